@@ -1,0 +1,28 @@
+#pragma once
+// What the check and selection drivers read from and set in the main window,
+// as an interface: the main window implements it, tests use a fake. The
+// drivers take the project data itself from the data block; only the few
+// control states and pages that are no project data pass through here.
+#include <string>
+
+namespace checks {
+
+class EngineHost {
+public:
+    virtual ~EngineHost() = default;
+
+    // The weld-check result page: hidden at the start of every check, shown
+    // for welded and composed sections.
+    virtual void SetWeldCheckPageVisible(bool visible) = 0;
+
+    // The rich-text box of the weld results: cleared by the weld checks, then
+    // one line at a time, red (failing) or black.
+    virtual void ClearWeldResults() = 0;
+    virtual void AddWeldResultLine(const std::string& line, bool red) = 0;
+
+    // The text of the perforated beam's expansion-ratio field
+    // ("Степень развития профиля"); the driver parses it.
+    virtual std::string ExpansionRatioText() const = 0;
+};
+
+}  // namespace checks

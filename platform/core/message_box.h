@@ -1,0 +1,64 @@
+#pragma once
+// Modal message boxes as a replaceable service. The window layer installs a
+// service that shows real dialogs; tests install a scripted responder.
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// Button identifiers returned by MessageBox (the values of the classic
+// desktop message box, which callers compare against).
+enum MessageBoxResult : int {
+    kIdOk = 1,
+    kIdCancel = 2,
+    kIdYes = 6,
+    kIdNo = 7,
+};
+
+// Style flags: one button set or-ed with one icon.
+enum MessageBoxFlags : int {
+    kMbOk = 0x0,
+    kMbOkCancel = 0x1,
+    kMbYesNoCancel = 0x3,
+    kMbYesNo = 0x4,
+    kMbIconError = 0x10,
+    kMbIconQuestion = 0x20,
+    kMbIconWarning = 0x30,
+    kMbIconInformation = 0x40,
+};
+
+inline int ButtonsOf(int flags) { return flags & 0x0F; }
+inline int IconOf(int flags) { return flags & 0xF0; }
+
+class MessageBoxService {
+public:
+    virtual ~MessageBoxService() = default;
+    // Shows a modal box with UTF-8 text and caption; returns the button pressed.
+    virtual int Show(const std::string& text, const std::string& caption, int flags) = 0;
+};
+
+// Installs the service used by MessageBox; returns the previous one.
+// Without a service, boxes are written to stderr and answered with the
+// default button (OK, Yes).
+MessageBoxService* SetMessageBoxService(MessageBoxService* service);
+MessageBoxService* GetMessageBoxService();
+
+// Shows a modal box through the installed service.
+int MessageBox(const std::string& text, const std::string& caption, int flags);
+
+// While a scope is alive (one user command, such as a selection scan), a box
+// with the same text and caption as one already shown in the scope is not
+// shown again; it returns the answer given the first time. Scopes nest: the
+// outermost one owns the memory.
+class MessageBoxCommandScope {
+public:
+    MessageBoxCommandScope();
+    ~MessageBoxCommandScope();
+    MessageBoxCommandScope(const MessageBoxCommandScope&) = delete;
+    MessageBoxCommandScope& operator=(const MessageBoxCommandScope&) = delete;
+
+private:
+    bool outermost_;
+};
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include "platform/core/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace platform {
+namespace {
+char g_separator = '.';
+
+std::string WithSeparator(std::string text) {
+    if (g_separator != '.') {
+        for (char& c : text)
+            if (c == '.') c = g_separator;
+    }
+    return text;
+}
+}  // namespace
+
+char DecimalSeparator() { return g_separator; }
+void SetDecimalSeparator(char separator) { g_separator = separator == ',' ? ',' : '.'; }
+
+std::string FormatFixed(double x, int decimals) {
+    if (decimals < 0) decimals = 0;
+    char buf[512];
+    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
+    if (res.ec != std::errc()) return "0";
+    std::string text(buf, res.ptr);
+    // "-0.00" reads badly in a table: a value that rounds to zero is shown unsigned.
+    if (!text.empty() && text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    return WithSeparator(std::move(text));
+}
+
+std::string FormatShortest(double x) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, x);
+    if (res.ec != std::errc()) return "0";
+    return WithSeparator(std::string(buf, res.ptr));
+}
+
+std::optional<double> ParsePlainNumber(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::string normalized(text);
+    for (char& c : normalized)
+        if (c == ',') c = '.';
+    const char* first = normalized.data();
+    const char* last = first + normalized.size();
+    if (*first == '+') ++first;  // from_chars refuses a leading plus
+    if (first == last || *first == '+') return std::nullopt;
+    double value = 0;
+    auto res = std::from_chars(first, last, value, std::chars_format::general);
+    if (res.ec != std::errc() || res.ptr != last) return std::nullopt;
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+// Numbers as text in the user's decimal separator, independent of the C
+// locale of the process.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The decimal separator shown to the user ('.' or ','). The window layer sets
+// it from the system locale at start-up; tests set it explicitly.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+
+// x with exactly `decimals` digits after the separator (decimals >= 0).
+std::string FormatFixed(double x, int decimals);
+
+// Shortest text that reads back as x, with the user's separator.
+std::string FormatShortest(double x);
+
+// Reads a plain decimal number ("12", "-1.5", "2,5", "1e3") independent of
+// the locale; both '.' and ',' are accepted as separators. The whole text
+// must be the number. Non-finite results are refused.
+std::optional<double> ParsePlainNumber(std::string_view text);
+
+}  // namespace platform

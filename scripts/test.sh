@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test: first the release
+# build, then the engine under AddressSanitizer and UndefinedBehaviorSanitizer.
+# VORNIK_SKIP_SANITIZE=1 skips the second build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORNIK_WERROR=ON >/dev/null
+cmake --build build/test -j "$jobs"
+ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 300
+
+if [ "${VORNIK_SKIP_SANITIZE:-0}" != "1" ]; then
+  # Qt's font and platform caches read as leaks; our own code is checked by
+  # the engine tests, which start no Qt.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+  cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORNIK_SANITIZE=ON \
+        -DVORNIK_BUILD_GUI=OFF -DVORNIK_BUILD_BENCH=OFF -DVORNIK_WERROR=ON >/dev/null
+  cmake --build build/asan -j "$jobs"
+  ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 600
+fi
