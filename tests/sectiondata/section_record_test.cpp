@@ -78,3 +78,48 @@ TEST(SectionRecord, WritingKeepsTheOpenBytes) {
     for (std::size_t i = 81; i < 88; ++i) EXPECT_EQ(image[i], 0xAB);
     EXPECT_EQ(image[80], 1);
 }
+
+#include "platform/core/cp1251.h"
+#include "sectiondata/material_record.h"
+
+TEST(MaterialRecord, LayoutAndCp1251KeyRoundTrip) {
+    sectiondata::MaterialRecord m;
+    ASSERT_TRUE(m.SetGradeKeyBytes(platform::Utf8ToCp1251("C345Б-1R")));  // 8 bytes in CP1251
+    m.standardIndex = 2;
+    m.E = 2.06e5;
+    m.Ry = 340;
+    m.density = 7850;
+    const auto bytes = m.ToBytes();
+    EXPECT_EQ(bytes[0], 'C');
+    EXPECT_EQ(bytes[4], 0xC1);  // Б
+    EXPECT_EQ(bytes[8], 0);
+    std::int16_t standard;
+    std::memcpy(&standard, bytes.data() + 10, 2);
+    EXPECT_EQ(standard, 2);
+    double e, ry, density;
+    std::memcpy(&e, bytes.data() + 16, 8);
+    std::memcpy(&ry, bytes.data() + 40, 8);
+    std::memcpy(&density, bytes.data() + 64, 8);
+    EXPECT_EQ(e, 2.06e5);
+    EXPECT_EQ(ry, 340);
+    EXPECT_EQ(density, 7850);
+    const auto back = sectiondata::MaterialRecord::FromBytes(bytes.data());
+    EXPECT_EQ(platform::Cp1251ToUtf8(back.GradeKeyBytes()), "C345Б-1R");
+    EXPECT_FALSE(m.SetGradeKeyBytes("0123456789"));  // no room for the terminator
+    EXPECT_EQ(platform::Cp1251ToUtf8(m.GradeKeyBytes()), "C345Б-1R");
+}
+
+TEST(WeldParamRecord, Layout) {
+    sectiondata::WeldParamRecord w;
+    w.set = 1;
+    w.Rwf = 216;
+    w.gamma_wz = 1;
+    const auto bytes = w.ToBytes();
+    EXPECT_EQ(bytes[0], 1);
+    double rwf, gwz;
+    std::memcpy(&rwf, bytes.data() + 8, 8);
+    std::memcpy(&gwz, bytes.data() + 64, 8);
+    EXPECT_EQ(rwf, 216);
+    EXPECT_EQ(gwz, 1);
+    EXPECT_EQ(sectiondata::WeldParamRecord::FromBytes(bytes.data()).Rwf, 216);
+}
