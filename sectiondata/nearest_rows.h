@@ -9,13 +9,13 @@ namespace sectiondata {
 
 // Criteria: the column numbers of the catalogue's rolled table.
 enum NearestCriterion : int {
-    kNearestHeight = 0,      // |H - h|
-    kNearestFlangeWidth = 1, // |b1 - b|
+    kNearestHeight = 0,       // |H - h|
+    kNearestFlangeWidth = 1,  // |b1 - b|
     kNearestWebThickness = 2,
     kNearestFlangeThickness = 3,
-    kNearestArea = 4,        // least row area not below A (within 1e-6)
-    kNearestIx = 6,          // least row Ix not below Ix
-    kNearestWx = 7,          // least row Wx not below Ix / y0
+    kNearestArea = 4,  // least row area not below A (within 1e-6)
+    kNearestIx = 6,    // least row Ix not below Ix
+    kNearestWx = 7,    // least row Wx not below Ix / y0
 };
 
 // The scan itself, over properties the caller has computed for s. 0 when s

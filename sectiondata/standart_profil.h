@@ -61,25 +61,25 @@ enum CatalogueSeries : int {
 
 // Columns of a loaded rolled row (`Table`), after conversion.
 enum RolledColumn : int {
-    kColH = 0,    // height h, mm (tee: the tee's height, half the parent's)
-    kColB = 1,    // flange width b, mm
-    kColTw = 2,   // web thickness, mm
-    kColTf = 3,   // flange thickness, mm
-    kColA = 4,    // area, mm²
-    kColMass = 5, // kg/m
-    kColIx = 6,   // second moment about the major axis (parallel to the flanges), mm⁴
-    kColWx = 7,   // section modulus about the major axis, mm³
-    kColSx = 8,   // static moment of the half section about the major axis, mm³
-    kColIxR = 9,  // radius of gyration about the major axis, mm
-    kColIy = 10,  // second moment about the minor axis, mm⁴
-    kColWy = 11,  // section modulus about the minor axis, mm³
-    kColIyR = 12, // radius of gyration about the minor axis, mm
-    kColR = 13,   // root radius r, mm
-    kColZ0 = 14,  // tees: centroid from the outer face of the flange, mm
+    kColH = 0,     // height h, mm (tee: the tee's height, half the parent's)
+    kColB = 1,     // flange width b, mm
+    kColTw = 2,    // web thickness, mm
+    kColTf = 3,    // flange thickness, mm
+    kColA = 4,     // area, mm²
+    kColMass = 5,  // kg/m
+    kColIx = 6,    // second moment about the major axis (parallel to the flanges), mm⁴
+    kColWx = 7,    // section modulus about the major axis, mm³
+    kColSx = 8,    // static moment of the half section about the major axis, mm³
+    kColIxR = 9,   // radius of gyration about the major axis, mm
+    kColIy = 10,   // second moment about the minor axis, mm⁴
+    kColWy = 11,   // section modulus about the minor axis, mm³
+    kColIyR = 12,  // radius of gyration about the minor axis, mm
+    kColR = 13,    // root radius r, mm
+    kColZ0 = 14,   // tees: centroid from the outer face of the flange, mm
 };
 
 class TStandartProfil {
-public:
+  public:
     static constexpr int kRowColumns = 20;
     static constexpr int kMaxRows = 300;
     static constexpr int kAuxColumns = 8;
@@ -100,13 +100,13 @@ public:
     std::int32_t TubeCount = 0;
     // Code of the series last requested from either loader; -1 after construction.
     std::int32_t Series = kSeriesNone;
-    std::vector<Row> Table;                             // kMaxRows rows
+    std::vector<Row> Table;                                 // kMaxRows rows
     std::vector<std::array<double, kAuxColumns>> AuxTable;  // kMaxRows rows, zeroed on every load
-    std::vector<std::string> Names;                     // kMaxNames UTF-8 designations / size names
-    std::vector<TubeRow> TubeTable;                     // kMaxTubeRows rows
-    std::vector<double> Thicknesses;                    // kMaxNames walls of one tube size
-    std::int32_t TubeSeries = kSeriesNone;              // code of the tube series last loaded
-    std::int32_t KeyColumns = 0;  // 2 for tubes named by h and b, 1 for round tubes
+    std::vector<std::string> Names;                         // kMaxNames UTF-8 designations / size names
+    std::vector<TubeRow> TubeTable;                         // kMaxTubeRows rows
+    std::vector<double> Thicknesses;                        // kMaxNames walls of one tube size
+    std::int32_t TubeSeries = kSeriesNone;                  // code of the tube series last loaded
+    std::int32_t KeyColumns = 0;                            // 2 for tubes named by h and b, 1 for round tubes
 
     // ---- rolled I-beams and tees ----
     // Loads a rolled or tee series by code. A code outside the catalogue shows
@@ -168,12 +168,12 @@ public:
     static bool IsIBeamSeries(int series);  // 0..5, 11..16
     static bool IsTeeSeries(int series);    // 35..46
     static bool IsRolledSeries(int series) { return IsIBeamSeries(series) || IsTeeSeries(series); }
-    static bool IsTubeSeries(int series);   // 8, 9, 10
+    static bool IsTubeSeries(int series);  // 8, 9, 10
     // True when the last load was a rolled (tube) series that exists.
     bool RolledLoaded() const { return rolledLoaded_; }
     bool TubesLoaded() const { return tubesLoaded_; }
 
-private:
+  private:
     bool rolledLoaded_ = false;
     bool tubesLoaded_ = false;
     // Per tube size: its key values (h, b or D), in the order of Names.
