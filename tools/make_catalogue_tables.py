@@ -19,7 +19,8 @@ Bent closed profiles, ГОСТ 30245-2012: A, mass and I as printed; W = 2I/h
 per axis, i = sqrt(I/A), h - 2R and b - 2R from the printed R, and the last
 column the area of the profile over its outer perimeter with the corner arcs
 (mm). Rows whose figures contradict their own geometry take the value that
-the geometry gives (outer corner radius R, inner R - t, mass = 0.785 A).
+the geometry gives (outer corner radius R, inner R - t, mass = 0.785 A of
+that geometry).
 
 Welded round tubes, ГОСТ Р 58064-2018: every column from the exact annulus
 (D <= 530 mm), rounded to 3 decimals; the last column is A / (pi D) in mm.
@@ -164,7 +165,7 @@ def closed_profiles(folder, name, rect, hmax=None):
                 Iy = rnd(gIy, 2)
                 fixed.append('Iy')
             if 'mass differs' in note or 'A' in fixed:
-                mass = rnd(0.785 * A, 2)
+                mass = rnd(0.785 * gA, 2)
                 fixed.append('mass')
             defects.append((rec['designation'], note, fixed))
         W_x = rnd(2 * Ix / (h / 10), 3)
@@ -232,7 +233,7 @@ def write_tubes(square, square_defects, rect, rect_defects, roundt, path):
         out.append('\n' + comment)
         if defects:
             out.append('// Rows whose printed figures contradict their own geometry; the value\n'
-                       '// named is the one the geometry gives (mass = 0.785 A):\n')
+                       '// named is the one the geometry gives (mass = 0.785 A of the geometry):\n')
             for des, note, fixed in defects:
                 what = ', '.join(fixed) if fixed else 'nothing to replace (W and i are derived here)'
                 out.append(f'//   {des}: {note} -> {what}\n')
