@@ -126,7 +126,8 @@ class TStandartProfil {
     // Fills `s` from row i: 0 done; 1 when i is not a row of the loaded
     // rolled series (s untouched).
     int SetSectionFromRow(SectionRecord& s, int i) const;
-    // First row whose value in `column` is not less than x; -1 when none.
+    // First row whose value in `column` is not less than x; -1 when none
+    // (also for a column outside 0..19 or when no rolled series is loaded).
     int FindFirstNotLess(double x, int column) const;
     // Reloads the series of s (its group) and fills s with the first row that
     // meets every required minimum (A mm², i mm, W mm³, h, tw, tf, b mm; a
@@ -155,7 +156,8 @@ class TStandartProfil {
     // number); null when the size is not found.
     const double* GetTubeThicknesses(int size, int& count);
     // Fills `s` from a tube row: group = size index, index = wall step.
-    // 0 done; 1 when the row or its size is not found, or after the box
+    // 0 done; 1 when the row or its size is not found, when `series` is a tube
+    // series other than the one loaded, or after the box
     // "Программная ошибка в StandartProfil->SetParamProfil_Tube: неизвестный профиль"
     // for a series code other than 8, 9, 10.
     int SetSectionFromTubeRow(SectionRecord& s, int series, int row, int orientation) const;
