@@ -1,0 +1,311 @@
+#pragma once
+// The records through which the check engine is driven and through which it
+// reports: the input of one check run, the condition record that the engine
+// fills (section, steels, design rows and the report blocks of the governing
+// case and of the welds) and the table of utilisation factors of the last run.
+//
+// Units: design rows in kN and kN*m (gamma_n included), lengths in mm,
+// stresses in MPa.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "sectiondata/material_record.h"
+#include "sectiondata/section_record.h"
+
+namespace checks {
+
+class EngineHost;
+
+// Stress state of a design row; also the index of the check lists, of the
+// results and of the result pages.
+enum ElementKind : std::int32_t {
+    kCentrallyTensioned = 0,
+    kCentrallyCompressed = 1,
+    kCompressedBent = 2,
+    kBending = 3,
+    kTensionBent = 4,
+};
+inline constexpr int kElementKindCount = 5;
+
+// The engine's code of a section family, the first argument of the
+// coefficient functions.
+enum CheckSectionType : std::int32_t {
+    kTypeISection = 1,     // rolled, welded, perforated, I-beam with a plate
+    kTypeSquareTube = 2,   // bent closed square profile
+    kTypeRectTube = 3,     // bent closed rectangular profile
+    kTypeRoundTube = 4,    // welded round tube
+    kTypeSolidRect = 5,    // a solid rectangle (a flange or a stiffener)
+    kTypeChannel = 6,      // channel-like section
+    kTypeTeeComposed = 7,  // tee with a plate
+};
+
+// Fixed capacities of a check run.
+inline constexpr int kMaxElements = 100;
+inline constexpr int kMaxDesignRows = 200;
+inline constexpr int kMaxChecksPerKind = 30;
+inline constexpr int kMaxResults = 50;
+inline constexpr int kMaxPerformFlags = 100;
+
+// The input of one check run. A value-initialised record (CheckInput{})
+// holds zeros everywhere but the constants the driver sets on every run
+// (stiffener plate 10 x 100 mm, the zero bands of forces and moments, no
+// composed beam), so a fresh record is always the starting point.
+struct CheckInput {
+    double gamma_c = 0;           // working-condition coefficient
+    double gamma_n = 0;           // reliability coefficient (already in the design rows)
+    double lambda_u_a = 0;        // A of the limiting slenderness A - B*alpha (compression)
+    double lambda_u_b = 0;        // B of A - B*alpha
+    double lambda_u_tension = 0;  // limiting slenderness of tensioned members
+    std::int32_t gamma_n_item = 0;
+    std::int32_t element_class = 0;    // 1..3
+    std::int32_t structure_group = 0;  // 1..4
+    double gamma_m = 0;
+    double stiffener_step = 0;               // mm
+    double stiffener_thickness = 10;         // mm, always 10
+    double stiffener_width = 100;            // mm, always 100
+    std::int32_t stiffener_arrangement = 0;  // <0 none, 0 one-sided, other paired
+    std::uint8_t brace_flag_1 = 0;
+    std::uint8_t brace_flag_2 = 0;
+    std::uint8_t holes_present = 0;
+    std::int32_t reserved_int_a = 0;
+    std::int32_t web_welds = 0;    // -1 rolled, 1 welded / tee-based composed, 0 I-beam with a plate
+    std::int32_t plate_welds = 0;  // -1 rolled, 0 welded / tee-based composed, 1 I-beam with a plate
+    std::int32_t reserved_int_b = 0;
+    double weld_leg = 0;  // kf, mm
+    std::array<double, 4> holes_diameter{};
+    std::array<double, 4> holes_first{};
+    std::array<double, 4> holes_pitch{};
+    std::array<std::int32_t, 4> holes_count{};
+    double perforation_k = 0;
+    double perforation_angle = 0;  // degrees
+    double perforation_e = 0;      // mm
+    double perforation_s = 0;      // mm
+    double perforation_c = 0;      // mm
+    double reserved_real_a = 0;
+    double reserved_real_b = 0;
+    double reserved_real_c = 0;
+    double brace_force_a = 0;  // never filled by the driver
+    double brace_force_b = 0;  // never filled by the driver
+    double flange_slope = 0;   // degrees, always 0
+    double model_span = 0;
+    double model_deflection = 0;
+    double plate_width = 0;      // mm, composed beam
+    double plate_thickness = 0;  // mm, composed beam
+    std::int32_t reserved_int_c = 0;
+    std::int32_t reserved_int_d = 0;
+    std::array<double, kMaxElements> length{};            // L, mm
+    std::array<double, kMaxElements> lef_xz{};            // effective length in the plane of the web, mm
+    std::array<double, kMaxElements> lef_xy{};            // effective length in the plane of the flanges, mm
+    std::array<double, kMaxElements> restraint_step_1{};  // mm
+    std::array<double, kMaxElements> restraint_step_2{};  // mm
+    double brace_length_a = 0;                            // never filled by the driver
+    double brace_length_b = 0;                            // never filled by the driver
+    double camber = 0;                                    // mm
+    double deflection_limit = 0;                          // N of l/N; 0 = by the table
+    double n_zero_large_neg = -0.5;                       // kN
+    double n_zero_large = 0.5;                            // kN
+    double n_zero_neg = -0.05;                            // kN: N below it is compression
+    double n_zero = 0.05;                                 // kN: N above it is tension
+    double m_zero = 5e-5;                                 // kN*m: a moment above it counts
+    std::array<double, 3> model_local_max{};
+    std::int32_t composed_kind = -1;  // 0..2 for a composed beam, -1 otherwise
+    std::int32_t reserved_int_e = 0;
+    std::int32_t qy_index = 0;
+    std::uint8_t support_scheme = 0;  // 0 beam, 1 cantilever
+    std::uint8_t restraints_in_span = 0;
+    std::uint8_t load_kind = 0;
+    std::uint8_t load_flange = 0;  // 0 upper, 1 lower, 2 whole section
+    std::uint8_t reserved_flag_a = 0;
+    std::uint8_t reserved_flag_b = 0;
+    std::uint8_t stiffener_step_given = 0;
+    std::uint8_t simple_beam = 0;
+    std::uint8_t brace_flag = 0;  // never filled by the driver
+    std::uint8_t perforated = 0;
+    std::uint8_t composed = 0;
+    std::uint8_t beam_model_rows = 0;
+    std::uint8_t separate_plate_steel = 0;
+    std::int32_t element_kind = 0;
+    std::int32_t check_count = 0;
+    std::array<std::uint8_t, kMaxPerformFlags> perform{};
+    sectiondata::WeldParamRecord weld_params{};
+    sectiondata::WeldParamRecord weld_params_2{};
+};
+
+// One design force combination as the executors see it, kN and kN*m,
+// gamma_n included; tension positive.
+struct DesignRow {
+    double N = 0;
+    double reserved = 0;  // always 0
+    double My = 0;        // about the major axis
+    double Qz = 0;
+    double Mz = 0;  // about the minor axis
+    double Qy = 0;
+
+    // The six values in their order {N, reserved, My, Qz, Mz, Qy}.
+    std::array<double, 6> Values() const { return {N, reserved, My, Qz, Mz, Qy}; }
+};
+
+// The values of the governing case that the executors leave for the report:
+// 338 slots of 8 bytes, each a double, a few holding two 32-bit integers or
+// text. Slot k covers bytes 8k to 8k+7; the "low" (first) half of a slot is
+// its bytes 0..3, the "high" (second) half its bytes 4..7. The executors
+// write the slots their kind defines; a slot keeps the value of the last
+// writer.
+class GoverningCaseBlock {
+  public:
+    static constexpr int kSlots = 338;
+
+    // Slots of the common frame.
+    static constexpr int kSlotSectionType = 0;  // low half
+    static constexpr int kSlotSection = 1;      // 1..11: the SectionRecord image
+    static constexpr int kSlotGrossProps = 12;  // 12..59
+    static constexpr int kSlotNetProps = 60;    // 60..107
+    static constexpr int kPropsSlots = 48;
+    static constexpr int kSlotCounts = 108;            // low: rows or records; high: formula flag
+    static constexpr int kSlotElements = 109;          // low: tension element; high: compression element
+    static constexpr int kSlotGoverningElement = 110;  // low half (compressed-bent)
+    static constexpr int kSlotMomentRow = 112;         // low: element of the row of largest |My|
+    static constexpr int kSlotGradeText = 112;         // grade key from the high half of 112 through 113
+    static constexpr int kGradeTextBytes = 12;         // 11 bytes of text and the terminator
+    static constexpr int kSlotStiffeners = 320;        // 320..328: three groups (step, width, thickness)
+
+    double Get(int slot) const;
+    void Set(int slot, double value);
+    std::int32_t LowInt(int slot) const;
+    std::int32_t HighInt(int slot) const;
+    void SetLowInt(int slot, std::int32_t value);
+    void SetHighInt(int slot, std::int32_t value);
+
+    // Slot 0, low half.
+    std::int32_t SectionType() const { return LowInt(kSlotSectionType); }
+    void SetSectionType(std::int32_t type) { SetLowInt(kSlotSectionType, type); }
+    // Slots 1..11 (slot 1 tw, 2 hw, 3 b1, 4 t1, 5 b2, 6 t2).
+    sectiondata::SectionRecord Section() const;
+    void SetSection(const sectiondata::SectionRecord& s);
+    // Slots 12..59 and 60..107, fields in their order, Orientation in the
+    // low half of the last slot.
+    sectiondata::SectionProps GrossProps() const;
+    void SetGrossProps(const sectiondata::SectionProps& p);
+    sectiondata::SectionProps NetProps() const;
+    void SetNetProps(const sectiondata::SectionProps& p);
+    // Slot 108: the number of design rows (compression) or of extreme-row
+    // records (3), and the formula flag (1 = formula (105)).
+    std::int32_t RowOrRecordCount() const { return LowInt(kSlotCounts); }
+    void SetRowOrRecordCount(std::int32_t n) { SetLowInt(kSlotCounts, n); }
+    std::int32_t FormulaFlag() const { return HighInt(kSlotCounts); }
+    void SetFormulaFlag(std::int32_t flag) { SetHighInt(kSlotCounts, flag); }
+    // Slot 109: the element of the governing row of tension and of compression.
+    std::int32_t TensionElement() const { return LowInt(kSlotElements); }
+    void SetTensionElement(std::int32_t e) { SetLowInt(kSlotElements, e); }
+    std::int32_t CompressionElement() const { return HighInt(kSlotElements); }
+    void SetCompressionElement(std::int32_t e) { SetHighInt(kSlotElements, e); }
+    // Slot 110, low half: the element of the governing row (compressed-bent).
+    std::int32_t GoverningElement() const { return LowInt(kSlotGoverningElement); }
+    void SetGoverningElement(std::int32_t e) { SetLowInt(kSlotGoverningElement, e); }
+    // Slot 112, low half: the element of the row with the largest |My|.
+    std::int32_t MomentRowElement() const { return LowInt(kSlotMomentRow); }
+    void SetMomentRowElement(std::int32_t e) { SetLowInt(kSlotMomentRow, e); }
+    // The grade key (CP1251 bytes), zero-terminated, from the high half of
+    // slot 112 through slot 113. A longer key is cut to 11 bytes so that the
+    // text never reaches slot 114.
+    std::string GradeText() const;
+    void SetGradeText(const std::string& cp1251);
+    // Stiffener group g (0..2) in slots 320 + 3g .. 322 + 3g.
+    void SetStiffenerGroup(int g, double step, double width, double thickness);
+    // Each of the three stiffener groups := (1e6, 0, 0).
+    void ResetStiffenerSlots();
+
+    // Every slot := 0.
+    void Clear() { bytes_.fill(0); }
+    const std::uint8_t* Bytes() const { return bytes_.data(); }
+
+  private:
+    std::array<std::uint8_t, kSlots * 8> bytes_{};
+};
+
+// The weld results for the report: 46 doubles read by slot.
+struct WeldResultBlock {
+    static constexpr int kSlots = 46;
+    std::array<double, kSlots> slots{};
+
+    double Get(int slot) const { return slots[static_cast<std::size_t>(slot)]; }
+    void Set(int slot, double value) { slots[static_cast<std::size_t>(slot)] = value; }
+    void Clear() { slots.fill(0.0); }
+};
+
+// One section slot of the condition record.
+struct SectionSlot {
+    std::int32_t section_type = 0;  // CheckSectionType
+    sectiondata::SectionRecord section{};
+};
+
+// Step, width and thickness of a group of required stiffeners; 1e6 = none.
+struct StiffenerGroup {
+    double step = 1e6;
+    double width = 0;
+    double thickness = 0;
+};
+
+// The one global state of the engine: what the driver, the classification
+// and the executors fill, and what the report reads after a run.
+struct ConditionRecord {
+    sectiondata::MaterialRecord steel{};
+    sectiondata::MaterialRecord plate_steel{};
+    std::int32_t section_slot = 0;
+    std::int32_t section_slot_aux = 0;
+    std::array<SectionSlot, 2> sections{};
+    std::int32_t row_count = 0;
+    std::array<DesignRow, kMaxDesignRows> rows{};
+    std::array<std::array<double, 2>, kMaxDesignRows> qz_krn{};   // qz*Krn*gamma_n at both ends, kN/m
+    std::array<std::array<double, 2>, kMaxDesignRows> qz_rows{};  // qz*gamma_n at both ends, kN/m
+    std::array<std::int32_t, kMaxDesignRows> row_element{};
+    std::array<std::array<std::uint8_t, 6>, kMaxDesignRows> row_kinds{};  // byte g: row belongs to kind g
+    CheckInput input{};
+    GoverningCaseBlock governing{};
+    WeldResultBlock welds{};
+    std::array<char, 24> steel_grade{};
+    double range_from = 0;
+    double range_to = 0;
+    double governing_thickness = 0;
+    double stiffener_step_min = 1e6;
+    std::array<StiffenerGroup, 3> stiffener_groups{};
+    EngineHost* weld_log = nullptr;  // the main window's weld result box
+    std::int32_t weld_check_count = 0;
+    std::array<std::uint8_t, kMaxChecksPerKind> weld_perform{};
+
+    // The steel grade key as text (up to its terminator).
+    std::string SteelGrade() const;
+    // Stores the key cut to 23 bytes and terminated.
+    void SetSteelGrade(const std::string& key);
+};
+
+// The engine's one condition record for the whole run of the program.
+ConditionRecord& GlobalConditionRecord();
+
+// At the start of every check run: the report blocks (governing case and
+// welds) lose the values of an earlier run.
+void ClearReportSlots(ConditionRecord& record);
+
+// The results of the last run, held by the main window.
+struct UtilisationTable {
+    static constexpr int kPerformRows = 7;  // rows 0..4 kinds, 6 welds (5 unused)
+    static constexpr int kWeldPerformRow = 6;
+
+    std::array<std::array<std::int32_t, kMaxChecksPerKind>, kPerformRows> perform_flags{};
+    std::array<std::array<double, kMaxChecksPerKind>, kElementKindCount> factor{};
+    std::array<std::array<double, kMaxChecksPerKind>, kElementKindCount> factor_element{};
+    double max_factor = -1;
+    std::int32_t max_element = -1;
+    std::int32_t max_kind = -1;
+
+    // Every factor and its element -1 (not computed); the perform flags stay.
+    UtilisationTable() { MarkAllNotComputed(); }
+    // Start of every check or selection: factors, elements and the largest
+    // factor become "not computed" (-1); the perform flags stay.
+    void MarkAllNotComputed();
+    static bool IsComputed(double factor) { return factor != -1.0; }
+};
+
+}  // namespace checks

@@ -1,0 +1,40 @@
+#pragma once
+// Limits of the conditional slenderness of webs (λ̄uw) and flange overhangs
+// (λ̄uf) for local stability, СП 16.13330.2017: centrally compressed
+// elements (п. 7.3.2, 7.3.8, tables 9 and 10), bent elements (п. 8.5.18,
+// 8.5.19 with a plastic web by table 19) and compressed-bent elements
+// (п. 9.4.2 to 9.4.7). Pure functions; stresses in MPa, forces in N,
+// moments in N*mm, lengths in mm. The first argument is the CheckSectionType
+// (6 is accepted as a channel-like section).
+namespace checks {
+
+double Fun_lambda_uw_cent(int type, double lambdaBar);
+double Fun_lambda_uf_cent(int type, double lambdaBar);
+
+// The web slenderness at which the bending resistance with a plastic web
+// reaches |M| (fixed-point steps on the web thickness, at most 5.5).
+double Fun_lambda_uw_bend(double M, double Q, double Ry, double Ryw, double E, double Rs, double hw,
+                          double tw, double Af, double gammaC);
+
+// Flange overhang of a bent element: selector 1 the plastic formula
+// 0.17 + 0.06 λ̄uw, otherwise 0.5 sqrt(Ry/|σ|).
+double Fun_lambda_uf_bend(int selector, double Ry, double sigma, double lambdaUw);
+// Walls of a bent tube: selector 1 gives 0.675 + 0.15 λ̄uw, otherwise 1.5 sqrt(Ry/|σ|).
+double Fun_lambda_uw_bend_box(int selector, double Ry, double sigma, double lambdaUw);
+
+// Web of a compressed-bent element. σ is the larger compressive stress of
+// the web edge, σ1 the stress at the opposite edge, τ the mean shear stress,
+// m the relative eccentricity; side, P and Q as the calling check passes
+// them; lambdaUwBend the limit of the bent element.
+double Fun_lambda_uw_ecc(int type, double lambdaBar, double m, double sigma, double sigma1, double tau,
+                         double side, double P, double Q, double lambdaUwBend);
+
+// Flange overhang of a compressed-bent element.
+double Fun_lambda_uf_ecc(int type, double lambdaBar, double lambdaBar2, double lambdaUfBend, double m);
+// The same; some callers also pass Ry, which the limit does not depend on.
+inline double Fun_lambda_uf_ecc(int type, double lambdaBar, double lambdaBar2, double lambdaUfBend, double m,
+                                double /*Ry*/) {
+    return Fun_lambda_uf_ecc(type, lambdaBar, lambdaBar2, lambdaUfBend, m);
+}
+
+}  // namespace checks

@@ -1,0 +1,55 @@
+#pragma once
+// The lateral-torsional buckling coefficient φb of bent I-sections,
+// СП 16.13330.2017 п. 8.4.1 and appendix Ж: doubly symmetric sections by
+// the coefficient ψ (formulas (Ж.1) to (Ж.3)), monosymmetric ones by the
+// coefficients of the two flanges. Pure functions; lengths in mm, second
+// moments in mm⁴, Ry and E in MPa, M in N*mm, N in N (tension positive).
+// Only CheckSectionType 1 gets a computed φb; every other type gets 1.
+#include <cstdint>
+
+#include "sectiondata/section_record.h"
+
+namespace checks {
+
+// The intermediate values of Fun_phi_b that the report prints. A field not
+// written for the case keeps the caller's value.
+struct PhiBResult {
+    double PhiB = 0;
+    double Phi1 = 0;
+    double Phi2 = 0;     // monosymmetric sections only
+    double Psi = 0;      // doubly symmetric sections only
+    double PsiMono = 0;  // ψ of the monosymmetric rule
+    double Height = 0;   // h' (doubly symmetric) or hw + t (monosymmetric)
+    double Length = 0;   // the length l used
+};
+
+// Codes of the beam model's stability settings.
+enum PhiBScheme : std::uint8_t { kSchemeBeam = 0, kSchemeCantilever = 1 };
+enum PhiBRestraints : std::uint8_t { kNoRestraints = 0, kRestraintsEqualParts = 1, kRestraintMidSpan = 2 };
+enum PhiBLoadFlange : std::uint8_t { kLoadUpperFlange = 0, kLoadLowerFlange = 1, kLoadWholeSection = 2 };
+
+// ψ of a beam whose compressed flange is restrained at two or more points
+// dividing the span into equal parts (table Ж.1).
+double Fun_psi_braced(double alpha);
+
+// The short rule of the compressed-bent and tension-bent checks: braced
+// compressed flange, doubly symmetric formula. l1, l2 are the restraint
+// steps of flange 1 and 2 (0 = take lef).
+double Fun_phi_b_simple(int type, const sectiondata::SectionRecord& s, double M, double N, double lef,
+                        double l1, double l2, const sectiondata::SectionProps& p, double Ry, double E);
+
+// The full rule for a beam or a cantilever. A computed φb of 0 is returned
+// as 0: such a beam has no lateral-torsional resistance and must fail.
+double Fun_phi_b(int type, const sectiondata::SectionRecord& s, double M, double N, double lef, double l1,
+                 double l2, const sectiondata::SectionProps& p, double Ry, double E, std::uint8_t scheme,
+                 std::uint8_t restraints, std::uint8_t load, std::uint8_t loadFlange, PhiBResult& out);
+
+// Fun_phi_b of the equivalent I-section of a composed beam; p are the
+// properties of the whole composed section. The plate keeps its width.
+double Fun_phi_b_composed(int type, const sectiondata::SectionRecord& s, double plateWidth,
+                          double plateThickness, double M, double N, double lef, double l1, double l2,
+                          const sectiondata::SectionProps& p, double Ry, double E, std::uint8_t scheme,
+                          std::uint8_t restraints, std::uint8_t load, std::uint8_t loadFlange,
+                          PhiBResult& out, int composedKind);
+
+}  // namespace checks

@@ -1,0 +1,70 @@
+#pragma once
+// Stability coefficients of СП 16.13330.2017: φ of centrally compressed
+// members by the buckling curves a, b, c (п. 7.1.3, table 7, appendix Д),
+// φe of in-plane stability of compressed-bent members with the shape
+// coefficient η (п. 9.2.2, tables Д.2 and Д.3), the coefficient c of
+// out-of-plane stability (п. 9.2.5, 9.2.6) and the conditional shear force
+// Q_fic (п. 7.2.7). Pure functions; forces in N, moments in N*mm, lengths in
+// mm, stresses in MPa. The first argument is the CheckSectionType.
+#include <array>
+
+#include "sectiondata/section_record.h"
+
+namespace checks {
+
+// φ at the conditional slenderness λ̄; plane 0 buckling in the plane of the
+// web, 1 in the plane of the flanges (chooses the curve of I-sections).
+// Never above 1.
+double Fun_phi(int type, double lambdaBar, int plane);
+
+// Q_fic = 7.15e-6 (2330 - E/Ry) |N| / φ, N.
+double Fun_Q_fic(double E, double Ry, double N, double phi);
+
+// φe of table Д.3 at (λ̄, m_ef), never above φ.
+double Fun_phi_e_tab(double lambdaBar, double mEf, double phi);
+
+// Shape coefficient η (table Д.2).
+double Fun_eta(int type, const sectiondata::SectionRecord& s, double lambdaBar, double m, int plane);
+// η with the plate of a composed beam; composedKind 0..2, or -1 for other sections.
+double Fun_eta_composed(int type, const sectiondata::SectionRecord& s, double lambdaBar, double m, int plane,
+                        double plateWidth, double plateThickness, int composedKind);
+double Fun_eta_I(double Af1, double Af2, double Aw, double lambdaBar, double m);
+double Fun_eta_I_flanges(double r, double lambdaBar, double m);
+double Fun_eta_box(double A1, double A2, double lambdaBar, double m);
+double Fun_eta_round(double lambdaBar, double m);
+
+// φe of a compressed-bent member: out = {m_ef, φe}. M acts in the plane
+// named by `plane`, lef is the effective length in that plane, p the
+// properties of s. Returns 0; 1 after an error box when the section has no
+// area or no second moment (out = {0, 0}, so that the check cannot pass).
+int Fun_phi_e(int type, const sectiondata::SectionRecord& s, double M, double N, int plane, double lef,
+              const sectiondata::SectionProps& p, double Ry, double E, std::array<double, 2>& out);
+// Fun_phi_e of the equivalent I-section of a composed beam.
+int Fun_phi_e_composed(int type, const sectiondata::SectionRecord& s, double plateWidth,
+                       double plateThickness, double M, double N, int plane, double lef,
+                       const sectiondata::SectionProps& p, double Ry, double E, std::array<double, 2>& out,
+                       int composedKind);
+
+// α and β of the coefficient c (table 21).
+double Fun_alpha_c(double mx);
+double Fun_beta_c(double lambdaY, double lambdaC, double phiY, double phiC);
+
+// c of out-of-plane stability of a compressed-bent I-section:
+// out = {φb, φy, c}. lef is the effective length in the plane of the
+// flanges, l1 and l2 the restraint steps of flange 1 and 2 (0 = not given).
+// Types other than 1 give {1, 1, 1}.
+void Fun_c(int type, const sectiondata::SectionRecord& s, double M, double N, double lef, double l1,
+           double l2, const sectiondata::SectionProps& p, double Ry, double E, std::array<double, 3>& out,
+           double phiB);
+// Fun_c of the equivalent I-section of a composed beam.
+void Fun_c_composed(int type, const sectiondata::SectionRecord& s, double plateWidth, double plateThickness,
+                    double M, double N, double lef, double l1, double l2, const sectiondata::SectionProps& p,
+                    double Ry, double E, std::array<double, 3>& out, double phiB, int composedKind);
+
+// The equivalent I-section of φe and c: the plate keeps its thickness.
+sectiondata::SectionRecord EquivalentSectionKeepingPlateThickness(int type,
+                                                                  const sectiondata::SectionRecord& s,
+                                                                  double plateWidth, double plateThickness,
+                                                                  int composedKind);
+
+}  // namespace checks

@@ -1,0 +1,188 @@
+// φb against hand calculations by appendix Ж of СП 16.13330.2017:
+// φ1 = ψ (Iy/Ix)(h/l)² E/Ry (Ж.1) and φb = 0.68 + 0.21 φ1 <= 1 above 0.85.
+#include "checks/coefficients/phi_b.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace checks;
+using sectiondata::SectionProps;
+using sectiondata::SectionRecord;
+
+constexpr double kE = 206000;
+constexpr double kRy = 240;
+
+// Welded I-section: web 400 x 8, flanges 200 x 12.
+SectionRecord WeldedI() {
+    SectionRecord s;
+    s.tw = 8;
+    s.hw = 400;
+    s.b1 = s.b2 = 200;
+    s.t1 = s.t2 = 12;
+    s.group = s.index = -1;
+    s.kind = 1;
+    s.filled = 1;
+    return s;
+}
+
+SectionProps WeldedIProps() {
+    SectionProps p;
+    p.A = 8000;
+    p.Ix = 246417067;
+    p.Iy = 16017067;
+    p.It = 546816;  // 1.29/3 * (400*8³ + 2*200*12³)
+    p.H = 424;
+    p.B = 200;
+    p.y0 = 212;
+    p.P1z = p.P4z = 100;
+    p.P2z = p.P3z = -100;
+    return p;
+}
+
+// A positive moment compresses flange 1.
+constexpr double kMoment = 1e8;
+
+TEST(PsiBraced, TwoFormulasOfTableZh1) {
+    EXPECT_NEAR(Fun_psi_braced(40), 5.05, 1e-12);
+    EXPECT_NEAR(Fun_psi_braced(40.000001), 5.144, 1e-5);  // the two formulas do not meet
+    EXPECT_NEAR(Fun_psi_braced(100), 3.6 + 4 - 0.35, 1e-12);
+}
+
+TEST(PhiB, BeamWithoutRestraintsUniformLoadOnEitherFlange) {
+    // l = 6000 mm; α = 4 (6000*12/(424*200))² (1 + 0.5*424*8³/(200*12³)) = 4*0.720897*1.314074 = 3.79.
+    // Uniform load: C1 = 1.13, C2 = 0.46; root = sqrt(0.95*3.79 + 6.09*0.46² + 5.78) = 3.266365.
+    // Upper flange: ψ = 1.13 (3.266365 - 2.47*0.46) = 2.40709;
+    // lower flange: ψ = 1.13 (3.266365 + 2.47*0.46) = 4.97490.
+    // h' = 424 - 12 = 412; (Iy/Ix)(h'/l)² E/Ry = 0.0649998 * 0.00471511 * 858.333 = 0.263063.
+    struct Case {
+        std::uint8_t loadFlange;
+        double psi, phi1, phiB;
+    };
+    const Case cases[] = {
+        {0, 2.40709, 0.633, 0.633},  // 2.40709 * 0.263063 = 0.6332
+        {1, 4.97490, 1.309, 0.955},  // 1.3087 > 0.85: 0.68 + 0.21*1.309 = 0.95489
+        {2, 4.97490, 1.309, 0.955},  // the whole section counts as the lower flange
+    };
+    for (const auto& c : cases) {
+        PhiBResult out;
+        const double phiB = Fun_phi_b(1, WeldedI(), kMoment, 0, 6000, 0, 0, WeldedIProps(), kRy, kE, 0, 0, 1,
+                                      c.loadFlange, out);
+        SCOPED_TRACE(int(c.loadFlange));
+        EXPECT_NEAR(out.Psi, c.psi, 1e-5);
+        EXPECT_NEAR(out.Phi1, c.phi1, 1e-12);
+        EXPECT_NEAR(phiB, c.phiB, 1e-12);
+        EXPECT_EQ(out.PhiB, phiB);
+        EXPECT_EQ(out.Height, 412);
+        EXPECT_EQ(out.Length, 6000);
+    }
+}
+
+TEST(PhiB, OneRestraintInMidSpan) {
+    // l = 6000, h = 412: α = 8 (72000/82400)² (1 + 0.5*412*512/345600) = 7.97; ψ1 = 2.25 + 0.07*7.97
+    // = 2.8079. Table Ж.1: concentrated in the middle 1.75 ψ1; at the quarter point 1.14 ψ1 (upper) or 1.6 ψ1
+    // (lower); uniform 1.14 ψ1 (upper) or 1.3 ψ1 (lower).
+    struct Case {
+        std::uint8_t load, loadFlange;
+        double psi;
+    };
+    const double psi1 = 2.8079;
+    const Case cases[] = {
+        {0, 0, 1.75 * psi1}, {0, 1, 1.75 * psi1}, {1, 0, 1.14 * psi1},
+        {1, 1, 1.6 * psi1},  {2, 0, 1.14 * psi1}, {2, 1, 1.3 * psi1},
+    };
+    for (const auto& c : cases) {
+        PhiBResult out;
+        Fun_phi_b(1, WeldedI(), kMoment, 0, 6000, 0, 0, WeldedIProps(), kRy, kE, 0, 2, c.load, c.loadFlange,
+                  out);
+        EXPECT_NEAR(out.Psi, c.psi, 1e-9) << int(c.load) << "/" << int(c.loadFlange);
+    }
+}
+
+TEST(PhiB, VerySlenderBeamKeepsPhiBZero) {
+    // l = 10 km: φ1 = 0.00034 rounds to 0.000; the beam has no resistance to
+    // lateral-torsional buckling and must not be given φb = 1.
+    PhiBResult out;
+    EXPECT_EQ(Fun_phi_b(1, WeldedI(), kMoment, 0, 1e7, 0, 0, WeldedIProps(), kRy, kE, 0, 0, 1, 0, out), 0.0);
+    EXPECT_EQ(out.PhiB, 0.0);
+}
+
+TEST(PhiB, OtherTypesAndUnknownRestraintsGiveOneAndLeaveTheRecord) {
+    PhiBResult out;
+    out.Phi1 = 42;
+    EXPECT_EQ(Fun_phi_b(3, WeldedI(), kMoment, 0, 6000, 0, 0, WeldedIProps(), kRy, kE, 0, 0, 1, 0, out), 1.0);
+    EXPECT_EQ(Fun_phi_b(1, WeldedI(), kMoment, 0, 6000, 0, 0, WeldedIProps(), kRy, kE, 0, 7, 1, 0, out), 1.0);
+    EXPECT_EQ(out.Phi1, 42);
+    EXPECT_EQ(out.PhiB, 0);
+    EXPECT_EQ(Fun_phi_b_simple(4, WeldedI(), kMoment, 0, 6000, 0, 0, WeldedIProps(), kRy, kE), 1.0);
+}
+
+TEST(PhiB, RestraintStepOfTheCompressedFlange) {
+    // Positive moment: flange 1 compressed, its step l1 = 6000 is used in place of lef.
+    PhiBResult a, b;
+    Fun_phi_b(1, WeldedI(), kMoment, 0, 9000, 6000, 3000, WeldedIProps(), kRy, kE, 0, 0, 1, 0, a);
+    EXPECT_EQ(a.Length, 6000);
+    EXPECT_NEAR(a.Phi1, 0.633, 1e-12);
+    // Negative moment: flange 2 compressed, l2 = 0 falls back to lef.
+    Fun_phi_b(1, WeldedI(), -kMoment, 0, 9000, 6000, 0, WeldedIProps(), kRy, kE, 0, 0, 1, 0, b);
+    EXPECT_EQ(b.Length, 9000);
+}
+
+TEST(PhiB, MonosymmetricSectionWithTheLargerFlangeCompressed) {
+    // Welded: web 400 x 8, flange 1 300 x 14 (compressed), flange 2 150 x 10; uniform load on the
+    // upper flange, l = 6000. y0 = 150.9, Ix = 250275605, Iy = 34329567, It = 490833.
+    // t = 12, h = 412, α = 8 (6000*12/(412*300))² (1 + 0.5*412*512/(300*1728)) = 3.27;
+    // If1 = 300³*14/12 + 4200*414²/4 = 2.1147e8, If2 = 150³*10/12 + 1500*410²/4 = 6.5850e7, n = 0.76255;
+    // β = 300/412: B = 0.22418; C = (1 - n)(9.87n + 0.385 (It/If2)(l/h)²) = 1.93168;
+    // c = 1.145B + n = 1.01923; larger flange compressed, upper flange: D = c - 1 = 0.01923;
+    // Ev = 0.481C = 0.92914; ψ = 2.247 (D + sqrt(D² + Ev)) = 2.20956;
+    // hL = 150.9 - 7 = 143.9, hS = 268.1: φ1 = 0.86, φ2 = 1.60;
+    // φb = φ1 (0.21 + 0.68 (n/φ1 + (1 - n)/φ2)) = 0.78592.
+    SectionRecord s = WeldedI();
+    s.b1 = 300;
+    s.t1 = 14;
+    s.b2 = 150;
+    s.t2 = 10;
+    SectionProps p;
+    p.A = 8900;
+    p.Ix = 250275605;
+    p.Iy = 34329567;
+    p.It = 490833;
+    p.H = 424;
+    p.y0 = 150.9;
+    p.P1z = 75;
+    p.P2z = -75;
+    p.P3z = -150;
+    p.P4z = 150;
+    PhiBResult out;
+    const double phiB = Fun_phi_b(1, s, kMoment, 0, 6000, 0, 0, p, kRy, kE, 0, 0, 1, 0, out);
+    EXPECT_NEAR(out.PsiMono, 2.20956, 1e-4);
+    EXPECT_NEAR(out.Phi1, 0.86, 1e-12);
+    EXPECT_NEAR(out.Phi2, 1.60, 1e-12);
+    EXPECT_EQ(out.Height, 412);
+    EXPECT_NEAR(phiB, 0.78592, 1e-4);
+}
+
+TEST(PhiBSimple, BracedRolledBeam) {
+    // Rolled: It = 4e5, Iy = 1.6e7, Ix = 2.5e8, H = 424; α = 1.54 (It/Iy)(l/H)², ψ = 2.25 + 0.07α,
+    // φ1 = ψ (Iy/Ix)(H/l)² E/Ry, all to 2 decimals:
+    //   l = 8000: α = 13.71, ψ = 3.21, φ1 = 0.50 -> 0.50
+    //   l = 6000: α = 7.71,  ψ = 2.79, φ1 = 0.77 -> 0.77
+    //   l = 5200: α = 5.79,  ψ = 2.66, φ1 = 0.97 -> 0.68 + 0.21*0.97 = 0.88
+    //   l = 3000: α = 1.93,  ψ = 2.39, φ1 = 2.62 -> 1
+    SectionRecord rolled = WeldedI();
+    rolled.group = 11;
+    rolled.index = 5;
+    SectionProps p = WeldedIProps();
+    p.It = 4e5;
+    p.Iy = 1.6e7;
+    p.Ix = 2.5e8;
+    struct Case {
+        double l, phiB;
+    };
+    for (const Case& c : {Case{8000, 0.5}, Case{6000, 0.77}, Case{5200, 0.88}, Case{3000, 1.0}}) {
+        EXPECT_NEAR(Fun_phi_b_simple(1, rolled, kMoment, 0, c.l, 0, 0, p, kRy, kE), c.phiB, 1e-12) << c.l;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// Stability coefficients against the printed tables of СП 16.13330.2017
+// (table Д.1 for φ, table Д.3 for φe) and hand calculations by п. 9.2.
+#include "checks/coefficients/stability_coefficients.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "platform/core/message_box.h"
+#include "tests/support/scripted_message_boxes.h"
+
+namespace {
+
+using checks::Fun_c;
+using checks::Fun_eta_box;
+using checks::Fun_phi;
+using checks::Fun_phi_e;
+using checks::Fun_phi_e_tab;
+using sectiondata::SectionProps;
+using sectiondata::SectionRecord;
+
+constexpr double kE = 206000;
+constexpr double kRy = 240;
+
+// Welded I-section: web 400 x 8, flanges 200 x 12 (hand-computed properties).
+SectionRecord WeldedI() {
+    SectionRecord s;
+    s.tw = 8;
+    s.hw = 400;
+    s.b1 = s.b2 = 200;
+    s.t1 = s.t2 = 12;
+    s.group = s.index = -1;
+    s.kind = 1;
+    s.filled = 1;
+    return s;
+}
+
+SectionProps WeldedIProps() {
+    SectionProps p;
+    p.A = 8000;        // 2*200*12 + 400*8
+    p.Ix = 246417067;  // 8*400^3/12 + 2*(200*12^3/12 + 2400*206^2)
+    p.Iy = 16017067;   // 2*12*200^3/12 + 400*8^3/12
+    p.H = 424;
+    p.B = 200;
+    p.y0 = 212;
+    p.P1y = p.P2y = -212;
+    p.P3y = p.P4y = 212;
+    p.P1z = p.P4z = 100;
+    p.P2z = p.P3z = -100;
+    return p;
+}
+
+struct PhiCase {
+    double lambdaBar;
+    double a, b, c;  // table Д.1, curves a, b, c
+};
+
+TEST(BucklingCoefficient, MatchesTableD1ForTheThreeCurves) {
+    const PhiCase cases[] = {
+        {0.4, 1.000, 1.000, 0.984}, {1, 0.968, 0.948, 0.901}, {2, 0.877, 0.826, 0.744},
+        {3, 0.704, 0.643, 0.562},   {5, 0.304, 0.304, 0.289}, {6, 0.211, 0.211, 0.211},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lambdaBar);
+        EXPECT_NEAR(Fun_phi(2, c.lambdaBar, 0), c.a, 0.0015);  // tubes: curve a
+        EXPECT_NEAR(Fun_phi(1, c.lambdaBar, 0), c.b, 0.0015);  // I-section in the plane of the web: b
+        EXPECT_NEAR(Fun_phi(5, c.lambdaBar, 0), c.b, 0.0015);  // solid rectangle: b
+        EXPECT_NEAR(Fun_phi(1, c.lambdaBar, 1), c.c, 0.0015);  // I-section in the plane of the flanges: c
+        EXPECT_NEAR(Fun_phi(7, c.lambdaBar, 0), c.c, 0.0015);  // composed tee: c
+    }
+}
+
+TEST(BucklingCoefficient, NeverExceedsOneAndKeepsTheFormulaBelowTheBound) {
+    EXPECT_EQ(Fun_phi(1, 0.39, 0), 1.0);
+    // Formula (8) gives 1.0061 for curve a at λ̄ = 0.4; the coefficient is capped.
+    EXPECT_EQ(Fun_phi(2, 0.4, 0), 1.0);
+    EXPECT_EQ(Fun_phi(1, 0.4, 0), 1.0);
+    EXPECT_NEAR(Fun_phi(1, 0.4, 1), 0.9840, 5e-5);
+    // Curve c below λ̄ = 5.8: the formula's 0.2302, not 7.6/λ̄² = 0.2299.
+    EXPECT_NEAR(Fun_phi(1, 5.75, 1), 0.2302, 5e-5);
+    EXPECT_NEAR(Fun_phi(7, 5.75, 0), 0.2302, 5e-5);
+}
+
+TEST(PhiETable, ReadsCellsOfTableD3WithTheCorrectedColumns) {
+    struct Cell {
+        double lambdaBar, mEf, phiE;
+    };
+    const Cell cells[] = {
+        {0.5, 0.1, 0.967},
+        {1, 6.5, 0.209},  // m_ef = 6.5 column
+        {1, 7, 0.196},    // m_ef = 7.0 column
+        {3, 8, 0.135},    // m_ef = 8.0 column
+        {14, 8, 0.037},
+        {20, 30, 0.026},  // beyond the table: the corner
+        // λ̄ = 1.25, m_ef = 7.5: rows 1 and 1.5, columns 7 and 8:
+        // (0.196 + 0.175 + 0.182 + 0.163) / 4 = 0.179
+        {1.25, 7.5, 0.179},
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(testing::Message() << c.lambdaBar << " / " << c.mEf);
+        EXPECT_NEAR(Fun_phi_e_tab(c.lambdaBar, c.mEf, 1.0), c.phiE, 1e-9);
+    }
+    EXPECT_EQ(Fun_phi_e_tab(1, 1, 0.5), 0.5);  // never above φ
+}
+
+TEST(ShapeCoefficient, BoxRatioIsHeldAtTheTableEnds) {
+    // λ̄ = 2, m = 1 (table Д.2): at r = 1: 1.9 - 0.1 - 0.02*5*2 = 1.6; at r = 0.25: 1.45 - 0.05 - 0.08 = 1.32.
+    EXPECT_NEAR(Fun_eta_box(2, 1, 2, 1), 1.6, 1e-12);
+    EXPECT_NEAR(Fun_eta_box(0.1, 1, 2, 1), 1.32, 1e-12);
+    SectionRecord square;
+    square.hw = 200;
+    square.tw = 8;
+    EXPECT_DOUBLE_EQ(checks::Fun_eta(2, square, 2, 1, 0), checks::Fun_eta(2, square, 2, 1, 1));
+}
+
+TEST(PhiE, HandCalculationForAWeldedIBeam) {
+    // N = -500 kN, M = 50 kN*m, lef = 6 m in the plane of the web.
+    // m = (5e7/5e5) * 8000 / (Ix/212) = 0.688; ix = 175.5 mm, λ̄ = 34.19 * sqrt(240/206000) = 1.167;
+    // η (r = 2400/3200 = 0.75, between the values at 0.5 and 1) = (1.58056 + 1.70722)/2 = 1.64389;
+    // m_ef = 1.1310; φe by table Д.3 between λ̄ 1 .. 1.5 and m_ef 1 .. 1.25 = 0.6066.
+    std::array<double, 2> out{};
+    EXPECT_EQ(Fun_phi_e(1, WeldedI(), 5e7, -5e5, 0, 6000, WeldedIProps(), kRy, kE, out), 0);
+    EXPECT_NEAR(out[0], 1.1310, 5e-4);
+    EXPECT_NEAR(out[1], 0.6066, 5e-4);
+}
+
+TEST(PhiE, SectionWithoutSecondMomentIsReportedAndCannotPass) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.Expect("Программная ошибка. Izz = 0 или Ar = 0", " ", platform::kMbOk | platform::kMbIconError);
+    SectionProps p = WeldedIProps();
+    p.Ix = 0;
+    std::array<double, 2> out{1, 1};
+    EXPECT_NE(Fun_phi_e(1, WeldedI(), 5e7, -5e5, 0, 6000, p, kRy, kE, out), 0);
+    EXPECT_EQ(out[1], 0.0);
+}
+
+TEST(OutOfPlaneCoefficient, HandCalculations) {
+    const SectionRecord s = WeldedI();
+    const SectionProps p = WeldedIProps();
+    std::array<double, 3> out{};
+    // mx = 0.688 <= 1: α = 0.7; λ̄y = 3000/44.745 * 0.034133 = 2.288 <= 3.14: β = 1;
+    // c = 1/(1 + 0.7*0.688) = 0.675. φy = curve c at 2.288 = 0.693.
+    Fun_c(1, s, 5e7, -5e5, 3000, 0, 0, p, kRy, kE, out, 0.8);
+    EXPECT_EQ(out[0], 0.8);
+    EXPECT_NEAR(out[1], 0.693, 1e-9);
+    EXPECT_NEAR(out[2], 0.675, 1e-9);
+    // N = -50 kN, M = 200 kN*m: mx = 4000 * 8000 / 1162345 = 27.531 >= 10:
+    // c = 1/(1 + 27.531 * 0.693 / 0.8) = 0.040.
+    Fun_c(1, s, 2e8, -5e4, 3000, 0, 0, p, kRy, kE, out, 0.8);
+    EXPECT_NEAR(out[2], 0.040, 1e-9);
+    // φb = 0: no lateral-torsional resistance, c takes its least value.
+    out = {7, 7, 7};
+    Fun_c(1, s, 2e8, -5e4, 3000, 0, 0, p, kRy, kE, out, 0.0);
+    EXPECT_NEAR(out[2], 0.001, 1e-12);
+    // Types other than the I-section.
+    Fun_c(3, s, 2e8, -5e4, 3000, 0, 0, p, kRy, kE, out, 0.5);
+    EXPECT_EQ(out, (std::array<double, 3>{1, 1, 1}));
+}
+
+TEST(ConditionalShearForce, Formula) {
+    // Q_fic = 7.15e-6 * (2330 - 206000/240) * 1e6 / 0.5 = 7.15e-6 * 1471.667 * 2e6 = 21044.8 N.
+    EXPECT_NEAR(checks::Fun_Q_fic(kE, kRy, -1e6, 0.5), 21044.83, 0.01);
+}
+
+}  // namespace

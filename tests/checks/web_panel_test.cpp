@@ -1,0 +1,94 @@
+// Web panel stability against hand calculations by СП 16.13330.2017
+// п. 8.5.2 to 8.5.5.
+#include "checks/coefficients/web_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/support/scripted_message_boxes.h"
+
+namespace {
+
+using namespace checks;
+using sectiondata::SectionRecord;
+
+constexpr double kE = 206000;
+constexpr double kRy = 240;
+constexpr double kRs = 139.2;  // 0.58 Ry
+// (1000/10)² * 240/206000: λ̄² of a 1000 x 10 web
+constexpr double kLambdaSq = 11.650485436893204;
+
+TEST(CriticalStresses, ShearOfASquarePanel) {
+    // μ = 1: τcr = 10.3 * 1.76 * 139.2 / 11.6505 = 216.59 MPa.
+    EXPECT_NEAR(Fun_tau_cr(kRy, kRs, kE, 1000, 10, 1000), 216.593, 1e-3);
+    // a = 2000: d = 1000, μ = 2: 10.3 * 1.19 * 139.2 / 11.6505 = 146.45.
+    EXPECT_NEAR(Fun_tau_cr(kRy, kRs, kE, 1000, 10, 2000), 10.3 * 1.19 * kRs / kLambdaSq, 1e-9);
+    EXPECT_EQ(Fun_tau_cr(kRy, kRs, kE, 1000, 10, 0), 1e6);
+}
+
+TEST(CriticalStresses, NormalStressCoefficientTable12) {
+    // δ = 0.8 (bf/h)(tf/tw)³ with tf/tw = 2: δ = 6.4 bf/h.
+    float delta = -1;
+    EXPECT_EQ(Fun_c_cr(1000, 78.125, 20, 10, &delta), 30.0);  // δ = 0.5
+    EXPECT_EQ(delta, -1.0f);
+    EXPECT_EQ(Fun_c_cr(1000, 7812.5, 20, 10, &delta), 35.5);            // δ = 50
+    EXPECT_NEAR(Fun_c_cr(1000, 468.75, 20, 10, &delta), 33.95, 1e-12);  // δ = 3
+    EXPECT_NEAR(delta, 3.0f, 1e-6);
+    // σcr = 33.95 * 240 / 11.6505 = 699.37
+    EXPECT_NEAR(Fun_sigma_cr(kRy, kE, 1000, 468.75, 20, 10), 33.95 * kRy / kLambdaSq, 1e-9);
+}
+
+SectionRecord Welded() {
+    SectionRecord s;
+    s.tw = 10;
+    s.hw = 1000;
+    s.b1 = s.b2 = 300;
+    s.t1 = s.t2 = 20;
+    s.group = s.index = -1;
+    s.kind = 1;
+    s.filled = 1;
+    return s;
+}
+
+TEST(WebPanel, BendingOfASymmetricPanel) {
+    // Ix = 10*1000³/12 + 2*(300*20³/12 + 6000*510²) = 3954933333 mm⁴; a moment
+    // giving 100 MPa at the web edges (500 mm from the axis): M = 100*Ix/500.
+    // α = 2, h_ef = 2*1000/2 = 1000; δ = 0.8*0.3*8 = 1.92, c_cr = 31.5 + 0.92*1.8 = 33.156;
+    // σcr = 33.156*240/11.6505 = 683.02; no shear, no local stress: 100/683.02 = 0.14641.
+    const double M = 100.0 * 3954933333.0 / 500.0;
+    WebPanelResult out;
+    const double ratio = Fun_web_panel(Welded(), Welded(), 0, 0, M, M, 0, 0, kRy, kRs, kE, 3000, 0, 1.0, out);
+    EXPECT_NEAR(ratio, 100.0 / (33.156 * kRy / kLambdaSq), 1e-4);
+    EXPECT_NEAR(out.Sigma, 100.0, 1e-3);
+    EXPECT_EQ(out.Ratio, ratio);
+    EXPECT_EQ(out.M1, M);
+    // A tapered panel of constant height and moment gives the same ratio.
+    EXPECT_NEAR(Fun_web_panel_tapered(Welded(), Welded(), 0, 0, M, M, 0, kRy, kRs, kE, 3000, 0, 1.0), ratio,
+                1e-9);
+}
+
+TEST(WebPanel, PanelWithoutCompressedEdgeStillChecksShear) {
+    // Tension 1000 kN, no moment, Q = 500 kN: τ = 500000/(10*1000) = 50 MPa,
+    // h_ef = hw, τcr = 216.59: ratio 50/216.59 = 0.2309 (γc = 1).
+    WebPanelResult out;
+    const double ratio =
+        Fun_web_panel(Welded(), Welded(), 0, 0, 0, 0, 5e5, 1e6, kRy, kRs, kE, 1000, 0, 1.0, out);
+    EXPECT_NEAR(ratio, 50.0 / 216.593, 1e-4);
+    EXPECT_EQ(out.Sigma, 0.0);
+    EXPECT_NEAR(out.TauCr, 216.593, 1e-3);
+    EXPECT_NEAR(Fun_web_panel_tapered(Welded(), Welded(), 0, 0, 0, 0, 5e5, kRy, kRs, kE, 1000, 0, 1.0),
+                50.0 / 216.593, 1e-4);
+}
+
+TEST(WebPanel, SectionWithoutPropertiesCannotPass) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();  // the property routine may name the refusal
+    SectionRecord broken = Welded();
+    broken.tw = -1;
+    WebPanelResult out;
+    EXPECT_TRUE(
+        std::isnan(Fun_web_panel(broken, broken, 0, 0, 1e8, 1e8, 0, 0, kRy, kRs, kE, 1000, 0, 1.0, out)));
+}
+
+}  // namespace
