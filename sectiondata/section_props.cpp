@@ -1,0 +1,479 @@
+#include "sectiondata/section_props.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <utility>
+
+#include "platform/core/message_box.h"
+#include "sectiondata/common/numeric.h"
+#include "sectiondata/section_props_i.h"
+#include "sectiondata/standart_profil.h"
+#include "sectiondata/thin_walled.h"
+
+namespace sectiondata {
+
+namespace {
+
+using common::RoundTo;
+
+// The catalogue object of these routines: every catalogue tube or tee loads
+// its series here first, so the catalogue of the windows is never disturbed.
+TStandartProfil& PropsCatalogue() {
+    static TStandartProfil catalogue;
+    return catalogue;
+}
+
+const char* const kBadRowText =
+    "Get_param_sect_comm:Программная ошибка. Номер группы и/или номер профиля неверны";
+const char* const kBadSizeText = "Get_param_sect_comm:Программная ошибка. Недопустимые размеры сечения";
+
+void ShowError(const std::string& text) {
+    platform::MessageBox(text, kSectPropsCaption, platform::kMbOk | platform::kMbIconError);
+}
+
+int Refuse(SectionProps& p, int status, const std::string& text) {
+    if (!text.empty()) ShowError(text);
+    p = SectionProps{};
+    return status;
+}
+
+bool NonNegative(double x) {
+    return std::isfinite(x) && x >= 0;
+}
+bool Positive(double x) {
+    return std::isfinite(x) && x > 0;
+}
+
+// Corners of the bounding box as stress points: 1 and 2 at the bottom, 3 and
+// 4 at the top.
+void BoxStressPoints(double H, double B, SectionProps& p) {
+    p.P1y = -H / 2;
+    p.P1z = -B / 2;
+    p.P2y = -H / 2;
+    p.P2z = B / 2;
+    p.P3y = H / 2;
+    p.P3z = -B / 2;
+    p.P4y = H / 2;
+    p.P4z = B / 2;
+}
+
+// Saint-Venant torsion constant of a closed single-cell section (Bredt):
+// It = 4·Am² / ∮ds/t, Am the area enclosed by the mid-line. Rectangle of
+// mid-line (B - tSide) x (H - tTopBottom), side walls tSide, top and bottom
+// walls tTopBottom.
+double BredtRectangular(double H, double B, double tTopBottom, double tSide) {
+    const double hm = H - tTopBottom;
+    const double bm = B - tSide;
+    const double Am = hm * bm;
+    const double pathOverT = 2 * bm / tTopBottom + 2 * hm / tSide;
+    return 4 * Am * Am / pathOverT;
+}
+
+// Doubly symmetric sections have their shear centre at the centroid.
+void ShearCentreAtCentroid(SectionProps& p) {
+    p.ysc = p.y0;
+    p.zsc = p.z0;
+}
+
+int SquareTube(const SectionRecord& s, SectionProps& p) {
+    const double t = s.tw;
+    if (!Positive(t) || !Positive(s.hw)) return Refuse(p, kPropsInvalidDimensions, kBadSizeText);
+    if (s.group < 0) {
+        const double H = s.hw, B = s.hw;
+        const double hi = H - 2 * t, bi = B - 2 * t;
+        if (hi < 0) return Refuse(p, kPropsInvalidDimensions, kBadSizeText);
+        p.A = B * H - bi * hi;
+        p.Ix = B * H * H * H / 12 - bi * hi * hi * hi / 12;
+        p.Iy = B * B * B * H / 12 - bi * bi * bi * hi / 12;
+        p.H = H;
+        p.B = B;
+    } else {
+        TStandartProfil& catalogue = PropsCatalogue();
+        catalogue.SetProfil_Tube(kSeriesSquareTube);
+        const double* row = catalogue.SetParamProfil_Tube(s.group, s.index);
+        if (row == nullptr) return Refuse(p, kPropsRowNotFound, kBadRowText);
+        p.A = row[5];
+        p.H = row[1];
+        p.B = row[0];
+        p.Ix = row[7];
+        p.Iy = row[7];
+        p.R = row[3];
+        if (!Positive(p.A)) return Refuse(p, kPropsInvalidDimensions, kBadSizeText);
+    }
+    p.y0 = p.H / 2;
+    p.z0 = p.B / 2;
+    // The formulas below take the record's outer size and wall.
+    const double H = s.hw, B = s.hw;
+    const double y0 = p.y0, z0 = p.z0;
+    p.hf = H - t;
+    p.yF1 = y0 - t / 2;
+    p.It = BredtRectangular(H, B, t, t);
+    p.k1 = 2 * H * t / p.A;
+    p.k2 = 2 * B * t / p.A;
+    BoxStressPoints(H, B, p);
+    p.yWeb1 = y0 - t;
+    p.yWeb2 = -p.yWeb1;
+    p.Reserved5 = 0;
+    p.Sx = RoundTo(B * t * (y0 - t / 2) + t * (y0 - t) * (y0 - t), 0);
+    p.SxF1 = p.SxF2 = RoundTo(B * t * (y0 - t / 2), 0);
+    p.Sy = RoundTo(H * t * (z0 - t / 2) + t * (z0 - t) * (z0 - t), 0);
+    p.SyW1 = p.SyW2 = RoundTo(H * t * (z0 - t / 2), 0);
+    p.Orientation = s.orientation;
+    ShearCentreAtCentroid(p);
+    return kPropsOk;
+}
+
+int RectangularTube(const SectionRecord& s, SectionProps& p) {
+    // tw the width, hw the height (already exchanged for a turned tube); t1
+    // the top and bottom walls, b1 the side walls (both hold the wall).
+    const double B = s.tw, H = s.hw, t1 = s.t1, b1 = s.b1;
+    if (!Positive(B) || !Positive(H) || !Positive(t1) || !Positive(b1))
+        return Refuse(p, kPropsInvalidDimensions, kBadSizeText);
+    if (s.group < 0) {
+        const double hi = H - 2 * t1, bi = B - 2 * b1;
+        if (hi < 0 || bi < 0) return Refuse(p, kPropsInvalidDimensions, kBadSizeText);
+        p.A = B * H - bi * hi;
+        p.Ix = B * H * H * H / 12 - bi * hi * hi * hi / 12;
+        p.Iy = B * B * B * H / 12 - bi * bi * bi * hi / 12;
+        p.H = H;
+        p.B = B;
+    } else {
+        TStandartProfil& catalogue = PropsCatalogue();
+        catalogue.SetProfil_Tube(kSeriesRectTube);
+        const double* row = catalogue.SetParamProfil_Tube(s.group, s.index);
+        if (row == nullptr) return Refuse(p, kPropsRowNotFound, kBadRowText);
+        p.A = row[6];
+        if (s.orientation == 0) {
+            p.H = row[0];
+            p.B = row[1];
+            p.Ix = row[8];
+            p.Iy = row[11];
+        } else {
+            p.H = row[1];
+            p.B = row[0];
+            p.Ix = row[11];
+            p.Iy = row[8];
+        }
+        p.R = row[3];
+        if (!Positive(p.A)) return Refuse(p, kPropsInvalidDimensions, kBadSizeText);
+    }
+    p.y0 = p.H / 2;
+    p.z0 = p.B / 2;
+    const double y0 = p.y0, z0 = p.z0;
+    p.hf = p.H - b1;
+    p.yF1 = y0 - b1 / 2;
+    p.It = BredtRectangular(H, B, t1, b1);
+    p.k1 = 2 * p.H * b1 / p.A;
+    p.k2 = 2 * p.B * t1 / p.A;
+    BoxStressPoints(H, B, p);
+    p.yWeb1 = y0 - b1;
+    p.yWeb2 = -p.yWeb1;
+    p.Reserved5 = 0;
+    p.Sx = RoundTo(B * b1 * (y0 - b1 / 2) + t1 * (y0 - b1) * (y0 - b1), 0);
+    p.SxF1 = p.SxF2 = RoundTo(B * b1 * (y0 - b1 / 2), 0);
+    p.Sy = RoundTo(H * t1 * (z0 - t1 / 2) + b1 * (z0 - t1) * (z0 - t1), 0);
+    p.SyW1 = p.SyW2 = RoundTo(H * t1 * (z0 - t1 / 2), 0);
+    p.Orientation = s.orientation;
+    ShearCentreAtCentroid(p);
+    return kPropsOk;
+}
+
+int RoundTube(const SectionRecord& s, SectionProps& p) {
+    const double t = s.tw;
+    if (!Positive(t) || !Positive(s.hw)) return Refuse(p, kPropsInvalidDimensions, kBadSizeText);
+    if (s.group < 0) {
+        const double D = s.hw, d = D - 2 * t;
+        if (d < 0) return Refuse(p, kPropsInvalidDimensions, kBadSizeText);
+        p.A = std::numbers::pi * (D * D - d * d) / 4;
+        p.H = p.B = D;
+        p.Ix = p.Iy = std::numbers::pi * (D * D * D * D - d * d * d * d) / 64;
+        p.Orientation = 0;
+    } else {
+        TStandartProfil& catalogue = PropsCatalogue();
+        catalogue.SetProfil_Tube(kSeriesRoundTube);
+        const double* row = catalogue.SetParamProfil_Tube(s.group, s.index);
+        if (row == nullptr) return Refuse(p, kPropsRowNotFound, kBadRowText);
+        p.A = row[2];
+        p.H = p.B = row[0];
+        p.Ix = p.Iy = row[4];
+        if (!Positive(p.A) || !Positive(p.H) || p.H - 2 * t < 0)
+            return Refuse(p, kPropsInvalidDimensions, kBadSizeText);
+    }
+    p.y0 = p.H / 2;
+    p.z0 = p.B / 2;
+    const double D = p.H, d = D - 2 * t;
+    p.R = 0;
+    p.hf = p.H - t;
+    p.yF1 = p.y0;
+    // Polar second moment of the ring: π(D⁴ - d⁴)/32.
+    p.It = std::numbers::pi * D * D * D * D * (1 - (d / D) * (d / D) * (d / D) * (d / D)) / 32;
+    p.k1 = p.k2 = 0.533;
+    // The lowest, the rightmost, the highest and the leftmost point.
+    p.P1y = -D / 2;
+    p.P1z = 0;
+    p.P2y = 0;
+    p.P2z = D / 2;
+    p.P3y = D / 2;
+    p.P3z = 0;
+    p.P4y = 0;
+    p.P4z = -D / 2;
+    p.yWeb1 = p.y0 - t;
+    p.yWeb2 = -p.yWeb1;
+    p.Reserved5 = 0;
+    // c: centroid of half the ring from the diameter, 4/(3π)·(r² + r·ri + ri²)/(r + ri).
+    const double r = D / 2, ri = D / 2 - t;
+    const double c = 0.4244131815783876 * (r * r + r * ri + ri * ri) / (r + ri);
+    p.Sx = p.Sy = RoundTo(0.5 * p.A * c, 0);
+    p.SxF1 = p.SxF2 = p.SyW1 = p.SyW2 = 0;
+    ShearCentreAtCentroid(p);
+    return kPropsOk;
+}
+
+int SolidRectangle(const SectionRecord& s, SectionProps& p) {
+    const double b = s.tw, h = s.hw;
+    if (!Positive(b) || !Positive(h)) return Refuse(p, kPropsInvalidDimensions, kBadSizeText);
+    p.A = b * h;
+    p.H = h;
+    p.B = b;
+    p.y0 = h / 2;
+    p.z0 = b / 2;
+    p.Ix = b * h * h * h / 12;
+    p.Iy = b * b * b * h / 12;
+    // Torsion constant of a solid rectangle (Roark): a·c³·(1/3 - 0.21·(c/a)·(1 - (c/a)⁴/12)),
+    // a the longer and c the shorter side.
+    const double longSide = (b > h) ? b : h, shortSide = (b > h) ? h : b;
+    const double ratio = shortSide / longSide;
+    p.It = longSide * shortSide * shortSide * shortSide *
+           (1.0 / 3 - 0.21 * ratio * (1 - ratio * ratio * ratio * ratio / 12));
+    p.hf = p.H;
+    p.yF1 = p.y0;
+    p.k1 = p.k2 = 0;
+    p.P1y = -h / 2;
+    p.P1z = b / 2;
+    p.P2y = -h / 2;
+    p.P2z = -b / 2;
+    p.P3y = h / 2;
+    p.P3z = -b / 2;
+    p.P4y = h / 2;
+    p.P4z = b / 2;
+    p.Orientation = s.orientation;
+    ShearCentreAtCentroid(p);
+    return kPropsOk;
+}
+
+int Tee(const SectionRecord& s, SectionProps& p) {
+    const double b1 = s.b1, t1 = s.t1, tw = s.tw;
+    double H = 0;
+    if (s.group < 0) {
+        // A tee given by its flange b1 x t1 and its stem tw x hw.
+        const double hw = s.hw;
+        if (!NonNegative(b1) || !NonNegative(t1) || !NonNegative(tw) || !NonNegative(hw))
+            return Refuse(p, kPropsInvalidDimensions, kBadSizeText);
+        H = hw + t1;
+        const double Af = b1 * t1, Aw = tw * hw;
+        const double A = Af + Aw;
+        if (!(A > 0)) return Refuse(p, kPropsInvalidDimensions, kBadSizeText);
+        const double y0 = (Af * t1 / 2 + Aw * (t1 + hw / 2)) / A;
+        p.A = A;
+        p.H = H;
+        p.Ix = b1 * t1 * t1 * t1 / 12 + Af * (y0 - t1 / 2) * (y0 - t1 / 2) + tw * hw * hw * hw / 12 +
+               Aw * (t1 + hw / 2 - y0) * (t1 + hw / 2 - y0);
+        p.Iy = t1 * b1 * b1 * b1 / 12 + hw * tw * tw * tw / 12;
+        p.y0 = y0;
+        p.R = s.extra3;
+    } else {
+        if (!TStandartProfil::IsTeeSeries(s.group)) return Refuse(p, kPropsRowNotFound, kBadRowText);
+        TStandartProfil& catalogue = PropsCatalogue();
+        catalogue.SetProfil(s.group);
+        const double* row = catalogue.GetRow(s.index);
+        if (row == nullptr || s.index < 0 || s.index >= catalogue.Count)
+            return Refuse(p, kPropsRowNotFound, kBadRowText);
+        H = row[kColH];
+        p.A = row[kColA];
+        p.H = H;
+        p.Ix = row[kColIx];
+        p.Iy = row[kColIy];
+        p.y0 = row[kColZ0];
+        p.R = s.extra3;
+    }
+    if (!(p.A > 0) || !(p.Ix > 0) || !(p.Iy > 0)) return Refuse(p, kPropsInvalidDimensions, kBadSizeText);
+    const double y0 = p.y0;
+    p.B = b1;
+    p.z0 = b1 / 2;
+    p.hf = H - t1 / 2;
+    p.yF1 = y0 - t1 / 2;
+    p.ysc = t1 / 2;
+    p.zsc = b1 / 2;
+    p.k1 = 2 * H * tw / p.A;
+    p.k2 = 2 * b1 * tw / p.A;
+    p.Orientation = s.orientation;
+    // Points 1 and 2 at the end of the stem, given as the positive distance
+    // H - y0; points 3 and 4 at the corners of the flange.
+    p.P1y = p.P2y = H - y0;
+    p.P1z = p.P2z = 0;
+    p.P3y = y0;
+    p.P3z = b1 / 2;
+    p.P4y = y0;
+    p.P4z = -b1 / 2;
+    p.yWeb1 = y0 - t1;
+    p.yWeb2 = y0 - H;
+    p.Reserved5 = 0;
+    // Open section of thin plates: It = Σ b·t³/3 (flange and stem).
+    const double stem = H - t1;
+    p.It = (b1 * t1 * t1 * t1 + stem * tw * tw * tw) / 3;
+    // Static moments about the horizontal centroidal axis: the part on the
+    // flange side of it (flange and the stem down to the axis, or the part of
+    // the flange above the axis when the axis cuts the flange), and the flange
+    // alone; about the vertical axis, half the flange and half the stem.
+    if (y0 >= t1)
+        p.Sx = RoundTo(b1 * t1 * (y0 - t1 / 2) + tw * (y0 - t1) * (y0 - t1) / 2, 0);
+    else
+        p.Sx = RoundTo(b1 * y0 * y0 / 2, 0);
+    p.SxF1 = RoundTo(b1 * t1 * (y0 - t1 / 2), 0);
+    p.SxF2 = 0;
+    p.Sy = RoundTo(t1 * b1 * b1 / 8 + stem * tw * tw / 8, 0);
+    p.SyW1 = p.SyW2 = 0;
+    return kPropsOk;
+}
+
+}  // namespace
+
+int Get_param_sect_comm(int kind, const SectionRecord& s, SectionProps& p) {
+    SectionProps q = p;
+    q.Ixy = 0;
+    q.R = 0;
+    q.ysc = 0;
+    q.zsc = 0;
+    q.Reserved1 = q.Reserved2 = q.Reserved3 = q.Reserved4 = 0;
+    q.Iw = 0;
+    int status = kPropsOk;
+    switch (kind) {
+        case 1:
+            status = Get_param_sect(s, q);
+            break;
+        case 2:
+            status = SquareTube(s, q);
+            break;
+        case 3:
+            status = RectangularTube(s, q);
+            break;
+        case 4:
+        case 10:
+            status = RoundTube(s, q);
+            break;
+        case 5:
+            status = SolidRectangle(s, q);
+            break;
+        case 7:
+            status = Tee(s, q);
+            break;
+        case 9:
+        case 21:
+        case 22:
+        case 23:
+        case 24:
+            status = Get_param_sect_prof(s, q);
+            break;
+        case kKindLippedChannel:
+        case kKindLippedChannel2:
+        case kKindLippedZ:
+        case kKindStiffenedChannel: {
+            bool sharp = false;
+            status = Get_param_sect_bent(s, q, sharp);
+            if (status == kPropsOk) std::swap(q.Ix, q.Iy);
+            break;
+        }
+        default:
+            // Kinds 6 and 29 (channel-like sections no window offers) are not computed.
+            status = kPropsUnknownKind;
+            break;
+    }
+    if (status != kPropsOk) {
+        p = SectionProps{};
+        return status;
+    }
+    q.A = RoundTo(q.A, 0);
+    q.It = RoundTo(q.It, 0);
+    q.Ix = RoundTo(q.Ix, 0);
+    q.Iy = RoundTo(q.Iy, 0);
+    p = q;
+    return kPropsOk;
+}
+
+int AddPlateToSection(int kind, const SectionRecord& s, double plateWidth, double plateThickness,
+                      SectionProps& p, int position) {
+    if (position < 0 || position > 2)
+        return Refuse(p, kPropsInvalidPosition,
+                      "AddPlateToSection:Программная ошибка. Неверное положение пластины");
+    if (!NonNegative(plateWidth) || !NonNegative(plateThickness))
+        return Refuse(p, kPropsInvalidDimensions,
+                      "AddPlateToSection:Программная ошибка. Недопустимые размеры пластины");
+    SectionProps q = p;
+    const int status = Get_param_sect_comm(kind, s, q);
+    if (status != kPropsOk) {
+        p = SectionProps{};
+        return status;
+    }
+    const double tp = plateThickness, bp = plateWidth;
+    const double A = q.A, y0 = q.y0, Ix = q.Ix, Iy = q.Iy, ysc = q.ysc;
+    const double Ap = bp * tp;
+    const double H0 = q.H;
+    const double Ipl = bp * bp * bp * tp / 12;  // the plate about the web axis
+
+    // Centroid from the outer face of flange 1, and the second moment about it.
+    const double yc = ((tp / 2 + H0) * Ap + A * y0) / (A + Ap);
+    const double IxNew = tp * tp * tp * bp / 12 + Ix + (y0 - yc) * (y0 - yc) * A +
+                         (tp / 2 + H0 - yc) * (tp / 2 + H0 - yc) * Ap;
+    // Shear centre of a monosymmetric section: between the shear centre of
+    // the base section and the plate's mid-plane, at the share Ipl/(Ipl + Iy)
+    // of the distance from the base's shear centre (flanges' own second
+    // moments about the web axis), from the outer face of flange 1.
+    const double yscFromFlange1 = ysc + (H0 + tp / 2 - ysc) * Ipl / (Ipl + Iy);
+    const double H = H0 + tp;
+    const bool turned = (position == 1);  // the plate's outer face is on top
+
+    q.H = H;
+    q.B = (bp > q.B) ? bp : q.B;
+    q.Ix = IxNew;
+    q.A = A + Ap;
+    q.y0 = turned ? H - yc : yc;
+    q.ysc = turned ? H - yscFromFlange1 : yscFromFlange1;
+    // Stress points: 1 and 2 at the bottom face, 3 and 4 at the top face, each
+    // with the width of the plate or flange that lies there.
+    const double bottomWidth = turned ? s.b1 : bp;
+    const double topWidth = turned ? bp : s.b1;
+    q.P1y = q.y0 - H;
+    q.P1z = bottomWidth / 2;
+    q.P2y = q.y0 - H;
+    q.P2z = -bottomWidth / 2;
+    q.P3y = q.y0;
+    q.P3z = topWidth / 2;
+    q.P4y = q.y0;
+    q.P4z = -topWidth / 2;
+    p = q;
+    return kPropsOk;
+}
+
+int Get_thick_sect(int kind, const SectionRecord& s, double& thickness) {
+    switch (kind) {
+        case 2:
+        case 4:
+        case 7:
+            thickness = s.tw;
+            return kPropsOk;
+        case 3:
+            thickness = (s.b1 > s.t1) ? s.b1 : s.t1;
+            return kPropsOk;
+        case 9:
+            thickness = s.b1;
+            return kPropsOk;
+        default:
+            platform::MessageBox("Программная ошибка в Get_thick_sect(1): неизвестный профиль", " ",
+                                 platform::kMbOk | platform::kMbIconError);
+            thickness = 0;
+            return kPropsUnknownKind;
+    }
+}
+
+}  // namespace sectiondata
