@@ -1,0 +1,304 @@
+#include "platform/qt/controls.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <algorithm>
+
+namespace gui {
+
+// --- CheckBox ---------------------------------------------------------------
+
+CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {
+    // toggled comes once per real change, from the user or the program.
+    QObject::connect(this, &QCheckBox::toggled, this, [this](bool) { Dispatch(OnClick); });
+}
+
+void CheckBox::SetChecked(bool checked) {
+    setChecked(checked);
+    RethrowPending();
+}
+
+// --- RadioButton ------------------------------------------------------------
+
+RadioButton::RadioButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
+    QObject::connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Dispatch(OnClick);
+    });
+}
+
+void RadioButton::SetChecked(bool checked) {
+    if (!checked && isChecked() && autoExclusive()) {
+        // Qt keeps the one checked button of an exclusive set; the program may
+        // leave none checked.
+        setAutoExclusive(false);
+        setChecked(false);
+        setAutoExclusive(true);
+        return;
+    }
+    setChecked(checked);
+    RethrowPending();
+}
+
+// --- RadioGroup -------------------------------------------------------------
+
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int itemIndex, QWidget* parent)
+    : QGroupBox(caption, parent),
+      items_(items),
+      group_(new QButtonGroup(this)),
+      grid_(new QGridLayout(this)),
+      itemIndex_(itemIndex < static_cast<int>(items.size()) ? itemIndex
+                                                            : static_cast<int>(items.size()) - 1) {
+    grid_->setContentsMargins(6, 2, 6, 4);
+    grid_->setVerticalSpacing(2);
+    Rebuild();
+}
+
+void RadioGroup::Rebuild() {
+    quiet_ = true;
+    for (QRadioButton* b : buttons_) {
+        group_->removeButton(b);
+        delete b;
+    }
+    buttons_.clear();
+    const int count = static_cast<int>(items_.size());
+    const int rows = (count + columns_ - 1) / std::max(columns_, 1);
+    for (int i = 0; i < count; ++i) {
+        auto* b = new QRadioButton(items_[i], this);
+        group_->addButton(b, i);
+        grid_->addWidget(b, rows > 0 ? i % rows : 0, rows > 0 ? i / rows : 0);
+        buttons_.push_back(b);
+        QObject::connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && !quiet_) Choose(i);
+        });
+    }
+    if (itemIndex_ >= 0) buttons_[static_cast<std::size_t>(itemIndex_)]->setChecked(true);
+    quiet_ = false;
+}
+
+void RadioGroup::Choose(int index) {
+    itemIndex_ = index;
+    Dispatch(OnClick);
+}
+
+void RadioGroup::SetItemIndex(int index) {
+    if (index < -1) index = -1;
+    if (index >= Count()) index = Count() - 1;
+    if (index == itemIndex_) return;
+    if (index < 0) {
+        quiet_ = true;
+        group_->setExclusive(false);
+        for (QRadioButton* b : buttons_) b->setChecked(false);
+        group_->setExclusive(true);
+        quiet_ = false;
+        itemIndex_ = -1;
+        return;
+    }
+    buttons_[static_cast<std::size_t>(index)]->setChecked(true);  // toggled runs OnClick
+    RethrowPending();
+}
+
+void RadioGroup::SetItems(const QStringList& items) {
+    items_ = items;
+    if (itemIndex_ >= Count()) itemIndex_ = Count() - 1;
+    Rebuild();
+}
+
+void RadioGroup::SetColumns(int columns) {
+    columns_ = std::max(columns, 1);
+    Rebuild();
+}
+
+// --- ComboBox ---------------------------------------------------------------
+
+ComboBox::ComboBox(const QStringList& items, int itemIndex, Style style, QWidget* parent)
+    : QComboBox(parent) {
+    setEditable(style == Style::DropDown);
+    if (style == Style::DropDown) {
+        setInsertPolicy(QComboBox::NoInsert);
+        setCompleter(nullptr);  // the text stays as typed
+        QObject::connect(lineEdit(), &QLineEdit::textEdited, this,
+                         [this](const QString&) { Dispatch(OnChange); });
+    }
+    addItems(items);
+    setCurrentIndex(itemIndex);
+    QObject::connect(this, &QComboBox::activated, this,
+                     [this](int) { Dispatch(OnSelect ? OnSelect : OnChange); });
+}
+
+int ComboBox::ItemIndex() const {
+    if (!isEditable()) return currentIndex();
+    const QString text = currentText();
+    const int current = currentIndex();
+    if (current >= 0 && itemText(current) == text) return current;
+    for (int i = 0; i < count(); ++i)
+        if (itemText(i) == text) return i;
+    return -1;
+}
+
+void ComboBox::SetItemIndex(int index) {
+    setCurrentIndex(index >= -1 && index < count() ? index : -1);
+}
+
+void ComboBox::SetText(const QString& text) {
+    int match = -1;
+    for (int i = 0; i < count() && match < 0; ++i)
+        if (itemText(i) == text) match = i;
+    setCurrentIndex(match);
+    if (isEditable()) setEditText(text);
+}
+
+QStringList ComboBox::Items() const {
+    QStringList items;
+    for (int i = 0; i < count(); ++i) items << itemText(i);
+    return items;
+}
+
+void ComboBox::SetItems(const QStringList& items) {
+    const QString text = isEditable() ? currentText() : QString();
+    clear();
+    addItems(items);
+    setCurrentIndex(-1);
+    if (isEditable()) setEditText(text);
+}
+
+// --- Edit -------------------------------------------------------------------
+
+Edit::Edit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+    QObject::connect(this, &QLineEdit::textEdited, this, [this](const QString&) { Dispatch(OnChange); });
+}
+
+// The edit is entered when it becomes the focused control of its window and
+// left when another control of the window takes the focus; switching to
+// another window or opening a menu neither leaves nor enters it.
+void Edit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (entered_ || event->reason() == Qt::PopupFocusReason) return;
+    entered_ = true;
+    Dispatch(OnEnter);
+}
+
+void Edit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (!entered_ || event->reason() == Qt::ActiveWindowFocusReason ||
+        event->reason() == Qt::PopupFocusReason)
+        return;
+    entered_ = false;
+    Dispatch(OnExit);
+}
+
+void Edit::keyPressEvent(QKeyEvent* event) {
+    if (OnKeyDown) {
+        const int key = event->key();
+        Dispatch([this, key] { OnKeyDown(key); });
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+LabeledEdit::LabeledEdit(const QString& caption, const QString& text, QWidget* parent)
+    : Edit(text, parent), EditLabel(new QLabel(caption, parent)) {
+    EditLabel->setBuddy(this);
+}
+
+LabeledEdit::~LabeledEdit() {
+    delete EditLabel.data();
+}
+
+void LabeledEdit::setVisible(bool visible) {
+    Edit::setVisible(visible);
+    if (EditLabel) EditLabel->setVisible(visible);
+}
+
+void LabeledEdit::changeEvent(QEvent* event) {
+    Edit::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && EditLabel) EditLabel->setEnabled(isEnabled());
+}
+
+// --- Button, Panel ----------------------------------------------------------
+
+Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    QObject::connect(this, &QPushButton::clicked, this, [this] { Dispatch(OnClick); });
+}
+
+void Button::Click() {
+    Dispatch(OnClick);
+    RethrowPending();
+}
+
+Panel::Panel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+    setMinimumHeight(22);
+}
+
+void Panel::SetColour(const QColor& colour) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+}
+
+// --- ListBox ----------------------------------------------------------------
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+    QObject::connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!quiet_) Dispatch(OnClick);
+    });
+}
+
+void ListBox::Add(const QString& text) {
+    addItem(text);
+}
+
+void ListBox::Clear() {
+    quiet_ = true;
+    clear();
+    quiet_ = false;
+}
+
+QString ListBox::Item(int index) const {
+    const QListWidgetItem* it = item(index);
+    return it ? it->text() : QString();
+}
+
+QStringList ListBox::Items() const {
+    QStringList items;
+    for (int i = 0; i < count(); ++i) items << item(i)->text();
+    return items;
+}
+
+void ListBox::SetItemIndex(int index) {
+    quiet_ = true;
+    setCurrentRow(index);
+    quiet_ = false;
+}
+
+void ListBox::SetMultiSelect(bool multi) {
+    setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+bool ListBox::Selected(int index) const {
+    const QListWidgetItem* it = item(index);
+    return it && it->isSelected();
+}
+
+void ListBox::SetSelected(int index, bool selected) {
+    quiet_ = true;
+    if (QListWidgetItem* it = item(index)) it->setSelected(selected);
+    quiet_ = false;
+}
+
+// --- MenuItem ---------------------------------------------------------------
+
+MenuItem::MenuItem(const QString& caption, QObject* parent) : QAction(caption, parent) {
+    QObject::connect(this, &QAction::triggered, this, [this] { Dispatch(OnClick); });
+}
+
+void MenuItem::Click() {
+    Dispatch(OnClick);
+    RethrowPending();
+}
+
+}  // namespace gui

@@ -1,0 +1,53 @@
+#include "platform/qt/form.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+
+namespace gui {
+
+Form::Form(QWidget* parent) : QDialog(parent) {}
+
+int Form::ShowModal() {
+    modalResult_ = kMrNone;
+    exec();
+    return modalResult_ == kMrNone ? kMrCancel : modalResult_;
+}
+
+void Form::Show() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::Close() {
+    close();
+}
+
+void Form::SetModalResult(int result) {
+    modalResult_ = result;
+    if (result != kMrNone && isModal() && isVisible()) QDialog::done(result);
+}
+
+void Form::done(int result) {
+    // Esc and the close box reject the dialog: that is Cancel.
+    modalResult_ = result == QDialog::Rejected ? kMrCancel : result;
+    QDialog::done(modalResult_);
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) Dispatch(OnShow);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    bool canClose = true;
+    if (OnCloseQuery) Dispatch([&] { OnCloseQuery(canClose); });
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    Dispatch(OnClose);
+    QDialog::closeEvent(event);
+}
+
+}  // namespace gui

@@ -1,0 +1,56 @@
+#pragma once
+// A page control whose pages keep their index for good: a page is shown or
+// hidden by the visibility of its tab, renamed, and activated by index or by
+// page. Activating a page from the program runs nothing; OnChange runs when
+// the user chooses another tab.
+#include <QTabWidget>
+#include <vector>
+
+#include "platform/qt/dispatcher.h"
+
+namespace gui {
+
+class PageControl;
+
+class TabSheet : public QWidget {
+  public:
+    explicit TabSheet(const QString& caption = {}, QWidget* parent = nullptr);
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    bool TabVisible() const { return tabVisible_; }
+    // Shows or hides the page's tab. Hiding the active page makes a
+    // neighbouring visible page active; nothing runs.
+    void SetTabVisible(bool visible);
+    // The page's index in its page control (-1 before it is added).
+    int PageIndex() const;
+    PageControl* Owner() const { return owner_; }
+
+  private:
+    friend class PageControl;
+    PageControl* owner_ = nullptr;
+    QString caption_;
+    bool tabVisible_ = true;
+};
+
+class PageControl : public QTabWidget {
+  public:
+    explicit PageControl(QWidget* parent = nullptr);
+    TabSheet* AddPage(const QString& caption);
+    void AddPage(TabSheet* page);
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    TabSheet* Page(int index) const;
+    int IndexOf(const TabSheet* page) const;
+    TabSheet* ActivePage() const;
+    int ActivePageIndex() const;
+    // Runs nothing. A page whose tab is hidden is not activated.
+    void SetActivePage(TabSheet* page);
+    void SetActivePageIndex(int index);
+    Handler OnChange;
+
+  private:
+    friend class TabSheet;
+    std::vector<TabSheet*> pages_;
+    bool quiet_ = false;
+};
+
+}  // namespace gui

@@ -1,0 +1,90 @@
+#pragma once
+// A table of texts addressed (column, row) as the windows do. Row 0 holds the
+// column titles and column 0 the row numbers: both stay read-only whatever
+// the editing state. Any open cell editor is committed before the grid is
+// read or changed, so a handler always sees what the user typed.
+#include <QTableView>
+#include <functional>
+#include <memory>
+
+#include "platform/qt/dispatcher.h"
+
+class QPainter;
+
+namespace gui {
+
+// A block of cells, bounds included.
+struct GridRect {
+    int left = -1, top = -1, right = -1, bottom = -1;
+    bool operator==(const GridRect&) const = default;
+};
+
+class GridModel;
+class GridDelegate;
+
+class StringGrid : public QTableView {
+  public:
+    StringGrid(int colCount, int rowCount, QWidget* parent = nullptr);
+    ~StringGrid() override;
+
+    int ColCount() const;
+    int RowCount() const;
+    void SetColCount(int count);  // new cells are empty
+    void SetRowCount(int count);
+    QString Cell(int col, int row);  // empty outside the grid
+    void SetCell(int col, int row, const QString& text);
+
+    // Whether the user may edit the cells outside the title row and the
+    // number column (off at creation).
+    bool Editing() const { return editing_; }
+    void SetEditing(bool editing);
+    // Whether row 0 and column 0 are titles and numbers (read-only, drawn as
+    // headings). Both on at creation.
+    void SetTitleRow(bool on);
+    void SetNumberColumn(bool on);
+
+    int Col() const;
+    int Row() const;
+    // Makes (col, row) the current cell; runs nothing.
+    void SetCurrentCell(int col, int row);
+    GridRect Selection() const;
+    // Selects the block and makes its top-left cell current; runs nothing.
+    void SetSelection(const GridRect& rect);
+
+    void SetColWidth(int col, int width);
+    void SetDefaultColWidth(int width);
+    void SetDefaultRowHeight(int height);
+
+    // Whether (col, row) lies in the title row or the number column.
+    bool IsHeading(int col, int row) const;
+    // Whether the user may edit (col, row) now.
+    bool CellEditable(int col, int row) const;
+
+    // Writes an open cell editor's text into its cell and closes the editor.
+    void CommitEditor();
+    bool EditorOpen() const { return editor_ != nullptr; }
+
+    // The user chose a cell; clearing canSelect keeps the previous cell.
+    std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+    // When set, every cell is drawn by it instead of the default drawing.
+    std::function<void(int col, int row, QPainter& painter, const QRect& rect, bool selected)> OnDrawCell;
+
+  protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // Taking the focus may make a first cell current; that is no choice of
+    // the user's.
+    void focusInEvent(QFocusEvent* event) override;
+
+  private:
+    friend class GridDelegate;
+
+    std::unique_ptr<GridModel> model_;
+    GridDelegate* delegate_;
+    QWidget* editor_ = nullptr;
+    bool editing_ = false;
+    bool titleRow_ = true;
+    bool numberColumn_ = true;
+    bool quiet_ = false;
+};
+
+}  // namespace gui

@@ -1,0 +1,199 @@
+// Behaviour of the controls beyond their event rules: radio groups and combo
+// boxes as the windows read them, page controls whose pages keep their
+// index, and the labelled edit.
+#include "platform/qt/controls.h"
+
+#include <gtest/gtest.h>
+
+#include <QTabBar>
+#include <QTest>
+
+#include "platform/qt/page_control.h"
+
+using namespace gui;
+
+TEST(RadioGroup, ChoosesAnItemAndKeepsItWhenTheItemsChange) {
+    RadioGroup g("Расчетные сочетания усилий ",
+                 {"Задаются пользователем", "Из расчетной модели балки", "Из расчетной модели стойки"}, 0);
+    int runs = 0;
+    g.OnClick = [&] { ++runs; };
+
+    g.SetItemIndex(2);
+    EXPECT_EQ(g.ItemIndex(), 2);
+    EXPECT_TRUE(g.Button(2)->isChecked());
+    EXPECT_FALSE(g.Button(0)->isChecked());
+
+    // The list shrinks to two entries: the last one stays chosen, nothing runs.
+    g.SetItems({"Задаются пользователем", "Из расчета балки"});
+    EXPECT_EQ(g.Count(), 2);
+    EXPECT_EQ(g.ItemIndex(), 1);
+    EXPECT_TRUE(g.Button(1)->isChecked());
+    EXPECT_EQ(g.Button(1)->text(), "Из расчета балки");
+
+    g.SetItemIndex(7);  // past the end: the last item, which is chosen already
+    EXPECT_EQ(g.ItemIndex(), 1);
+    g.SetItemIndex(-1);
+    EXPECT_EQ(g.ItemIndex(), -1);
+    EXPECT_FALSE(g.Button(0)->isChecked());
+    EXPECT_FALSE(g.Button(1)->isChecked());
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(RadioGroup, HandlerSeesTheNewItem) {
+    RadioGroup g("  Класс элементов конструкции по НДС  ", {"1", "2", "3"}, 0);
+    int seen = -2;
+    g.OnClick = [&] { seen = g.ItemIndex(); };
+    g.SetItemIndex(2);
+    EXPECT_EQ(seen, 2);
+}
+
+TEST(RadioButton, ProgramMayLeaveNoButtonChecked) {
+    QWidget parent;
+    auto* a = new RadioButton("Двутавры прокатные", &parent);
+    auto* b = new RadioButton("Двутавры сварные", &parent);
+    a->SetChecked(true);
+    a->SetChecked(false);
+    EXPECT_FALSE(a->Checked());
+    EXPECT_FALSE(b->Checked());
+    b->SetChecked(true);
+    a->SetChecked(true);
+    EXPECT_TRUE(a->Checked());
+    EXPECT_FALSE(b->Checked()) << "buttons of one parent exclude each other";
+}
+
+TEST(ComboBox, ItemIndexFollowsTheText) {
+    ComboBox editable({"1.2", "1.1 ", "1.0", "0.8  "}, 2);
+    EXPECT_EQ(editable.Text(), "1.0");
+    EXPECT_EQ(editable.ItemIndex(), 2);
+
+    editable.SetText("0.8  ");  // an item's exact text chooses it
+    EXPECT_EQ(editable.ItemIndex(), 3);
+    editable.SetText("0.9");  // a value that is no item stays as text
+    EXPECT_EQ(editable.Text(), "0.9");
+    EXPECT_EQ(editable.ItemIndex(), -1);
+    editable.SetText("1.1");  // blanks count: "1.1 " is the item
+    EXPECT_EQ(editable.ItemIndex(), -1);
+
+    ComboBox list({"По СП 20.13330, Д.2.1", "l/120", "l/150"}, 0, ComboBox::Style::DropDownList);
+    list.SetText("l/150");
+    EXPECT_EQ(list.ItemIndex(), 2);
+    list.SetText("l/400");
+    EXPECT_EQ(list.ItemIndex(), -1);
+    EXPECT_EQ(list.Text(), "");
+}
+
+TEST(ComboBox, UserTypingUpdatesTheChosenItem) {
+    ComboBox c({"0.90 ", "0.95 ", "1.0"}, 2);
+    QString seen;
+    int seenIndex = -2;
+    c.OnChange = [&] {
+        seen = c.Text();
+        seenIndex = c.ItemIndex();
+    };
+    c.show();
+    c.lineEdit()->clear();
+    QTest::keyClicks(c.lineEdit(), "0,9");
+    EXPECT_EQ(seen, "0,9");
+    EXPECT_EQ(seenIndex, -1);
+}
+
+TEST(ComboBox, UserPickRunsOnSelectInPlaceOfOnChange) {
+    QWidget parent;
+    auto* c = new ComboBox({"1.2", "1.25", "1.5"}, 0, ComboBox::Style::DropDown, &parent);
+    int changes = 0, selects = 0;
+    c->OnChange = [&] { ++changes; };
+    c->OnSelect = [&] { ++selects; };
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    emit c->activated(2);
+    EXPECT_EQ(selects, 1);
+    EXPECT_EQ(changes, 0);
+    QTest::keyClick(c->lineEdit(), Qt::Key_1);
+    EXPECT_EQ(changes, 1) << "typing still runs OnChange";
+}
+
+TEST(PageControl, HiddenPagesKeepTheirIndex) {
+    PageControl pages;
+    TabSheet* common = pages.AddPage("Общие данные");
+    TabSheet* part = pages.AddPage(" Длины элементов и расчетные сочетания усилий");
+    TabSheet* prof = pages.AddPage("Стандартные сечения");
+    pages.SetActivePage(prof);
+
+    part->SetTabVisible(false);
+    EXPECT_FALSE(part->TabVisible());
+    EXPECT_EQ(part->PageIndex(), 1);
+    EXPECT_EQ(prof->PageIndex(), 2);
+    EXPECT_EQ(pages.ActivePage(), prof);
+
+    // A page whose tab is hidden is not activated.
+    pages.SetActivePage(part);
+    EXPECT_EQ(pages.ActivePage(), prof);
+
+    part->SetTabVisible(true);
+    part->SetCaption("Длины");
+    EXPECT_EQ(pages.tabText(1), "Длины");
+    pages.SetActivePageIndex(1);
+    EXPECT_EQ(pages.ActivePage(), part);
+
+    // Hiding the active page makes a visible one active.
+    part->SetTabVisible(false);
+    EXPECT_NE(pages.ActivePage(), part);
+    EXPECT_TRUE(pages.ActivePage() == common || pages.ActivePage() == prof);
+}
+
+TEST(PageControl, UserChoiceRunsOnChangeWithTheNewPageActive) {
+    QWidget parent;
+    auto* pages = new PageControl(&parent);
+    pages->AddPage("Общие данные");
+    TabSheet* second = pages->AddPage("Конструктивные параметры ");
+    TabSheet* seen = nullptr;
+    pages->OnChange = [&] { seen = pages->ActivePage(); };
+    parent.resize(500, 300);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+    EXPECT_EQ(seen, second);
+}
+
+TEST(LabeledEdit, LabelFollowsTheEdit) {
+    QWidget parent;
+    auto* e = new LabeledEdit("Шаг поперечных ребер (мм)   ", "500", &parent);
+    parent.show();
+    EXPECT_EQ(e->EditLabel->text(), "Шаг поперечных ребер (мм)   ");
+    EXPECT_EQ(e->Text(), "500");
+    e->hide();
+    EXPECT_FALSE(e->EditLabel->isVisible());
+    e->show();
+    EXPECT_TRUE(e->EditLabel->isVisible());
+    e->setEnabled(false);
+    EXPECT_FALSE(e->EditLabel->isEnabled());
+}
+
+TEST(Edit, EnterAndExitFollowTheFocus) {
+    QWidget parent;
+    auto* first = new Edit("60", &parent);
+    auto* second = new Edit("", &parent);
+    int enters = 0, exits = 0;
+    first->OnEnter = [&] { ++enters; };
+    first->OnExit = [&] { ++exits; };
+    int lastKey = 0;
+    first->OnKeyDown = [&](int key) { lastKey = key; };
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    second->setFocus(Qt::TabFocusReason);
+    enters = exits = 0;
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_Return);
+    // Another window taking the focus and giving it back is no leaving.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    parent.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    EXPECT_EQ(exits, 0);
+    second->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(lastKey, Qt::Key_Return);
+}

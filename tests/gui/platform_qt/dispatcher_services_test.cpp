@@ -1,0 +1,154 @@
+// The dispatcher that keeps exceptions out of the event loop, the message-box
+// service of the program, and the Qt-backed desktop services.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+#include <ctime>
+#include <stdexcept>
+
+#include "platform/qt/controls.h"
+#include "platform/qt/dispatcher.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/services.h"
+#include "tests/support/scripted_message_boxes.h"
+
+using namespace gui;
+using platform::kIdNo;
+using platform::kIdOk;
+using platform::kIdYes;
+using platform::kMbIconError;
+using platform::kMbOk;
+using testing_support::ScriptedMessageBoxes;
+
+TEST(Dispatcher, ExceptionLeavingAHandlerIsShownAndTheProgramGoesOn) {
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Деление на ноль", kExceptionCaption, kMbOk | kMbIconError);
+    Button failing("Выполнить подбор сечения ");
+    failing.OnClick = [] { throw std::runtime_error("Деление на ноль"); };
+    int later = 0;
+    Button next("Выход");
+    next.OnClick = [&] { ++later; };
+
+    failing.click();
+    next.click();
+    EXPECT_EQ(later, 1);
+}
+
+TEST(Dispatcher, SomethingThrownThatIsNoExceptionShowsAnEmptyMessage) {
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("", kExceptionCaption, kMbOk | kMbIconError);
+    EXPECT_FALSE(Dispatch([] { throw 42; }));
+}
+
+TEST(Dispatcher, ExceptionOfANestedHandlerEndsTheOuterOneAndIsShownOnce) {
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Программная ошибка в обработчике", kExceptionCaption, kMbOk | kMbIconError);
+    CheckBox inner("Подобрать ребра жесткости");
+    inner.OnClick = [] { throw std::logic_error("Программная ошибка в обработчике"); };
+    bool outerFinished = false;
+    Button outer("Применить");
+    outer.OnClick = [&] {
+        inner.SetChecked(true);  // runs the inner handler, which throws
+        outerFinished = true;
+    };
+    outer.click();
+    EXPECT_FALSE(outerFinished);
+    EXPECT_TRUE(inner.Checked());
+}
+
+TEST(Dispatcher, ExceptionFromANonHandlerEventIsCaughtByTheApplication) {
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("сбой рисования", kExceptionCaption, kMbOk | kMbIconError);
+    QObject target;
+    class Throwing : public QObject {
+      public:
+        bool event(QEvent* e) override {
+            if (e->type() == QEvent::User) throw std::runtime_error("сбой рисования");
+            return QObject::event(e);
+        }
+    } throwing;
+    QEvent event(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&throwing, &event));
+}
+
+TEST(QtMessageBoxService, ShowsTextCaptionIconAndRussianButtons) {
+    QtMessageBoxService service;
+    QString title, text;
+    QStringList buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        for (QAbstractButton* b : box->buttons()) buttons << b->text();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == "Нет") b->click();
+    });
+    const int answer =
+        service.Show("Закрыть текущий проект?", " ", platform::kMbYesNo | platform::kMbIconQuestion);
+    EXPECT_EQ(answer, kIdNo);
+    EXPECT_EQ(title, " ");
+    EXPECT_EQ(text, "Закрыть текущий проект?");
+    EXPECT_EQ(icon, QMessageBox::Question);
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"Да", "Нет"}));
+}
+
+TEST(QtMessageBoxService, OkBoxAnswersOk) {
+    QtMessageBoxService service;
+    QTimer::singleShot(0, [] {
+        if (auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->buttons().first()->click();
+    });
+    EXPECT_EQ(service.Show("Элемент не выбран", " ", platform::kMbOk | platform::kMbIconWarning), kIdOk);
+}
+
+TEST(SettingsRecentFileStore, LivesInTheUsersConfigurationFolder) {
+    SettingsRecentFileStore store;
+    const QString config = QString::fromLocal8Bit(std::getenv("XDG_CONFIG_HOME"));
+    ASSERT_FALSE(config.isEmpty());
+    EXPECT_EQ(SettingsRecentFileStore::Location(),
+              QDir(config).filePath("QuelmarSelectProfilSectProgram.conf"));
+    {  // a fresh user
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kRecentFileOrganisation);
+        settings.clear();
+        settings.sync();
+        QFile::remove(SettingsRecentFileStore::Location());
+    }
+
+    EXPECT_FALSE(store.Exists()) << "a fresh user has no list";
+    EXPECT_EQ(store.Read("MRU1"), "");
+    store.Write("MRU1", "/home/инженер/Балка 1.pwkS");
+    store.Write("MRU2", "");
+    EXPECT_TRUE(store.Exists());
+    SettingsRecentFileStore again;
+    EXPECT_EQ(again.Read("MRU1"), "/home/инженер/Балка 1.pwkS");
+    EXPECT_EQ(again.Read("MRU2"), "");
+    EXPECT_EQ(again.Read("MRU5"), "");
+}
+
+TEST(ProgramFileService, IsTheRunningProgramsOwnFile) {
+    ProgramFile& file = ProgramFileService();
+    EXPECT_EQ(file.Path(), QCoreApplication::applicationFilePath());
+    EXPECT_TRUE(file.Folder().endsWith('/'));
+    EXPECT_TRUE(file.Path().startsWith(file.Folder()));
+
+    struct stat info {};
+    ASSERT_EQ(stat(file.Path().toLocal8Bit().constData(), &info), 0);
+    std::tm local{};
+    localtime_r(&info.st_mtime, &local);
+    const auto stamp = file.Stamp();
+    ASSERT_TRUE(stamp.has_value());
+    EXPECT_EQ(*stamp, (FileStamp{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                                 local.tm_min, local.tm_sec}));
+}
