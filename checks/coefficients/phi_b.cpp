@@ -110,12 +110,13 @@ double Fun_phi_b(int type, const SectionRecord& s, double M, double N, double le
                 return 1.0;
             }
         } else {
-            // Cantilever, table Ж.2.
+            // Cantilever, table Ж.2: a load at the tip on the upper flange
+            // gives the smaller ψ, one on the lower flange the larger.
             if (load == 0) {
                 if (flange == 0) {
-                    psi = alpha <= 28 ? 6.2 + 0.08 * alpha : 7 + 0.05 * alpha;
-                } else {
                     psi = alpha <= 28 ? 1 + 0.16 * alpha : 4 + 0.05 * alpha;
+                } else {
+                    psi = alpha <= 28 ? 6.2 + 0.08 * alpha : 7 + 0.05 * alpha;
                 }
             } else {
                 psi = 1.42 * std::sqrt(alpha);

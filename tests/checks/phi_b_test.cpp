@@ -186,3 +186,26 @@ TEST(PhiBSimple, BracedRolledBeam) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PhiB, CantileverTipLoadTakesTheSmallerPsiOnTheUpperFlange) {
+    // Table Ж.2 of СП 16.13330.2017, concentrated load at the tip of a cantilever:
+    // upper flange ψ = 1 + 0.16α, lower flange ψ = 6.2 + 0.08α (4 <= α <= 28).
+    // l = 3000 mm: α = 4 (3000*12/(424*200))² (1 + 0.5*424*8³/(200*12³)) = 4*0.180224*1.314074 = 0.95.
+    // Tip moment hogs: a negative moment compresses flange 2.
+    const double alpha = 0.95;
+    struct Case {
+        std::uint8_t loadFlange;
+        double psi;
+    };
+    const Case cases[] = {{0, 1 + 0.16 * alpha}, {1, 6.2 + 0.08 * alpha}};
+    for (const auto& c : cases) {
+        PhiBResult out;
+        Fun_phi_b(1, WeldedI(), kMoment, 0, 3000, 0, 0, WeldedIProps(), kRy, kE, 1, 0, 0, c.loadFlange, out);
+        SCOPED_TRACE(int(c.loadFlange));
+        EXPECT_NEAR(out.Psi, c.psi, 1e-9);
+    }
+}
+
+}  // namespace
