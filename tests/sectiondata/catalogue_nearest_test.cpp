@@ -75,4 +75,38 @@ TEST(CatalogueNearest, NothingToCompareGivesRowZero) {
     EXPECT_EQ(FindNearestRow(tubes, s, p, 0), 0);
 }
 
+// With the properties computed from the record: a welded I-section of a web
+// 300 x 6 and flanges 150 x 10 has A = 1800 + 2·1500 = 4800 mm²; the least
+// area of series 11 not below it is 35Б1 (52.68 cm², row 21).
+TEST(CatalogueNearest, ProfileAndTeeComputeTheSectionsProperties) {
+    TStandartProfil c;
+    c.SetProfil(11);
+    SectionRecord welded;
+    welded.group = welded.index = -1;
+    welded.tw = 6;
+    welded.hw = 300;
+    welded.b1 = welded.b2 = 150;
+    welded.t1 = welded.t2 = 10;
+    welded.kind = 1;
+    welded.filled = 1;
+    EXPECT_EQ(FindNearestProfile(c, welded, 4), 21);
+    EXPECT_EQ(FindNearestProfile(c, welded, 5), 0);
+    // A rolled row is its own nearest row by area.
+    SectionRecord rolled;
+    ASSERT_EQ(c.SetSectionFromRow(rolled, 5), 0);
+    EXPECT_EQ(FindNearestProfile(c, rolled, 4), 5);
+    // Not filled: nothing is computed (no box) and the result is 0.
+    SectionRecord unfilled = welded;
+    unfilled.filled = 0;
+    EXPECT_EQ(FindNearestProfile(c, unfilled, 4), 0);
+
+    // The tee cut from 12Б2 (row 2 of series 35) by its web thickness 4.4 mm.
+    TStandartProfil tees;
+    tees.SetProfil(35);
+    SectionRecord tee;
+    ASSERT_EQ(tees.SetSectionFromRow(tee, 2), 0);
+    EXPECT_EQ(FindNearestTee(tees, 7, tee, 2), 2);
+    EXPECT_EQ(FindNearestTee(tees, 7, unfilled, 2), 0);
+}
+
 }  // namespace
