@@ -116,6 +116,9 @@ void RadioGroup::SetColumns(int columns) {
 ComboBox::ComboBox(const QStringList& items, int itemIndex, Style style, QWidget* parent)
     : QComboBox(parent) {
     setEditable(style == Style::DropDown);
+    // The layout decides the width; the list opens as wide as its items.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(4);
     if (style == Style::DropDown) {
         setInsertPolicy(QComboBox::NoInsert);
         setCompleter(nullptr);  // the text stays as typed

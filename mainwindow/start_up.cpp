@@ -1,0 +1,109 @@
+#include "mainwindow/start_up.h"
+
+#include <QWidget>
+#include <memory>
+
+#include "mainwindow/select_profil_sect_form.h"
+#include "platform/qt/services.h"
+
+namespace startup {
+
+std::string RawCommandLine;
+
+namespace {
+std::vector<std::unique_ptr<QWidget>> g_windows;  // in the order of creation
+}
+
+std::string CommandLineOf(const std::vector<std::string>& arguments) {
+    std::string line;
+    for (const std::string& a : arguments) {
+        if (!line.empty()) line += ' ';
+        line += '"' + a + '"';
+    }
+    return line;
+}
+
+void CreateWindows() {
+    auto main = std::make_unique<TSelectProfilSectForm>();
+    SelectProfilSectForm = main.get();
+    g_windows.push_back(std::move(main));
+}
+
+void DestroyWindows() {
+    while (!g_windows.empty()) g_windows.pop_back();
+}
+
+}  // namespace startup
+
+// --- Creation, first showing and destruction of the main window -------------
+
+namespace {
+const char* const kRecentNames[5] = {"MRU1", "MRU2", "MRU3", "MRU4", "MRU5"};
+}
+
+void TSelectProfilSectForm::FormCreate() {
+    // The recent project list: created with five empty places for a user who
+    // has none yet.
+    gui::RecentFileStore& store = gui::RecentFileService();
+    if (!store.Exists())
+        for (const char* name : kRecentNames) store.Write(name, QString());
+    for (int i = 0; i < 5; ++i) RecentList[static_cast<std::size_t>(i)] = store.Read(kRecentNames[i]);
+}
+
+void TSelectProfilSectForm::FormDestroy() {
+    gui::RecentFileStore& store = gui::RecentFileService();
+    for (int i = 0; i < 5; ++i) store.Write(kRecentNames[i], RecentList[static_cast<std::size_t>(i)]);
+}
+
+void TSelectProfilSectForm::FormShow() {
+    project::SelectProfData& d = *ProfData;
+    State.ShownItem = 0;
+
+    // The first I-beam series of ГОСТ Р 57837.
+    ComboBox_Dvutavr->SetItemIndex(0);
+    ComboBox_Dvutavr_TU->SetItemIndex(0);
+    PageControl_Dvutavr->SetActivePage(TabSheet_GOST);
+    d.DvutavrBase = 11;
+    d.TavrBase = 35;
+
+    // No results yet.
+    PageControl_Data->SetActivePage(TabSheet_Common);
+    TabSheet_KI->SetTabVisible(false);
+    TabSheet_Weld->SetTabVisible(false);
+
+    Panel_mater->clear();
+    State.LoadsEdited = 0;
+    Label_alfa->setText("Угол  α, град");
+    Label_mass_weld->clear();
+    WindowReady = 1;
+
+    d.SeriesItem = ComboBox_Dvutavr->ItemIndex();
+    d.Series = d.SeriesItem + d.DvutavrBase;
+    State.ShownItem = 0;
+    MuModeShown = RadioGroup_mu->ItemIndex();
+
+    // The welded I-section offered at start: web 500 x 8 mm, both flanges
+    // 300 x 20 mm.
+    WeldedSection = sectiondata::SectionRecord{};
+    WeldedSection.tw = 8;
+    WeldedSection.hw = 500;
+    WeldedSection.b1 = 300;
+    WeldedSection.t1 = 20;
+    WeldedSection.b2 = 300;
+    WeldedSection.t2 = 20;
+    WeldedSection.group = -1;
+    WeldedSection.index = 0;
+    WeldedSection.orientation = 0;
+    WeldedSection.kind = sectiondata::kKindISection;
+    WeldedSection.flag = 0;
+    WeldedSection.filled = 1;
+
+    for (QLabel* l : {Label_mass, Label_conditions, Label_add_conditions, Label_edge, Label_edge_step,
+                      Label_edge_param, Label_mass_c, Label_conditions_c, Label_add_conditions_c,
+                      Label_edge_c, Label_edge_step_c, Label_edge_param_c})
+        l->clear();
+
+    // The design forces are typed by the user.
+    RadioGroup_Loads->SetItemIndex(0);
+    PageControl_Data->SetActivePage(TabSheet_Common);
+}
