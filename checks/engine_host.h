@@ -23,6 +23,15 @@ public:
     // The text of the perforated beam's expansion-ratio field
     // ("Степень развития профиля"); the driver parses it.
     virtual std::string ExpansionRatioText() const = 0;
+
+    // Pages of the data page control that a driver brings to the front.
+    enum class DataPage {
+        kWeldedSection,    // "Параметры сечения сварного двутавра"
+        kComposedSection,  // "Составные сечения"
+        kSectionProfile,   // the section page of the rolled sections and tubes
+    };
+    // Makes `page` the active page of the data page control (no handler runs).
+    virtual void ActivateDataPage(DataPage page) = 0;
 };
 
 }  // namespace checks

@@ -1,0 +1,83 @@
+#pragma once
+// A project over plain records and a main window that shows nothing, for
+// the benchmarks of the check and selection drivers.
+#include <memory>
+#include <string>
+
+#include "checks/check_records.h"
+#include "checks/drivers/check_context.h"
+#include "checks/engine_host.h"
+#include "mainwindow/project/material_table.h"
+#include "mainwindow/project/select_prof_data.h"
+#include "platform/core/cp1251.h"
+
+namespace bench_support {
+
+class SilentHost : public checks::EngineHost {
+  public:
+    void SetWeldCheckPageVisible(bool) override {}
+    void ClearWeldResults() override {}
+    void AddWeldResultLine(const std::string&, bool) override {}
+    std::string ExpansionRatioText() const override { return "1.5"; }
+    void ActivateDataPage(DataPage) override {}
+};
+
+// A rolled I-beam of `series` in steel C390Б with typed design forces.
+struct Project {
+    std::unique_ptr<project::SelectProfData> data = std::make_unique<project::SelectProfData>();
+    project::MainWindowState state;
+    project::MaterialTable materials;
+    sectiondata::WeldParamRecord weldParams;
+    project::WeldedSectionSettings weldedSettings;
+    sectiondata::SectionRecord weldedSection;
+    sectiondata::SectionRecord currentSection;
+    std::unique_ptr<checks::UtilisationTable> utilisation = std::make_unique<checks::UtilisationTable>();
+    bool continuousShown = false;
+    bool strongSteelShown = false;
+    std::string memberSuffix;
+    std::string plateSuffix;
+    SilentHost host;
+    checks::CheckContext ctx{*data,         state,          materials,    weldParams,      weldedSettings,
+                             weldedSection, currentSection, *utilisation, continuousShown, strongSteelShown,
+                             memberSuffix,  plateSuffix,    host};
+
+    explicit Project(int series) {
+        project::SelectProfData& d = *data;
+        d.SectionKind = project::kSectionRolledI;
+        d.Series = series;
+        sectiondata::MaterialRecord m;
+        m.SetGradeKeyBytes(platform::Utf8ToCp1251("C390Б"));
+        m.E = 206000;
+        d.ProfileMaterial = m;
+        materials.records[0] = m;
+        d.gamma_c = 1;
+        d.gamma_n = 1;
+        d.GammaNItem = 1;
+        d.Krn = 1;
+        d.FlexCompA = 180;
+        d.FlexCompB = 60;
+        d.FlexTens = 400;
+        d.Gruppa = 2;
+        d.ElementClass = 1;
+        d.SimpleBeam = 1;
+        d.EdgeArrangement = 1;
+        d.CheckCount = {3, 15, 22, 22, 16};
+        for (auto& row : utilisation->perform_flags) row.fill(1);
+    }
+
+    // `elements` elements of length L (mm), each with `rows` design-force
+    // rows alternating tension N and compression -N (kN).
+    void Members(int elements, int rows, double L, double N) {
+        project::SelectProfData& d = *data;
+        d.ElementCount = elements;
+        for (int e = 0; e < elements; ++e) {
+            d.L[e] = L;
+            d.mu_XZ[e] = 1;
+            d.mu_XY[e] = 1;
+            d.RsuCount[e] = rows;
+            for (int r = 0; r < rows; ++r) d.Rsu[e][r] = {r % 2 == 0 ? N : -N, 0, 0, 0, 0};
+        }
+    }
+};
+
+}  // namespace bench_support

@@ -1,0 +1,463 @@
+#include "checks/drivers/check_profil.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "checks/check_status.h"
+#include "checks/condition_check.h"
+#include "checks/design_rows.h"
+#include "checks/executors/i_section_executor.h"
+#include "checks/executors/perforation.h"
+#include "checks/executors/tube_executor.h"
+#include "checks/global_catalogue.h"
+#include "platform/core/cp1251.h"
+#include "platform/core/message_box.h"
+#include "sectiondata/common/messages.h"
+#include "sectiondata/common/number_input.h"
+#include "sectiondata/common/numeric.h"
+#include "sectiondata/section_props.h"
+#include "sectiondata/section_props_i.h"
+#include "sectiondata/steels.h"
+
+namespace checks {
+
+using project::SelectProfData;
+using sectiondata::SectionProps;
+using sectiondata::SectionRecord;
+
+namespace {
+
+constexpr double kSteelDensity = 7850e-6;  // kg/m per mm2 of section
+
+void ShowError(const std::string& text, const std::string& caption = "") {
+    platform::MessageBox(text, caption, platform::kMbOk | platform::kMbIconError);
+}
+
+// The names of the element kinds in the messages.
+const char* KindName(int kind) {
+    static const char* const kNames[kElementKindCount] = {"центрально-растянутый", "центрально-сжатый",
+                                                          "сжато-изгибаемый", "изгибаемый",
+                                                          "растянуто-изгибаемый"};
+    return (kind >= 0 && kind < kElementKindCount) ? kNames[kind] : "";
+}
+
+void ShowNotVerified(int kind, bool tube) {
+    const std::string what =
+        tube ? "Проверки труб и гнутых профилей для элементов вида \"" : "Проверки элементов вида \"";
+    platform::MessageBox(what + KindName(kind) +
+                             "\" в программе пока не выполняются. Сечение не проверено и не может считаться "
+                             "удовлетворяющим условиям прочности и устойчивости.",
+                         "", platform::kMbOk | platform::kMbIconWarning);
+}
+
+// Section slot 0 by the section kind of the project: the record, its
+// CheckSectionType and the weld codes of the input.
+struct PlacedSection {
+    SectionRecord s{};
+    int type = kTypeISection;
+    int webWelds = -1;
+    int plateWelds = -1;
+};
+
+int PlaceSection(CheckContext& ctx, int row, int step, PlacedSection& out) {
+    const SelectProfData& d = ctx.data;
+    sectiondata::TStandartProfil& catalogue = GlobalCatalogue();
+    auto missingRow = [&]() {
+        common::Show_program_error(
+            "Check_profil: в загруженной серии сортамента нет сечения с номером " + std::to_string(row) +
+            (d.SectionKind == project::kSectionTube ? ", толщиной стенки " + std::to_string(step)
+                                                    : std::string()));
+        return kStatusInputFault;
+    };
+    switch (d.SectionKind) {
+        case project::kSectionRolledI:
+        case project::kSectionPerforated:
+            if (catalogue.SetSectionFromRow(out.s, row) != 0) return missingRow();
+            out.type = kTypeISection;
+            return kStatusPassed;
+        case project::kSectionTube: {
+            const int tubeRow = catalogue.FindTubeRowIndex(row, step);
+            if (tubeRow < 0 || catalogue.SetSectionFromTubeRow(out.s, catalogue.TubeSeries, tubeRow, 0) != 0)
+                return missingRow();
+            out.type = catalogue.TubeSeries == sectiondata::kSeriesSquareTube ? kTypeSquareTube
+                       : catalogue.TubeSeries == sectiondata::kSeriesRectTube ? kTypeRectTube
+                                                                              : kTypeRoundTube;
+            return kStatusPassed;
+        }
+        case project::kSectionWeldedI:
+            out.s = ctx.weldedSection;
+            out.type = kTypeISection;
+            out.webWelds = 1;
+            out.plateWelds = 0;
+            return kStatusPassed;
+        case project::kSectionComposed:
+            if (catalogue.SetSectionFromRow(out.s, row) != 0) return missingRow();
+            if (d.ComposedKind == 2) {
+                out.type = kTypeISection;
+                out.webWelds = 0;
+                out.plateWelds = 1;
+            } else {
+                out.type = kTypeTeeComposed;
+                out.webWelds = 1;
+                out.plateWelds = 0;
+            }
+            return kStatusPassed;
+        default:
+            common::Show_program_error("Check_profil: неизвестный вид сечения " +
+                                       std::to_string(d.SectionKind));
+            return kStatusInputFault;
+    }
+}
+
+// The project's element table and design-force rows within their capacities.
+bool ProjectCountsValid(const SelectProfData& d) {
+    if (d.ElementCount < 0 || d.ElementCount > project::kMaxElements) return false;
+    for (int e = 0; e < d.ElementCount; ++e) {
+        const int n = d.RsuCount[static_cast<std::size_t>(e)];
+        if (n < 0 || n > project::kMaxRsuRows) return false;
+    }
+    return true;
+}
+
+std::vector<DesignForceRow> ProjectDesignForceRows(const SelectProfData& d) {
+    std::vector<DesignForceRow> rows;
+    const bool beamModel = d.RsuSource == project::kRsuBeamModel;
+    for (int e = 0; e < d.ElementCount; ++e) {
+        const std::size_t ei = static_cast<std::size_t>(e);
+        for (int r = 0; r < d.RsuCount[ei]; ++r) {
+            const std::size_t ri = static_cast<std::size_t>(r);
+            DesignForceRow row;
+            row.element = e;
+            row.length = d.L[ei];
+            row.forces = d.Rsu[ei][ri];
+            row.qz = d.qz[ei][ri];
+            if (beamModel) row.self_weight = d.ModelSelfWeightRsu[ri];
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double expansionRatio,
+                    CheckInput& in) {
+    const SelectProfData& d = ctx.data;
+    in.gamma_c = d.gamma_c;
+    in.gamma_n = d.gamma_n;
+    in.lambda_u_a = d.FlexCompA;
+    in.lambda_u_b = d.FlexCompB;
+    in.lambda_u_tension = d.FlexTens;
+    in.gamma_n_item = d.GammaNItem;
+    in.element_class = d.ElementClass;
+    in.structure_group = d.Gruppa;
+    in.gamma_m = d.gamma_m;
+    in.stiffener_step = d.EdgeStep;
+    in.stiffener_arrangement = d.EdgeArrangement;
+    in.web_welds = placed.webWelds;
+    in.plate_welds = placed.plateWelds;
+    in.weld_leg = d.kf;
+    in.model_span = d.ModelMaxSpan;
+    in.model_deflection = d.CorrectedDeflection;
+    const bool typed = d.RsuSource == project::kRsuTyped;
+    for (int e = 0; e < d.ElementCount; ++e) {
+        const std::size_t ei = static_cast<std::size_t>(e);
+        in.length[ei] = d.L[ei];
+        in.lef_xz[ei] = d.L[ei] * d.mu_XZ[ei];
+        in.lef_xy[ei] = d.L[ei] * d.mu_XY[ei];
+        in.restraint_step_1[ei] = typed ? d.l_c[ei] : d.ModelRestraintStep1;
+        in.restraint_step_2[ei] = typed ? d.l_c[ei] : d.ModelRestraintStep2;
+    }
+    in.camber = d.Strela;
+    in.deflection_limit = d.DeltaLimitN;
+    in.model_local_max = d.ModelMaxima;
+    if (d.SectionKind == project::kSectionPerforated) {
+        in.perforated = 1;
+        in.perforation_k = expansionRatio;
+        in.perforation_angle = d.PerforAlfa;
+    }
+    if (d.SectionKind == project::kSectionComposed) {
+        in.composed = 1;
+        in.composed_kind = d.ComposedKind;
+        in.plate_width = d.PlateWidth;
+        in.plate_thickness = d.PlateThickness;
+    } else {
+        in.composed_kind = -1;
+    }
+    in.qy_index = d.QyPosition;
+    in.load_flange = static_cast<std::uint8_t>(d.QyPosition);
+    in.support_scheme = static_cast<std::uint8_t>(d.SupportScheme);
+    in.restraints_in_span = static_cast<std::uint8_t>(d.G1_Count);
+    in.load_kind = static_cast<std::uint8_t>(d.G1_Load);
+    in.stiffener_step_given = d.EdgeStepGiven != 0 ? 1 : 0;
+    in.simple_beam = d.SimpleBeam != 0 ? 1 : 0;
+    in.beam_model_rows = d.RsuSource == project::kRsuBeamModel ? 1 : 0;
+    in.separate_plate_steel = d.SeparatePlateMaterial != 0 ? 1 : 0;
+    // The weld parameters from the valid flag through γwf, twice.
+    sectiondata::WeldParamRecord w = ctx.weldParams;
+    w.gamma_wz = 0;
+    in.weld_params = w;
+    in.weld_params_2 = w;
+}
+
+// The class of the element by its stress-strain state asks for plastic work
+// that a continuous beam or a high-strength steel does not allow.
+void ShowClassWarnings(CheckContext& ctx) {
+    const SelectProfData& d = ctx.data;
+    if (d.ElementClass <= 1) return;
+    const std::string cls = std::to_string(d.ElementClass);
+    const std::string tail = "\nРасчет будет выполняться в предположении упругой работы стали.";
+    const int flags = platform::kMbOk | platform::kMbIconWarning;
+    if (!d.SimpleBeam && !ctx.continuousBeamWarningShown) {
+        ctx.continuousBeamWarningShown = true;
+        platform::MessageBox(
+            "Для неразрезной балки задан класс элементов конструкции по НДС \"" + cls + "\". " + tail,
+            "Противоречивые условия", flags);
+    }
+    const std::string key = CompleteGradeKey(ctx.materials.Current().GradeKeyBytes(), ctx.memberSteelSuffix);
+    sectiondata::SteelRangeRecord at10;
+    const int status = sectiondata::CheckThickness(key, 10, &at10, false);
+    if (status != sectiondata::kUnknownGrade && at10.Ryn > 440 && !ctx.strongSteelWarningShown) {
+        ctx.strongSteelWarningShown = true;
+        platform::MessageBox(
+            "Для стали с Ryn > 440 МПа задан класс элементов конструкции по НДС " + cls + ". " + tail,
+            "Противоречивые условия", flags);
+    }
+}
+
+// Ry and Run of the governing thickness and the bounds of its range (for
+// tubes the grade's whole span) go to the project data after an executor run.
+void RecordSteelOfRun(CheckContext& ctx, const ConditionRecord& cr, bool tube) {
+    const std::string key = cr.SteelGrade();
+    const double t = cr.governing_thickness;
+    int status = 0;
+    const double Ry = sectiondata::GetRy(key, t, &status, false);
+    if (status > 0) return;
+    const double Run = sectiondata::GetRun(key, t, &status, false);
+    if (status > 0) return;
+    SelectProfData& d = ctx.data;
+    d.Ry = Ry;
+    d.Ru = Run;
+    if (tube) {
+        sectiondata::SteelRecord steel;
+        if (sectiondata::GetSteel(key, &steel) != 0) return;
+        d.RangeFrom = steel.bounds[0];
+        d.RangeTo = steel.bounds[static_cast<std::size_t>(steel.count)];
+    } else {
+        d.RangeFrom = cr.range_from;
+        d.RangeTo = cr.range_to;
+    }
+}
+
+}  // namespace
+
+std::string CompleteGradeKey(const std::string& key, const std::string& suffix) {
+    if (suffix.empty()) return key;
+    if (key.size() >= suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0)
+        return key;
+    return key + suffix;
+}
+
+int ReadExpansionRatio(CheckContext& ctx, double& k) {
+    double value = 0;
+    if (common::ParsePositive(kExpansionRatioLabel, ctx.host.ExpansionRatioText(), &value) != 0)
+        return kStatusInputFault;
+    k = value;
+    return kStatusPassed;
+}
+
+int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFlag) {
+    platform::MessageBoxCommandScope scope;
+    SelectProfData& d = ctx.data;
+    ConditionRecord& cr = GlobalConditionRecord();
+    const bool tube = d.SectionKind == project::kSectionTube;
+
+    // 1. A run starts afresh.
+    cr.section_slot = 0;
+    cr.section_slot_aux = 0;
+    ClearReportSlots(cr);
+    ctx.state.KindsPresent.fill(0);
+    ctx.host.SetWeldCheckPageVisible(false);
+
+    if (!ProjectCountsValid(d)) {
+        ShowError(
+            "Проверки не выполняются: число элементов или строк РСУ элемента вне допустимых пределов (" +
+            std::to_string(project::kMaxElements) + " элементов, " + std::to_string(project::kMaxRsuRows) +
+            " строк РСУ в элементе).");
+        return kStatusInputFault;
+    }
+
+    // 2. The section under check.
+    PlacedSection placed;
+    int status = PlaceSection(ctx, row, step, placed);
+    if (status != kStatusPassed) return status;
+    const bool welded = d.SectionKind == project::kSectionWeldedI;
+    const bool composed = d.SectionKind == project::kSectionComposed;
+    if (welded || composed) {
+        if (!(d.kf > 0)) {
+            ShowError("Не задан катет сварных швов", " ");
+            ctx.host.ActivateDataPage(welded ? EngineHost::DataPage::kWeldedSection
+                                             : EngineHost::DataPage::kComposedSection);
+            return kStatusInputFault;
+        }
+        ctx.host.SetWeldCheckPageVisible(true);
+    }
+    cr.sections[0].section_type = placed.type;
+    cr.sections[0].section = placed.s;
+
+    // 3. The shown section.
+    ctx.state.ShownSection = placed.s;
+    ctx.state.ShownSectionKind = placed.type;
+
+    // 4. Properties of the section as built: the perforated beam with its web
+    //    raised by the height the checks use, the composed beam with its plate.
+    double expansionRatio = 0;
+    SectionProps p;
+    if (d.SectionKind == project::kSectionPerforated) {
+        status = ReadExpansionRatio(ctx, expansionRatio);
+        if (status != kStatusPassed) return status;
+        sectiondata::PerforatedTeeProps tees;
+        status = sectiondata::PerforatedSectionProps(placed.s, p, PerforationHeight(expansionRatio, placed.s),
+                                                     tees);
+    } else if (composed) {
+        status = sectiondata::AddPlateToSection(placed.type, placed.s, d.PlateWidth, d.PlateThickness, p,
+                                                d.ComposedKind);
+    } else {
+        status = sectiondata::Get_param_sect_comm(placed.type, placed.s, p);
+    }
+    if (status != sectiondata::kPropsOk) return kStatusAborted;
+    const double massPerMetre = p.A * kSteelDensity;
+
+    // 5. The beam model's deflection for the section under check: the
+    //    self-weight part grows with the mass, the whole with the stiffness.
+    const bool beamModel = d.RsuSource == project::kRsuBeamModel;
+    const double massRatio = (beamModel && d.ModelUnitMass > 0) ? massPerMetre / d.ModelUnitMass : 1.0;
+    if (beamModel) {
+        double f = (massRatio - 1) * d.ModelSelfWeightDeflection + d.ModelDeflection;
+        if (d.ModelI0 > 0 && p.Ix > 0) f *= d.ModelI0 / p.Ix;
+        d.CorrectedDeflection = f;
+    } else {
+        d.CorrectedDeflection = 0;
+    }
+
+    // 6. Design rows.
+    const std::vector<DesignForceRow> forceRows = ProjectDesignForceRows(d);
+    DesignRowSettings rowSettings;
+    rowSettings.gamma_n = d.gamma_n;
+    rowSettings.Krn = d.Krn;
+    rowSettings.beam_model = beamModel;
+    rowSettings.mass_ratio = massRatio;
+    status = BuildDesignRows(cr, forceRows, rowSettings);
+    if (status != kStatusPassed) return status;
+
+    // 7. Steels: the member's, and the plate's or web's.
+    const std::string memberKey = CompleteGradeKey(d.ProfileMaterial.GradeKeyBytes(), ctx.memberSteelSuffix);
+    if (d.ProfileMaterial.GradeKeyBytes().empty()) {
+        ShowError("Не задана марка стали");
+        return kStatusUnknownGrade;
+    }
+    cr.steel = d.ProfileMaterial;
+    if (!cr.steel.SetGradeKeyBytes(memberKey)) {
+        ShowError("Стали " + platform::Cp1251ToUtf8(memberKey) + " нет в списке сталей");
+        return kStatusUnknownGrade;
+    }
+    if (!(cr.steel.E > 0) || !std::isfinite(cr.steel.E)) {
+        ShowError("Не задан модуль упругости стали " + platform::Cp1251ToUtf8(memberKey));
+        return kStatusInputFault;
+    }
+    cr.plate_steel = cr.steel;
+    if (d.SeparatePlateMaterial != 0) {
+        cr.plate_steel = d.PlateMaterial;
+        cr.plate_steel.SetGradeKeyBytes(
+            CompleteGradeKey(d.PlateMaterial.GradeKeyBytes(), ctx.plateSteelSuffix));
+    }
+
+    // 8. Without effective lengths (or rows) the design forces were not obtained.
+    if (d.ElementCount < 1 || d.mu_XZ[0] == 0 || d.mu_XY[0] == 0 || cr.row_count == 0) {
+        ShowError("Проверки не выполняются, т.к. РСУ не получены.");
+        return kStatusInputFault;
+    }
+
+    // 9. The input of the run, built fresh.
+    CheckInput input{};
+    FillCheckInput(ctx, placed, expansionRatio, input);
+
+    // 10. Steel resistance and element kinds.
+    status = SetConditionCheck(cr, input, ctx.state.KindsPresent);
+    if (status != kStatusPassed) {
+        if (status == kStatusThicknessBelow || status == kStatusThicknessAbove) thicknessFlag = 1;
+        return status;
+    }
+
+    // A bent row counts only for an element class of 1 to 3; without one it
+    // would go unchecked.
+    for (int i = 0; i < cr.row_count; ++i) {
+        const auto& kinds = cr.row_kinds[static_cast<std::size_t>(i)];
+        if (std::none_of(kinds.begin(), kinds.begin() + kElementKindCount,
+                         [](std::uint8_t k) { return k != 0; })) {
+            ctx.state.KindsPresent.fill(0);
+            ShowError(
+                "Проверки не выполняются: не задан класс элементов конструкции по НДС (1, 2 или 3), "
+                "изгибаемые элементы не могут быть проверены.");
+            return kStatusInputFault;
+        }
+    }
+
+    // 11. Class warnings.
+    ShowClassWarnings(ctx);
+
+    // 12. The executor of each element kind present.
+    bool notVerified = false;
+    for (int g = 0; g < kElementKindCount; ++g) {
+        const std::size_t gi = static_cast<std::size_t>(g);
+        if (!ctx.state.KindsPresent[gi]) continue;
+        const int count = std::clamp(d.CheckCount[gi], 0, kMaxChecksPerKind);
+        input.element_kind = g;
+        input.check_count = count;
+        input.perform.fill(0);
+        for (int k = 0; k < count; ++k)
+            input.perform[static_cast<std::size_t>(k)] =
+                ctx.utilisation.perform_flags[gi][static_cast<std::size_t>(k)] == 1 ? 1 : 0;
+        cr.weld_log = &ctx.host;
+        cr.weld_check_count = d.WeldCheckCount;
+        for (int k = 0; k < kMaxChecksPerKind; ++k)
+            cr.weld_perform[static_cast<std::size_t>(k)] =
+                ctx.utilisation
+                            .perform_flags[UtilisationTable::kWeldPerformRow][static_cast<std::size_t>(k)] ==
+                        1
+                    ? 1
+                    : 0;
+
+        ExecutorResults results{};
+        ExecutorElements elements{};
+        std::int32_t code = 0;
+        const int executorStatus = tube ? CheckExecuteTube(cr, input, code, results, elements)
+                                        : Check_Execute(cr, input, code, results, elements);
+        const bool endedEarly = executorStatus != 0 && executorStatus != kStatusNotVerified;
+        thicknessFlag = (endedEarly && results[0] == kThicknessMarker) ? 1 : 0;
+        for (int k = 0; k < count; ++k) {
+            const std::size_t ki = static_cast<std::size_t>(k);
+            ctx.utilisation.factor[gi][ki] = results[ki];
+            ctx.utilisation.factor_element[gi][ki] = elements[ki];
+        }
+        RecordSteelOfRun(ctx, cr, tube);
+
+        if (executorStatus == kStatusNotVerified) {
+            notVerified = true;
+            ShowNotVerified(g, tube);
+            continue;
+        }
+        if (endedEarly) return kStatusAborted;
+        bool fails = false;
+        for (int k = 0; k < count; ++k) {
+            const double u = results[static_cast<std::size_t>(k)];
+            if (!std::isfinite(u)) return kStatusAborted;
+            if (common::RoundTo(u, 2) > 1) fails = true;
+        }
+        if (fails) return kStatusFailed;
+    }
+    return notVerified ? kStatusNotVerified : kStatusPassed;
+}
+
+}  // namespace checks

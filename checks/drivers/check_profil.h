@@ -1,0 +1,34 @@
+#pragma once
+// The check of one section of the project against every applicable check:
+// the section and its properties, the design rows, the input of the run, the
+// steel and the element kinds of the rows, then the executor of the section
+// family for each element kind present, in the order 0 to 4, with its
+// factors copied into the utilisation table. The first kind with a factor
+// above 1 (at two decimals) ends the run.
+#include <cstdint>
+
+#include "checks/drivers/check_context.h"
+
+namespace checks {
+
+// row: the row of the section in the series loaded into GlobalCatalogue()
+// (for tubes the size index, with step the wall index within that size);
+// both are ignored for the welded I-beam. thicknessFlag is set to 1 when a
+// thickness of the section lies outside the steel's ranges, to 0 after every
+// executor run without that marker; the caller clears it before the call.
+//
+// Returns (check_status.h): kStatusPassed; kStatusFailed; kStatusAborted;
+// kStatusNotVerified (after a box naming the element kind that has no checks
+// yet); kStatusThicknessBelow / kStatusThicknessAbove; kStatusUnknownGrade
+// (after its box; also for a member without a steel); kStatusBeamModelRow;
+// kStatusInputFault (after its box).
+int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFlag);
+
+// The expansion ratio of the perforated beam read from the window's field;
+// 0 and the value, or kStatusInputFault after the number parser's box.
+int ReadExpansionRatio(CheckContext& ctx, double& k);
+
+// The caption of the expansion-ratio field, the label of its parser boxes.
+inline constexpr const char* kExpansionRatioLabel = "Степень развития профиля";
+
+}  // namespace checks

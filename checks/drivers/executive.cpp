@@ -1,0 +1,335 @@
+#include "checks/drivers/executive.h"
+
+#include <algorithm>
+#include <string>
+
+#include "checks/check_status.h"
+#include "checks/drivers/check_profil.h"
+#include "checks/drivers/welded_design.h"
+#include "checks/executors/perforation.h"
+#include "checks/global_catalogue.h"
+#include "platform/core/message_box.h"
+#include "sectiondata/common/messages.h"
+#include "sectiondata/common/numeric.h"
+#include "sectiondata/standart_profil.h"
+#include "sectiondata/steels.h"
+
+namespace checks {
+
+using project::SelectProfData;
+using sectiondata::SectionRecord;
+using sectiondata::TStandartProfil;
+
+namespace {
+
+constexpr double kPlateDensity = 7.85e-6;  // kg/mm3
+// Sizes are compared with the limits to within this, mm.
+constexpr double kLimitTolerance = 1e-6;
+
+// The mass column of a tube row by its series.
+int TubeMassColumn(int series) {
+    switch (series) {
+        case sectiondata::kSeriesSquareTube:
+            return 6;
+        case sectiondata::kSeriesRectTube:
+            return 7;
+        default:
+            return 3;
+    }
+}
+
+double TotalLength(const SelectProfData& d) {
+    double sum = 0;
+    const int n = std::clamp(d.ElementCount, 0, project::kMaxElements);
+    for (int e = 0; e < n; ++e) sum += d.L[static_cast<std::size_t>(e)];
+    return sum;
+}
+
+// The plate of a composed candidate and its weld leg.
+struct Plate {
+    double width = 0;
+    double thickness = 0;
+    double leg = 0;
+};
+
+std::string CurrentGradeKey(const CheckContext& ctx) {
+    return CompleteGradeKey(ctx.materials.Current().GradeKeyBytes(), ctx.memberSteelSuffix);
+}
+
+Plate PlateOf(const CheckContext& ctx, const SectionRecord& s) {
+    Plate p;
+    ComposedPlateSize(ctx.data.ComposedKind, s, CurrentGradeKey(ctx), p.width, p.thickness, p.leg);
+    return p;
+}
+
+// Writes a composed candidate's plate into the project; its welds get the
+// larger of the leg the command started with and the plate's own.
+void UsePlate(CheckContext& ctx, const Plate& p, double startLeg) {
+    ctx.data.PlateWidth = p.width;
+    ctx.data.PlateThickness = p.thickness;
+    ctx.data.kf = std::max(startLeg, p.leg);
+}
+
+void RecordLargestFactor(CheckContext& ctx) {
+    UtilisationTable& u = ctx.utilisation;
+    u.max_factor = 0;
+    u.max_element = -1;
+    u.max_kind = -1;
+    for (int g = 0; g < kElementKindCount; ++g) {
+        const std::size_t gi = static_cast<std::size_t>(g);
+        const int count = std::clamp(ctx.data.CheckCount[gi], 0, kMaxChecksPerKind);
+        for (int k = 0; k < count; ++k) {
+            const std::size_t ki = static_cast<std::size_t>(k);
+            if (u.factor[gi][ki] > u.max_factor) {
+                u.max_factor = u.factor[gi][ki];
+                u.max_element = static_cast<std::int32_t>(u.factor_element[gi][ki]);
+                u.max_kind = g;
+            }
+        }
+    }
+}
+
+// Loads the series the section kind needs into the global catalogue.
+// Returns 0, or kStatusInputFault after a box.
+int LoadSeries(CheckContext& ctx) {
+    SelectProfData& d = ctx.data;
+    TStandartProfil& catalogue = GlobalCatalogue();
+    switch (d.SectionKind) {
+        case project::kSectionRolledI:
+        case project::kSectionPerforated:
+            catalogue.SetProfil(d.Series);
+            if (!catalogue.RolledLoaded()) return kStatusInputFault;  // the loader has shown its box
+            break;
+        case project::kSectionTube:
+            catalogue.SetProfil_Tube(d.Series);
+            if (!catalogue.TubesLoaded()) return kStatusInputFault;
+            break;
+        case project::kSectionComposed: {
+            const int series =
+                (d.ComposedKind == 2 ? sectiondata::kSeriesB : sectiondata::kSeriesTeeB) + d.SeriesItem;
+            d.Series = series;
+            catalogue.SetProfil(series);
+            if (!catalogue.RolledLoaded()) return kStatusInputFault;
+            break;
+        }
+        case project::kSectionWeldedI:
+            return kStatusPassed;
+        default:
+            common::Show_program_error("Executive: неизвестный вид сечения " + std::to_string(d.SectionKind));
+            return kStatusInputFault;
+    }
+    if (catalogue.Count <= 0) {
+        platform::MessageBox("В выбранной серии сортамента нет сечений", "",
+                             platform::kMbOk | platform::kMbIconError);
+        return kStatusInputFault;
+    }
+    return kStatusPassed;
+}
+
+// Mass per metre of catalogue row i (tubes: tube row), kg/m.
+double CatalogueMassPerMetre(const SelectProfData& d, int i, int tubeRow) {
+    const TStandartProfil& catalogue = GlobalCatalogue();
+    if (d.SectionKind == project::kSectionTube) {
+        const double* row = catalogue.GetTubeRow(tubeRow);
+        return row != nullptr ? row[TubeMassColumn(catalogue.TubeSeries)] : 0.0;
+    }
+    const double* row = catalogue.GetRow(i);
+    return row != nullptr ? row[sectiondata::kColMass] : 0.0;
+}
+
+}  // namespace
+
+void ComposedPlateSize(int composedKind, const SectionRecord& s, const std::string& gradeKey, double& width,
+                       double& thickness, double& weldLeg) {
+    using common::RoundUpToStep;
+    int status = 0;
+    switch (composedKind) {
+        case 0:
+            width = RoundUpToStep(s.b1 + 190, 10);
+            thickness = RoundUpToStep(0.65 * s.t1, 5);
+            weldLeg = sectiondata::MinFilletLegForGrade(gradeKey, 0, 0, s.tw, thickness, &status);
+            break;
+        case 1:
+            width = RoundUpToStep(s.b1 - 200, 10);
+            thickness = RoundUpToStep(1.7 * s.t1, 5);
+            weldLeg = sectiondata::MinFilletLegForGrade(gradeKey, 0, 0, s.tw, thickness, &status);
+            break;
+        case 2:
+            width = RoundUpToStep(s.b2 + 190, 10);
+            thickness = RoundUpToStep(0.8 * s.t2, 5);
+            weldLeg = sectiondata::MinFilletLegForGrade(gradeKey, 0, 0, s.t2, thickness, &status);
+            break;
+        default:
+            break;
+    }
+}
+
+int Executive(CheckContext& ctx, int row, int step, std::int32_t& best, double& mass) {
+    platform::MessageBoxCommandScope scope;
+    SelectProfData& d = ctx.data;
+    TStandartProfil& catalogue = GlobalCatalogue();
+
+    // Start of every call.
+    ctx.state.ThicknessRangeHit = 0;
+    ctx.continuousBeamWarningShown = false;
+    ctx.strongSteelWarningShown = false;
+    ctx.utilisation.MarkAllNotComputed();
+    best = -1;
+    mass = 0;
+
+    int status = LoadSeries(ctx);
+    if (status != kStatusPassed) return status;
+
+    const int kind = d.SectionKind;
+    const bool tube = kind == project::kSectionTube;
+    const bool composed = kind == project::kSectionComposed;
+    const bool welded = kind == project::kSectionWeldedI;
+    const bool selection = row < 0;
+    const double length = TotalLength(d);
+    const double startLeg = d.kf;
+    const double startPlateWidth = d.PlateWidth;
+    const double startPlateThickness = d.PlateThickness;
+    // A command that stops leaves the project's plate as it found it.
+    auto stop = [&](int s) {
+        if (composed && selection) {
+            d.PlateWidth = startPlateWidth;
+            d.PlateThickness = startPlateThickness;
+            d.kf = startLeg;
+        }
+        return s;
+    };
+    auto totalMass = [&](double massPerMetre, const Plate* plate) {
+        double m = massPerMetre * length / 1000;
+        if (plate != nullptr) m += plate->thickness * kPlateDensity * plate->width * length;
+        return m;
+    };
+
+    int finalRow = 0;   // catalogue row, or tube size
+    int finalStep = 0;  // tube wall
+    if (welded) {
+        if (selection) {
+            status = WeldedSectionSelection(ctx, mass);
+            if (status != kStatusPassed) return status;
+        } else {
+            const SectionRecord& s = ctx.weldedSection;
+            mass = (s.b2 * s.t2 + s.b1 * s.t1 + s.hw * s.tw) * kPlateDensity * length;
+            status = kStatusPassed;
+        }
+    } else if (selection) {
+        double expansionRatio = 0;
+        if (kind == project::kSectionPerforated) {
+            status = ReadExpansionRatio(ctx, expansionRatio);
+            if (status != kStatusPassed) return status;
+        }
+        const bool limitsOn = d.SizeLimitsOn != 0;
+        const double widthLimit = d.LimitWidth;
+        const double heightLimit = d.LimitHeight;
+
+        bool found = false;
+        double bestMass = 1e12;
+        int bestRow = -1, bestStep = 0;
+        int fallbackRow = 0, fallbackStep = 0;
+        for (int i = 0; i < catalogue.Count; ++i) {
+            int walls = 1;
+            Plate plate;
+            if (tube) {
+                if (catalogue.GetTubeThicknesses(i, walls) == nullptr || walls <= 0)
+                    return stop(kStatusFailed);
+            } else {
+                SectionRecord s{};
+                if (catalogue.SetSectionFromRow(s, i) != 0) {
+                    common::Show_program_error("Executive: нет сечения с номером " + std::to_string(i));
+                    return stop(kStatusInputFault);
+                }
+                double height = s.hw + 2 * s.t1;
+                if (kind == project::kSectionPerforated) height += PerforationHeight(expansionRatio, s);
+                if (composed && d.ComposedKind != 2) height = s.hw + s.t1;
+                if (limitsOn) {
+                    if (widthLimit > 0 && s.b1 > widthLimit + kLimitTolerance) continue;
+                    if (heightLimit > 0 && height > heightLimit + kLimitTolerance) continue;
+                }
+                if (composed) {
+                    plate = PlateOf(ctx, s);
+                    if (plate.width < 2 * s.tw) continue;
+                    UsePlate(ctx, plate, startLeg);
+                }
+            }
+            for (int j = 0; j < walls; ++j) {
+                ctx.state.SectionName = catalogue.Name(i);
+                std::uint8_t thicknessFlag = 0;
+                status = Check_profil(ctx, i, j, thicknessFlag);
+                if (StopsCommand(status)) return stop(status);
+                if (thicknessFlag == 0) {
+                    fallbackRow = i;
+                    fallbackStep = j;
+                } else {
+                    ctx.state.ThicknessRangeHit = 1;
+                }
+                if (status != kStatusPassed) continue;
+                const double m = totalMass(CatalogueMassPerMetre(d, i, catalogue.FindTubeRowIndex(i, j)),
+                                           composed ? &plate : nullptr);
+                if (m < bestMass) {
+                    bestMass = m;
+                    bestRow = i;
+                    bestStep = j;
+                    found = true;
+                }
+            }
+        }
+        if (found) {
+            status = kStatusPassed;
+            finalRow = bestRow;
+            finalStep = bestStep;
+        } else {
+            status = kStatusFailed;
+            finalRow = fallbackRow;
+            finalStep = fallbackStep;
+        }
+    } else {
+        finalRow = row;
+        finalStep = step;
+        status = kStatusPassed;
+    }
+
+    // The section shown and its final check.
+    std::uint8_t thicknessFlag = 0;
+    int finalStatus = kStatusPassed;
+    if (welded) {
+        best = -1;
+        ctx.state.SectionName.assign(1, ' ');  // the welded section has no designation
+        finalStatus = Check_profil(ctx, 0, 0, thicknessFlag);
+    } else {
+        const int tubeRow = tube ? catalogue.FindTubeRowIndex(finalRow, finalStep) : -1;
+        if ((tube && tubeRow < 0) || (!tube && catalogue.GetRow(finalRow) == nullptr)) {
+            common::Show_program_error("Executive: в загруженной серии сортамента нет сечения с номером " +
+                                       std::to_string(finalRow));
+            return stop(kStatusInputFault);
+        }
+        best = tube ? tubeRow : finalRow;
+        ctx.state.SectionName = catalogue.Name(finalRow);
+        const Plate* plate = nullptr;
+        Plate finalPlate;
+        if (composed) {
+            if (selection) {
+                SectionRecord s{};
+                catalogue.SetSectionFromRow(s, finalRow);
+                finalPlate = PlateOf(ctx, s);
+                if (finalPlate.width <= 2 * s.tw) finalPlate.width = 2 * s.tw;
+                UsePlate(ctx, finalPlate, startLeg);
+            } else {
+                finalPlate.width = d.PlateWidth;
+                finalPlate.thickness = d.PlateThickness;
+            }
+            plate = &finalPlate;
+        }
+        mass = totalMass(CatalogueMassPerMetre(d, finalRow, tubeRow), plate);
+        finalStatus = Check_profil(ctx, finalRow, finalStep, thicknessFlag);
+    }
+    if (thicknessFlag != 0) ctx.state.ThicknessRangeHit = 1;
+    if (finalStatus != kStatusPassed) status = finalStatus;
+
+    RecordLargestFactor(ctx);
+    return status;
+}
+
+}  // namespace checks

@@ -1,0 +1,75 @@
+#pragma once
+// The frame that every run of the I-section executor shares (rolled and
+// welded I-beams, the beam with a perforated web, composed beams): the
+// steel's resistances at the governing thickness, the gross and net section,
+// the slenderness of the web and the flanges, and per element the
+// slenderness and buckling coefficients of both planes. Lengths in mm,
+// stresses in MPa.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "checks/check_records.h"
+#include "checks/executors/executor.h"
+#include "sectiondata/section_record.h"
+
+namespace checks {
+
+struct ISectionFrame {
+    sectiondata::SectionRecord s{};
+    int type = kTypeISection;       // CheckSectionType of section slot 0
+    int curveType = kTypeISection;  // the buckling-curve type: 1 for a composed tee section
+    std::string grade;              // grade key (CP1251)
+
+    double t = 0;    // governing thickness
+    double Ry = 0;   // design yield resistance at t
+    double Ryw = 0;  // of the web: Ry at tw for a welded section, else Ry
+    double Rs = 0;   // shear resistance 0.58 Ryw
+    double gammaM = 0;
+    double Ryn = 0;
+    double Ru = 0;
+    double Run = 0;
+    double E = 0;
+
+    sectiondata::SectionProps gross{};
+    sectiondata::SectionProps net{};
+    double A = 0, Anet = 0, Ix = 0, Iy = 0;
+    double ix = 0, iy = 0;  // radii of gyration
+    double hw = 0, tw = 0, b1 = 0, t1 = 0, b2 = 0, t2 = 0;
+    double h = 0;         // hw + t1 + t2
+    double r = 0;         // root radius
+    double hwEf = 0;      // hw - 2r
+    double AfMin = 0;     // the smaller flange area
+    double lambdaW = 0;   // λ̄w = hwEf / tw sqrt(Ryw/E)
+    double lambdaF1 = 0;  // λ̄f1 of the flange overhang
+    double lambdaF2 = 0;  // λ̄f2
+    double sqrtRyE = 0;   // sqrt(Ry/E)
+
+    // Per element (index by element; filled for the elements with a design row).
+    std::array<std::uint8_t, kMaxElements> hasRow{};
+    std::array<double, kMaxElements> lambdaX{}, lambdaY{};        // λx, λy
+    std::array<double, kMaxElements> lambdaXBar{}, lambdaYBar{};  // λ̄x, λ̄y
+    std::array<double, kMaxElements> phiX{}, phiY{};              // φx, φy
+    std::array<double, kMaxElements> lambdaUwC{}, lambdaUfC{};    // λ̄uw, λ̄uf of central compression
+    std::array<double, kMaxElements> lambda1{}, lambda2{};        // flange slenderness between restraints
+    std::array<double, kMaxElements> lambda1Bar{}, lambda2Bar{};
+};
+
+// Prepares the frame of a run (results 0..49 := 0, the stiffener groups and
+// their report slots reset, the steel, the perforation geometry, the
+// sections and the slenderness). Returns 0, or the status that ends the run
+// early: a steel lookup's status (for the web of a welded section after the
+// lookup's box, with the thickness marker in result 0), the status of a
+// refused section, or kStatusAborted after a box when the section has no
+// bending stiffness (Ix < 1 or Iy < 1 mm4).
+int PrepareISectionFrame(ConditionRecord& record, CheckInput& input, ISectionFrame& frame,
+                         ExecutorResults& results);
+
+// The element index of design row i, held within the per-element arrays.
+int RowElement(const ConditionRecord& record, int row);
+
+// Writes slots 0 to 107 (section slot 0, the gross and the net properties)
+// and the grade text into the governing-case block.
+void WriteFrameSlots(ConditionRecord& record, const ISectionFrame& frame);
+
+}  // namespace checks

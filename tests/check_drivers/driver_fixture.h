@@ -1,0 +1,109 @@
+#pragma once
+// A project over plain records and a fake main window for the tests of the
+// check and selection drivers.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "checks/check_records.h"
+#include "checks/drivers/check_context.h"
+#include "checks/engine_host.h"
+#include "mainwindow/project/material_table.h"
+#include "mainwindow/project/select_prof_data.h"
+#include "platform/core/cp1251.h"
+#include "sectiondata/standart_profil.h"
+
+namespace driver_testing {
+
+class FakeHost : public checks::EngineHost {
+  public:
+    void SetWeldCheckPageVisible(bool visible) override {
+        if (!visible) ++checkRuns;  // hidden at the start of every check run
+        weldPageVisible = visible;
+    }
+    void ClearWeldResults() override {}
+    void AddWeldResultLine(const std::string&, bool) override {}
+    std::string ExpansionRatioText() const override { return expansionRatio; }
+    void ActivateDataPage(DataPage page) override { activated.push_back(page); }
+
+    int checkRuns = 0;
+    bool weldPageVisible = false;
+    std::string expansionRatio = "1,5";
+    std::vector<DataPage> activated;
+};
+
+// Row of a designation in a rolled series; -1 when it is not there.
+inline int RowOf(int series, const std::string& name) {
+    sectiondata::TStandartProfil catalogue;
+    catalogue.SetProfil(series);
+    for (int i = 0; i < catalogue.Count; ++i)
+        if (catalogue.Name(i) == name) return i;
+    return -1;
+}
+
+struct Project {
+    std::unique_ptr<project::SelectProfData> data = std::make_unique<project::SelectProfData>();
+    project::MainWindowState state;
+    project::MaterialTable materials;
+    sectiondata::WeldParamRecord weldParams;
+    project::WeldedSectionSettings weldedSettings;
+    sectiondata::SectionRecord weldedSection;
+    sectiondata::SectionRecord currentSection;
+    std::unique_ptr<checks::UtilisationTable> utilisation = std::make_unique<checks::UtilisationTable>();
+    bool continuousShown = false;
+    bool strongSteelShown = false;
+    std::string memberSuffix;
+    std::string plateSuffix;
+    FakeHost host;
+    checks::CheckContext ctx{*data,         state,          materials,    weldParams,      weldedSettings,
+                             weldedSection, currentSection, *utilisation, continuousShown, strongSteelShown,
+                             memberSuffix,  plateSuffix,    host};
+
+    // A rolled I-beam of series 11 in steel C390Б (Ry 380 MPa up to 30 mm),
+    // typed design forces, every check listed and performed.
+    Project() {
+        project::SelectProfData& d = *data;
+        d.SectionKind = project::kSectionRolledI;
+        d.Series = sectiondata::kSeriesB;
+        SetSteel("C390Б");
+        d.gamma_c = 1;
+        d.gamma_n = 1;
+        d.GammaNItem = 1;
+        d.Krn = 1;
+        d.FlexCompA = 180;
+        d.FlexCompB = 60;
+        d.FlexTens = 400;
+        d.Gruppa = 2;
+        d.ElementClass = 1;
+        d.SimpleBeam = 1;
+        d.EdgeArrangement = 1;
+        d.CheckCount = {3, 15, 22, 22, 16};
+        for (auto& row : utilisation->perform_flags) row.fill(1);
+    }
+
+    void SetSteel(const std::string& gradeUtf8) {
+        sectiondata::MaterialRecord m;
+        m.SetGradeKeyBytes(platform::Utf8ToCp1251(gradeUtf8));
+        m.E = 206000;
+        data->ProfileMaterial = m;
+        materials.records[0] = m;
+        materials.current = 0;
+    }
+    int AddElement(double L, double muXZ = 1, double muXY = 1) {
+        project::SelectProfData& d = *data;
+        const int e = d.ElementCount++;
+        d.L[e] = L;
+        d.mu_XZ[e] = muXZ;
+        d.mu_XY[e] = muXY;
+        return e;
+    }
+    // Forces N, My, Qz, Mz, Qy in kN and kN*m.
+    void AddRow(int e, project::SelectProfData::Forces f, double qz = 0) {
+        project::SelectProfData& d = *data;
+        const int r = d.RsuCount[e]++;
+        d.Rsu[e][r] = f;
+        d.qz[e][r] = qz;
+    }
+};
+
+}  // namespace driver_testing

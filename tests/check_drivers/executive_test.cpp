@@ -1,0 +1,268 @@
+// Selection of the lightest passing section of a series and the check of a
+// given section. Masses and areas are the figures of ГОСТ Р 57837-2017;
+// steel C390Б has Ry = 380 MPa up to 30 mm, so a tensioned member of area A
+// passes strength while N / (A * 380) is at most 1.00 at two decimals.
+#include "checks/drivers/executive.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "checks/check_status.h"
+#include "checks/global_catalogue.h"
+#include "platform/core/message_box.h"
+#include "tests/check_drivers/driver_fixture.h"
+#include "tests/support/scripted_message_boxes.h"
+
+namespace {
+
+using checks::Executive;
+using driver_testing::Project;
+using driver_testing::RowOf;
+
+struct Outcome {
+    int status = -100;
+    std::int32_t best = -100;
+    double mass = -1;
+};
+
+Outcome RunExecutive(Project& p, int row = -1, int step = 0) {
+    Outcome o;
+    o.status = Executive(p.ctx, row, step, o.best, o.mass);
+    return o;
+}
+
+// One element of 1 m under tension N (kN).
+void TensionMember(Project& p, double N) {
+    const int e = p.AddElement(1000);
+    p.AddRow(e, {N, 0, 0, 0, 0});
+}
+
+TEST(Selection, LightestPassingSectionWins) {
+    // N = 1000 kN needs A > 1e6 / (380 * 1.005) = 2618 mm2: 20Б0 (23.18 cm²)
+    // fails, 20Б1 (27.16 cm², 21.3 kg/m) is the lightest that passes.
+    testing_support::ScriptedMessageBoxes boxes;
+    Project p;
+    TensionMember(p, 1000);
+    const Outcome o = RunExecutive(p);
+    EXPECT_EQ(o.status, checks::kStatusPassed);
+    EXPECT_EQ(o.best, RowOf(sectiondata::kSeriesB, "20Б1"));
+    EXPECT_NEAR(o.mass, 21.3, 1e-9);
+    EXPECT_EQ(p.state.SectionName, "20Б1");
+    // The winner's results stay in the table with its largest factor.
+    const double strength = 1e6 / (2716 * 380.0);
+    EXPECT_NEAR(p.utilisation->factor[0][0], strength, 1e-9);
+    EXPECT_NEAR(p.utilisation->max_factor, strength, 1e-9);
+    EXPECT_EQ(p.utilisation->max_kind, 0);
+    EXPECT_EQ(p.utilisation->max_element, 0);
+    EXPECT_EQ(p.state.ThicknessRangeHit, 0);
+}
+
+TEST(Selection, EqualMassesKeepCatalogueOrder) {
+    // Series К: 30К3 (134.78 cm²) and 30К4 (134.82 cm²) both weigh
+    // 105.8 kg/m; N = 5100 kN passes both (0.996) and fails the lighter 25К5
+    // (131.15 cm²: 1.02).
+    testing_support::ScriptedMessageBoxes boxes;
+    Project p;
+    p.data->Series = sectiondata::kSeriesK;
+    TensionMember(p, 5100);
+    const Outcome o = RunExecutive(p);
+    EXPECT_EQ(o.status, checks::kStatusPassed);
+    EXPECT_EQ(o.best, RowOf(sectiondata::kSeriesK, "30K3"));
+    EXPECT_NEAR(o.mass, 105.8, 1e-9);
+}
+
+TEST(Selection, SizeLimitsAtTheBoundaryAndNothingPassing) {
+    // Nothing carries 100 000 kN: the last section checked is shown with its
+    // factors. 40Б2 is 400 mm high and 200 mm wide; 60Б2 is the last
+    // section of the series no wider than 200 mm, 60Б1 than 199 mm.
+    struct Case {
+        double width, height;
+        const char* shown;
+        double massPerMetre;
+    };
+    const Case cases[] = {
+        {0, 400, "40Б2", 66.0},
+        {0, 399.5, "40Б1", 56.6},
+        {200, 0, "60Б2", 105.5},
+        {199.5, 0, "60Б1", 94.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        testing_support::ScriptedMessageBoxes boxes;
+        Project p;
+        p.data->SizeLimitsOn = 1;
+        p.data->LimitWidth = c.width;
+        p.data->LimitHeight = c.height;
+        TensionMember(p, 100000);
+        const Outcome o = RunExecutive(p);
+        EXPECT_EQ(o.status, checks::kStatusFailed);
+        EXPECT_EQ(p.state.SectionName, c.shown);
+        EXPECT_EQ(o.best, RowOf(sectiondata::kSeriesB, c.shown));
+        EXPECT_NEAR(o.mass, c.massPerMetre, 1e-9);
+        EXPECT_GT(p.utilisation->factor[0][0], 1);
+    }
+    // With the height limit of 400 mm the rows 10Б1 to 40Б2 are checked,
+    // then the section shown once more.
+    testing_support::ScriptedMessageBoxes boxes;
+    Project p;
+    p.data->SizeLimitsOn = 1;
+    p.data->LimitHeight = 400;
+    TensionMember(p, 100000);
+    RunExecutive(p);
+    EXPECT_EQ(p.host.checkRuns, RowOf(sectiondata::kSeriesB, "40Б2") + 1 + 1);
+}
+
+TEST(Selection, TubeScanVisitsEveryWall) {
+    // The tube checks are not part of the program yet: every candidate is
+    // not verified and the command says so once.
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining("Проверки труб и гнутых профилей для элементов вида \"центрально-растянутый\"");
+    Project p;
+    p.data->SectionKind = project::kSectionTube;
+    p.data->Series = sectiondata::kSeriesSquareTube;
+    p.SetSteel("C345");
+    TensionMember(p, 10);
+    const Outcome o = RunExecutive(p);
+    const int rows = checks::GlobalCatalogue().TubeCount;
+    ASSERT_GT(rows, 100);
+    EXPECT_EQ(o.status, checks::kStatusNotVerified);
+    EXPECT_EQ(p.host.checkRuns, rows + 1);
+    EXPECT_EQ(o.best, rows - 1);
+}
+
+TEST(Selection, ComposedCandidatesKeepTheirOwnWeldLeg) {
+    // Tee 10БТ1 (4.05 kg/m, b 55, tw 4.1, tf 5.7) with the plate of kind 0:
+    // width RoundUp(55 + 190, 10) = 250, thickness RoundUp(0.65 * 5.7, 5) = 5;
+    // least fillet leg for 5 mm and Ryn 390 MPa (table 38): 4 mm.
+    testing_support::ScriptedMessageBoxes boxes;
+    Project p;
+    p.data->SectionKind = project::kSectionComposed;
+    p.data->ComposedKind = 0;
+    p.data->SeriesItem = 0;
+    p.data->kf = 3;
+    TensionMember(p, 1);
+    const Outcome o = RunExecutive(p);
+    EXPECT_EQ(o.status, checks::kStatusPassed);
+    EXPECT_EQ(o.best, 0);
+    EXPECT_EQ(p.data->Series, sectiondata::kSeriesTeeB);
+    EXPECT_EQ(p.data->PlateWidth, 250);
+    EXPECT_EQ(p.data->PlateThickness, 5);
+    EXPECT_EQ(p.data->kf, 4);  // not the leg of the heaviest tee scanned
+    EXPECT_NEAR(o.mass, 4.05 + 5 * 7.85e-6 * 250 * 1000, 1e-9);
+}
+
+TEST(Selection, FallbackMassIncludesThePlate) {
+    // Nothing passes: the last tee, 70БТ4 (194.8/2 kg/m, b 262, tf 25), is
+    // shown with its plate 460 x 20 (RoundUp(452, 10), RoundUp(16.25, 5)) and
+    // the leg 7 mm of a 20 mm plate.
+    testing_support::ScriptedMessageBoxes boxes;
+    Project p;
+    p.data->SectionKind = project::kSectionComposed;
+    p.data->ComposedKind = 0;
+    p.data->kf = 3;
+    TensionMember(p, 100000);
+    const Outcome o = RunExecutive(p);
+    EXPECT_EQ(o.status, checks::kStatusFailed);
+    EXPECT_EQ(p.state.SectionName, "70БT4");
+    EXPECT_EQ(p.data->PlateWidth, 460);
+    EXPECT_EQ(p.data->PlateThickness, 20);
+    EXPECT_EQ(p.data->kf, 7);
+    EXPECT_NEAR(o.mass, 97.4 + 20 * 7.85e-6 * 460 * 1000, 1e-9);
+}
+
+TEST(Selection, AbortedCandidatesNeverWin) {
+    testing_support::ScriptedMessageBoxes boxes;
+    Project p;
+    p.data->FlexTens = 0;  // infinite slenderness factors
+    TensionMember(p, 1);
+    const Outcome o = RunExecutive(p);
+    EXPECT_EQ(o.status, checks::kStatusAborted);
+}
+
+TEST(Selection, FaultOfTheInputStopsTheCommandAfterOneBox) {
+    struct Case {
+        const char* what;
+        void (*prepare)(Project&);
+        const char* fragment;
+        int status;
+    };
+    const Case cases[] = {
+        {"no steel", [](Project& p) { p.data->ProfileMaterial = {}; }, "Не задана марка стали",
+         checks::kStatusUnknownGrade},
+        {"unknown steel", [](Project& p) { p.SetSteel("C999"); }, "Стали C999 нет в списке сталей",
+         checks::kStatusUnknownGrade},
+        {"more than 200 design rows",
+         [](Project& p) {
+             // One row and 3 x 50 rows with qz: 301 design rows.
+             for (int n = 0; n < 3; ++n) {
+                 const int e = p.AddElement(1000);
+                 for (int r = 0; r < 50; ++r) p.AddRow(e, {-1, 0, 0, 0, 0}, 1);
+             }
+         },
+         "(301) больше допустимого (200)", checks::kStatusInputFault},
+        {"unreadable expansion ratio",
+         [](Project& p) {
+             p.data->SectionKind = project::kSectionPerforated;
+             p.host.expansionRatio = "1,5*";
+         },
+         "не может быть преобразована в число", checks::kStatusInputFault},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.ExpectContaining(c.fragment);
+        Project p;
+        TensionMember(p, 1);
+        c.prepare(p);
+        const Outcome o = RunExecutive(p);
+        EXPECT_EQ(o.status, c.status);
+        EXPECT_LE(p.host.checkRuns, 1);
+    }
+}
+
+TEST(Selection, ClassWarningIsShownOncePerCommand) {
+    testing_support::ScriptedMessageBoxes boxes;
+    const std::string text =
+        "Для неразрезной балки задан класс элементов конструкции по НДС \"2\". \nРасчет будет выполняться в "
+        "предположении упругой работы стали.";
+    boxes.Expect(text, "Противоречивые условия", platform::kMbOk | platform::kMbIconWarning);
+    boxes.Expect(text, "Противоречивые условия", platform::kMbOk | platform::kMbIconWarning);
+    Project p;
+    p.data->ElementClass = 2;
+    p.data->SimpleBeam = 0;
+    TensionMember(p, 1000);
+    EXPECT_EQ(RunExecutive(p).status, checks::kStatusPassed);
+    EXPECT_EQ(RunExecutive(p).status, checks::kStatusPassed);
+}
+
+TEST(GivenSection, CheckOfOneSectionWithItsMass) {
+    // 30Б1 (40.8 cm², 32 kg/m) under 2000 kN over two elements of 3 m.
+    testing_support::ScriptedMessageBoxes boxes;
+    Project p;
+    for (int e = 0; e < 2; ++e) {
+        p.AddElement(3000);
+        p.AddRow(e, {e == 0 ? 1000.0 : 2000.0, 0, 0, 0, 0});
+    }
+    const int row = RowOf(sectiondata::kSeriesB, "30Б1");
+    const Outcome o = RunExecutive(p, row);
+    EXPECT_EQ(o.status, checks::kStatusFailed);
+    EXPECT_EQ(o.best, row);
+    EXPECT_NEAR(o.mass, 32 * 6.0, 1e-9);
+    EXPECT_EQ(p.host.checkRuns, 1);
+    EXPECT_NEAR(p.utilisation->max_factor, 2e6 / (4080 * 380.0), 1e-9);
+    EXPECT_EQ(p.utilisation->max_element, 1);
+    EXPECT_EQ(p.utilisation->max_kind, 0);
+}
+
+TEST(GivenSection, WeldedSelectionIsNotYetDesigned) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining("Подбор сечения сварного двутавра в программе пока не выполняется");
+    Project p;
+    p.data->SectionKind = project::kSectionWeldedI;
+    TensionMember(p, 1);
+    EXPECT_EQ(RunExecutive(p).status, checks::kStatusNotVerified);
+    EXPECT_EQ(p.host.checkRuns, 0);
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// The steel of a run and the element kinds of its design rows. The section
+// is a welded I-section with a web 400 x 8 and flanges 200 x 12: A = 8000 mm2,
+// Ix = 246 417 067 mm4, i_x = 175.5 mm; with lef = 6000 mm the random
+// eccentricity is e_a = 175.5/20 + 6000/750 = 16.775 mm.
+#include "checks/condition_check.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "checks/check_status.h"
+#include "platform/core/message_box.h"
+#include "tests/support/scripted_message_boxes.h"
+
+namespace {
+
+using checks::CheckInput;
+using checks::ConditionRecord;
+using checks::DesignRow;
+using checks::KindFlags;
+using checks::SetConditionCheck;
+using sectiondata::SectionRecord;
+
+constexpr int kError = platform::kMbOk | platform::kMbIconError;
+constexpr int kWarning = platform::kMbOk | platform::kMbIconWarning;
+
+SectionRecord WeldedI(double t = 12) {
+    SectionRecord s;
+    s.tw = 8;
+    s.hw = 400;
+    s.b1 = s.b2 = 200;
+    s.t1 = s.t2 = t;
+    s.group = s.index = -1;
+    s.kind = 1;
+    s.filled = 1;
+    return s;
+}
+
+struct Fixture {
+    std::unique_ptr<ConditionRecord> record = std::make_unique<ConditionRecord>();
+    CheckInput input{};
+    KindFlags kinds{};
+
+    explicit Fixture(const std::string& grade = "C245", SectionRecord s = WeldedI()) {
+        record->steel.SetGradeKeyBytes(grade);
+        record->steel.E = 206000;
+        record->sections[0].section_type = checks::kTypeISection;
+        record->sections[0].section = s;
+        input.element_class = 1;
+        input.lef_xz[0] = 6000;
+    }
+    void AddRow(DesignRow row, int element = 0) {
+        const int i = record->row_count++;
+        record->rows[i] = row;
+        record->row_element[i] = element;
+    }
+    std::set<int> KindsOfRow(int i) const {
+        std::set<int> out;
+        for (int g = 0; g < 5; ++g)
+            if (record->row_kinds[i][g]) out.insert(g);
+        return out;
+    }
+};
+
+struct ClassCase {
+    const char* what;
+    DesignRow row;  // kN, kN*m
+    bool beamModel;
+    std::set<int> kinds;
+};
+
+TEST(ElementKinds, EachRowIsClassifiedByItsForces) {
+    const ClassCase cases[] = {
+        {"tension only", {100, 0, 0, 0, 0, 0}, false, {0}},
+        {"compression only", {-100, 0, 0, 0, 0, 0}, false, {1}},
+        {"N = 0.05 kN is no force", {0.05, 0, 0, 0, 0, 0}, false, {1}},
+        {"N = -0.05 kN is no force", {-0.05, 0, 0, 0, 0, 0}, false, {1}},
+        {"no force, beam model", {0.05, 0, 0, 0, 0, 0}, true, {3}},
+        {"shear 1 kN only", {0, 0, 0, 1, 0, 0}, false, {3}},
+        {"shear 0.4 kN only", {0, 0, 0, 0.4, 0, 0}, false, {1}},
+        {"Mz only is bent", {0, 0, 0, 0, 2, 0}, false, {3}},
+        {"Qy only is bent", {0, 0, 0, 0, 0, 1}, false, {3}},
+        {"Qy 0.4 kN only", {0, 0, 0, 0, 0, 0.4}, false, {1}},
+        // m = 5000 * 8000 * 212 / Ix = 34.4: m_ef > 20.
+        {"small N, large My", {10, 0, 50, 0, 0, 0}, false, {3}},
+        // m = 0.69.
+        {"tension with moment", {100, 0, 10, 0, 0, 0}, false, {4}},
+        // e = 100 mm > e_a.
+        {"compression with moment", {-100, 0, 10, 0, 0, 0}, false, {2}},
+        // e = 10 mm and 16 mm <= e_a.
+        {"compression, small eccentricity", {-100, 0, 1, 0, 0, 0}, false, {1}},
+        {"compression, e just within e_a", {-100, 0, 1.6, 0, 0, 0}, false, {1}},
+        // |M| = 50 N*mm: counts for the tension-bent kind, not for bending.
+        {"|M| = 50 N*mm in compression", {-100, 0, 5e-5, 0, 0, 0}, false, {1}},
+        {"|M| = 50 N*mm in tension", {100, 0, 5e-5, 0, 0, 0}, false, {4}},
+        {"|M| = 50 N*mm without N", {0.01, 0, 5e-5, 0, 0, 0}, false, {1}},
+        {"|M| = 60 N*mm without N", {0, 0, 6e-5, 0, 0, 0}, false, {3}},
+    };
+    for (const ClassCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        Fixture f;
+        f.input.beam_model_rows = c.beamModel ? 1 : 0;
+        f.AddRow(c.row);
+        ASSERT_EQ(SetConditionCheck(*f.record, f.input, f.kinds), checks::kStatusPassed);
+        EXPECT_EQ(f.KindsOfRow(0), c.kinds);
+        for (int g = 0; g < 5; ++g) EXPECT_EQ(f.kinds[g], c.kinds.count(g) ? 1 : 0) << "kind " << g;
+    }
+}
+
+TEST(ElementKinds, ClassifyDesignRowBoundsAreExact) {
+    CheckInput in{};
+    // i = 180, lef = 6000: e_a = 9 + 8 = 17 mm.
+    EXPECT_EQ(checks::ClassifyDesignRow(in, 50, 0, 180, 6000, 0), checks::kCentrallyTensioned);
+    EXPECT_EQ(checks::ClassifyDesignRow(in, 49.9, 0, 180, 6000, 0), -1);
+    EXPECT_EQ(checks::ClassifyDesignRow(in, -50, 0, 180, 6000, 0), checks::kCentrallyCompressed);
+    EXPECT_EQ(checks::ClassifyDesignRow(in, -1000, 17000, 180, 6000, 1), checks::kCentrallyCompressed);
+    EXPECT_EQ(checks::ClassifyDesignRow(in, -1000, 17100, 180, 6000, 1), checks::kCompressedBent);
+    EXPECT_EQ(checks::ClassifyDesignRow(in, -1000, 17100, 180, 6000, 20.5), checks::kBending);
+    EXPECT_EQ(checks::ClassifyDesignRow(in, 1000, 50, 180, 6000, 20), checks::kTensionBent);
+    EXPECT_EQ(checks::ClassifyDesignRow(in, 1000, 50, 180, 6000, 20.5), -1);  // |M| = 50 is no bending
+}
+
+TEST(ElementKinds, BendingNeedsAnElementClass) {
+    testing_support::ScriptedMessageBoxes boxes;
+    Fixture f;
+    f.input.element_class = 0;
+    f.AddRow({0, 0, 0, 1, 0, 0});
+    ASSERT_EQ(SetConditionCheck(*f.record, f.input, f.kinds), checks::kStatusPassed);
+    EXPECT_EQ(f.kinds, (KindFlags{0, 0, 0, 0, 0}));
+}
+
+TEST(ElementKinds, MissingEffectiveLengthWarnsPerRowAndTakes5000mm) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.Expect("Не определена расчетная длина в плоскости XZ", "", kWarning);
+    boxes.Expect("Не определена расчетная длина в плоскости XZ", "", kWarning);
+    Fixture f;
+    f.input.lef_xz[0] = 0;
+    // e = 16 mm: within e_a at 6000 mm, beyond e_a = 8.775 + 6.667 at 5000 mm.
+    f.AddRow({-100, 0, 1.6, 0, 0, 0});
+    f.AddRow({-100, 0, 0, 0, 0, 0});
+    ASSERT_EQ(SetConditionCheck(*f.record, f.input, f.kinds), checks::kStatusPassed);
+    EXPECT_EQ(f.KindsOfRow(0), (std::set<int>{2}));
+    EXPECT_EQ(f.KindsOfRow(1), (std::set<int>{1}));
+}
+
+TEST(ElementKinds, BeamModelRowThatIsNotBentStopsTheRun) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.Expect(
+        "РСУ на балке не соответствует изгибаемому элементу. \nДля того, чтобы выполнить проверки на "
+        "заданные "
+        "РСУ, необходимо переключить опцию на панели \"Расчетные сочетания усилий\", и задать расчетные "
+        "длины",
+        "", kError);
+    Fixture f;
+    f.input.beam_model_rows = 1;
+    f.AddRow({0, 0, 40, 20, 0, 0});
+    f.AddRow({100, 0, 0.001, 0, 0, 0});
+    EXPECT_EQ(SetConditionCheck(*f.record, f.input, f.kinds), checks::kStatusBeamModelRow);
+}
+
+TEST(ConditionSteel, RangeOfTheGoverningThickness) {
+    testing_support::ScriptedMessageBoxes boxes;
+    Fixture f("C255");
+    f.AddRow({-100, 0, 0, 0, 0, 0});
+    ASSERT_EQ(SetConditionCheck(*f.record, f.input, f.kinds), checks::kStatusPassed);
+    EXPECT_EQ(f.record->SteelGrade(), "C255");
+    EXPECT_EQ(f.record->governing_thickness, 12);
+    EXPECT_EQ(f.record->range_from, 10);  // C255: range 10-20 mm holds 12 mm
+    EXPECT_EQ(f.record->range_to, 20);
+
+    // A composed beam takes its plate when the plate is not thinner.
+    f.input.composed = 1;
+    f.input.plate_thickness = 25;
+    ASSERT_EQ(SetConditionCheck(*f.record, f.input, f.kinds), checks::kStatusPassed);
+    EXPECT_EQ(f.record->governing_thickness, 25);
+    EXPECT_EQ(f.record->range_from, 20);
+    EXPECT_EQ(f.record->range_to, 40);
+}
+
+TEST(ConditionSteel, ThicknessOutsideTheRangesClearsTheKindsOfTheEarlierRun) {
+    struct Case {
+        const char* grade;
+        double t;
+        int status;
+    };
+    const Case cases[] = {{"C245", 25, checks::kStatusThicknessAbove},
+                          {"C345K", 3, checks::kStatusThicknessBelow}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grade);
+        testing_support::ScriptedMessageBoxes boxes;
+        Fixture f(c.grade, WeldedI(c.t));
+        f.AddRow({-100, 0, 0, 0, 0, 0});
+        f.kinds = {1, 1, 1, 1, 1};
+        f.record->row_kinds[0] = {1, 1, 1, 1, 1, 0};
+        EXPECT_EQ(SetConditionCheck(*f.record, f.input, f.kinds), c.status);
+        EXPECT_EQ(f.kinds, (KindFlags{0, 0, 0, 0, 0}));
+        EXPECT_EQ(f.KindsOfRow(0), std::set<int>{});
+    }
+}
+
+TEST(ConditionSteel, UnknownGradeIsNamed) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.Expect("Стали C999 нет в списке сталей", "", kError);
+    Fixture f("C999");
+    f.AddRow({-100, 0, 0, 0, 0, 0});
+    EXPECT_EQ(SetConditionCheck(*f.record, f.input, f.kinds), checks::kStatusUnknownGrade);
+}
+
+TEST(ConditionSteel, RefusedSectionAbortsTheRun) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining("Недопустимые размеры сечения");
+    SectionRecord s = WeldedI();
+    s.tw = -8;
+    Fixture f("C245", s);
+    f.AddRow({-100, 0, 0, 0, 0, 0});
+    EXPECT_EQ(SetConditionCheck(*f.record, f.input, f.kinds), checks::kStatusAborted);
+}
+
+}  // namespace
