@@ -113,6 +113,22 @@ TEST(Selection, SizeLimitsAtTheBoundaryAndNothingPassing) {
     EXPECT_EQ(p.host.checkRuns, RowOf(sectiondata::kSeriesB, "40Б2") + 1 + 1);
 }
 
+TEST(Selection, FallbackIsTheLastSectionWithinTheSteelRanges) {
+    // C345K is rolled from 4 to 10 mm: 35Б1 (tf 9) is the last section of
+    // the series whose flanges lie within its ranges; the thicker ones after
+    // it end on the ranges.
+    testing_support::ScriptedMessageBoxes boxes;
+    Project p;
+    p.SetSteel("C345K");
+    TensionMember(p, 100000);
+    const Outcome o = RunExecutive(p);
+    EXPECT_EQ(o.status, checks::kStatusFailed);
+    EXPECT_EQ(p.state.SectionName, "35Б1");
+    EXPECT_EQ(o.best, RowOf(sectiondata::kSeriesB, "35Б1"));
+    EXPECT_EQ(p.state.ThicknessRangeHit, 1);
+    EXPECT_GT(p.utilisation->factor[0][0], 1);
+}
+
 TEST(Selection, TubeScanVisitsEveryWall) {
     // The tube checks are not part of the program yet: every candidate is
     // not verified and the command says so once.
