@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "sectiondata/steels.h"
+
 TSelectProfilSectForm* SelectProfilSectForm = nullptr;
 sectiondata::SectionRecord* CurrentWeldedSection = nullptr;
 
@@ -157,6 +159,7 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
 
     BitBtnExit->OnClick = [this] { BitBtnExitClick(); };
     NExit->OnClick = [this] { NExitClick(); };
+    BindInputHandlers();
 
     logSink_ = std::make_unique<gui::RichTextLogSink>(*RichEditOut);
     previousLogSink_ = platform::SetMessageLogSink(logSink_.get());
@@ -166,6 +169,7 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
 
 TSelectProfilSectForm::~TSelectProfilSectForm() {
     FormDestroy();
+    sectiondata::SetCurrentMaterialSource(nullptr);
     platform::SetMessageLogSink(previousLogSink_);
     if (CurrentWeldedSection == &WeldedSection) CurrentWeldedSection = nullptr;
     if (SelectProfilSectForm == this) SelectProfilSectForm = nullptr;

@@ -12,8 +12,11 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 
+#include "mainwindow/project/material_table.h"
 #include "mainwindow/project/select_prof_data.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/page_control.h"
@@ -40,6 +43,49 @@ class TSelectProfilSectForm : public QMainWindow {
     std::int32_t MuModeShown = 0;       // 0 lef, 1 mu in the length table
     std::array<QString, 5> RecentList;  // newest first, "" for an unused place
 
+    // --- Steels and welds beside the block ------------------------------------
+    // Ten material records and the current index: the material dialog writes
+    // entry 1 and makes it current; the project file keeps entries 0 and 1.
+    project::MaterialTable Materials;
+    // Steel-table suffixes ("BG", "R", "G" or empty) that the check run
+    // appends to the member and plate grades to look their steels up.
+    std::string ProfileSteelSuffix;
+    std::string PlateSteelSuffix;
+
+    // --- Tables of element lengths and design forces -------------------------
+    // Grid row of the chosen element (>= 1), or -1 while a table is read.
+    std::int32_t SelectedElementRow = -1;
+    // Grid row of the chosen design-force row (>= 1), 0 or -1 when none.
+    std::int32_t SelectedRsuRow = -1;
+
+    // Calls from these commands into parts of the window that other commands
+    // own (section frames, result lists, scheme, design-force window). Each is
+    // optional; its owner binds it in the window's constructor.
+    struct WindowHooks {
+        // The result lists and the table layout are rebuilt; unset, only the
+        // tables are laid out (ResetLengthAndRsuTables).
+        std::function<void()> ComboBox_TypeElemChange;
+        // The scheme is redrawn for ShownItem.
+        std::function<void()> Draw_prof_ax;
+        // The section frames show the pages of the section kind (and, for
+        // tubes, of the series) that Fill_field has chosen.
+        std::function<void(std::int32_t sectionKind, std::int32_t series)> ShowSectionFramePages;
+        // The stored section (State.ShownSection) goes back into its frame
+        // after Fill_field.
+        std::function<void()> ShowStoredSection;
+        // The item of the composed frame's series radio group of the active
+        // family; unset, the hidden series lists of the composed beam are read.
+        std::function<int()> ComposedSeriesItem;
+        // The design-force window: whether it is shown, whether it shows a
+        // stress diagram, drawing the stress diagram, and showing and drawing
+        // the forces of a row (N, My, Qz, Mz, Qy, qz) in `mode` (0 forces).
+        std::function<bool()> RsuWindowVisible;
+        std::function<bool()> RsuWindowShowsStresses;
+        std::function<void()> BitBtn_EpurClick;
+        std::function<void(const std::array<double, 6>& forces, int mode)> ShowDesignForces;
+    };
+    WindowHooks Hooks;
+
     // --- Events of the window ------------------------------------------------
     void FormCreate();
     void FormShow();
@@ -49,6 +95,66 @@ class TSelectProfilSectForm : public QMainWindow {
     // --- Handlers ------------------------------------------------------------
     void BitBtnExitClick();
     void NExitClick();
+
+    // --- The input between the controls and the project data ----------------
+    // Reads every input control into ProfData (and WeldSettings for a welded
+    // I-beam). 0: all read; above 0: a box has named the refused input, the
+    // fields read before it hold their new values, the later ones their old.
+    [[nodiscard]] int Read_data();
+    // Writes ProfData back into the controls and applies the length table.
+    void Fill_field();
+    // True when the weld leg and the weld parameters are set; otherwise a box
+    // says why (and the weld dialog is offered for missing parameters).
+    [[nodiscard]] bool CheckWeld();
+    // SeriesItem and Series of a composed beam from its series lists.
+    void ReadComposedSeries();
+
+    // --- Element length table ------------------------------------------------
+    // Lays both tables out: titles, column counts, ElementCount + 1 rows of
+    // lengths, the design-force table emptied to its title row.
+    void ResetLengthAndRsuTables();
+    // Reads the counted rows of the length grid into ProfData while
+    // SelectedElementRow is negative; `countNewRow` counts one more element.
+    // False when a cell was refused.
+    bool ReadRow_Len(bool countNewRow);
+    [[nodiscard]] int Check_Len();
+    void StringGrid_LengthMySelect(int row);
+    void StringGrid_LengthSelectCell(int ACol, int ARow);
+    void RadioGroup_muClick();
+    void BitBtn_AddElemClick();
+    void BitBtn_DelElemClick();
+    void BitBtn_ApplyLenClick();
+    void SpeedButtonPaste_LengthClick();
+
+    // --- Design-force table --------------------------------------------------
+    void OutRSU(int n);
+    void FillTab_RSU();
+    void StringGrid_RSUMySelect(int row);
+    void StringGrid_RSUSelectCell(int ACol, int ARow);
+    // Reads the counted rows of CurrentElement from the grid; `countNewRow`
+    // counts one more row. False when a cell was refused.
+    bool ReadRow_RSU(bool countNewRow);
+    [[nodiscard]] int Check_RSU();
+    void BitBtn_Add_RSUClick();
+    void BitBtn_Del_RSUClick();
+    void BitBtn_ApplyRSUClick();
+    void SpeedButtonPaste_RSUClick();
+    // N, My, Qz, Mz, Qy (kN, kN*m) and qz (kN/m) of the chosen row of
+    // CurrentElement, from ProfData; zeros when no counted row is chosen.
+    std::array<double, 6> GetLoadFromRSU() const;
+    void BitBtn_DrawClick();
+    // Table layout by section kind: 0 rolled and composed, 1 tubes, 2 welded,
+    // 3 perforated web (design forces reduced to distributed loads).
+    void Config_RSU(int kind);
+    void ComboBox_RSUChange();
+
+    // --- Member and plate steel, weld parameters -----------------------------
+    void BitBtnMaterialClick();
+    void BitBtnMaterial_plateClick();
+    void CheckBox_same_materialClick();
+    void SpeedButton_WeldParamClick();
+    void Set_Label_steel();
+    void Set_Label_steel_plate();
 
     // --- Menu ----------------------------------------------------------------
     QMenu* NFile;
@@ -326,6 +432,11 @@ class TSelectProfilSectForm : public QMainWindow {
     void showEvent(QShowEvent* event) override;
 
   private:
+    void BindInputHandlers();
+    void LengthCellChosen(int ACol, int ARow);
+    void RsuCellChosen(int ACol, int ARow);
+    void RedrawScheme();
+    void HideResults();
     void BuildMenuAndToolBar();
     QWidget* BuildCommonPage();
     QWidget* BuildLengthPage();
@@ -339,6 +450,8 @@ class TSelectProfilSectForm : public QMainWindow {
     std::unique_ptr<gui::RichTextLogSink> logSink_;
     platform::MessageLogSink* previousLogSink_ = nullptr;
     bool formShown_ = false;
+    bool muSwitching_ = false;                     // a failed mode switch puts the radio group back
+    sectiondata::MaterialRecord keyedMaterial_{};  // the current material with its table suffix
 };
 
 // The windows of the program, each created once at start-up and reused.

@@ -3,7 +3,9 @@
 #include <QWidget>
 #include <memory>
 
+#include "mainwindow/define_material_velt_form.h"
 #include "mainwindow/select_profil_sect_form.h"
+#include "mainwindow/weld_param_form.h"
 #include "platform/qt/services.h"
 
 namespace startup {
@@ -27,6 +29,12 @@ void CreateWindows() {
     auto main = std::make_unique<TSelectProfilSectForm>();
     SelectProfilSectForm = main.get();
     g_windows.push_back(std::move(main));
+    auto material = std::make_unique<TDefine_Material_VELTForm>();
+    Define_Material_VELTForm = material.get();
+    g_windows.push_back(std::move(material));
+    auto weld = std::make_unique<TWeld_ParamForm>();
+    Weld_ParamForm = weld.get();
+    g_windows.push_back(std::move(weld));
 }
 
 void DestroyWindows() {
@@ -81,6 +89,8 @@ void TSelectProfilSectForm::FormShow() {
     d.Series = d.SeriesItem + d.DvutavrBase;
     State.ShownItem = 0;
     MuModeShown = RadioGroup_mu->ItemIndex();
+    // The result lists and the tables of lengths and design forces.
+    ComboBox_RSUChange();
 
     // The welded I-section offered at start: web 500 x 8 mm, both flanges
     // 300 x 20 mm.

@@ -1,0 +1,216 @@
+// The table of the design force combinations of the current element:
+// showing, typing, adding, deleting, pasting and committing its rows.
+#include <algorithm>
+
+#include "mainwindow/element_rows.h"
+#include "mainwindow/grid_paste.h"
+#include "mainwindow/input_text.h"
+#include "mainwindow/select_profil_sect_form.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/text.h"
+#include "sectiondata/common/number_input.h"
+#include "sectiondata/common/numeric.h"
+
+namespace {
+
+using project::kMaxElements;
+using project::kMaxRsuRows;
+
+constexpr int kRsuColumns = 7;  // number, N, My, Qz, Mz, Qy, qz
+constexpr int kRsuValues = 6;
+
+QString NumberText(double x) {
+    return gui::ToQ(mainwindow::FloatToText(x));
+}
+
+int CountedRows(const project::SelectProfData& d, int element) {
+    if (element < 0 || element >= kMaxElements) return 0;
+    return std::clamp(d.RsuCount[static_cast<std::size_t>(element)], 0, kMaxRsuRows);
+}
+
+}  // namespace
+
+void TSelectProfilSectForm::OutRSU(int n) {
+    if (n <= 0 || n > kMaxElements) return;
+    SelectedElementRow = n;
+    State.CurrentElement = n - 1;
+    FillTab_RSU();
+    RedrawScheme();
+}
+
+void TSelectProfilSectForm::FillTab_RSU() {
+    const project::SelectProfData& d = *ProfData;
+    const int e = std::clamp(State.CurrentElement, 0, kMaxElements - 1);
+    GroupBox_RSU->setTitle(" Расчетные сочетания усилий на элементе " + QString::number(e + 1) + " ");
+    const int count = CountedRows(d, e);
+    gui::StringGrid& grid = *StringGrid_RSU;
+    grid.SetRowCount(count + 1);
+    for (int r = 0; r < count; ++r) {
+        const std::size_t ei = static_cast<std::size_t>(e), ri = static_cast<std::size_t>(r);
+        grid.SetCell(0, r + 1, QString::number(r + 1));
+        for (int f = 0; f < project::kRsuForces; ++f)
+            grid.SetCell(f + 1, r + 1, NumberText(d.Rsu[ei][ri][static_cast<std::size_t>(f)]));
+        grid.SetCell(6, r + 1, NumberText(d.qz[ei][ri]));
+        grid.SetCell(7, r + 1, NumberText(common::RoundTo(d.ModelRsuX[ei][ri], 2)));
+    }
+    State.LoadsEdited = 0;
+    // Another element's rows: no row of them is chosen yet.
+    SelectedRsuRow = 0;
+    grid.SetSelection({});
+}
+
+void TSelectProfilSectForm::StringGrid_RSUMySelect(int row) {
+    StringGrid_RSU->SetSelection({0, row, kRsuColumns - 1, row});
+    SelectedRsuRow = row;
+    if (row > 0) RedrawScheme();
+}
+
+void TSelectProfilSectForm::StringGrid_RSUSelectCell(int ACol, int ARow) {
+    StringGrid_RSUMySelect(ARow);
+    RsuCellChosen(ACol, ARow);
+}
+
+// The user chose a cell (the grid keeps it current).
+void TSelectProfilSectForm::RsuCellChosen(int ACol, int ARow) {
+    SelectedRsuRow = ARow;
+    StringGrid_RSU->SetEditing(ACol != 0 && ARow != 0 && ProfData->RsuSource == project::kRsuTyped);
+    if (ARow < 1) return;
+    RedrawScheme();
+    if (Hooks.RsuWindowVisible && Hooks.RsuWindowVisible()) {
+        if (Hooks.RsuWindowShowsStresses && Hooks.RsuWindowShowsStresses() && Hooks.BitBtn_EpurClick)
+            Hooks.BitBtn_EpurClick();
+        else
+            BitBtn_DrawClick();
+    }
+}
+
+bool TSelectProfilSectForm::ReadRow_RSU(bool countNewRow) {
+    project::SelectProfData& d = *ProfData;
+    const int e = State.CurrentElement;
+    if (e < 0 || e >= kMaxElements) return false;
+    const int n = CountedRows(d, e);
+    gui::StringGrid& grid = *StringGrid_RSU;
+    bool allRead = true;
+    // Rows missing from the grid keep their stored values.
+    for (int r = 0; r < n && r + 1 < grid.RowCount() && allRead; ++r) {
+        double v[kRsuValues] = {};
+        for (int c = 0; c < kRsuValues && allRead; ++c)
+            allRead = common::ParseNumberField(gui::FromQ(grid.Cell(c + 1, 0)),
+                                               gui::FromQ(grid.Cell(c + 1, r + 1)), &v[c]) == 0;
+        if (!allRead) break;
+        const std::size_t ei = static_cast<std::size_t>(e), ri = static_cast<std::size_t>(r);
+        for (int f = 0; f < project::kRsuForces; ++f) d.Rsu[ei][ri][static_cast<std::size_t>(f)] = v[f];
+        d.qz[ei][ri] = v[5];
+    }
+    if (allRead) {
+        grid.SetColCount(kRsuColumns);
+        State.ProjectModified = 1;
+    }
+    if (countNewRow) d.RsuCount[static_cast<std::size_t>(e)] = std::min(n + 1, kMaxRsuRows);
+    return allRead;
+}
+
+int TSelectProfilSectForm::Check_RSU() {
+    std::string message;
+    if (mainwindow::CheckRsuRows(*ProfData, State.CurrentElement, &message) == 0) return 0;
+    platform::MessageBox(message, " ", platform::kMbOk | platform::kMbIconError);
+    return 1;
+}
+
+void TSelectProfilSectForm::BitBtn_Add_RSUClick() {
+    project::SelectProfData& d = *ProfData;
+    const int e = State.CurrentElement;
+    if (e < 0 || e >= std::clamp(d.ElementCount, 0, kMaxElements)) {
+        platform::MessageBox("Элемент не выбран", " ", platform::kMbOk | platform::kMbIconWarning);
+        return;
+    }
+    const int n = CountedRows(d, e);
+    if (n >= kMaxRsuRows) {
+        platform::MessageBox(
+            "На элементе не может быть задано больше " + std::to_string(kMaxRsuRows) + " РСУ", " ",
+            platform::kMbOk | platform::kMbIconError);
+        return;
+    }
+    gui::StringGrid& grid = *StringGrid_RSU;
+    const int newRow = n + 1;
+    grid.SetRowCount(newRow + 1);
+    grid.SetCell(0, newRow, QString::number(newRow));
+    for (int c = 1; c < kRsuColumns; ++c) grid.SetCell(c, newRow, "0.0");
+    if (grid.ColCount() > kRsuColumns) grid.SetCell(kRsuColumns, newRow, "");
+    mainwindow::ClearRsuRow(d, e, n);  // the new row starts at zero
+
+    SelectedRsuRow = -1;
+    ReadRow_RSU(true);
+    StringGrid_RSUMySelect(CountedRows(d, e));
+    State.LoadsEdited = 0;
+    if (Hooks.RsuWindowVisible && Hooks.RsuWindowVisible()) BitBtn_DrawClick();
+    HideResults();
+    State.RsuApplied = 0;
+}
+
+void TSelectProfilSectForm::BitBtn_Del_RSUClick() {
+    project::SelectProfData& d = *ProfData;
+    const int e = State.CurrentElement;
+    const int s = SelectedRsuRow;
+    if (s <= 0 || s > CountedRows(d, e)) {
+        platform::MessageBox("Строка РСУ не выбрана", " ", platform::kMbOk | platform::kMbIconWarning);
+        return;
+    }
+    gui::StringGrid& grid = *StringGrid_RSU;
+    for (int i = s; i < grid.RowCount() - 1; ++i)
+        for (int c = 1; c < grid.ColCount(); ++c) grid.SetCell(c, i, grid.Cell(c, i + 1));
+    grid.SetRowCount(grid.RowCount() - 1);
+    mainwindow::RemoveRsuRow(d, e, s - 1);
+    State.ProjectModified = 1;
+    State.LoadsEdited = 0;
+    HideResults();
+}
+
+void TSelectProfilSectForm::BitBtn_ApplyRSUClick() {
+    SelectedRsuRow = -1;
+    ReadRow_RSU(false);
+    StringGrid_RSUMySelect(CountedRows(*ProfData, State.CurrentElement));
+    if (Check_RSU() != 0) return;
+    State.ProjectModified = 1;
+    HideResults();
+    State.RsuApplied = 1;
+}
+
+void TSelectProfilSectForm::SpeedButtonPaste_RSUClick() {
+    PasteExcelDataFromClipboard(*StringGrid_RSU);
+}
+
+std::array<double, 6> TSelectProfilSectForm::GetLoadFromRSU() const {
+    const project::SelectProfData& d = *ProfData;
+    const int e = State.CurrentElement;
+    const int r = SelectedRsuRow - 1;
+    if (r < 0 || r >= CountedRows(d, e)) return {};
+    const std::size_t ei = static_cast<std::size_t>(e), ri = static_cast<std::size_t>(r);
+    const auto& f = d.Rsu[ei][ri];
+    return {f[0], f[1], f[2], f[3], f[4], d.qz[ei][ri]};
+}
+
+void TSelectProfilSectForm::BitBtn_DrawClick() {
+    const int kept = SelectedRsuRow;
+    (void)Read_data();  // refreshes the block; its refusal does not stop the picture
+    if (ProfData->RsuSource == project::kRsuTyped) {
+        BitBtn_ApplyRSUClick();
+        SelectedRsuRow = kept;
+    }
+    if (Hooks.ShowDesignForces) Hooks.ShowDesignForces(GetLoadFromRSU(), 0);
+}
+
+void TSelectProfilSectForm::Config_RSU(int kind) {
+    Label_GridLen->setText("Длины и расчетные длины элементов, м");
+    if (kind != 3) return;
+    mainwindow::ReduceToDistributedLoads(*ProfData);
+    // The table shows the current element's remaining rows.
+    FillTab_RSU();
+}
+
+void TSelectProfilSectForm::ComboBox_RSUChange() {
+    if (Hooks.ComboBox_TypeElemChange)
+        Hooks.ComboBox_TypeElemChange();
+    else
+        ResetLengthAndRsuTables();
+}
