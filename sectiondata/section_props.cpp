@@ -7,6 +7,7 @@
 
 #include "platform/core/message_box.h"
 #include "sectiondata/common/numeric.h"
+#include "sectiondata/section_props_refusal.h"
 #include "sectiondata/section_props_i.h"
 #include "sectiondata/standart_profil.h"
 #include "sectiondata/thin_walled.h"
@@ -28,22 +29,9 @@ const char* const kBadRowText =
     "Get_param_sect_comm:Программная ошибка. Номер группы и/или номер профиля неверны";
 const char* const kBadSizeText = "Get_param_sect_comm:Программная ошибка. Недопустимые размеры сечения";
 
-void ShowError(const std::string& text) {
-    platform::MessageBox(text, kSectPropsCaption, platform::kMbOk | platform::kMbIconError);
-}
-
-int Refuse(SectionProps& p, int status, const std::string& text) {
-    if (!text.empty()) ShowError(text);
-    p = SectionProps{};
-    return status;
-}
-
-bool NonNegative(double x) {
-    return std::isfinite(x) && x >= 0;
-}
-bool Positive(double x) {
-    return std::isfinite(x) && x > 0;
-}
+using props_detail::NonNegative;
+using props_detail::Positive;
+using props_detail::Refuse;
 
 // Corners of the bounding box as stress points: 1 and 2 at the bottom, 3 and
 // 4 at the top.

@@ -6,6 +6,7 @@
 
 #include "platform/core/message_box.h"
 #include "sectiondata/common/numeric.h"
+#include "sectiondata/section_props_refusal.h"
 #include "sectiondata/standart_profil.h"
 
 namespace sectiondata {
@@ -22,20 +23,8 @@ TStandartProfil& PropsCatalogue() {
     return catalogue;
 }
 
-void ShowError(const std::string& text) {
-    platform::MessageBox(text, kSectPropsCaption, platform::kMbOk | platform::kMbIconError);
-}
-
-// A refused record: the error box, a zeroed result, the status.
-int Refuse(SectionProps& p, int status, const std::string& text) {
-    if (!text.empty()) ShowError(text);
-    p = SectionProps{};
-    return status;
-}
-
-bool NonNegative(double x) {
-    return std::isfinite(x) && x >= 0;
-}
+using props_detail::NonNegative;
+using props_detail::Refuse;
 
 // Fields that every property routine clears before it writes those of its kind.
 void ClearCommonFields(SectionProps& p) {

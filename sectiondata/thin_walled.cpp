@@ -7,6 +7,7 @@
 
 #include "platform/core/message_box.h"
 #include "sectiondata/common/numeric.h"
+#include "sectiondata/section_props_refusal.h"
 #include "sectiondata/section_props_i.h"
 #include "sectiondata/standart_profil.h"
 
@@ -22,19 +23,8 @@ TStandartProfil& AngleCatalogue() {
     return catalogue;
 }
 
-void ShowError(const std::string& text) {
-    platform::MessageBox(text, kSectPropsCaption, platform::kMbOk | platform::kMbIconError);
-}
-
-int Refuse(SectionProps& p, int status, const std::string& text) {
-    if (!text.empty()) ShowError(text);
-    p = SectionProps{};
-    return status;
-}
-
-bool NonNegative(double x) {
-    return std::isfinite(x) && x >= 0;
-}
+using props_detail::NonNegative;
+using props_detail::Refuse;
 
 const char* const kNotHandledText = "Get_param_sect_prof (1):Профиль не обрабатывается";
 const char* const kBadAngleRowText =
