@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "checks/coefficients/stability_coefficients.h"
 #include "sectiondata/common/numeric.h"
 
 namespace checks {
@@ -212,15 +213,7 @@ double Fun_phi_b_composed(int type, const SectionRecord& s, double plateWidth, d
             e.b2 = plateWidth;
         }
     } else if (type == 7) {
-        if (composedKind == 1) {
-            e.b2 = s.b1;
-            e.t2 = s.t1;
-            e.b1 = plateWidth;
-            e.t1 = plateThickness;
-        } else {
-            e.b2 = plateWidth;
-            e.t2 = plateThickness;
-        }
+        e = TeeWithPlateAsISection(s, plateWidth, plateThickness, composedKind);
     }
     return Fun_phi_b(1, e, M, N, lef, l1, l2, p, Ry, E, scheme, restraints, load, loadFlange, out);
 }

@@ -300,16 +300,23 @@ SectionRecord EquivalentSectionKeepingPlateThickness(int type, const SectionReco
             e.t2 = plateThickness;
         }
     } else if (type == 7) {
-        if (composedKind == 1) {
-            // Plate on top: the tee's flange becomes flange 2, the plate flange 1.
-            e.b2 = s.b1;
-            e.t2 = s.t1;
-            e.b1 = plateWidth;
-            e.t1 = plateThickness;
-        } else {
-            e.b2 = plateWidth;
-            e.t2 = plateThickness;
-        }
+        e = TeeWithPlateAsISection(s, plateWidth, plateThickness, composedKind);
+    }
+    return e;
+}
+
+SectionRecord TeeWithPlateAsISection(const SectionRecord& s, double plateWidth, double plateThickness,
+                                     int composedKind) {
+    SectionRecord e = s;
+    if (composedKind == 1) {
+        // Plate on top: the tee's flange becomes flange 2, the plate flange 1.
+        e.b2 = s.b1;
+        e.t2 = s.t1;
+        e.b1 = plateWidth;
+        e.t1 = plateThickness;
+    } else {
+        e.b2 = plateWidth;
+        e.t2 = plateThickness;
     }
     return e;
 }

@@ -61,6 +61,11 @@ void Fun_c_composed(int type, const sectiondata::SectionRecord& s, double plateW
                     double M, double N, double lef, double l1, double l2, const sectiondata::SectionProps& p,
                     double Ry, double E, std::array<double, 3>& out, double phiB, int composedKind);
 
+// A tee with a plate welded to the end of its stem (composed kind 0) or to
+// its flange (kind 1) as an I-section: the plate is the second flange.
+sectiondata::SectionRecord TeeWithPlateAsISection(const sectiondata::SectionRecord& s, double plateWidth,
+                                                  double plateThickness, int composedKind);
+
 // The equivalent I-section of φe and c: the plate keeps its thickness.
 sectiondata::SectionRecord EquivalentSectionKeepingPlateThickness(int type,
                                                                   const sectiondata::SectionRecord& s,
