@@ -39,6 +39,14 @@ void TSelectProfilSectForm::OutRSU(int n) {
 }
 
 void TSelectProfilSectForm::FillTab_RSU() {
+    FillRsuGrid();
+    State.LoadsEdited = 0;
+    // Another element's rows: no row of them is chosen yet.
+    SelectedRsuRow = 0;
+    StringGrid_RSU->SetSelection({});
+}
+
+void TSelectProfilSectForm::FillRsuGrid() {
     const project::SelectProfData& d = *ProfData;
     const int e = std::clamp(State.CurrentElement, 0, kMaxElements - 1);
     GroupBox_RSU->setTitle(" Расчетные сочетания усилий на элементе " + QString::number(e + 1) + " ");
@@ -53,10 +61,6 @@ void TSelectProfilSectForm::FillTab_RSU() {
         grid.SetCell(6, r + 1, NumberText(d.qz[ei][ri]));
         grid.SetCell(7, r + 1, NumberText(common::RoundTo(d.ModelRsuX[ei][ri], 2)));
     }
-    State.LoadsEdited = 0;
-    // Another element's rows: no row of them is chosen yet.
-    SelectedRsuRow = 0;
-    grid.SetSelection({});
 }
 
 void TSelectProfilSectForm::StringGrid_RSUMySelect(int row) {
@@ -209,8 +213,5 @@ void TSelectProfilSectForm::Config_RSU(int kind) {
 }
 
 void TSelectProfilSectForm::ComboBox_RSUChange() {
-    if (Hooks.ComboBox_TypeElemChange)
-        Hooks.ComboBox_TypeElemChange();
-    else
-        ResetLengthAndRsuTables();
+    ComboBox_TypeElemChange();
 }

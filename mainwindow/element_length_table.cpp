@@ -42,8 +42,13 @@ void TSelectProfilSectForm::ResetLengthAndRsuTables() {
                                              "Mz, кН*м", "Qy, кН", "qz, кН/м"};
     for (int c = 0; c < kRsuColumns; ++c) StringGrid_RSU->SetCell(c, 0, titles[c]);
 
-    StringGrid_LengthMySelect(1);
-    if (ProfData->RsuCount[0] > 0) StringGrid_RSUMySelect(1);
+    // The current element keeps its design forces on show: the table is
+    // filled again from the project data.
+    const int elements = std::clamp(ProfData->ElementCount, 0, kMaxElements);
+    if (State.CurrentElement < 0 || State.CurrentElement >= std::max(elements, 1)) State.CurrentElement = 0;
+    FillRsuGrid();
+    StringGrid_LengthMySelect(State.CurrentElement + 1);
+    if (ProfData->RsuCount[static_cast<std::size_t>(State.CurrentElement)] > 0) StringGrid_RSUMySelect(1);
 }
 
 bool TSelectProfilSectForm::ReadRow_Len(bool countNewRow) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "mainwindow/define_material_velt_form.h"
 #include "mainwindow/input_text.h"
@@ -112,7 +113,7 @@ void TSelectProfilSectForm::BindInputHandlers() {
 }
 
 void TSelectProfilSectForm::RedrawScheme() {
-    if (Hooks.Draw_prof_ax) Hooks.Draw_prof_ax();
+    Draw_prof_ax(State.ShownItem);
 }
 
 void TSelectProfilSectForm::HideResults() {
@@ -122,12 +123,14 @@ void TSelectProfilSectForm::HideResults() {
 
 void TSelectProfilSectForm::ReadComposedSeries() {
     project::SelectProfData& d = *ProfData;
-    const bool tee = d.ComposedKind == 0 || d.ComposedKind == 1;
-    const int item = Hooks.ComposedSeriesItem
-                         ? Hooks.ComposedSeriesItem()
-                         : (tee ? ComboBox_Tavr_comp : ComboBox_Dvutavr_comp)->ItemIndex();
-    d.SeriesItem = item;
-    d.Series = item + (tee ? d.TavrBase : d.DvutavrBase);
+    const TSectSelectCom_ParamFrame& f = *SectSelectCom_ParamFrame2;
+    if (d.ComposedKind == 0 || d.ComposedKind == 1) {
+        d.SeriesItem = (d.TavrBase == 35 ? f.RadioGroup_Tavr_GOST : f.RadioGroup_Tavr_TU)->ItemIndex();
+        d.Series = d.SeriesItem + d.TavrBase;
+    } else {
+        d.SeriesItem = (d.DvutavrBase == 0 ? f.RadioGroup_TU : f.RadioGroupGOST57837)->ItemIndex();
+        d.Series = d.SeriesItem + d.DvutavrBase;
+    }
 }
 
 int TSelectProfilSectForm::Read_data() {
@@ -363,6 +366,17 @@ void TSelectProfilSectForm::Fill_field() {
                 ComboBox_Dvutavr_comp->SetItemIndex(d.SeriesItem);
             else
                 ComboBox_Tavr_comp->SetItemIndex(d.SeriesItem);
+            {
+                // The composed frame's series group shows the stored series as
+                // the hidden lists do; it is the one the reading takes.
+                TSectSelectCom_ParamFrame& f = *SectSelectCom_ParamFrame2;
+                gui::RadioGroup* group =
+                    d.ComposedKind == 2 ? (d.DvutavrBase == 0 ? f.RadioGroup_TU : f.RadioGroupGOST57837)
+                                        : (d.TavrBase == 35 ? f.RadioGroup_Tavr_GOST : f.RadioGroup_Tavr_TU);
+                gui::Handler kept = std::exchange(group->OnClick, nullptr);
+                group->SetItemIndex(d.SeriesItem);
+                group->OnClick = std::move(kept);
+            }
             Edit_thick_comp->SetText(NumberText(d.PlateThickness));
             Edit_width_comp->SetText(NumberText(d.PlateWidth));
             Edit_kf_comp->SetText(NumberText(d.kf));
@@ -373,7 +387,7 @@ void TSelectProfilSectForm::Fill_field() {
         default:
             break;
     }
-    if (Hooks.ShowSectionFramePages) Hooks.ShowSectionFramePages(d.SectionKind, d.Series);
+    ShowSectionFramePages(d.SectionKind, d.Series);
 
     Label_plane->setText(d.ElementCount == 0 ? QString("Длины элементов не заданы")
                                              : "Количество элементов " + QString::number(d.ElementCount));
@@ -401,10 +415,7 @@ void TSelectProfilSectForm::Fill_field() {
         RadioGroup_1_or_2->SetItemIndex(d.EdgeArrangement);
     }
 
-    if (Hooks.ComboBox_TypeElemChange)
-        Hooks.ComboBox_TypeElemChange();
-    else
-        ResetLengthAndRsuTables();
+    ComboBox_TypeElemChange();
 
     switch (d.SectionKind) {
         case project::kSectionTube:
@@ -423,7 +434,7 @@ void TSelectProfilSectForm::Fill_field() {
 
     if (State.ShownSectionKind != 0) {
         if (d.SectionKind == project::kSectionWeldedI) WeldedSection = State.ShownSection;
-        if (Hooks.ShowStoredSection) Hooks.ShowStoredSection();
+        ShowStoredSection();
         if (d.SectionKind == project::kSectionComposed)
             TabSheet_sect_comp->SetTabVisible(true);
         else if (d.SectionKind != project::kSectionWeldedI)

@@ -77,6 +77,7 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
     : QMainWindow(parent), ProfData(std::make_unique<project::SelectProfData>()) {
     setWindowTitle(kInitialCaption);
     CurrentWeldedSection = &WeldedSection;
+    FrameLink.Section = &CurrentSection;
 
     BuildMenuAndToolBar();
 
@@ -160,6 +161,7 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
     BitBtnExit->OnClick = [this] { BitBtnExitClick(); };
     NExit->OnClick = [this] { NExitClick(); };
     BindInputHandlers();
+    BindSectionHandlers();
 
     logSink_ = std::make_unique<gui::RichTextLogSink>(*RichEditOut);
     previousLogSink_ = platform::SetMessageLogSink(logSink_.get());
@@ -481,7 +483,7 @@ QWidget* TSelectProfilSectForm::BuildStandardSectionPage() {
     auto* page = new QWidget;
     auto* columns = new QHBoxLayout(page);
     columns->setContentsMargins(0, 0, 0, 0);
-    SectSelectCom_ParamFrame1 = NewFrame(520, 300);
+    SectSelectCom_ParamFrame1 = new TSectSelectCom_ParamFrame(FrameLink);
     columns->addWidget(SectSelectCom_ParamFrame1, 3);
     auto* results = new QVBoxLayout;
     Label_mass = NewResultLabel();
@@ -634,7 +636,7 @@ QWidget* TSelectProfilSectForm::BuildWeldedPage() {
     limits->addStretch(1);
     columns->addLayout(limits, 2);
 
-    Sect_Param_WeldFrame1 = NewFrame(260, 300);
+    Sect_Param_WeldFrame1 = new TSect_Param_WeldFrame(CurrentWeldedSection);
     columns->addWidget(Sect_Param_WeldFrame1, 3);
     return page;
 }
@@ -777,7 +779,12 @@ QWidget* TSelectProfilSectForm::BuildComposedPage() {
     auto* page = new QWidget;
     auto* columns = new QHBoxLayout(page);
     columns->setContentsMargins(0, 0, 0, 0);
-    SectSelectCom_ParamFrame2 = NewFrame(520, 300);
+    SectSelectCom_ParamFrame2 = new TSectSelectCom_ParamFrame(FrameLink);
+    // On this page the frame offers the rolled part of a composed beam.
+    SectSelectCom_ParamFrame2->TabSheet_Standart->SetCaption("Двутавр + пластина");
+    SectSelectCom_ParamFrame2->TabSheet_TavrStandart->SetCaption("Тавр + пластина");
+    SectSelectCom_ParamFrame2->Button_Apply->hide();
+    SectSelectCom_ParamFrame2->PageControl2->SetActivePage(SectSelectCom_ParamFrame2->TabSheet_StandTube);
     columns->addWidget(SectSelectCom_ParamFrame2, 3);
 
     auto* right = new QVBoxLayout;

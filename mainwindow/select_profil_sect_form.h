@@ -16,8 +16,13 @@
 #include <memory>
 #include <string>
 
+#include "checks/check_records.h"
+#include "checks/engine_host.h"
 #include "mainwindow/project/material_table.h"
 #include "mainwindow/project/select_prof_data.h"
+#include "mainwindow/result_layout.h"
+#include "mainwindow/sect_param_weld_frame.h"
+#include "mainwindow/sect_select_com_param_frame.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/page_control.h"
 #include "platform/qt/rich_text.h"
@@ -25,7 +30,9 @@
 #include "sectiondata/material_record.h"
 #include "sectiondata/section_record.h"
 
-class TSelectProfilSectForm : public QMainWindow {
+// The window implements the engine's host: the few control states and pages
+// that the check drivers read or set.
+class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
   public:
     // The caption the window carries until a project names it.
     static constexpr const char* kInitialCaption = "Ворник, v.4.1.2";
@@ -58,24 +65,29 @@ class TSelectProfilSectForm : public QMainWindow {
     // Grid row of the chosen design-force row (>= 1), 0 or -1 when none.
     std::int32_t SelectedRsuRow = -1;
 
-    // Calls from these commands into parts of the window that other commands
-    // own (section frames, result lists, scheme, design-force window). Each is
-    // optional; its owner binds it in the window's constructor.
+    // Calls into parts of the program that other pieces own (the scheme and
+    // section pictures, the sources of the design forces, the composed beam,
+    // the project file and the load models). Each is optional; its owner
+    // binds it.
     struct WindowHooks {
-        // The result lists and the table layout are rebuilt; unset, only the
-        // tables are laid out (ResetLengthAndRsuTables).
-        std::function<void()> ComboBox_TypeElemChange;
-        // The scheme is redrawn for ShownItem.
-        std::function<void()> Draw_prof_ax;
-        // The section frames show the pages of the section kind (and, for
-        // tubes, of the series) that Fill_field has chosen.
-        std::function<void(std::int32_t sectionKind, std::int32_t series)> ShowSectionFramePages;
-        // The stored section (State.ShownSection) goes back into its frame
-        // after Fill_field.
-        std::function<void()> ShowStoredSection;
-        // The item of the composed frame's series radio group of the active
-        // family; unset, the hidden series lists of the composed beam are read.
-        std::function<int()> ComposedSeriesItem;
+        // The scheme of the member is redrawn for catalogue row `row` (-1 the
+        // welded section).
+        std::function<void(int row)> Draw_prof_ax;
+        // The two pictures of the beam with a perforated web.
+        std::function<void(const sectiondata::SectionRecord& section,
+                           const mainwindow::PerforationSizes& sizes, double alfa, bool showSizes)>
+            DrawPerforation;
+        // The list of design-force sources: 3 all three, 2 the user and the
+        // beam model, 1 the same two disabled.
+        std::function<void(int variant)> RadioGroup_Loads_Fill;
+        // The composed beam: the second section frame applied again after a
+        // run or when a project is filled.
+        std::function<void()> SectSelectCom_ParamFrame2Button_ApplyClick0;
+        // Project commands: saving before New, opening the project named on
+        // the command line, resetting both load models.
+        std::function<void()> NSaveClick;
+        std::function<void()> OpenProjectFromCommandLine;
+        std::function<void()> ResetLoadModels;
         // The design-force window: whether it is shown, whether it shows a
         // stress diagram, drawing the stress diagram, and showing and drawing
         // the forces of a row (N, My, Qz, Mz, Qy, qz) in `mode` (0 forces).
@@ -86,6 +98,18 @@ class TSelectProfilSectForm : public QMainWindow {
     };
     WindowHooks Hooks;
 
+    // --- Section frames and results -------------------------------------------
+    // The frame section type and the record the standard-section frames work
+    // on (normally CurrentSection), shared by both frames.
+    SectionFrameLink FrameLink;
+    // The section of the section pages: the row the frames show.
+    sectiondata::SectionRecord CurrentSection;
+    // Results of the last run, with the applicability flags of the checks
+    // (rows 0..4 by element kind, row 6 the welds) that the engine performs.
+    checks::UtilisationTable Utilisation;
+    bool ContinuousBeamWarningShown = false;
+    bool StrongSteelWarningShown = false;
+
     // --- Events of the window ------------------------------------------------
     void FormCreate();
     void FormShow();
@@ -95,6 +119,59 @@ class TSelectProfilSectForm : public QMainWindow {
     // --- Handlers ------------------------------------------------------------
     void BitBtnExitClick();
     void NExitClick();
+
+    // --- Project commands ---------------------------------------------------
+    // Resets the window to a new project: 0 done, 1 when the user kept the
+    // current project.
+    int NewProject();
+    void NNewClick();
+
+    // --- Section kind and series ----------------------------------------------
+    void RadioButton_DvutavrClick();
+    void RadioButton_TubeClick();
+    void RadioButton_WeldClick();
+    void RadioButtonPerforClick();
+    void ComboBox_TubeChange();
+    void PageControl_DvutavrChange();
+    void ComboBox_DvutavrChange();
+    void ComboBox_Dvutavr_TUChange();
+    void SectSelectCom_ParamFrame1RadioGroupGOST57837Click();
+    void SectSelectCom_ParamFrame1RadioGroup_TUClick();
+    void SectSelectCom_ParamFrame1ComboBox_profilChange();
+    // The perforated-beam pictures from the typed angle and ratio (a refused
+    // value shows the parser's box).
+    void Edit_alfaEnter();
+    void Edit_alfaKeyDown(int key);
+    void CheckBox_Show_sizeClick();
+    // Size limits on and off; the welded section accepted in its frame.
+    void CheckBoxAddLimitClick();
+    void Sect_Param_WeldFrame1BitBtn_ApplyClick();
+
+    // --- Result pages ----------------------------------------------------------
+    // The numbered check lists of the section kind with their applicability
+    // flags, and the tables of lengths and design forces laid out anew.
+    void ComboBox_TypeElemChange();
+    // Shows catalogue row `row` (tubes: the tube row) of the loaded series in
+    // its frame and the factors of the last run beside the check lists.
+    void Show_prof(int row);
+    // The pictures of the beam with a perforated web (section kind 3 only).
+    void Show_prof_perfor(int row, bool showSizes, double alfa, double k);
+    // The scheme of the member for `row` (through Hooks.Draw_prof_ax).
+    void Draw_prof_ax(int row);
+
+    // --- Check and selection commands -------------------------------------------
+    void BitBtnCheckClick();
+    void BitBtnExecClick();
+    // item -1: a selection over the series (or the welded design); item >= 0
+    // with variant: the check of one section (tubes: size and wall).
+    void SectChecking(int item, int variant);
+
+    // --- The engine's host ----------------------------------------------------
+    void SetWeldCheckPageVisible(bool visible) override;
+    void ClearWeldResults() override;
+    void AddWeldResultLine(const std::string& line, bool red) override;
+    std::string ExpansionRatioText() const override;
+    void ActivateDataPage(DataPage page) override;
 
     // --- The input between the controls and the project data ----------------
     // Reads every input control into ProfData (and WeldSettings for a welded
@@ -129,6 +206,8 @@ class TSelectProfilSectForm : public QMainWindow {
     // --- Design-force table --------------------------------------------------
     void OutRSU(int n);
     void FillTab_RSU();
+    // The rows of CurrentElement from the project data into the grid.
+    void FillRsuGrid();
     void StringGrid_RSUMySelect(int row);
     void StringGrid_RSUSelectCell(int ACol, int ARow);
     // Reads the counted rows of CurrentElement from the grid; `countNewRow`
@@ -292,7 +371,7 @@ class TSelectProfilSectForm : public QMainWindow {
     gui::Button* SpeedButtonPaste_RSU;
 
     // --- "Стандартные сечения" -----------------------------------------------
-    QFrame* SectSelectCom_ParamFrame1;
+    TSectSelectCom_ParamFrame* SectSelectCom_ParamFrame1;
     QLabel* Label_mass;
     QLabel* Label_conditions;
     QLabel* Label_add_conditions;
@@ -363,7 +442,7 @@ class TSelectProfilSectForm : public QMainWindow {
     QLabel* Label_mass_weld;
     QLabel* Label_edge_weld;
     QLabel* Label_edge_param_weld;
-    QFrame* Sect_Param_WeldFrame1;
+    TSect_Param_WeldFrame* Sect_Param_WeldFrame1;
 
     // --- "Параметры балки с перфорированной стенкой" -------------------------
     QLabel* Label_attit;
@@ -411,7 +490,7 @@ class TSelectProfilSectForm : public QMainWindow {
     QFrame* RackLoadFrame1;
 
     // --- "Составные сечения" -------------------------------------------------
-    QFrame* SectSelectCom_ParamFrame2;
+    TSectSelectCom_ParamFrame* SectSelectCom_ParamFrame2;
     QLabel* Label_thick_comp;
     gui::Edit* Edit_thick_comp;
     QLabel* Label_width_comp;
@@ -433,6 +512,27 @@ class TSelectProfilSectForm : public QMainWindow {
 
   private:
     void BindInputHandlers();
+    void BindSectionHandlers();
+    // The steel panel, its label and table suffix for the grade list of the
+    // section kind, kept to the steel the next run uses.
+    void ShowSteelOfKind(int gradeList);
+    // Steps the four kind handlers share.
+    void CommonKindSteps(int gradeList);
+    // The item the series lists show, on the active family page.
+    int SeriesIndex() const;
+    void ShowSeriesIndex(int item);
+    // The perforated-beam pictures without boxes for a bad angle; false when
+    // the angle or the ratio is not valid.
+    bool RefreshPerforationSilently();
+    // The frames show the pages of the section kind (and tube series).
+    void ShowSectionFramePages(int sectionKind, int series);
+    // The stored section (State.ShownSection) back into its frame.
+    void ShowStoredSection();
+    // The result texts of a run, by its status.
+    void ShowRunResult(int status, bool selection, int best, double mass);
+    void ClearRunTexts();
+    // A check of a section that the frames do not define is refused.
+    bool RefuseWithoutSection();
     void LengthCellChosen(int ACol, int ARow);
     void RsuCellChosen(int ACol, int ARow);
     void RedrawScheme();

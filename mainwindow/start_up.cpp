@@ -73,8 +73,15 @@ void TSelectProfilSectForm::FormShow() {
     PageControl_Dvutavr->SetActivePage(TabSheet_GOST);
     d.DvutavrBase = 11;
     d.TavrBase = 35;
+    // Both section frames take the two bases and draw without a plate.
+    for (TSectSelectCom_ParamFrame* frame : {SectSelectCom_ParamFrame1, SectSelectCom_ParamFrame2}) {
+        frame->DvutavrBase = d.DvutavrBase;
+        frame->TavrBase = d.TavrBase;
+        frame->ComposedKind = -1;
+    }
 
-    // No results yet.
+    // The result lists; no results yet.
+    ComboBox_TypeElemChange();
     PageControl_Data->SetActivePage(TabSheet_Common);
     TabSheet_KI->SetTabVisible(false);
     TabSheet_Weld->SetTabVisible(false);
@@ -83,17 +90,20 @@ void TSelectProfilSectForm::FormShow() {
     State.LoadsEdited = 0;
     Label_alfa->setText("Угол  α, град");
     Label_mass_weld->clear();
+    SectSelectCom_ParamFrame1->Button_Apply->setVisible(false);
     WindowReady = 1;
+    Draw_prof_ax(0);
+
+    if (startup::RawCommandLine.empty()) NNewClick();
 
     d.SeriesItem = ComboBox_Dvutavr->ItemIndex();
     d.Series = d.SeriesItem + d.DvutavrBase;
     State.ShownItem = 0;
+    Show_prof(0);
     MuModeShown = RadioGroup_mu->ItemIndex();
-    // The result lists and the tables of lengths and design forces.
-    ComboBox_RSUChange();
 
     // The welded I-section offered at start: web 500 x 8 mm, both flanges
-    // 300 x 20 mm.
+    // 300 x 20 mm, welds with an 8 mm leg.
     WeldedSection = sectiondata::SectionRecord{};
     WeldedSection.tw = 8;
     WeldedSection.hw = 500;
@@ -107,6 +117,8 @@ void TSelectProfilSectForm::FormShow() {
     WeldedSection.kind = sectiondata::kKindISection;
     WeldedSection.flag = 0;
     WeldedSection.filled = 1;
+    Sect_Param_WeldFrame1->kf = 8;
+    Sect_Param_WeldFrame1->Write_sect();
 
     for (QLabel* l : {Label_mass, Label_conditions, Label_add_conditions, Label_edge, Label_edge_step,
                       Label_edge_param, Label_mass_c, Label_conditions_c, Label_add_conditions_c,
@@ -116,4 +128,7 @@ void TSelectProfilSectForm::FormShow() {
     // The design forces are typed by the user.
     RadioGroup_Loads->SetItemIndex(0);
     PageControl_Data->SetActivePage(TabSheet_Common);
+
+    if (!startup::RawCommandLine.empty() && Hooks.OpenProjectFromCommandLine)
+        Hooks.OpenProjectFromCommandLine();
 }

@@ -428,6 +428,10 @@ TEST_F(MainWindowTest, MessageLogIsReadOnlyAndShowsTheLogLines) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_TRUE(w.RichEditOut->isReadOnly());
     EXPECT_TRUE(w.RichEditOut->font().fixedPitch());
+    // The first showing starts a new project, which says so in the log.
+    ASSERT_EQ(w.RichEditOut->LineCount(), 1);
+    EXPECT_EQ(w.RichEditOut->Lines()[0].text, "Новый проект");
+    w.RichEditOut->Clear();
     common::LogInfo("Новый проект");
     common::LogError("Ошибка");
     w.RichEditOut->setFocus();
@@ -456,13 +460,13 @@ TEST_F(MainWindowTest, FirstShowingSetsTheDefaults) {
 
     const project::SelectProfData& d = *w.ProfData;
     EXPECT_EQ(d.DvutavrBase, 11);
-    EXPECT_EQ(d.TavrBase, 35);
+    EXPECT_EQ(d.TavrBase, 0) << "35 at first, then the new project's 0";
     EXPECT_EQ(d.SeriesItem, 0);
     EXPECT_EQ(d.Series, 11) << "the first I-beam series of ГОСТ Р 57837";
     EXPECT_EQ(w.State.ShownItem, 0);
     EXPECT_EQ(w.State.LoadsEdited, 0);
     EXPECT_EQ(w.WindowReady, 1);
-    EXPECT_EQ(w.MuModeShown, 1);
+    EXPECT_EQ(w.MuModeShown, 0) << "a new project gives effective lengths lef";
 
     EXPECT_EQ(w.PageControl_Data->ActivePage(), w.TabSheet_Common);
     EXPECT_FALSE(w.TabSheet_KI->TabVisible());
@@ -482,7 +486,7 @@ TEST_F(MainWindowTest, FirstShowingSetsTheDefaults) {
     EXPECT_EQ(s.b2, 300);
     EXPECT_EQ(s.t2, 20);
     EXPECT_EQ(s.group, -1);
-    EXPECT_EQ(s.index, 0);
+    EXPECT_EQ(s.index, -1) << "the frame reads the shown section back as a welded one";
     EXPECT_EQ(s.orientation, 0);
     EXPECT_EQ(s.kind, sectiondata::kKindISection);
     EXPECT_EQ(s.flag, 0);

@@ -1,0 +1,389 @@
+// The two commands the program exists for: the check of the section the user
+// has chosen and the selection of the lightest section of the series, with
+// the display of their outcome; and the window's side of the engine's host.
+#include <QLabel>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "checks/check_status.h"
+#include "checks/drivers/check_context.h"
+#include "checks/drivers/executive.h"
+#include "checks/global_catalogue.h"
+#include "mainwindow/input_text.h"
+#include "mainwindow/select_profil_sect_form.h"
+#include "platform/core/cp1251.h"
+#include "platform/core/message_box.h"
+#include "platform/core/number_text.h"
+#include "platform/qt/text.h"
+#include "sectiondata/common/numeric.h"
+#include "sectiondata/plates.h"
+
+namespace {
+
+constexpr int kErrorBox = platform::kMbOk | platform::kMbIconError;
+constexpr int kWarningBox = platform::kMbOk | platform::kMbIconWarning;
+
+QString NumberText(double x) {
+    return gui::ToQ(mainwindow::FloatToText(x));
+}
+std::string Fixed(double x, int decimals) {
+    return platform::FormatFixed(x, decimals);
+}
+
+// The steel's name in the messages: its grade key without the suffix of its
+// source table.
+std::string SteelName(std::string key) {
+    for (const char* suffix : {"BG", "G", "R"}) {
+        const std::size_t at = key.find(suffix);
+        if (at != std::string::npos) key.erase(at, std::char_traits<char>::length(suffix));
+    }
+    return platform::Cp1251ToUtf8(key);
+}
+
+bool ReportableStatus(int status) {
+    return status == checks::kStatusPassed || status == checks::kStatusFailed ||
+           status == checks::kStatusThicknessBelow || status == checks::kStatusThicknessAbove;
+}
+
+}  // namespace
+
+// --- The engine's host -----------------------------------------------------------
+
+void TSelectProfilSectForm::SetWeldCheckPageVisible(bool visible) {
+    TabSheet_WeldCheck->SetTabVisible(visible);
+}
+
+void TSelectProfilSectForm::ClearWeldResults() {
+    RichEdit_KI_Weld->Clear();
+}
+
+void TSelectProfilSectForm::AddWeldResultLine(const std::string& line, bool red) {
+    RichEdit_KI_Weld->Append(gui::ToQ(line), red ? QColor(Qt::red) : QColor(Qt::black));
+}
+
+std::string TSelectProfilSectForm::ExpansionRatioText() const {
+    return gui::FromQ(ComboBox_attit->Text());
+}
+
+void TSelectProfilSectForm::ActivateDataPage(DataPage page) {
+    switch (page) {
+        case DataPage::kWeldedSection:
+            PageControl_Data->SetActivePage(TabSheet_Weld);
+            break;
+        case DataPage::kComposedSection:
+            PageControl_Data->SetActivePage(TabSheet_sect_comp);
+            break;
+        case DataPage::kSectionProfile:
+            PageControl_Data->SetActivePage(TabSheet_sect_prof);
+            break;
+    }
+}
+
+// --- Commands ----------------------------------------------------------------------
+
+bool TSelectProfilSectForm::RefuseWithoutSection() {
+    platform::MessageBox("Расчет не выполняется, т.к. не выбрано сечение.", "", kErrorBox);
+    return false;
+}
+
+void TSelectProfilSectForm::BitBtnCheckClick() {
+    platform::MessageBoxCommandScope scope;
+    project::SelectProfData& d = *ProfData;
+    if (!TabSheet_Part->TabVisible()) {
+        platform::MessageBox("Расчет не выполняется, т.к. РСУ не получены.", "", kErrorBox);
+        return;
+    }
+    if (Read_data() > 0) return;
+    if (d.GradeBytes().empty() || d.ProfileMaterial.GradeKeyBytes().empty()) {
+        platform::MessageBox("Установите материал", "Материал не установлен", kWarningBox);
+        BitBtnMaterialClick();
+    } else {
+        d.ProfileMaterial = Materials.Current();
+    }
+    if (CheckBox_same_material->Checked() && d.PlateGradeBytes().empty()) {
+        platform::MessageBox("Установите материал стенки/пластины ", "Материал не установлен", kWarningBox);
+        BitBtnMaterial_plateClick();
+    }
+    if (State.LengthsApplied == 0) BitBtn_ApplyLenClick();
+    if (State.RsuApplied == 0) BitBtn_ApplyRSUClick();
+    if (State.LoadsEdited == 1 &&
+        platform::MessageBox("Значения нагрузок были изменены, но в РСУ не включены. Продолжить выполнение c "
+                             "прежними РСУ?",
+                             "", platform::kMbYesNo | platform::kMbIconQuestion) == platform::kIdNo)
+        return;
+    Label_edge->clear();
+
+    switch (d.SectionKind) {
+        case project::kSectionRolledI:
+        case project::kSectionPerforated: {
+            // The row the frame shows; without one there is nothing to check
+            // (item -1 would ask for a selection).
+            const int row = SectSelectCom_ParamFrame1->ComboBox_profil->ItemIndex();
+            if (row < 0) {
+                RefuseWithoutSection();
+                return;
+            }
+            SectChecking(row, 1);
+            break;
+        }
+        case project::kSectionTube: {
+            const TSectSelectCom_ParamFrame& f = *SectSelectCom_ParamFrame1;
+            const int shape = ComboBox_Tube->ItemIndex();
+            const gui::ComboBox* sizes[] = {f.ComboBox_h_b_square, f.ComboBox_h_b_rect, f.ComboBox_Cyl_D};
+            const gui::ComboBox* walls[] = {f.ComboBox_t_square, f.ComboBox_t_rect, f.ComboBox_Cyl_t};
+            if (shape < 0 || shape > 2) {
+                RefuseWithoutSection();
+                return;
+            }
+            const int size = sizes[shape]->ItemIndex();
+            const int wall = walls[shape]->ItemIndex();
+            // Only a wall of the chosen size names a tube of the catalogue.
+            sectiondata::TStandartProfil& catalogue = checks::GlobalCatalogue();
+            const int series = sectiondata::kSeriesSquareTube + shape;
+            if (!(catalogue.TubesLoaded() && catalogue.TubeSeries == series))
+                catalogue.SetProfil_Tube(series);
+            if (size < 0 || wall < 0 || catalogue.FindTubeRowIndex(size, wall) < 0) {
+                RefuseWithoutSection();
+                return;
+            }
+            SectChecking(size, wall);
+            break;
+        }
+        case project::kSectionWeldedI:
+            if (!CheckWeld()) return;
+            SectChecking(0, 0);
+            break;
+        case project::kSectionComposed:
+            if (!CheckWeld()) return;
+            ReadComposedSeries();
+            if (State.ShownItem < 0) {
+                RefuseWithoutSection();
+                return;
+            }
+            SectChecking(State.ShownItem, 1);
+            break;
+        default:
+            return;
+    }
+    Draw_prof_ax(State.ShownItem);
+}
+
+void TSelectProfilSectForm::BitBtnExecClick() {
+    platform::MessageBoxCommandScope scope;
+    project::SelectProfData& d = *ProfData;
+    if (!TabSheet_Part->TabVisible()) {
+        platform::MessageBox("Подбор не выполняется, т.к. РСУ не получены.", "", kErrorBox);
+        return;
+    }
+    if (d.GradeBytes().empty()) {
+        platform::MessageBox("Установите материал", "Материал не установлен", kWarningBox);
+        BitBtnMaterialClick();
+    }
+    if (CheckBox_same_material->Checked() && d.PlateGradeBytes().empty()) {
+        platform::MessageBox("Установите материал", "Материал стенки/пластины не установлен", kWarningBox);
+        BitBtnMaterial_plateClick();
+    }
+    if (State.LengthsApplied == 0) BitBtn_ApplyLenClick();
+    if (State.RsuApplied == 0) BitBtn_ApplyRSUClick();
+    if (State.LoadsEdited == 1 &&
+        platform::MessageBox("Значения нагрузок были изменены, но в РСУ не включены. Продолжить выполнение c "
+                             "прежними РСУ?",
+                             "", platform::kMbYesNo | platform::kMbIconQuestion) == platform::kIdNo)
+        return;
+    for (QLabel* l : {Label_mass, Label_mass_weld, Label_conditions, Label_edge}) l->clear();
+    for (QLabel* l : {Label_edge_step, Label_edge_weld, Label_edge_param_weld}) l->setText(" ");
+    TabSheet_KI->SetTabVisible(false);
+    PageControl_Data->SetActivePage(TabSheet_Common);
+    State.ReportAllowed = 0;
+    SectChecking(-1, -1);
+    Draw_prof_ax(State.ShownItem);
+}
+
+void TSelectProfilSectForm::ClearRunTexts() {
+    for (QLabel* l : {Label_mass, Label_mass_c, Label_mass_weld, Label_conditions, Label_conditions_c,
+                      Label_add_conditions, Label_add_conditions_c})
+        l->clear();
+    TabSheet_KI->SetTabVisible(false);
+}
+
+void TSelectProfilSectForm::SectChecking(int item, int variant) {
+    platform::MessageBoxCommandScope scope;
+    project::SelectProfData& d = *ProfData;
+    if (Read_data() > 0) return;
+    if (d.SizeLimitsOn == 1 && d.LimitWidth == 0 && d.LimitHeight == 0) {
+        platform::MessageBox("Необходимо задать ограничения на размеры профиля", " ", kErrorBox);
+        return;
+    }
+
+    State.AllWithinLimits = 0;
+    checks::CheckContext ctx{d,
+                             State,
+                             Materials,
+                             WeldParam,
+                             WeldSettings,
+                             WeldedSection,
+                             CurrentSection,
+                             Utilisation,
+                             ContinuousBeamWarningShown,
+                             StrongSteelWarningShown,
+                             ProfileSteelSuffix,
+                             PlateSteelSuffix,
+                             *this};
+    std::int32_t best = -1;
+    double mass = 0;
+    int status = 0;
+    try {
+        status = checks::Executive(ctx, item, variant, best, mass);
+    } catch (...) {
+        platform::MessageBox("Executive:Программная ошибка", " ", kErrorBox);
+        // The results of the run are incomplete: nothing to report on.
+        ClearRunTexts();
+        State.ReportAllowed = 0;
+        return;
+    }
+    ShowRunResult(status, item < 0, best, mass);
+}
+
+void TSelectProfilSectForm::ShowRunResult(int status, bool selection, int best, double mass) {
+    project::SelectProfData& d = *ProfData;
+    const checks::ConditionRecord& cr = checks::GlobalConditionRecord();
+    Label_add_conditions->clear();
+    const std::string steel = SteelName(cr.SteelGrade());
+
+    // Outcomes that have no results to show: the engine's box, or ours for a
+    // run that was cut short, has said why. Earlier results are taken away
+    // so that nothing reads as a pass.
+    if (!ReportableStatus(status)) {
+        if (status == checks::kStatusAborted)
+            platform::MessageBox(
+                "Проверка сечения прервана. Сечение не может считаться удовлетворяющим условиям прочности и "
+                "устойчивости.",
+                " ", kErrorBox);
+        ClearRunTexts();
+        State.ReportAllowed = 0;
+        return;
+    }
+
+    if (!selection && status > checks::kStatusFailed) {
+        // A thickness outside the steel's ranges in a check: the section with
+        // the reason, no result pages.
+        const bool below = status == checks::kStatusThicknessBelow;
+        const std::string text = "Толщина профиля " + Fixed(cr.governing_thickness, 1) +
+                                 (below ? " мм меньше нижней границы " : " мм превышает верхнюю границу ") +
+                                 Fixed(below ? cr.range_from : cr.range_to, 0) + " мм для стали " + steel;
+        // The section first: showing it lays its pages out anew.
+        Show_prof(best);
+        switch (d.SectionKind) {
+            case project::kSectionComposed:
+                Label_mass_c->setText(gui::ToQ(text));
+                PageControl_Data->SetActivePage(TabSheet_sect_comp);
+                break;
+            case project::kSectionWeldedI:
+                Label_mass_weld->setText(gui::ToQ(text));
+                PageControl_Data->SetActivePage(TabSheet_Weld);
+                break;
+            default:
+                Label_add_conditions->setText(gui::ToQ(text));
+                PageControl_Data->SetActivePage(TabSheet_sect_prof);
+                break;
+        }
+        State.ReportAllowed = 1;
+        return;
+    }
+
+    if (status != checks::kStatusPassed)
+        platform::MessageBox("При заданных условиях не все условия прочности и устойчивости удовлетворяются",
+                             " ", kErrorBox);
+
+    // The section.
+    switch (d.SectionKind) {
+        case project::kSectionRolledI:
+        case project::kSectionTube:
+            Show_prof(best);
+            TabSheet_sect_prof->SetTabVisible(true);
+            PageControl_Data->SetActivePage(TabSheet_sect_prof);
+            break;
+        case project::kSectionWeldedI:
+            Show_prof(best);
+            break;
+        case project::kSectionPerforated:
+            Show_prof(best);
+            CheckBox_Show_size->SetChecked(true);
+            Show_prof_perfor(best, true, d.PerforAlfa, d.PerforK);
+            TabSheet_sect_prof->SetTabVisible(true);
+            PageControl_Data->SetActivePage(TabSheet_sect_prof);
+            break;
+        case project::kSectionComposed:
+            // A selection may have changed the plate.
+            Edit_thick_comp->SetText(NumberText(d.PlateThickness));
+            Edit_width_comp->SetText(NumberText(d.PlateWidth));
+            Edit_kf_comp->SetText(NumberText(d.kf));
+            if (Hooks.SectSelectCom_ParamFrame2Button_ApplyClick0)
+                Hooks.SectSelectCom_ParamFrame2Button_ApplyClick0();
+            Show_prof(best);
+            TabSheet_sect_comp->SetTabVisible(true);
+            PageControl_Data->SetActivePage(TabSheet_sect_comp);
+            break;
+        default:
+            break;
+    }
+    BitBtnCheck->setEnabled(true);
+    TabSheet_KI->SetTabVisible(true);
+    Sect_Param_WeldFrame1->setVisible(true);
+
+    const QString massText = "Масса профиля " + NumberText(common::RoundTo(mass, 1));
+    for (QLabel* l : {Label_mass_c, Label_mass, Label_mass_weld}) l->setText(massText);
+    const std::string note = State.ThicknessRangeHit != 0
+                                 ? "Возможно, из-за ограничения на толщиу проката для выбранного материала."
+                                 : "";
+    for (QLabel* l : {Label_edge, Label_edge_step, Label_edge_param, Label_edge_weld, Label_edge_param_weld})
+        l->setText(" ");
+
+    // Stiffeners: the smallest step of the three designs, their largest
+    // width and thickness rounded up to the sheet assortment.
+    if (d.EdgeArrangement >= 0) {
+        double a = 1e30, b = 0, t = 0;
+        for (const checks::StiffenerGroup& g : cr.stiffener_groups) {
+            a = std::min(a, g.step);
+            b = std::max(b, g.width);
+            t = std::max(t, g.thickness);
+        }
+        b = sectiondata::RoundToPlateThickness(b, sectiondata::kPlateListFull);
+        t = sectiondata::RoundToPlateThickness(t, RadioGroup_sort->ItemIndex());
+        const std::string prefix = RadioGroup_1_or_2->ItemIndex() == 1 ? "Парные симметричные ребра с шагом "
+                                                                       : "Односторонние ребра с шагом ";
+        if (a < 1e6) {
+            const QString step = gui::ToQ(prefix) + NumberText(a) + " мм";
+            Label_edge_step->setText(step);
+            Label_edge_weld->setText(step);
+            const QString param =
+                "Ширина выступающей части " + NumberText(b) + " мм; " + "толщина " + NumberText(t) + " мм.";
+            Label_edge_param->setText(param);
+            Label_edge_param_weld->setText(param);
+        } else {
+            Label_edge_step->setText("Ребра не требуются");
+            Label_edge_weld->setText("Ребра не требуются");
+        }
+    }
+
+    QString conditions;
+    const bool limits = d.SizeLimitsOn == 1;
+    if (State.AllWithinLimits == 1 && status == checks::kStatusPassed) {
+        conditions = limits ? "При заданных ограничениях на размеры сечения условия прочности и устойчивости "
+                              "удовлетворяются"
+                            : "Условия прочности и устойчивости удовлетворяются";
+    } else if (selection) {
+        conditions = (limits ? QString("При заданных ограничениях на размеры сечения условия прочности и "
+                                       "устойчивости не удовлетворяются. ")
+                             : QString("Условия прочности и устойчивости не удовлетворяются. ")) +
+                     gui::ToQ(note);
+        Label_add_conditions->setText("Показаны КИ для последего проверенного профиля сортамента. ");
+        Label_add_conditions_c->setText("Показаны КИ для последего проверенного профиля сортамента. ");
+    } else {
+        conditions = "Условия прочности и устойчивости не удовлетворяются";
+    }
+    Label_conditions->setText(conditions);
+    Label_conditions_c->setText(conditions);
+    State.ReportAllowed = 1;
+}

@@ -1,0 +1,94 @@
+// New: the window reset to an empty project of a rolled I-beam, with the
+// defaults that the commands rely on.
+#include <QLabel>
+
+#include "mainwindow/select_profil_sect_form.h"
+#include "platform/core/message_box.h"
+#include "sectiondata/common/messages.h"
+
+int TSelectProfilSectForm::NewProject() {
+    project::SelectProfData& d = *ProfData;
+    const int ask = platform::kMbYesNo | platform::kMbIconQuestion;
+    if (d.ElementCount > 0) {
+        if (platform::MessageBox("Закрыть текущий проект?", " ", ask) == platform::kIdNo) return 1;
+        if (State.ProjectModified == 1 &&
+            platform::MessageBox("Текущий проект не сохранен, сохранить?", " ", ask) == platform::kIdYes &&
+            Hooks.NSaveClick)
+            Hooks.NSaveClick();
+    }
+
+    State.ModelName = "Untitled";
+    State.ProjectModified = 0;
+    State.ReportAllowed = 0;
+    State.LoadsEdited = 0;
+    State.LengthsApplied = 1;
+    State.RsuApplied = 1;
+
+    GroupBox_RSU->setVisible(false);
+    CheckBoxAddLimit->SetChecked(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label_width, Edit_width, Label_height, Edit_height})
+        w->setEnabled(false);
+    GroupBox_bend->setVisible(true);
+
+    d.SectionKind = project::kSectionRolledI;
+    d.ElementCount = 0;
+    d.Strela = 0;
+    d.DeltaLimitN = 0;
+    d.ProfileStandard = 0;
+    Set_Label_steel();
+    d.WeldParamsSet = 0;
+    d.WeldKind = 0;
+    d.RsuSource = project::kRsuTyped;
+    d.DvutavrBase = 11;
+    d.SeparatePlateMaterial = 0;
+    d.TavrBase = 0;
+    d.ComposedKind = 0;
+    d.Rwf = 0;
+    d.kf = 0;
+    d.ModelMaxima[0] = 0;
+    d.RsuCount.fill(0);
+    WeldParam.set = 0;
+    SpeedButton_WeldParam->setVisible(false);
+
+    // The rolled I-beam with its first series.
+    if (RadioButton_Dvutavr->Checked())
+        RadioButton_DvutavrClick();
+    else
+        RadioButton_Dvutavr->SetChecked(true);
+    ComboBox_DvutavrChange();
+
+    RadioGroup_CheckEdge->SetItemIndex(0);
+    Label_plane->setText("Длины элементов не заданы");
+    CheckBox_razrez->SetChecked(true);
+    if (RadioGroup_mu->ItemIndex() == 0)
+        RadioGroup_muClick();
+    else
+        RadioGroup_mu->SetItemIndex(0);
+
+    // Slenderness limits of table 32 (compression, 120) and table 33
+    // (tension, 400) of СП 16.13330.2017 until others are chosen.
+    Edit1->SetText("120");
+    Edit2->SetText("0");
+    for (QWidget* w : std::initializer_list<QWidget*>{Label4, Label5, Edit2}) w->setVisible(false);
+    Edit_Tens->SetText("400");
+
+    TabSheet_KI->SetTabVisible(false);
+    State.ShownSectionKind = 0;
+    ComboBox_index_Qy->SetItemIndex(0);
+    ComboBox_TypeElemChange();
+    if (Hooks.ResetLoadModels) Hooks.ResetLoadModels();
+    RadioGroup_Loads->SetItemIndex(0);
+    for (QLabel* l : {Label_mass, Label_conditions, Label_add_conditions, Label_edge, Label_edge_step,
+                      Label_edge_param, Label_mass_weld, Label_edge_weld, Label_edge_param_weld})
+        l->clear();
+    PageControl_Data->SetActivePage(TabSheet_Common);
+    PageControl_Dvutavr->SetActivePage(TabSheet_GOST);
+    PageControl_DvutavrChange();
+    return 0;
+}
+
+void TSelectProfilSectForm::NNewClick() {
+    if (NewProject() != 0) return;
+    setWindowTitle("Ворник, v4.1.2 - [Новый проект]");
+    common::LogInfo("Новый проект");
+}

@@ -1,0 +1,464 @@
+// The check of a chosen section and the selection over a series from the
+// main window: the factors by stress state (red above 1), the mass, the
+// condition texts, every refusal and status box, and the flag that allows
+// the report.
+//
+// The member of most cases: a column of ГОСТ Р 57837 К series, one element
+// 3 m long with lef = 3 m in both planes, steel C255Б of СП 16.13330.2017
+// table В.4 (Ry = 250 MPa up to 10 mm, 240 MPa over 10 up to 20 mm),
+// E = 206000 MPa, γc = γn = 1, limit slenderness 120.
+#include <QDir>
+#include <QPixmap>
+#include <cstdlib>
+#include <functional>
+#include <stdexcept>
+
+#include "checks/check_records.h"
+#include "tests/gui/mainwindow/run_window_fixture.h"
+
+namespace {
+
+using run_test::kErrorBox;
+using run_test::kWarningBox;
+using run_test::RunWindowTest;
+using run_test::WhenShown;
+
+const char* const kNotAll = "При заданных условиях не все условия прочности и устойчивости удовлетворяются";
+const char* const kSatisfied = "Условия прочности и устойчивости удовлетворяются";
+const char* const kNoSection = "Расчет не выполняется, т.к. не выбрано сечение.";
+
+class CheckCommandTest : public RunWindowTest {
+  protected:
+    // The К column with one compression row of N kN, of C255Б unless
+    // another steel is given.
+    void KColumn(const QString& n, int standard = 2, const QString& grade = "C255Б") {
+        TypeMember("3", {{n, "0", "0", "0", "0", "0"}});
+        ChooseSteel(standard, grade);
+        ChooseSeries(2);
+    }
+};
+
+// 20К2 (ГОСТ Р 57837): A = 63.53 cm², ix = 86.15 mm, iy = 50.21 mm,
+// tf = 12 mm -> Ry = 240 MPa; sqrt(Ry/E) = 0.034133.
+//   λx = 3000/86.15 = 34.82, λ̄x = 1.1886; curve b (α 0.04, β 0.09):
+//     δ = 9.87(1 - 0.04 + 0.09·1.1886) + 1.1886² = 11.944,
+//     φx = 0.5(δ - sqrt(δ² - 39.48·λ̄x²))/λ̄x² = 0.928;
+//   λy = 3000/50.21 = 59.75, λ̄y = 2.0394; curve c (α 0.04, β 0.14):
+//     δ = 16.452, φy = 0.737.
+//   N = 600 kN: strength 600000/(6353·240) = 0.39; stability in the plane of
+//   the flanges 600000/(0.737·6353·240) = 0.53, of the web
+//   600000/(0.928·6353·240) = 0.42; web λ̄w = (176 - 2·13)/8·0.034133 = 0.640
+//   against λ̄uw = 1.2 + 0.35·2.0394 = 1.914 (table 9): 0.33; flanges
+//   λ̄f = ((200 - 8)/2 - 13)/12·0.034133 = 0.236 against
+//   λ̄uf = 0.36 + 0.10·2.0394 = 0.564 (table 10): 0.42; slenderness
+//   59.75/120 = 0.50 and 34.82/120 = 0.29 (table 32).
+//   Mass 49.9 kg/m · 3 m = 149.7 kg.
+TEST_F(CheckCommandTest, ACompressedRolledIBeamShowsItsFactorsMassAndConditions) {
+    KColumn("-600");
+    ChooseSection("20K2");
+    w.BitBtnCheck->Click();
+    boxes.VerifyAllShown();
+
+    EXPECT_TRUE(w.TabSheet_KI->TabVisible());
+    EXPECT_TRUE(w.TabSheet_KI_CC->TabVisible());
+    for (gui::TabSheet* other : {w.TabSheet_KI_CT, w.TabSheet_KI_CB, w.TabSheet_KI_B, w.TabSheet_KI_TB})
+        EXPECT_FALSE(other->TabVisible());
+    ASSERT_EQ(w.ListBox_KI_CC->Count(), 9);
+    EXPECT_EQ(w.ListBox_KI_CC->Item(0), "1. Прочность, п. 7.1.1 ф.(5)");
+    EXPECT_EQ(w.ListBox_KI_CC->Item(8), "9. Предельная гибкость в плоскости стенки (XZ), табл. 32");
+    EXPECT_EQ(Lines(w.RichEdit_KI_CC),
+              (QStringList{" 0.39", " 0.53", " 0.42", " 0.33", "  -", " 0.42", " 0.42", " 0.5", " 0.29"}));
+    EXPECT_EQ(Colours(w.RichEdit_KI_CC), QStringList(9, "black"));
+    EXPECT_EQ(w.Label_mass->text(), "Масса профиля 149.7");
+    EXPECT_EQ(w.Label_conditions->text(), kSatisfied);
+    EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "20K2");
+    EXPECT_EQ(w.PageControl_Data->ActivePage(), w.TabSheet_sect_prof);
+    EXPECT_EQ(w.State.ReportAllowed, 1);
+    EXPECT_EQ(w.State.AllWithinLimits, 1);
+
+    // The results page as the user sees it.
+    if (const char* shot = std::getenv("VORNIK_RESULT_SCREENSHOT")) {
+        w.resize(1340, 690);
+        w.PageControl_Data->SetActivePage(w.TabSheet_KI);
+        w.grab().save(QString::fromLocal8Bit(shot), "PNG");
+        w.PageControl_Data->SetActivePage(w.TabSheet_sect_prof);
+        w.grab().save(QString::fromLocal8Bit(shot) + ".section.png", "PNG");
+    }
+}
+
+// The same column with N = 1600 kN: strength 1600000/(6353·240) = 1.05,
+// stability 1600000/(0.737·6353·240) = 1.42 and 1600000/(0.928·6353·240)
+// = 1.13, all red; the other factors do not depend on N here.
+TEST_F(CheckCommandTest, FactorsAboveOneAreRedAndTheConditionsAreNotMet) {
+    KColumn("-1600");
+    ChooseSection("20K2");
+    boxes.Expect(kNotAll, " ", kErrorBox);
+    w.BitBtnCheck->Click();
+    boxes.VerifyAllShown();
+
+    EXPECT_EQ(Lines(w.RichEdit_KI_CC),
+              (QStringList{" 1.05", " 1.42", " 1.13", " 0.33", "  -", " 0.42", " 0.42", " 0.5", " 0.29"}));
+    EXPECT_EQ(Colours(w.RichEdit_KI_CC),
+              (QStringList{"red", "red", "red", "black", "black", "black", "black", "black", "black"}));
+    EXPECT_EQ(w.Label_conditions->text(), "Условия прочности и устойчивости не удовлетворяются");
+    EXPECT_EQ(w.Label_mass->text(), "Масса профиля 149.7");
+    EXPECT_EQ(w.State.AllWithinLimits, 0);
+    EXPECT_EQ(w.State.ReportAllowed, 1) << "a failing section is reported as well";
+}
+
+// The stiffener texts: a blank without stiffener design; "no stiffeners
+// needed" when the web of 20К2 (λ̄w = 0.64, below 2.3) asks for none.
+TEST_F(CheckCommandTest, StiffenerTextsFollowTheStiffenerDesign) {
+    KColumn("-600");
+    ChooseSection("20K2");
+    w.BitBtnCheck->Click();
+    EXPECT_EQ(w.Label_edge_step->text(), " ");
+    EXPECT_EQ(w.Label_edge_param->text(), " ");
+
+    w.CheckBox_edge_choose->SetChecked(true);
+    w.BitBtnCheck->Click();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(w.Label_edge_step->text(), "Ребра не требуются");
+    EXPECT_EQ(w.Label_edge_weld->text(), "Ребра не требуются");
+    EXPECT_EQ(w.Label_edge_param->text(), " ");
+}
+
+// Picking an item in the frame fills the section record, and that record is
+// the section the check runs on.
+TEST_F(CheckCommandTest, TheSectionPickedInTheFrameIsTheOneChecked) {
+    KColumn("-600");
+    ChooseSeries(1);
+    ChooseSection("20Ш1");
+    // 20Ш1: h 194, b 150, tw 6, tf 9.
+    const sectiondata::SectionRecord& s = w.CurrentSection;
+    EXPECT_TRUE(s.IsFilled());
+    EXPECT_EQ(s.group, 12);
+    EXPECT_EQ(s.index, 1);
+    EXPECT_EQ(s.tw, 6);
+    EXPECT_EQ(s.hw, 194 - 2 * 9);
+    EXPECT_EQ(s.b1, 150);
+    EXPECT_EQ(s.t1, 9);
+    EXPECT_EQ(s.b2, 150);
+    EXPECT_EQ(s.t2, 9);
+
+    boxes.AllowAny();
+    w.BitBtnCheck->Click();
+    const sectiondata::SectionRecord& run = w.State.ShownSection;
+    EXPECT_EQ(run.group, 12);
+    EXPECT_EQ(run.index, 1);
+    EXPECT_EQ(run.tw, s.tw);
+    EXPECT_EQ(run.hw, s.hw);
+    EXPECT_EQ(run.b1, s.b1);
+    EXPECT_EQ(run.t1, s.t1);
+}
+
+// Selection over the К series with N = 800 kN (hand values as above, φ by
+// curve c about the minor axis decides):
+//   15К2 (31.5 kg/m, iy 37.46, Ry 250): φy = 0.600, 800000/(0.600·4014·250) = 1.33;
+//   15К3 (39.1 kg/m, iy 37.97, Ry 240): φy = 0.618, 800000/(0.618·4984·240) = 1.08;
+//   20К1 (41.4 kg/m, h 196, iy 49.95, Ry 250): φy = 0.728, 800000/(0.728·5269·250) = 0.83;
+//   15К4 (46.8 kg/m, h 160, iy 38.41, Ry 240): φy = 0.623, 800000/(0.623·5964·240) = 0.90.
+// Without limits 20К1 is the lightest that passes; with the height limited to
+// 190 mm it is 15К4; with 155 mm nothing passes and 15К3, the last section
+// checked, is shown.
+struct SelectionCase {
+    const char* name;
+    const char* heightLimit;  // nullptr: no size limits
+    const char* section;
+    const char* mass;
+    const char* conditions;
+    bool fails;
+};
+
+class Selection : public CheckCommandTest, public testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(Selection, TheLightestPassingSectionWithinTheLimits) {
+    const SelectionCase& c = GetParam();
+    KColumn("-800");
+    if (c.heightLimit != nullptr) {
+        w.CheckBoxAddLimit->SetChecked(true);
+        w.Edit_height->SetText(c.heightLimit);
+    }
+    if (c.fails) boxes.Expect(kNotAll, " ", kErrorBox);
+    w.BitBtnExec->Click();
+    boxes.VerifyAllShown();
+
+    EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), c.section);
+    EXPECT_EQ(w.Label_mass->text(), c.mass);
+    EXPECT_EQ(w.Label_conditions->text(), c.conditions);
+    EXPECT_EQ(w.Label_add_conditions->text(),
+              c.fails ? "Показаны КИ для последего проверенного профиля сортамента. " : "");
+    EXPECT_TRUE(w.TabSheet_KI->TabVisible());
+    EXPECT_EQ(w.State.ReportAllowed, 1);
+    EXPECT_EQ(d().SizeLimitsOn, c.heightLimit != nullptr ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KSeries, Selection,
+    testing::Values(
+        SelectionCase{"NoLimits", nullptr, "20K1", "Масса профиля 124.2", kSatisfied, false},
+        SelectionCase{"Height190", "190", "15K4", "Масса профиля 140.4",
+                      "При заданных ограничениях на размеры сечения условия прочности и устойчивости "
+                      "удовлетворяются",
+                      false},
+        SelectionCase{"Height155", "155", "15K3", "Масса профиля 117.3",
+                      "При заданных ограничениях на размеры сечения условия прочности и устойчивости "
+                      "не удовлетворяются. ",
+                      true}),
+    [](const testing::TestParamInfo<SelectionCase>& i) { return std::string(i.param.name); });
+
+// --- Refusals: one box, nothing run, the report flag as it was --------------------
+
+struct RefusalCase {
+    const char* name;
+    std::function<void(TSelectProfilSectForm&)> prepare;
+    bool selection;
+    const char* text;
+    const char* caption;
+    int flags;
+};
+
+const RefusalCase kRefusals[] = {
+    {"CheckWithoutDesignForces", [](TSelectProfilSectForm& w) { w.TabSheet_Part->SetTabVisible(false); },
+     false, "Расчет не выполняется, т.к. РСУ не получены.", "", kErrorBox},
+    {"SelectionWithoutDesignForces", [](TSelectProfilSectForm& w) { w.TabSheet_Part->SetTabVisible(false); },
+     true, "Подбор не выполняется, т.к. РСУ не получены.", "", kErrorBox},
+    {"CheckWithoutASectionInTheList",
+     [](TSelectProfilSectForm& w) { w.SectSelectCom_ParamFrame1->ComboBox_profil->SetItemIndex(-1); }, false,
+     kNoSection, "", kErrorBox},
+    {"SizeLimitsOnWithoutLimits",
+     [](TSelectProfilSectForm& w) {
+         w.CheckBoxAddLimit->SetChecked(true);
+         w.Edit_width->SetText("0");
+         w.Edit_height->SetText("0");
+     },
+     true, "Необходимо задать ограничения на размеры профиля", " ", kErrorBox},
+    {"TubeWithoutAKind",
+     [](TSelectProfilSectForm& w) {
+         w.RadioButton_Tube->SetChecked(true);
+         w.ComboBox_Tube->SetItemIndex(-1);
+     },
+     false, kNoSection, "", kErrorBox},
+    {"TubeWithoutAWall",
+     [](TSelectProfilSectForm& w) {
+         w.RadioButton_Tube->SetChecked(true);
+         w.SectSelectCom_ParamFrame1->ComboBox_t_square->SetItemIndex(-1);
+     },
+     false, kNoSection, "", kErrorBox},
+};
+
+class CommandRefusal : public CheckCommandTest, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(CommandRefusal, OneBoxAndNothingRuns) {
+    const RefusalCase& c = GetParam();
+    // C345 of ГОСТ 27772-2015 serves rolled sections and tubes alike.
+    KColumn("-600", 0, "C345");
+    ChooseSection("20K2");
+    GetParam().prepare(w);
+    w.State.ReportAllowed = 1;
+    w.Label_mass->setText("earlier");
+    boxes.Expect(c.text, c.caption, c.flags);
+    (c.selection ? w.BitBtnExec : w.BitBtnCheck)->Click();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(w.Label_mass->text(),
+              c.selection && std::string(c.name) != "SelectionWithoutDesignForces" ? "" : "earlier")
+        << "no run took place";
+    EXPECT_FALSE(w.TabSheet_KI->TabVisible());
+    // A selection clears the flag before its run; a refused check leaves it.
+    EXPECT_EQ(w.State.ReportAllowed,
+              c.selection && std::string(c.name) != "SelectionWithoutDesignForces" ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandRefusal, testing::ValuesIn(kRefusals),
+                         [](const testing::TestParamInfo<RefusalCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
+TEST_F(CheckCommandTest, EditedLoadsAreConfirmedBeforeTheRun) {
+    KColumn("-600");
+    ChooseSection("20K2");
+    w.State.LoadsEdited = 1;
+    boxes.Expect(
+        "Значения нагрузок были изменены, но в РСУ не включены. Продолжить выполнение c прежними РСУ?", "",
+        platform::kMbYesNo | platform::kMbIconQuestion, platform::kIdNo);
+    w.BitBtnCheck->Click();
+    boxes.VerifyAllShown();
+    EXPECT_FALSE(w.TabSheet_KI->TabVisible());
+    EXPECT_EQ(w.Label_mass->text(), "");
+}
+
+TEST_F(CheckCommandTest, WithoutASteelTheMaterialDialogOpensAndTheRunUsesItsChoice) {
+    TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
+    ChooseSeries(2);
+    ChooseSection("20K2");
+    boxes.Expect("Установите материал", "Материал не установлен", kWarningBox);
+    WhenShown([this] {
+        material.ComboBox_gost->SetItemIndex(2);
+        material.ComboBox_gostChange();
+        material.ComboBox_steel->SetItemIndex(material.ComboBox_steel->Items().indexOf("C255Б"));
+        material.ComboBox_steelChange();
+        material.BitBtn_OK->Click();
+    });
+    w.BitBtnCheck->Click();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(Lines(w.RichEdit_KI_CC).mid(0, 3), (QStringList{" 0.39", " 0.53", " 0.42"}));
+    EXPECT_EQ(w.State.ReportAllowed, 1);
+}
+
+// --- Statuses of the engine ------------------------------------------------------
+
+// 30К19 has flanges 69 mm thick; C345Б of table В.4 ends at 60 mm.
+TEST_F(CheckCommandTest, AThicknessAboveTheSteelsRangesIsNamedBesideTheSection) {
+    TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
+    ChooseSteel(2, "C345Б");
+    ChooseSeries(2);
+    ChooseSection("30K19");
+    w.BitBtnCheck->Click();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(w.Label_add_conditions->text(),
+              "Толщина профиля 69.0 мм превышает верхнюю границу 60 мм для стали C345Б");
+    EXPECT_EQ(w.PageControl_Data->ActivePage(), w.TabSheet_sect_prof);
+    EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "30K19");
+    EXPECT_FALSE(w.TabSheet_KI->TabVisible()) << "no result pages for this outcome";
+    EXPECT_EQ(w.State.ReportAllowed, 1);
+}
+
+// 10Б1 has flanges 5.7 mm thick; C355 of ГОСТ 27772-2015 table 5 (key
+// C355BG) begins at 8 mm. The steel is named without its table suffix.
+TEST_F(CheckCommandTest, AThicknessBelowTheSteelsRangesIsNamedBesideTheSection) {
+    TypeMember("3", {{"-100", "0", "0", "0", "0", "0"}});
+    ChooseSteel(0, "C355");
+    ChooseSeries(0);
+    ChooseSection("10Б1");
+    w.BitBtnCheck->Click();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(w.Label_add_conditions->text(),
+              "Толщина профиля 5.7 мм меньше нижней границы 8 мм для стали C355");
+    EXPECT_EQ(w.State.ReportAllowed, 1);
+}
+
+// Each outcome without results: the engine's box (or, for a run cut short,
+// the window's own) and nothing that reads as a pass; no report.
+class NoResultStatus : public CheckCommandTest {
+  protected:
+    // The results of an earlier run stand on show when the check starts.
+    void CheckAfterAnEarlierPass() {
+        w.State.ReportAllowed = 1;
+        w.Label_conditions->setText(kSatisfied);
+        w.Label_mass->setText("Масса профиля 1");
+        w.TabSheet_KI->SetTabVisible(true);
+        w.BitBtnCheck->Click();
+        boxes.VerifyAllShown();
+        EXPECT_EQ(w.State.ReportAllowed, 0);
+        EXPECT_FALSE(w.TabSheet_KI->TabVisible());
+        EXPECT_EQ(w.Label_conditions->text(), "") << "an earlier pass is not left on show";
+        EXPECT_EQ(w.Label_mass->text(), "");
+    }
+};
+
+TEST_F(NoResultStatus, AnUnknownSteelStopsWithTheEnginesBoxOnly) {
+    KColumn("-600");
+    ChooseSection("20K2");
+    // A grade key that no table holds.
+    w.Materials.Current().SetGradeKeyBytes("C999");
+    d().ProfileMaterial.SetGradeKeyBytes("C999");
+    boxes.Expect("Стали C999 нет в списке сталей", "", kErrorBox);
+    CheckAfterAnEarlierPass();
+}
+
+TEST_F(NoResultStatus, AnElementKindWithoutChecksIsNotVerified) {
+    // A bending row: its checks are not part of the program yet.
+    TypeMember("3", {{"0", "50", "20", "0", "0", "0"}});
+    ChooseSteel(2, "C255Б");
+    ChooseSeries(2);
+    ChooseSection("20K2");
+    boxes.ExpectContaining("в программе пока не выполняются");
+    CheckAfterAnEarlierPass();
+}
+
+TEST_F(NoResultStatus, ARunCutShortSaysSo) {
+    // A welded section whose 1 mm web lies below the ranges of C345 of
+    // ГОСТ 27772-2015 table 4 (from 2 mm) while its 20 mm flanges lie within.
+    TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
+    w.RadioButton_Weld->SetChecked(true);
+    ChooseSteel(0, "C345");
+    w.Sect_Param_WeldFrame1->Edit_b->SetText("1");
+    w.Sect_Param_WeldFrame1BitBtn_ApplyClick();
+    d().WeldParamsSet = 1;
+    d().Rwf = 180;
+    w.WeldParam.set = 1;
+    w.WeldParam.Rwf = 180;
+    boxes.AllowAny();
+    CheckAfterAnEarlierPass();
+    bool cutShort = false;
+    for (const testing_support::ShownBox& b : boxes.Shown())
+        cutShort = cutShort || b.text.find("Проверка сечения прервана") != std::string::npos;
+    EXPECT_TRUE(cutShort);
+}
+
+// A box service that fails inside the run, as a fault of the engine would.
+class FailingBoxes : public testing_support::ScriptedMessageBoxes {
+  public:
+    int Show(const std::string& text, const std::string& caption, int flags) override {
+        if (text.find("Для неразрезной балки") != std::string::npos) throw std::runtime_error("fault");
+        return ScriptedMessageBoxes::Show(text, caption, flags);
+    }
+};
+
+TEST_F(NoResultStatus, AFaultInsideTheRunIsCaughtAndAllowsNoReport) {
+    KColumn("-600");
+    ChooseSection("20K2");
+    // Class 2 for a continuous beam: the run warns, and the warning fails.
+    w.RadioGroup_class->SetItemIndex(1);
+    w.CheckBox_razrez->SetChecked(false);
+    FailingBoxes failing;
+    failing.Expect("Executive:Программная ошибка", " ", kErrorBox);
+    w.State.ReportAllowed = 1;
+    w.TabSheet_KI->SetTabVisible(true);
+    w.BitBtnCheck->Click();
+    failing.VerifyAllShown();
+    EXPECT_EQ(w.State.ReportAllowed, 0);
+    EXPECT_FALSE(w.TabSheet_KI->TabVisible());
+}
+
+// --- The report flag after each command --------------------------------------------
+
+class ReportFlag;
+
+struct FlagCase {
+    const char* name;
+    std::function<void(ReportFlag&)> command;
+    int reportAllowed;
+};
+
+class ReportFlag : public CheckCommandTest, public testing::WithParamInterface<FlagCase> {
+  public:
+    void Section(const QString& name) { ChooseSection(name); }
+    void Series(int item) { ChooseSeries(item); }
+    TSelectProfilSectForm& Window() { return w; }
+};
+
+const FlagCase kFlagCases[] = {
+    {"CheckThatPasses", [](ReportFlag& t) { t.Window().BitBtnCheck->Click(); }, 1},
+    {"SelectionThatFinds", [](ReportFlag& t) { t.Window().BitBtnExec->Click(); }, 1},
+    {"PickingAnItemInTheFrame", [](ReportFlag& t) { t.Section("20K3"); }, 0},
+    {"PickingASeriesInTheFrame",
+     [](ReportFlag& t) { t.Window().SectSelectCom_ParamFrame1->RadioGroupGOST57837->SetItemIndex(0); }, 0},
+    {"ChoosingAnotherSectionKind", [](ReportFlag& t) { t.Window().RadioButton_Tube->SetChecked(true); }, 0},
+    {"ChoosingTheSeriesInTheMainWindow", [](ReportFlag& t) { t.Series(1); }, 1},
+    {"AddingADesignForceRow", [](ReportFlag& t) { t.Window().BitBtn_Add_RSUClick(); }, 0},
+};
+
+TEST_P(ReportFlag, AfterTheCommand) {
+    KColumn("-600");
+    ChooseSection("20K2");
+    w.State.ReportAllowed = 1;
+    GetParam().command(*this);
+    boxes.VerifyAllShown();
+    EXPECT_EQ(w.State.ReportAllowed, GetParam().reportAllowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ReportFlag, testing::ValuesIn(kFlagCases),
+                         [](const testing::TestParamInfo<FlagCase>& i) { return std::string(i.param.name); });
+
+}  // namespace

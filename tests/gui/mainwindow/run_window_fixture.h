@@ -1,0 +1,81 @@
+#pragma once
+// A main window as the program shows it first (a new project of a rolled
+// I-beam), with helpers that enter a member the way a user does: elements
+// typed into the length table, design forces typed into their table, the
+// steel picked in the material dialog, a series and a section picked.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "tests/gui/mainwindow/input_window_fixture.h"
+
+namespace run_test {
+
+using input_test::kErrorBox;
+using input_test::kWarningBox;
+using input_test::WhenShown;
+
+// One design-force row as typed: N, My, Qz, Mz, Qy (kN, kN*m), qz (kN/m).
+using TypedRow = std::array<QString, 6>;
+
+class RunWindowTest : public input_test::InputWindowTest {
+  protected:
+    RunWindowTest() { w.FormShow(); }
+
+    // One element of length L (m) with both effective lengths L and no
+    // restraint step, and its design-force rows typed into the table.
+    void TypeMember(const QString& length, const std::vector<TypedRow>& rows) {
+        SetElements({{length, length, length, "0"}});
+        w.BitBtn_ApplyLenClick();
+        for (const TypedRow& row : rows) {
+            w.BitBtn_Add_RSUClick();
+            const int r = w.StringGrid_RSU->RowCount() - 1;
+            for (int c = 0; c < 6; ++c) w.StringGrid_RSU->SetCell(c + 1, r, row[static_cast<std::size_t>(c)]);
+        }
+        w.BitBtn_ApplyRSUClick();
+    }
+
+    // The steel as the user picks it: standard `standard` of the kind's list
+    // and the grade, applied.
+    void ChooseSteel(int standard, const QString& grade) {
+        WhenShown([this, standard, grade] {
+            material.ComboBox_gost->SetItemIndex(standard);
+            material.ComboBox_gostChange();
+            material.ComboBox_steel->SetItemIndex(material.ComboBox_steel->Items().indexOf(grade));
+            material.ComboBox_steelChange();
+            material.BitBtn_OK->Click();
+        });
+        w.BitBtnMaterial->Click();
+    }
+
+    // A series of ГОСТ Р 57837 picked in the main window's list (0 Б, 1 Ш,
+    // 2 К, 3 С, 4 ДБ, 5 ДК), then a section picked in the frame's list.
+    void ChooseSeries(int item) {
+        w.ComboBox_Dvutavr->SetItemIndex(item);
+        w.ComboBox_DvutavrChange();
+    }
+    void ChooseSection(const QString& designation) {
+        gui::ComboBox* list = w.SectSelectCom_ParamFrame1->ComboBox_profil;
+        const int row = list->Items().indexOf(designation);
+        ASSERT_GE(row, 0) << designation.toStdString();
+        list->SetItemIndex(row);
+        w.SectSelectCom_ParamFrame1ComboBox_profilChange();
+    }
+
+    QStringList Lines(const gui::RichText* box) const {
+        QStringList out;
+        for (const gui::RichText::Line& l : box->Lines()) out << l.text;
+        return out;
+    }
+    QStringList Colours(const gui::RichText* box) const {
+        QStringList out;
+        for (const gui::RichText::Line& l : box->Lines())
+            out << (l.colour == QColor(Qt::red) ? "red" : "black");
+        return out;
+    }
+};
+
+}  // namespace run_test
