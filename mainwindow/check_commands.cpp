@@ -82,6 +82,17 @@ void TSelectProfilSectForm::ActivateDataPage(DataPage page) {
 
 // --- Commands ----------------------------------------------------------------------
 
+// Commits the tables not yet applied; false when loads were edited and the
+// user declines to go on with the design forces made before.
+bool TSelectProfilSectForm::CommitTablesAndConfirmLoads() {
+    if (State.LengthsApplied == 0) BitBtn_ApplyLenClick();
+    if (State.RsuApplied == 0) BitBtn_ApplyRSUClick();
+    return State.LoadsEdited != 1 ||
+           platform::MessageBox("Значения нагрузок были изменены, но в РСУ не включены. Продолжить выполнение c "
+                                "прежними РСУ?",
+                                "", platform::kMbYesNo | platform::kMbIconQuestion) != platform::kIdNo;
+}
+
 bool TSelectProfilSectForm::RefuseWithoutSection() {
     platform::MessageBox("Расчет не выполняется, т.к. не выбрано сечение.", "", kErrorBox);
     return false;
@@ -105,13 +116,7 @@ void TSelectProfilSectForm::BitBtnCheckClick() {
         platform::MessageBox("Установите материал стенки/пластины ", "Материал не установлен", kWarningBox);
         BitBtnMaterial_plateClick();
     }
-    if (State.LengthsApplied == 0) BitBtn_ApplyLenClick();
-    if (State.RsuApplied == 0) BitBtn_ApplyRSUClick();
-    if (State.LoadsEdited == 1 &&
-        platform::MessageBox("Значения нагрузок были изменены, но в РСУ не включены. Продолжить выполнение c "
-                             "прежними РСУ?",
-                             "", platform::kMbYesNo | platform::kMbIconQuestion) == platform::kIdNo)
-        return;
+    if (!CommitTablesAndConfirmLoads()) return;
     Label_edge->clear();
 
     switch (d.SectionKind) {
@@ -184,13 +189,7 @@ void TSelectProfilSectForm::BitBtnExecClick() {
         platform::MessageBox("Установите материал", "Материал стенки/пластины не установлен", kWarningBox);
         BitBtnMaterial_plateClick();
     }
-    if (State.LengthsApplied == 0) BitBtn_ApplyLenClick();
-    if (State.RsuApplied == 0) BitBtn_ApplyRSUClick();
-    if (State.LoadsEdited == 1 &&
-        platform::MessageBox("Значения нагрузок были изменены, но в РСУ не включены. Продолжить выполнение c "
-                             "прежними РСУ?",
-                             "", platform::kMbYesNo | platform::kMbIconQuestion) == platform::kIdNo)
-        return;
+    if (!CommitTablesAndConfirmLoads()) return;
     for (QLabel* l : {Label_mass, Label_mass_weld, Label_conditions, Label_edge}) l->clear();
     for (QLabel* l : {Label_edge_step, Label_edge_weld, Label_edge_param_weld}) l->setText(" ");
     TabSheet_KI->SetTabVisible(false);

@@ -350,24 +350,18 @@ void TSelectProfilSectForm::ComboBox_Dvutavr_TUChange() {
 // --- Series and items of the standard-section frame ------------------------------------
 
 void TSelectProfilSectForm::SectSelectCom_ParamFrame1RadioGroupGOST57837Click() {
-    project::SelectProfData& d = *ProfData;
     SectSelectCom_ParamFrame1->RadioGroupGOST57837Click();
-    const int item = SectSelectCom_ParamFrame1->RadioGroupGOST57837->ItemIndex();
-    ShowSeriesIndex(item);
-    Label_mass->clear();
-    Label_conditions->clear();
-    HideResults();
-    d.SeriesItem = item;
-    d.Series = d.DvutavrBase + d.SeriesItem;
-    State.ShownItem = SectSelectCom_ParamFrame1->ComboBox_profil->ItemIndex();
-    Draw_prof_ax(State.ShownItem);
-    if (d.SectionKind == project::kSectionPerforated) RefreshPerforationSilently();
+    SeriesChosen(SectSelectCom_ParamFrame1->RadioGroupGOST57837->ItemIndex());
 }
 
 void TSelectProfilSectForm::SectSelectCom_ParamFrame1RadioGroup_TUClick() {
-    project::SelectProfData& d = *ProfData;
     SectSelectCom_ParamFrame1->RadioGroup_TUClick();
-    const int item = SectSelectCom_ParamFrame1->RadioGroup_TU->ItemIndex();
+    SeriesChosen(SectSelectCom_ParamFrame1->RadioGroup_TU->ItemIndex());
+}
+
+// A rolled series chosen in either standard's group of the first frame.
+void TSelectProfilSectForm::SeriesChosen(int item) {
+    project::SelectProfData& d = *ProfData;
     ShowSeriesIndex(item);
     Label_mass->clear();
     Label_conditions->clear();

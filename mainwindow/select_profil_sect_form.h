@@ -521,6 +521,8 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     // The item the series lists show, on the active family page.
     int SeriesIndex() const;
     void ShowSeriesIndex(int item);
+    void SeriesChosen(int item);
+    bool CommitTablesAndConfirmLoads();
     // The perforated-beam pictures without boxes for a bad angle; false when
     // the angle or the ratio is not valid.
     bool RefreshPerforationSilently();
