@@ -318,27 +318,21 @@ void ShowFamilyPage(TSectSelectCom_ParamFrame& frame, bool gost) {
 }  // namespace
 
 void TSelectProfilSectForm::ComboBox_DvutavrChange() {
-    project::SelectProfData& d = *ProfData;
-    const int item = ComboBox_Dvutavr->ItemIndex();
-    if (item < 0) return;
-    d.SeriesItem = item;
-    ComboBox_Dvutavr_TU->SetItemIndex(item);
-    ShowFamilyPage(*SectSelectCom_ParamFrame1, true);
-    State.ShownItem = SectSelectCom_ParamFrame1->ComboBox_profil->ItemIndex();
-    Draw_prof_ax(State.ShownItem);
-    d.Series = d.DvutavrBase + d.SeriesItem;
-    Show_prof(0);
-    State.ProjectModified = 1;
-    Edit_alfaEnter();
+    SeriesListChanged(ComboBox_Dvutavr->ItemIndex(), true);
 }
 
 void TSelectProfilSectForm::ComboBox_Dvutavr_TUChange() {
+    SeriesListChanged(ComboBox_Dvutavr_TU->ItemIndex(), false);
+}
+
+// A series picked in the list of one standard: both lists show the item and
+// the frame shows that standard's family page.
+void TSelectProfilSectForm::SeriesListChanged(int item, bool gost) {
     project::SelectProfData& d = *ProfData;
-    const int item = ComboBox_Dvutavr_TU->ItemIndex();
     if (item < 0) return;
     d.SeriesItem = item;
-    ComboBox_Dvutavr->SetItemIndex(item);
-    ShowFamilyPage(*SectSelectCom_ParamFrame1, false);
+    ShowSeriesIndex(item);
+    ShowFamilyPage(*SectSelectCom_ParamFrame1, gost);
     State.ShownItem = SectSelectCom_ParamFrame1->ComboBox_profil->ItemIndex();
     Draw_prof_ax(State.ShownItem);
     d.Series = d.DvutavrBase + d.SeriesItem;

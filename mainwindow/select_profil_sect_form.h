@@ -522,6 +522,7 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     int SeriesIndex() const;
     void ShowSeriesIndex(int item);
     void SeriesChosen(int item);
+    void SeriesListChanged(int item, bool gost);
     bool CommitTablesAndConfirmLoads();
     // The perforated-beam pictures without boxes for a bad angle; false when
     // the angle or the ratio is not valid.
