@@ -5,7 +5,7 @@
 #include <string>
 
 #include "checks/check_records.h"
-#include "checks/drivers/check_context.h"
+#include "checks/drivers/owned_project.h"
 #include "checks/engine_host.h"
 #include "mainwindow/project/material_table.h"
 #include "mainwindow/project/select_prof_data.h"
@@ -23,24 +23,7 @@ class SilentHost : public checks::EngineHost {
 };
 
 // A rolled I-beam of `series` in steel C390Б with typed design forces.
-struct Project {
-    std::unique_ptr<project::SelectProfData> data = std::make_unique<project::SelectProfData>();
-    project::MainWindowState state;
-    project::MaterialTable materials;
-    sectiondata::WeldParamRecord weldParams;
-    project::WeldedSectionSettings weldedSettings;
-    sectiondata::SectionRecord weldedSection;
-    sectiondata::SectionRecord currentSection;
-    std::unique_ptr<checks::UtilisationTable> utilisation = std::make_unique<checks::UtilisationTable>();
-    bool continuousShown = false;
-    bool strongSteelShown = false;
-    std::string memberSuffix;
-    std::string plateSuffix;
-    SilentHost host;
-    checks::CheckContext ctx{*data,         state,          materials,    weldParams,      weldedSettings,
-                             weldedSection, currentSection, *utilisation, continuousShown, strongSteelShown,
-                             memberSuffix,  plateSuffix,    host};
-
+struct Project : checks::OwnedProject<SilentHost> {
     explicit Project(int series) {
         project::SelectProfData& d = *data;
         d.SectionKind = project::kSectionRolledI;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "checks/check_records.h"
-#include "checks/drivers/check_context.h"
+#include "checks/drivers/owned_project.h"
 #include "checks/engine_host.h"
 #include "mainwindow/project/material_table.h"
 #include "mainwindow/project/select_prof_data.h"
@@ -41,24 +41,7 @@ inline int RowOf(int series, const std::string& name) {
     return -1;
 }
 
-struct Project {
-    std::unique_ptr<project::SelectProfData> data = std::make_unique<project::SelectProfData>();
-    project::MainWindowState state;
-    project::MaterialTable materials;
-    sectiondata::WeldParamRecord weldParams;
-    project::WeldedSectionSettings weldedSettings;
-    sectiondata::SectionRecord weldedSection;
-    sectiondata::SectionRecord currentSection;
-    std::unique_ptr<checks::UtilisationTable> utilisation = std::make_unique<checks::UtilisationTable>();
-    bool continuousShown = false;
-    bool strongSteelShown = false;
-    std::string memberSuffix;
-    std::string plateSuffix;
-    FakeHost host;
-    checks::CheckContext ctx{*data,         state,          materials,    weldParams,      weldedSettings,
-                             weldedSection, currentSection, *utilisation, continuousShown, strongSteelShown,
-                             memberSuffix,  plateSuffix,    host};
-
+struct Project : checks::OwnedProject<FakeHost> {
     // A rolled I-beam of series 11 in steel C390Б (Ry 380 MPa up to 30 mm),
     // typed design forces, every check listed and performed.
     Project() {
