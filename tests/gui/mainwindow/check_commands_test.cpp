@@ -207,6 +207,28 @@ INSTANTIATE_TEST_SUITE_P(
                       true}),
     [](const testing::TestParamInfo<SelectionCase>& i) { return std::string(i.param.name); });
 
+// A selection that no section passes while the steel's thickness ranges
+// ruled some out: C245 of ГОСТ 27772-2015 table 5 is given for flanges from
+// 4 to 40 mm, while the К series goes up to 40К13 with tf = 85 mm. No
+// section carries 100 000 kN, so the last one checked within the ranges
+// (tf at most 40 mm) is shown with the hint about the rolled thickness.
+TEST_F(CheckCommandTest, AFailedSelectionNamesTheThicknessLimitOfTheSteel) {
+    KColumn("-100000", 0, "C245");
+    boxes.Expect(kNotAll, " ", kErrorBox);
+    w.BitBtnExec->Click();
+    boxes.VerifyAllShown();
+
+    EXPECT_EQ(w.State.ThicknessRangeHit, 1);
+    EXPECT_EQ(w.Label_conditions->text(),
+              "Условия прочности и устойчивости не удовлетворяются. Возможно, из-за ограничения на толщиу "
+              "проката для выбранного материала.");
+    EXPECT_EQ(w.Label_add_conditions->text(), "Показаны КИ для последего проверенного профиля сортамента. ");
+    EXPECT_LE(w.State.ShownSection.t1, 40);
+    EXPECT_GE(w.State.ShownSection.t1, 4);
+    EXPECT_TRUE(w.TabSheet_KI->TabVisible());
+    EXPECT_EQ(w.State.ReportAllowed, 1);
+}
+
 // --- Refusals: one box, nothing run, the report flag as it was --------------------
 
 struct RefusalCase {
