@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/support/scripted_message_boxes.h"
@@ -39,6 +40,29 @@ TEST(CriticalStresses, NormalStressCoefficientTable12) {
     EXPECT_NEAR(Fun_sigma_cr(kRy, kE, 1000, 468.75, 20, 10), 33.95 * kRy / kLambdaSq, 1e-9);
 }
 
+TEST(CriticalStresses, LocalStressTables13And14) {
+    // σloc,cr = c1 c2 Ry / λ̄w² (п. 8.5.4); a 1000 x 10 web, β = 0.8.
+    // ρ = 1.04 l_ef / h_ef = 0.2; δ = 0.8 (bf/h_ef)(tf/tw)³ = 0.8 * 0.3125 * 8 = 2.
+    const double lEf = 0.2 * 1000 / 1.04;
+    struct Case {
+        double a;
+        double c1, c2;
+    };
+    const Case cases[] = {
+        {1000, 15.4, 1.76},                           // a/h_ef = 1: both read at a node
+        {900, (19.2 + 15.4) / 2, (1.67 + 1.76) / 2},  // a/h_ef = 0.9: halfway between 0.8 and 1
+        {3000, 10.2, 1.85},                           // a/h_ef = 3: the last columns hold
+        {400, 33.9, 1.64},                            // a/h_ef = 0.4: the first columns hold
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a);
+        EXPECT_NEAR(Fun_sigma_loc_cr(kRy, kE, 1000, lEf, 0.8, 312.5, 20, 10, c.a),
+                    c.c1 * c.c2 * kRy / kLambdaSq, 1e-9);
+    }
+    // a = 1000: 15.4 * 1.76 * 206000 * 10² / 1000² = 558.34 MPa.
+    EXPECT_NEAR(Fun_sigma_loc_cr(kRy, kE, 1000, lEf, 0.8, 312.5, 20, 10, 1000), 558.342, 1e-3);
+}
+
 SectionRecord Welded() {
     SectionRecord s;
     s.tw = 10;
@@ -66,6 +90,30 @@ TEST(WebPanel, BendingOfASymmetricPanel) {
     // A tapered panel of constant height and moment gives the same ratio.
     EXPECT_NEAR(Fun_web_panel_tapered(Welded(), Welded(), 0, 0, M, M, 0, kRy, kRs, kE, 3000, 0, 1.0), ratio,
                 1e-9);
+}
+
+TEST(WebPanel, LocalStressAddsToTheNormalStressOnlyOnTheCompressedFlange) {
+    // The panel of BendingOfASymmetricPanel (flange 1 compressed, σ = 100,
+    // σcr = 683.02) with σloc = 50 MPa, ρ = 0.2 and a/h_ef = 3:
+    // c1 = 10.2 (last column), δ = 0.8*0.3*8 = 1.92: c2 = 1.56 + 0.92*(1.85 - 1.56) = 1.8268,
+    // σloc,cr = 10.2*1.8268*240/11.6505 = 383.85.
+    const double M = 100.0 * 3954933333.0 / 500.0;
+    const double lEf = 0.2 * 1000 / 1.04;
+    const double rSigma = 100.0 / (33.156 * kRy / kLambdaSq);
+    const double rLoc = 50.0 / (10.2 * 1.8268 * kRy / kLambdaSq);
+    WebPanelResult out;
+    // Load on flange 1, the compressed one: the two ratios add up.
+    EXPECT_NEAR(Fun_web_panel(Welded(), Welded(), 50, lEf, M, M, 0, 0, kRy, kRs, kE, 3000, 0, 1.0, out),
+                rSigma + rLoc, 1e-4);
+    EXPECT_NEAR(out.SigmaLocCr, 383.85, 0.01);
+    // Load on flange 2, in tension: the larger of the two terms.
+    EXPECT_NEAR(Fun_web_panel(Welded(), Welded(), 50, lEf, M, M, 0, 0, kRy, kRs, kE, 3000, 1, 1.0, out),
+                std::max(rSigma, rLoc), 1e-4);
+    // The moment reversed compresses flange 2: now load flange 1 is the one in tension.
+    EXPECT_NEAR(Fun_web_panel(Welded(), Welded(), 50, lEf, -M, -M, 0, 0, kRy, kRs, kE, 3000, 0, 1.0, out),
+                std::max(rSigma, rLoc), 1e-4);
+    EXPECT_NEAR(Fun_web_panel(Welded(), Welded(), 50, lEf, -M, -M, 0, 0, kRy, kRs, kE, 3000, 1, 1.0, out),
+                rSigma + rLoc, 1e-4);
 }
 
 TEST(WebPanel, PanelWithoutCompressedEdgeStillChecksShear) {
