@@ -11,6 +11,7 @@
 #include "checks/check_status.h"
 #include "checks/global_catalogue.h"
 #include "platform/core/message_box.h"
+#include "sectiondata/steels.h"
 #include "tests/check_drivers/driver_fixture.h"
 #include "tests/support/scripted_message_boxes.h"
 
@@ -279,6 +280,50 @@ TEST(GivenSection, WeldedSelectionIsNotYetDesigned) {
     TensionMember(p, 1);
     EXPECT_EQ(RunExecutive(p).status, checks::kStatusNotVerified);
     EXPECT_EQ(p.host.checkRuns, 0);
+}
+
+TEST(ComposedPlate, SizesByKindAndTheLegOfTheThickerJoinedPart) {
+    // Kind 0: RoundUp(b1 + 190, 10), RoundUp(0.65 t1, 5); kind 1: RoundUp(b1 - 200, 10),
+    // RoundUp(1.7 t1, 5); kind 2: RoundUp(b2 + 190, 10), RoundUp(0.8 t2, 5). The least leg
+    // (table 38, manual welding, double-sided joint) is that of the thicker of the plate and
+    // the web (kinds 0, 1) or the lower flange (kind 2).
+    const std::string key = "C255";
+    testing_support::ScriptedMessageBoxes boxes;
+    auto leg = [&](double ta, double tb) {
+        int status = 0;
+        return sectiondata::MinFilletLegForGrade(key, 0, 0, ta, tb, &status);
+    };
+    sectiondata::SectionRecord s;
+    s.tw = 8;
+    s.b1 = 200;
+    s.t1 = 12;
+    s.b2 = 250;
+    s.t2 = 17;
+    struct Case {
+        int kind;
+        double b1, width, thickness, legA, legB;
+    };
+    const Case cases[] = {
+        {0, 200, 390, 10, 8, 10},   // 0.65 * 12 = 7.8 -> 10
+        {1, 300, 100, 25, 8, 25},   // 300 - 200 = 100 stays; 1.7 * 12 = 20.4 -> 25
+        {2, 300, 440, 15, 17, 15},  // b2 = 250; 0.8 * 17 = 13.6 -> 15; the flange (17) is the thicker part
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        s.b1 = c.b1;
+        double width = -1, thickness = -1, weldLeg = -1;
+        checks::ComposedPlateSize(c.kind, s, key, width, thickness, weldLeg);
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(thickness, c.thickness);
+        EXPECT_EQ(weldLeg, leg(c.legA, c.legB));
+    }
+    // The flange's 17 mm falls in a thicker class of table 38 than the plate's 15 mm.
+    ASSERT_NE(leg(17, 15), leg(8, 15));
+    double width = -1, thickness = -2, weldLeg = -3;
+    checks::ComposedPlateSize(3, s, key, width, thickness, weldLeg);
+    EXPECT_EQ(width, -1);
+    EXPECT_EQ(thickness, -2);
+    EXPECT_EQ(weldLeg, -3);
 }
 
 }  // namespace
