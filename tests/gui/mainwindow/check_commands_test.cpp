@@ -125,6 +125,48 @@ TEST_F(CheckCommandTest, StiffenerTextsFollowTheStiffenerDesign) {
 
 // Picking an item in the frame fills the section record, and that record is
 // the section the check runs on.
+// Stiffeners advised for a slender web: 35ДБ1 (h 349, tw 5.8, tf 8.5,
+// r 10.2) of C440Б, СП 16.13330.2017 table В.4 (Ry = 430 MPa up to 20 mm):
+//   hw = 349 - 2·8.5 = 332, hef = 332 - 2·10.2 = 311.6,
+//   λ̄w = 311.6/5.8·√(430/206000) = 2.45 ≥ 2.3, so stiffeners are advised;
+//   step 2.5·hw = 830 mm;
+//   one-sided (8.5.9): bh = hef/20 + 50 = 65.58 -> 68 mm in the sheet list,
+//     ts = 2·65.58·√(430/206000) = 5.99 -> 6 mm;
+//   paired: bh = hef/30 + 40 = 50.39 -> 52 mm, ts = 4.60 -> 5 mm.
+struct StiffenerTextCase {
+    const char* name;
+    int arrangement;  // item of "Односторонние" / "Парные симметричные"
+    const char* step;
+    const char* sizes;
+};
+
+class StiffenerTexts : public CheckCommandTest, public testing::WithParamInterface<StiffenerTextCase> {};
+
+TEST_P(StiffenerTexts, TheAdvisedStiffenersAreNamedWithTheirStepAndSheetSizes) {
+    const StiffenerTextCase& c = GetParam();
+    TypeMember("3", {{"-100", "0", "0", "0", "0", "0"}});
+    ChooseSteel(2, "C440Б");
+    ChooseSeries(4);
+    ChooseSection("35ДБ1");
+    w.CheckBox_edge_choose->SetChecked(true);
+    w.RadioGroup_1_or_2->SetItemIndex(c.arrangement);
+    w.BitBtnCheck->Click();
+    boxes.VerifyAllShown();
+
+    EXPECT_EQ(w.Label_edge_step->text(), c.step);
+    EXPECT_EQ(w.Label_edge_weld->text(), c.step);
+    EXPECT_EQ(w.Label_edge_param->text(), c.sizes);
+    EXPECT_EQ(w.Label_edge_param_weld->text(), c.sizes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrangements, StiffenerTexts,
+    testing::Values(StiffenerTextCase{"OneSided", 0, "Односторонние ребра с шагом 830 мм",
+                                      "Ширина выступающей части 68 мм; толщина 6 мм."},
+                    StiffenerTextCase{"Paired", 1, "Парные симметричные ребра с шагом 830 мм",
+                                      "Ширина выступающей части 52 мм; толщина 5 мм."}),
+    [](const testing::TestParamInfo<StiffenerTextCase>& i) { return std::string(i.param.name); });
+
 TEST_F(CheckCommandTest, TheSectionPickedInTheFrameIsTheOneChecked) {
     KColumn("-600");
     ChooseSeries(1);
