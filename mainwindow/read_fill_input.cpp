@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "mainwindow/define_material_velt_form.h"
@@ -81,6 +83,19 @@ void RunChange(const gui::ComboBox* combo) {
 
 QString Utf8Grade(const std::string& cp1251) {
     return gui::ToQ(platform::Cp1251ToUtf8(cp1251));
+}
+
+// A stored item number of a list, one below the stored value for the lists
+// counted from 1: any value a file may hold becomes -1 (no item) or an index
+// that the list itself bounds, without overflowing.
+int ItemFromOneBased(std::int32_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} - 1, -1, 1000));
+}
+// A stored item number kept as a real number (whole numbers only); nothing
+// for a value that is no number.
+std::optional<int> ItemFromReal(double value) {
+    if (std::isnan(value)) return std::nullopt;
+    return static_cast<int>(std::clamp(std::trunc(value), -1.0, 1000.0));
 }
 
 }  // namespace
@@ -299,7 +314,7 @@ void TSelectProfilSectForm::Fill_field() {
     ComboBox_G1_Load->SetItemIndex(d.G1_Load);
     ShowValueInList(ComboBox_gamma_c, d.gamma_c);
     Edit_Krn->SetText(NumberText(d.Krn));
-    RadioGroup_gruppa->SetItemIndex(d.Gruppa - 1);
+    RadioGroup_gruppa->SetItemIndex(ItemFromOneBased(d.Gruppa));
     RadioGroup_class->SetItemIndex(d.ElementClass - 1);
 
     // Lengths in m; in the mu mode the grid shows the factors mu.
@@ -453,7 +468,7 @@ void TSelectProfilSectForm::Fill_field() {
         Edit_d_f->SetText(NumberText(w.delta_f));
         Edit_round_h->SetText(NumberText(w.RoundHeight));
         Edit_round_width->SetText(NumberText(w.RoundWidth));
-        RadioGroup_sort->SetItemIndex(static_cast<int>(w.PlateList));
+        if (const std::optional<int> item = ItemFromReal(w.PlateList)) RadioGroup_sort->SetItemIndex(*item);
         Edit_min_tpol->SetText(NumberText(w.MinFlangeThickness));
         Edit_max_tpol->SetText(NumberText(w.MaxFlangeThickness));
         Edit_min_tsten->SetText(NumberText(w.MinWebThickness));

@@ -1,5 +1,6 @@
 // Reading the whole input into the project data, filling it back, and the
 // check of the weld data.
+#include <limits>
 #include <utility>
 
 #include "tests/gui/mainwindow/input_window_fixture.h"
@@ -391,6 +392,40 @@ INSTANTIATE_TEST_SUITE_P(Fields, Refusal, testing::ValuesIn(kRefusals),
                          [](const testing::TestParamInfo<RefusalCase>& i) {
                              return std::string(i.param.name);
                          });
+
+// Item numbers read from a file are shown only through the bounds of their
+// lists: the group of structures is stored counted from 1, the plate list of
+// the welded settings as a real number; a value past either end leaves no
+// item or the last one, a stored value that is no number leaves the choice.
+struct StoredItemCase {
+    const char* name;
+    std::int32_t gruppa;
+    double plateList;
+    int gruppaItem;
+    int plateListItem;
+};
+
+class StoredItems : public InputReadingTest, public testing::WithParamInterface<StoredItemCase> {};
+
+TEST_P(StoredItems, AreShownWithinTheirLists) {
+    const StoredItemCase& c = GetParam();
+    SelectProfData p = Project(project::kSectionWeldedI);
+    p.Gruppa = c.gruppa;
+    WeldedSectionSettings settings = Welded();
+    settings.PlateList = c.plateList;
+    w.RadioGroup_sort->SetItemIndex(1);
+    Show(p, settings);
+    EXPECT_EQ(w.RadioGroup_gruppa->ItemIndex(), c.gruppaItem);
+    EXPECT_EQ(w.RadioGroup_sort->ItemIndex(), c.plateListItem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredItems,
+    testing::Values(StoredItemCase{"InTheLists", 3, 0.0, 2, 0},
+                    StoredItemCase{"LowestValues", std::numeric_limits<std::int32_t>::min(), -1e300, -1, -1},
+                    StoredItemCase{"HighestValues", std::numeric_limits<std::int32_t>::max(), 1e300, 3, 1},
+                    StoredItemCase{"NoNumber", 1, std::numeric_limits<double>::quiet_NaN(), 0, 1}),
+    [](const testing::TestParamInfo<StoredItemCase>& i) { return std::string(i.param.name); });
 
 TEST_F(InputReadingTest, FieldsBeforeARefusalAreStoredAndLaterOnesKept) {
     Show(Project(project::kSectionRolledI));
