@@ -4,41 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/checks/welded_i_section.h"
+
 namespace {
 
 using namespace checks;
 using sectiondata::SectionProps;
 using sectiondata::SectionRecord;
-
-constexpr double kE = 206000;
-constexpr double kRy = 240;
-
-// Welded I-section: web 400 x 8, flanges 200 x 12.
-SectionRecord WeldedI() {
-    SectionRecord s;
-    s.tw = 8;
-    s.hw = 400;
-    s.b1 = s.b2 = 200;
-    s.t1 = s.t2 = 12;
-    s.group = s.index = -1;
-    s.kind = 1;
-    s.filled = 1;
-    return s;
-}
-
-SectionProps WeldedIProps() {
-    SectionProps p;
-    p.A = 8000;
-    p.Ix = 246417067;
-    p.Iy = 16017067;
-    p.It = 546816;  // 1.29/3 * (400*8³ + 2*200*12³)
-    p.H = 424;
-    p.B = 200;
-    p.y0 = 212;
-    p.P1z = p.P4z = 100;
-    p.P2z = p.P3z = -100;
-    return p;
-}
+using namespace checks_testing;
 
 // A positive moment compresses flange 1.
 constexpr double kMoment = 1e8;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/core/message_box.h"
+#include "tests/checks/welded_i_section.h"
 #include "tests/support/scripted_message_boxes.h"
 
 namespace {
@@ -19,37 +20,7 @@ using checks::Fun_phi_e;
 using checks::Fun_phi_e_tab;
 using sectiondata::SectionProps;
 using sectiondata::SectionRecord;
-
-constexpr double kE = 206000;
-constexpr double kRy = 240;
-
-// Welded I-section: web 400 x 8, flanges 200 x 12 (hand-computed properties).
-SectionRecord WeldedI() {
-    SectionRecord s;
-    s.tw = 8;
-    s.hw = 400;
-    s.b1 = s.b2 = 200;
-    s.t1 = s.t2 = 12;
-    s.group = s.index = -1;
-    s.kind = 1;
-    s.filled = 1;
-    return s;
-}
-
-SectionProps WeldedIProps() {
-    SectionProps p;
-    p.A = 8000;        // 2*200*12 + 400*8
-    p.Ix = 246417067;  // 8*400^3/12 + 2*(200*12^3/12 + 2400*206^2)
-    p.Iy = 16017067;   // 2*12*200^3/12 + 400*8^3/12
-    p.H = 424;
-    p.B = 200;
-    p.y0 = 212;
-    p.P1y = p.P2y = -212;
-    p.P3y = p.P4y = 212;
-    p.P1z = p.P4z = 100;
-    p.P2z = p.P3z = -100;
-    return p;
-}
+using namespace checks_testing;
 
 struct PhiCase {
     double lambdaBar;
