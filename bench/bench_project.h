@@ -7,8 +7,8 @@
 #include "checks/check_records.h"
 #include "checks/drivers/owned_project.h"
 #include "checks/engine_host.h"
-#include "mainwindow/project/material_table.h"
-#include "mainwindow/project/select_prof_data.h"
+#include "project/material_table.h"
+#include "project/select_prof_data.h"
 #include "platform/core/cp1251.h"
 
 namespace bench_support {

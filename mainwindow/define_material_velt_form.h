@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <string>
 
-#include "mainwindow/project/material_table.h"
+#include "project/material_table.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/form.h"
 #include "platform/qt/string_grid.h"

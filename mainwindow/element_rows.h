@@ -5,7 +5,7 @@
 // the windows show the messages.
 #include <string>
 
-#include "mainwindow/project/select_prof_data.h"
+#include "project/select_prof_data.h"
 
 namespace mainwindow {
 

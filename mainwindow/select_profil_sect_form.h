@@ -18,8 +18,8 @@
 
 #include "checks/check_records.h"
 #include "checks/engine_host.h"
-#include "mainwindow/project/material_table.h"
-#include "mainwindow/project/select_prof_data.h"
+#include "project/material_table.h"
+#include "project/select_prof_data.h"
 #include "mainwindow/result_layout.h"
 #include "mainwindow/sect_param_weld_frame.h"
 #include "mainwindow/sect_select_com_param_frame.h"

@@ -6,7 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "mainwindow/project/material_table.h"
+#include "project/material_table.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/form.h"
 #include "sectiondata/material_record.h"

@@ -8,8 +8,8 @@
 
 #include "checks/check_records.h"
 #include "checks/engine_host.h"
-#include "mainwindow/project/material_table.h"
-#include "mainwindow/project/select_prof_data.h"
+#include "project/material_table.h"
+#include "project/select_prof_data.h"
 #include "sectiondata/material_record.h"
 #include "sectiondata/section_record.h"
 

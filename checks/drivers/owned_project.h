@@ -7,8 +7,8 @@
 
 #include "checks/check_records.h"
 #include "checks/drivers/check_context.h"
-#include "mainwindow/project/material_table.h"
-#include "mainwindow/project/select_prof_data.h"
+#include "project/material_table.h"
+#include "project/select_prof_data.h"
 
 namespace checks {
 

@@ -1,6 +1,6 @@
 // The project data block and the welded-section settings are file formats:
 // every field must land at the offset the project file gives it.
-#include "mainwindow/project/select_prof_data.h"
+#include "project/select_prof_data.h"
 
 #include <gtest/gtest.h>
 

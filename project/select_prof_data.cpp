@@ -1,4 +1,4 @@
-#include "mainwindow/project/select_prof_data.h"
+#include "project/select_prof_data.h"
 
 #include <type_traits>
 
