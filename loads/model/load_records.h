@@ -1,0 +1,59 @@
+#pragma once
+// The records of a load model: a quantity varying linearly over a stretch of
+// the member, a concentrated load and a support. The load store and the
+// project streams keep them as raw arrays of four doubles, so their layout is
+// fixed: four 8-byte doubles in this order, no padding.
+#include <type_traits>
+
+namespace loads {
+
+// Which load model a routine works for: the beam (positions from the
+// member's start) or the rack (elevations from its foot).
+enum class ModelKind { Beam, Rack };
+
+// A stretch [Start, Start + Length] over which a value varies linearly from
+// Value1 to Value2. Member regions carry the bending stiffness EI (N*mm2);
+// q and n loads carry kN/m. Positions in m.
+struct LinearRange {
+    double Start;
+    double Length;
+    double Value1;
+    double Value2;
+};
+
+// A concentrated load at X (m): axial force N (kN), transverse force Q (kN),
+// moment My (kN*m).
+struct PointLoad {
+    double X;
+    double N;
+    double Q;
+    double My;
+};
+
+// A support at X (m) with its restraints along the member (TX), across it
+// (TZ) and of the rotation about Y (RY): 1e30 restrained, 0 free, a positive
+// value a spring, below 0 rigid.
+struct SupportRecord {
+    double X;
+    double TX;
+    double TZ;
+    double RY;
+};
+
+static_assert(sizeof(LinearRange) == 32 && std::is_trivially_copyable_v<LinearRange> &&
+              std::is_standard_layout_v<LinearRange>);
+static_assert(sizeof(PointLoad) == 32 && std::is_trivially_copyable_v<PointLoad> &&
+              std::is_standard_layout_v<PointLoad>);
+static_assert(sizeof(SupportRecord) == 32 && std::is_trivially_copyable_v<SupportRecord> &&
+              std::is_standard_layout_v<SupportRecord>);
+
+// The value of a range at t, measured from its start in the range's unit:
+// the start value before the start or for a range of no length, the end
+// value past its end, linear in between.
+inline double ValueAt(const LinearRange& r, double t) {
+    if (r.Length == 0 || t < 0) return r.Value1;
+    if (t > r.Length) return r.Value2;
+    return r.Value1 + (r.Value2 - r.Value1) * t / r.Length;
+}
+
+}  // namespace loads

@@ -1,0 +1,71 @@
+#pragma once
+// The internal-force result curves of a load frame: N, Q, My, the deflection
+// and the normal stresses at three points of the section, sampled along the
+// member, with the extremes shown in the chart's title. A load case gives
+// normative values; a combination Σ γf·ψ·(case values), the deflection
+// included.
+#include <array>
+#include <span>
+#include <vector>
+
+#include "loads/model/analysis_run.h"
+#include "loads/model/bar_solver.h"
+#include "loads/model/load_records.h"
+
+namespace loads {
+
+// Columns of the result matrix.
+enum ResultColumn : int {
+    kResultN = 0,           // axial force, N (tension positive)
+    kResultQ = 1,           // shear force, N
+    kResultMy = 2,          // bending moment, N*m
+    kResultDeflection = 3,  // v, mm
+    kResultSigma0 = 4,      // stress at the centroid, MPa
+    kResultSigma1 = 5,      // stress at the upper (rack: right) extreme point, MPa
+    kResultSigma2 = 6,      // stress at the lower (rack: left) extreme point, MPa
+};
+inline constexpr int kResultColumns = 7;
+using ResultRow = std::array<float, kResultColumns>;
+
+// Result points per region of the analysis run.
+inline constexpr int kResultPointsPerRegion = 1000;
+
+struct ResultCurves {
+    std::vector<float> Positions;   // mm, ascending
+    std::vector<ResultRow> Values;  // one row per position
+    ResultRow Max{};
+    ResultRow Min{};
+    ResultRow MaxAt{};  // mm
+    ResultRow MinAt{};  // mm
+
+    int Count() const { return static_cast<int>(Positions.size()); }
+};
+
+// The result points of a load case: pointsPerRegion points over each region,
+// each point load and support at x and x + L/10000, sorted as floats, equal
+// ones once, ended by the first one beyond L. length: the member's length, m.
+std::vector<float> ResultPositions(const CaseLoads& loads, std::span<const SupportRecord> supports,
+                                   double length, int pointsPerRegion);
+
+// Evaluates the curves of the solver's last solution at the positions: N
+// and the stresses with their extremes from the points, the extremes of Q,
+// My and v from the solver's member extremes; the extremes are rounded.
+void GetResult(const TMultiSupportBeam& solver, std::span<const float> positions,
+               const SectionValues& section, ResultCurves& out);
+
+// The extremes of all seven columns over the points (starts ±1e20, a later
+// point only when strictly beyond), then rounded.
+void FindExtremes(ResultCurves& curves);
+// Extremes rounded half up: N, Q, My to 0 decimals, v to 2, the stresses to 1.
+void RoundExtremes(ResultCurves& curves);
+
+// A combination: every case solved in turn (boxes as the run shows them) and
+// Σ γf(k)·ψ(k)·values evaluated at one list of positions, in 4-byte floats,
+// extremes afresh. A case without loads counts as zero; any other failure
+// returns its status and leaves `out` as it was.
+int Superpose(ModelKind kind, std::span<const CaseLoads> cases, std::span<const double> gammaF,
+              std::span<const double> psi, std::span<const SupportRecord> supports,
+              const SectionValues& section, std::span<const float> positions, TMultiSupportBeam& solver,
+              ResultCurves& out);
+
+}  // namespace loads
