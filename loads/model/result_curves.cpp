@@ -50,6 +50,7 @@ std::vector<float> ResultPositions(const CaseLoads& loads, std::span<const Suppo
     const double L = length * 1000;
     std::vector<float> all;
     for (const LinearRange& r : loads.Regions) {
+        if (pointsPerRegion < 1) break;
         const float step = static_cast<float>(r.Length * 1000 / pointsPerRegion);
         const float start = static_cast<float>(r.Start * 1000);
         for (int c = 0; c < pointsPerRegion; ++c) all.push_back(start + static_cast<float>(c) * step);

@@ -30,7 +30,7 @@ int TickCount(const LineChart::AxisRange& r) {
 }  // namespace
 
 LineChart::AxisRange LineChart::NiceRange(double lo, double hi, int ticks) {
-    if (!std::isfinite(lo) || !std::isfinite(hi)) return {};
+    if (!std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(hi - lo)) return {};
     if (lo > hi) std::swap(lo, hi);
     if (ticks < 1) ticks = 1;
     const double magnitude = std::max({1.0, std::fabs(lo), std::fabs(hi)});

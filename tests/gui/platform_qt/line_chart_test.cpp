@@ -6,6 +6,8 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <utility>
+#include <vector>
 
 using gui::LineChart;
 
@@ -53,9 +55,12 @@ TEST(LineChart, AxesEndOnRoundTicks) {
         EXPECT_NEAR(r.Max, c.max, 1e-12) << c.lo << ".." << c.hi;
         EXPECT_NEAR(r.Step, c.step, 1e-12) << c.lo << ".." << c.hi;
     }
-    const LineChart::AxisRange bad = LineChart::NiceRange(NAN, 1);
-    EXPECT_EQ(bad.Min, 0);
-    EXPECT_EQ(bad.Max, 1);
+    for (const auto& [lo, hi] :
+         {std::pair<double, double>{NAN, 1.0}, std::pair<double, double>{-1e308, 1e308}}) {
+        const LineChart::AxisRange bad = LineChart::NiceRange(lo, hi);
+        EXPECT_EQ(bad.Min, 0);
+        EXPECT_EQ(bad.Max, 1);
+    }
 }
 
 TEST(LineChart, TitleAndAxisTitlesAreDrawn) {
