@@ -1,13 +1,17 @@
-// Speed of the check of one I-section with 200 design rows (100 tensioned,
-// 100 compressed).
+// Speed of the check of one I-section with 200 design rows: a rolled beam
+// with 100 tensioned and 100 compressed rows, and the welded beam of the
+// bending tests with 200 bending rows and its welds.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "bench/bench_project.h"
 #include "checks/check_status.h"
 #include "checks/drivers/check_profil.h"
 #include "checks/global_catalogue.h"
+#include "platform/core/message_box.h"
 #include "sectiondata/standart_profil.h"
 
 namespace {
@@ -27,6 +31,64 @@ void BM_CheckProfilOneSection200Rows(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CheckProfilOneSection200Rows)->Unit(benchmark::kMicrosecond);
+
+// Boxes answered with OK and shown nowhere.
+class SilentBoxes : public platform::MessageBoxService {
+  public:
+    int Show(const std::string&, const std::string&, int) override { return platform::kIdOk; }
+};
+
+// The welded beam (web 1000 x 10, flanges 2 x 300 x 20, C245) of 4 elements
+// of 6 m with 25 design-force rows each (My 300..780 kN*m, Qz 100..340 kN,
+// qz 20 kN/m: two design rows each, 200 bending rows in all), stiffeners
+// every 1000 mm, welds of kf = 6 mm, the perform flags the window sets by
+// default for a welded beam.
+void BM_CheckProfilWeldedBending200Rows(benchmark::State& state) {
+    SilentBoxes silent;
+    platform::MessageBoxService* previous = platform::SetMessageBoxService(&silent);
+    bench_support::Project p(sectiondata::kSeriesB);
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    sectiondata::MaterialRecord m;
+    m.SetGradeKeyBytes("C245");
+    m.E = 206000;
+    d.ProfileMaterial = m;
+    p.materials.records[0] = m;
+    d.kf = 6;
+    d.QyPosition = 2;
+    d.EdgeStepGiven = 1;
+    d.EdgeStep = 1000;
+    d.WeldCheckCount = 24;
+    p.weldParams = {1, 180, 166.5, 0, 0, 0.7, 1.0, 0, 0};
+    p.weldedSection = {10, 1000, 300, 20, 300, 20, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    constexpr std::string_view kBending = "1111101110111000010011";
+    constexpr std::string_view kWelds = "111111110000000011111111";
+    for (auto& row : p.utilisation->perform_flags) row.fill(0);
+    for (std::size_t k = 0; k < kBending.size(); ++k) p.utilisation->perform_flags[3][k] = kBending[k] == '1';
+    for (std::size_t k = 0; k < kWelds.size(); ++k)
+        p.utilisation->perform_flags[checks::UtilisationTable::kWeldPerformRow][k] = kWelds[k] == '1';
+    d.ElementCount = 4;
+    for (int e = 0; e < 4; ++e) {
+        d.L[e] = 6000;
+        d.mu_XZ[e] = 1;
+        d.mu_XY[e] = 1;
+        d.l_c[e] = 1500;
+        d.RsuCount[e] = 25;
+        for (int r = 0; r < 25; ++r) {
+            d.Rsu[e][r] = {0, 300.0 + 20 * r, 100.0 + 10 * r, 0, 0};
+            d.qz[e][r] = 20;
+        }
+    }
+    for (auto _ : state) {
+        std::uint8_t flag = 0;
+        const int status = checks::Check_profil(p.ctx, 0, 0, flag);
+        benchmark::DoNotOptimize(status);
+        if (status != checks::kStatusPassed && status != checks::kStatusFailed)
+            state.SkipWithError(("the run should go through, status " + std::to_string(status)).c_str());
+    }
+    platform::SetMessageBoxService(previous);
+}
+BENCHMARK(BM_CheckProfilWeldedBending200Rows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -59,6 +59,13 @@ void GoverningCaseBlock::SetHighInt(int slot, std::int32_t value) {
     PutLE(bytes_.data(), Offset(slot) + 4, value);
 }
 
+std::uint8_t GoverningCaseBlock::Byte(int slot, int byte) const {
+    return bytes_[Offset(slot) + static_cast<std::size_t>(byte & 7)];
+}
+void GoverningCaseBlock::SetByte(int slot, int byte, std::uint8_t value) {
+    bytes_[Offset(slot) + static_cast<std::size_t>(byte & 7)] = value;
+}
+
 SectionRecord GoverningCaseBlock::Section() const {
     return SectionRecord::FromBytes(bytes_.data() + Offset(kSlotSection));
 }

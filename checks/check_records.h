@@ -177,6 +177,9 @@ class GoverningCaseBlock {
     std::int32_t HighInt(int slot) const;
     void SetLowInt(int slot, std::int32_t value);
     void SetHighInt(int slot, std::int32_t value);
+    // Byte `byte` (0..7) of a slot.
+    std::uint8_t Byte(int slot, int byte) const;
+    void SetByte(int slot, int byte, std::uint8_t value);
 
     // Slot 0, low half.
     std::int32_t SectionType() const { return LowInt(kSlotSectionType); }

@@ -45,7 +45,9 @@ void Fun_cx_cy_n(int plane, int type, const sectiondata::SectionRecord& s, doubl
                 const double afMax = std::max(af1, af2);
                 const double afMin = std::min(af1, af2);
                 const double r = afMax / aw;
-                const double q = afMin / afMax;
+                // Table Е.1 ends at Af,min/Af,max = 0.5: a smaller ratio is
+                // taken as 0.5, never extrapolated (n and c would grow on).
+                const double q = std::max(afMin / afMax, 0.5);
                 const double cEqual = Interpolate(kK4, kCI, r, 4);
                 if (afMax <= afMin) {
                     c1 = RoundTo(cEqual, 3);

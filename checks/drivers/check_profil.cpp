@@ -448,6 +448,9 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
             ShowNotVerified(g, tube);
             continue;
         }
+        // A fault of the input (the executor has shown its box) stops the
+        // command; any other early end is a run cut short.
+        if (executorStatus == kStatusInputFault) return kStatusInputFault;
         if (endedEarly) return kStatusAborted;
         bool fails = false;
         for (int k = 0; k < count; ++k) {

@@ -1,13 +1,650 @@
 #include "checks/executors/bending.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "checks/check_status.h"
+#include "checks/coefficients/limiting_slenderness.h"
+#include "checks/coefficients/phi_b.h"
+#include "checks/coefficients/stability_coefficients.h"
+#include "checks/executors/bending_state.h"
+#include "checks/executors/weld_checks.h"
+#include "platform/core/message_box.h"
+#include "sectiondata/common/messages.h"
+#include "sectiondata/common/numeric.h"
+#include "sectiondata/section_props.h"
+#include "sectiondata/section_props_i.h"
+#include "sectiondata/steels.h"
 
 namespace checks {
 
-int Bending_CV(ConditionRecord& /*record*/, CheckInput& input, std::int32_t& /*code*/,
+using common::RoundTo;
+using sectiondata::SectionProps;
+using sectiondata::SectionRecord;
+
+namespace {
+
+using bending::ElementValues;
+using bending::Flanges;
+using bending::Row;
+using bending::Run;
+
+constexpr const char* kBendingCaption = "Изгибаемые элементы";
+
+// Table Д.1 of СП 20.13330: span (mm) -> N of the limit l/N.
+constexpr double kSpans[] = {1000, 3000, 6000, 12000, 100000};
+constexpr double kLimitN[] = {120, 150, 200, 250, 300};
+
+bool BendingRow(const ConditionRecord& record, int i) {
+    return record.row_kinds[static_cast<std::size_t>(i)][kBending] == 1;
+}
+
+// The thickness marker and the status of a thickness outside a grade's
+// ranges; 0 when it lies within them.
+int ThicknessOutsideRanges(const std::string& grade, double t, ExecutorResults& results) {
+    double bounds[2] = {0, 0};
+    const int status = sectiondata::RangeForThickness(grade, t, bounds);
+    if (status == sectiondata::kRangeBelow || status == sectiondata::kRangeAbove) {
+        results[0] = kThicknessMarker;
+        return status == sectiondata::kRangeBelow ? kStatusThicknessBelow : kStatusThicknessAbove;
+    }
+    return status;  // 0, or 13 for a grade not in the tables
+}
+
+// The steel of the plate of a composed beam at its own thickness, by its own
+// grade.
+int PlateSteel(Run& run) {
+    const std::string grade = run.record.plate_steel.GradeKeyBytes();
+    sectiondata::SteelRecord steel;
+    int status = sectiondata::GetSteel(grade, &steel);
+    if (status > 0) return status;
+    const double tp = run.input.plate_thickness;
+    status = ThicknessOutsideRanges(grade, tp, run.results);
+    if (status != 0) return status;
+    run.RyPlate = sectiondata::GetRy(grade, tp, &status, false);
+    if (status > 0) return status;
+    sectiondata::SteelRangeRecord range;
+    status = sectiondata::CheckThickness(grade, tp, &range, false);
+    if (status > 0) return status;
+    run.RuPlate = range.Ru;
+    run.RynPlate = range.Ryn;
+    run.RsPlate = 0.58 * run.RyPlate;
+    return 0;
+}
+
+// The flanges by the kind of the section: a tee with its plate at the end of
+// its stem (composed kind 0) keeps its flange on top, one turned over with
+// the plate on top (kind 1) has the plate as flange 1, an I-beam with a plate
+// under flange 2 (kind 2) has flange 2 and the plate as one flange of the
+// plate's width.
+Flanges AssignFlanges(const Run& run) {
+    const SectionRecord& s = run.s;
+    const double r = run.p.R;
+    Flanges fl{s.b1, s.t1, run.Ry, r, s.b1 * s.t1, s.b2, s.t2, run.Ry, r, s.b2 * s.t2};
+    if (!run.composed) return fl;
+    const double bp = run.input.plate_width;
+    const double tp = run.input.plate_thickness;
+    switch (run.input.composed_kind) {
+        case 1:
+            fl = {bp, tp, run.RyPlate, 0, bp * tp, s.b1, s.t1, run.Ry, r, s.b1 * s.t1};
+            break;
+        case 2:
+            fl.b2 = bp;
+            fl.t2 = tp + s.t2;
+            fl.Ry2 = run.RyPlate;
+            fl.A2 = s.b2 * s.t2 + bp * tp;
+            break;
+        default:
+            fl.b2 = bp;
+            fl.t2 = tp;
+            fl.Ry2 = run.RyPlate;
+            fl.r2 = 0;
+            fl.A2 = bp * tp;
+            break;
+    }
+    if (run.type == kTypeTeeComposed && run.input.composed_kind != 1) fl.r2 = 0;
+    return fl;
+}
+
+double Phi3(int type, double lambdaBar, int plane) {
+    return RoundTo(Fun_phi(type, lambdaBar, plane), 3);
+}
+
+// The values of a row that depend on the section alone.
+Row SectionRow(const Run& run) {
+    const SectionProps& p = run.p;
+    const double tw = run.s.tw;
+    Row row;
+    row.fl = AssignFlanges(run);
+    const Flanges& fl = row.fl;
+    const double c = run.perforated ? run.input.perforation_c : 0.0;
+    row.hw = run.s.hw + c;
+    row.hwn = run.s.hw - c;
+    row.hef = row.hw - fl.r1 - fl.r2;  // h_w - 2r; a tee h_w - r
+    row.Aw = tw * row.hwn;
+    row.AfMin = std::min(fl.A1, fl.A2);
+    row.lambdaW = row.hef / tw * std::sqrt(run.Ryw / run.E);
+    row.lambdaF1Bar = std::sqrt(fl.Ry1 / run.E) * ((fl.b1 - tw) / 2 - fl.r1) / fl.t1;
+    row.lambdaF2Bar = std::sqrt(fl.Ry2 / run.E) * ((fl.b2 - tw) / 2 - fl.r2) / fl.t2;
+    row.W1 = p.Ix / p.y0;
+    row.W2 = p.Ix / (p.H - p.y0);
+    if (row.W1 <= row.W2) {
+        row.Wmin = row.W1;
+        row.RyWmin = fl.Ry1;
+    } else {
+        row.Wmin = row.W2;
+        row.RyWmin = fl.Ry2;
+    }
+
+    // The flange loading in the plane of the flanges: Mz and Qy carried by
+    // flange 1, flange 2 or both.
+    switch (run.input.qy_index) {
+        case 0:
+            row.AfY = fl.b1 * fl.t1;
+            row.Wy = fl.b1 * fl.b1 * fl.t1 / 6;
+            row.Ify = fl.t1 * fl.b1 * fl.b1 * fl.b1 / 12;
+            row.Sfy = fl.b1 * fl.t1 * fl.b1 / 8;
+            row.tfy = fl.t1;
+            break;
+        case 1:
+            row.AfY = fl.b2 * fl.t2;
+            row.Wy = fl.b2 * fl.b2 * fl.t2 / 6;
+            row.Ify = fl.t2 * fl.b2 * fl.b2 * fl.b2 / 12;
+            row.Sfy = fl.b2 * fl.t2 * fl.b2 / 8;
+            row.tfy = fl.t2;
+            break;
+        default:
+            row.AfY = fl.A1 + fl.A2;
+            row.Wy = 2 * p.Iy / p.B;
+            row.Ify = p.Iy;
+            row.Sfy = fl.b1 * fl.t1 * fl.b1 / 8 + fl.b2 * fl.t2 * fl.b2 / 8;
+            row.tfy = fl.t1 + fl.t2;
+            break;
+    }
+    return row;
+}
+
+// Everything design row i gives; the deflection limit only in the
+// stability pass.
+void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& row) {
+    const ConditionRecord& record = run.record;
+    CheckInput& input = run.input;
+    const SectionProps& p = run.p;
+    const std::size_t ri = static_cast<std::size_t>(i);
+    row = section;
+    row.index = i;
+    row.e = RowElement(record, i);
+    const std::size_t ei = static_cast<std::size_t>(row.e);
+    const ElementValues& ev = run.el[ei];
+    const Flanges& fl = row.fl;
+    const double E = run.E;
+    const double gc = input.gamma_c;
+    const double lc1 = input.restraint_step_1[ei];
+    const double lc2 = input.restraint_step_2[ei];
+
+    // The flanges as struts between their restraints (λ = l sqrt(12)/b).
+    row.lambdaF1 = lc1 * 3.4641 / fl.b1;
+    row.lambdaF2 = lc2 * 3.4641 / fl.b2;
+    row.lambdaF1Bar2 = row.lambdaF1 * std::sqrt(fl.Ry1 / E);
+    row.lambdaF2Bar2 = row.lambdaF2 * std::sqrt(fl.Ry2 / E);
+    row.phiF1 = Phi3(kTypeSolidRect, row.lambdaF1Bar2, 0);
+    row.phiF2 = Phi3(kTypeSolidRect, row.lambdaF2Bar2, 0);
+
+    // Forces.
+    const DesignRow& d = record.rows[ri];
+    row.N = d.N * 1000.0;
+    const bool zeroN = row.N == 0;
+    if (zeroN) row.N = -0.0001;
+    row.M = std::max(std::fabs(d.My) * 1e6, 100.0);
+    row.Qz = std::fabs(d.Qz) * 1000.0;
+    row.Mz = std::fabs(d.Mz) * 1e6;
+    row.Qy = std::fabs(d.Qy) * 1000.0;
+    row.q = std::fabs(record.qz_krn[ri][0]);
+    row.q0 = std::fabs(record.qz_rows[ri][0]);
+    row.L = input.length[ei];
+
+    // The deflection limit l/N: the first row without a given N fills it in
+    // (СП 20.13330 table Д.1); a cantilever is limited as a span of twice its
+    // length.
+    if (stabilityPass) {
+        const bool cantilever = input.support_scheme != 0 && input.model_span == 0;
+        const double span = cantilever ? 2 * row.L : row.L;
+        if (!(input.deflection_limit > 0)) input.deflection_limit = DeflectionLimitN(span);
+        row.fu = span / input.deflection_limit;
+    }
+
+    // Stresses at the ends of the straight web and at the stress points.
+    const double nA = row.N / p.A;
+    row.sw1 = nA + row.M * (p.y0 - fl.t1 - fl.r1) / p.Ix;
+    row.sw2 = nA - row.M * (p.H - p.y0 - fl.t2 - fl.r2) / p.Ix;
+    row.sMin = std::min(row.sw1, row.sw2);
+    row.sMax = std::max(row.sw1, row.sw2);
+    row.alphaW = row.sMin == 0 ? 1.0 : (row.sMin - row.sMax) / row.sMin;
+    const double forces[6] = {row.N, 0.0, d.My * 1e6, d.Qz * 1000.0, d.Mz * 1e6, d.Qy * 1000.0};
+    common::SigmaAtPoints(&p, forces, row.sigma.data());
+    if (row.sigma[0] < row.sigma[2]) {
+        row.Wc = row.W1;
+        row.Wt = row.W2;
+        row.RyC = fl.Ry1;
+    } else {
+        row.Wc = row.W2;
+        row.Wt = row.W1;
+        row.RyC = fl.Ry2;
+    }
+    row.m = zeroN ? 20.0 : std::fabs(row.M / row.N) * p.A / row.Wc;
+
+    // Stability coefficients φe, m_ef (table Д.3), φb (appendix Ж) and c
+    // (п. 9.2.5). A φb of 0 is a beam without lateral-torsional resistance:
+    // it stays 0.
+    const double lefXZ = input.lef_xz[ei];
+    const double lefXY = input.lef_xy[ei];
+    std::array<double, 2> pe{};
+    std::array<double, 3> pc{};
+    const double bp = input.plate_width;
+    const double tp = input.plate_thickness;
+    const int kind = input.composed_kind;
+    if (run.composed) {
+        Fun_phi_e_composed(run.type, run.s, bp, tp, row.M, row.N, 0, lefXZ, p, run.Ry, E, pe, kind);
+        row.phiB = Fun_phi_b_composed(run.type, run.s, bp, tp, row.M, row.N, lefXY, lc1, lc2, p, run.Ry, E,
+                                      input.support_scheme, input.restraints_in_span, input.load_kind,
+                                      input.load_flange, row.phiBRecord, kind);
+        Fun_c_composed(run.type, run.s, bp, tp, row.M, row.N, lefXY, lc1, lc2, p, run.Ry, E, pc, row.phiB,
+                       kind);
+    } else {
+        Fun_phi_e(run.type, run.s, row.M, row.N, 0, lefXZ, p, run.Ry, E, pe);
+        row.phiB =
+            Fun_phi_b(run.type, run.s, row.M, row.N, lefXY, lc1, lc2, p, run.Ry, E, input.support_scheme,
+                      input.restraints_in_span, input.load_kind, input.load_flange, row.phiBRecord);
+        Fun_c(run.type, run.s, row.M, row.N, lefXY, lc1, lc2, p, run.Ry, E, pc, row.phiB);
+    }
+    row.mEf = pe[0];
+    row.phiE = pe[1];
+    row.phiB = pc[0];
+    row.phiYc = pc[1];
+    row.c = pc[2];
+
+    // Limits of the web slenderness: bent (п. 8.5.18, table 19) and with the
+    // stress ratio of the web (п. 9.4.2).
+    const double tw = run.s.tw;
+    row.lambdaUwB = Fun_lambda_uw_bend(row.M, row.Qz, run.Ry, run.Ryw, E, run.Rs, row.hef, tw, row.AfMin, gc);
+    row.lambdaUw =
+        Fun_lambda_uw_ecc(run.curveType, ev.lambdaXBar, row.m, row.sMin, row.sMax, row.Qz / (tw * row.hw),
+                          row.c * row.phiYc - row.phiE, run.Ry, gc, row.lambdaUwB);
+    // The reduced web height of п. 7.3.6 for the report.
+    if (row.lambdaUw > 0) {
+        row.hd = std::sqrt(E / run.Ry) * tw *
+                 (row.lambdaUw - (row.lambdaUw - 1.2 - 0.15 * std::min(ev.lambdaXBar, 3.5)) *
+                                     (row.lambdaW / row.lambdaUw - 1));
+    } else {
+        row.hd = row.hw;
+    }
+    row.Ad = p.A - 2 * (row.hw - row.hd) * tw;
+
+    // λ̄b and δ of the compressed flange; flange 2 wins when both are.
+    if (row.sigma[0] < bending::kCompressedStress) {
+        bending::FlangeLateralValues(run, lc1, fl.b1, fl.t1, run.lambdaB, run.delta);
+        row.Wc = row.W1;
+        row.Wt = row.W2;
+    }
+    if (row.sigma[2] < bending::kCompressedStress) {
+        bending::FlangeLateralValues(run, lc2, fl.b2, fl.t2, run.lambdaB, run.delta);
+        row.Wc = row.W2;
+        row.Wt = row.W1;
+    }
+}
+
+// The per-element values of the report of element e.
+void WriteElementSlots(Run& run, int e, const Row& last) {
+    GoverningCaseBlock& g = run.g;
+    const ElementValues& ev = run.el[static_cast<std::size_t>(e)];
+    g.Set(212, ev.lambdaX);
+    g.Set(213, ev.lambdaXBar);
+    g.Set(214, ev.lambdaY);
+    g.Set(215, ev.lambdaYBar);
+    g.Set(228, ev.phiX);
+    g.Set(230, ev.phiY);
+    const std::size_t ei = static_cast<std::size_t>(e);
+    g.Set(218, run.sqrtRyE * run.input.restraint_step_1[ei] / last.fl.b1);
+    g.Set(221, run.sqrtRyE * run.input.restraint_step_2[ei] / last.fl.b2);
+}
+
+// Report values of a row that the strength pass and the closing both write.
+void WriteRowSlots(Run& run, const Row& r) {
+    GoverningCaseBlock& g = run.g;
+    g.SetSectionType(run.type);
+    g.SetSection(run.s);
+    g.SetGrossProps(run.p);
+    g.SetNetProps(run.p);
+    g.SetGradeText(run.f.grade);
+    g.Set(117, r.hw);
+    g.Set(120, r.hef);
+    g.Set(123, r.fl.b1);
+    g.Set(124, r.Ad);
+    g.Set(198, run.RynReport);
+    g.Set(200, run.Ry);
+    g.Set(201, run.Ryw);
+    g.Set(202, run.Rs);
+    g.Set(204, r.lambdaW);
+    g.Set(205, r.lambdaUw);
+    g.Set(210, r.lambdaF1Bar);
+    g.Set(211, r.lambdaF2Bar);
+    g.Set(216, r.lambdaF1);
+    g.Set(217, r.lambdaF1Bar2);
+    g.Set(219, r.lambdaF2);
+    g.Set(220, r.lambdaF2Bar2);
+    g.Set(224, r.m);
+    g.Set(226, r.mEf);
+    g.Set(229, r.phiE);
+    g.Set(232, r.phiB);
+    g.Set(231, r.phiYc * r.c);
+    g.Set(242, r.Wc);
+    g.Set(243, r.Wt);
+    g.Set(244, r.Wmin);
+    g.Set(245, r.Wy);
+    g.Set(249, run.cx105);
+    g.Set(250, run.cy105);
+    g.Set(251, run.n105);
+}
+
+void WriteForces(GoverningCaseBlock& g, int first, const DesignRow& d) {
+    g.Set(first, d.N);
+    g.Set(first + 2, d.My);
+    g.Set(first + 3, d.Qz);
+    g.Set(first + 4, d.Mz);
+    g.Set(first + 5, d.Qy);
+    g.Set(first + 6, 0.0);
+}
+
+// The report values of the last row of the strength pass.
+void WriteStrengthPassSlots(Run& run, const Row& r) {
+    GoverningCaseBlock& g = run.g;
+    const DesignRow& d = run.record.rows[static_cast<std::size_t>(r.index)];
+    if (r.N < 0) WriteForces(g, 125, d);  // a row with N = 0 counts: it carries -0.0001 N
+    if (r.Qz != 0) WriteForces(g, 132, d);
+    g.Set(254, r.M);
+    g.Set(255, r.Mz);
+    g.Set(258, r.Qz);
+    g.Set(259, r.Qy);
+    g.Set(257, r.N);
+    g.SetLowInt(112, r.e);
+    WriteForces(g, 139, d);
+    WriteRowSlots(run, r);
+    g.Set(295, run.E);
+    g.Set(199, run.Ru);
+    WriteElementSlots(run, r.e, r);
+    g.Set(230, r.phiYc);  // φy,c replaces φy
+    g.Set(227, r.m);
+    g.SetFormulaFlag(run.S);
+    g.Set(289, run.p.A);
+    g.Set(261, run.p.Sx);
+}
+
+// The report values of the closing steps: the governing row's forces and
+// element, everything else of the last row of the stability pass.
+void WriteClosingSlots(Run& run, const Row& last, int governingRow) {
+    GoverningCaseBlock& g = run.g;
+    const int eStar = RowElement(run.record, governingRow);
+    g.SetHighInt(GoverningCaseBlock::kSlotGoverningElement, eStar);
+    WriteForces(g, 139, run.record.rows[static_cast<std::size_t>(governingRow)]);
+    WriteRowSlots(run, last);
+    WriteElementSlots(run, eStar, last);
+    g.Set(230, last.phiYc);
+    g.Set(114, run.s.hw + run.s.t1 + run.s.t2);
+    g.Set(115, run.s.b1);
+}
+
+// Set-up steps 1 to 10: the steels, the section with its plate or expanded
+// web, the restraint steps and the per-element values. Returns 0 or the
+// status that ends the run.
+int SetUp(Run& run) {
+    ConditionRecord& record = run.record;
+    CheckInput& input = run.input;
+    const ISectionFrame& f = run.f;
+    const SectionSlot& slot = record.sections[0];
+    run.type = slot.section_type;
+    run.s = slot.section;
+    run.curveType = f.curveType;
+    run.composed = input.composed != 0;
+    run.perforated = input.perforated != 0 && !run.composed;
+    if (run.type == kTypeTeeComposed && !run.composed) {
+        common::Show_program_error("Bending_CV: тавр без пластины не является балкой двутаврового сечения");
+        return kStatusAborted;
+    }
+
+    // The member's steel at the governing thickness max(t1, t2) and the web's
+    // come with the frame.
+    const double tg = std::max(run.s.t1, run.s.t2);
+    int status = ThicknessOutsideRanges(f.grade, tg, run.results);
+    if (status != 0) return status;
+    run.Ry = f.Ry;
+    run.Ryw = f.Ryw;
+    run.Rs = f.Rs;
+    run.Ryn = f.Ryn;
+    run.Ru = f.Ru;
+    run.E = f.E;
+    run.sqrtRyE = std::sqrt(run.Ry / run.E);
+    run.RyPlate = run.Ry;
+    run.RuPlate = run.Ru;
+    run.RsPlate = run.Rs;
+    run.RynPlate = run.Ryn;
+    if (run.composed) {
+        status = PlateSteel(run);
+        if (status != 0) return status;
+    }
+    run.RynReport = run.composed ? run.RynPlate : run.Ryn;
+
+    // Plastic deformations are permitted for elements of class 2 and 3, steel
+    // with Ryn up to 440 MPa and simple beams (п. 8.2.3).
+    run.P =
+        (input.element_class == 1 || run.Ryn > 440 || input.simple_beam == 0 || input.reserved_flag_a != 0)
+            ? 0
+            : 1;
+
+    // The section: with the plate, or expanded through its openings.
+    SectionProps& p = run.p;
+    p = SectionProps{};
+    status = run.composed ? sectiondata::AddPlateToSection(run.type, run.s, input.plate_width,
+                                                           input.plate_thickness, p, input.composed_kind)
+                          : sectiondata::Get_param_sect_comm(run.type, run.s, p);
+    if (status == sectiondata::kPropsOk && run.perforated)
+        status = sectiondata::PerforatedSectionProps(run.s, p, input.perforation_c, run.tees);
+    if (status != sectiondata::kPropsOk) return kStatusAborted;  // the property routine has shown its box
+    if (!(p.A > 0) || !(p.Ix >= 1) || !(p.Iy >= 1) || !(p.y0 > 0) || !(p.H > p.y0)) {
+        common::Show_program_error("Bending_CV: момент инерции или площадь сечения равны нулю");
+        return kStatusAborted;
+    }
+
+    // Restraint steps of the flanges: without one both take lef_xy; then the
+    // slenderness of each element with a design row.
+    const double ix = std::sqrt(p.Ix / p.A);
+    const double iy = std::sqrt(p.Iy / p.A);
+    for (int i = 0; i < record.row_count; ++i) {
+        const int e = RowElement(record, i);
+        const std::size_t ei = static_cast<std::size_t>(e);
+        if (input.restraint_step_1[ei] == 0 || input.restraint_step_2[ei] == 0) {
+            input.restraint_step_1[ei] = input.lef_xy[ei];
+            input.restraint_step_2[ei] = input.lef_xy[ei];
+        }
+        ElementValues& ev = run.el[ei];
+        ev.lambdaX = input.lef_xz[ei] / ix;
+        ev.lambdaY = input.lef_xy[ei] / iy;
+        ev.lambdaXBar = ev.lambdaX * run.sqrtRyE;
+        ev.lambdaYBar = ev.lambdaY * run.sqrtRyE;
+        ev.phiX = Phi3(run.curveType, ev.lambdaXBar, 0);
+        ev.phiY = Phi3(run.curveType, ev.lambdaYBar, 1);
+    }
+    return 0;
+}
+
+}  // namespace
+
+namespace bending {
+void FlangeLateralValues(const Run& run, double l, double b, double t, double& lambdaB, double& delta) {
+    lambdaB = run.sqrtRyE * l / b;
+    delta = 0.35 + 0.0032 * b / t + (0.76 - 0.02 * b / t) * b / run.p.hf;
+}
+}  // namespace bending
+
+double PlasticStabilityReduction(double c1, double cx) {
+    if (!(cx > 1)) return 1.0;
+    const double held = std::clamp(c1, 1.0, cx);
+    return 1 - 0.6 * (held - 1) / (cx - 1);
+}
+
+double CompressedFlangeSlendernessLimit(double alpha) {
+    // α below 0.5 is taken as 0.5 (note to table 32).
+    return 180 - 60 * std::clamp(alpha, 0.5, 2.0);
+}
+
+double FlangeSlendernessFactor(const CheckInput& input) {
+    const bool ordinary = (input.gamma_n_item == 0 || input.gamma_n_item == 1) && input.structure_group <= 3;
+    return ordinary ? 1.0 : 1.1;
+}
+
+double DeflectionLimitN(double span) {
+    return common::Interpolate(kSpans, kLimitN, span, 5);
+}
+
+int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& frame,
                ExecutorResults& results, ExecutorElements& elements) {
+    Run run(record, input, frame, results, elements);
+    GoverningCaseBlock& g = record.governing;
+
+    int status = SetUp(run);
+    if (status != 0) return status;
+    const Row section = SectionRow(run);
+    const double tw = run.s.tw;
+
+    // The report values of the section.
+    g.Set(262, run.p.Ix);
+    g.Set(263, run.p.Iy);
+    g.Set(264, tw);
+    const bool flange1Smaller = section.fl.A1 <= section.fl.A2;
+    g.Set(265, (run.composed && input.composed_kind == 2) || flange1Smaller ? section.fl.t1 : section.fl.t2);
+    g.Set(266, section.Aw);
+    g.Set(267, section.AfMin);
+
+    // φb needs the scheme: a beam with its restraints in span given.
+    if (input.support_scheme == 0 && input.restraints_in_span > 2) {
+        platform::MessageBox("Не определены необходимые данные для расчета fi_b", " ",
+                             platform::kMbOk | platform::kMbIconError);
+        return kStatusInputFault;
+    }
+
+    run.count = ResultCount(input);
     MarkResultsNotComputed(input, results, elements);
-    return kStatusNotVerified;
+
+    // The local stress of the web under a local load (п. 8.2.2): l_ef by the
+    // load's bearing or by the flange's stiffness.
+    {
+        const Flanges& fl = section.fl;
+        const double lEf =
+            input.reserved_int_a == 0
+                ? input.reserved_int_d + 2 * fl.t1
+                : 3.25 * std::pow(fl.t1 * fl.t1 * fl.t1 * fl.b1 / (12 * tw) + input.reserved_real_c * 1000,
+                                  0.33333);
+        run.sigmaLoc = lEf > 0 ? input.reserved_int_c * 1000.0 / (lEf * tw) : 0.0;
+    }
+    g.Set(246, 0);
+    g.Set(247, 0);
+    g.Set(248, 0);
+    g.SetRowOrRecordCount(3);
+    g.Set(203, section.AfMin / (tw * section.hw));
+    g.Set(121, 0);
+    g.Set(118, 0);
+
+    // The strength pass.
+    Row row;
+    Row lastStrength;
+    bool anyRow = false;
+    int firstRow = -1;
+    for (int i = 0; i < record.row_count; ++i) {
+        if (!BendingRow(record, i)) continue;
+        const int e = RowElement(record, i);
+        if (run.type >= 0 && run.s.hw < 1.0) {
+            platform::MessageBox(
+                "CheckExecute%Bending_CV:Программная ошибка. Высота стенки двутавра элемента " +
+                    std::to_string(e + 1) + " < 1.0",
+                "", platform::kMbOk | platform::kMbIconError);
+            return kStatusAborted;
+        }
+        ComputeRow(run, i, false, section, row);
+        if (!anyRow) {
+            g.Set(121, row.hef);
+            g.Set(118, row.hw);
+            firstRow = i;
+        }
+        anyRow = true;
+        g.Set(122, row.hef);
+        g.Set(119, row.hw);
+        if ((row.Mz > 1000 || row.Qy > 10) && input.qy_index == -1) {
+            platform::MessageBox(
+                "Изгибающий момент в плоскости поясов не равен нулю. Необходимо задать распределение "
+                "усилий по поясам",
+                kBendingCaption, platform::kMbOk | platform::kMbIconError);
+            return kStatusInputFault;
+        }
+        if (run.Perform(bending::kStrength)) bending::CheckStrength(run, row);
+        if (run.nonFinite) return kStatusAborted;
+        lastStrength = row;
+    }
+    if (!anyRow) {
+        record.input = input;
+        return 0;
+    }
+    if (run.P == 0) run.S = 0;
+    WriteStrengthPassSlots(run, lastStrength);
+
+    // The stability pass.
+    double largest = 0;
+    int governingRow = -1;
+    Row lastStability;
+    for (int i = 0; i < record.row_count; ++i) {
+        if (!BendingRow(record, i)) continue;
+        ComputeRow(run, i, true, section, row);
+        bending::CheckShearAndLocal(run, row);
+        bending::ComputeFlangeStresses(run, row);
+        bending::CheckFlanges(run, row);
+        bending::CheckDeflection(run, row);
+        status = bending::CheckWebAndStiffeners(run, row);
+        if (status != 0) return status;
+        if (run.nonFinite) return kStatusAborted;
+        for (int k = 0; k < run.count; ++k) {
+            if (results[static_cast<std::size_t>(k)] > largest) {
+                largest = results[static_cast<std::size_t>(k)];
+                governingRow = i;
+            }
+        }
+        lastStability = row;
+    }
+    // Without a factor above 0 the first bending row stands for the run.
+    if (governingRow < 0) governingRow = firstRow;
+
+    // Transverse stiffeners to propose (п. 8.5.9): the step limit, a width of
+    // h_ef/24 + 40 mm one-sided or h_ef/30 + 25 mm paired, and the thickness
+    // 2 b_s sqrt(Ry/E).
+    if (run.Result(bending::kStiffeners) >= 1 && input.stiffener_arrangement >= 0) {
+        StiffenerGroup proposal;
+        proposal.step = RoundTo(run.aMax, 0);
+        proposal.width =
+            input.stiffener_arrangement == 0 ? lastStability.hef / 24 + 40 : lastStability.hef / 30 + 25;
+        proposal.thickness = 2 * proposal.width * run.sqrtRyE;
+        record.stiffener_groups[1] = proposal;
+        g.SetStiffenerGroup(1, proposal.step, proposal.width, proposal.thickness);
+    }
+    WriteClosingSlots(run, lastStability, governingRow);
+
+    // The flange-to-web welds.
+    if (run.Perform(bending::kWelds) && input.web_welds >= 0) {
+        const WeldCheckResult welds = CheckWeld_CV(record, input, 0, record.row_count - 1);
+        if (welds.status != kStatusPassed) return welds.status;
+        if (welds.factor > run.Result(bending::kWelds))
+            run.Replace(bending::kWelds, welds.factor, welds.element);
+    }
+
+    record.input = input;
+    return 0;
 }
 
 }  // namespace checks

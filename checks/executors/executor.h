@@ -5,9 +5,11 @@
 //
 // Status of an executor: 0 when the run went through (the factors are in the
 // results); kStatusNotVerified when the checks of the kind are not part of
-// the program yet (the factors stay -1); any other value when the run ended
-// early (a steel lookup, a refused section or a guard about the section),
-// which the driver takes as an aborted run.
+// the program yet (the factors stay -1); kStatusInputFault when a fault of
+// the input ended the run after its box (the driver returns it as it stands,
+// so that the command stops); any other value when the run ended early (a
+// steel lookup, a refused section or a guard about the section), which the
+// driver takes as an aborted run.
 #include <array>
 #include <cstdint>
 

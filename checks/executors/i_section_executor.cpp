@@ -29,7 +29,7 @@ int Check_Execute(ConditionRecord& record, CheckInput& input, std::int32_t& code
             status = CheckCompressedBentI(record, input, frame, results, elements);
             break;
         case kBending:
-            status = Bending_CV(record, input, code, results, elements);
+            status = Bending_CV(record, input, frame, results, elements);
             break;
         case kTensionBent:
             status = CheckTensionBentI(record, input, frame, results, elements);

@@ -8,6 +8,7 @@
 #include "checks/check_status.h"
 #include "checks/global_catalogue.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_text.h"
 #include "tests/check_drivers/driver_fixture.h"
 #include "tests/support/scripted_message_boxes.h"
 
@@ -67,19 +68,19 @@ TEST(CheckProfil, PassingTensionThenFailingCompressionLeavesTheLaterKinds) {
 TEST(CheckProfil, KindWithoutChecksIsNeverAPass) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.Expect(
-        "Проверки элементов вида \"изгибаемый\" в программе пока не выполняются. Сечение не проверено и не "
-        "может считаться удовлетворяющим условиям прочности и устойчивости.",
+        "Проверки элементов вида \"сжато-изгибаемый\" в программе пока не выполняются. "
+        "Сечение не проверено и не может считаться удовлетворяющим условиям прочности и устойчивости.",
         "", kWarning);
     RolledProject p;
     const int e = p.AddElement(3000);
     p.AddRow(e, {10, 0, 0, 0, 0});
     p.AddRow(e, {-10, 0, 0, 0, 0});
-    p.AddRow(e, {0, 0, 10, 0, 0});
+    p.AddRow(e, {-100, 10, 0, 0, 0});  // e = 100 mm, m = 0.97: compressed-bent
     std::uint8_t flag = 0;
     EXPECT_EQ(p.Check(flag), checks::kStatusNotVerified);
     EXPECT_GT(p.utilisation->factor[0][0], 0);
     EXPECT_GT(p.utilisation->factor[1][0], 0);
-    EXPECT_TRUE(NoneComputed(*p.utilisation, 3));
+    EXPECT_TRUE(NoneComputed(*p.utilisation, 2));
 }
 
 TEST(CheckProfil, NonFiniteFactorAbortsTheRun) {
@@ -211,7 +212,7 @@ TEST(CheckProfil, PerforatedBeamUsesTheRaisedSectionOfTheCandidate) {
     // A = 4080 - 148 * 5.5 = 3266 mm2, m = 3266 * 7850e-6 kg/m. The beam model
     // assumed twice that mass: its self-weight part of My (10 kN*m) halves.
     testing_support::ScriptedMessageBoxes boxes;
-    boxes.ExpectContaining("\"изгибаемый\"");
+    boxes.AllowAny();
     RolledProject p;
     p.data->SectionKind = project::kSectionPerforated;
     p.data->PerforAlfa = 60;
@@ -221,7 +222,10 @@ TEST(CheckProfil, PerforatedBeamUsesTheRaisedSectionOfTheCandidate) {
     const int e = p.AddElement(6000);
     p.AddRow(e, {0, 100, 0, 0, 0});
     std::uint8_t flag = 0;
-    EXPECT_EQ(p.Check(flag), checks::kStatusNotVerified);
+    // The beam without lateral restraints over 6 m fails its lateral-torsional
+    // stability; the subject here is the row.
+    EXPECT_EQ(p.Check(flag), checks::kStatusFailed);
+    EXPECT_GT(p.utilisation->factor[3][8], 1);
     EXPECT_NEAR(checks::GlobalConditionRecord().rows[0].My, 100 - 0.5 * 10, 1e-9);
 }
 
@@ -251,3 +255,97 @@ TEST(CheckProfil, UnreadableExpansionRatioIsAFaultOfTheInput) {
 }
 
 }  // namespace
+
+// The welded beam of the bending tests (web 1000 x 10, flanges 2 x 300 x 20,
+// C245, W = 7.605641e6 mm³) with welds of kf = 6 mm (βf 0.7, βz 1.0,
+// Rwf 180, Rwz 166.5 MPa) under My = 1500 kN*m and Qz = 1000 kN.
+struct WeldedBendingProject : Project {
+    WeldedBendingProject() {
+        project::SelectProfData& d = *data;
+        d.SectionKind = project::kSectionWeldedI;
+        SetSteel("C245");
+        d.kf = 6;
+        d.QyPosition = 2;
+        d.WeldCheckCount = 24;
+        weldParams.set = 1;
+        weldParams.Rwf = 180;
+        weldParams.Rwz = 166.5;
+        weldParams.beta_f = 0.7;
+        weldParams.beta_z = 1.0;
+        weldedSection = {10, 1000, 300, 20, 300, 20, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+        const int e = AddElement(6000);
+        AddRow(e, {0, 1500, 1000, 0, 0});
+    }
+    int Check() {
+        std::uint8_t flag = 0;
+        return Check_profil(ctx, 0, 0, flag);
+    }
+};
+
+const char* const kStepWarning = "Шаг ребер не задан. Устойчивость стенки оценивается по п. 8.5.1";
+
+// End to end: check 0 = 1.5e9/(W*240) = 0.821758; the welds: the smallest
+// leg (table 38, 5 mm for 20 mm of C245) over 6 mm = 0.833333 governs
+// check 21, the weld metal at flange 1 gives 773.717/1512 = 0.51 in the
+// first line. The welded web without stiffeners (λ̄w/3.2 = 1.07) fails.
+TEST(CheckProfil, WeldedBeamInBendingWithItsWelds) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.Expect(kStepWarning, "Изгибаемые элементы", kWarning);
+    platform::SetDecimalSeparator('.');
+    WeldedBendingProject p;
+    EXPECT_EQ(p.Check(), checks::kStatusFailed);
+    EXPECT_NEAR(p.utilisation->factor[3][0], 0.821758, 5e-6);
+    EXPECT_NEAR(p.utilisation->factor[3][21], 5.0 / 6, 1e-12);
+    EXPECT_NEAR(p.utilisation->factor[3][11], 1.066650, 5e-6);
+    ASSERT_EQ(p.host.weldLines.size(), 24u);
+    EXPECT_EQ(p.host.weldLines[0], (std::pair<std::string, bool>(" 0.51", false)));
+    EXPECT_EQ(p.host.weldLines[8].first, " -1");
+    EXPECT_TRUE(p.host.weldPageVisible);
+}
+
+// The warning of the web without stiffeners is shown once per command,
+// over every row and every candidate of it.
+TEST(CheckProfil, WebStiffenerWarningOncePerCommand) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.Expect(kStepWarning, "Изгибаемые элементы", kWarning);
+    WeldedBendingProject p;
+    p.AddRow(0, {0, 1400, 0, 0, 0});
+    p.AddRow(0, {0, 1300, 0, 0, 0});
+    platform::MessageBoxCommandScope command;
+    EXPECT_EQ(p.Check(), checks::kStatusFailed);
+    EXPECT_EQ(p.Check(), checks::kStatusFailed);
+    boxes.VerifyAllShown();
+}
+
+// A fault of the input found by the bending checks stops the command with
+// the executor's status, not as a run cut short.
+TEST(CheckProfil, BendingInputFaultsStopTheCommand) {
+    struct Case {
+        const char* what;
+        void (*prepare)(WeldedBendingProject&);
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a stiffener step of 0.5 mm",
+         [](WeldedBendingProject& p) {
+             p.data->EdgeStepGiven = 1;
+             p.data->EdgeStep = 0.5;
+         },
+         "Для выполнения проверки шага поперечных ребер необходимо задать реальную величину шага"},
+        {"Qy without its distribution over the flanges",
+         [](WeldedBendingProject& p) {
+             p.data->QyPosition = -1;
+             p.AddRow(0, {0, 100, 0, 0, 10});
+         },
+         "Изгибающий момент в плоскости поясов не равен нулю. Необходимо задать распределение усилий по "
+         "поясам"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.Expect(c.text, "Изгибаемые элементы", kError);
+        WeldedBendingProject p;
+        c.prepare(p);
+        EXPECT_EQ(p.Check(), checks::kStatusInputFault);
+    }
+}

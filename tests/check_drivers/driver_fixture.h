@@ -3,14 +3,15 @@
 // check and selection drivers.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checks/check_records.h"
 #include "checks/drivers/owned_project.h"
 #include "checks/engine_host.h"
+#include "platform/core/cp1251.h"
 #include "project/material_table.h"
 #include "project/select_prof_data.h"
-#include "platform/core/cp1251.h"
 #include "sectiondata/standart_profil.h"
 
 namespace driver_testing {
@@ -21,8 +22,8 @@ class FakeHost : public checks::EngineHost {
         if (!visible) ++checkRuns;  // hidden at the start of every check run
         weldPageVisible = visible;
     }
-    void ClearWeldResults() override {}
-    void AddWeldResultLine(const std::string&, bool) override {}
+    void ClearWeldResults() override { weldLines.clear(); }
+    void AddWeldResultLine(const std::string& line, bool red) override { weldLines.emplace_back(line, red); }
     std::string ExpansionRatioText() const override { return expansionRatio; }
     void ActivateDataPage(DataPage page) override { activated.push_back(page); }
 
@@ -30,6 +31,7 @@ class FakeHost : public checks::EngineHost {
     bool weldPageVisible = false;
     std::string expansionRatio = "1,5";
     std::vector<DataPage> activated;
+    std::vector<std::pair<std::string, bool>> weldLines;  // the weld result box: text, red
 };
 
 // Row of a designation in a rolled series; -1 when it is not there.

@@ -130,6 +130,21 @@ TEST(Selection, FallbackIsTheLastSectionWithinTheSteelRanges) {
     EXPECT_GT(p.utilisation->factor[0][0], 1);
 }
 
+// A stiffener step that is no real step stops the scan at its first
+// candidate with the one box of the bending checks.
+TEST(Selection, ABendingInputFaultStopsTheScan) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.Expect("Для выполнения проверки шага поперечных ребер необходимо задать реальную величину шага",
+                 "Изгибаемые элементы", platform::kMbOk | platform::kMbIconError);
+    Project p;
+    p.data->EdgeStepGiven = 1;
+    p.data->EdgeStep = 0.5;
+    const int e = p.AddElement(6000);
+    p.AddRow(e, {0, 100, 0, 0, 0});
+    EXPECT_EQ(RunExecutive(p).status, checks::kStatusInputFault);
+    EXPECT_EQ(p.host.checkRuns, 1);
+}
+
 TEST(Selection, TubeScanVisitsEveryWall) {
     // The tube checks are not part of the program yet: every candidate is
     // not verified and the command says so once.

@@ -317,7 +317,7 @@ TEST(ISectionExecutor, ThickWebOutsideTheSteelRangesLeavesTheMarker) {
 }
 
 TEST(ISectionExecutor, KindsWithoutChecksYetAreNotVerified) {
-    for (int kind : {checks::kCompressedBent, checks::kBending, checks::kTensionBent}) {
+    for (int kind : {checks::kCompressedBent, checks::kTensionBent}) {
         SCOPED_TRACE(kind);
         testing_support::ScriptedMessageBoxes boxes;
         AxialRun run("C255Б", Column25K1());

@@ -31,6 +31,10 @@ TEST(PlasticCoefficients, TableE1) {
         {0, 1, Plates(10, 400, 200, 10, 200, 10), 1.5, 1.12, 1.47},
         // Af,max/Aw = 1, Af,min = Af,max/2: cx = 1.07 + 0.5*(1.28 - 1.07)/0.5 = 1.28, n = 2.
         {0, 1, Plates(10, 400, 200, 20, 200, 10), 2.0, 1.28, 1.47},
+        // Af,min/Af,max = 1000/4000 = 0.25 lies beyond the table, which ends at
+        // 0.5: the row of 0.5 holds (Af,max/Aw = 1: cx = 1.28, n = 2), never
+        // the extrapolated n = 2.25, cx = 1.385.
+        {0, 1, Plates(10, 400, 200, 20, 100, 10), 2.0, 1.28, 1.47},
         // Plane of the flanges, Aw/(Af1 + Af2) = 4000/4000 = 1: cy = 1.12.
         {1, 1, Plates(10, 400, 200, 10, 200, 10), 3.0, 1.47, 1.12},
         {0, 2, Plates(6, 200, 0, 0, 0, 0), 1.5, 1.12, 1.12},

@@ -431,8 +431,8 @@ TEST_F(NoResultStatus, AnUnknownSteelStopsWithTheEnginesBoxOnly) {
 }
 
 TEST_F(NoResultStatus, AnElementKindWithoutChecksIsNotVerified) {
-    // A bending row: its checks are not part of the program yet.
-    TypeMember("3", {{"0", "50", "20", "0", "0", "0"}});
+    // A compressed-bent row: its checks are not part of the program yet.
+    TypeMember("3", {{"-100", "10", "0", "0", "0", "0"}});
     ChooseSteel(2, "C255Б");
     ChooseSeries(2);
     ChooseSection("20K2");

@@ -1,0 +1,631 @@
+// The numbered checks of bent I-sections, each a step of Bending_CV over one
+// design row (bending.cpp runs them in their order).
+#include <algorithm>
+#include <cmath>
+
+#include "checks/check_status.h"
+#include "checks/coefficients/limiting_slenderness.h"
+#include "checks/coefficients/plastic_coefficients.h"
+#include "checks/coefficients/stability_coefficients.h"
+#include "checks/coefficients/web_panel.h"
+#include "checks/executors/bending.h"
+#include "checks/executors/bending_state.h"
+#include "checks/executors/shear_stress.h"
+#include "platform/core/message_box.h"
+#include "sectiondata/common/numeric.h"
+#include "sectiondata/section_props.h"
+
+namespace checks::bending {
+
+using common::RoundTo;
+using sectiondata::SectionProps;
+using sectiondata::SectionRecord;
+
+namespace {
+
+constexpr const char* kBendingCaption = "Изгибаемые элементы";
+
+// σy of the web edges at flange 1 and flange 2 under a local load (п. 8.2.2):
+// the load F (kN) acting over the web and the local stress σloc.
+void LocalLoadStresses(const Run& run, double& sy1, double& sy2) {
+    const double sigmaF = run.input.reserved_real_a * 1000 / run.s.tw;
+    sy1 = 0;
+    sy2 = 0;
+    switch (run.input.reserved_int_a) {
+        case 0:
+            sy1 = -run.sigmaLoc - sigmaF;
+            break;
+        case 1:
+            sy1 = -sigmaF;
+            sy2 = run.sigmaLoc;
+            break;
+        case 2:
+            sy1 = -sigmaF;
+            break;
+        default:  // no known load position: no transverse stress
+            break;
+    }
+}
+
+// The section whose table Е.1 coefficients formula (105) takes: a tee with
+// its plate counts as the I-section it forms.
+SectionRecord PlasticCoefficientSection(const Run& run) {
+    if (run.composed && run.type == kTypeTeeComposed)
+        return TeeWithPlateAsISection(run.s, run.input.plate_width, run.input.plate_thickness,
+                                      run.input.composed_kind);
+    return run.s;
+}
+
+// Checks 14 to 16: the beam with a perforated web at its governing openings
+// (appendix М, formulas (М.20) to (М.22)), the forces of a simple beam under
+// q0 raised by 1.02.
+void CheckPerforatedWeb(Run& run, const Row& row) {
+    const CheckInput& in = run.input;
+    GoverningCaseBlock& g = run.g;
+    const double gc = in.gamma_c;
+    const double c = in.perforation_c;
+    const double e = in.perforation_e;
+    const double s = in.perforation_s;
+    const double hp = run.tees.Hp;
+    const double Ip = run.tees.Ip;
+    const double WT1 = run.tees.Wf;  // tee modulus at its flange face
+    const double WT2 = run.tees.Ww;  // tee modulus at the cut edge of its web
+    const double L = row.L;
+    const double q0 = row.q0;
+
+    double x1 = L / 2 - Ip * e / (2 * hp * WT1);
+    double x2 = L / 2 - Ip * e / (4 * c * WT2);
+    if (x2 < 0) x2 = s / 2 + x1;
+    auto moment = [&](double x) { return 1.02 * (q0 * L * x / 2 - q0 * x * x / 2); };
+    auto shear = [&](double x) { return 1.02 * (q0 * L / 2 - q0 * x); };
+
+    g.Set(335, WT2);
+    g.Set(336, WT1);
+    g.Set(334, row.Wmin);
+    g.Set(337, 2 * (e + s));
+    if (run.Perform(kPerforatedFlanges)) {
+        const double u = (shear(x1) * e / (4 * WT2) + moment(x1) / row.Wmin) / (run.Ry * gc);
+        if (run.Rises(kPerforatedFlanges, u)) {
+            g.Set(329, moment(x1));
+            g.Set(331, shear(x1));
+            run.Replace(kPerforatedFlanges, u, row.e);
+        }
+    }
+    if (run.Perform(kPerforatedWebEdges)) {
+        // The edges of the openings by Ru/γu, γu = 1.3.
+        const double u = (shear(x2) * e / (4 * WT1) + moment(x2) / row.Wmin) / (run.Ru * gc / 1.3);
+        if (run.Rises(kPerforatedWebEdges, u)) {
+            g.Set(330, moment(x2));
+            g.Set(332, shear(x2));
+            run.Replace(kPerforatedWebEdges, u, row.e);
+        }
+    }
+    if (run.Perform(kPerforatedShear)) {
+        const double u = row.Qz * 2 * (e + s) / (run.s.tw * e * row.hef) / (run.Rs * gc);
+        if (run.Rises(kPerforatedShear, u)) {
+            g.Set(333, row.Qz);
+            run.Replace(kPerforatedShear, u, row.e);
+        }
+    }
+}
+
+}  // namespace
+
+double PlasticWebUtilisation(const Run& run, const Row& row, PlasticFlangeState& st, double tau,
+                             double alpha) {
+    const Flanges& fl = row.fl;
+    const double tw = run.s.tw;
+    const double hw = row.hw;
+    const double Ry = run.Ry;
+    const double gc = run.input.gamma_c;
+    const double betaR = std::max(Ry / run.Ryw, 1.0);
+    if (fl.b1 == fl.b2 && fl.t1 == fl.t2) {
+        // Equal flanges, п. 8.2.3 formula (54) with α of table 19.
+        return row.M / (Ry * gc * row.hef * row.hef * tw * (betaR * fl.b1 * fl.t1 / (hw * tw) + alpha));
+    }
+    // Unequal flanges: the plastic neutral axis at z from the compressed
+    // flange, the flange stresses held at Ry.
+    const double s1 = row.sigma[0];
+    const double s3 = row.sigma[2];
+    if (s1 < 0) {
+        st = {std::min(std::fabs(s1), Ry), std::min(std::fabs(s3), Ry), fl.A1, fl.A2};
+    }
+    if (s3 < 0) {
+        st = {std::min(std::fabs(s3), Ry), std::min(std::fabs(s1), Ry), fl.A2, fl.A1};
+    }
+    const double D = run.Ryw * run.Ryw - 3 * tau * tau;
+    double Mpl = 0;
+    if (D > 0) {
+        const double root = std::sqrt(D);
+        const double z = std::min((st.Ab * st.sb - st.Aa * st.sa) / (2 * tw * root) + hw / 2, hw);
+        Mpl = 0.5 * root * (hw - 2 * z) * hw * tw + st.sb * st.Ab * (hw - z) + st.sa * st.Aa * z +
+              4 * z * z * tw * alpha * Ry;
+    } else {
+        const double z = hw / 2;
+        Mpl = st.sb * st.Ab * (hw - z) + st.sa * st.Aa * z + 4 * z * z * tw * alpha * Ry;
+    }
+    // A plastic moment of 0 or less is no capacity.
+    return Mpl > 0 ? row.M / (Mpl * gc) : 999.0;
+}
+
+void CheckStrength(Run& run, const Row& row) {
+    const CheckInput& in = run.input;
+    GoverningCaseBlock& g = run.g;
+    const SectionProps& p = run.p;
+    const double tw = run.s.tw;
+    const double gc = in.gamma_c;
+    const double Ry = run.Ry;
+    const double Rs = run.Rs;
+
+    // 1, 2. The plastic bending utilisation with the web's α (п. 8.2.3).
+    const double tau = row.Qz / (tw * row.hw);
+    const double alpha = Fun_alpha_tab(row.lambdaW, tau / Rs);
+    const double uPl = PlasticWebUtilisation(run, row, run.strengthFlanges, tau, alpha);
+
+    // 3. Stresses at the outer faces of the flanges.
+    const double sa = row.N / p.A - row.M * p.y0 / p.Ix;
+    const double sb = row.N / p.A + row.M * (p.H - p.y0) / p.Ix;
+
+    // 4. The flange overhangs: elastic limit 0.5 sqrt(Ry/|σ|) for class 1,
+    //    the plastic one 0.17 + 0.06 λ̄uw for classes 2 and 3 (п. 8.5.18).
+    double uf = 0;
+    if (in.element_class == 1) {
+        const double largest = std::max(std::fabs(sa), std::fabs(sb));
+        if (g.Get(246) < largest) {
+            const double lo = std::min(sa, sb);
+            const double hi = std::max(sa, sb);
+            g.Set(246, largest);
+            g.Set(241, lo == 0 ? 1.0 : (lo - hi) / lo);
+        }
+        if (sa < 0) uf = row.lambdaF1Bar / (0.5 * std::sqrt(Ry / std::fabs(sa)));
+        if (sb < 0) uf = std::max(uf, row.lambdaF2Bar / (0.5 * std::sqrt(Ry / std::fabs(sb))));
+    } else if (uPl <= 1 && row.lambdaUw >= 2.2 && row.lambdaUw <= 5.5) {
+        const double kf = 0.17 + 0.06 * row.lambdaUw;
+        if (sa < 0) uf = row.lambdaF1Bar / kf;
+        if (sb < 0) uf = std::max(uf, row.lambdaF2Bar / kf);
+    } else {
+        uf = -1;
+    }
+
+    // 5. The plastic criteria of the row.
+    const double tauF = row.Qy / row.AfY;
+    run.S = (run.P == 1 && uPl <= 1 && uf <= 1 && tau <= 0.9 * Rs && tauF <= 0.9 * Rs) ? 1 : 0;
+
+    // 6. Formula (105) with the coefficients of table Е.1.
+    double u105 = 0;
+    if (run.S == 1) {
+        const double beta =
+            tau <= 0.5 * Rs ? 1.0 : 1 - 0.2 * std::pow(tau / Rs, 4) / (row.AfMin / (tw * row.hw) + 0.25);
+        double n = 0, cx = 0, cy = 0;
+        Fun_cx_cy_n(0, kTypeISection, PlasticCoefficientSection(run), n, cx, cy);
+        u105 = std::pow(std::fabs(row.N) / (p.A * Ry * gc), n) +
+               row.M / (cx * beta * row.Wmin * row.RyWmin * gc) + row.Mz / (cy * row.Wy * Ry * gc);
+        run.beta105 = beta;
+        run.cx105 = cx;
+        run.cy105 = cy;
+        run.n105 = n;
+    }
+
+    // 7. Formula (106), the elastic state.
+    const double sy = row.Mz / row.Wy;
+    const double aPlus = std::fabs(sa + sy), aMinus = std::fabs(sa - sy);
+    const double bPlus = std::fabs(sb + sy), bMinus = std::fabs(sb - sy);
+    double sigma = std::max({aPlus, aMinus, bPlus, bMinus});
+    g.Set(287, bPlus >= std::max(aPlus, aMinus) ? p.H - p.y0 : p.y0);
+    g.Set(288, p.Iy / row.Wy);
+    if (run.composed) {
+        // The plate under the local load of the beam model between its welds.
+        const double tp = in.plate_thickness;
+        const double Wp = run.type == kTypeTeeComposed ? tp * tp / 6 : tp * tp / 6 + run.s.t2 * run.s.t2 / 6;
+        const double sp = in.model_local_max[2] / Wp;
+        const double tauP = 0.5 * in.model_local_max[1] / tp;
+        sigma = std::sqrt(sigma * sigma + sigma * sp + sp * sp + 3 * tauP * tauP);
+    }
+    const double u106 = sigma / (Ry * gc);
+
+    // 8. The row is decided by (106) when it passes elastically or may not
+    //    work plastically; every later row is then elastic too.
+    double u = u106;
+    if (u106 <= 1 || run.S == 0) {
+        run.P = 0;
+    } else {
+        run.P = 1;
+        u = u105;
+        if (run.Rises(kStrength, u105)) {
+            g.Set(286, run.n105);
+            g.Set(281, run.beta105);
+            g.Set(282, run.cx105);
+            g.Set(283, run.cy105);
+            g.Set(285, std::fabs(row.N));
+        }
+    }
+    run.Enter(kStrength, u, row.e);
+
+    if (run.perforated) CheckPerforatedWeb(run, row);
+}
+
+void CheckShearAndLocal(Run& run, const Row& row) {
+    const CheckInput& in = run.input;
+    GoverningCaseBlock& g = run.g;
+    const SectionProps& p = run.p;
+    const double tw = run.s.tw;
+    const double gc = in.gamma_c;
+    const double Rs = run.Rs;
+
+    // Check 1, п. 8.2.1 formula (42): τ = Qz S/(Ix tw).
+    if (run.Perform(kWebShear)) {
+        const double tau = MaxShearStressI(row.N, row.M, row.Qz, run.s, p, in.flange_slope);
+        if (tau > g.Get(247)) {
+            g.Set(247, tau);
+            g.Set(258, row.Qz);
+        }
+        run.Enter(kWebShear, tau / (Rs * gc), row.e);
+    }
+    // Check 2: the flanges in their own plane.
+    if (run.Perform(kFlangeShear)) {
+        const double tauF = row.Qy * row.Sfy / (row.Ify * row.tfy);
+        if (tauF > g.Get(248)) {
+            g.Set(248, tauF);
+            g.Set(259, row.Qy);
+        }
+        run.Enter(kFlangeShear, tauF / (Rs * gc), row.e);
+    }
+    // Check 3, п. 8.2.3 formula (54): the web in the support section.
+    if (run.Perform(kWebShearSupport)) run.Enter(kWebShearSupport, row.Qz / (row.Aw * Rs * gc), row.e);
+    // Check 4, formula (55): Qy over one flange takes both its faces.
+    if (run.Perform(kFlangeShearSupport)) {
+        const bool oneFlange = in.qy_index == 0 || in.qy_index == 1;
+        const double u = oneFlange ? row.Qy / (2 * row.AfY * Rs * gc) : row.Qy / (row.AfY * Rs * gc);
+        run.Enter(kFlangeShearSupport, u, row.e);
+    }
+
+    double sy1 = 0, sy2 = 0;
+    LocalLoadStresses(run, sy1, sy2);
+    // Check 5, п. 8.2.2 formula (46): only a web of class 1 without given
+    // stiffeners is checked; classes 2 and 3 need stiffeners (999).
+    if (run.Perform(kWebLocalLoad)) {
+        if (!in.stiffener_step_given && in.element_class > 1) {
+            run.results[kWebLocalLoad] = 999.0;
+        } else if (!in.stiffener_step_given && in.element_class == 1) {
+            run.Enter(kWebLocalLoad, std::max(std::fabs(sy1), std::fabs(sy2)) / (run.Ry * gc), row.e);
+        } else {
+            run.results[kWebLocalLoad] = 0.0;
+        }
+    }
+    // Check 6, п. 8.2.1 formula (44): the web's edges and its middle.
+    if (run.Perform(kWebEquivalent)) {
+        const Flanges& fl = row.fl;
+        const double nA = row.N / p.A;
+        const double sx1 = nA - row.M * (p.y0 - fl.t1) / p.Ix;
+        const double sx2 = nA + row.M * (p.H - p.y0 - fl.t2) / p.Ix;
+        const double tau1 = row.Qz * p.SxF1 / (p.Ix * tw);
+        const double tau2 = row.Qz * p.SxF2 / (p.Ix * tw);
+        const double tau0 = row.Qz * p.Sx / (p.Ix * tw);
+        auto equivalent = [](double sx, double sy, double t) {
+            return std::sqrt(sx * sx - sx * sy + sy * sy + 3 * t * t);
+        };
+        const double s1 = equivalent(sx1, sy1, tau1);
+        const double s2 = equivalent(sx2, sy2, tau2);
+        const double R = run.Ryw * gc;
+        const double u = std::max({0.87 * s1 / R, 0.87 * s2 / R, tau0 / (Rs * gc)});
+        if (run.Rises(kWebEquivalent, u)) {
+            const bool edge2 = s1 <= s2;
+            g.Set(268, RoundTo(edge2 ? sx2 : sx1, 0));
+            g.Set(269, RoundTo(edge2 ? sy2 : sy1, 0));
+            g.Set(270, RoundTo(edge2 ? tau2 : tau1, 0));
+            run.Replace(kWebEquivalent, u, row.e);
+        }
+    }
+}
+
+void ComputeFlangeStresses(const Run& run, Row& row) {
+    const SectionProps& p = run.p;
+    const Flanges& fl = row.fl;
+    FlangeStresses& fs = row.fs;
+    const double nA = row.N / p.A;
+    fs.outer1 = nA - row.M * p.y0 / p.Ix;
+    fs.outer2 = nA + row.M * (p.H - p.y0) / p.Ix;
+    const double d1 = p.y0 - fl.t1 / 2;
+    fs.mid1 = nA - row.M * d1 / p.Ix;
+    fs.mid2 = nA + row.M * (p.hf - d1) / p.Ix;
+
+    // Mz and Qy over the flanges by qy_index.
+    const double shear = row.Qy * row.Sfy / (row.Ify * row.tfy);
+    double add1 = 0, add2 = 0;
+    switch (run.input.qy_index) {
+        case 0:
+            fs.Mz1 = row.Mz;
+            fs.Mz2 = 0;
+            add1 = row.Mz / row.Wy;
+            fs.tau1 = shear;
+            fs.tau2 = 0;
+            break;
+        case 1:
+            fs.Mz1 = 0;
+            fs.Mz2 = row.Mz;
+            add2 = row.Mz / row.Wy;
+            fs.tau1 = 0;
+            fs.tau2 = shear;
+            break;
+        default:
+            fs.Mz1 = fs.Mz2 = row.Mz / 2;
+            add1 = add2 = 0.5 * row.Mz / row.Wy;
+            fs.tau1 = fs.tau2 = 0.5 * shear;
+            break;
+    }
+    // The minor-axis stress moves both stresses of a flange away from zero,
+    // by the sign of its outer face.
+    auto away = [](double& outer, double& mid, double add) {
+        if (outer < 0) {
+            outer -= add;
+            mid -= add;
+        } else {
+            outer += add;
+            mid += add;
+        }
+    };
+    away(fs.outer1, fs.mid1, add1);
+    away(fs.outer2, fs.mid2, add2);
+    fs.Nf1 = fl.b1 * fl.t1 * fs.mid1;
+    fs.Nf2 = fl.b2 * fl.t2 * fs.mid2;
+}
+
+void CheckFlanges(Run& run, const Row& row) {
+    const CheckInput& in = run.input;
+    GoverningCaseBlock& g = run.g;
+    const FlangeStresses& fs = row.fs;
+    const Flanges& fl = row.fl;
+    const double gc = in.gamma_c;
+    const double Ry = run.Ry;
+
+    // Check 7, formula (44) for the flanges (no transverse stress).
+    if (run.Perform(kFlangeEquivalent)) {
+        const double s1 = std::sqrt(fs.outer1 * fs.outer1 + 3 * fs.tau1 * fs.tau1);
+        const double s2 = std::sqrt(fs.outer2 * fs.outer2 + 3 * fs.tau2 * fs.tau2);
+        const double u = std::max(0.87 * s1, 0.87 * s2) / (row.RyWmin * gc);
+        if (run.Rises(kFlangeEquivalent, u)) {
+            const bool flange2 = s1 <= s2;
+            g.Set(271, RoundTo(flange2 ? fs.outer2 : fs.outer1, 0));
+            g.Set(272, 0);
+            g.Set(273, RoundTo(flange2 ? fs.tau2 : fs.tau1, 0));
+            run.Replace(kFlangeEquivalent, u, row.e);
+        }
+    }
+
+    // Checks 8 and 9, п. 8.4.1 (formula (69) with φb of appendix Ж; a beam
+    // without lateral-torsional resistance has φb = 0 and fails) and in the
+    // plastic state п. 8.4.6: λ̄b against δ reduced by formula (77).
+    if (run.Perform(kLateralTorsional)) {
+        double k = 1.0;
+        if (run.S == 1) {
+            const double c1 = std::max(row.M / (row.Wmin * row.RyWmin * gc), run.beta105 * run.cx105);
+            k = PlasticStabilityReduction(c1, run.cx105);
+        }
+        if (run.delta == 0) run.delta = 1.0;
+        const double u = run.S == 0 ? row.M / (std::max(row.phiB, 0.001) * row.Wc * row.RyC * gc) +
+                                          row.Mz / (row.Wy * Ry * gc)
+                                    : run.lambdaB / (k * run.delta);
+        g.Set(275, RoundTo(row.Wc, 0));
+        g.Set(276, RoundTo(row.Wy, 0));
+        g.Set(232, row.phiBRecord.PhiB);
+        g.Set(291, row.phiBRecord.Phi1);
+        g.Set(292, row.phiBRecord.Psi);
+        g.Set(293, row.phiBRecord.Height);
+        g.Set(294, row.phiBRecord.Length);
+        run.Enter(kLateralTorsional, u, row.e);
+        if (run.Perform(kStability)) run.Enter(kStability, u, row.e);
+    }
+
+    // Check 17, п. 8.5.18: the overhangs of a compressed flange.
+    if (run.Perform(kFlangeLocal)) {
+        auto flangeLocal = [&](double outer, double lambdaF) {
+            if (!(outer < in.n_zero_large_neg)) return;
+            const double limit = Fun_lambda_uf_bend(run.S, Ry, outer, row.lambdaUwB);
+            const double u = lambdaF / limit;
+            if (run.Rises(kFlangeLocal, u)) {
+                g.Set(206, lambdaF);
+                g.Set(207, limit);
+                run.Replace(kFlangeLocal, u, row.e);
+            }
+        };
+        flangeLocal(fs.outer1, row.lambdaF1Bar);
+        flangeLocal(fs.outer2, row.lambdaF2Bar);
+    }
+
+    // Checks 18 and 19, п. 9.4 and table 32: a compressed flange between its
+    // restraints as a strut, the others by the limit 400.
+    const double factor = FlangeSlendernessFactor(in);
+    const std::size_t ei = static_cast<std::size_t>(row.e);
+    auto flangeLimit = [&](double Nf, double Mzf, double phiF, double b, double t, double lc) {
+        if (!(Nf < -100)) return 400.0;
+        double phi = phiF;
+        if (Mzf >= 1000) {
+            SectionRecord rect;
+            rect.tw = t;
+            rect.hw = b;
+            SectionProps rp;
+            sectiondata::Get_param_sect_comm(kTypeSolidRect, rect, rp);
+            std::array<double, 2> out{};
+            Fun_phi_e(kTypeSolidRect, rect, Mzf, Nf, 0, lc, rp, Ry, run.E, out);
+            phi = out[1];
+        }
+        const double alpha = std::fabs(Nf) / (phi * b * t * Ry * gc);
+        return CompressedFlangeSlendernessLimit(alpha);
+    };
+    if (run.Perform(kUpperFlangeSlenderness)) {
+        const double limit = flangeLimit(fs.Nf1, fs.Mz1, row.phiF1, fl.b1, fl.t1, in.restraint_step_1[ei]);
+        run.Enter(kUpperFlangeSlenderness, row.lambdaF1 / (factor * limit), row.e);
+    }
+    if (run.Perform(kLowerFlangeSlenderness)) {
+        const double limit = flangeLimit(fs.Nf2, fs.Mz2, row.phiF2, fl.b2, fl.t2, in.restraint_step_2[ei]);
+        run.Enter(kLowerFlangeSlenderness, row.lambdaF2 / (factor * limit), row.e);
+    }
+}
+
+void CheckDeflection(Run& run, const Row& row) {
+    if (!run.Perform(kDeflection)) return;
+    const CheckInput& in = run.input;
+    double f = 0;
+    double fu = row.fu;
+    if (in.model_span == 0) {
+        // Typed forces: the beam under q, simply supported 5 q L⁴/(384 E I),
+        // a cantilever q L⁴/(8 E I).
+        const double L4 = std::pow(row.L, 4);
+        const double EI = run.E * run.p.Ix;
+        f = in.support_scheme != 0 ? row.q * L4 / (8 * EI) : std::fabs(5 * row.q * L4 / (384 * EI));
+        f -= in.camber;
+    } else {
+        // The deflection of the beam model.
+        f = std::fabs(in.model_deflection) - in.camber;
+        fu = in.model_span / in.deflection_limit;
+    }
+    if (!(f > 0)) return;
+    const double u = std::fabs(f / fu);
+    if (run.Rises(kDeflection, u)) {
+        run.g.Set(279, f);
+        run.g.Set(280, fu);
+        run.Replace(kDeflection, u, row.e);
+    }
+}
+
+int CheckWebAndStiffeners(Run& run, const Row& row) {
+    const CheckInput& in = run.input;
+    GoverningCaseBlock& g = run.g;
+    const Flanges& fl = row.fl;
+    const std::size_t ei = static_cast<std::size_t>(row.e);
+    const double gc = in.gamma_c;
+    const double Ry = run.Ry;
+    const double a = in.stiffener_step;
+    const bool stepGiven = in.stiffener_step_given != 0;
+
+    // The step limit of transverse stiffeners (п. 8.5.9): 2 h_w for a slender
+    // web, 2.5 h_w otherwise, 3 h_w beside an elastic flange that is stable
+    // between its restraints.
+    run.aMax = row.lambdaW >= 3.2 ? 2 * row.hw : 2.5 * row.hw;
+    run.aMaxFlangeExamined = false;
+    if (run.S == 0) {
+        auto flange = [&](double sw, std::uint8_t brace, double l, double b, double t) {
+            if (!(sw < 0) || brace != 0) return;
+            double lambdaB = 0, delta = 0;
+            FlangeLateralValues(run, l, b, t, lambdaB, delta);
+            run.aMaxFlangeExamined = true;
+            run.aMaxLambdaB = lambdaB;
+            run.aMaxDelta = delta;
+            if (lambdaB <= delta) run.aMax = 3 * row.hw;
+        };
+        flange(row.sw1, in.brace_flag_1, in.restraint_step_1[ei], fl.b1, fl.t1);
+        flange(row.sw2, in.brace_flag_2, in.restraint_step_2[ei], fl.b2, fl.t2);
+    }
+    auto stepSlots = [&]() {
+        g.Set(312, run.aMax);
+        if (run.aMaxFlangeExamined) {
+            g.Set(313, run.aMaxLambdaB);
+            g.Set(314, run.aMaxDelta);
+        }
+    };
+
+    // Check 10, п. 8.5.3: the web against 5.5 (plastic) or 6 sqrt(Ry/|σ|).
+    if (run.Perform(kWebSlenderness) && row.sMin != 0) {
+        const double limit = (run.S == 1 ? 5.5 : 6.0) * std::sqrt(Ry / std::fabs(row.sMin));
+        const double u = row.lambdaW / limit;
+        if (run.Rises(kWebSlenderness, u)) {
+            g.Set(274, limit);
+            g.Set(278, std::fabs(row.sMin));
+            run.Replace(kWebSlenderness, u, row.e);
+        }
+    }
+
+    // Check 11, п. 8.5.3, 8.5.6, 8.5.7: the panel between stiffeners, the
+    // web without stiffeners against 3.5 (rolled) or 3.2 (welded), or the
+    // plastic bending resistance.
+    if (run.Perform(kWebStability)) {
+        double u = 0;
+        if (run.S == 0 && stepGiven && a != 0) {
+            WebPanelResult panel;
+            u = Fun_web_panel(run.s, run.s, run.sigmaLoc, in.lef_xz[ei], row.M, row.M, row.Qz, row.N, Ry,
+                              run.Rs, run.E, a, in.reserved_int_e, gc, panel);
+            g.SetLowInt(296, 1);
+            g.Set(301, panel.Sigma);
+            g.Set(302, panel.SigmaCr);
+            g.Set(303, panel.Tau);
+            g.Set(304, panel.TauCr);
+            g.Set(305, panel.SigmaLoc);
+            g.Set(306, panel.SigmaLocCr);
+            g.Set(297, 0);
+            run.Enter(kWebStability, u, row.e);
+        } else if (run.S == 0) {
+            const double limit = run.sigmaLoc >= 1 ? 2.5 : (run.s.group >= 0 ? 3.5 : 3.2);
+            u = row.lambdaW / limit;
+            if (u >= 1 && !run.stiffenerWarningShown) {
+                run.stiffenerWarningShown = true;
+                platform::MessageBox("Шаг ребер не задан. Устойчивость стенки оценивается по п. 8.5.1",
+                                     kBendingCaption, platform::kMbOk | platform::kMbIconWarning);
+            }
+            g.SetLowInt(296, 0);
+            if (run.Rises(kWebStability, u)) {
+                g.Set(297, limit);
+                run.Replace(kWebStability, u, row.e);
+            }
+        } else {
+            const double tau = row.Qz / (run.s.tw * row.hw);
+            const double betaR = std::max(Ry / run.Ryw, 1.0);
+            const double alpha = Fun_alpha_tab(row.lambdaW, tau / run.Rs);
+            u = PlasticWebUtilisation(run, row, run.webStabilityFlanges, tau, alpha);
+            if (run.Rises(kWebStability, u)) {
+                g.Set(203, fl.b1 * fl.t1 / (row.hw * run.s.tw));
+                g.Set(307, betaR);
+                g.Set(308, alpha);
+                run.Replace(kWebStability, u, row.e);
+            }
+        }
+    }
+
+    // Check 12, п. 8.5.9: whether the web needs transverse stiffeners, or
+    // the given step against its limit.
+    if (run.Perform(kStiffeners)) {
+        if (!stepGiven) {
+            if (run.S == 1) {
+                run.Enter(kStiffeners, 2.0, row.e);
+            } else {
+                const double limit = std::fabs(row.N) < 10 ? 3.2 : 2.3;
+                const double u = row.lambdaW / limit;
+                if (run.Rises(kStiffeners, u)) {
+                    g.Set(309, limit);
+                    run.Replace(kStiffeners, u, row.e);
+                }
+            }
+        } else {
+            if (a < 1) {
+                platform::MessageBox(
+                    "Для выполнения проверки шага поперечных ребер необходимо задать реальную величину шага",
+                    kBendingCaption, platform::kMbOk | platform::kMbIconError);
+                return kStatusInputFault;
+            }
+            const double u = a / run.aMax;
+            if (run.Rises(kStiffeners, u)) {
+                stepSlots();
+                run.Replace(kStiffeners, u, row.e);
+            }
+        }
+    }
+
+    // Check 13, п. 8.5.9: the given step of the stiffeners.
+    if (run.Perform(kStiffenerStep) && stepGiven) {
+        g.SetByte(311, 1, 0);
+        if (a < 1) {
+            platform::MessageBox(
+                "Для выполнения проверки шага поперечных ребер необходимо задать величину шага",
+                kBendingCaption, platform::kMbOk | platform::kMbIconError);
+            return kStatusInputFault;
+        }
+        g.SetByte(311, 1, 1);
+        const double u = a / run.aMax;
+        if (run.Rises(kStiffenerStep, u)) {
+            stepSlots();
+            run.Replace(kStiffenerStep, u, row.e);
+        }
+    }
+    return 0;
+}
+
+}  // namespace checks::bending

@@ -1,0 +1,197 @@
+#pragma once
+// The state of one run of the bending checks (bending.cpp) and of one design
+// row, shared by the run (bending.cpp) and the numbered checks
+// (bending_checks.cpp). Units: N, N*mm, mm, MPa.
+#include <array>
+#include <cmath>
+
+#include "checks/check_records.h"
+#include "checks/coefficients/phi_b.h"
+#include "checks/executors/executor.h"
+#include "checks/executors/i_section_frame.h"
+#include "sectiondata/section_props_i.h"
+#include "sectiondata/section_record.h"
+
+namespace checks::bending {
+
+// Positions of the bending list.
+enum Check : int {
+    kStrength = 0,
+    kWebShear = 1,
+    kFlangeShear = 2,
+    kWebShearSupport = 3,
+    kFlangeShearSupport = 4,
+    kWebLocalLoad = 5,
+    kWebEquivalent = 6,
+    kFlangeEquivalent = 7,
+    kLateralTorsional = 8,
+    kStability = 9,
+    kWebSlenderness = 10,
+    kWebStability = 11,
+    kStiffeners = 12,
+    kStiffenerStep = 13,
+    kPerforatedFlanges = 14,
+    kPerforatedWebEdges = 15,
+    kPerforatedShear = 16,
+    kFlangeLocal = 17,
+    kUpperFlangeSlenderness = 18,
+    kLowerFlangeSlenderness = 19,
+    kDeflection = 20,
+    kWelds = 21,
+};
+
+// A compressive stress of a flange or a web edge counts beyond 0.5 MPa.
+inline constexpr double kCompressedStress = -0.5;
+
+// The two flanges as the checks take them: flange 1 is the one at the face
+// from which y0 is measured. A composed beam takes its plate as a flange
+// (with the thickness of flange 2 added for an I-beam with a plate); r is
+// the root radius on that flange's side (0 for a plate).
+struct Flanges {
+    double b1 = 0, t1 = 0, Ry1 = 0, r1 = 0, A1 = 0;
+    double b2 = 0, t2 = 0, Ry2 = 0, r2 = 0, A2 = 0;
+};
+
+// The flange stresses and forces of a row (formula (44) and п. 9.4).
+struct FlangeStresses {
+    double outer1 = 0, outer2 = 0;  // at the outer faces
+    double mid1 = 0, mid2 = 0;      // at the mid-planes
+    double tau1 = 0, tau2 = 0;      // shear in the plane of the flanges
+    double Mz1 = 0, Mz2 = 0;        // the minor-axis moment each flange carries
+    double Nf1 = 0, Nf2 = 0;        // normal forces of the flanges
+};
+
+// Everything a design row gives.
+struct Row {
+    int index = -1;
+    int e = 0;  // element
+    Flanges fl;
+    double hw = 0;   // h_w: the web height (perforated: hw + c)
+    double hwn = 0;  // the web height through an opening (perforated: hw - c)
+    double hef = 0;  // h_w less the root radii
+    double Aw = 0;   // tw h_wn
+    double AfMin = 0;
+    double lambdaW = 0;                         // λ̄w
+    double lambdaF1Bar = 0, lambdaF2Bar = 0;    // flange overhangs λ̄f1, λ̄f2
+    double lambdaF1 = 0, lambdaF2 = 0;          // flanges as struts between restraints
+    double lambdaF1Bar2 = 0, lambdaF2Bar2 = 0;  // λ̄f1', λ̄f2'
+    double phiF1 = 0, phiF2 = 0;
+    // Forces: N signed (tension positive; 0 is taken as -0.0001 N), M = |My|
+    // at least 100 N*mm, the others as absolute values.
+    double N = 0, M = 0, Qz = 0, Mz = 0, Qy = 0;
+    double q = 0, q0 = 0, L = 0;    // qz Krn γn, qz γn (N/mm), element length
+    std::array<double, 4> sigma{};  // at the four stress points
+    double sw1 = 0, sw2 = 0, sMin = 0, sMax = 0, alphaW = 1;
+    double W1 = 0, W2 = 0, Wmin = 0, RyWmin = 0;
+    double Wc = 0, Wt = 0, RyC = 0;
+    double m = 0;
+    double phiE = 0, mEf = 0;
+    PhiBResult phiBRecord{};
+    double phiB = 0, phiYc = 0, c = 0;  // the record of Fun_c
+    double lambdaUwB = 0, lambdaUw = 0, hd = 0, Ad = 0;
+    // Flange loading in the plane of the flanges by qy_index.
+    double AfY = 0, Wy = 0, Ify = 0, Sfy = 0, tfy = 0;
+    double fu = 0;  // the deflection limit of the row
+    FlangeStresses fs;
+};
+
+// σa, σb and the areas A_a, A_b of the plastic moment of unequal flanges:
+// kept from the last row with a compressed face.
+struct PlasticFlangeState {
+    double sa = 0, sb = 0, Aa = 0, Ab = 0;
+};
+
+// Per element: slenderness and buckling coefficients of both planes.
+struct ElementValues {
+    double lambdaX = 0, lambdaY = 0, lambdaXBar = 0, lambdaYBar = 0, phiX = 0, phiY = 0;
+};
+
+// One run of Bending_CV.
+struct Run {
+    Run(ConditionRecord& r, CheckInput& in, const ISectionFrame& fr, ExecutorResults& res,
+        ExecutorElements& el)
+        : record(r), input(in), f(fr), results(res), elements(el), g(r.governing) {}
+
+    ConditionRecord& record;
+    CheckInput& input;
+    const ISectionFrame& f;
+    ExecutorResults& results;
+    ExecutorElements& elements;
+    GoverningCaseBlock& g;
+    int count = 0;  // positions of the list
+
+    int type = kTypeISection;       // CheckSectionType
+    int curveType = kTypeISection;  // 1 for every I-family section (composed beams included)
+    bool composed = false;
+    bool perforated = false;
+    sectiondata::SectionRecord s{};
+    sectiondata::SectionProps p{};  // with the plate, or of the expanded section
+    sectiondata::PerforatedTeeProps tees{};
+
+    // Steel values: of the member at the governing thickness, of the web,
+    // and of the plate of a composed beam (else the member's).
+    double Ry = 0, Ryw = 0, Rs = 0, Ryn = 0, Ru = 0, E = 0, sqrtRyE = 0;
+    double RyPlate = 0, RuPlate = 0, RsPlate = 0, RynPlate = 0;
+    double RynReport = 0;
+
+    std::array<ElementValues, kMaxElements> el{};
+    double sigmaLoc = 0;
+
+    // The plastic permission P and state S (formula (105)).
+    int P = 0;
+    int S = 0;
+    // β, cx, cy, n of the last evaluation of formula (105).
+    double beta105 = 1, cx105 = 1, cy105 = 1, n105 = 1;
+    // λ̄b and δ of the compressed flange: kept until a row renews them.
+    double lambdaB = 0, delta = 1;
+    PlasticFlangeState strengthFlanges, webStabilityFlanges;
+
+    // The step limit of the stiffeners of the current row.
+    double aMax = 0;
+    bool aMaxFlangeExamined = false;
+    double aMaxLambdaB = 0, aMaxDelta = 0;
+    bool stiffenerWarningShown = false;
+
+    bool nonFinite = false;
+
+    bool Perform(int k) const { return k < count && input.perform[static_cast<std::size_t>(k)] == 1; }
+    double Result(int k) const { return results[static_cast<std::size_t>(k)]; }
+    // True when u replaces the factor of position k (strictly larger). A
+    // factor that is no finite number never enters; it ends the run.
+    bool Rises(int k, double u) {
+        if (!std::isfinite(u)) {
+            nonFinite = true;
+            return false;
+        }
+        return u > results[static_cast<std::size_t>(k)];
+    }
+    void Replace(int k, double u, int element) {
+        results[static_cast<std::size_t>(k)] = u;
+        elements[static_cast<std::size_t>(k)] = element;
+    }
+    void Enter(int k, double u, int element) {
+        if (Rises(k, u)) Replace(k, u, element);
+    }
+};
+
+// Check 0 and, for a perforated web, checks 14 to 16 (strength pass).
+void CheckStrength(Run& run, const Row& row);
+// Checks of the stability pass in their order; CheckWebAndStiffeners returns
+// 0, or kStatusInputFault after the step boxes of checks 12 and 13.
+void CheckShearAndLocal(Run& run, const Row& row);     // 1 to 6
+void ComputeFlangeStresses(const Run& run, Row& row);  // before check 7
+void CheckFlanges(Run& run, const Row& row);           // 7, 8 with 9, 17, 18, 19
+void CheckDeflection(Run& run, const Row& row);        // 20
+int CheckWebAndStiffeners(Run& run, const Row& row);   // 10 to 13
+
+// λ̄b and δ of a flange compressed between restraints l apart (п. 8.4.4,
+// table 11): λ̄b = sqrt(Ry/E) l/b, δ = 0.35 + 0.0032 b/t + (0.76 - 0.02 b/t) b/hf.
+void FlangeLateralValues(const Run& run, double l, double b, double t, double& lambdaB, double& delta);
+
+// The plastic bending resistance of an I-section with a web that may buckle
+// plastically (п. 8.2.3, 9.1.1): the utilisation M/(M_pl γc), with the
+// closed form for equal flanges. 999 when M_pl is no capacity (0 or less).
+double PlasticWebUtilisation(const Run& run, const Row& row, PlasticFlangeState& state, double tau,
+                             double alpha);
+
+}  // namespace checks::bending

@@ -1,0 +1,626 @@
+// Bent I-sections against hand calculations by СП 16.13330.2017 (п. 8.2,
+// 8.4, 8.5, 9.1.1, table Е.1, appendix М) and СП 20.13330 (table Д.1).
+//
+// Most cases use the welded beam: web 1000 x 10, flanges 2 x 300 x 20, steel
+// C245 (Ry = Ry_w = 240 MPa up to 20 mm, Ryn 245), E = 206000 MPa, γc = 1,
+// a simple beam, Mz and Qy over both flanges (qy_index 2):
+//   A = 22000 mm², y0 = 520 mm, Ix = 10*1000³/12 + 2*(300*20³/12 + 6000*510²)
+//   = 3.954933e9 mm⁴, W = Ix/520 = 7.605641e6 mm³,
+//   Iy = 1000*10³/12 + 2*20*300³/12 = 90083333 mm⁴,
+//   S = 6000*510 + 10*500²/2 = 4.31e6 mm³, Rs = 0.58*240 = 139.2 MPa,
+//   λ̄w = 1000/10 * sqrt(240/206000) = 3.41328.
+#include "checks/executors/bending.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "checks/check_status.h"
+#include "checks/condition_check.h"
+#include "checks/executors/i_section_executor.h"
+#include "platform/core/cp1251.h"
+#include "platform/core/message_box.h"
+#include "sectiondata/section_record.h"
+#include "tests/support/scripted_message_boxes.h"
+
+namespace {
+
+using checks::DesignRow;
+using sectiondata::SectionRecord;
+
+constexpr int kError = platform::kMbOk | platform::kMbIconError;
+constexpr int kWarning = platform::kMbOk | platform::kMbIconWarning;
+const char* const kStepWarning = "Шаг ребер не задан. Устойчивость стенки оценивается по п. 8.5.1";
+
+SectionRecord WeldedI(double tw, double hw, double b1, double t1, double b2, double t2) {
+    SectionRecord s;
+    s.tw = tw;
+    s.hw = hw;
+    s.b1 = b1;
+    s.t1 = t1;
+    s.b2 = b2;
+    s.t2 = t2;
+    s.group = s.index = -1;
+    s.kind = 1;
+    s.filled = 1;
+    return s;
+}
+
+SectionRecord Beam() {
+    return WeldedI(10, 1000, 300, 20, 300, 20);
+}
+
+struct BendingRun {
+    std::unique_ptr<checks::ConditionRecord> record = std::make_unique<checks::ConditionRecord>();
+    checks::CheckInput input{};
+    checks::ExecutorResults results{};
+    checks::ExecutorElements elements{};
+    std::int32_t code = 0;
+
+    explicit BendingRun(const SectionRecord& s, const std::string& gradeUtf8 = "C245",
+                        int type = checks::kTypeISection) {
+        record->steel.SetGradeKeyBytes(platform::Utf8ToCp1251(gradeUtf8));
+        record->steel.E = 206000;
+        record->plate_steel = record->steel;
+        record->sections[0].section_type = type;
+        record->sections[0].section = s;
+        input.gamma_c = 1;
+        input.gamma_n_item = 1;
+        input.structure_group = 2;
+        input.element_class = 1;
+        input.simple_beam = 1;
+        input.stiffener_arrangement = 1;  // paired
+        input.qy_index = 2;
+        input.load_flange = 2;
+        input.load_kind = 1;  // uniform load, no restraints in span
+        input.web_welds = -1;
+        input.perform.fill(1);
+    }
+    // An element of length L with the compressed flange restrained every lc
+    // (0: at lef_xy).
+    void Element(int e, double L, double lc = 0) {
+        input.length[e] = L;
+        input.lef_xz[e] = L;
+        input.lef_xy[e] = L;
+        input.restraint_step_1[e] = lc;
+        input.restraint_step_2[e] = lc;
+    }
+    // Forces in kN and kN*m, qz in kN/m.
+    void AddRow(int element, DesignRow row, double qz = 0) {
+        const int i = record->row_count++;
+        record->rows[i] = row;
+        record->row_element[i] = element;
+        record->qz_krn[i][0] = qz;
+        record->qz_rows[i][0] = qz;
+    }
+    int Run() {
+        checks::KindFlags kinds{};
+        EXPECT_EQ(checks::SetConditionCheck(*record, input, kinds), checks::kStatusPassed);
+        EXPECT_EQ(kinds[checks::kBending], 1);
+        input.element_kind = checks::kBending;
+        input.check_count = 22;
+        return checks::Check_Execute(*record, input, code, results, elements);
+    }
+    const checks::GoverningCaseBlock& Slots() const { return record->governing; }
+};
+
+// Check 0 by formula (106) and (105):
+//   class 1 (elastic): M/(W Ry) = 1500e6/(7.605641e6*240) = 0.82176;
+//     1950 kN*m: 1.06829;
+//   class 2, 1950 kN*m: α (table 19 at λ̄w = 3.413, τ = 0) = 0.235 -
+//     0.8266*0.009 = 0.22756; u_pl = M/(Ry hef² tw (Af/Aw + α)) =
+//     1.95e9/(2.4e9*0.82756) = 0.98180 <= 1, so the plastic state holds;
+//     cx (table Е.1, Af/Aw = 0.6) = 1.12 - 0.2*0.05 = 1.11; u105 =
+//     1.95e9/(1.11*7.605641e6*240) = 0.96242;
+//   class 2, 2000 kN*m: u_pl = 1.00698 > 1: elastic, 2e9/(W Ry) = 1.09568.
+TEST(BendingStrength, Formula106Or105ByTheClassAndThePlasticCriteria) {
+    struct Case {
+        int elementClass;
+        double M;
+        double factor;
+        int formula105;
+    };
+    const Case cases[] = {
+        {1, 1500, 0.821758, 0},
+        {1, 1950, 1.068286, 0},
+        {2, 1950, 0.962420, 1},
+        {2, 2000, 1.095678, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "class " << c.elementClass << ", M " << c.M);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();  // the warning of check 11 is the subject of another test
+        BendingRun run(Beam());
+        run.input.element_class = c.elementClass;
+        run.Element(0, 6000);
+        run.AddRow(0, {0, 0, c.M, 0, 0, 0});
+        ASSERT_EQ(run.Run(), 0);
+        EXPECT_NEAR(run.results[0], c.factor, 5e-6);
+        EXPECT_EQ(run.elements[0], 0);
+        EXPECT_EQ(run.Slots().FormulaFlag(), c.formula105);
+        EXPECT_EQ(run.Slots().RowOrRecordCount(), 3);
+        if (c.formula105) {
+            EXPECT_NEAR(run.Slots().Get(282), 1.11, 1e-12);  // cx at the rise of (105)
+            EXPECT_NEAR(run.Slots().Get(249), 1.11, 1e-12);
+        }
+    }
+}
+
+// Once a row is decided by formula (106) every later row is elastic: the
+// first row (1500 kN*m, 0.82176 <= 1) ends the permission, so the second
+// (1950 kN*m) takes (106) = 1.06829, not (105) = 0.96242.
+TEST(BendingStrength, ARowDecidedElasticallyEndsThePlasticState) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    BendingRun run(Beam());
+    run.input.element_class = 2;
+    run.Element(0, 6000);
+    run.AddRow(0, {0, 0, 1500, 0, 0, 0});
+    run.AddRow(0, {0, 0, 1950, 0, 0, 0});
+    ASSERT_EQ(run.Run(), 0);
+    EXPECT_NEAR(run.results[0], 1.068286, 5e-6);
+    EXPECT_EQ(run.Slots().FormulaFlag(), 0);
+}
+
+// M = 1500 kN*m with Qz = 1000 kN:
+//   check 1, formula (42): τ = Qz S/(Ix tw) = 1e6*4.31e6/(3.954933e10) =
+//     108.978 MPa, 108.978/139.2 = 0.78289;
+//   check 3, formula (54): Qz/(hw tw Rs) = 1e6/(10000*139.2) = 0.71839;
+//   check 6, formula (44) at the web edge: σx = M*500/Ix = 189.637,
+//     τ1 = Qz*6000*510/(Ix tw) = 77.372, 0.87*sqrt(189.637² + 3*77.372²)/240
+//     = 0.84176 (above τ/Rs).
+TEST(BendingShear, WebShearAndEquivalentStresses) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    BendingRun run(Beam());
+    run.Element(0, 6000);
+    run.AddRow(0, {0, 0, 1500, 1000, 0, 0});
+    ASSERT_EQ(run.Run(), 0);
+    EXPECT_NEAR(run.results[1], 0.782887, 5e-6);
+    EXPECT_NEAR(run.Slots().Get(247), 108.9778, 1e-3);
+    EXPECT_NEAR(run.Slots().Get(258), 1e6, 1e-6);
+    EXPECT_NEAR(run.results[3], 0.718391, 5e-6);
+    EXPECT_NEAR(run.results[6], 0.841759, 5e-6);
+    // The two edges differ by N/A of -0.0001 N only: the edge of the slots is
+    // either, its stress 190 MPa rounded.
+    EXPECT_EQ(std::fabs(run.Slots().Get(268)), 190);
+    EXPECT_EQ(run.Slots().Get(270), 77);
+}
+
+// The flanges in their own plane, Qy = 100 kN over flange 1 (300 x 20),
+// flange 2 (200 x 20) or both, Rs = 139.2 MPa:
+//   check 4, formula (55): one flange 1e5/(2*6000*139.2) = 0.059866 and
+//     1e5/(2*4000*139.2) = 0.089799; both 1e5/(10000*139.2) = 0.071839;
+//   check 2 over flange 1: 1.5 Qy/(b t Rs) = 0.179598.
+TEST(BendingShear, FlangeShearByTheFlangesThatCarryQy) {
+    struct Case {
+        int qyIndex;
+        double check4;
+    };
+    const Case cases[] = {{0, 0.059866}, {1, 0.089799}, {2, 0.071839}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.qyIndex);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        BendingRun run(WeldedI(10, 1000, 300, 20, 200, 20));
+        run.input.qy_index = c.qyIndex;
+        run.Element(0, 6000);
+        run.AddRow(0, {0, 0, 100, 0, 0, 100});
+        ASSERT_EQ(run.Run(), 0);
+        EXPECT_NEAR(run.results[4], c.check4, 5e-6);
+        if (c.qyIndex == 0) {
+            EXPECT_NEAR(run.results[2], 0.179598, 5e-6);
+        }
+    }
+}
+
+// A row with only Mz = 50 kN*m is bent about the minor axis: check 8 =
+// Mz/(Wy Ry) with Wy = 2 Iy/b = 600555.3 mm³: 5e7/(600555.3*240) = 0.346901
+// (the major-axis term of M = 100 N*mm adds less than 1e-6).
+TEST(BendingStability, MinorAxisMomentAlone) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    BendingRun run(Beam());
+    run.Element(0, 6000);
+    run.AddRow(0, {0, 0, 0, 0, 50, 0});
+    ASSERT_EQ(run.Run(), 0);
+    EXPECT_NEAR(run.results[8], 0.346901, 5e-6);
+    EXPECT_NEAR(run.results[9], run.results[8], 1e-12);
+}
+
+// δ of п. 8.4.6 (formula (77)) with cx = 1.11: c1 = 1.05 gives
+// 1 - 0.6*0.05/0.11 = 0.72727; c1 above cx is held at cx (0.4), below 1 at
+// 1 (1.0); cx = 1 gives 1.
+TEST(BendingStability, PlasticReductionOfTheLateralTorsionalCheck) {
+    struct Case {
+        double c1, cx, k;
+    };
+    const Case cases[] = {{1.05, 1.11, 0.727273}, {1.3, 1.11, 0.4}, {0.9, 1.11, 1.0}, {1.05, 1.0, 1.0}};
+    for (const Case& c : cases) EXPECT_NEAR(checks::PlasticStabilityReduction(c.c1, c.cx), c.k, 5e-7);
+}
+
+// A beam 10 km long between lateral supports: φ1 = ψ (Iy/Ix)(h/l)² E/Ry
+// ~ 3e-4, so φb is 0 to three decimals: the beam has no lateral-torsional
+// resistance and check 8 divides by 0.001: 1.5e9/(0.001*W*240) = 821.758.
+TEST(BendingStability, ABeamWithoutLateralTorsionalResistanceFails) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    BendingRun run(Beam());
+    run.Element(0, 6000);
+    run.input.lef_xy[0] = 1e7;
+    run.AddRow(0, {0, 0, 1500, 0, 0, 0});
+    ASSERT_EQ(run.Run(), 0);
+    EXPECT_NEAR(run.results[8], 821.7585, 1e-3);
+    EXPECT_EQ(run.Slots().Get(232), 0.0);
+}
+
+TEST(BendingStability, Check9OnlyWithCheck8) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    BendingRun run(Beam());
+    run.input.perform[8] = 0;
+    run.Element(0, 6000);
+    run.AddRow(0, {0, 0, 1500, 0, 0, 0});
+    ASSERT_EQ(run.Run(), 0);
+    EXPECT_EQ(run.results[8], -1);
+    EXPECT_EQ(run.results[9], -1);
+}
+
+// Table 32 for the flanges: λu = 180 - 60 α with α held between 0.5 and 2;
+// γλ = 1.1 beyond structure group 3 or for responsibility items 2 and 3.
+TEST(FlangeSlenderness, LimitAndFactor) {
+    EXPECT_EQ(checks::CompressedFlangeSlendernessLimit(0.3), 150);
+    EXPECT_EQ(checks::CompressedFlangeSlendernessLimit(1.0), 120);
+    EXPECT_EQ(checks::CompressedFlangeSlendernessLimit(2.5), 60);
+    checks::CheckInput in{};
+    in.gamma_n_item = 1;
+    in.structure_group = 3;
+    EXPECT_EQ(checks::FlangeSlendernessFactor(in), 1.0);
+    in.structure_group = 4;
+    EXPECT_EQ(checks::FlangeSlendernessFactor(in), 1.1);
+    in.structure_group = 2;
+    in.gamma_n_item = 2;
+    EXPECT_EQ(checks::FlangeSlendernessFactor(in), 1.1);
+}
+
+// Flanges restrained every 6 m: λf = 6000*3.4641/300 = 69.282. Under
+// 1500 kN*m flange 2 is in tension (λu = 400): check 19 = 0.173205, with
+// structure group 4 69.282/440 = 0.157459. Under 4000 kN*m flange 1 carries
+// N_f = 6000*(-4e9*510/Ix) = -3.09e6 N, α = 3.09e6/(φ*6000*20*240) >= 2 for
+// any φ <= 1: λu = 60, check 18 = 1.154700.
+TEST(FlangeSlenderness, ChecksOfBothFlanges) {
+    struct Case {
+        double M;
+        int group;
+        int position;
+        double factor;
+    };
+    const Case cases[] = {{1500, 2, 19, 0.173205}, {1500, 4, 19, 0.157459}, {4000, 2, 18, 1.154700}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.M << " " << c.group);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        BendingRun run(Beam());
+        run.input.structure_group = c.group;
+        run.Element(0, 6000);
+        run.AddRow(0, {0, 0, c.M, 0, 0, 0});
+        ASSERT_EQ(run.Run(), 0);
+        EXPECT_NEAR(run.results[c.position], c.factor, 5e-6);
+    }
+}
+
+// The web (п. 8.5.3, 8.5.9) under 1500 kN*m: σ at the web edge 189.637 MPa.
+//   check 10 (elastic): λ̄w/(6 sqrt(240/189.637)) = 0.505680;
+//   check 11 without stiffeners: welded web 3.41328/3.2 = 1.066650, with the
+//     warning once however many rows reach it;
+//   check 12 without a step: |N| < 10 N 3.41328/3.2, at 10 N 3.41328/2.3 =
+//     1.484035;
+//   the step limit: λ̄w >= 3.2 gives 2 hw = 2000 mm; flange 2 compressed
+//     between 6 m restraints: λ̄b = 0.034133*6000/300 = 0.682656 above
+//     δ = 0.35 + 0.0032*15 + (0.76 - 0.3)*300/1020 = 0.533294, so the limit
+//     stays 2000; a given step of 1000 mm: check 12 = check 13 = 0.5.
+TEST(BendingWeb, SlendernessStabilityAndStiffenerStep) {
+    {
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.Expect(kStepWarning, "Изгибаемые элементы", kWarning);
+        BendingRun run(Beam());
+        run.Element(0, 6000);
+        for (int i = 0; i < 3; ++i) run.AddRow(0, {0, 0, 1500, 0, 0, 0});
+        ASSERT_EQ(run.Run(), 0);
+        EXPECT_NEAR(run.results[10], 0.505680, 5e-6);
+        EXPECT_NEAR(run.results[11], 1.066650, 5e-6);
+        EXPECT_NEAR(run.Slots().Get(297), 3.2, 1e-12);
+        EXPECT_NEAR(run.results[12], 1.066650, 5e-6);
+        EXPECT_EQ(run.results[13], -1);
+        boxes.VerifyAllShown();
+    }
+    {
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.Expect(kStepWarning, "Изгибаемые элементы", kWarning);
+        BendingRun run(Beam());
+        run.Element(0, 6000);
+        run.AddRow(0, {-0.01, 0, 1500, 0, 0, 0});  // |N| = 10 N
+        ASSERT_EQ(run.Run(), 0);
+        EXPECT_NEAR(run.results[12], 1.484035, 5e-6);
+    }
+    {
+        testing_support::ScriptedMessageBoxes boxes;
+        BendingRun run(Beam());
+        run.input.stiffener_step_given = 1;
+        run.input.stiffener_step = 1000;
+        run.Element(0, 6000);
+        run.AddRow(0, {0, 0, 1500, 0, 0, 0});
+        ASSERT_EQ(run.Run(), 0);
+        EXPECT_NEAR(run.results[12], 0.5, 1e-12);
+        EXPECT_NEAR(run.results[13], 0.5, 1e-12);
+        EXPECT_EQ(run.Slots().Get(312), 2000);
+        EXPECT_NEAR(run.Slots().Get(313), 0.682656, 5e-6);
+        EXPECT_NEAR(run.Slots().Get(314), 0.533294, 5e-6);
+        EXPECT_EQ(run.Slots().Byte(311, 1), 1);
+        EXPECT_EQ(run.Slots().LowInt(296), 1);  // the panel check with stiffeners
+    }
+}
+
+// The proposal for h_ef = 1000 mm with check 12 at 1.07: step 2000 mm,
+// paired h_ef/30 + 25 = 58.33 mm x 2*58.33*0.034133 = 3.98 mm, one-sided
+// h_ef/24 + 40 = 81.67 mm x 5.58 mm.
+TEST(BendingWeb, StiffenerProposal) {
+    struct Case {
+        int arrangement;
+        double width, thickness;
+    };
+    const Case cases[] = {{1, 58.333333, 3.982161}, {0, 81.666667, 5.575025}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arrangement);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        BendingRun run(Beam());
+        run.input.stiffener_arrangement = c.arrangement;
+        run.Element(0, 6000);
+        run.AddRow(0, {0, 0, 1500, 0, 0, 0});
+        ASSERT_EQ(run.Run(), 0);
+        const checks::StiffenerGroup& g = run.record->stiffener_groups[1];
+        EXPECT_EQ(g.step, 2000);
+        EXPECT_NEAR(g.width, c.width, 5e-6);
+        EXPECT_NEAR(g.thickness, c.thickness, 5e-6);
+        EXPECT_EQ(run.Slots().Get(323), 2000);
+        EXPECT_NEAR(run.Slots().Get(325), c.thickness, 5e-6);
+    }
+}
+
+TEST(BendingWeb, AStepThatIsNoRealStepIsAFaultOfTheInput) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.Expect("Для выполнения проверки шага поперечных ребер необходимо задать реальную величину шага",
+                 "Изгибаемые элементы", kError);
+    BendingRun run(Beam());
+    run.input.stiffener_step_given = 1;
+    run.input.stiffener_step = 0.5;
+    run.Element(0, 6000);
+    run.AddRow(0, {0, 0, 1500, 0, 0, 0});
+    EXPECT_EQ(run.Run(), checks::kStatusInputFault);
+}
+
+// Deflection under q = 20 N/mm (СП 20.13330 table Д.1):
+//   simple beam L = 6000: f = 5*20*6000⁴/(384*206000*Ix) = 0.414255 mm,
+//     N = 200, f_u = 30 mm, 0.013808;
+//   cantilever L = 3000: f = 20*3000⁴/(8*206000*Ix) = 0.248553 mm, the limit
+//     of a span 2L = 6000: f_u = 30 mm, 0.008285;
+//   beam model span 9000 with f = 20 mm: N(9000) = 225, f_u = 40, 0.5;
+//   a camber of 1 mm above f leaves check 20 not computed.
+TEST(BendingDeflection, SpanCantileverModelAndCamber) {
+    struct Case {
+        const char* what;
+        double L;
+        int cantilever;
+        double modelSpan, modelDeflection, camber;
+        double factor, fu, limitN;
+    };
+    const Case cases[] = {
+        {"beam", 6000, 0, 0, 0, 0, 0.0138085, 30, 200},
+        {"cantilever", 3000, 1, 0, 0, 0, 0.0082851, 30, 200},
+        {"beam model", 9000, 0, 9000, 20, 0, 0.5, 40, 225},
+        {"camber", 6000, 0, 0, 0, 1, -1, 0, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        BendingRun run(Beam());
+        run.input.support_scheme = static_cast<std::uint8_t>(c.cantilever);
+        run.input.model_span = c.modelSpan;
+        run.input.model_deflection = c.modelDeflection;
+        run.input.camber = c.camber;
+        run.Element(0, c.L);
+        run.AddRow(0, {0, 0, 100, 0, 0, 0}, 20);
+        ASSERT_EQ(run.Run(), 0);
+        EXPECT_NEAR(run.results[20], c.factor, 5e-7);
+        if (c.factor > 0) {
+            EXPECT_NEAR(run.Slots().Get(280), c.fu, 1e-9);
+        }
+        // The first bending row fills the limit in, and the record keeps it.
+        EXPECT_NEAR(run.input.deflection_limit, c.limitN, 1e-9);
+        EXPECT_NEAR(run.record->input.deflection_limit, c.limitN, 1e-9);
+    }
+}
+
+TEST(BendingDeflection, LimitTable) {
+    EXPECT_EQ(checks::DeflectionLimitN(500), 120);
+    EXPECT_EQ(checks::DeflectionLimitN(4500), 175);
+    EXPECT_NEAR(checks::DeflectionLimitN(24000), 250 + 12000.0 / 88000 * 50, 1e-12);  // 256.82
+    EXPECT_EQ(checks::DeflectionLimitN(200000), 300);
+}
+
+// A perforated web made from the welded parent 400 x 6, flanges 200 x 12
+// (A = 7200, Ix = 235750400, S = 614400), k = 1.5, 60°: c = 212 - 1 = 211,
+// s = round(212/tan 60°) = 122, e = round(212/sin 60°) + 2 = 247. The tee
+// (appendix М): d = 105.5, f = (614400 - 105.5²*3)/(3600 - 633) = 195.824,
+// A_T = 2967, I_T = Ix/2 - d³tw/12 - d tw d²/4 - A_T f² = 1751271,
+// h_p = 635, l = 212 - f = 16.176, I_p = 2(I_T + A_T (h_p - 2l)²/4) =
+// 542286242, W_T1 = I_T/l = 108262.3, W_T2 = I_T/(106.5 - l) = 19388.8,
+// W = I_p/317.5 = 1707988. L = 3000, q0 = 20 N/mm:
+//   x1 = 1500 - I_p e/(2 h_p W_T1) = 525.808; x2 = 1500 - I_p e/(4 c W_T2)
+//   < 0, so x2 = s/2 + x1 = 586.808;
+//   (М.20) (Q(x1) e/(4 W_T2) + M(x1)/W)/240 = 0.296095;
+//   (М.21) (Q(x2) e/(4 W_T1) + M(x2)/W)/(360/1.3) = 0.068908;
+//   (М.22) Qz 2(e + s)/(tw e h_ef)/Rs with Qz = 100 kN, h_ef = 611:
+//   0.585501.
+TEST(BendingPerforated, ThreeChecksAtTheGoverningOpenings) {
+    for (bool strengthOn : {true, false}) {
+        SCOPED_TRACE(strengthOn);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        BendingRun run(WeldedI(6, 400, 200, 12, 200, 12));
+        run.input.perforated = 1;
+        run.input.perforation_k = 1.5;
+        run.input.perforation_angle = 60;
+        run.input.perform[0] = strengthOn ? 1 : 0;
+        run.Element(0, 3000);
+        run.AddRow(0, {0, 0, 50, 100, 0, 0}, 20);
+        ASSERT_EQ(run.Run(), 0);
+        if (strengthOn) {
+            EXPECT_NEAR(run.results[14], 0.296095, 5e-6);
+            EXPECT_NEAR(run.results[15], 0.068908, 5e-6);
+            EXPECT_NEAR(run.results[16], 0.585501, 5e-6);
+            EXPECT_EQ(run.Slots().Get(337), 738);
+        } else {
+            for (int k = 14; k <= 16; ++k) EXPECT_EQ(run.results[k], -1) << k;
+        }
+    }
+}
+
+// Unequal flanges whose plastic moment is no capacity: web 600 x 6,
+// flange 1 500 x 40 (compressed), flange 2 150 x 8, C255 (Ry = 230 MPa at
+// 40 mm, Ry_w = 240 at 6 mm), class 2, M = 1500 kN*m. y0 = 96.6 mm, Ix =
+// 800877195 mm⁴: σa = 1.5e9*96.6/Ix = 180.9, σb = min(1033, 230) = 230,
+// z = (1200*230 - 20000*180.9)/(2*6*240) + 300 = -861 mm and M_pl < 0: the
+// plastic state is refused, formula (106): σ = 1.5e9*551.4/Ix = 1032.75,
+// 1032.75/230 = 4.4902.
+TEST(BendingStrength, APlasticMomentOfZeroOrLessIsNoCapacity) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    BendingRun run(WeldedI(6, 600, 500, 40, 150, 8), "C255");
+    run.input.element_class = 2;
+    run.Element(0, 6000);
+    run.AddRow(0, {0, 0, 1500, 0, 0, 0});
+    ASSERT_EQ(run.Run(), 0);
+    EXPECT_EQ(run.Slots().FormulaFlag(), 0);
+    EXPECT_NEAR(run.results[0], 1.5e9 * 551.4 / 800877195.0 / 230, 1e-4);
+}
+
+// A tee 300 x 20 with a stem 600 x 10 and a plate 300 x 20 at the end of
+// its stem is the symmetric I-section 300 x 20 / 600 x 10: Ix = 1.3336e9,
+// W = 4.1675e6 mm³, Af/Aw = 1: cx = 1.07 (table Е.1). Class 2 at
+// 1050 kN*m: u_pl = 1.05e9/(240*600²*10*(1 + 0.24)) = 0.980 holds, (106)
+// = 1.0498 > 1, so (105): 1.05e9/(1.07*4.1675e6*240) = 0.98112. No box
+// for the tee's type.
+TEST(BendingComposed, TeeWithPlateAsItsIsection) {
+    testing_support::ScriptedMessageBoxes boxes;
+    SectionRecord tee;
+    tee.tw = 10;
+    tee.hw = 600;
+    tee.b1 = 300;
+    tee.t1 = 20;
+    tee.group = tee.index = -1;
+    tee.kind = 7;
+    tee.filled = 1;
+    BendingRun run(tee, "C245", checks::kTypeTeeComposed);
+    run.input.composed = 1;
+    run.input.composed_kind = 0;
+    run.input.plate_width = 300;
+    run.input.plate_thickness = 20;
+    run.input.element_class = 2;
+    run.Element(0, 6000, 1000);
+    run.AddRow(0, {0, 0, 1050, 0, 0, 0});
+    ASSERT_EQ(run.Run(), 0);
+    EXPECT_EQ(run.Slots().FormulaFlag(), 1);
+    EXPECT_NEAR(run.Slots().Get(249), 1.07, 1e-12);
+    EXPECT_NEAR(run.results[0], 1.05e9 / (1.07 * 1.3336e9 / 320 * 240), 5e-6);
+}
+
+// The plate is tested against its own steel: C345K is rolled from 4 to
+// 10 mm, so a 12 mm plate lies outside it while the member's C245 (2 to 20)
+// would hold it.
+TEST(BendingComposed, PlateThicknessAgainstThePlatesSteel) {
+    testing_support::ScriptedMessageBoxes boxes;
+    BendingRun run(Beam());
+    run.record->plate_steel.SetGradeKeyBytes("C345K");
+    run.input.composed = 1;
+    run.input.composed_kind = 2;
+    run.input.plate_width = 300;
+    run.input.plate_thickness = 12;
+    run.Element(0, 6000);
+    run.AddRow(0, {0, 0, 1500, 0, 0, 0});
+    EXPECT_EQ(run.Run(), checks::kStatusThicknessAbove);
+    EXPECT_EQ(run.results[0], checks::kThicknessMarker);
+}
+
+TEST(BendingInput, BoxesThatStopTheRun) {
+    struct Case {
+        const char* what;
+        void (*prepare)(BendingRun&);
+        DesignRow row;
+        const char* text;
+        const char* caption;
+        int status;
+    };
+    const Case cases[] = {
+        {"no restraint setting for φb",
+         [](BendingRun& r) { r.input.restraints_in_span = 3; },
+         {0, 0, 100, 0, 0, 0},
+         "Не определены необходимые данные для расчета fi_b",
+         " ",
+         checks::kStatusInputFault},
+        {"Mz without its distribution over the flanges",
+         [](BendingRun& r) { r.input.qy_index = -1; },
+         {0, 0, 100, 0, 5, 0},
+         "Изгибающий момент в плоскости поясов не равен нулю. Необходимо задать распределение усилий по "
+         "поясам",
+         "Изгибаемые элементы",
+         checks::kStatusInputFault},
+        {"a web lower than 1 mm",
+         [](BendingRun& r) { r.record->sections[0].section.hw = 0.5; },
+         {0, 0, 100, 0, 0, 0},
+         "CheckExecute%Bending_CV:Программная ошибка. Высота стенки двутавра элемента 1 < 1.0",
+         "",
+         checks::kStatusAborted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.Expect(c.text, c.caption, kError);
+        BendingRun run(Beam());
+        c.prepare(run);
+        run.Element(0, 6000);
+        run.AddRow(0, c.row);
+        EXPECT_EQ(run.Run(), c.status);
+    }
+}
+
+// The governing row is the one that raised the largest factor; of equal
+// factors the earlier row keeps it.
+TEST(BendingReport, GoverningRowAndItsForces) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    BendingRun run(Beam());
+    // 15 m between lateral supports: φb = 0.46 or so, so check 8 of the
+    // 1500 kN*m rows stands above every other factor.
+    run.Element(0, 6000);
+    run.Element(1, 6000);
+    run.input.lef_xy[0] = run.input.lef_xy[1] = 15000;
+    // The flanges as struts over 15 m would give every row the same factor.
+    run.input.perform[18] = run.input.perform[19] = 0;
+    run.AddRow(0, {0, 0, 1000, 0, 0, 0});
+    run.AddRow(1, {0, 0, 1500, 0, 0, 0});
+    run.AddRow(0, {0, 0, 1500, 0, 0, 0});
+    ASSERT_EQ(run.Run(), 0);
+    EXPECT_EQ(run.elements[0], 1);
+    EXPECT_EQ(run.Slots().HighInt(110), 1);
+    EXPECT_EQ(run.Slots().Get(141), 1500);
+    EXPECT_EQ(run.Slots().LowInt(112), 0);  // the last row of the strength pass
+    EXPECT_EQ(run.Slots().GradeText(), "C245");
+    EXPECT_EQ(run.Slots().Get(114), 1040);
+}
+
+}  // namespace
