@@ -139,20 +139,19 @@ Row SectionRow(const Run& run) {
 
     // The flange loading in the plane of the flanges: Mz and Qy carried by
     // flange 1, flange 2 or both.
+    auto oneFlange = [&row](double b, double t) {
+        row.AfY = b * t;
+        row.Wy = b * b * t / 6;
+        row.Ify = t * b * b * b / 12;
+        row.Sfy = b * t * b / 8;
+        row.tfy = t;
+    };
     switch (run.input.qy_index) {
         case 0:
-            row.AfY = fl.b1 * fl.t1;
-            row.Wy = fl.b1 * fl.b1 * fl.t1 / 6;
-            row.Ify = fl.t1 * fl.b1 * fl.b1 * fl.b1 / 12;
-            row.Sfy = fl.b1 * fl.t1 * fl.b1 / 8;
-            row.tfy = fl.t1;
+            oneFlange(fl.b1, fl.t1);
             break;
         case 1:
-            row.AfY = fl.b2 * fl.t2;
-            row.Wy = fl.b2 * fl.b2 * fl.t2 / 6;
-            row.Ify = fl.t2 * fl.b2 * fl.b2 * fl.b2 / 12;
-            row.Sfy = fl.b2 * fl.t2 * fl.b2 / 8;
-            row.tfy = fl.t2;
+            oneFlange(fl.b2, fl.t2);
             break;
         default:
             row.AfY = fl.A1 + fl.A2;

@@ -23,6 +23,7 @@
 #include "platform/core/cp1251.h"
 #include "platform/core/message_box.h"
 #include "sectiondata/section_record.h"
+#include "tests/checks/welded_i_section.h"
 #include "tests/support/scripted_message_boxes.h"
 
 namespace {
@@ -34,22 +35,10 @@ constexpr int kError = platform::kMbOk | platform::kMbIconError;
 constexpr int kWarning = platform::kMbOk | platform::kMbIconWarning;
 const char* const kStepWarning = "Шаг ребер не задан. Устойчивость стенки оценивается по п. 8.5.1";
 
-SectionRecord WeldedI(double tw, double hw, double b1, double t1, double b2, double t2) {
-    SectionRecord s;
-    s.tw = tw;
-    s.hw = hw;
-    s.b1 = b1;
-    s.t1 = t1;
-    s.b2 = b2;
-    s.t2 = t2;
-    s.group = s.index = -1;
-    s.kind = 1;
-    s.filled = 1;
-    return s;
-}
+using checks_testing::WeldedPlates;
 
 SectionRecord Beam() {
-    return WeldedI(10, 1000, 300, 20, 300, 20);
+    return WeldedPlates(10, 1000, 300, 20, 300, 20);
 }
 
 struct BendingRun {
@@ -204,7 +193,7 @@ TEST(BendingShear, FlangeShearByTheFlangesThatCarryQy) {
         SCOPED_TRACE(c.qyIndex);
         testing_support::ScriptedMessageBoxes boxes;
         boxes.AllowAny();
-        BendingRun run(WeldedI(10, 1000, 300, 20, 200, 20));
+        BendingRun run(WeldedPlates(10, 1000, 300, 20, 200, 20));
         run.input.qy_index = c.qyIndex;
         run.Element(0, 6000);
         run.AddRow(0, {0, 0, 100, 0, 0, 100});
@@ -471,7 +460,7 @@ TEST(BendingPerforated, ThreeChecksAtTheGoverningOpenings) {
         SCOPED_TRACE(strengthOn);
         testing_support::ScriptedMessageBoxes boxes;
         boxes.AllowAny();
-        BendingRun run(WeldedI(6, 400, 200, 12, 200, 12));
+        BendingRun run(WeldedPlates(6, 400, 200, 12, 200, 12));
         run.input.perforated = 1;
         run.input.perforation_k = 1.5;
         run.input.perforation_angle = 60;
@@ -500,7 +489,7 @@ TEST(BendingPerforated, ThreeChecksAtTheGoverningOpenings) {
 TEST(BendingStrength, APlasticMomentOfZeroOrLessIsNoCapacity) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.AllowAny();
-    BendingRun run(WeldedI(6, 600, 500, 40, 150, 8), "C255");
+    BendingRun run(WeldedPlates(6, 600, 500, 40, 150, 8), "C255");
     run.input.element_class = 2;
     run.Element(0, 6000);
     run.AddRow(0, {0, 0, 1500, 0, 0, 0});
@@ -517,15 +506,7 @@ TEST(BendingStrength, APlasticMomentOfZeroOrLessIsNoCapacity) {
 // for the tee's type.
 TEST(BendingComposed, TeeWithPlateAsItsIsection) {
     testing_support::ScriptedMessageBoxes boxes;
-    SectionRecord tee;
-    tee.tw = 10;
-    tee.hw = 600;
-    tee.b1 = 300;
-    tee.t1 = 20;
-    tee.group = tee.index = -1;
-    tee.kind = 7;
-    tee.filled = 1;
-    BendingRun run(tee, "C245", checks::kTypeTeeComposed);
+    BendingRun run(WeldedPlates(10, 600, 300, 20, 0, 0, 7), "C245", checks::kTypeTeeComposed);
     run.input.composed = 1;
     run.input.composed_kind = 0;
     run.input.plate_width = 300;

@@ -25,12 +25,14 @@
 #include "platform/core/message_box.h"
 #include "platform/core/number_text.h"
 #include "sectiondata/section_record.h"
+#include "tests/checks/welded_i_section.h"
 #include "tests/support/scripted_message_boxes.h"
 
 namespace {
 
 using checks::CheckWeld_CV;
 using checks::WeldCheckResult;
+using checks_testing::WeldedPlates;
 using sectiondata::SectionRecord;
 
 constexpr int kError = platform::kMbOk | platform::kMbIconError;
@@ -49,20 +51,6 @@ class WeldLog : public checks::EngineHost {
     int clears = 0;
     std::vector<std::pair<std::string, bool>> lines;
 };
-
-SectionRecord Plates(double tw, double hw, double b1, double t1, double b2, double t2, int kind = 1) {
-    SectionRecord s;
-    s.tw = tw;
-    s.hw = hw;
-    s.b1 = b1;
-    s.t1 = t1;
-    s.b2 = b2;
-    s.t2 = t2;
-    s.group = s.index = -1;
-    s.kind = static_cast<std::uint8_t>(kind);
-    s.filled = 1;
-    return s;
-}
 
 struct WeldRun {
     std::unique_ptr<checks::ConditionRecord> record = std::make_unique<checks::ConditionRecord>();
@@ -100,7 +88,7 @@ struct WeldRun {
 };
 
 SectionRecord Beam() {
-    return Plates(10, 1000, 300, 20, 300, 20);
+    return WeldedPlates(10, 1000, 300, 20, 300, 20);
 }
 
 TEST(Welds, WeldedBeamAllPositions) {
@@ -183,7 +171,7 @@ TEST(Welds, TeeWithAPlateEitherWayUp) {
     for (int kind : {0, 1}) {
         SCOPED_TRACE(kind);
         testing_support::ScriptedMessageBoxes boxes;
-        WeldRun run(Plates(10, 600, 300, 20, 0, 0, 7), checks::kTypeTeeComposed);
+        WeldRun run(WeldedPlates(10, 600, 300, 20, 0, 0, 7), checks::kTypeTeeComposed);
         run.input.composed = 1;
         run.input.composed_kind = kind;
         run.input.plate_width = 400;
@@ -234,7 +222,7 @@ TEST(Welds, WeldParametersOfZeroAreAFaultOfTheInput) {
 TEST(Welds, ASectionOfAnotherFamilyAbortsTheRun) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.Expect("Неверный тип сечения элемента 2: 4", "Программная ошибка в CheckWeld_CV", kError);
-    WeldRun run(Plates(6, 200, 0, 0, 0, 0), checks::kTypeRoundTube);
+    WeldRun run(WeldedPlates(6, 200, 0, 0, 0, 0), checks::kTypeRoundTube);
     run.AddRow(2, 1000);
     run.AddRow(3, 1000);
     const WeldCheckResult r = run.Run();

@@ -1,12 +1,32 @@
 #pragma once
-// One welded I-section for the coefficient tests: web 400 x 8, flanges
-// 200 x 12, with its properties worked out by hand.
+// Welded sections for the tests of the check engine: any six plates, and
+// the I-section of the coefficient tests (web 400 x 8, flanges 200 x 12)
+// with its properties worked out by hand.
+#include <cstdint>
+
 #include "sectiondata/section_record.h"
 
 namespace checks_testing {
 
 inline constexpr double kE = 206000;
 inline constexpr double kRy = 240;
+
+// A welded section of six plates: web tw x hw between flange 1 (b1 x t1)
+// and flange 2 (b2 x t2); kind 7 with b2 = t2 = 0 is a welded tee.
+inline sectiondata::SectionRecord WeldedPlates(double tw, double hw, double b1, double t1, double b2,
+                                               double t2, int kind = 1) {
+    sectiondata::SectionRecord s;
+    s.tw = tw;
+    s.hw = hw;
+    s.b1 = b1;
+    s.t1 = t1;
+    s.b2 = b2;
+    s.t2 = t2;
+    s.group = s.index = -1;
+    s.kind = static_cast<std::uint8_t>(kind);
+    s.filled = 1;
+    return s;
+}
 
 inline sectiondata::SectionRecord WeldedI() {
     sectiondata::SectionRecord s;
