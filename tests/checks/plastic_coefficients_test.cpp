@@ -4,20 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/checks/welded_i_section.h"
+
 namespace {
 
 using namespace checks;
 using sectiondata::SectionRecord;
 
+// The plates of a section: web tw x hw, flanges b1 x t1 and b2 x t2.
 SectionRecord Plates(double tw, double hw, double b1, double t1, double b2, double t2) {
-    SectionRecord s;
-    s.tw = tw;
-    s.hw = hw;
-    s.b1 = b1;
-    s.t1 = t1;
-    s.b2 = b2;
-    s.t2 = t2;
-    return s;
+    return checks_testing::WeldedPlates(tw, hw, b1, t1, b2, t2);
 }
 
 TEST(PlasticCoefficients, TableE1) {
