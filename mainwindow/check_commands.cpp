@@ -18,6 +18,7 @@
 #include "platform/qt/text.h"
 #include "sectiondata/common/numeric.h"
 #include "sectiondata/plates.h"
+#include "sectiondata/steels.h"
 
 namespace {
 
@@ -27,18 +28,18 @@ constexpr int kWarningBox = platform::kMbOk | platform::kMbIconWarning;
 QString NumberText(double x) {
     return gui::ToQ(mainwindow::FloatToText(x));
 }
+// A result printed in fixed notation with `decimals` decimals at most.
+QString ResultText(double x, int decimals) {
+    return gui::ToQ(mainwindow::FixedText(x, decimals));
+}
 std::string Fixed(double x, int decimals) {
     return platform::FormatFixed(x, decimals);
 }
 
-// The steel's name in the messages: its grade key without the suffix of its
-// source table.
-std::string SteelName(std::string key) {
-    for (const char* suffix : {"BG", "G", "R"}) {
-        const std::size_t at = key.find(suffix);
-        if (at != std::string::npos) key.erase(at, std::char_traits<char>::length(suffix));
-    }
-    return platform::Cp1251ToUtf8(key);
+// The steel's name in the messages: the grade as the material dialog lists
+// it.
+std::string SteelName(const std::string& key) {
+    return platform::Cp1251ToUtf8(sectiondata::GradeOfKey(key));
 }
 
 bool ReportableStatus(int status) {
@@ -82,15 +83,29 @@ void TSelectProfilSectForm::ActivateDataPage(DataPage page) {
 
 // --- Commands ----------------------------------------------------------------------
 
-// Commits the tables not yet applied; false when loads were edited and the
-// user declines to go on with the design forces made before.
-bool TSelectProfilSectForm::CommitTablesAndConfirmLoads() {
-    if (State.LengthsApplied == 0) BitBtn_ApplyLenClick();
+bool TSelectProfilSectForm::CommitPendingTables() {
+    // What the editors hold counts as typed.
+    StringGrid_Length->CommitEditor();
+    StringGrid_RSU->CommitEditor();
+    // The rows shown belong to CurrentElement: they go first, before the
+    // lengths' commit shows element 1.
     if (State.RsuApplied == 0) BitBtn_ApplyRSUClick();
+    if (State.RsuApplied == 0) return false;
+    // An empty table has nothing to commit.
+    if (State.LengthsApplied == 0 && ProfData->ElementCount > 0) BitBtn_ApplyLenClick();
+    return State.LengthsApplied != 0 || ProfData->ElementCount <= 0;
+}
+
+// Commits the tables not yet applied; false when a commit was refused, or
+// when loads were edited and the user declines to go on with the design
+// forces made before.
+bool TSelectProfilSectForm::CommitTablesAndConfirmLoads() {
+    if (!CommitPendingTables()) return false;
     return State.LoadsEdited != 1 ||
-           platform::MessageBox("Значения нагрузок были изменены, но в РСУ не включены. Продолжить выполнение c "
-                                "прежними РСУ?",
-                                "", platform::kMbYesNo | platform::kMbIconQuestion) != platform::kIdNo;
+           platform::MessageBox(
+               "Значения нагрузок были изменены, но в РСУ не включены. Продолжить выполнение c "
+               "прежними РСУ?",
+               "", platform::kMbYesNo | platform::kMbIconQuestion) != platform::kIdNo;
 }
 
 bool TSelectProfilSectForm::RefuseWithoutSection() {
@@ -156,6 +171,10 @@ void TSelectProfilSectForm::BitBtnCheckClick() {
             break;
         }
         case project::kSectionWeldedI:
+            // The section checked is the one the frame shows: its typed
+            // plates and weld leg, or its box and no run.
+            if (Sect_Param_WeldFrame1->Read_sect() > 0) return;
+            d.kf = Sect_Param_WeldFrame1->kf;
             if (!CheckWeld()) return;
             SectChecking(0, 0);
             break;
@@ -199,13 +218,6 @@ void TSelectProfilSectForm::BitBtnExecClick() {
     Draw_prof_ax(State.ShownItem);
 }
 
-void TSelectProfilSectForm::ClearRunTexts() {
-    for (QLabel* l : {Label_mass, Label_mass_c, Label_mass_weld, Label_conditions, Label_conditions_c,
-                      Label_add_conditions, Label_add_conditions_c})
-        l->clear();
-    TabSheet_KI->SetTabVisible(false);
-}
-
 void TSelectProfilSectForm::SectChecking(int item, int variant) {
     platform::MessageBoxCommandScope scope;
     project::SelectProfData& d = *ProfData;
@@ -237,8 +249,7 @@ void TSelectProfilSectForm::SectChecking(int item, int variant) {
     } catch (...) {
         platform::MessageBox("Executive:Программная ошибка", " ", kErrorBox);
         // The results of the run are incomplete: nothing to report on.
-        ClearRunTexts();
-        State.ReportAllowed = 0;
+        HideResults();
         return;
     }
     ShowRunResult(status, item < 0, best, mass);
@@ -259,8 +270,7 @@ void TSelectProfilSectForm::ShowRunResult(int status, bool selection, int best, 
                 "Проверка сечения прервана. Сечение не может считаться удовлетворяющим условиям прочности и "
                 "устойчивости.",
                 " ", kErrorBox);
-        ClearRunTexts();
-        State.ReportAllowed = 0;
+        HideResults();
         return;
     }
 
@@ -331,7 +341,7 @@ void TSelectProfilSectForm::ShowRunResult(int status, bool selection, int best, 
     TabSheet_KI->SetTabVisible(true);
     Sect_Param_WeldFrame1->setVisible(true);
 
-    const QString massText = "Масса профиля " + NumberText(common::RoundTo(mass, 1));
+    const QString massText = "Масса профиля " + ResultText(common::RoundTo(mass, 1), 1);
     for (QLabel* l : {Label_mass_c, Label_mass, Label_mass_weld}) l->setText(massText);
     const std::string note = State.ThicknessRangeHit != 0
                                  ? "Возможно, из-за ограничения на толщиу проката для выбранного материала."
@@ -353,11 +363,11 @@ void TSelectProfilSectForm::ShowRunResult(int status, bool selection, int best, 
         const std::string prefix = RadioGroup_1_or_2->ItemIndex() == 1 ? "Парные симметричные ребра с шагом "
                                                                        : "Односторонние ребра с шагом ";
         if (a < 1e6) {
-            const QString step = gui::ToQ(prefix) + NumberText(a) + " мм";
+            const QString step = gui::ToQ(prefix) + ResultText(a, 1) + " мм";
             Label_edge_step->setText(step);
             Label_edge_weld->setText(step);
-            const QString param =
-                "Ширина выступающей части " + NumberText(b) + " мм; " + "толщина " + NumberText(t) + " мм.";
+            const QString param = "Ширина выступающей части " + ResultText(b, 1) + " мм; " + "толщина " +
+                                  ResultText(t, 1) + " мм.";
             Label_edge_param->setText(param);
             Label_edge_param_weld->setText(param);
         } else {

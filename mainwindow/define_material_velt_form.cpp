@@ -1,5 +1,6 @@
 #include "mainwindow/define_material_velt_form.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QStyle>
@@ -143,15 +144,24 @@ TDefine_Material_VELTForm::TDefine_Material_VELTForm(QWidget* parent) : gui::For
     Label_gamma_m = new QLabel("Коэффициент надежности по материалу    m");
     Label11 = new QLabel("γ");  // stands before the "m" of the caption
     Edit_gamma_m = new gui::Edit("1.025");
-    other->addWidget(Label9, 0, 0, 1, 2);
-    other->addWidget(Edit_dens, 0, 2);
+    // The "γ" stands in the blanks of the caption, just before its "m":
+    // both labels share one cell, the γ indented to end where the m begins.
+    const QString caption = Label_gamma_m->text();
+    const QFontMetrics metrics = Label_gamma_m->fontMetrics();
+    Label_gamma_m->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label11->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label11->setIndent(metrics.horizontalAdvance(caption.left(caption.size() - 1)) -
+                       metrics.horizontalAdvance(Label11->text()));
+    other->addWidget(Label9, 0, 0);
+    other->addWidget(Edit_dens, 0, 1);
     other->addWidget(Label_gamma_m, 1, 0);
-    other->addWidget(Label11, 1, 1);
-    other->addWidget(Edit_gamma_m, 1, 2);
+    other->addWidget(Label11, 1, 0);
+    other->addWidget(Edit_gamma_m, 1, 1);
     left->addLayout(other);
     for (gui::Edit* e : {Edit_E, Edit_G, Edit_nu, Edit_dens, Edit_gamma_m}) {
         e->setReadOnly(true);
         e->setMaximumWidth(70);
+        e->FitWidthTo("0000000");
     }
     middle->addLayout(left);
 
@@ -159,6 +169,7 @@ TDefine_Material_VELTForm::TDefine_Material_VELTForm(QWidget* parent) : gui::For
     auto* prop = new QVBoxLayout(GroupBox_Prop);
     StringGrid_Prop = new gui::StringGrid(3, 2);
     StringGrid_Prop->SetNumberColumn(false);
+    StringGrid_Prop->SetFitColumnsToText(true);
     StringGrid_Prop->SetColWidth(0, 138);
     StringGrid_Prop->SetColWidth(1, 60);
     StringGrid_Prop->SetColWidth(2, 56);

@@ -1,6 +1,9 @@
 // The table of the design force combinations of the current element:
 // showing, typing, adding, deleting, pasting and committing its rows.
 #include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "mainwindow/element_rows.h"
 #include "mainwindow/grid_paste.h"
@@ -21,6 +24,13 @@ constexpr int kRsuValues = 6;
 
 QString NumberText(double x) {
     return gui::ToQ(mainwindow::FloatToText(x));
+}
+
+// The field name of a cell in the parser's boxes: the element, the row and
+// the column title ("Элемент №1, РСУ №2: N, кН").
+std::string RowCellLabel(int element, int row, const QString& title) {
+    return "Элемент №" + std::to_string(element + 1) + ", РСУ №" + std::to_string(row + 1) + ": " +
+           gui::FromQ(title);
 }
 
 int CountedRows(const project::SelectProfData& d, int element) {
@@ -94,19 +104,27 @@ bool TSelectProfilSectForm::ReadRow_RSU(bool countNewRow) {
     if (e < 0 || e >= kMaxElements) return false;
     const int n = CountedRows(d, e);
     gui::StringGrid& grid = *StringGrid_RSU;
+    // Every row is read before anything is stored: a refused cell leaves the
+    // element's rows as they were. Rows missing from the grid keep their
+    // stored values.
+    const int rows = std::min(n, grid.RowCount() - 1);
+    std::vector<std::array<double, kRsuValues>> values(static_cast<std::size_t>(std::max(rows, 0)));
     bool allRead = true;
-    // Rows missing from the grid keep their stored values.
-    for (int r = 0; r < n && r + 1 < grid.RowCount() && allRead; ++r) {
-        double v[kRsuValues] = {};
+    for (int r = 0; r < rows && allRead; ++r) {
+        std::array<double, kRsuValues>& v = values[static_cast<std::size_t>(r)];
         for (int c = 0; c < kRsuValues && allRead; ++c)
-            allRead = common::ParseNumberField(gui::FromQ(grid.Cell(c + 1, 0)),
-                                               gui::FromQ(grid.Cell(c + 1, r + 1)), &v[c]) == 0;
-        if (!allRead) break;
-        const std::size_t ei = static_cast<std::size_t>(e), ri = static_cast<std::size_t>(r);
-        for (int f = 0; f < project::kRsuForces; ++f) d.Rsu[ei][ri][static_cast<std::size_t>(f)] = v[f];
-        d.qz[ei][ri] = v[5];
+            allRead = common::ParseNumberField(RowCellLabel(e, r, grid.Cell(c + 1, 0)),
+                                               gui::FromQ(grid.Cell(c + 1, r + 1)),
+                                               &v[static_cast<std::size_t>(c)]) == 0;
     }
     if (allRead) {
+        const std::size_t ei = static_cast<std::size_t>(e);
+        for (int r = 0; r < rows; ++r) {
+            const std::size_t ri = static_cast<std::size_t>(r);
+            for (int f = 0; f < project::kRsuForces; ++f)
+                d.Rsu[ei][ri][static_cast<std::size_t>(f)] = values[ri][static_cast<std::size_t>(f)];
+            d.qz[ei][ri] = values[ri][5];
+        }
         grid.SetColCount(kRsuColumns);
         State.ProjectModified = 1;
     }
@@ -171,17 +189,35 @@ void TSelectProfilSectForm::BitBtn_Del_RSUClick() {
 }
 
 void TSelectProfilSectForm::BitBtn_ApplyRSUClick() {
+    project::SelectProfData& d = *ProfData;
+    const std::size_t e = static_cast<std::size_t>(std::clamp(State.CurrentElement, 0, kMaxElements - 1));
+    // A commit is all or nothing: a refused cell (its box has named it) or
+    // rows that do not validate leave the element's rows as they were, and
+    // the table pending.
+    const auto keptForces = d.Rsu[e];
+    const auto keptQz = d.qz[e];
     SelectedRsuRow = -1;
-    ReadRow_RSU(false);
-    StringGrid_RSUMySelect(CountedRows(*ProfData, State.CurrentElement));
-    if (Check_RSU() != 0) return;
+    const bool read = ReadRow_RSU(false);
+    StringGrid_RSUMySelect(CountedRows(d, State.CurrentElement));
+    if (!read || Check_RSU() != 0) {
+        d.Rsu[e] = keptForces;
+        d.qz[e] = keptQz;
+        State.RsuApplied = 0;
+        return;
+    }
     State.ProjectModified = 1;
     HideResults();
     State.RsuApplied = 1;
 }
 
 void TSelectProfilSectForm::SpeedButtonPaste_RSUClick() {
-    PasteExcelDataFromClipboard(*StringGrid_RSU);
+    if (PasteExcelDataFromClipboard(*StringGrid_RSU)) RsuCellEdited();
+}
+
+void TSelectProfilSectForm::RsuCellEdited() {
+    State.RsuApplied = 0;
+    State.ProjectModified = 1;
+    HideResults();
 }
 
 std::array<double, 6> TSelectProfilSectForm::GetLoadFromRSU() const {
@@ -200,6 +236,9 @@ void TSelectProfilSectForm::BitBtn_DrawClick() {
     if (ProfData->RsuSource == project::kRsuTyped) {
         BitBtn_ApplyRSUClick();
         SelectedRsuRow = kept;
+        // Refused rows are not drawn: the picture would show other forces
+        // than the table.
+        if (State.RsuApplied == 0) return;
     }
     if (Hooks.ShowDesignForces) Hooks.ShowDesignForces(GetLoadFromRSU(), 0);
 }

@@ -2,6 +2,8 @@
 // committing the elements of the member, and switching the effective lengths
 // between lengths lef and factors mu.
 #include <algorithm>
+#include <array>
+#include <string>
 #include <vector>
 
 #include "mainwindow/element_rows.h"
@@ -21,6 +23,12 @@ constexpr int kRsuColumns = 7;
 
 QString Trimmed(double x, int digits) {
     return gui::ToQ(common::FormatFixedTrimmed(x, 7, digits));
+}
+
+// The field name of a cell in the parser's boxes: the element and the
+// column title ("Элемент №2: Длина L, м").
+std::string ElementCellLabel(int element, const QString& title) {
+    return "Элемент №" + std::to_string(element) + ": " + gui::FromQ(title);
 }
 
 }  // namespace
@@ -57,26 +65,35 @@ bool TSelectProfilSectForm::ReadRow_Len(bool countNewRow) {
     gui::StringGrid& grid = *StringGrid_Length;
     const int n = std::clamp(d.ElementCount, 0, kMaxElements);
     const bool mu = RadioGroup_mu->ItemIndex() == 1;
+    // The whole table is read before anything is stored: a refused cell
+    // leaves every element as it was. Rows missing from the grid keep their
+    // stored values.
+    const int rows = std::min(n, grid.RowCount() - 1);
+    std::vector<std::array<double, 4>> values(static_cast<std::size_t>(std::max(rows, 0)));
     bool allRead = true;
-    // Rows missing from the grid keep their stored values.
-    for (int i = 1; i <= n && i < grid.RowCount(); ++i) {
-        double v[4] = {0, 0, 0, 0};
+    for (int i = 1; i <= rows && allRead; ++i) {
+        std::array<double, 4>& v = values[static_cast<std::size_t>(i - 1)];
         for (int c = 0; c < 4 && allRead; ++c)
-            allRead = common::ParseNonNegative(gui::FromQ(grid.Cell(c + 1, 0)),
-                                               gui::FromQ(grid.Cell(c + 1, i)), &v[c]) == 0;
-        if (!allRead) break;
-        for (int c = 0; c < 4; ++c) grid.SetCell(c + 1, i, Trimmed(v[c], 3));
-        const std::size_t e = static_cast<std::size_t>(i - 1);
-        d.L[e] = v[0] * 1000;
-        d.l_c[e] = v[3] * 1000;
-        if (mu) {
-            d.mu_XZ[e] = v[1];
-            d.mu_XY[e] = v[2];
-            d.lef_XZ[e] = v[1] * d.L[e];
-            d.lef_XY[e] = v[2] * d.L[e];
-        } else {
-            d.lef_XZ[e] = v[1] * 1000;
-            d.lef_XY[e] = v[2] * 1000;
+            allRead = common::ParseNonNegative(ElementCellLabel(i, grid.Cell(c + 1, 0)),
+                                               gui::FromQ(grid.Cell(c + 1, i)),
+                                               &v[static_cast<std::size_t>(c)]) == 0;
+    }
+    if (allRead) {
+        for (int i = 1; i <= rows; ++i) {
+            const std::array<double, 4>& v = values[static_cast<std::size_t>(i - 1)];
+            for (int c = 0; c < 4; ++c) grid.SetCell(c + 1, i, Trimmed(v[static_cast<std::size_t>(c)], 3));
+            const std::size_t e = static_cast<std::size_t>(i - 1);
+            d.L[e] = v[0] * 1000;
+            d.l_c[e] = v[3] * 1000;
+            if (mu) {
+                d.mu_XZ[e] = v[1];
+                d.mu_XY[e] = v[2];
+                d.lef_XZ[e] = v[1] * d.L[e];
+                d.lef_XY[e] = v[2] * d.L[e];
+            } else {
+                d.lef_XZ[e] = v[1] * 1000;
+                d.lef_XY[e] = v[2] * 1000;
+            }
         }
     }
     if (countNewRow) d.ElementCount = std::min(n + 1, kMaxElements);
@@ -95,20 +112,39 @@ void TSelectProfilSectForm::StringGrid_LengthMySelect(int row) {
     SelectedElementRow = row;
 }
 
+// Pending design-force rows belong to CurrentElement: they are committed to
+// it before another element is shown. False when the commit was refused
+// (its box has said why); the rows then stay on show.
+bool TSelectProfilSectForm::CommitRowsBeforeElementChange() {
+    StringGrid_RSU->CommitEditor();
+    if (State.RsuApplied == 0) BitBtn_ApplyRSUClick();
+    return State.RsuApplied != 0;
+}
+
 void TSelectProfilSectForm::StringGrid_LengthSelectCell(int ACol, int ARow) {
-    if (State.RsuApplied == 0) BitBtn_ApplyRSUClick();  // pending rows belong to CurrentElement
+    if (!CommitRowsBeforeElementChange()) {
+        StringGrid_LengthMySelect(State.CurrentElement + 1);  // the element whose rows stay on show
+        return;
+    }
     StringGrid_LengthMySelect(ARow);
     StringGrid_Length->SetEditing(ACol != 0 && ARow != 0 && ProfData->RsuSource == project::kRsuTyped);
     OutRSU(ARow);
 }
 
 // The user chose a cell: as StringGrid_LengthSelectCell, the grid keeping
-// the cell the user chose.
-void TSelectProfilSectForm::LengthCellChosen(int ACol, int ARow) {
-    if (State.RsuApplied == 0) BitBtn_ApplyRSUClick();
+// the cell the user chose. False when the choice is refused.
+bool TSelectProfilSectForm::LengthCellChosen(int ACol, int ARow) {
+    if (!CommitRowsBeforeElementChange()) return false;
     SelectedElementRow = ARow;
     StringGrid_Length->SetEditing(ACol != 0 && ARow != 0 && ProfData->RsuSource == project::kRsuTyped);
     OutRSU(ARow);
+    return true;
+}
+
+void TSelectProfilSectForm::LengthCellEdited() {
+    State.LengthsApplied = 0;
+    State.ProjectModified = 1;
+    HideResults();
 }
 
 void TSelectProfilSectForm::RadioGroup_muClick() {
@@ -235,11 +271,25 @@ void TSelectProfilSectForm::BitBtn_DelElemClick() {
 void TSelectProfilSectForm::BitBtn_ApplyLenClick() {
     project::SelectProfData& d = *ProfData;
     if (d.ElementCount <= 0) return;
+    // A commit is all or nothing: a refused cell (its box has named it) or a
+    // table that does not validate leaves the elements as they were, and
+    // the table pending.
+    const std::array<project::SelectProfData::ElementValues, 6> kept = {d.L,     d.lef_XZ, d.lef_XY,
+                                                                        d.mu_XZ, d.mu_XY,  d.l_c};
     SelectedElementRow = -1;
-    ReadRow_Len(false);
+    const bool read = ReadRow_Len(false);
     StringGrid_LengthMySelect(d.ElementCount);
     Label_plane->setText("Количество элементов ");
-    if (Check_Len() != 0) return;
+    if (!read || Check_Len() != 0) {
+        d.L = kept[0];
+        d.lef_XZ = kept[1];
+        d.lef_XY = kept[2];
+        d.mu_XZ = kept[3];
+        d.mu_XY = kept[4];
+        d.l_c = kept[5];
+        State.LengthsApplied = 0;
+        return;
+    }
     Label_plane->setText("Количество элементов " + QString::number(d.ElementCount));
     State.ProjectModified = 1;
     HideResults();
@@ -249,5 +299,5 @@ void TSelectProfilSectForm::BitBtn_ApplyLenClick() {
 }
 
 void TSelectProfilSectForm::SpeedButtonPaste_LengthClick() {
-    PasteExcelDataFromClipboard(*StringGrid_Length);
+    if (PasteExcelDataFromClipboard(*StringGrid_Length)) LengthCellEdited();
 }

@@ -10,4 +10,14 @@ namespace mainwindow {
 // gives "0.8", 1.0 gives "1".
 std::string FloatToText(double x);
 
+// The shortest text in fixed notation that reads back as exactly x, with
+// the user's decimal separator: 12.5 gives "12.5", 300 gives "300".
+std::string ExactText(double x);
+
+// x in fixed notation with at most `decimals` decimals, trailing zeros
+// dropped, the user's decimal separator and never an exponent: the numbers
+// the windows print as results. 149.66 with 1 gives "149.7", 150 gives
+// "150", 1.88e16 gives "18800000000000000".
+std::string FixedText(double x, int decimals);
+
 }  // namespace mainwindow

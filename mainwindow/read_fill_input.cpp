@@ -101,8 +101,12 @@ std::optional<int> ItemFromReal(double value) {
 }  // namespace
 
 void TSelectProfilSectForm::BindInputHandlers() {
-    StringGrid_Length->OnSelectCell = [this](int col, int row, bool&) { LengthCellChosen(col, row); };
+    StringGrid_Length->OnSelectCell = [this](int col, int row, bool& canSelect) {
+        canSelect = LengthCellChosen(col, row);
+    };
     StringGrid_RSU->OnSelectCell = [this](int col, int row, bool&) { RsuCellChosen(col, row); };
+    StringGrid_Length->OnEditCell = [this](int, int) { LengthCellEdited(); };
+    StringGrid_RSU->OnEditCell = [this](int, int) { RsuCellEdited(); };
     RadioGroup_mu->OnClick = [this] { RadioGroup_muClick(); };
     BitBtn_AddElem->OnClick = [this] { BitBtn_AddElemClick(); };
     BitBtn_DelElem->OnClick = [this] { BitBtn_DelElemClick(); };
@@ -132,6 +136,9 @@ void TSelectProfilSectForm::RedrawScheme() {
 }
 
 void TSelectProfilSectForm::HideResults() {
+    for (QLabel* l : {Label_mass, Label_mass_c, Label_mass_weld, Label_conditions, Label_conditions_c,
+                      Label_add_conditions, Label_add_conditions_c})
+        l->clear();
     TabSheet_KI->SetTabVisible(false);
     State.ReportAllowed = 0;
 }

@@ -176,8 +176,9 @@ void TSelectProfilSectForm::Show_prof(int row) {
             const bool red = !std::isfinite(f) || rounded > 1.0;
             if (red) State.AllWithinLimits = 0;
             if (Utilisation.perform_flags[ki][ji] != 1) continue;
-            const QString text = std::isfinite(f) && f >= 0 ? " " + gui::ToQ(mainwindow::FloatToText(rounded))
-                                                            : QString("  -");
+            const QString text = std::isfinite(f) && f >= 0
+                                     ? " " + gui::ToQ(mainwindow::FixedText(rounded, 2))
+                                     : QString("  -");
             columns[k]->Append(text, red ? QColor(Qt::red) : QColor(Qt::black));
         }
     }

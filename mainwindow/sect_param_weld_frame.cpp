@@ -7,18 +7,29 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string>
 
 #include "mainwindow/input_text.h"
+#include "platform/core/message_box.h"
 #include "platform/core/number_text.h"
 #include "platform/qt/text.h"
 #include "sectiondata/common/number_input.h"
 
 namespace {
 
-// Smallest plates the frame accepts, mm: a width or height below them is
-// raised silently.
+// Smallest plates the frame accepts, mm: a smaller value is refused.
 constexpr double kMinPlateSize = 10.0;
 constexpr double kMinThickness = 1.0;
+
+// The widest dimension the edits show whole: four digits and a decimal,
+// with a digit to spare.
+const QString kDimensionSample = "00000.0";
+
+// A dimension exactly as the record holds it: the text reads back as the
+// same value.
+QString DimensionText(double x) {
+    return gui::ToQ(mainwindow::ExactText(x));
+}
 
 }  // namespace
 
@@ -47,6 +58,7 @@ TSect_Param_WeldFrame::TSect_Param_WeldFrame(sectiondata::SectionRecord*& sectio
         row.label = new QLabel(row.caption);
         row.edit = new gui::Edit("0");
         row.edit->setMaximumWidth(60);
+        row.edit->FitWidthTo(kDimensionSample);
         row.box = new gui::CheckBox;
         grid->addWidget(row.label, r, 0);
         grid->addWidget(row.edit, r, 1);
@@ -59,6 +71,7 @@ TSect_Param_WeldFrame::TSect_Param_WeldFrame(sectiondata::SectionRecord*& sectio
     Label_kf_dvut = new QLabel("Катет сварного шва, мм");
     Edit_kf_dvut = new gui::Edit("8");
     Edit_kf_dvut->setMaximumWidth(60);
+    Edit_kf_dvut->FitWidthTo(kDimensionSample);
     grid->addWidget(Label_kf_dvut, r, 0);
     grid->addWidget(Edit_kf_dvut, r, 1);
     ++r;
@@ -105,20 +118,28 @@ void TSect_Param_WeldFrame::Check_Original() {
 void TSect_Param_WeldFrame::Weld_Change() {
     if (Section == nullptr) return;
     const sectiondata::SectionRecord& s = *Section;
-    auto fixed = [](double x, int decimals) { return gui::ToQ(platform::FormatFixed(x, decimals)); };
-    Edit_b->SetText(fixed(s.tw, 1));
-    Edit_h_1->SetText(fixed(s.hw, 0));
-    Edit_b1->SetText(fixed(s.b1, 0));
-    Edit_h1->SetText(fixed(s.t1, 0));
-    Edit_b2->SetText(fixed(s.b2, 0));
-    Edit_h2->SetText(fixed(s.t2, 0));
-    Edit_kf_dvut->SetText(gui::ToQ(mainwindow::FloatToText(kf)));
+    Edit_b->SetText(DimensionText(s.tw));
+    Edit_h_1->SetText(DimensionText(s.hw));
+    Edit_b1->SetText(DimensionText(s.b1));
+    Edit_h1->SetText(DimensionText(s.t1));
+    Edit_b2->SetText(DimensionText(s.b2));
+    Edit_h2->SetText(DimensionText(s.t2));
+    Edit_kf_dvut->SetText(DimensionText(kf));
 }
 
 void TSect_Param_WeldFrame::Write_sect() {
     for (gui::Edit* e : {Edit_b1, Edit_h1, Edit_h_1, Edit_b, Edit_b2, Edit_h2}) e->SetText("0");
     Weld_Change();
-    DrawSect();
+    // The edits show the record's values exactly: the record is the section
+    // on show. A value below the frame's bounds (a stored or designed
+    // section) is refused when the section is next read.
+    if (Section == nullptr) return;
+    sectiondata::SectionRecord& s = *Section;
+    s.filled = 1;
+    s.group = -1;
+    s.index = -1;
+    s.orientation = 0;
+    if (DrawSketch) DrawSketch(*this);
 }
 
 int TSect_Param_WeldFrame::Read_sect() {
@@ -130,27 +151,41 @@ int TSect_Param_WeldFrame::Read_sect() {
         const QLabel* label;
         const gui::Edit* edit;
         double* value;
+        double lowest;  // mm; 0 for the weld leg, whose absence the run reports
     };
+    // Read into temporaries: a refused field leaves the record's values.
+    double b1 = 0, t1 = 0, hw = 0, tw = 0, b2 = 0, t2 = 0, leg = 0;
     const Field fields[] = {
-        {Label_b1, Edit_b1, &s.b1},         {Label_h1, Edit_h1, &s.t1}, {Label_h_1, Edit_h_1, &s.hw},
-        {Label_b, Edit_b, &s.tw},           {Label_b2, Edit_b2, &s.b2}, {Label_h2, Edit_h2, &s.t2},
-        {Label_kf_dvut, Edit_kf_dvut, &kf},
+        {Label_b1, Edit_b1, &b1, kMinPlateSize},   {Label_h1, Edit_h1, &t1, kMinThickness},
+        {Label_h_1, Edit_h_1, &hw, kMinPlateSize}, {Label_b, Edit_b, &tw, kMinThickness},
+        {Label_b2, Edit_b2, &b2, kMinPlateSize},   {Label_h2, Edit_h2, &t2, kMinThickness},
+        {Label_kf_dvut, Edit_kf_dvut, &leg, 0},
     };
     for (const Field& f : fields) {
-        const int status =
-            common::ParseNonNegative(gui::FromQ(f.label->text()), gui::FromQ(f.edit->Text()), f.value);
+        const std::string label = gui::FromQ(f.label->text());
+        const std::string text = gui::FromQ(f.edit->Text().trimmed());
+        const int status = common::ParseNonNegative(label, text, f.value);
         if (status != 0) return status;
+        // A plate thinner or narrower than the bound is no section to check
+        // (raising it silently would check a larger section than typed).
+        if (*f.value < f.lowest) {
+            platform::MessageBox("Заданное значение (" + text + ") меньше нижней границы " +
+                                     platform::FormatFixed(f.lowest, 0) + " мм",
+                                 "Поле \"" + label + "\"", platform::kMbOk | platform::kMbIconError);
+            return 1;
+        }
     }
+    s.b1 = b1;
+    s.t1 = t1;
+    s.hw = hw;
+    s.tw = tw;
+    s.b2 = b2;
+    s.t2 = t2;
+    kf = leg;
     s.filled = 1;
     s.group = -1;
     s.index = -1;
     s.orientation = 0;
-    s.b1 = std::max(s.b1, kMinPlateSize);
-    s.b2 = std::max(s.b2, kMinPlateSize);
-    s.hw = std::max(s.hw, kMinPlateSize);
-    s.tw = std::max(s.tw, kMinThickness);
-    s.t1 = std::max(s.t1, kMinThickness);
-    s.t2 = std::max(s.t2, kMinThickness);
     return 0;
 }
 

@@ -22,9 +22,9 @@ using sectiondata::TStandartProfil;
 const QStringList kTypeItems = {"0. Тип не выбран",       "1. Двутавр",       "2. Труба квадратная",
                                 "3. Труба прямоугольная", "4. Труба круглая", "5. Тавр"};
 
-// The general number text of the grids.
+// The catalogue values in the grids: fixed notation, up to three decimals.
 QString General(double x) {
-    return gui::ToQ(mainwindow::FloatToText(x));
+    return gui::ToQ(mainwindow::FixedText(x, 3));
 }
 QString Fixed(double x, int decimals) {
     return gui::ToQ(platform::FormatFixed(x, decimals));

@@ -114,7 +114,8 @@ void TSelectProfilSectForm::ShowSteelOfKind(int gradeList) {
 
 void TSelectProfilSectForm::CommonKindSteps(int gradeList) {
     project::SelectProfData& d = *ProfData;
-    TabSheet_KI->SetTabVisible(false);
+    // The results of the last run belong to another section.
+    HideResults();
     RadioGroup_1_or_2->setVisible(false);
     RadioGroup_Loads->setVisible(true);
     ShowSteelOfKind(gradeList);
@@ -140,8 +141,8 @@ void TSelectProfilSectForm::RadioButton_DvutavrClick() {
     CheckBoxAddLimit->setEnabled(true);
     if (!filling) CheckBoxAddLimit->SetChecked(false);
     SpeedButton_WeldParam->setVisible(false);
-    Label_add_conditions->setText(" ");
     CommonKindSteps(kGradeListRolled);
+    Label_add_conditions->setText(" ");
     ComboBox_TypeElemChange();
     Config_RSU(0);
     State.LoadsEdited = 0;
@@ -277,6 +278,7 @@ void TSelectProfilSectForm::ComboBox_TubeChange() {
     State.TubeShape = 2 + item;
     RadioButton_Tube->setText(item == 2 ? "Трубы сварные ГОСТ Р 58064"
                                         : "Профили гнутые замкнутые ГОСТ 30245");
+    HideResults();  // the results of the last run belong to another series
     Show_prof(0);
     Draw_prof_ax(0);
     State.ProjectModified = 1;
@@ -330,6 +332,8 @@ void TSelectProfilSectForm::ComboBox_Dvutavr_TUChange() {
 void TSelectProfilSectForm::SeriesListChanged(int item, bool gost) {
     project::SelectProfData& d = *ProfData;
     if (item < 0) return;
+    // The results of the last run belong to another series.
+    HideResults();
     d.SeriesItem = item;
     ShowSeriesIndex(item);
     ShowFamilyPage(*SectSelectCom_ParamFrame1, gost);
@@ -357,8 +361,6 @@ void TSelectProfilSectForm::SectSelectCom_ParamFrame1RadioGroup_TUClick() {
 void TSelectProfilSectForm::SeriesChosen(int item) {
     project::SelectProfData& d = *ProfData;
     ShowSeriesIndex(item);
-    Label_mass->clear();
-    Label_conditions->clear();
     HideResults();
     d.SeriesItem = item;
     d.Series = d.DvutavrBase + d.SeriesItem;
@@ -369,9 +371,6 @@ void TSelectProfilSectForm::SeriesChosen(int item) {
 
 void TSelectProfilSectForm::SectSelectCom_ParamFrame1ComboBox_profilChange() {
     project::SelectProfData& d = *ProfData;
-    Label_mass->clear();
-    Label_conditions->clear();
-    Label_add_conditions->clear();
     HideResults();
     SectSelectCom_ParamFrame1->ComboBox_profilChange();
     d.SeriesItem = SeriesIndex();
@@ -437,7 +436,6 @@ void TSelectProfilSectForm::CheckBoxAddLimitClick() {
 void TSelectProfilSectForm::Sect_Param_WeldFrame1BitBtn_ApplyClick() {
     Sect_Param_WeldFrame1->BitBtn_ApplyClick();
     ProfData->kf = Sect_Param_WeldFrame1->kf;
-    Label_mass_weld->clear();
-    TabSheet_KI->SetTabVisible(false);
+    HideResults();
     Draw_prof_ax(-1);
 }

@@ -52,9 +52,13 @@ QLabel* NewResultLabel() {
     return l;
 }
 
+// The widest value a number field of the window shows whole.
+const QString kNumberSample = "00000.00";
+
 Edit* NewNumberEdit(const QString& text, int width = 60) {
     auto* e = new Edit(text);
     e->setMaximumWidth(width);
+    e->FitWidthTo(kNumberSample);
     return e;
 }
 
@@ -372,6 +376,7 @@ QWidget* TSelectProfilSectForm::BuildCommonPage() {
     RadioGroup_CheckEdge = new RadioGroup("", {"Шаг ребер не задан", "Шаг ребер задан"}, 0);
     LabeledEdit_a = new LabeledEdit("Шаг поперечных ребер (мм)   ", "500");
     LabeledEdit_a->setMaximumWidth(70);
+    LabeledEdit_a->FitWidthTo(kNumberSample);
     CheckBox_edge_choose = new CheckBox("Подобрать ребра жесткости");
     RadioGroup_1_or_2 = new RadioGroup("", {"Односторонние", "Парные симметричные"}, 0);
     edge->addWidget(RadioGroup_CheckEdge, 0, 0, 1, 2);
@@ -422,6 +427,7 @@ QWidget* TSelectProfilSectForm::BuildLengthPage() {
     StringGrid_Length = new gui::StringGrid(5, 2);
     StringGrid_Length->SetEditing(true);
     StringGrid_Length->SetDefaultColWidth(72);
+    StringGrid_Length->SetFitColumnsToText(true);
     lengths->addWidget(Label_GridLen);
     lengths->addWidget(StringGrid_Length, 1);
     Label_step_prim = NewLabel("*l_c - шаг раскрепления сжатого пояса");
@@ -457,6 +463,7 @@ QWidget* TSelectProfilSectForm::BuildLengthPage() {
     StringGrid_RSU->SetEditing(true);
     StringGrid_RSU->SetDefaultColWidth(62);
     StringGrid_RSU->SetColWidth(0, 32);
+    StringGrid_RSU->SetFitColumnsToText(true);
     rsu->addWidget(StringGrid_RSU, 1);
     GroupBox_Button_RSU = new QGroupBox;
     auto* rsuButtons = new QHBoxLayout(GroupBox_Button_RSU);
@@ -542,6 +549,7 @@ QWidget* TSelectProfilSectForm::BuildWeldedPage() {
     auto* alg1 = new QGridLayout(GroupBox_Set_1);
     LabeledEdit_lambda0 = new LabeledEdit("Начальная гибкость стенки", "100");
     LabeledEdit_lambda0->setMaximumWidth(60);
+    LabeledEdit_lambda0->FitWidthTo(kNumberSample);
     AddRow(alg1, 0, LabeledEdit_lambda0->EditLabel, LabeledEdit_lambda0);
     Label_delta = NewLabel("Коэффициенты ");
     Edit_d_lambda = NewNumberEdit("1.0", 50);

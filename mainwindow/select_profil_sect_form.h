@@ -18,8 +18,6 @@
 
 #include "checks/check_records.h"
 #include "checks/engine_host.h"
-#include "project/material_table.h"
-#include "project/select_prof_data.h"
 #include "mainwindow/result_layout.h"
 #include "mainwindow/sect_param_weld_frame.h"
 #include "mainwindow/sect_select_com_param_frame.h"
@@ -27,6 +25,8 @@
 #include "platform/qt/page_control.h"
 #include "platform/qt/rich_text.h"
 #include "platform/qt/string_grid.h"
+#include "project/material_table.h"
+#include "project/select_prof_data.h"
 #include "sectiondata/material_record.h"
 #include "sectiondata/section_record.h"
 
@@ -202,6 +202,11 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void BitBtn_DelElemClick();
     void BitBtn_ApplyLenClick();
     void SpeedButtonPaste_LengthClick();
+    // Commits the tables the user has changed since their last commit:
+    // false when a commit was refused (its box has said why) and the command
+    // that asked must end. Every command that runs on the tables calls it
+    // first.
+    [[nodiscard]] bool CommitPendingTables();
 
     // --- Design-force table --------------------------------------------------
     void OutRSU(int n);
@@ -533,12 +538,18 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void ShowStoredSection();
     // The result texts of a run, by its status.
     void ShowRunResult(int status, bool selection, int best, double mass);
-    void ClearRunTexts();
     // A check of a section that the frames do not define is refused.
     bool RefuseWithoutSection();
-    void LengthCellChosen(int ACol, int ARow);
+    bool LengthCellChosen(int ACol, int ARow);
+    bool CommitRowsBeforeElementChange();
     void RsuCellChosen(int ACol, int ARow);
+    // A cell typed, pasted or cleared: the table is pending and the results
+    // no longer belong to the input.
+    void LengthCellEdited();
+    void RsuCellEdited();
     void RedrawScheme();
+    // The results of the last run taken away: the page of utilisation
+    // factors, the mass and condition texts, the report.
     void HideResults();
     void BuildMenuAndToolBar();
     QWidget* BuildCommonPage();

@@ -61,6 +61,16 @@ std::vector<std::string> SteelGradeKeys() {
     return keys;
 }
 
+std::string GradeOfKey(std::string_view key) {
+    for (std::string_view suffix : {std::string_view("BG"), std::string_view("G"), std::string_view("R")}) {
+        if (key.size() > suffix.size() && key.substr(key.size() - suffix.size()) == suffix) {
+            key.remove_suffix(suffix.size());
+            break;
+        }
+    }
+    return std::string(key);
+}
+
 int GetSteel(std::string_view key, SteelRecord* out) {
     for (const SteelGradeRow& row : SteelGradeTable()) {
         if (row.key == key) {
@@ -97,12 +107,13 @@ int CheckThickness(std::string_view key, double t, SteelRangeRecord* out, bool s
     StoreKey(out->key, key);
     if (show && status == kThicknessBelow) {
         platform::MessageBox("Толщина листа " + platform::FormatFixed(t, 1) +
-                                 " мм меньше нижней границы для стали " + platform::Cp1251ToUtf8(key),
+                                 " мм меньше нижней границы для стали " +
+                                 platform::Cp1251ToUtf8(GradeOfKey(key)),
                              "", platform::kMbOk | platform::kMbIconError);
     } else if (show && status == kThicknessAbove) {
         platform::MessageBox("Толщина " + platform::FormatFixed(t, 1) + " мм превышает верхнюю границу " +
                                  platform::FormatFixed(s.bounds[s.count], 0) + " мм для стали " +
-                                 platform::Cp1251ToUtf8(key),
+                                 platform::Cp1251ToUtf8(GradeOfKey(key)),
                              "", platform::kMbOk | platform::kMbIconError);
     }
     return status;

@@ -65,6 +65,11 @@ struct SteelRangeRecord {
 // Every grade key of the tables (CP1251), in table order.
 std::vector<std::string> SteelGradeKeys();
 
+// The grade of a key as the material dialog lists it: the key without the
+// suffix of its source table ("C345BG" gives "C345", "C345Б-1R" gives
+// "C345Б-1"). No grade ends in a suffix letter of its own.
+std::string GradeOfKey(std::string_view key);
+
 // 0 and the filled record when the key is in the tables; 13 and the record
 // untouched otherwise. Shows nothing.
 int GetSteel(std::string_view key, SteelRecord* out);

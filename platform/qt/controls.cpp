@@ -5,6 +5,8 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 namespace gui {
@@ -171,6 +173,18 @@ void ComboBox::SetItems(const QStringList& items) {
 
 Edit::Edit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
     QObject::connect(this, &QLineEdit::textEdited, this, [this](const QString&) { Dispatch(OnChange); });
+}
+
+void Edit::FitWidthTo(const QString& sample) {
+    // The text, the edit's own margins of 2 px on either side and its frame.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QMargins margins = textMargins();
+    const QSize text(fontMetrics().horizontalAdvance(sample) + 4 + margins.left() + margins.right(),
+                     fontMetrics().height());
+    const int width = style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this).width();
+    setMinimumWidth(width);
+    if (maximumWidth() < width) setMaximumWidth(width);
 }
 
 // The edit is entered when it becomes the focused control of its window and

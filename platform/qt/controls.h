@@ -112,10 +112,13 @@ class Edit : public QLineEdit {
     explicit Edit(const QString& text = {}, QWidget* parent = nullptr);
     QString Text() const { return text(); }
     void SetText(const QString& text) { setText(text); }  // runs nothing
-    Handler OnChange;                                     // the user edited the text
-    Handler OnEnter;                                      // the edit took the focus
-    Handler OnExit;                                       // the edit lost the focus
-    std::function<void(int qtKey)> OnKeyDown;             // a key pressed in the edit
+    // Never narrower than what shows `sample` whole (nor wider than its
+    // maximum, which grows to that width when smaller).
+    void FitWidthTo(const QString& sample);
+    Handler OnChange;                          // the user edited the text
+    Handler OnEnter;                           // the edit took the focus
+    Handler OnExit;                            // the edit lost the focus
+    std::function<void(int qtKey)> OnKeyDown;  // a key pressed in the edit
 
   protected:
     void focusInEvent(QFocusEvent* event) override;

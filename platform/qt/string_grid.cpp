@@ -24,9 +24,13 @@ class GridModel : public QAbstractTableModel {
         return {};
     }
 
+    // Only the cell editor writes through here: a change is the user's.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
         if (!index.isValid() || role != Qt::EditRole) return false;
-        SetText(index.column(), index.row(), value.toString());
+        const QString text = value.toString();
+        const bool changed = Text(index.column(), index.row()) != text;
+        SetText(index.column(), index.row(), text);
+        if (changed) grid_->CellEdited(index.column(), index.row());
         return true;
     }
 
@@ -47,6 +51,7 @@ class GridModel : public QAbstractTableModel {
         cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = text;
         const QModelIndex i = index(row, col);
         emit dataChanged(i, i);
+        grid_->FitColumn(col, text);
     }
 
     void SetSize(int cols, int rows) {
@@ -139,6 +144,7 @@ void StringGrid::SetColCount(int count) {
     quiet_ = true;
     model_->SetSize(count, RowCount());
     quiet_ = false;
+    ApplyColumnWidths();
     SetSelection(keep);
 }
 
@@ -148,6 +154,7 @@ void StringGrid::SetRowCount(int count) {
     quiet_ = true;
     model_->SetSize(ColCount(), count);
     quiet_ = false;
+    ApplyColumnWidths();
     SetSelection(keep);
 }
 
@@ -228,8 +235,40 @@ void StringGrid::SetSelection(const GridRect& rect) {
 }
 
 void StringGrid::SetColWidth(int col, int width) {
+    if (col < 0) return;
+    if (setWidths_.size() <= static_cast<std::size_t>(col))
+        setWidths_.resize(static_cast<std::size_t>(col) + 1);
+    setWidths_[static_cast<std::size_t>(col)] = width;
     setColumnWidth(col, width);
 }
+
+void StringGrid::SetFitColumnsToText(bool on) {
+    fitColumns_ = on;
+    ApplyColumnWidths();
+}
+
+void StringGrid::FitColumn(int col, const QString& text) {
+    if (!fitColumns_ || text.isEmpty()) return;
+    // The cell's text margins and grid line on either side.
+    constexpr int kPadding = 12;
+    const int needed = fontMetrics().horizontalAdvance(text) + kPadding;
+    if (columnWidth(col) < needed) setColumnWidth(col, needed);
+}
+
+void StringGrid::ApplyColumnWidths() {
+    // A new column or row count lays the columns out at the default width.
+    for (int c = 0; c < ColCount(); ++c) {
+        const std::size_t i = static_cast<std::size_t>(c);
+        if (i < setWidths_.size() && setWidths_[i] > 0) setColumnWidth(c, setWidths_[i]);
+        if (!fitColumns_) continue;
+        for (int r = 0; r < RowCount(); ++r) FitColumn(c, model_->Text(c, r));
+    }
+}
+
+void StringGrid::CellEdited(int col, int row) {
+    if (OnEditCell) Dispatch([&] { OnEditCell(col, row); });
+}
+
 void StringGrid::SetDefaultColWidth(int width) {
     horizontalHeader()->setDefaultSectionSize(width);
 }

@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/qt/dispatcher.h"
 
@@ -51,9 +52,13 @@ class StringGrid : public QTableView {
     // Selects the block and makes its top-left cell current; runs nothing.
     void SetSelection(const GridRect& rect);
 
+    // Column widths survive changes of the column and row counts.
     void SetColWidth(int col, int width);
     void SetDefaultColWidth(int width);
     void SetDefaultRowHeight(int height);
+    // Whether every column widens to show its titles and values whole (off
+    // at creation). Columns never narrow below their set width.
+    void SetFitColumnsToText(bool on);
 
     // Whether (col, row) lies in the title row or the number column.
     bool IsHeading(int col, int row) const;
@@ -66,6 +71,9 @@ class StringGrid : public QTableView {
 
     // The user chose a cell; clearing canSelect keeps the previous cell.
     std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+    // The user changed the text of a cell through its editor (typed, pasted
+    // or cleared it); the program's SetCell runs nothing.
+    std::function<void(int col, int row)> OnEditCell;
     // When set, every cell is drawn by it instead of the default drawing.
     std::function<void(int col, int row, QPainter& painter, const QRect& rect, bool selected)> OnDrawCell;
 
@@ -77,6 +85,13 @@ class StringGrid : public QTableView {
 
   private:
     friend class GridDelegate;
+    friend class GridModel;
+
+    void CellEdited(int col, int row);
+    // Widens a column to show `text` whole while fitting is on.
+    void FitColumn(int col, const QString& text);
+    // The set widths, widened to the texts while fitting is on.
+    void ApplyColumnWidths();
 
     std::unique_ptr<GridModel> model_;
     GridDelegate* delegate_;
@@ -85,6 +100,8 @@ class StringGrid : public QTableView {
     bool titleRow_ = true;
     bool numberColumn_ = true;
     bool quiet_ = false;
+    bool fitColumns_ = false;
+    std::vector<int> setWidths_;  // per column; 0 = the default width
 };
 
 }  // namespace gui

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/cp1251.h"
@@ -330,7 +331,9 @@ TEST(SteelLookups, ThicknessOutsideTheRangesShowsItsBox) {
     boxes.Expect("Толщина листа 5.0 мм меньше нижней границы для стали C355", "", kErrorBox)
         .Expect("Толщина 170.3 мм превышает верхнюю границу 160 мм для стали C355", "", kErrorBox)
         .Expect("Толщина 1001.0 мм превышает верхнюю границу 1000 мм для стали C440Б", "", kErrorBox)
-        .Expect("Толщина листа 4.0 мм меньше нижней границы для стали C355-1BG", "", kErrorBox);
+        // The steel named as the material dialog lists it, without the suffix
+        // of its table.
+        .Expect("Толщина листа 4.0 мм меньше нижней границы для стали C355-1", "", kErrorBox);
     SteelRangeRecord r;
     EXPECT_EQ(CheckThickness("C355", 5, &r, true), kThicknessBelow);
     EXPECT_EQ(CheckThickness("C355", 170.26, &r, true), kThicknessAbove);
@@ -342,6 +345,24 @@ TEST(SteelLookups, ThicknessOutsideTheRangesShowsItsBox) {
     EXPECT_EQ(CheckThickness("C355", 5, &r, false), kThicknessBelow);
     EXPECT_EQ(GetRun("C355", 200, &status, false), 0.0);
     EXPECT_EQ(status, kThicknessAbove);
+}
+
+TEST(SteelLookups, TheGradeOfAKeyIsTheKeyWithoutItsTableSuffix) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"C345BG", "C345"},
+        {"C345KG", "C345K"},
+        {"C345KBG", "C345K"},
+        {"C355-KG", "C355-K"},
+        {Key("C345Б-1R"), Key("C345Б-1")},
+        {Key("C255Б"), Key("C255Б")},
+        {"C355-1", "C355-1"},
+        {"", ""},
+    };
+    for (const auto& [key, grade] : cases) EXPECT_EQ(GradeOfKey(key), grade) << key;
+    // No grade of the tables ends in a suffix of its own: taking the suffix
+    // off once gives the grade, a second time changes nothing.
+    for (const std::string& key : SteelGradeKeys())
+        EXPECT_EQ(GradeOfKey(GradeOfKey(key)), GradeOfKey(key)) << key;
 }
 
 TEST(SteelLookups, BoxShowsTheUsersDecimalSeparator) {

@@ -509,7 +509,8 @@ const FlagCase kFlagCases[] = {
     {"PickingASeriesInTheFrame",
      [](ReportFlag& t) { t.Window().SectSelectCom_ParamFrame1->RadioGroupGOST57837->SetItemIndex(0); }, 0},
     {"ChoosingAnotherSectionKind", [](ReportFlag& t) { t.Window().RadioButton_Tube->SetChecked(true); }, 0},
-    {"ChoosingTheSeriesInTheMainWindow", [](ReportFlag& t) { t.Series(1); }, 1},
+    // The results shown belong to another series: they are taken away.
+    {"ChoosingTheSeriesInTheMainWindow", [](ReportFlag& t) { t.Series(1); }, 0},
     {"AddingADesignForceRow", [](ReportFlag& t) { t.Window().BitBtn_Add_RSUClick(); }, 0},
 };
 

@@ -24,7 +24,8 @@ struct LengthCase {
     double L = 0, lefXZ = 0, lefXY = 0, muXZ = 0, muXY = 0, lc = 0;
 };
 
-const std::string kNumberCaptionL = "Недопустимое числовое значение в поле \"Длина L, м\"";
+// A refused cell names its element and column.
+const std::string kNumberCaptionL = "Недопустимое числовое значение в поле \"Элемент №1: Длина L, м\"";
 
 const LengthCase kLengthCases[] = {
     {"NewElementHasNoLength",
@@ -62,18 +63,17 @@ const LengthCase kLengthCases[] = {
     // A comma, blanks and expressions are read; an empty cell is 0.
     {"CommaBlanksExpressionsEmpty", false, {" 2,5 ", "2*1,25", "2.5", ""}, {}, 2500, 2500, 2500, 1, 1, 0},
     {"RestraintStepInMetres", false, {"6", "6", "6", "1.5"}, {}, 6000, 6000, 6000, 1, 1, 1500},
-    // A refused cell: the parser's box, then the stored (empty) element fails.
+    // A refused cell: the parser's box only; nothing is stored, so no
+    // validation follows.
     {"TextIsNoNumber",
      false,
      {"abc", "6", "6", "0"},
-     {{"Строка (abc) не может быть преобразована в число", kNumberCaptionL, kErrorBox},
-      {"Элемент №1 - значение длины L задано равным нулю", "", kErrorBox}}},
+     {{"Строка (abc) не может быть преобразована в число", kNumberCaptionL, kErrorBox}}},
     {"NegativeLength",
      false,
      {"-1", "6", "6", "0"},
-     {{"Заданное значение (-1) выходит за рамки допустимого диапазона (0 : +1e16)", "Поле \"Длина L, м\"",
-       kErrorBox},
-      {"Элемент №1 - значение длины L задано равным нулю", "", kErrorBox}}},
+     {{"Заданное значение (-1) выходит за рамки допустимого диапазона (0 : +1e16)",
+       "Поле \"Элемент №1: Длина L, м\"", kErrorBox}}},
 };
 
 class LengthCommit : public LengthTableTest, public testing::WithParamInterface<LengthCase> {};
@@ -437,9 +437,8 @@ const RsuCase kRsuCases[] = {
     {"SignsCommasExpressions", {{"-150", "2*0,6", " 1,5 ", "-3", "4", "0"}}, {}, {-150, 1.2, 1.5, -3, 4, 0}},
     {"TextIsNoNumber",
      {{"x", "0", "0", "0", "0", "0"}},
-     {{"Строка (x) не может быть преобразована в число", "Недопустимое числовое значение в поле \"N, кН\"",
-       kErrorBox},
-      {"Элемент №1, РСУ №1. Значения всех усилий заданы равными нулю", " ", kErrorBox}}},
+     {{"Строка (x) не может быть преобразована в число",
+       "Недопустимое числовое значение в поле \"Элемент №1, РСУ №1: N, кН\"", kErrorBox}}},
 };
 
 class RsuCommit : public RsuTableTest, public testing::WithParamInterface<RsuCase> {};

@@ -268,45 +268,104 @@ class WeldFrameTest : public testing::Test {
     TSect_Param_WeldFrame frame;
 };
 
+// A designed or stored section is shown with the decimals it has and read
+// back unchanged.
 TEST_F(WeldFrameTest, AShownSectionIsReadBackAsItsEditsShowIt) {
     record.tw = 7.96;
     record.hw = 499.6;
-    record.b1 = record.b2 = 300;
-    record.t1 = record.t2 = 20;
-    frame.kf = 8;
+    record.b1 = 300;
+    record.t1 = 12.5;
+    record.b2 = 250;
+    record.t2 = 10 * (0.1 + 0.2);  // 3.0000000000000004: no short decimal of its own
+    frame.kf = 6.5;
     frame.Write_sect();
-    EXPECT_EQ(frame.Edit_b->Text(), "8.0");
-    EXPECT_EQ(frame.Edit_h_1->Text(), "500");
-    EXPECT_EQ(frame.Edit_kf_dvut->Text(), "8");
-    EXPECT_EQ(record.tw, 8.0);
-    EXPECT_EQ(record.hw, 500);
+    EXPECT_EQ(frame.Edit_b->Text(), "7.96");
+    EXPECT_EQ(frame.Edit_h_1->Text(), "499.6");
+    EXPECT_EQ(frame.Edit_b1->Text(), "300");
+    EXPECT_EQ(frame.Edit_h1->Text(), "12.5");
+    EXPECT_EQ(frame.Edit_kf_dvut->Text(), "6.5");
     EXPECT_TRUE(record.IsFilled());
     EXPECT_EQ(record.group, -1);
     EXPECT_EQ(record.index, -1);
+
+    const sectiondata::SectionRecord shown = record;
+    ASSERT_EQ(frame.Read_sect(), 0);
+    EXPECT_EQ(record.ToBytes(), shown.ToBytes()) << "the edits read back as the values written";
+    EXPECT_EQ(frame.kf, 6.5);
 }
 
-TEST_F(WeldFrameTest, SmallPlatesAreRaisedAndExpressionsEvaluated) {
-    const sectiondata::SectionRecord s = Typed({"12+4", "20", "500", "0.5", "5", "0"});
+TEST_F(WeldFrameTest, ExpressionsAndCommasAreRead) {
+    const sectiondata::SectionRecord s = Typed({"12+4", "20", "500", "8,5", "250", "1"});
     EXPECT_EQ(s.b1, 16);
-    EXPECT_EQ(s.tw, 1) << "web thickness at least 1 mm";
-    EXPECT_EQ(s.b2, 10) << "flange width at least 10 mm";
-    EXPECT_EQ(s.t2, 1);
-    EXPECT_EQ(frame.Edit_b2->Text(), "5") << "the edit keeps what was typed";
+    EXPECT_EQ(s.tw, 8.5);
+    EXPECT_EQ(s.t2, 1) << "the lower bound itself is a plate";
     EXPECT_TRUE(s.IsFilled());
 }
 
+// A plate below the frame's bounds (widths and the web height 10 mm,
+// thicknesses 1 mm) is refused by name, never raised to the bound: the
+// record keeps its values and is no section to check.
+struct SmallPlateCase {
+    const char* name;
+    QStringList six;  // b1, t1, hw, tw, b2, t2
+    const char* text;
+    const char* caption;
+};
+
+class SmallPlate : public WeldFrameTest, public testing::WithParamInterface<SmallPlateCase> {};
+
+TEST_P(SmallPlate, IsRefusedWithItsFieldAndBound) {
+    const SmallPlateCase& c = GetParam();
+    record.b1 = 300;
+    record.tw = 8;
+    record.b2 = 300;
+    boxes.Expect(c.text, c.caption, kErrorBox);
+    const sectiondata::SectionRecord s = Typed(c.six);
+    boxes.VerifyAllShown();
+    EXPECT_FALSE(s.IsFilled());
+    EXPECT_EQ(s.b1, 300);
+    EXPECT_EQ(s.tw, 8);
+    EXPECT_EQ(s.b2, 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, SmallPlate,
+                         testing::Values(SmallPlateCase{"LowerFlangeWidth5",
+                                                        {"300", "20", "500", "8", "5", "20"},
+                                                        "Заданное значение (5) меньше нижней границы 10 мм",
+                                                        "Поле \"Ширина нижней полки )\""},
+                                         SmallPlateCase{"WebThickness0",
+                                                        {"300", "20", "500", "0", "300", "20"},
+                                                        "Заданное значение (0) меньше нижней границы 1 мм",
+                                                        "Поле \"Толщина стенки\""},
+                                         SmallPlateCase{"WebThicknessHalf",
+                                                        {"300", "20", "500", "0,5", "300", "20"},
+                                                        "Заданное значение (0,5) меньше нижней границы 1 мм",
+                                                        "Поле \"Толщина стенки\""},
+                                         SmallPlateCase{"WebHeight9",
+                                                        {"300", "20", "9.9", "8", "300", "20"},
+                                                        "Заданное значение (9.9) меньше нижней границы 10 мм",
+                                                        "Поле \"Высота стенки \""}),
+                         [](const testing::TestParamInfo<SmallPlateCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
 TEST_F(WeldFrameTest, ANegativeSizeIsRefusedAndLeavesTheSectionNotFilled) {
+    record.b1 = 200;
     record.hw = 400;
     boxes.ExpectContaining("выходит за рамки допустимого диапазона");
     const sectiondata::SectionRecord s = Typed({"250", "14", "-3", "8", "250", "14"});
     boxes.VerifyAllShown();
     EXPECT_FALSE(s.IsFilled());
-    EXPECT_EQ(s.b1, 250) << "read before the refused field";
-    EXPECT_EQ(s.hw, 400) << "the refused field keeps its value";
-    EXPECT_EQ(s.tw, 0) << "read after it: not read";
+    EXPECT_EQ(s.b1, 200) << "nothing of a refused reading is stored";
+    EXPECT_EQ(s.hw, 400);
 }
 
 TEST_F(WeldFrameTest, EnterMovesAlongTheSixSizesInARing) {
+    record.b1 = record.b2 = 300;
+    record.t1 = record.t2 = 20;
+    record.hw = 500;
+    record.tw = 8;
+    frame.Write_sect();
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     frame.Edit_h2->setFocus();

@@ -97,6 +97,55 @@ TEST(StringGrid, OpenEditorIsCommittedBeforeTheGridIsRead) {
     EXPECT_EQ(grid.Cell(2, 2), "6");
 }
 
+TEST(StringGrid, OnlyTheUsersChangeOfACellRunsTheEditHandler) {
+    StringGrid grid(3, 3);
+    grid.SetEditing(true);
+    grid.resize(300, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    grid.SetCell(1, 1, "800");
+    grid.SetCell(1, 2, "5");
+    std::vector<std::pair<int, int>> edited;
+    grid.OnEditCell = [&](int col, int row) { edited.emplace_back(col, row); };
+
+    grid.SetCell(2, 2, "7");
+    EXPECT_TRUE(edited.empty()) << "the program's writing is no edit";
+    ASSERT_NE(TypeIntoCell(grid, 1, 1, "1600"), nullptr);
+    EXPECT_TRUE(edited.empty()) << "not before the editor is committed";
+    grid.CommitEditor();
+    ASSERT_EQ(edited.size(), 1u);
+    EXPECT_EQ(edited[0], std::make_pair(1, 1));
+    // The same text typed again changes nothing; a cleared cell is a change.
+    ASSERT_NE(TypeIntoCell(grid, 1, 1, "1600"), nullptr);
+    grid.CommitEditor();
+    EXPECT_EQ(edited.size(), 1u);
+    QLineEdit* editor = TypeIntoCell(grid, 1, 2, "");
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    grid.CommitEditor();
+    ASSERT_EQ(edited.size(), 2u);
+    EXPECT_EQ(edited[1], std::make_pair(1, 2));
+    EXPECT_EQ(grid.Cell(1, 2), "");
+}
+
+TEST(StringGrid, ColumnsFitTheirTextsAndKeepTheirSetWidths) {
+    StringGrid grid(3, 2);
+    grid.SetDefaultColWidth(60);
+    grid.SetColWidth(0, 32);
+    grid.SetFitColumnsToText(true);
+    const QString title = "Толщина проката, мм";
+    grid.SetCell(1, 0, title);
+    grid.SetCell(2, 1, "1");
+    EXPECT_GT(grid.columnWidth(1), grid.fontMetrics().horizontalAdvance(title));
+    EXPECT_EQ(grid.columnWidth(2), 60) << "a short text leaves the column as it is";
+    // A new shape lays the columns out again: the set width and the fitted
+    // titles stay.
+    grid.SetRowCount(5);
+    grid.SetColCount(4);
+    EXPECT_EQ(grid.columnWidth(0), 32);
+    EXPECT_GT(grid.columnWidth(1), grid.fontMetrics().horizontalAdvance(title));
+}
+
 TEST(StringGrid, SelectCellMayRefuseTheNewCell) {
     StringGrid grid(4, 4);
     grid.resize(300, 200);
