@@ -19,12 +19,12 @@
 namespace {
 
 using run_test::kErrorBox;
+using run_test::kNotAll;
+using run_test::kSatisfied;
 using run_test::kWarningBox;
 using run_test::RunWindowTest;
 using run_test::WhenShown;
 
-const char* const kNotAll = "При заданных условиях не все условия прочности и устойчивости удовлетворяются";
-const char* const kSatisfied = "Условия прочности и устойчивости удовлетворяются";
 const char* const kNoSection = "Расчет не выполняется, т.к. не выбрано сечение.";
 
 class CheckCommandTest : public RunWindowTest {

@@ -18,6 +18,11 @@ using input_test::kErrorBox;
 using input_test::kWarningBox;
 using input_test::WhenShown;
 
+// The condition texts of a run.
+inline constexpr const char* kNotAll =
+    "При заданных условиях не все условия прочности и устойчивости удовлетворяются";
+inline constexpr const char* kSatisfied = "Условия прочности и устойчивости удовлетворяются";
+
 // One design-force row as typed: N, My, Qz, Mz, Qy (kN, kN*m), qz (kN/m).
 using TypedRow = std::array<QString, 6>;
 

@@ -29,11 +29,11 @@
 namespace {
 
 using run_test::kErrorBox;
+using run_test::kNotAll;
+using run_test::kSatisfied;
 using run_test::RunWindowTest;
 using testing_support::ShownBox;
 
-const char* const kNotAll = "При заданных условиях не все условия прочности и устойчивости удовлетворяются";
-const char* const kSatisfied = "Условия прочности и устойчивости удовлетворяются";
 const char* const kNotSatisfied = "Условия прочности и устойчивости не удовлетворяются";
 
 // The user chooses a cell and types over its text, leaving the editor open:
