@@ -164,6 +164,9 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
 
     BitBtnExit->OnClick = [this] { BitBtnExitClick(); };
     NExit->OnClick = [this] { NExitClick(); };
+    NHelpCapt->OnClick = [this] { NHelpCaptClick(); };
+    NExample->OnClick = [this] { NExampleClick(); };
+    NRefProg->OnClick = [this] { NRefProgClick(); };
     BindInputHandlers();
     BindSectionHandlers();
 

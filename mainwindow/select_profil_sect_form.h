@@ -120,6 +120,12 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void BitBtnExitClick();
     void NExitClick();
 
+    // --- Menu "Справка" ---------------------------------------------------------
+    // The user manual and the worked examples in the help window; the about box.
+    void NHelpCaptClick();
+    void NExampleClick();
+    void NRefProgClick();
+
     // --- Project commands ---------------------------------------------------
     // Resets the window to a new project: 0 done, 1 when the user kept the
     // current project.
@@ -516,6 +522,8 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // Shows the manual of that file name from the program's folder.
+    void OpenManual(const QString& fileName);
     void BindInputHandlers();
     void BindSectionHandlers();
     // The steel panel, its label and table suffix for the grade list of the

@@ -3,7 +3,17 @@
 #include <QWidget>
 #include <memory>
 
+#include "mainwindow/about_prog_form.h"
+#include "mainwindow/add_limit_form.h"
+#include "mainwindow/algorithm_help_forms.h"
 #include "mainwindow/define_material_velt_form.h"
+#include "mainwindow/help_class_form.h"
+#include "mainwindow/help_flex_comp_form.h"
+#include "mainwindow/help_flex_tens_form.h"
+#include "mainwindow/help_form.h"
+#include "mainwindow/help_koeff_length_form.h"
+#include "mainwindow/preferences_form.h"
+#include "mainwindow/select_mod_param_form.h"
 #include "mainwindow/select_profil_sect_form.h"
 #include "mainwindow/weld_param_form.h"
 #include "platform/qt/services.h"
@@ -25,16 +35,31 @@ std::string CommandLineOf(const std::vector<std::string>& arguments) {
     return line;
 }
 
+namespace {
+// Creates one window, keeps it and sets its process-wide pointer.
+template <typename Window>
+void Create(Window*& pointer) {
+    auto window = std::make_unique<Window>();
+    pointer = window.get();
+    g_windows.push_back(std::move(window));
+}
+}  // namespace
+
 void CreateWindows() {
-    auto main = std::make_unique<TSelectProfilSectForm>();
-    SelectProfilSectForm = main.get();
-    g_windows.push_back(std::move(main));
-    auto material = std::make_unique<TDefine_Material_VELTForm>();
-    Define_Material_VELTForm = material.get();
-    g_windows.push_back(std::move(material));
-    auto weld = std::make_unique<TWeld_ParamForm>();
-    Weld_ParamForm = weld.get();
-    g_windows.push_back(std::move(weld));
+    Create(SelectProfilSectForm);
+    Create(AboutProgForm);
+    Create(Add_LimitForm);
+    Create(Define_Material_VELTForm);
+    Create(Help_FlexCompForm);
+    Create(Help_FlexTensForm);
+    Create(HelpClassForm);
+    Create(HelpKoeffLengthForm);
+    Create(PreferencesForm);
+    Create(HelpForm);
+    Create(Help_Algor_Form);
+    Create(Help_delta_Alg_1Form);
+    Create(SelectMod_ParamForm);
+    Create(Weld_ParamForm);
 }
 
 void DestroyWindows() {

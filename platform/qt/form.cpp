@@ -25,7 +25,7 @@ void Form::Close() {
 
 void Form::SetModalResult(int result) {
     modalResult_ = result;
-    if (result != kMrNone && isModal() && isVisible()) QDialog::done(result);
+    if (result != kMrNone && isModal() && isVisible()) done(result);
 }
 
 void Form::done(int result) {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/core/version_text.h"
+
 class QWidget;
 
 namespace gui {
@@ -58,10 +60,7 @@ class DesktopLauncher {
 };
 
 // Local date and time of a file's last change.
-struct FileStamp {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    bool operator==(const FileStamp&) const = default;
-};
+using FileStamp = platform::FileStamp;
 
 class ProgramFile {
   public:
