@@ -35,6 +35,18 @@ std::string CommandLineOf(const std::vector<std::string>& arguments) {
     return line;
 }
 
+std::string CommandLinePath(const std::string& line) {
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    if (line[first] == '"') {
+        const std::size_t closing = line.find('"', first + 1);
+        if (closing != std::string::npos) return line.substr(first + 1, closing - first - 1);
+    }
+    // No quotation marks around it: the text as it stands.
+    const std::size_t last = line.find_last_not_of(' ');
+    return line.substr(first, last - first + 1);
+}
+
 namespace {
 // Creates one window, keeps it and sets its process-wide pointer.
 template <typename Window>
@@ -47,6 +59,9 @@ void Create(Window*& pointer) {
 
 void CreateWindows() {
     Create(SelectProfilSectForm);
+    // The program ends when its main window closes, whichever other window
+    // stays open beside it.
+    const std::size_t others = g_windows.size();
     Create(AboutProgForm);
     Create(Add_LimitForm);
     Create(Define_Material_VELTForm);
@@ -60,6 +75,7 @@ void CreateWindows() {
     Create(Help_delta_Alg_1Form);
     Create(SelectMod_ParamForm);
     Create(Weld_ParamForm);
+    for (std::size_t i = others; i < g_windows.size(); ++i) g_windows[i]->setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 void DestroyWindows() {

@@ -12,6 +12,9 @@ namespace startup {
 // argument, so the text is its path in quotation marks.
 extern std::string RawCommandLine;
 std::string CommandLineOf(const std::vector<std::string>& arguments);
+// The project path the command line names: its first argument, without the
+// quotation marks around it when both are there; empty without arguments.
+std::string CommandLinePath(const std::string& line);
 
 // Creates every window of the program once, the main window first.
 void CreateWindows();

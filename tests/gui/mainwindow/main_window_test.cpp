@@ -7,8 +7,20 @@
 #include <functional>
 #include <memory>
 
+#include "mainwindow/about_prog_form.h"
+#include "mainwindow/add_limit_form.h"
+#include "mainwindow/algorithm_help_forms.h"
+#include "mainwindow/define_material_velt_form.h"
+#include "mainwindow/help_class_form.h"
+#include "mainwindow/help_flex_comp_form.h"
+#include "mainwindow/help_flex_tens_form.h"
+#include "mainwindow/help_form.h"
+#include "mainwindow/help_koeff_length_form.h"
+#include "mainwindow/preferences_form.h"
+#include "mainwindow/select_mod_param_form.h"
 #include "mainwindow/select_profil_sect_form.h"
 #include "mainwindow/start_up.h"
+#include "mainwindow/weld_param_form.h"
 #include "sectiondata/common/messages.h"
 #include "tests/gui/support/fake_services.h"
 
@@ -548,10 +560,27 @@ TEST(StartUp, CommandLineHoldsTheArgumentsInQuotationMarks) {
         {{"a.pwkS", "b"}, "\"a.pwkS\" \"b\""},
     };
     for (const Case& c : cases) EXPECT_EQ(startup::CommandLineOf(c.arguments), c.line);
-    // A project named on the command line is opened by its path, which is the
-    // text without its first and last characters.
-    const std::string line = startup::CommandLineOf({"/tmp/x.y.pwkS"});
-    EXPECT_EQ(line.substr(1, line.size() - 2), "/tmp/x.y.pwkS");
+}
+
+// The project opened at start: the first argument, its quotation marks taken
+// off only when both stand around it.
+TEST(StartUp, TheCommandLineNamesItsFirstArgument) {
+    struct Case {
+        std::string line;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {"\"/home/инженер/Балка 1.pwkS\"", "/home/инженер/Балка 1.pwkS"},
+        {"\"/tmp/a.pwkS\" \"/tmp/b.pwkS\"", "/tmp/a.pwkS"},
+        {"/tmp/a.pwkS", "/tmp/a.pwkS"},
+        {"\"/tmp/a.pwkS", "\"/tmp/a.pwkS"},
+        {"/tmp/a.pwkS\"", "/tmp/a.pwkS\""},
+        {"\"\"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(startup::CommandLinePath(c.line), c.path) << c.line;
+    EXPECT_EQ(startup::CommandLinePath(startup::CommandLineOf({"/tmp/x.y.pwkS", "-extra"})), "/tmp/x.y.pwkS");
 }
 
 TEST(StartUp, WindowsAreCreatedOnceMainWindowFirst) {
@@ -559,8 +588,32 @@ TEST(StartUp, WindowsAreCreatedOnceMainWindowFirst) {
     startup::CreateWindows();
     ASSERT_NE(SelectProfilSectForm, nullptr);
     EXPECT_EQ(SelectProfilSectForm->windowTitle(), "Ворник, v.4.1.2");
+    const std::vector<std::pair<gui::Form*, QString>> windows = {
+        {AboutProgForm, "О программе"},
+        {Add_LimitForm, "Задание ограничений на прогиб"},
+        {Define_Material_VELTForm, "Выбрать материал"},
+        {Help_FlexCompForm, "Выбор коэффициентов предельной гибкости сжатых элементов"},
+        {Help_FlexTensForm, "Выбор коэффициентов предельной гибкости растянутых элементов"},
+        {HelpClassForm, "Классы элементов конструкций"},
+        {HelpKoeffLengthForm,
+         "Коэффициенты расчетной длины колонн в зависимости от закрепления концов и вида нагрузки "},
+        {PreferencesForm, "Установка файлов XML"},
+        {HelpForm, "Справка"},
+        {Help_Algor_Form, ""},
+        {Help_delta_Alg_1Form, ""},
+        {SelectMod_ParamForm, "Выбрать сечение"},
+        {Weld_ParamForm, "Параметры сварных швов"},
+    };
+    for (const auto& [window, caption] : windows) {
+        ASSERT_NE(window, nullptr) << caption.toStdString();
+        EXPECT_EQ(window->Caption(), caption);
+        EXPECT_FALSE(window->testAttribute(Qt::WA_QuitOnClose)) << "only the main window ends the program";
+    }
+    EXPECT_TRUE(SelectProfilSectForm->testAttribute(Qt::WA_QuitOnClose));
     startup::DestroyWindows();
     EXPECT_EQ(SelectProfilSectForm, nullptr);
+    EXPECT_EQ(HelpForm, nullptr);
+    EXPECT_EQ(SelectMod_ParamForm, nullptr);
     EXPECT_EQ(recent.values.size(), 5u) << "the recent list is written when the main window goes";
 }
 
