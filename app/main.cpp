@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
                     std::fprintf(stderr, "cannot write %s\n", options.screenshot.c_str());
                     status = 1;
                 }
-                QApplication::quit();
+                // Ends the loop without closing the windows, so nothing is asked.
+                QCoreApplication::exit(status);
             });
         }
         app.exec();
