@@ -1,0 +1,237 @@
+#include "loads/model/beam_envelope.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "loads/model/result_curves.h"
+#include "platform/core/message_box.h"
+#include "sectiondata/common/messages.h"
+#include "sectiondata/common/numeric.h"
+
+namespace loads {
+
+namespace {
+
+// Starting values of the tested fields: any combined value passes them.
+constexpr double kCriterionStart = 1e6;
+
+// Forces of a criterion to tens (N, N*m), of its self-weight part to units;
+// an exact half goes up.
+double R10(double v) {
+    return common::RoundTo(v, -1);
+}
+double R1(double v) {
+    return common::RoundTo(v, 0);
+}
+
+// A result point (a float, mm) lies at a reaction's position when they agree
+// within 1e-3 mm; beyond about 16 m a float's own rounding is coarser than
+// that and widens the tolerance by its relative size.
+bool SamePosition(double point, double reaction) {
+    return std::fabs(point - reaction) <= 1e-3 + 1.2e-7 * std::fabs(reaction);
+}
+
+// One load case solved once: its curves at the run's result points, its
+// reactions and plate-load sums. A case without loads stays unsolved and
+// counts as zero.
+struct SolvedCase {
+    bool Solved = false;
+    std::vector<ResultRow> Rows;
+    std::vector<ReactionRecord> Reactions;
+    PlateSums Sums;
+};
+
+}  // namespace
+
+int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
+    const CombinationTable& table = model.Combinations;
+    const bool combinationsSet = table.Set != 0 && table.Count > 0;
+    if (combinationsSet && model.BracingStepXY == 0) {
+        common::Ask_message("Не заданы раскрепления, РСУ не создаются", " ",
+                            platform::kMbOk | platform::kMbIconError);
+        return kEnvelopeNoBracing;
+    }
+    if (!combinationsSet) {
+        common::Ask_message("Не заданы сочетания загружений, РСУ не создаются", " ",
+                            platform::kMbOk | platform::kMbIconWarning);
+        return kEnvelopeNoCombinations;
+    }
+    if (model.Supports.empty()) {
+        common::Ask_message("На балке не заданы опоры", " ", platform::kMbOk | platform::kMbIconError);
+        return kEnvelopeNoSupports;
+    }
+
+    // All cases are sampled at the result points of the current case.
+    const int cases = std::clamp(model.CaseCount, 0, kMaxCases);
+    const bool currentStored = model.CurrentCase >= 0 && model.CurrentCase < cases;
+    const std::vector<float> positions =
+        ResultPositions(currentStored ? model.CaseAt(model.CurrentCase) : model.Working, model.Supports,
+                        model.L, kResultPointsPerRegion);
+    if (positions.empty()) return kEnvelopeNoResults;
+    const std::size_t points = positions.size();
+
+    // Each case is solved once, whatever its ψ; the combinations reuse its curves.
+    TMultiSupportBeam solver;
+    std::vector<SolvedCase> solved(static_cast<std::size_t>(cases));
+    const SolvedCase* first = nullptr;
+    for (int k = 0; k < cases; ++k) {
+        SolvedCase& s = solved[static_cast<std::size_t>(k)];
+        const int status = CalculateExecute(ModelKind::Beam, model.CaseAt(k), model.Supports, model.Section,
+                                            k, solver, s.Sums);
+        if (status == kRunNoLoads) continue;  // its box was shown; adds nothing
+        if (status != kRunSolved) return kEnvelopeCaseFailed;
+        ResultCurves curves;
+        GetResult(solver, positions, model.Section, curves);
+        s.Rows = std::move(curves.Values);
+        s.Reactions.assign(solver.Reactions().begin(), solver.Reactions().end());
+        s.Solved = true;
+        if (first == nullptr) first = &s;
+    }
+    if (first == nullptr) return kEnvelopeNoResults;
+    const std::vector<ReactionRecord>& layout = first->Reactions;  // the same supports in every case
+
+    RsuEnvelope e;
+    e.MassAtCreation = model.Section.MassPerMetre;
+    e.InertiaAtCreation = model.Section.I;
+    e.Criteria[kRsuMaxReaction].Qz = -kCriterionStart;
+    e.Criteria[kRsuMmax].My = -kCriterionStart;
+    e.Criteria[kRsuMmin].My = kCriterionStart;
+    e.Criteria[kRsuNmax].N = -kCriterionStart;
+    e.Criteria[kRsuNmin].N = kCriterionStart;
+    double sigmaMax = -kCriterionStart;
+    double sigmaMin = kCriterionStart;
+
+    // The first self-weight case at its design value (γf alone).
+    int selfWeight = -1;
+    for (int k = 0; k < cases && selfWeight < 0; ++k)
+        if (model.Cases[k].SelfWeight != 0) selfWeight = k;
+    std::vector<ResultRow> selfRows(points, ResultRow{});
+    std::vector<ReactionRecord> selfReactions(layout.size());
+    if (selfWeight >= 0) {
+        const SolvedCase& s = solved[static_cast<std::size_t>(selfWeight)];
+        const double gammaF = model.Cases[selfWeight].GammaF;
+        if (s.Solved) {
+            for (std::size_t i = 0; i < points; ++i) {
+                for (int column = 0; column < kResultColumns; ++column)
+                    selfRows[i][column] = static_cast<float>(s.Rows[i][column] * gammaF);
+                e.SelfWeightDeflection =
+                    std::max(e.SelfWeightDeflection, std::fabs(double{s.Rows[i][kResultDeflection]}));
+            }
+            for (std::size_t r = 0; r < std::min(layout.size(), s.Reactions.size()); ++r)
+                selfReactions[r] = {s.Reactions[r].X, s.Reactions[r].Rv * gammaF, s.Reactions[r].Rc * gammaF};
+        }
+    }
+
+    // Spans between the beam's ends and the reactions.
+    std::vector<double> bounds;
+    for (const ReactionRecord& r : layout) bounds.push_back(r.X);
+    bounds.push_back(0);
+    bounds.push_back(model.L * 1000);
+    std::sort(bounds.begin(), bounds.end());
+    for (std::size_t i = 1; i < bounds.size(); ++i)
+        e.LongestSpan = std::max(e.LongestSpan, bounds[i] - bounds[i - 1]);
+
+    // The result points at each reaction, found once.
+    std::vector<std::vector<std::size_t>> atReaction(layout.size());
+    for (std::size_t r = 0; r < layout.size(); ++r)
+        for (std::size_t i = 0; i < points; ++i)
+            if (SamePosition(positions[i], layout[r].X)) atReaction[r].push_back(i);
+
+    std::vector<ResultRow> combined(points);
+    std::vector<double> deflection(points);
+    std::vector<ReactionRecord> reactions(layout.size());
+    for (int c = 0; c < table.Count; ++c) {
+        std::fill(combined.begin(), combined.end(), ResultRow{});
+        std::fill(deflection.begin(), deflection.end(), 0.0);
+        for (std::size_t r = 0; r < layout.size(); ++r) reactions[r] = {layout[r].X, 0, 0};
+        PlateSums sums;
+        for (int k = 0; k < cases; ++k) {
+            const SolvedCase& s = solved[static_cast<std::size_t>(k)];
+            const double psi = table.At(c, k, cases);
+            if (!s.Solved || psi == 0) continue;  // adds nothing
+            const double f = model.Cases[k].GammaF * psi;
+            // The deflection is combined without γf.
+            const double fv = psi * model.Cases[k].Reduction;
+            sums.PlateMomentSum += s.Sums.PlateMomentSum * f;
+            sums.PlateLoadSum += s.Sums.PlateLoadSum * f;
+            sums.LowerFlangeLoadSum += s.Sums.LowerFlangeLoadSum * f;
+            for (std::size_t i = 0; i < points; ++i) {
+                for (int column = 0; column < kResultColumns; ++column)
+                    combined[i][column] += static_cast<float>(s.Rows[i][column] * f);
+                deflection[i] += s.Rows[i][kResultDeflection] * fv;
+            }
+            for (std::size_t r = 0; r < std::min(layout.size(), s.Reactions.size()); ++r) {
+                reactions[r].Rv += s.Reactions[r].Rv * f;
+                reactions[r].Rc += s.Reactions[r].Rc * f;
+            }
+        }
+        e.MaxPlateMomentSum = std::max(e.MaxPlateMomentSum, sums.PlateMomentSum);
+        e.MaxPlateLoadSum = std::max(e.MaxPlateLoadSum, sums.PlateLoadSum);
+        e.MaxLowerFlangeLoadSum = std::max(e.MaxLowerFlangeLoadSum, sums.LowerFlangeLoadSum);
+        for (double v : deflection) e.MaxDeflection = std::max(e.MaxDeflection, std::fabs(v));
+
+        // Point criteria, in ascending position; a later point replaces a slot
+        // only when strictly beyond the slot's rounded value.
+        for (std::size_t i = 0; i < points; ++i) {
+            const ResultRow& v = combined[i];
+            const ResultRow& sw = selfRows[i];
+            auto take = [&](int slot) {
+                const bool shear = slot == kRsuMaxShear;
+                const double q = R10(v[kResultQ]);
+                e.Criteria[slot] = {R10(v[kResultN]),    shear ? std::fabs(q) : q, R10(v[kResultMy]), 0, 0,
+                                    double{positions[i]}};
+                if (selfWeight < 0) return;
+                const double qs = R1(sw[kResultQ]);
+                e.SelfWeightParts[slot] = {
+                    R1(sw[kResultN]), shear ? std::fabs(qs) : qs, R1(sw[kResultMy]), 0, 0, 0};
+            };
+            if (std::fabs(v[kResultQ]) > std::fabs(e.Criteria[kRsuMaxShear].Qz)) take(kRsuMaxShear);
+            if (v[kResultMy] > e.Criteria[kRsuMmax].My) take(kRsuMmax);
+            if (v[kResultMy] < e.Criteria[kRsuMmin].My) take(kRsuMmin);
+            for (int column : {kResultSigma1, kResultSigma2}) {
+                if (v[column] > sigmaMax) {
+                    sigmaMax = v[column];
+                    take(kRsuSigmaMax);
+                }
+                if (v[column] < sigmaMin) {
+                    sigmaMin = v[column];
+                    take(kRsuSigmaMin);
+                }
+            }
+            if (v[kResultN] > e.Criteria[kRsuNmax].N) take(kRsuNmax);
+            if (v[kResultN] < e.Criteria[kRsuNmin].N) take(kRsuNmin);
+        }
+
+        // The largest reaction, with N and My of the first point at its support
+        // (unrounded; its position stays 0), and the moments over the supports.
+        RsuEntry& reaction = e.Criteria[kRsuMaxReaction];
+        RsuEntry& reactionSelf = e.SelfWeightParts[kRsuMaxReaction];
+        for (std::size_t r = 0; r < reactions.size(); ++r) {
+            if (std::fabs(reactions[r].Rv) > reaction.Qz) {
+                reaction.Qz = std::fabs(reactions[r].Rv);
+                if (selfWeight >= 0) reactionSelf.Qz = std::fabs(selfReactions[r].Rv);
+                if (!atReaction[r].empty()) {
+                    const std::size_t i = atReaction[r].front();
+                    reaction.N = combined[i][kResultN];
+                    reaction.My = combined[i][kResultMy];
+                    if (selfWeight >= 0) {
+                        reactionSelf.N = selfRows[i][kResultN];
+                        reactionSelf.My = selfRows[i][kResultMy];
+                    }
+                }
+            }
+            for (std::size_t i : atReaction[r])
+                e.SupportMomentRatio =
+                    std::max(e.SupportMomentRatio, std::fabs(double{combined[i][kResultMy]}));
+        }
+    }
+
+    const double spanMoment =
+        std::max(std::fabs(e.Criteria[kRsuMmax].My), std::fabs(e.Criteria[kRsuMmin].My));
+    if (spanMoment > 0) e.SupportMomentRatio /= spanMoment;
+    envelope = e;
+    return kEnvelopeCreated;
+}
+
+}  // namespace loads

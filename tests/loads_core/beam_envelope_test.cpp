@@ -1,0 +1,331 @@
+// The design-force envelope of the beam model, every expected value worked
+// out by hand from the closed-form curves of the beam and the rules of the
+// criteria: a slot takes R10 of the forces of the point that passes it, the
+// point's own value being compared with the slot's rounded one (so a slot
+// can move on to a later point of an equal or slightly smaller value); the
+// self-weight part takes R1 of the self-weight case × γf alone; slot 1 the
+// unrounded largest reaction with N and My at its support.
+// Section of solver_fixture.h: h = 200, y0 = 80, I = 1e8 mm4, A = 5000 mm2,
+// EI = 2.06e13 N*mm2.
+#include "loads/model/beam_envelope.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/core/message_box.h"
+#include "sectiondata/common/numeric.h"
+#include "tests/loads_core/load_model_fixture.h"
+#include "tests/support/scripted_message_boxes.h"
+
+namespace {
+
+using loads::CaseLoads;
+using loads::LoadModel;
+using loads::ModelKind;
+using loads::RsuEntry;
+using loads::RsuEnvelope;
+using namespace model_test;
+using solver_test::Pin;
+using solver_test::Roller;
+
+constexpr int kErrorBox = platform::kMbOk | platform::kMbIconError;
+constexpr int kWarningBox = platform::kMbOk | platform::kMbIconWarning;
+
+CaseLoads Uniform(double start, double length, double q, std::int32_t place = 0, double b = 0) {
+    CaseLoads c;
+    c.QLoads = {{start, length, q, q}};
+    c.PlaceCodes = {place};
+    c.Distances = {b};
+    return c;
+}
+
+CaseLoads Points(std::vector<loads::PointLoad> points) {
+    CaseLoads c;
+    c.PointLoads = std::move(points);
+    return c;
+}
+
+void SetCombinations(LoadModel& m, int count, std::vector<double> psi) {
+    m.Combinations.Set = 1;
+    m.Combinations.Count = count;
+    m.Combinations.Psi = std::move(psi);
+    m.BracingStepXY = 1;
+}
+
+// A force of a slot within round-off; positions exactly (they are result points).
+void ExpectEntry(const RsuEntry& got, const RsuEntry& want, const char* slot) {
+    SCOPED_TRACE(slot);
+    const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-6 * (std::fabs(b) + 1); };
+    EXPECT_PRED2(near, got.N, want.N);
+    EXPECT_PRED2(near, got.Qz, want.Qz);
+    EXPECT_PRED2(near, got.My, want.My);
+    EXPECT_EQ(got.Qy, 0);
+    EXPECT_EQ(got.Mz, 0);
+    EXPECT_EQ(got.x, want.x);
+}
+
+// An envelope whose every field tells that it was not rebuilt.
+RsuEnvelope Marked() {
+    RsuEnvelope e;
+    for (int s = 0; s < loads::kRsuSlots; ++s) {
+        e.Criteria[s] = {-1, -2, -3, -4, -5, -6};
+        e.SelfWeightParts[s] = {-7, -8, -9, -10, -11, -12};
+    }
+    e.MaxDeflection = e.LongestSpan = e.SelfWeightDeflection = e.SupportMomentRatio = -13;
+    e.MaxPlateMomentSum = e.MaxPlateLoadSum = e.MaxLowerFlangeLoadSum = e.MassAtCreation = -14;
+    e.InertiaAtCreation = -15;
+    return e;
+}
+
+void ExpectMarked(const RsuEnvelope& e) {
+    for (int s = 0; s < loads::kRsuSlots; ++s) {
+        EXPECT_EQ(e.Criteria[s].x, -6) << s;
+        EXPECT_EQ(e.SelfWeightParts[s].N, -7) << s;
+    }
+    EXPECT_EQ(e.MaxDeflection, -13);
+    EXPECT_EQ(e.InertiaAtCreation, -15);
+}
+
+// Simple beam of 6 m on a pin and a roller. Case 1: self weight q = 0.385 kN/m
+// (γf 1.05, reduction 1); case 2: P = 20 kN at midspan (γf 1.2, reduction 0.5);
+// one combination ψ = 0.9 and 1, so the self-weight case enters with
+// f = 0.9 * 1.05 = 0.945 and P with 1.2.
+//   M(3000) = 1.2 * 20000 * 6000 / 4 + 0.945 * 0.385 * 6000^2 / 8 = 36e6 + 1 637 212.5
+//           = 37 637 212.5 N*mm = 37 637.2 N*m -> R10 37 640; Q(3000-) = 1.2 * 10000 = 12 000.
+//   Self-weight part there: My = 1.05 * 1732.5 = 1819.1 -> 1819, Q = 0.
+//   σ: upper -37.6372e6 * 80 / 1e8 = -30.11, lower +37.6372e6 * 120 / 1e8 = 45.16 MPa,
+//   both at 3000 (the points beside it lie 7.2 N*m lower and more).
+//   R_A = R_B = 12000 + 0.945 * 0.385 * 3000 = 13 091.475 N; self-weight 1212.75 N.
+//   |Q| largest: 13 091.475 at 0 gives the slot R10 13 090; every later point above 13 090
+//   passes it: 0.6 mm, 6 mm (13 089.3 no longer), and at 6000 mm |Q| = 13 091.475 again,
+//   so the slot ends at x = 6000 with |R10(-13 091.475)| = 13 090, self part
+//   |R1(-1212.75)| = 1213.
+//   N is 0 everywhere: Nmax and Nmin keep the first point, x = 0, Q R10(13 091.475) = 13 090,
+//   self part 1213.
+//   Deflection Σ ψ·reduction·v: v_sw = 5 * 0.385 * 6000^4 / (384 * 2.06e13) = 0.315382 mm,
+//   v_P = 20000 * 6000^3 / (48 * 2.06e13) = 4.368932 mm;
+//   0.9 * 1 * 0.315382 + 1 * 0.5 * 4.368932 = 2.468310 mm; self weight alone 0.315382 mm.
+TEST(BeamEnvelope, SimpleBeamWithSelfWeight) {
+    LoadModel m = NewModel(ModelKind::Beam, 6);
+    m.Supports = {Pin(0), Roller(6)};
+    AddCases(m, {{Uniform(0, 6, 0.385), Fields(0, "1.05", "1", true)},
+                 {Points({{3, 0, 20, 0}}), Fields(1, "1.2", "0.5")}});
+    SetCombinations(m, 1, {0.9, 1});
+    m.CurrentCase = 0;
+
+    RsuEnvelope e = Marked();
+    ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
+    const RsuEntry peak{0, 12000, 37640, 0, 0, 3000};
+    const RsuEntry peakSelf{0, 0, 1819, 0, 0, 0};
+    ExpectEntry(e.Criteria[loads::kRsuMmax], peak, "Mmax");
+    ExpectEntry(e.SelfWeightParts[loads::kRsuMmax], peakSelf, "Mmax self");
+    ExpectEntry(e.Criteria[loads::kRsuSigmaMax], peak, "σmax");
+    ExpectEntry(e.SelfWeightParts[loads::kRsuSigmaMax], peakSelf, "σmax self");
+    ExpectEntry(e.Criteria[loads::kRsuSigmaMin], peak, "σmin");
+    ExpectEntry(e.SelfWeightParts[loads::kRsuSigmaMin], peakSelf, "σmin self");
+    ExpectEntry(e.Criteria[loads::kRsuMaxShear], {0, 13090, 0, 0, 0, 6000}, "|Q|");
+    ExpectEntry(e.SelfWeightParts[loads::kRsuMaxShear], {0, 1213, 0, 0, 0, 0}, "|Q| self");
+    ExpectEntry(e.Criteria[loads::kRsuNmax], {0, 13090, 0, 0, 0, 0}, "Nmax");
+    ExpectEntry(e.SelfWeightParts[loads::kRsuNmax], {0, 1213, 0, 0, 0, 0}, "Nmax self");
+    ExpectEntry(e.Criteria[loads::kRsuNmin], {0, 13090, 0, 0, 0, 0}, "Nmin");
+    EXPECT_NEAR(e.Criteria[loads::kRsuMaxReaction].Qz, 13091.475, 1e-3);
+    EXPECT_NEAR(e.Criteria[loads::kRsuMaxReaction].My, 0, 1e-3);
+    EXPECT_EQ(e.Criteria[loads::kRsuMaxReaction].x, 0);
+    EXPECT_NEAR(e.SelfWeightParts[loads::kRsuMaxReaction].Qz, 1212.75, 1e-4);
+
+    EXPECT_NEAR(e.MaxDeflection, 2.468310, 2e-5);
+    EXPECT_NEAR(e.SelfWeightDeflection, 0.315382, 2e-6);
+    EXPECT_EQ(e.LongestSpan, 6000);
+    EXPECT_NEAR(e.SupportMomentRatio, 0, 1e-9);
+    EXPECT_EQ(e.MaxPlateMomentSum, 0);
+    EXPECT_EQ(e.MaxPlateLoadSum, 0);
+    EXPECT_EQ(e.MaxLowerFlangeLoadSum, 0);
+    EXPECT_DOUBLE_EQ(e.MassAtCreation, 39.25);
+    EXPECT_DOUBLE_EQ(e.InertiaAtCreation, 1e8);
+}
+
+// Two spans of 5 m on supports at 0 (pin), 5 and 10 m (rollers). Case 1: P = 20 kN at
+// 2.5 m; case 2: P = 20 kN at 7.5 m and N = 50 kN pulling at the free end; γf 1.
+// One span loaded (l = 5000, P at l/2): M_B = -3Pl/32 = -9 375 N*m, R_A = P/2 + M_B/l =
+// 8125 N, R_B = 13 750 N, R_C = -1875 N, M(2500) = 8125 * 2.5 = 20 312.5 N*m; the shear
+// is 8125 left and -11 875 right of the load.
+// Combinations: 1: ψ = {1, 0}; 2: {1, 1}; 3: {0, 0.99995}.
+// Both spans loaded (2): M_B = -18 750 N*m, R_A = R_C = 6250 N, R_B = 27 500 N, the
+// shear -13 750 from the load to B, M(2501) = 15 625 - 13.75 = 15 611.25 N*m, N = 50 000.
+//   Mmax: 20 312.5 at 2500 in 1 gives the slot 20 310; in 3 the mirror peak at 7500 is
+//   0.99995 * 20 312.5 = 20 311.48 > 20 310, so the slot moves there: My R10 20 310,
+//   Q(7500-) = 0.99995 * (20000 - 8125) = 11 874.4 -> 11 870, N 0.99995 * 50 000 = 49 997.5
+//   -> 50 000.
+//   Mmin: 2 at B, x = 5000: My -18 750, Q(5000-) -13 750, N 50 000.
+//   |Q|: in 1 the slot creeps along -11 875 (|R10| = 11 870) to 5000; in 2 the first point
+//   right of the load, 2501 (the load's x + L/10000), gives 13 750, which no later point
+//   passes.
+//   Largest reaction: R_B of 2, 27 500 N, with N 50 000 and My -18 750 at x = 5000.
+//   Nmax: 2 at x = 0 (50 000, Q 6250, My 0); Nmin: 1 at x = 0 (0, R10(8125) = 8130, 0).
+//   Support moments: largest |My| at a support 18 750 (2 at B); the span moments give
+//   max(20 310, 18 750) = 20 310, so the ratio is 18 750 / 20 310.
+//   Longest span 5000 mm. No self-weight case: every self-weight part is 0.
+TEST(BeamEnvelope, ContinuousBeamOverItsCombinations) {
+    LoadModel m = NewModel(ModelKind::Beam, 10);
+    m.Supports = {Pin(0), Roller(5), Roller(10)};
+    AddCases(m, {{Points({{2.5, 0, 20, 0}}), Fields(0, "1", "1")},
+                 {Points({{7.5, 0, 20, 0}, {10, 50, 0, 0}}), Fields(1, "1", "1")}});
+    SetCombinations(m, 3, {1, 0, 1, 1, 0, 0.99995});
+    m.CurrentCase = 0;
+
+    RsuEnvelope e = Marked();
+    ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
+    ExpectEntry(e.Criteria[loads::kRsuMmax], {50000, 11870, 20310, 0, 0, 7500}, "Mmax");
+    ExpectEntry(e.Criteria[loads::kRsuMmin], {50000, -13750, -18750, 0, 0, 5000}, "Mmin");
+    ExpectEntry(e.Criteria[loads::kRsuMaxShear], {50000, 13750, 15610, 0, 0, 2501}, "|Q|");
+    ExpectEntry(e.Criteria[loads::kRsuMaxReaction], {50000, 27500, -18750, 0, 0, 0}, "reaction");
+    ExpectEntry(e.Criteria[loads::kRsuNmax], {50000, 6250, 0, 0, 0, 0}, "Nmax");
+    ExpectEntry(e.Criteria[loads::kRsuNmin], {0, 8130, 0, 0, 0, 0}, "Nmin");
+    EXPECT_NEAR(e.SupportMomentRatio, 18750.0 / 20310.0, 1e-7);
+    EXPECT_EQ(e.LongestSpan, 5000);
+    for (int s = 0; s < loads::kRsuSlots; ++s) ExpectEntry(e.SelfWeightParts[s], {}, "self weight");
+    EXPECT_EQ(e.SelfWeightDeflection, 0);
+}
+
+// Three spans on supports at whole millimetres, uniform q = 12 kN/m, γf 1, ψ 1. With
+// spans l1, l2, l3 and M_A = M_D = 0 the equations of three moments give
+//   2 M_B (l1 + l2) + M_C l2 = -q (l1^3 + l2^3) / 4,  M_B l2 + 2 M_C (l2 + l3) = -q (l2^3 + l3^3) / 4,
+// and R_B = q (l1 + l2) / 2 - M_B / l1 + (M_C - M_B) / l2.
+//   7 m, supports 2.333 and 4.667 m: M_B = M_C = -6 533.99 N*m, R_B = R_C = 30 802.68 N.
+//   6.021 m, supports 2.007 and 4.014 m (equal spans): M_B = -0.1 q l^2 = -4 833.66 N*m,
+//   R_B = 1.1 q l = 26 492.4 N.
+// The largest reaction is at an interior support and takes My there; the support moment
+// over the larger of |Mmax| and |Mmin| = |R10(M_B)| (the end spans carry about 0.08 q l^2)
+// is the ratio. Both need the reactions found among the result points, whose positions
+// are floats.
+TEST(BeamEnvelope, InteriorSupportsAtWholeMillimetres) {
+    struct Row {
+        double b, c, length;
+        double supportMoment, reaction;  // N*m, N
+    };
+    const Row rows[] = {{2.333, 4.667, 7, -6533.9876, 30802.680494},
+                        {2.007, 4.014, 6.021, -4833.6588, 26492.4}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.length);
+        LoadModel m = NewModel(ModelKind::Beam, row.length);
+        m.Supports = {Pin(0), Roller(row.b), Roller(row.c), Roller(row.length)};
+        AddCases(m, {{Uniform(0, row.length, 12), Fields(0, "1", "1")}});
+        SetCombinations(m, 1, {1});
+        RsuEnvelope e;
+        ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
+        const double rounded = common::RoundTo(row.supportMoment, -1);
+        EXPECT_NEAR(e.Criteria[loads::kRsuMmin].My, rounded, 1e-6);
+        EXPECT_NEAR(e.Criteria[loads::kRsuMaxReaction].Qz, row.reaction, 1e-3);
+        EXPECT_NEAR(e.Criteria[loads::kRsuMaxReaction].My, row.supportMoment, 2e-3);
+        EXPECT_NEAR(e.SupportMomentRatio, row.supportMoment / rounded, 1e-6);
+        EXPECT_NEAR(e.LongestSpan, (row.c - row.b) * 1000, 1e-6);
+    }
+}
+
+// Plate loads of a composed section, w = 200 mm. Case 1: q = 2 kN/m on both plates
+// ("LR", b = 20 mm), γf 1.1: each plate load counts twice, 4 kN/m; the moment sum is
+// 4 * 0.5 * (200 / 2 - 20) = 160; the lower-flange sum 4. Case 2: q = 3 kN/m on the lower
+// flange ("D"), γf 1.2: lower-flange sum 3.
+// Combination 1, ψ {1, 0}: 176, 4.4, 4.4. Combination 2, ψ {0.5, 1}: 88, 2.2,
+// 2.2 + 3.6 = 5.8. Maxima over the combinations: 176, 4.4, 5.8.
+TEST(BeamEnvelope, PlateLoadMaximaOverTheCombinations) {
+    LoadModel m = NewModel(ModelKind::Beam, 6);
+    m.Supports = {Pin(0), Roller(6)};
+    AddCases(m, {{Uniform(0, 6, 2, loads::kPlaceBothPlates, 20), Fields(0, "1.1", "1")},
+                 {Uniform(0, 6, 3, loads::kPlaceLowerFlange), Fields(1, "1.2", "1")}});
+    SetCombinations(m, 2, {1, 0, 0.5, 1});
+    RsuEnvelope e;
+    ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
+    EXPECT_NEAR(e.MaxPlateMomentSum, 176, 1e-9);
+    EXPECT_NEAR(e.MaxPlateLoadSum, 4.4, 1e-12);
+    EXPECT_NEAR(e.MaxLowerFlangeLoadSum, 5.8, 1e-12);
+}
+
+// A first combination whose every ψ is 0: all combined curves are 0, so every criterion
+// but slot 0 takes the zero forces at the first result point (x = 0), slot 0 stays at
+// zero with x = 0, and slot 1 takes |Rv| = 0.
+TEST(BeamEnvelope, CombinationOfZeros) {
+    LoadModel m = NewModel(ModelKind::Beam, 6);
+    m.Supports = {Pin(0), Roller(6)};
+    AddCases(m, {{Points({{3, 10, 20, 5}}), Fields(0, "1.2", "1")}});
+    SetCombinations(m, 1, {0});
+    RsuEnvelope e = Marked();
+    ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
+    for (int s = 0; s < loads::kRsuSlots; ++s) {
+        ExpectEntry(e.Criteria[s], {}, "criterion");
+        ExpectEntry(e.SelfWeightParts[s], {}, "self weight");
+    }
+    EXPECT_EQ(e.MaxDeflection, 0);
+    EXPECT_EQ(e.SupportMomentRatio, 0);
+    EXPECT_EQ(e.LongestSpan, 6000);
+}
+
+TEST(BeamEnvelope, RefusalsShowTheirBoxAndKeepThePreviousEnvelope) {
+    struct Row {
+        const char* name;
+        void (*setUp)(LoadModel&);
+        std::string text;
+        int flags;
+        int status;
+    };
+    const Row rows[] = {
+        {"combinations without bracing", [](LoadModel& m) { m.BracingStepXY = 0; },
+         "Не заданы раскрепления, РСУ не создаются", kErrorBox, loads::kEnvelopeNoBracing},
+        {"combinations not set", [](LoadModel& m) { m.Combinations.Set = 0; },
+         "Не заданы сочетания загружений, РСУ не создаются", kWarningBox, loads::kEnvelopeNoCombinations},
+        {"no combination, no bracing",
+         [](LoadModel& m) {
+             m.Combinations.Count = 0;
+             m.BracingStepXY = 0;
+         },
+         "Не заданы сочетания загружений, РСУ не создаются", kWarningBox, loads::kEnvelopeNoCombinations},
+        {"no supports", [](LoadModel& m) { m.Supports.clear(); }, "На балке не заданы опоры", kErrorBox,
+         loads::kEnvelopeNoSupports},
+        {"a case that cannot be solved, at ψ 0",
+         [](LoadModel& m) {
+             m.NewCase(Fields(0, "1", "1"));
+             m.Working.QLoads = {{0, 6, std::numeric_limits<double>::infinity(), 1}};
+             m.Put_beam_data(Fields(0, "1", "1"));
+             m.Combinations.Psi = {1, 0};
+         },
+         "В исходных данных расчета есть нечисловое или бесконечное значение", kErrorBox,
+         loads::kEnvelopeCaseFailed},
+        {"no case with loads", [](LoadModel& m) { m.Store.OffsetRows[0][loads::kOffsetPointLoads] = 0; },
+         "В загружении 1 не задан ни один из видов нагрузки", kErrorBox, loads::kEnvelopeNoResults},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LoadModel m = NewModel(ModelKind::Beam, 6);
+        m.Supports = {Pin(0), Roller(6)};
+        AddCases(m, {{Points({{3, 0, 20, 0}}), Fields(0, "1", "1")}});
+        SetCombinations(m, 1, {1});
+        row.setUp(m);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.Expect(row.text, " ", row.flags);
+        RsuEnvelope e = Marked();
+        EXPECT_EQ(loads::CreateBeamEnvelope(m, e), row.status);
+        boxes.VerifyAllShown();
+        ExpectMarked(e);
+    }
+}
+
+// Case 2 has no loads: its box is shown once and it adds nothing, so the envelope is
+// that of case 1 alone: P = 20 kN at midspan of 6 m, M = 20000 * 6000 / 4 = 30 000 N*m.
+TEST(BeamEnvelope, ACaseWithoutLoadsCountsAsZero) {
+    LoadModel m = NewModel(ModelKind::Beam, 6);
+    m.Supports = {Pin(0), Roller(6)};
+    AddCases(m, {{Points({{3, 0, 20, 0}}), Fields(0, "1", "1")}, {CaseLoads{}, Fields(1, "1.3", "1")}});
+    SetCombinations(m, 2, {1, 1, 0, 1});
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.Expect("В загружении 2 не задан ни один из видов нагрузки", " ", kErrorBox);
+    RsuEnvelope e;
+    ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
+    ExpectEntry(e.Criteria[loads::kRsuMmax], {0, 10000, 30000, 0, 0, 3000}, "Mmax");
+    EXPECT_NEAR(e.Criteria[loads::kRsuMaxReaction].Qz, 10000, 1e-3);
+}
+
+}  // namespace
