@@ -1,0 +1,443 @@
+// Bent tubes (kind 3), СП 16.13330.2017: strength п. 9.1.1 formula (105)
+// with п. 8.2.3 or the elastic sum of ratios, shear п. 8.2.1 formula (42),
+// the support section п. 8.2.3, local and reduced stresses п. 8.2.1 and
+// 8.2.2, the restraining elements п. 8.4.5, stability of the walls п. 8.5.1
+// to 8.5.9, 8.5.18 and 8.5.19, and the deflection limit of СП 20.13330
+// table Д.1.
+#include <algorithm>
+#include <cmath>
+
+#include "checks/check_status.h"
+#include "checks/coefficients/limiting_slenderness.h"
+#include "checks/coefficients/phi_b.h"
+#include "checks/coefficients/plastic_coefficients.h"
+#include "checks/coefficients/stability_coefficients.h"
+#include "checks/executors/tube_frame.h"
+#include "platform/core/message_box.h"
+#include "sectiondata/common/numeric.h"
+
+namespace checks {
+
+using common::RoundTo;
+
+namespace {
+
+// Positions of the tube list of bent elements.
+enum BendingTubeCheck : int {
+    kStrength = 0,
+    kShearXZ = 1,
+    kShearXY = 2,
+    kSupportXZ = 3,
+    kSupportXY = 4,
+    kLocalLoad = 5,
+    kEquivalentXZ = 6,
+    kEquivalentXY = 7,
+    kLateralTorsional = 8,
+    kBraces = 9,
+    kWallsXZ = 10,
+    kStiffenersNeeded = 11,
+    kWallsXY = 12,
+    kDeflection = 13,
+};
+
+constexpr const char* kRoundBending = "11000000000001";
+constexpr const char* kCaption = "Изгибаемые элементы";
+
+// СП 20.13330 table Д.1: span L (mm) -> N of the limit L/N, held at the ends.
+constexpr double kSpans[] = {1000, 3000, 6000, 12000, 100000};
+constexpr double kSpanN[] = {120, 150, 200, 250, 300};
+
+// N of the limit deflection L/N: the given one, else by the span.
+double DeflectionLimitN(const CheckInput& in, double span) {
+    return in.deflection_limit > 0 ? in.deflection_limit : common::Interpolate(kSpans, kSpanN, span, 5);
+}
+
+}  // namespace
+
+int CheckBendingTube(TubeRun& run) {
+    const TubeFrame& f = run.f;
+    const CheckInput& in = run.input;
+    ConditionRecord& record = run.record;
+    GoverningCaseBlock& g = run.Block();
+    run.SetRoundPositions(kRoundBending);
+    const double Ry = f.Ry, Rs = f.Rs, E = f.E, gc = in.gamma_c;
+    const double hF = f.hFlat;
+    const double h = f.H;
+    const double bMax = f.B;
+    const double sqrtERy = 1.0 / f.sqrtRyE;
+
+    int formula = 1;  // 1 while formula (105) is admissible; it only falls
+    const double sigmaLoc = TubeLocalStress(f, in);
+    // The wall area over the web walls (the wall of width B, or D t of a round tube).
+    const double Af = f.round ? f.H * f.t : f.B * f.tp;
+    const double wallRatio = (f.B * f.tp) / (f.H * f.t);
+
+    run.Slot(246, 0);
+    run.Slot(247, 0);
+    g.SetRowOrRecordCount(3);
+    run.Slot(203, Af / (f.t * f.H));
+    run.Slot(121, 0);
+    run.Slot(118, 0);
+    double minN = 0, maxQz = 0, maxMy = 0;
+    double plasticN = 0, plasticCx = 0, plasticCy = 0;
+
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < record.row_count; ++i) {
+            if (!TubeRowOfKind(record, i, kBending)) continue;
+            const int e = TubeRowElement(record, i);
+            const std::size_t ei = static_cast<std::size_t>(e);
+            const DesignRow& row = record.rows[static_cast<std::size_t>(i)];
+            if (g.Get(121) == 0) {
+                run.Slot(121, hF);
+                run.Slot(118, f.H);
+            }
+            run.Slot(122, hF);
+            run.Slot(119, f.H);
+
+            // Quantities of the row.
+            const double N = row.N * 1000.0, Qz = row.Qz * 1000.0, Qy = row.Qy * 1000.0;
+            const double My = row.My * 1e6, Mz = row.Mz * 1e6;
+            const double absN = std::fabs(N);
+            const double q = std::fabs(record.qz_krn[static_cast<std::size_t>(i)][0]);
+            const double L = in.length[ei];
+            const double sigmaW1 = N / f.A + My * (f.y0 - f.tp - f.r) / f.Ix;
+            const double sigmaW2 = N / f.A - My * (h - f.y0 - f.tp - f.r) / f.Ix;
+            const double mX = N == 0 ? 20.0 : std::fabs(My / N) * f.A / f.Wx;
+            std::array<double, 2> phiE{};
+            Fun_phi_e(f.type, f.slot, My, N, 0, in.lef_xz[ei], f.p, Ry, E, phiE);
+            PhiBResult phiBResult;
+            const double phiB = Fun_phi_b(f.type, f.slot, My, N, in.lef_xy[ei], in.restraint_step_1[ei],
+                                          in.restraint_step_2[ei], f.p, Ry, E, in.support_scheme,
+                                          in.restraints_in_span, in.load_kind, in.load_flange, phiBResult);
+            std::array<double, 3> cRecord{};
+            Fun_c(f.type, f.slot, My, N, in.lef_xy[ei], in.restraint_step_1[ei], in.restraint_step_2[ei], f.p, Ry,
+                  E, cRecord, phiB);
+            const double cPhi = cRecord[2] * cRecord[1];
+            double lambdaUwB = 0, lambdaUwE = 0, Ar = f.A;
+            if (!f.round) {
+                lambdaUwB = Fun_lambda_uw_bend(My, Qz, Ry, Ry, E, Rs, hF, f.t, Af, gc);
+                lambdaUwE = Fun_lambda_uw_ecc(f.type, f.lambdaXBar[ei], mX, std::min(sigmaW1, sigmaW2),
+                                              std::max(sigmaW1, sigmaW2), std::fabs(Qz) / (f.t * f.H),
+                                              cPhi - phiE[1], Ry, gc, lambdaUwB);
+                const double hR =
+                    sqrtERy * f.t *
+                    (lambdaUwE - (lambdaUwE - 1.2 - 0.15 * std::min(f.lambdaXBar[ei], 3.5)) * (f.lambdaW / lambdaUwE - 1));
+                Ar = f.A - 2 * f.t * (f.H - hR);
+            }
+
+            // Forces in the plane of the flanges need their distribution.
+            if ((std::fabs(Mz) > 1000 || std::fabs(Qy) > 10) && in.qy_index == -1) {
+                platform::MessageBox(
+                    "Изгибающий момент в плоскости поясов не равен нулю. На вкладке Данные о нагрузках "
+                    "необходимо задать распределение усилий по поясам",
+                    kCaption, platform::kMbOk | platform::kMbIconError);
+                return kStatusInputFault;
+            }
+
+            if (pass == 0) {
+                // 1. Web ratio of the plastic condition (table 19).
+                double rhoW = 2, rhoF = 2;  // a round tube: not met
+                const double tau2 = std::fabs(Qz) / (2 * f.t * f.H);
+                if (!f.round) {
+                    const double alpha = Fun_alpha_tab(f.lambdaW, tau2 / Rs);
+                    rhoW = std::fabs(My) / ((wallRatio + alpha) * Ry * gc * hF * hF * f.t);
+                }
+                // 2. Outer fibres.
+                const double sigmaO1 = N / f.A - My * f.y0 / f.Ix;
+                const double sigmaO2 = N / f.A + My * (h - f.y0) / f.Ix;
+                const double sigmaOMax = std::max(std::fabs(sigmaO1), std::fabs(sigmaO2));
+                if (sigmaOMax > g.Get(246)) {
+                    run.Slot(246, sigmaOMax);
+                    run.Slot(241, TubeStressRatio(sigmaO1, sigmaO2));
+                }
+                // 3. The compressed walls of width B (λ̄f in place of the
+                //    flange slenderness).
+                if (!f.round) {
+                    rhoF = 0;
+                    for (double sigma : {sigmaO1, sigmaO2})
+                        if (sigma < 0) rhoF = std::max(rhoF, f.lambdaF / (0.5 * std::sqrt(Ry / std::fabs(sigma))));
+                }
+                // 4. Shear of the walls.
+                const double tauXZ = std::fabs(Qz) / (f.t * f.H);
+                const double tauXY = std::fabs(Qy) / (f.t * f.B);
+                // 5. The formula flag only falls.
+                const bool plasticWork = in.simple_beam != 0 && in.element_class > 1;
+                if (absN / f.A > 0.1 * Ry) {
+                    if (!plasticWork) formula = 0;
+                } else if (!(rhoW <= 1 && rhoF <= 1 && plasticWork)) {
+                    formula = 0;
+                }
+                // 6. Strength, whatever the flag of position 0.
+                if (f.Ryn <= 440 && in.element_class != 1 && tauXZ <= 0.9 * Rs && tauXY <= 0.9 * Rs &&
+                    formula == 1 && in.reserved_flag_a == 0) {
+                    // Formula (105) with β of п. 8.2.3.
+                    const double beta = tauXZ <= 0.5 * Rs
+                                            ? 1.0
+                                            : 1 - 0.2 * std::pow(tauXZ / Rs, 4) / (Af / (f.t * f.H) + 0.25);
+                    double n = 0, cx = 0, cy = 0;
+                    Fun_cx_cy_n(0, f.type, f.slot, n, cx, cy);
+                    plasticN = n;
+                    plasticCx = cx;
+                    plasticCy = cy;
+                    const double u = std::pow(absN / (f.A * Ry * gc), n) +
+                                     std::fabs(My) / (cx * beta * f.WxMin * Ry * gc) +
+                                     std::fabs(Mz) / (cy * f.WyMin * Ry * gc);
+                    if (run.Rises(kStrength, u)) {
+                        run.Slot(286, n);
+                        run.Slot(281, beta);
+                        run.Slot(282, cx);
+                        run.Slot(283, cy);
+                        run.Slot(285, absN);
+                    }
+                    run.Offer(kStrength, u, e);
+                } else {
+                    const double u = absN / (f.A * Ry * gc) + std::fabs(My) / (f.WxMin * Ry * gc) +
+                                     std::fabs(Mz) / (f.WyMin * Ry * gc);
+                    run.Offer(kStrength, u, e);
+                    formula = 0;
+                }
+                // 7. The extreme rows (kN, kN*m as stored).
+                if (row.N < minN) {
+                    minN = row.N;
+                    run.Slot(125, row.N);
+                    run.Slot(127, row.My);
+                    run.Slot(128, row.Qz);
+                    run.Slot(129, row.Mz);
+                    run.Slot(130, row.Qy);
+                    run.Slot(131, 0);
+                }
+                if (std::fabs(row.Qz) > maxQz) {
+                    maxQz = std::fabs(row.Qz);
+                    run.Slot(132, row.N);
+                    run.Slot(134, row.My);
+                    run.Slot(135, row.Qz);
+                    run.Slot(136, row.Mz);
+                    run.Slot(137, row.Qy);
+                    run.Slot(138, 0);
+                }
+                if (std::fabs(row.My) > maxMy) {
+                    maxMy = std::fabs(row.My);
+                    run.Slot(139, row.N);
+                    run.Slot(141, row.My);
+                    run.Slot(142, row.Qz);
+                    run.Slot(143, row.Mz);
+                    run.Slot(144, row.Qy);
+                    run.Slot(145, 0);
+                    // The governing case of the report.
+                    g.SetMomentRowElement(e);
+                    g.SetGradeText(f.grade);
+                    run.Slot(117, f.H);
+                    run.Slot(120, hF);
+                    run.Slot(254, std::fabs(My));
+                    run.Slot(255, std::fabs(Mz));
+                    run.Slot(257, absN);
+                    run.Slot(198, f.Ryn);
+                    run.Slot(123, f.B);
+                    run.Slot(200, Ry);
+                    run.Slot(201, Ry);
+                    run.Slot(202, Rs);
+                    run.Slot(212, f.lambdaX[ei]);
+                    run.Slot(214, f.lambdaY[ei]);
+                    run.Slot(213, f.lambdaXBar[ei]);
+                    run.Slot(215, f.lambdaYBar[ei]);
+                    run.Slot(205, lambdaUwE);
+                    run.Slot(204, f.lambdaW);
+                    run.Slot(207, f.lambdaUf[ei]);
+                    run.Slot(206, f.lambdaF);
+                    run.Slot(210, 0);
+                    run.Slot(211, 0);
+                    run.Slot(228, f.phiX[ei]);
+                    run.Slot(230, f.phiY[ei]);
+                    run.Slot(242, f.Wx);
+                    run.Slot(243, f.Wx);
+                    run.Slot(124, Ar);
+                    run.Slot(244, f.WxMin);
+                    run.Slot(245, f.WyMin);
+                    run.FrameSlots();
+                    run.Slot(229, phiE[1]);
+                    run.Slot(232, cRecord[0]);
+                    run.Slot(230, cRecord[1]);
+                    run.Slot(231, cPhi);
+                    run.Slot(226, phiE[0]);
+                    run.Slot(218, in.restraint_step_1[ei] * f.sqrtRyE / f.B);
+                    run.Slot(221, in.restraint_step_2[ei] * f.sqrtRyE / f.B);
+                    run.Slot(227, mX);
+                    run.Slot(224, mX);
+                    run.Slot(249, plasticCx);
+                    run.Slot(250, plasticCy);
+                    run.Slot(251, plasticN);
+                    g.SetFormulaFlag(formula);
+                    run.Slot(114, f.H);
+                    run.Slot(115, f.B);
+                    run.Slot(123, f.B - 2 * f.r);
+                    run.Slot(120, hF);
+                    run.Slot(289, f.A);
+                    run.Slot(261, f.p.Sx);
+                    run.Slot(263, f.Iy);
+                    run.Slot(262, f.Ix);
+                    run.Slot(264, f.t);
+                }
+                continue;
+            }
+
+            // Pass 1.
+            if (run.Perform(kShearXZ)) {
+                const double tau1 = std::fabs(Qz) * f.p.Sx / (2 * f.Ix * f.t);
+                run.Slot(247, std::max(g.Get(247), tau1));
+                if (run.Offer(kShearXZ, tau1 / (Rs * gc), e)) run.Slot(258, std::fabs(Qz));
+            }
+            if (run.Perform(kShearXY)) {
+                if (run.Offer(kShearXY, std::fabs(Qy) * f.p.Sy / (2 * f.Iy * f.t) / (Rs * gc), e))
+                    run.Slot(259, std::fabs(Qy));
+            }
+            if (run.Perform(kSupportXZ)) {
+                if (formula == 1)
+                    run.Offer(kSupportXZ, std::fabs(Qz) / (2 * f.t * f.H * Rs * gc), e);
+                else
+                    run.Fix(kSupportXZ, 0);
+            }
+            if (run.Perform(kSupportXY)) {
+                if (formula == 1)
+                    run.Offer(kSupportXY, std::fabs(Qy) / (2 * f.t * f.B * Rs * gc), e);
+                else
+                    run.Fix(kSupportXY, 0);
+            }
+            double sigmaY[2] = {0, 0};
+            TubeTransverseStresses(f, in, sigmaLoc, 0, sigmaY[0], sigmaY[1]);
+            if (run.Perform(kLocalLoad)) {
+                // п. 8.2.2: a wall without stiffeners under a local load.
+                if (in.stiffener_step_given != 0) {
+                    run.Fix(kLocalLoad, 0);
+                } else if (in.element_class > 1) {
+                    run.Fix(kLocalLoad, 999.0);
+                } else {
+                    run.Offer(kLocalLoad, std::max(std::fabs(sigmaY[0]), std::fabs(sigmaY[1])) / (Ry * gc), e);
+                }
+            }
+            if (run.Perform(kEquivalentXZ)) {
+                const double sx[2] = {N / f.A - (f.y0 - f.tp) * My / f.Ix, N / f.A + (h - f.y0 - f.tp) * My / f.Ix};
+                const double taus[2] = {std::fabs(Qz) * f.p.SxF1 / (2 * f.Ix * f.t),
+                                        std::fabs(Qz) * f.p.SxF2 / (2 * f.Ix * f.t)};
+                const EquivalentStress xz =
+                    TubeEquivalentStress(sx, sigmaY, std::fabs(Qz) * f.p.Sx / (2 * f.Ix * f.t), taus, Ry, Rs, gc);
+                if (run.Offer(kEquivalentXZ, xz.factor, e)) {
+                    run.Slot(268, RoundTo(xz.sigmaX, 0));
+                    run.Slot(269, RoundTo(xz.sigmaY, 0));
+                    run.Slot(270, RoundTo(xz.tau, 0));
+                }
+            }
+            if (run.Perform(kEquivalentXY)) {
+                const double sx[2] = {N / f.A - (bMax / 2 - f.tp) * Mz / f.Iy,
+                                      N / f.A + (bMax - bMax / 2 - f.tp) * Mz / f.Iy};
+                const double noLoad[2] = {0, 0};
+                const double taus[2] = {std::fabs(Qy) * f.p.SyW1 / (2 * f.Iy * f.t),
+                                        std::fabs(Qy) * f.p.SyW2 / (2 * f.Iy * f.t)};
+                run.Offer(kEquivalentXY,
+                          TubeEquivalentStress(sx, noLoad, std::fabs(Qy) * f.p.Sy / (2 * f.Iy * f.t), taus, Ry, Rs,
+                                               gc)
+                              .factor,
+                          e);
+            }
+            if (run.Perform(kLateralTorsional)) run.Fix(kLateralTorsional, -1.0);
+
+            // Outer fibres moved away from zero by the flange-plane bending.
+            const double shift = std::fabs(0.5 * Mz / f.WyMin);
+            auto away = [shift](double s) { return s < 0 ? s - shift : s + shift; };
+            const double sigmaF1 = away(N / f.A - My * f.y0 / f.Ix);
+            const double sigmaF2 = away(N / f.A + (h - f.y0) * My / f.Ix);
+            const bool compressed1 = sigmaF1 < in.n_zero_large_neg;
+            const bool compressed2 = sigmaF2 < in.n_zero_large_neg;
+
+            if (run.Perform(kBraces)) {
+                // п. 8.4.5: the restraining elements need their capacity.
+                const double capacity =
+                    in.brace_flag_1 == 0 ? in.brace_force_a : in.brace_length_a * in.brace_force_b;
+                if (capacity == 0) {
+                    platform::MessageBox(
+                        "Для выполнения проверки 10 должны быть заданы предельные значения несущей способности "
+                        "закрепляющих элементов",
+                        kCaption, platform::kMbOk | platform::kMbIconError);
+                    return kStatusInputFault;
+                }
+                const double Nf = f.B * f.tp * Ry + 0.25 * f.t * f.H * Ry;
+                double lambdaC = 0, Nuse = 0;
+                if (compressed1) {
+                    lambdaC = f.lambdaP1[ei];
+                    Nuse = Nf;
+                }
+                if (compressed2) {
+                    lambdaC = f.lambdaP2[ei];
+                    Nuse = Nf;
+                }
+                if (Nuse > 0)
+                    run.Offer(kBraces, TubeBraceFactor(f, in, lambdaC, Nuse, in.brace_flag_1 != 0, in.brace_length_a),
+                              e);
+                else
+                    run.Fix(kBraces, std::max(run.Result(kBraces), 0.0));
+            }
+            if (run.Perform(kWallsXZ)) {
+                if (formula == 1) {
+                    // п. 8.5.1: beyond the limit the walls need stiffeners,
+                    // which a closed profile cannot have.
+                    const double limit = sigmaLoc < 1.0 ? 3.5 : 2.5;
+                    const double u = f.lambdaW / limit;
+                    if (run.Offer(kWallsXZ, u, e)) {
+                        run.Slot(297, limit);
+                        run.Slot(204, f.lambdaW);
+                    }
+                    if (u >= 1) {
+                        platform::MessageBox("Для выполнения проверки 11 (устойчивость стенки) необходимо задать шаг ребер",
+                                             kCaption, platform::kMbOk | platform::kMbIconError);
+                        return kStatusAborted;
+                    }
+                } else {
+                    // п. 8.5.8.
+                    const double alpha = Fun_alpha_tab(f.lambdaW, std::fabs(Qz) / (2 * f.t * f.H) / Rs);
+                    const double u = std::fabs(My) / ((1.0 * wallRatio + alpha) * Ry * gc * hF * hF * f.t);
+                    if (run.Offer(kWallsXZ, u, e)) {
+                        run.Slot(203, wallRatio);
+                        run.Slot(307, 1.0);
+                        run.Slot(308, alpha);
+                    }
+                }
+            }
+            if (run.Perform(kStiffenersNeeded)) {
+                // п. 8.5.9: the value of the last row.
+                const double u = formula == 1 ? 10.0 : (N <= -10 ? f.lambdaW / 2.3 : f.lambdaW / 3.2);
+                run.Fix(kStiffenersNeeded, u);
+                run.SetElement(kStiffenersNeeded, e);
+            }
+            if (run.Perform(kWallsXY) && (compressed1 || compressed2)) {
+                // п. 8.5.18, 8.5.19.
+                double limit = 0;
+                if (compressed1) limit = Fun_lambda_uw_bend_box(formula, Ry, sigmaF1, lambdaUwB);
+                if (compressed2) limit = Fun_lambda_uw_bend_box(formula, Ry, sigmaF2, lambdaUwB);
+                if (run.Offer(kWallsXY, f.lambdaF / limit, e)) {
+                    run.Slot(207, limit);
+                    run.Slot(206, f.lambdaF);
+                }
+            }
+            if (run.Perform(kDeflection)) {
+                // СП 20.13330 table Д.1: a cantilever by the span of 2L; the
+                // deflection of the beam model as that model gives it.
+                double deflection = 0, limit = 0;
+                if (in.model_span > 0) {
+                    deflection = std::fabs(in.model_deflection) - in.camber;
+                    limit = in.model_span / DeflectionLimitN(in, in.model_span);
+                } else if (in.support_scheme == kSchemeCantilever) {
+                    deflection = std::fabs(q * L * L * L * L / (8 * E * f.Ix)) - in.camber;
+                    limit = 2 * L / DeflectionLimitN(in, 2 * L);
+                } else {
+                    deflection = std::fabs(5 * q * L * L * L * L / (384 * E * f.Ix)) - in.camber;
+                    limit = L / DeflectionLimitN(in, L);
+                }
+                run.Slot(279, deflection);
+                run.Slot(280, limit);
+                if (deflection > 0) run.Offer(kDeflection, deflection / limit, e);
+            }
+        }
+    }
+    return 0;
+}
+
+}  // namespace checks

@@ -1,0 +1,357 @@
+// Compressed-bent tubes (kind 2), СП 16.13330.2017: strength п. 9.1.1 by
+// formula (105) or (106), the tensioned fibre п. 9.1.3 formula (107), shear
+// and reduced stresses п. 8.2.1, in-plane stability п. 9.2.10 formulas (120)
+// and (121), the walls п. 9.4.7, limiting slenderness table 32 and the
+// restraining elements п. 8.4.5.
+#include <algorithm>
+#include <cmath>
+
+#include "checks/coefficients/limiting_slenderness.h"
+#include "checks/coefficients/plastic_coefficients.h"
+#include "checks/executors/axial_checks_i.h"
+#include "checks/executors/tube_frame.h"
+#include "sectiondata/common/numeric.h"
+
+namespace checks {
+
+using common::RoundTo;
+
+namespace {
+
+// Positions of the tube list of compressed-bent elements.
+enum CompressedBentTubeCheck : int {
+    kStrength = 0,
+    kShearQz = 1,
+    kShearQy = 2,
+    kLocalLoad = 3,
+    kEquivalent = 4,
+    kTensionFibre = 5,
+    kStabilityXZ = 6,
+    kStabilityXY = 7,
+    kWallRatio = 8,
+    kWallsXZ = 9,
+    kWallsXY = 10,
+    kSlendernessXZ = 11,
+    kSlendernessXY = 12,
+    kBraceOuter = 13,
+    kBraceInner = 14,
+};
+
+constexpr const char* kRoundCompressedBent = "1000001100011000";
+
+// The coefficient δ of formulas (107), (120), (121): 1 - 0.1 |N| λ̄²/(A Ry).
+double Delta(double absN, double lambdaBar, double A, double Ry) {
+    return 1 - 0.1 * absN * lambdaBar * lambdaBar / (A * Ry);
+}
+
+// A δ at 0 or below leaves no resistance.
+constexpr double kNoResistance = 999.0;
+
+}  // namespace
+
+int CheckCompressedBentTube(TubeRun& run) {
+    const TubeFrame& f = run.f;
+    const CheckInput& in = run.input;
+    ConditionRecord& record = run.record;
+    GoverningCaseBlock& g = run.Block();
+    run.SetRoundPositions(kRoundCompressedBent);
+    const double Ry = f.Ry, Rs = f.Rs, E = f.E, gc = in.gamma_c;
+    const double k = SlendernessLimitFactor(in);
+    const double sigmaLoc = TubeLocalStress(f, in);
+    const double hF = f.hFlat, bF = f.bFlat;
+    const double wallRatio = (f.B * f.tp) / (f.H * f.t);  // flange over web walls
+
+    run.Slot(246, 0);
+    run.Slot(247, 0);
+    g.SetRowOrRecordCount(3);
+    run.Slot(203, wallRatio);
+    run.Slot(118, 0);
+    run.Slot(121, 0);
+    double maxQz = 0, minN = 0, maxMy = 0;
+    int plastic = 1;
+    // n, c_x, c_y of the last row that used the plastic formula (0 until one did).
+    double plasticN = 0, plasticCx = 0, plasticCy = 0;
+
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < record.row_count; ++i) {
+            if (!TubeRowOfKind(record, i, kCompressedBent)) continue;
+            const int e = TubeRowElement(record, i);
+            const std::size_t ei = static_cast<std::size_t>(e);
+            const DesignRow& row = record.rows[static_cast<std::size_t>(i)];
+            if (g.Get(121) == 0) {
+                run.Slot(121, hF);
+                run.Slot(118, f.H);
+            }
+            run.Slot(122, hF);
+            run.Slot(119, f.H);
+
+            const EccentricRow q = EccentricRowQuantities(run, i, e);
+            const double N = q.N, absN = q.absN;
+            // Limits of the walls (п. 9.4.7) and their effective areas; a
+            // round tube has no flat walls and keeps its whole area.
+            double lambdaWe = 0, lambdaFe = 0, AdX = f.A, AdY = f.A;
+            if (!f.round) {
+                const double lambdaUwB = Fun_lambda_uw_bend(q.My, q.Qz, Ry, Ry, E, Rs, hF, f.t, f.B * f.tp, gc);
+                const double lambdaUfB = Fun_lambda_uw_bend(q.Mz, q.Qy, Ry, Ry, E, Rs, bF, f.t, f.B * f.tp, gc);
+                lambdaWe = Fun_lambda_uf_ecc(f.type, q.lambdaG, f.lambdaXBar[ei], lambdaUwB, q.mX, Ry);
+                lambdaFe = Fun_lambda_uf_ecc(f.type, q.lambdaG, f.lambdaYBar[ei], lambdaUfB, q.mY, Ry);
+                AdX = EccentricWallArea(f, lambdaWe, f.lambdaW, f.lambdaXBar[ei], hF);
+                AdY = EccentricWallArea(f, lambdaFe, f.lambdaF, f.lambdaYBar[ei], bF);
+            }
+
+            if (pass == 0) {
+                // 1. The web ratio of the plastic condition (п. 8.2.3, table 19).
+                double rhoW = 2, rhoF = 2;  // a round tube: not met
+                const double sigma1 = N / f.A - q.My * f.y0 / f.Ix;
+                const double sigma2 = N / f.A + (f.H - f.y0) * q.My / f.Ix;
+                const double sigmaA = std::max(std::fabs(sigma1), std::fabs(sigma2));
+                const double stressRatio = TubeStressRatio(sigma1, sigma2);
+                if (!f.round) {
+                    const double tau = std::fabs(q.Qz) / (f.t * f.H);
+                    const double alpha = Fun_alpha_tab(f.lambdaW, tau / Rs);
+                    rhoW = std::fabs(q.My) / (Ry * gc * hF * hF * f.t * (wallRatio + alpha));
+                    // 3. The compressed walls of width B.
+                    rhoF = 0;
+                    for (double sigma : {sigma1, sigma2})
+                        if (sigma < 0) rhoF = std::max(rhoF, f.lambdaF / (0.5 * std::sqrt(Ry / std::fabs(sigma))));
+                }
+                // 4, 5. The plastic formula (105) or the elastic (106).
+                const double tau2 = std::fabs(q.Qz) / (2 * f.t * f.H);
+                const double sigmaN = absN / f.A;
+                const bool plasticApplies = f.Ryn <= 440 && in.element_class != 1 && tau2 < 0.5 * Rs &&
+                                            in.reserved_flag_a == 0 &&
+                                            (sigmaN > 0.1 * Ry || (rhoW <= 1 && rhoF <= 1));
+                if (plasticApplies) {
+                    double n = 0, cx = 0, cy = 0;
+                    Fun_cx_cy_n(0, f.type, f.slot, n, cx, cy);
+                    plasticN = n;
+                    plasticCx = cx;
+                    plasticCy = cy;
+                    const double u = std::pow(sigmaN / (Ry * gc), n) + std::fabs(q.My) / (cx * f.WxMin * Ry * gc) +
+                                     std::fabs(q.Mz) / (cy * f.WyMin * Ry * gc);
+                    if (run.Offer(kStrength, u, e)) {
+                        run.Slot(286, n);
+                        run.Slot(281, 1.0);
+                        run.Slot(282, cx);
+                        run.Slot(283, cy);
+                        run.Slot(285, absN);
+                    }
+                } else {
+                    const double sigmaT = N / f.A - q.My * f.y0 / f.Ix;
+                    const double sigmaB = N / f.A + (f.H - f.y0) * q.My / f.Ix;
+                    const double sigmaZ = std::fabs(q.Mz) / f.WyMin;
+                    const double u = std::max({std::fabs(sigmaT + sigmaZ), std::fabs(sigmaT - sigmaZ),
+                                               std::fabs(sigmaB + sigmaZ), std::fabs(sigmaB - sigmaZ)}) /
+                                     (Ry * gc);
+                    run.Slot(287, f.y0);
+                    run.Slot(288, f.Iy / f.WyMin);
+                    if (run.Offer(kStrength, u, e)) run.Slot(257, absN);
+                    plastic = 0;
+                }
+
+                // 7. The row of the largest |Qz|.
+                if (std::fabs(row.Qz) > maxQz) {
+                    maxQz = std::fabs(row.Qz);
+                    const auto v = row.Values();
+                    for (int j = 0; j < 6; ++j) run.Slot(132 + j, v[static_cast<std::size_t>(j)]);
+                    run.Slot(138, row.My);
+                }
+                // 8. The row of the smallest N (compressed rows only).
+                if (row.N < minN) {
+                    minN = row.N;
+                    const auto v = row.Values();
+                    for (int j = 0; j < 6; ++j) run.Slot(125 + j, v[static_cast<std::size_t>(j)]);
+                    run.Slot(131, row.My);
+                    run.Slot(289, f.A);
+                    run.Slot(290, f.A);
+                    run.Slot(260, f.p.Sx);
+                    run.Slot(261, f.p.Sy);
+                    run.Slot(262, f.Ix);
+                    run.Slot(263, f.Iy);
+                }
+                // 9. The row of the largest |My|: the governing case of the report.
+                if (std::fabs(row.My) > maxMy) {
+                    maxMy = std::fabs(row.My);
+                    run.Slot(254, q.My);
+                    run.Slot(255, q.Mz);
+                    run.Slot(258, q.Qz);
+                    run.Slot(259, q.Qy);
+                    run.Slot(257, absN);
+                    g.SetMomentRowElement(e);
+                    g.SetGradeText(f.grade);
+                    run.Slot(117, f.H);
+                    run.Slot(264, record.governing_thickness);
+                    run.Slot(265, record.governing_thickness);
+                    run.Slot(120, hF);
+                    const auto v = row.Values();
+                    for (int j = 0; j < 6; ++j) run.Slot(139 + j, v[static_cast<std::size_t>(j)]);
+                    run.Slot(145, row.My);
+                    run.Slot(198, f.Ryn);
+                    run.Slot(200, Ry);
+                    run.Slot(201, Ry);
+                    run.Slot(202, Rs);
+                    run.Slot(212, f.lambdaX[ei]);
+                    run.Slot(213, f.lambdaXBar[ei]);
+                    run.Slot(214, f.lambdaY[ei]);
+                    run.Slot(215, f.lambdaYBar[ei]);
+                    run.Slot(204, f.lambdaW);
+                    run.Slot(206, f.lambdaF);
+                    run.Slot(210, 0);
+                    run.Slot(211, 0);
+                    run.Slot(228, f.phiX[ei]);
+                    run.Slot(242, f.Wx);
+                    run.Slot(243, f.Wx);
+                    run.Slot(244, f.WxMin);
+                    run.Slot(245, f.WyMin);
+                    run.FrameSlots();
+                    run.Slot(229, q.phiEX);
+                    run.Slot(226, q.mEfX);
+                    run.Slot(230, q.phiC);
+                    run.Slot(231, q.c * q.phiC);
+                    run.Slot(232, q.phiB);
+                    run.Slot(218, in.restraint_step_1[ei] * f.sqrtRyE / f.B);
+                    run.Slot(221, in.restraint_step_2[ei] * f.sqrtRyE / f.B);
+                    run.Slot(224, q.mX);
+                    run.Slot(227, q.mX);
+                    run.Slot(124, AdX);
+                    run.Slot(241, stressRatio);
+                    run.Slot(246, sigmaA);
+                    run.Slot(249, plasticCx);
+                    run.Slot(250, plasticCy);
+                    run.Slot(251, plasticN);
+                }
+                // 10. Every row.
+                g.SetFormulaFlag(plastic);
+                run.Slot(198, f.Ryn);
+                run.Slot(114, f.H);
+                run.Slot(116, f.H);
+                run.Slot(115, f.B);
+                run.Slot(123, bF);
+                run.Slot(120, hF);
+                run.Slot(200, Ry);
+                continue;
+            }
+
+            // Pass 1.
+            if (run.Perform(kShearQz))
+                run.Offer(kShearQz, std::fabs(q.Qz) * f.p.Sx / (f.Ix * 2 * f.t) / (Rs * gc), e);
+            if (run.Perform(kShearQy))
+                run.Offer(kShearQy, std::fabs(q.Qy) * f.p.Sy / (f.Iy * 2 * f.t) / (Rs * gc), e);
+            if (run.Perform(kLocalLoad)) run.Offer(kLocalLoad, sigmaLoc / (Ry * gc), e);
+            if (run.Perform(kEquivalent)) {
+                // One wall takes the shear (п. 8.2.1, formula (44)).
+                double sy[2];
+                TubeTransverseStresses(f, in, sigmaLoc, 0, sy[0], sy[1]);
+                const double sx[2] = {N / f.A - (f.y0 - f.tp) * q.My / f.Ix,
+                                      N / f.A + (f.H - f.y0 - f.tp) * q.My / f.Ix};
+                const double taus[2] = {std::fabs(q.Qz) * f.p.SxF1 / (f.Ix * f.t),
+                                        std::fabs(q.Qz) * f.p.SxF2 / (f.Ix * f.t)};
+                const EquivalentStress xz = TubeEquivalentStress(
+                    sx, sy, std::fabs(q.Qz) * f.p.Sx / (f.Ix * f.t), taus, Ry, Rs, gc);
+                if (run.Offer(kEquivalent, xz.factor, e)) {
+                    run.Slot(268, RoundTo(xz.sigmaX, 2));
+                    run.Slot(269, RoundTo(xz.sigmaY, 2));
+                    run.Slot(270, RoundTo(xz.tau, 2));
+                }
+                TubeTransverseStresses(f, in, sigmaLoc, 3, sy[0], sy[1]);
+                const double sxy[2] = {N / f.A - (f.z0 - f.tp) * q.Mz / f.Iy,
+                                       N / f.A + (f.B - f.z0 - f.tp) * q.Mz / f.Iy};
+                const double tauy[2] = {std::fabs(q.Qy) * f.p.SyW1 / (f.Iy * f.t),
+                                        std::fabs(q.Qy) * f.p.SyW2 / (f.Iy * f.t)};
+                const EquivalentStress xy = TubeEquivalentStress(
+                    sxy, sy, std::fabs(q.Qy) * f.p.Sy / (f.Iy * f.t), tauy, Ry, Rs, gc);
+                run.Offer(kEquivalent, xy.factor, e);
+            }
+            if (run.Perform(kTensionFibre) && f.Ryn > 440) {
+                // п. 9.1.3, formula (107), with Ru/γu.
+                const double delta = Delta(absN, f.lambdaXBar[ei], f.A, Ry);
+                const double W5 = f.Ix / f.y0;
+                const double u = delta <= 0 ? kNoResistance
+                                            : std::fabs(N / f.A + std::fabs(q.My) / (delta * W5)) * kGammaU /
+                                                  (f.Ru * gc);
+                if (run.Offer(kTensionFibre, u, e)) {
+                    run.Slot(197, kGammaU);
+                    run.Slot(199, f.Ru);
+                    run.Slot(310, delta);
+                    run.Slot(277, W5);
+                }
+            }
+            run.Slot(316, k);
+            double n = 0, cx = 0, cy = 0;
+            Fun_cx_cy_n(0, f.type, f.slot, n, cx, cy);
+            if (run.Perform(kStabilityXZ)) {
+                // п. 9.2.10, formula (120).
+                const double delta = Delta(absN, f.lambdaXBar[ei], f.A, Ry);
+                const double A6 = (f.round || f.lambdaW <= q.gammaW * lambdaWe) ? f.A : AdX;
+                const double u =
+                    delta <= 0 ? kNoResistance
+                               : (std::fabs(q.My) / (cx * delta * f.Wx) + absN / (q.phiEX * A6)) / (Ry * gc);
+                if (run.Offer(kStabilityXZ, u, e)) {
+                    run.Slot(239, delta);
+                    run.Slot(236, q.phiEX);
+                    run.Slot(237, f.Wx);
+                }
+            }
+            if (run.Perform(kStabilityXY)) {
+                // п. 9.2.10, formula (121).
+                const double delta = Delta(absN, f.lambdaYBar[ei], f.A, Ry);
+                const double A7 = (f.round || f.lambdaF <= q.gammaF * lambdaFe) ? f.A : AdY;
+                const double u =
+                    delta <= 0 ? kNoResistance
+                               : (std::fabs(q.Mz) / (cy * delta * f.Wy) + absN / (q.phiEY * A7)) / (Ry * gc);
+                if (run.Offer(kStabilityXY, u, e)) {
+                    run.Slot(235, q.phiEY);
+                    run.Slot(240, delta);
+                    run.Slot(238, f.Wy);
+                }
+            }
+            run.Slot(252, cx);
+            run.Slot(253, cy);
+            if (run.Perform(kWallRatio)) run.Offer(kWallRatio, f.lambdaW / 2.3, e);
+            if (run.Perform(kWallsXZ)) {
+                if (run.Offer(kWallsXZ, f.lambdaW / lambdaWe, e)) {
+                    run.Slot(317, 1.0);
+                    run.Slot(205, lambdaWe);
+                }
+            }
+            if (run.Perform(kWallsXY)) {
+                if (run.Offer(kWallsXY, f.lambdaF / lambdaFe, e)) {
+                    run.Slot(318, 1.0);
+                    run.Slot(207, lambdaFe);
+                }
+            }
+            if (run.Perform(kSlendernessXZ)) {
+                if (run.Offer(kSlendernessXZ, f.lambdaX[ei] / (k * q.lambdaUx), e)) {
+                    run.Slot(212, f.lambdaX[ei]);
+                    run.Slot(222, q.lambdaUx);
+                }
+            }
+            if (run.Perform(kSlendernessXY)) {
+                if (run.Offer(kSlendernessXY, f.lambdaY[ei] / (k * q.lambdaUy), e)) {
+                    run.Slot(214, f.lambdaY[ei]);
+                    run.Slot(223, q.lambdaUy);
+                }
+            }
+            if (run.Perform(kBraceOuter) || run.Perform(kBraceInner)) {
+                const int status = RequireBraceCapacity(in, "15 и 16", "Сжато-изгибаемые элементы");
+                if (status != 0) return status;
+                // The wall force of a compressed face: a quarter of the walls
+                // of height H with the wall of width B.
+                const double Nf = 0.25 * f.t * f.H * Ry + f.B * f.tp * Ry;
+                if (run.Perform(kBraceOuter) && q.sigmaP1 < 0) {
+                    const double lambdaBar = in.restraint_step_1[ei] / (0.2887 * f.B) * f.sqrtRyE;
+                    run.Offer(kBraceOuter,
+                              TubeBraceFactor(f, in, lambdaBar, Nf, in.brace_flag_1 != 0, in.brace_length_a), e);
+                }
+                if (run.Perform(kBraceInner) && q.sigmaP3 < 0) {
+                    const double lambdaBar = in.restraint_step_2[ei] / (0.2887 * f.B) * f.sqrtRyE;
+                    run.Offer(kBraceInner,
+                              TubeBraceFactor(f, in, lambdaBar, Nf, in.brace_flag_2 != 0, in.brace_length_b), e);
+                }
+            }
+        }
+    }
+    return 0;
+}
+
+}  // namespace checks

@@ -1,0 +1,378 @@
+// Tension-bent tubes (kind 4), СП 16.13330.2017: strength п. 9.1.1 by
+// formula (105) or (106), shear and reduced stresses п. 8.2.1, the
+// tensioned wall п. 9.1.3 formula (107), stability п. 9.2.10 formulas (120)
+// and (121), the walls п. 9.4.7, limiting slenderness table 32 and the
+// restraining elements п. 8.4.5.
+#include <algorithm>
+#include <cmath>
+
+#include "checks/coefficients/limiting_slenderness.h"
+#include "checks/coefficients/plastic_coefficients.h"
+#include "checks/executors/axial_checks_i.h"
+#include "checks/executors/tube_frame.h"
+
+namespace checks {
+
+namespace {
+
+// Positions of the tube list of tension-bent elements.
+enum TensionBentTubeCheck : int {
+    kStrength = 0,
+    kShearQz = 1,
+    kShearQy = 2,
+    kLocalLoad = 3,
+    kEquivalent = 4,
+    kTensionWall = 5,
+    kStabilityMy = 6,
+    kStabilityMz = 7,
+    kWallRatio = 8,
+    kWalls = 9,
+    kFaceWalls = 10,
+    kSlendernessXZ = 12,
+    kSlendernessYZ = 13,
+    kBraceOuter = 14,
+    kBraceInner = 15,
+};
+
+constexpr const char* kRoundTensionBent = "1100000000001100";
+
+// A moment above this (N*mm) enters the stability of its plane.
+constexpr double kMomentFloor = 100.0;
+constexpr double kNoResistance = 999.0;
+
+double Delta(double absN, double lambdaBar, double A, double Ry) {
+    return 1 - 0.1 * absN * lambdaBar * lambdaBar / (A * Ry);
+}
+
+}  // namespace
+
+int CheckTensionBentTube(TubeRun& run) {
+    const TubeFrame& f = run.f;
+    const CheckInput& in = run.input;
+    ConditionRecord& record = run.record;
+    GoverningCaseBlock& g = run.Block();
+    run.SetRoundPositions(kRoundTensionBent);
+    const double Ry = f.Ry, Rs = f.Rs, E = f.E, gc = in.gamma_c;
+    const double k = SlendernessLimitFactor(in);
+    const double sigmaLoc = TubeLocalStress(f, in);
+    const double hF = f.hFlat;
+    const double bFlat = f.B - 2 * f.r;
+    const double h = f.H;
+    const double bMax = f.B;
+    const double Af = f.round ? f.H * f.t : f.B * f.tp;
+    const double wallRatio = (f.B * f.tp) / (f.H * f.t);
+
+    run.Slot(246, 0);
+    run.Slot(247, 0);
+    g.SetRowOrRecordCount(3);
+    run.Slot(203, Af / (f.t * f.H));
+    run.Slot(121, 0);
+    run.Slot(118, 0);
+    double maxN = 0, maxQz = 0, maxMy = 0;
+    int formula = 1;  // renewed by every row of pass 0
+    double plasticN = 0, plasticCx = 0, plasticCy = 0;
+
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < record.row_count; ++i) {
+            if (!TubeRowOfKind(record, i, kTensionBent)) continue;
+            const int e = TubeRowElement(record, i);
+            const std::size_t ei = static_cast<std::size_t>(e);
+            const DesignRow& row = record.rows[static_cast<std::size_t>(i)];
+            if (g.Get(121) == 0) {
+                run.Slot(121, hF);
+                run.Slot(118, f.H);
+            }
+            run.Slot(122, hF);
+            run.Slot(119, f.H);
+
+            const EccentricRow q = EccentricRowQuantities(run, i, e);
+            const double N = q.N, absN = q.absN;
+            const double cPhi = q.c * q.phiC;
+            // Limits of the walls by the stresses at their ends (п. 9.4.7)
+            // and their effective areas; a round tube keeps its whole area.
+            double lambdaUwB = 0, lambdaWe = 0, lambdaFe = 0, AdX = f.A, AdY = f.A;
+            if (!f.round) {
+                const double sw1 = N / f.A + q.My * (f.y0 - f.tp - f.r) / f.Ix;
+                const double sw2 = N / f.A - q.My * (h - f.y0 - f.tp - f.r) / f.Ix;
+                const double sw3 = N / f.A + q.Mz * (bMax / 2 - f.tp - f.r) / f.Iy;
+                const double sw4 = N / f.A - q.Mz * (bMax - bMax / 2 - f.tp - f.r) / f.Iy;
+                lambdaUwB = Fun_lambda_uw_bend(q.My, q.Qz, Ry, Ry, E, Rs, hF, f.t, Af, gc);
+                const double lambdaUfB = Fun_lambda_uw_bend(q.Mz, q.Qy, Ry, Ry, E, Rs, bFlat, f.t, f.B * f.tp, gc);
+                lambdaWe = Fun_lambda_uw_ecc(f.type, f.lambdaXBar[ei], q.mX, std::min(sw1, sw2), std::max(sw1, sw2),
+                                             std::fabs(q.Qz) / (f.t * f.H), cPhi - q.phiEX, Ry, gc, lambdaUwB);
+                lambdaFe = Fun_lambda_uw_ecc(f.type, f.lambdaYBar[ei], q.mY, std::min(sw3, sw4), std::max(sw3, sw4),
+                                             std::fabs(q.Qy) / (f.t * f.B), cPhi - q.phiEY, Ry, gc, lambdaUfB);
+                AdX = EccentricWallArea(f, lambdaWe, f.lambdaW, f.lambdaXBar[ei], hF);
+                AdY = EccentricWallArea(f, lambdaFe, f.lambdaF, f.lambdaYBar[ei], bFlat);
+            }
+
+            if (pass == 0) {
+                // 1. Web ratio of the plastic condition (table 19).
+                double rhoW = 2, rhoF = 2;  // a round tube: not met
+                if (!f.round) {
+                    const double alpha = Fun_alpha_tab(f.lambdaW, std::fabs(q.Qz) / (f.t * f.H) / Rs);
+                    rhoW = std::fabs(q.My) / ((wallRatio + alpha) * Ry * gc * hF * hF * f.t);
+                }
+                // 2. Outer fibres.
+                const double sigmaO1 = N / f.A - q.My * f.y0 / f.Ix;
+                const double sigmaO2 = N / f.A + q.My * (h - f.y0) / f.Ix;
+                const double sigmaA = std::max(std::fabs(sigmaO1), std::fabs(sigmaO2));
+                const double stressRatio = TubeStressRatio(sigmaO1, sigmaO2);
+                // 3. The compressed walls of width B.
+                if (!f.round) {
+                    rhoF = 0;
+                    for (double sigma : {sigmaO1, sigmaO2})
+                        if (sigma < 0) rhoF = std::max(rhoF, f.lambdaF / (0.5 * std::sqrt(Ry / std::fabs(sigma))));
+                }
+                // 4, 5. The formula of the row.
+                const double tau2 = std::fabs(q.Qz) / (2 * f.t * f.H);
+                const double sigmaN = absN / f.A;
+                formula = (f.Ryn <= 440 && in.element_class != 1 && tau2 < 0.5 * Rs && in.reserved_flag_a == 0 &&
+                           (sigmaN > 0.1 * Ry || (rhoW <= 1 && rhoF <= 1)))
+                              ? 1
+                              : 0;
+                // 6. Strength, whatever the flag of position 0.
+                if (formula == 1) {
+                    double n = 0, cx = 0, cy = 0;
+                    Fun_cx_cy_n(0, f.type, f.slot, n, cx, cy);
+                    plasticN = n;
+                    plasticCx = cx;
+                    plasticCy = cy;
+                    const double beta = 1.0;
+                    const double u = std::pow(sigmaN / (Ry * gc), n) +
+                                     std::fabs(q.My) / (cx * beta * f.WxMin) / (Ry * gc) +
+                                     std::fabs(q.Mz) / (cy * f.WyMin) / (Ry * gc);
+                    if (run.Offer(kStrength, u, e)) {
+                        run.Slot(286, n);
+                        run.Slot(281, beta);
+                        run.Slot(282, cx);
+                        run.Slot(283, cy);
+                        run.Slot(285, absN);
+                    }
+                } else {
+                    const double sigmaT = N / f.A - q.My * f.y0 / f.Ix;
+                    const double sigmaB = N / f.A + q.My * (h - f.y0) / f.Ix;
+                    const double sigmaZ = std::fabs(q.Mz) / f.WyMin;
+                    const double u = std::max({std::fabs(sigmaT + sigmaZ), std::fabs(sigmaT - sigmaZ),
+                                               std::fabs(sigmaB + sigmaZ), std::fabs(sigmaB - sigmaZ)}) /
+                                     (Ry * gc);
+                    if (run.Offer(kStrength, u, e)) run.Slot(257, absN);
+                }
+                // 7. The extreme rows (kN, kN*m as stored).
+                auto writeTensionRow = [&] {
+                    run.Slot(125, row.N);
+                    run.Slot(127, row.My);
+                    run.Slot(128, row.Qz);
+                    run.Slot(129, row.Mz);
+                    run.Slot(130, row.Qy);
+                    run.Slot(131, row.My);
+                };
+                if (row.N > maxN) {
+                    maxN = row.N;
+                    writeTensionRow();
+                }
+                if (row.N > 0 && row.N == maxN) {
+                    writeTensionRow();
+                    run.Slot(289, f.A);
+                }
+                if (std::fabs(row.Qz) > maxQz) {
+                    maxQz = std::fabs(row.Qz);
+                    run.Slot(132, row.N);
+                    run.Slot(134, row.My);
+                    run.Slot(135, row.Qz);
+                    run.Slot(136, row.Mz);
+                    run.Slot(137, row.Qy);
+                    run.Slot(138, row.My);
+                }
+                if (std::fabs(row.My) > maxMy) {
+                    maxMy = std::fabs(row.My);
+                    run.Slot(139, row.N);
+                    run.Slot(141, row.My);
+                    run.Slot(142, row.Qz);
+                    run.Slot(143, row.Mz);
+                    run.Slot(144, row.Qy);
+                    run.Slot(145, row.My);
+                    // The governing case of the report.
+                    run.Slot(254, q.My);
+                    run.Slot(255, q.Mz);
+                    run.Slot(258, q.Qz);
+                    run.Slot(259, q.Qy);
+                    g.SetMomentRowElement(e);
+                    g.SetGradeText(f.grade);
+                    run.Slot(117, f.H);
+                    run.Slot(120, hF);
+                    run.Slot(198, f.Ryn);
+                    run.Slot(123, f.B);
+                    run.Slot(200, Ry);
+                    run.Slot(201, Ry);
+                    run.Slot(202, Rs);
+                    run.Slot(212, f.lambdaX[ei]);
+                    run.Slot(214, f.lambdaY[ei]);
+                    run.Slot(213, f.lambdaXBar[ei]);
+                    run.Slot(215, f.lambdaYBar[ei]);
+                    run.Slot(204, f.lambdaW);
+                    run.Slot(206, f.lambdaF);
+                    run.Slot(210, 0);
+                    run.Slot(211, 0);
+                    run.Slot(205, lambdaWe);
+                    run.Slot(228, f.phiX[ei]);
+                    run.Slot(230, f.phiY[ei]);
+                    run.Slot(242, f.Wx);
+                    run.Slot(243, f.Wx);
+                    run.Slot(264, record.governing_thickness);
+                    run.Slot(265, record.governing_thickness);
+                    run.Slot(244, f.WxMin);
+                    run.Slot(245, f.WyMin);
+                    run.FrameSlots();
+                    run.Slot(229, q.phiEX);
+                    run.Slot(232, q.phiB);
+                    run.Slot(230, q.phiC);
+                    run.Slot(231, cPhi);
+                    run.Slot(226, q.mEfX);
+                    run.Slot(218, in.restraint_step_1[ei] * f.sqrtRyE / f.B);
+                    run.Slot(221, in.restraint_step_2[ei] * f.sqrtRyE / f.B);
+                    run.Slot(227, q.mX);
+                    run.Slot(224, q.mX);
+                    run.Slot(124, AdX);
+                    run.Slot(241, stressRatio);
+                    run.Slot(246, sigmaA);
+                    run.Slot(249, plasticCx);
+                    run.Slot(250, plasticCy);
+                    run.Slot(251, plasticN);
+                }
+                // 8. Every row.
+                g.SetFormulaFlag(formula);
+                run.Slot(198, f.Ryn);
+                run.Slot(114, f.H);
+                run.Slot(116, f.H);
+                run.Slot(115, f.B);
+                run.Slot(123, bFlat);
+                run.Slot(120, hF);
+                run.Slot(200, Ry);
+                continue;
+            }
+
+            // Pass 1.
+            if (run.Perform(kShearQz)) {
+                const double tau1 = std::fabs(q.Qz) * f.p.Sx / (2 * f.Ix * f.t);
+                if (run.Offer(kShearQz, tau1 / (Rs * gc), e)) {
+                    run.Slot(258, std::fabs(q.Qz));
+                    run.Slot(261, f.p.Sx);
+                    run.Slot(263, f.Iy);
+                    run.Slot(262, f.Ix);
+                    run.Slot(264, f.t);
+                }
+            }
+            if (run.Perform(kShearQy))
+                run.Offer(kShearQy, std::fabs(q.Qy) * f.p.Sy / (2 * f.Iy * f.t) / (Rs * gc), e);
+            if (run.Perform(kLocalLoad)) run.Offer(kLocalLoad, sigmaLoc / (Ry * gc), e);
+            if (run.Perform(kEquivalent)) {
+                // One wall takes the shear (п. 8.2.1, formula (44)).
+                double sy[2];
+                TubeTransverseStresses(f, in, sigmaLoc, 0, sy[0], sy[1]);
+                const double sx[2] = {N / f.A - (f.y0 - f.tp) * q.My / f.Ix, N / f.A + (h - f.y0 - f.tp) * q.My / f.Ix};
+                const double taus[2] = {std::fabs(q.Qz) * f.p.SxF1 / (f.Ix * f.t),
+                                        std::fabs(q.Qz) * f.p.SxF2 / (f.Ix * f.t)};
+                run.Offer(kEquivalent,
+                          TubeEquivalentStress(sx, sy, std::fabs(q.Qz) * f.p.Sx / (f.Ix * f.t), taus, Ry, Rs, gc).factor,
+                          e);
+                TubeTransverseStresses(f, in, sigmaLoc, 3, sy[0], sy[1]);
+                const double sxy[2] = {N / f.A - (bMax / 2 - f.tp) * q.Mz / f.Iy,
+                                       N / f.A + (bMax - bMax / 2 - f.tp) * q.Mz / f.Iy};
+                const double tauy[2] = {std::fabs(q.Qy) * f.p.SyW1 / (f.Iy * f.t),
+                                        std::fabs(q.Qy) * f.p.SyW2 / (f.Iy * f.t)};
+                run.Offer(kEquivalent,
+                          TubeEquivalentStress(sxy, sy, std::fabs(q.Qy) * f.p.Sy / (f.Iy * f.t), tauy, Ry, Rs, gc)
+                              .factor,
+                          e);
+            }
+            if (run.Perform(kTensionWall) && f.Ryn > 440) {
+                // п. 9.1.3, formula (107), with Ru/γu.
+                const double delta = Delta(absN, f.lambdaXBar[ei], f.A, Ry);
+                const double u = delta <= 0 ? kNoResistance
+                                            : std::fabs(N / f.A + std::fabs(q.My) / (delta * f.Wx)) * kGammaU /
+                                                  (f.Ru * gc);
+                run.Offer(kTensionWall, u, e);
+            }
+            double n = 0, cx = 0, cy = 0;
+            Fun_cx_cy_n(0, f.type, f.slot, n, cx, cy);
+            // The areas of formulas (120), (121): reduced when a wall exceeds
+            // its raised limit; the whole area when the position does not run.
+            const bool reducedX = !f.round && q.gammaW * lambdaWe < f.lambdaW;
+            const bool reducedY = !f.round && q.gammaF * lambdaFe < f.lambdaF;
+            bool ranX = false, ranY = false;
+            if (run.Perform(kStabilityMy) && std::fabs(q.My) > kMomentFloor) {
+                ranX = true;
+                const double delta = Delta(absN, f.lambdaXBar[ei], f.A, Ry);
+                const double A6 = reducedX ? AdX : f.A;
+                const double u =
+                    delta <= 0 ? kNoResistance
+                               : (absN / (q.phiEX * A6) + std::fabs(q.My) / (cx * delta * f.Wx)) / (Ry * gc);
+                run.Offer(kStabilityMy, u, e);
+            }
+            if (run.Perform(kStabilityMz) && std::fabs(q.Mz) > kMomentFloor) {
+                ranY = true;
+                const double delta = Delta(absN, f.lambdaYBar[ei], f.A, Ry);
+                const double A7 = reducedY ? AdY : f.A;
+                const double u =
+                    delta <= 0 ? kNoResistance
+                               : (absN / (q.phiEY * A7) + std::fabs(q.Mz) / (cy * delta * f.Wy)) / (Ry * gc);
+                run.Offer(kStabilityMz, u, e);
+            }
+            if (run.Perform(kWallRatio)) run.Offer(kWallRatio, f.lambdaW / 2.3, e);
+            if (run.Perform(kWalls)) {
+                // п. 9.4.7: a wall taken with its effective area is checked by it.
+                if (ranX && reducedX)
+                    run.Fix(kWalls, std::max(run.Result(kWalls), 0.0));
+                else
+                    run.Offer(kWalls, f.lambdaW / (q.gammaW * lambdaWe), e);
+                if (ranY && reducedY)
+                    run.Fix(kWalls, std::max(run.Result(kWalls), 0.0));
+                else
+                    run.Offer(kWalls, f.lambdaF / (q.gammaF * lambdaFe), e);
+            }
+            if (run.Perform(kFaceWalls)) {
+                // The walls of width B at a compressed face.
+                const double gamma = absN / f.A <= 0.1 * Ry ? 1.0 : q.gammaW;
+                auto face = [&](double sigmaF) {
+                    const double lambdaLimB = Fun_lambda_uf_bend(formula, Ry, sigmaF, lambdaUwB);
+                    const double lambdaUfE = Fun_lambda_uf_ecc(f.type, q.lambdaG, f.lambdaXBar[ei], lambdaLimB, q.mX, Ry);
+                    run.Offer(kFaceWalls, f.lambdaF / (gamma * lambdaUfE), e);
+                };
+                if (q.sigmaP1 < 0) face(std::fabs(N / f.A - q.My * f.p.yF1 / f.Ix));
+                if (q.sigmaP3 < 0) face(std::fabs(N / f.A + q.My * (f.p.hf - f.p.yF1) / f.Ix));
+            }
+            run.Slot(316, k);
+            if (run.Perform(kSlendernessXZ)) {
+                if (run.Offer(kSlendernessXZ, f.lambdaX[ei] / (k * q.lambdaUx), e)) {
+                    run.Slot(212, f.lambdaX[ei]);
+                    run.Slot(222, q.lambdaUx);
+                }
+            }
+            if (run.Perform(kSlendernessYZ)) {
+                if (run.Offer(kSlendernessYZ, f.lambdaY[ei] / (k * q.lambdaUy), e)) {
+                    run.Slot(214, f.lambdaY[ei]);
+                    run.Slot(223, q.lambdaUy);
+                }
+            }
+            if (run.Perform(kBraceOuter) || run.Perform(kBraceInner)) {
+                const int status = RequireBraceCapacity(in, "15 и 16", "Сжато-изгибаемые элементы");
+                if (status != 0) return status;
+                const double Nf = f.B * f.tp * Ry + 0.25 * f.t * f.H * Ry;
+                if (run.Perform(kBraceOuter) && q.sigmaP1 < 0) {
+                    const double lambdaBar = in.restraint_step_1[ei] / (0.2887 * f.B) * f.sqrtRyE;
+                    run.Offer(kBraceOuter,
+                              TubeBraceFactor(f, in, lambdaBar, Nf, in.brace_flag_1 != 0, in.brace_length_a), e);
+                }
+                if (run.Perform(kBraceInner) && q.sigmaP3 < 0) {
+                    const double lambdaBar = in.restraint_step_2[ei] / (0.2887 * f.B) * f.sqrtRyE;
+                    run.Offer(kBraceInner,
+                              TubeBraceFactor(f, in, lambdaBar, Nf, in.brace_flag_2 != 0, in.brace_length_b), e);
+                }
+            }
+        }
+    }
+    return 0;
+}
+
+}  // namespace checks

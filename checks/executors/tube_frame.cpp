@@ -1,0 +1,379 @@
+#include "checks/executors/tube_frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "checks/check_status.h"
+#include "checks/coefficients/limiting_slenderness.h"
+#include "checks/coefficients/phi_b.h"
+#include "checks/coefficients/stability_coefficients.h"
+#include "platform/core/message_box.h"
+#include "sectiondata/common/messages.h"
+#include "sectiondata/common/numeric.h"
+#include "sectiondata/section_props.h"
+#include "sectiondata/steels.h"
+
+namespace checks {
+
+using common::RoundTo;
+
+namespace {
+
+// Coefficient φ of the buckling curve, to 3 decimals and at least 0.001.
+double PhiOf(int type, double lambdaBar, int plane) {
+    return std::max(RoundTo(Fun_phi(type, lambdaBar, plane), 3), 0.001);
+}
+
+// The working section: a square tube rebuilt as a rectangular one (both
+// sides the size, both walls the square record's wall); other tubes as they are.
+sectiondata::SectionRecord WorkingSection(int type, const sectiondata::SectionRecord& slot) {
+    if (type != kTypeSquareTube) return slot;
+    sectiondata::SectionRecord s{};
+    s.tw = slot.hw;
+    s.hw = slot.hw;
+    s.b1 = slot.tw;
+    s.t1 = slot.tw;
+    s.group = slot.group;
+    s.index = slot.index;
+    s.filled = slot.filled;
+    return s;
+}
+
+}  // namespace
+
+double SlenderWallFactor(double lambdaU, double lambdaWall, double lambdaX) {
+    return lambdaU - (lambdaWall / lambdaU - 1) * (lambdaU - 2.9 - 0.2 * std::min(lambdaX, 2.3) + 0.7 * lambdaU);
+}
+
+ReducedWalls ReducedWallArea(const TubeFrame& f, double lambdaUw, double lambdaUf, double lambdaX) {
+    ReducedWalls w;
+    w.area = f.A;
+    if (f.round) return w;
+    w.slender = f.lambdaW / lambdaUw > 1 || f.lambdaF / lambdaUf > 1;
+    if (!w.slender) return w;
+    const double sqrtERy = 1.0 / f.sqrtRyE;
+    w.hc = f.H - 2 * f.t - 2 * f.r;
+    w.bc = f.B - 2 * f.tp - 2 * f.r;
+    w.hEf = std::min(SlenderWallFactor(lambdaUw, f.lambdaW, lambdaX) * f.t * sqrtERy, w.hc);
+    w.bEf = std::min(SlenderWallFactor(lambdaUf, f.lambdaF, lambdaX) * f.tp * sqrtERy, w.bc);
+    w.area = f.A - 2 * f.t * (w.hc - w.hEf) - 2 * f.tp * (w.bc - w.bEf);
+    return w;
+}
+
+int TubeRowElement(const ConditionRecord& record, int row) {
+    return std::clamp(record.row_element[static_cast<std::size_t>(row)], 0, kMaxElements - 1);
+}
+
+bool TubeRowOfKind(const ConditionRecord& record, int row, int kind) {
+    return record.row_kinds[static_cast<std::size_t>(row)][static_cast<std::size_t>(kind)] == 1;
+}
+
+int PrepareTubeFrame(ConditionRecord& record, const CheckInput& input, TubeFrame& f, ExecutorResults& results,
+                     ExecutorElements& elements) {
+    results.fill(-1.0);
+    elements.fill(-1);
+
+    const SectionSlot& slot = record.sections[0];
+    f.type = slot.section_type;
+    f.slot = slot.section;
+    if (f.type != kTypeSquareTube && f.type != kTypeRectTube && f.type != kTypeRoundTube) {
+        common::Show_program_error("CheckExecuteTube: сечение типа " + std::to_string(f.type) +
+                                   " не является трубой");
+        return kStatusAborted;
+    }
+    f.round = f.type == kTypeRoundTube;
+    if (sectiondata::Get_thick_sect(f.type, f.slot, f.tg) != sectiondata::kPropsOk) return kStatusAborted;
+    record.governing_thickness = f.tg;
+
+    // The steel: its grade and the lowest and highest bound of its ranges.
+    f.grade = record.steel.GradeKeyBytes();
+    sectiondata::SteelRecord steel;
+    int status = sectiondata::GetSteel(f.grade, &steel);
+    if (status > 0) return status;
+    record.SetSteelGrade(f.grade);
+    record.range_from = steel.bounds[0];
+    record.range_to = steel.bounds[static_cast<std::size_t>(std::clamp(steel.count, 1, sectiondata::kSteelMaxRanges))];
+    if (f.tg < record.range_from || f.tg > record.range_to) {
+        results[0] = kThicknessMarker;
+        return f.tg < record.range_from ? kStatusThicknessBelow : kStatusThicknessAbove;
+    }
+
+    f.Ry = sectiondata::GetRy(f.grade, f.tg, &status, false);
+    if (status > 0) return status;
+    f.Run = sectiondata::GetRun(f.grade, f.tg, &status, false);
+    if (status > 0) return status;
+    sectiondata::SteelRangeRecord range;
+    status = sectiondata::CheckThickness(f.grade, f.tg, &range, false);
+    if (status > 0) return status;
+    f.Ryn = range.Ryn;
+    f.Ru = range.Ru;
+    f.E = record.steel.E;
+    f.Rs = 0.58 * f.Ry;
+
+    // The working section and the properties of the section under check.
+    f.s = WorkingSection(f.type, f.slot);
+    f.p = sectiondata::SectionProps{};
+    if (sectiondata::Get_param_sect_comm(f.type, f.slot, f.p) != sectiondata::kPropsOk) return kStatusAborted;
+    const sectiondata::SectionProps& p = f.p;
+    if (!(p.A > 0) || !(p.Ix > 0) || !(p.Iy > 0) || !(p.y0 > 0) || !(p.z0 > 0) || !(p.H > p.y0) ||
+        !(p.B > p.z0) || !(f.E > 0) || !(f.Ry > 0)) {
+        common::Show_program_error("CheckExecuteTube: площадь или момент инерции сечения равны нулю");
+        return kStatusAborted;
+    }
+    f.A = p.A;
+    f.Ix = p.Ix;
+    f.Iy = p.Iy;
+    f.H = p.H;
+    f.B = p.B;
+    f.y0 = p.y0;
+    f.z0 = p.z0;
+    f.r = f.round ? 0.0 : p.R;
+    f.t = f.round ? f.s.tw : f.s.t1;
+    f.tp = f.round ? f.s.tw : f.s.b1;
+    f.Wx = f.Ix / f.y0;
+    f.Wy = f.Iy / f.z0;
+    f.WxMin = std::min(f.Ix / f.y0, f.Ix / (f.H - f.y0));
+    f.WyMin = std::min(f.Iy / f.z0, f.Iy / (f.B - f.z0));
+    f.ix = std::sqrt(f.Ix / f.A);
+    f.iy = std::sqrt(f.Iy / f.A);
+    f.sqrtRyE = std::sqrt(f.Ry / f.E);
+    if (f.round) {
+        f.hFlat = f.bFlat = f.H;
+    } else {
+        // Both walls are measured by the wall t of the walls of height H.
+        f.lambdaW = (f.H - 2 * f.r) / f.t * f.sqrtRyE;
+        f.lambdaF = (f.B - 2 * f.r) / f.t * f.sqrtRyE;
+        f.hFlat = f.H - 2 * f.r;
+        f.bFlat = f.B - 2 * f.r;
+    }
+
+    // Per element of the design rows; the flat height of the report is that
+    // of the last row's element.
+    std::array<std::uint8_t, kMaxElements> done{};
+    std::array<std::uint8_t, kMaxElements> slender{};
+    for (int i = 0; i < record.row_count; ++i) {
+        const std::size_t e = static_cast<std::size_t>(TubeRowElement(record, i));
+        if (!done[e]) {
+            done[e] = 1;
+            f.lambdaX[e] = input.lef_xz[e] / f.ix;
+            f.lambdaY[e] = input.lef_xy[e] / f.iy;
+            f.lambdaXBar[e] = f.lambdaX[e] * f.sqrtRyE;
+            f.lambdaYBar[e] = f.lambdaY[e] * f.sqrtRyE;
+            f.phiX[e] = PhiOf(f.type, f.lambdaXBar[e], 0);
+            f.phiY[e] = PhiOf(f.type, f.lambdaYBar[e], 1);
+            const double lambdaMax = std::max(f.lambdaXBar[e], f.lambdaYBar[e]);
+            f.lambdaUw[e] = Fun_lambda_uw_cent(f.type, lambdaMax);
+            f.lambdaUf[e] = Fun_lambda_uf_cent(f.type, lambdaMax);
+            const ReducedWalls walls = ReducedWallArea(f, f.lambdaUw[e], f.lambdaUf[e], f.lambdaXBar[e]);
+            slender[e] = walls.slender ? 1 : 0;
+            f.Ad0[e] = walls.area;
+            // λ = l sqrt(12) / B: the wall between restraints as a strip.
+            f.lambdaP1[e] = input.restraint_step_1[e] * 3.4641 / f.B * f.sqrtRyE;
+            f.lambdaP2[e] = input.restraint_step_2[e] * 3.4641 / f.B * f.sqrtRyE;
+        }
+        if (!f.round) f.hFlat = slender[e] ? f.H - 2 * f.t - 2 * f.r : f.H - 2 * f.r;
+    }
+    return 0;
+}
+
+TubeRun::TubeRun(ConditionRecord& rec, CheckInput& in, const TubeFrame& frame, ExecutorResults& results,
+                 ExecutorElements& elements)
+    : record(rec), input(in), f(frame), results_(results), elements_(elements), count_(ResultCount(in)) {
+    MarkResultsNotComputed(in, results, elements);
+}
+
+bool TubeRun::Perform(int k) const {
+    if (k < 0 || k >= count_ || input.perform[static_cast<std::size_t>(k)] != 1) return false;
+    if (!f.round || roundPositions_ == nullptr) return true;
+    return static_cast<std::size_t>(k) < std::strlen(roundPositions_) && roundPositions_[k] == '1';
+}
+
+bool TubeRun::Rises(int k, double u) const {
+    return std::isfinite(u) && u > results_[static_cast<std::size_t>(k)];
+}
+
+bool TubeRun::Offer(int k, double u, int element) {
+    if (!std::isfinite(u)) {
+        faulty_ = true;
+        return false;
+    }
+    if (!(u > results_[static_cast<std::size_t>(k)])) return false;
+    results_[static_cast<std::size_t>(k)] = u;
+    elements_[static_cast<std::size_t>(k)] = element;
+    return true;
+}
+
+void TubeRun::Fix(int k, double u) {
+    if (!std::isfinite(u)) {
+        faulty_ = true;
+        return;
+    }
+    results_[static_cast<std::size_t>(k)] = u;
+}
+
+void TubeRun::TrackGoverning(int row) {
+    for (int k = 0; k < count_; ++k) {
+        const double r = results_[static_cast<std::size_t>(k)];
+        if (r > runningMax_) {
+            runningMax_ = r;
+            governing_ = row;
+        }
+    }
+    if (governing_ < 0) governing_ = row;
+}
+
+void TubeRun::Slot(int slot, double value) {
+    if (!std::isfinite(value)) {
+        faulty_ = true;
+        value = 0;
+    }
+    record.governing.Set(slot, value);
+}
+
+void TubeRun::FrameSlots() {
+    GoverningCaseBlock& g = record.governing;
+    g.SetSectionType(f.type);
+    g.SetSection(f.slot);
+    g.SetGrossProps(f.p);
+    g.SetNetProps(f.p);
+}
+
+double TubeLocalStress(const TubeFrame& f, const CheckInput& input) {
+    const double lLoc =
+        input.reserved_int_a == 0
+            ? input.reserved_int_d + 2 * f.tp
+            : 3.25 * std::pow(1000 * input.reserved_real_c + f.tp * f.tp * f.tp * f.B / (12 * f.t), 0.33333);
+    return lLoc > 0 ? 1000.0 * input.reserved_int_c / (lLoc * f.t) : 0.0;
+}
+
+void TubeTransverseStresses(const TubeFrame& f, const CheckInput& input, double sigmaLoc, int base,
+                            double& sigmaY1, double& sigmaY2) {
+    const double spread = 1000 * input.reserved_real_a / f.t;
+    sigmaY1 = 0;
+    sigmaY2 = 0;
+    switch (input.reserved_int_a - base) {
+        case 0:
+            sigmaY1 = -sigmaLoc - spread;
+            break;
+        case 1:
+            sigmaY1 = -spread;
+            sigmaY2 = sigmaLoc;
+            break;
+        case 2:
+            sigmaY1 = -spread;
+            break;
+        default:
+            break;  // a code of another wall: no transverse stress
+    }
+}
+
+int RequireBraceCapacity(const CheckInput& input, const char* checkNumbers, const char* caption) {
+    const double capacity =
+        (input.brace_flag_1 != 0 && input.brace_flag_2 != 0) ? input.brace_force_b : input.brace_force_a;
+    if (capacity != 0) return 0;
+    platform::MessageBox(std::string("Для выполнения проверок ") + checkNumbers +
+                             " должны быть заданы предельные значения несущей способности закрепляющих "
+                             "элементов",
+                         caption, platform::kMbOk | platform::kMbIconError);
+    return kStatusInputFault;
+}
+
+double TubeBraceFactor(const TubeFrame& f, const CheckInput& input, double lambdaBar, double Nf, bool byStep,
+                       double length) {
+    // п. 8.4.5 with the conditional shear force of п. 7.2.7.
+    const double phi = RoundTo(Fun_phi(kTypeSolidRect, lambdaBar, 0), 3);
+    const double Q = Fun_Q_fic(f.E, f.Ry, Nf, phi);
+    return byStep ? 3 * Q / (length * input.brace_force_b * 1000) : Q / (1000 * input.brace_force_a);
+}
+
+EquivalentStress TubeEquivalentStress(const double sigmaX[2], const double sigmaY[2], double tau0,
+                                      const double tau[2], double Ry, double Rs, double gammaC) {
+    double s[2];
+    for (int i = 0; i < 2; ++i)
+        s[i] = std::sqrt(sigmaX[i] * sigmaX[i] - sigmaX[i] * sigmaY[i] + sigmaY[i] * sigmaY[i] +
+                         3 * tau[i] * tau[i]);
+    EquivalentStress out;
+    out.factor = std::max({0.87 * s[0] / (Ry * gammaC), 0.87 * s[1] / (Ry * gammaC), tau0 / (Rs * gammaC)});
+    const int side = s[0] > s[1] ? 0 : 1;
+    out.sigmaX = sigmaX[side];
+    out.sigmaY = sigmaY[side];
+    out.tau = tau[side];
+    return out;
+}
+
+EccentricRow EccentricRowQuantities(const TubeRun& run, int row, int element) {
+    const TubeFrame& f = run.f;
+    const CheckInput& in = run.input;
+    const std::size_t e = static_cast<std::size_t>(element);
+    const DesignRow& d = run.record.rows[static_cast<std::size_t>(row)];
+    EccentricRow q;
+    q.N = d.N * 1000.0;
+    q.Qz = d.Qz * 1000.0;
+    q.Qy = d.Qy * 1000.0;
+    q.My = d.My * 1e6;
+    q.Mz = d.Mz * 1e6;
+    q.absN = std::fabs(q.N);
+    q.lambdaG = f.phiX[e] <= f.phiY[e] ? f.lambdaXBar[e] : f.lambdaYBar[e];
+    q.mX = q.N == 0 ? 20.0 : std::fabs(q.My / q.N) * f.A / f.Wx;
+    q.mY = q.N == 0 ? 20.0 : std::fabs(q.Mz / q.N) * f.A / f.Wy;
+
+    // φe of both planes (п. 9.2.2, table Д.3) with the shape coefficient η
+    // of the tube's own kind; Mz bends in the plane of the flanges.
+    std::array<double, 2> out{};
+    Fun_phi_e(f.type, f.s, q.My, q.N, 0, in.lef_xz[e], f.p, f.Ry, f.E, out);
+    q.mEfX = out[0];
+    q.phiEX = out[1];
+    Fun_phi_e(f.type, f.s, q.Mz, q.N, 1, in.lef_xy[e], f.p, f.Ry, f.E, out);
+    q.mEfY = out[0];
+    q.phiEY = out[1];
+
+    // Out-of-plane stability (п. 9.2.4 to 9.2.6): 1 for closed sections.
+    const double phiB = Fun_phi_b_simple(kTypeRectTube, f.s, q.My, q.N, in.lef_xy[e], in.restraint_step_1[e],
+                                         in.restraint_step_2[e], f.p, f.Ry, f.E);
+    Fun_c(kTypeRectTube, f.s, q.My, q.N, in.lef_xy[e], in.restraint_step_1[e], in.restraint_step_2[e], f.p,
+          f.Ry, f.E, q.cRecord, phiB);
+    q.phiB = q.cRecord[0];
+    q.phiC = q.cRecord[1];
+    q.c = q.cRecord[2];
+
+    const double ARyGc = f.A * f.Ry * in.gamma_c;
+    q.uX = q.absN / (q.phiEX * ARyGc);
+    q.uC = q.absN / (q.c * q.phiC * ARyGc);
+    q.uY = q.absN / (q.phiC * ARyGc);
+    // Table 32 with α = u, held at 0.5 below; the limit at 1.0 at least.
+    q.lambdaUx = std::max(1.0, in.lambda_u_a - in.lambda_u_b * std::max(0.5, q.uX));
+    q.lambdaUy = std::max(1.0, in.lambda_u_a - in.lambda_u_b * std::max(0.5, q.uY));
+    if (f.lambdaX[e] / q.lambdaUx > q.uX && f.lambdaY[e] / q.lambdaUy > q.uC) {
+        const double cPhi = q.c * q.phiC;
+        auto raised = [&](double phiE) {
+            if (q.absN <= 0.1) return 1.25;
+            return std::min(1.25, std::sqrt(std::min(cPhi, phiE) * f.A * f.Ry / q.absN));
+        };
+        q.gammaW = raised(q.phiEX);
+        q.gammaF = raised(q.phiEY);
+    }
+
+    const double forces[6] = {q.N, 0.0, q.My, q.Qz, q.Mz, q.Qy};
+    double sigma[4];
+    common::SigmaAtPoints(&f.p, forces, sigma);
+    q.sigmaP1 = sigma[0];
+    q.sigmaP3 = sigma[2];
+    return q;
+}
+
+double EccentricWallArea(const TubeFrame& f, double lambdaE, double lambdaWall, double lambdaBar, double flat) {
+    const double kept = std::min(
+        (lambdaE - (lambdaWall / lambdaE - 1) * (lambdaE - 1.2 - 0.15 * std::min(lambdaBar, 3.5))) * f.t / f.sqrtRyE,
+        flat);
+    return f.A - f.t * (flat - kept);
+}
+
+double TubeStressRatio(double s1, double s2) {
+    const double lo = std::min(s1, s2);
+    const double hi = std::max(s1, s2);
+    if (std::fabs(lo) <= 1e-6) return 1.0;
+    return (lo - hi) / lo;
+}
+
+}  // namespace checks

@@ -1,0 +1,206 @@
+#pragma once
+// The frame that every run of the tube executor shares (bent closed square
+// and rectangular profiles, welded round tubes): the steel at the wall
+// thickness, the working section, its properties and moduli, the slenderness
+// of the flat walls and per element the slenderness, the buckling
+// coefficients and the wall limits of central compression. Also the keeper
+// of the factors and the writer of the report slots that every kind of the
+// tube family uses. Lengths in mm, stresses in MPa, forces in N.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "checks/check_records.h"
+#include "checks/executors/executor.h"
+#include "sectiondata/section_record.h"
+
+namespace checks {
+
+struct TubeFrame {
+    int type = kTypeSquareTube;  // CheckSectionType of section slot 0 (2, 3 or 4)
+    bool round = false;
+    sectiondata::SectionRecord slot{};  // the section under check as the slot holds it
+    // The working section: a square tube in the layout of a rectangular one
+    // (tw the width, hw the height, b1 = t1 the wall).
+    sectiondata::SectionRecord s{};
+    std::string grade;  // grade key (CP1251)
+
+    double tg = 0;  // governing (wall) thickness
+    double Ry = 0, Run = 0, Rs = 0, Ryn = 0, Ru = 0, E = 0;
+    double sqrtRyE = 0;  // sqrt(Ry/E)
+
+    sectiondata::SectionProps p{};
+    double A = 0, Ix = 0, Iy = 0;
+    double H = 0, B = 0;  // height (walls parallel to XZ) and width
+    double y0 = 0, z0 = 0;
+    double r = 0;        // outer corner radius
+    double t = 0;        // wall of the walls of height H (t1); of a round tube its wall
+    double tp = 0;       // t': wall of the walls of width B (b1)
+    double Wx = 0, Wy = 0, WxMin = 0, WyMin = 0;
+    double ix = 0, iy = 0;
+    double lambdaW = 0;  // λ̄w of the walls of height H (0 for a round tube)
+    double lambdaF = 0;  // λ̄f of the walls of width B
+    // The flat height the set-up leaves for the report and the wall checks
+    // (H - 2r, or H - 2t - 2r when some element has slender walls), and the
+    // flat width B - 2r. A round tube has D for both.
+    double hFlat = 0, bFlat = 0;
+
+    // Per element (index by element; filled for the elements with a design row).
+    std::array<double, kMaxElements> lambdaX{}, lambdaY{};        // λx, λy
+    std::array<double, kMaxElements> lambdaXBar{}, lambdaYBar{};  // λ̄x, λ̄y
+    std::array<double, kMaxElements> phiX{}, phiY{};              // φx, φy
+    std::array<double, kMaxElements> lambdaUw{}, lambdaUf{};      // λ̄uw, λ̄uf of central compression
+    std::array<double, kMaxElements> Ad0{};                       // effective area of the tension report
+    std::array<double, kMaxElements> lambdaP1{}, lambdaP2{};      // l_c sqrt(12)/B sqrt(Ry/E)
+};
+
+// The walls that slender central compression leaves effective (п. 7.3.6,
+// formula (35) as the program applies it to the walls of a closed profile):
+// h_ef / (t sqrt(E/Ry)) = λ̄u - (λ̄/λ̄u - 1)(λ̄u - 2.9 - 0.2 min(λ̄x, 2.3) + 0.7 λ̄u).
+double SlenderWallFactor(double lambdaU, double lambdaWall, double lambdaX);
+
+// The reduced area of central compression with both pairs of walls measured
+// by their flat dimensions h_c = H - 2t - 2r and b_c = B - 2t' - 2r.
+struct ReducedWalls {
+    bool slender = false;  // some wall exceeds its limit
+    double area = 0;       // A_d (A when no wall is slender)
+    double hEf = 0, bEf = 0;
+    double hc = 0, bc = 0;
+};
+ReducedWalls ReducedWallArea(const TubeFrame& f, double lambdaUw, double lambdaUf, double lambdaX);
+
+// Prepares the frame of a run. Returns 0, or the status that ends the run
+// early: the steel lookup's status (the grade, or a wall outside the grade's
+// ranges with the thickness marker in result 0), or kStatusAborted when the
+// section is refused or has no stiffness.
+int PrepareTubeFrame(ConditionRecord& record, const CheckInput& input, TubeFrame& frame,
+                     ExecutorResults& results, ExecutorElements& elements);
+
+// The factors of one run of a tube kind: the largest factor per list
+// position with the element where it occurs (a later row replaces it only
+// with a strictly larger one), the row that raised the largest factor of the
+// run, and the report slots. A factor or a slot that is no finite number is
+// never stored: it marks the run as faulty (aborted).
+class TubeRun {
+  public:
+    TubeRun(ConditionRecord& record, CheckInput& input, const TubeFrame& frame, ExecutorResults& results,
+            ExecutorElements& elements);
+
+    ConditionRecord& record;
+    CheckInput& input;
+    const TubeFrame& f;
+
+    // Position k is computed: within the list, its perform flag set, and for
+    // a round tube one of the positions that have no flat walls in them.
+    bool Perform(int k) const;
+    // Restricts round tubes to the positions of `positions` (a 0/1 string
+    // by position).
+    void SetRoundPositions(const char* positions) { roundPositions_ = positions; }
+
+    // u enters position k when it is above its factor; true when it did.
+    bool Offer(int k, double u, int element);
+    // True when u would enter position k (u finite and above its factor).
+    bool Rises(int k, double u) const;
+    // A fixed value for position k; its element stays.
+    void Fix(int k, double u);
+    double Result(int k) const { return results_[static_cast<std::size_t>(k)]; }
+    void SetElement(int k, int element) { elements_[static_cast<std::size_t>(k)] = element; }
+
+    // After each row: the row governs when a factor rises above every factor
+    // seen so far (the first row of the kind until one does).
+    void TrackGoverning(int row);
+    int Governing() const { return governing_; }
+
+    // Report slot := value; a value that is no finite number writes 0 and
+    // marks the run as faulty.
+    void Slot(int slot, double value);
+    // Slots 0..107 (section type, section record, properties twice).
+    void FrameSlots();
+    GoverningCaseBlock& Block() { return record.governing; }
+
+    void MarkFaulty() { faulty_ = true; }
+    bool Faulty() const { return faulty_; }
+
+  private:
+    ExecutorResults& results_;
+    ExecutorElements& elements_;
+    int count_;
+    const char* roundPositions_ = nullptr;
+    double runningMax_ = 0;
+    int governing_ = -1;
+    bool faulty_ = false;
+};
+
+// The design rows of a kind and the row's element.
+bool TubeRowOfKind(const ConditionRecord& record, int row, int kind);
+int TubeRowElement(const ConditionRecord& record, int row);
+
+// The local stress of the walls under a concentrated load: from the local
+// inputs of the run (0 with the driver's inputs).
+double TubeLocalStress(const TubeFrame& f, const CheckInput& input);
+
+// The transverse stresses σy1, σy2 of a wall under the local load by the
+// load code of the run: `base` selects codes base, base+1, base+2; any other
+// code gives none.
+void TubeTransverseStresses(const TubeFrame& f, const CheckInput& input, double sigmaLoc, int base,
+                            double& sigmaY1, double& sigmaY2);
+
+// The restraint checks need the capacity of the restraining elements
+// (brace_force_b with both flags set, else brace_force_a): 0, or
+// kStatusInputFault after the box naming the checks (1-based numbers).
+int RequireBraceCapacity(const CheckInput& input, const char* checkNumbers, const char* caption);
+
+// The factor of the elements restraining a compressed wall (п. 8.4.5): the
+// conditional shear force of the wall force Nf at the buckling coefficient of
+// λ̄ over the capacity brace_force_a, or with `byStep` 3 Q over length times
+// brace_force_b.
+double TubeBraceFactor(const TubeFrame& f, const CheckInput& input, double lambdaBar, double Nf, bool byStep,
+                       double length);
+
+// The stress ratio (σmin - σmax)/σmin of two edge stresses; 1.0 when the
+// smaller is zero.
+double TubeStressRatio(double s1, double s2);
+
+// The side of the larger reduced stress of formula (44) (п. 8.2.1) at the two
+// ends of a wall, and the factor of the wall: the larger of 0.87 s/(Ry γc)
+// at either end and τ0/(Rs γc).
+struct EquivalentStress {
+    double factor = 0;
+    double sigmaX = 0, sigmaY = 0, tau = 0;  // of the side with the larger stress (side 2 on a tie)
+};
+EquivalentStress TubeEquivalentStress(const double sigmaX[2], const double sigmaY[2], double tau0,
+                                      const double tau[2], double Ry, double Rs, double gammaC);
+
+// The quantities of a design row of a compressed-bent or tension-bent tube
+// (п. 9.2.2 to 9.2.10 and table 32): forces in N and N*mm, relative
+// eccentricities, φe of both planes, the out-of-plane coefficients, the
+// limiting slenderness of both planes held at 1.0 at least and the wall
+// factors γw and γf, and the stresses at stress points 1 and 3.
+struct EccentricRow {
+    double N = 0, Qz = 0, Qy = 0, My = 0, Mz = 0, absN = 0;
+    double lambdaG = 0;  // λ̄ of the plane with the smaller φ
+    double mX = 0, mY = 0;
+    double mEfX = 0, phiEX = 0, mEfY = 0, phiEY = 0;
+    std::array<double, 3> cRecord{};  // φb, φc, c of the out-of-plane stability
+    double phiB = 0, phiC = 0, c = 0;
+    double uX = 0, uC = 0, uY = 0;
+    double lambdaUx = 0, lambdaUy = 0;
+    double gammaW = 1, gammaF = 1;
+    double sigmaP1 = 0, sigmaP3 = 0;
+};
+EccentricRow EccentricRowQuantities(const TubeRun& run, int row, int element);
+
+// The area of a slender wall of an eccentrically loaded tube (п. 9.4.7 with
+// п. 7.3.6): one wall of thickness t and flat size `flat` keeps
+// min(t sqrt(E/Ry)(λ̄e - (λ̄/λ̄e - 1)(λ̄e - 1.2 - 0.15 min(λ̄, 3.5))), flat).
+double EccentricWallArea(const TubeFrame& f, double lambdaE, double lambdaWall, double lambdaBar, double flat);
+
+// The kinds of the tube family. Each returns 0, kStatusInputFault after the
+// box of a missing input, or kStatusAborted.
+int CheckTensionTube(TubeRun& run);
+int CheckCompressionTube(TubeRun& run);
+int CheckCompressedBentTube(TubeRun& run);
+int CheckBendingTube(TubeRun& run);
+int CheckTensionBentTube(TubeRun& run);
+
+}  // namespace checks
