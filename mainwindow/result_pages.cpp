@@ -115,7 +115,7 @@ void TSelectProfilSectForm::Show_prof(int row) {
                 ->SetTabVisible(true);
             FrameLink.SectionType =
                 TSectSelectCom_ParamFrame::kTypeSquareTube + (d.Series - sectiondata::kSeriesSquareTube);
-            const int orientation = std::max(f1.RadioGroup_orient->ItemIndex(), 0);
+            const int orientation = d.Series == sectiondata::kSeriesRectTube ? State.TubeOrientation : 0;
             if (!UseGlobalSeries(d.Series) ||
                 catalogue.SetSectionFromTubeRow(CurrentSection, d.Series, row, orientation) != 0)
                 return;
@@ -231,6 +231,9 @@ void TSelectProfilSectForm::ShowStoredSection() {
             SectSelectCom_ParamFrame1->Check_Original();
             SectSelectCom_ParamFrame1->Write_sect();
             TabSheet_sect_prof->SetTabVisible(true);
+            // The stored rectangular tube brings its orientation back.
+            if (State.ShownSectionKind == TSectSelectCom_ParamFrame::kTypeRectTube)
+                State.TubeOrientation = State.ShownSection.orientation == 1 ? 1 : 0;
             break;
         case project::kSectionWeldedI:
             FrameLink.SectionType = State.ShownSectionKind;

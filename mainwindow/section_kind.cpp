@@ -56,6 +56,9 @@ void TSelectProfilSectForm::BindSectionHandlers() {
     SectSelectCom_ParamFrame1->ComboBox_profil->OnChange = [this] {
         SectSelectCom_ParamFrame1ComboBox_profilChange();
     };
+    SectSelectCom_ParamFrame1->RadioGroup_orient->OnClick = [this] {
+        SectSelectCom_ParamFrame1RadioGroup_orientClick();
+    };
     Edit_alfa->OnEnter = [this] { Edit_alfaEnter(); };
     Edit_alfa->OnKeyDown = [this](int key) { Edit_alfaKeyDown(key); };
     ComboBox_attit->OnSelect = [this] { Edit_alfaEnter(); };
@@ -367,6 +370,11 @@ void TSelectProfilSectForm::SeriesChosen(int item) {
     State.ShownItem = SectSelectCom_ParamFrame1->ComboBox_profil->ItemIndex();
     Draw_prof_ax(State.ShownItem);
     if (d.SectionKind == project::kSectionPerforated) RefreshPerforationSilently();
+}
+
+void TSelectProfilSectForm::SectSelectCom_ParamFrame1RadioGroup_orientClick() {
+    SectSelectCom_ParamFrame1->RadioGroup_orientClick();
+    State.TubeOrientation = SectSelectCom_ParamFrame1->RadioGroup_orient->ItemIndex() == 1 ? 1 : 0;
 }
 
 void TSelectProfilSectForm::SectSelectCom_ParamFrame1ComboBox_profilChange() {

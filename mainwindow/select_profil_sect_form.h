@@ -144,6 +144,8 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void SectSelectCom_ParamFrame1RadioGroupGOST57837Click();
     void SectSelectCom_ParamFrame1RadioGroup_TUClick();
     void SectSelectCom_ParamFrame1ComboBox_profilChange();
+    // The rectangular tube turned or not: the orientation every check uses.
+    void SectSelectCom_ParamFrame1RadioGroup_orientClick();
     // The perforated-beam pictures from the typed angle and ratio (a refused
     // value shows the parser's box).
     void Edit_alfaEnter();

@@ -262,7 +262,8 @@ struct MainWindowState {
     std::uint8_t LoadsEdited = 0;
     std::uint8_t LengthsApplied = 0;
     std::uint8_t RsuApplied = 0;
-    std::int32_t TubeShape = 0;  // 2 square, 3 rectangular, 4 round
+    std::int32_t TubeShape = 0;        // 2 square, 3 rectangular, 4 round
+    std::int32_t TubeOrientation = 0;  // rectangular tube: 0 as listed, 1 turned by 90 degrees
     std::array<std::uint8_t, kElementKinds> KindsPresent{};
     std::uint8_t ThicknessRangeHit = 0;
     std::uint8_t AllWithinLimits = 0;

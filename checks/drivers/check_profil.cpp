@@ -79,8 +79,12 @@ int PlaceSection(CheckContext& ctx, int row, int step, PlacedSection& out) {
             out.type = kTypeISection;
             return kStatusPassed;
         case project::kSectionTube: {
+            // A rectangular tube is checked as the user turned it.
+            const int orientation =
+                catalogue.TubeSeries == sectiondata::kSeriesRectTube && ctx.state.TubeOrientation == 1 ? 1 : 0;
             const int tubeRow = catalogue.FindTubeRowIndex(row, step);
-            if (tubeRow < 0 || catalogue.SetSectionFromTubeRow(out.s, catalogue.TubeSeries, tubeRow, 0) != 0)
+            if (tubeRow < 0 ||
+                catalogue.SetSectionFromTubeRow(out.s, catalogue.TubeSeries, tubeRow, orientation) != 0)
                 return missingRow();
             out.type = catalogue.TubeSeries == sectiondata::kSeriesSquareTube ? kTypeSquareTube
                        : catalogue.TubeSeries == sectiondata::kSeriesRectTube ? kTypeRectTube

@@ -13,9 +13,11 @@ namespace checks {
 
 // row: the row of the section in the series loaded into GlobalCatalogue()
 // (for tubes the size index, with step the wall index within that size);
-// both are ignored for the welded I-beam. thicknessFlag is set to 1 when a
-// thickness of the section lies outside the steel's ranges, to 0 after every
-// executor run without that marker; the caller clears it before the call.
+// both are ignored for the welded I-beam. A rectangular tube is placed in the
+// orientation the window keeps (state.TubeOrientation). thicknessFlag is set
+// to 1 when a thickness of the section lies outside the steel's ranges, to 0
+// after every executor run without that marker; the caller clears it before
+// the call.
 //
 // Returns (check_status.h): kStatusPassed; kStatusFailed; kStatusAborted;
 // kStatusNotVerified (after a box naming the element kind that has no checks

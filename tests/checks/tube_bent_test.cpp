@@ -1,0 +1,335 @@
+// Compressed-bent, bent and tension-bent tubes against hand calculations by
+// СП 16.13330.2017 (п. 9.1.1, 9.1.3, 9.2.2, 9.2.10, tables Д.2, Д.3, Е.1,
+// 32) and СП 20.13330 table Д.1, with the figures of ГОСТ 30245-2012 and
+// ГОСТ Р 58064-2018. Steel C245 of table В.3: Ry = 240 MPa; E = 206000 MPa.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "checks/check_status.h"
+#include "platform/core/message_box.h"
+#include "sectiondata/standart_profil.h"
+#include "tests/checks/tube_fixture.h"
+#include "tests/support/scripted_message_boxes.h"
+
+namespace {
+
+using checks::kBending;
+using checks::kCompressedBent;
+using checks::kTensionBent;
+using sectiondata::kSeriesRectTube;
+using sectiondata::kSeriesRoundTube;
+using sectiondata::kSeriesSquareTube;
+using tube_testing::CatalogueTube;
+using tube_testing::TubeRun;
+
+constexpr int kErrorBox = platform::kMbOk | platform::kMbIconError;
+
+// Round tube 219×6 (A = 40.15 cm², I = 2278.738 cm⁴, W = 208.104 cm³), C245,
+// L = lef = 4000 mm, My = 20 kN·m:
+//   i = 75.337 mm, λ = 53.095, λ̄ = 1.8123 (1.812 in φe);
+// N = -300 kN: m = 20/300·4015/208104.8 = 1.286; η = 1.35 - 0.05·1.286
+//   - 0.01·(5 - 1.286)·1.812 = 1.2184 (table Д.2, round tube); m_ef = 1.5669;
+//   φe = 0.4667 (table Д.3 between λ̄ 1.5, 2 and m_ef 1.5, 1.75);
+//   c_x = 1.26 (table Е.1); δx = 1 - 0.1·300000·1.8123²/(4015·240) = 0.89775;
+//   position 6 = (20e6/(1.26·0.89775·208104.8) + 300000/(0.4667·4015))/240 = 1.0210.
+// N = -600 kN: m = 0.643, η = 1.2389, m_ef = 0.7966, φe = 0.59984,
+//   δx = 0.79549, position 6 = 1.4376.
+struct RoundCase {
+    double N, phiE, delta, position6;
+};
+
+TEST(CompressedBentTube, RoundTubeStabilityInThePlaneOfTheMoment) {
+    for (const RoundCase& c : {RoundCase{-300, 0.4667, 0.89775, 1.0210}, RoundCase{-600, 0.59984, 0.79549, 1.4376}}) {
+        SCOPED_TRACE(c.N);
+        testing_support::ScriptedMessageBoxes boxes;
+        TubeRun run("C245", kSeriesRoundTube, CatalogueTube(kSeriesRoundTube, "219", 6));
+        run.Element(0, 4000);
+        run.AddRow(0, kCompressedBent, {c.N, 0, 20, 0, 0, 0});
+        ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
+        EXPECT_NEAR(run.results[6], c.position6, 2e-4);
+        EXPECT_NEAR(run.Slot(236), c.phiE, 2e-4);
+        EXPECT_NEAR(run.Slot(239), c.delta, 5e-5);
+        EXPECT_NEAR(run.Slot(252), 1.26, 1e-12);
+        // A round tube computes only the positions that need no flat walls.
+        for (int k : {1, 2, 3, 4, 5, 8, 9, 10, 13, 14, 15}) EXPECT_EQ(run.results[k], -1) << k;
+        for (int k : {0, 7, 11, 12}) EXPECT_GT(run.results[k], 0) << k;
+    }
+}
+
+// The same tube under N = -3000 kN: u_x = 3e6/(φe·4015·240) > 3 and
+// u_y = 3e6/(4015·240) = 3.11, so 180 - 60·u is below 1 in both planes and
+// the limits are held at 1.0: positions 11 and 12 = λ/1.0 = 53.095.
+TEST(CompressedBentTube, OverloadedMemberKeepsAPositiveFailingSlendernessFactor) {
+    testing_support::ScriptedMessageBoxes boxes;
+    TubeRun run("C245", kSeriesRoundTube, CatalogueTube(kSeriesRoundTube, "219", 6));
+    run.Element(0, 4000);
+    run.AddRow(0, kCompressedBent, {-3000, 0, 20, 0, 0, 0});
+    ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
+    EXPECT_NEAR(run.results[11], 53.095, 1e-3);
+    EXPECT_NEAR(run.results[12], 53.095, 1e-3);
+    EXPECT_NEAR(run.Slot(222), 1.0, 1e-12);
+    EXPECT_NEAR(run.Slot(223), 1.0, 1e-12);
+}
+
+// Rectangular 200×100×6 (A = 33.63 cm², Iy = 576.3 cm⁴), N = -200 kN,
+// Mz = 5 kN·m bends it in the plane of the flanges, lef = 3000 mm:
+//   i_y = 41.396 mm, λ̄y = 72.47·0.0341328 = 2.474; W = 2 Iy/B = 115260 mm³,
+//   m = 25·3363/115260 = 0.729; η (table Д.2, Af/Aw = 200·6/(2·100·6) = 1):
+//   1.9 - 0.1·0.729 - 0.02·(6 - 0.729)·2.474 = 1.5663; m_ef = 1.1418;
+//   φe_y = 0.4613 (table Д.3 between λ̄ 2, 2.5 and m_ef 1, 1.25).
+TEST(CompressedBentTube, FlangePlaneMomentByTheSlendernessOfThatPlane) {
+    testing_support::ScriptedMessageBoxes boxes;
+    TubeRun run("C245", kSeriesRectTube, CatalogueTube(kSeriesRectTube, "200*100", 6));
+    run.Element(0, 3000);
+    run.AddRow(0, kCompressedBent, {-200, 0, 0, 0, 5, 0});
+    run.PerformOnly({7});
+    ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
+    EXPECT_NEAR(run.Slot(235), 0.4613, 3e-4);
+}
+
+// Table Д.1 of СП 20.13330 on 100×100×4 (I = 225.1 cm⁴), q = 1 kN/m after
+// Krn and γn:
+//   L = 6000: f = 5·1·6000⁴/(384·206000·2251000) = 36.392 mm, f_u = 6000/200 = 30;
+//   L = 24000: f = 256·36.3916 = 9316.25 mm, N = 250 + 50·12000/88000 = 256.82,
+//     f_u = 93.451 mm;
+//   cantilever L = 3000: f = 3000⁴/(8·206000·2251000) = 21.835 mm against the
+//     span 6000: f_u = 30 mm, 0.72783;
+//   beam model: f = 20 mm against model_span/N = 6000/200 = 30 mm: 0.66667.
+struct DeflectionCase {
+    const char* name;
+    double L;
+    int scheme;
+    double modelSpan, modelDeflection;
+    double f, fu;
+};
+
+class TubeDeflection : public testing::TestWithParam<DeflectionCase> {};
+
+TEST_P(TubeDeflection, AgainstTheLimitOfItsSpan) {
+    const DeflectionCase& c = GetParam();
+    testing_support::ScriptedMessageBoxes boxes;
+    TubeRun run("C245", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "100*100", 4));
+    run.input.support_scheme = static_cast<std::uint8_t>(c.scheme);
+    run.input.model_span = c.modelSpan;
+    run.input.model_deflection = c.modelDeflection;
+    run.Element(0, c.L);
+    run.AddRow(0, kBending, {0, 0, 1, 0, 0, 0}, 1.0);
+    run.PerformOnly({13});
+    ASSERT_EQ(run.Execute(kBending, 14), 0);
+    EXPECT_NEAR(run.Slot(279), c.f, 1e-3);
+    EXPECT_NEAR(run.Slot(280), c.fu, 1e-3);
+    EXPECT_NEAR(run.results[13], c.f / c.fu, 1e-5 * c.f / c.fu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spans, TubeDeflection,
+    testing::Values(DeflectionCase{"Beam6m", 6000, 0, 0, 0, 36.3916, 30},
+                    DeflectionCase{"Beam24m", 24000, 0, 0, 0, 9316.248, 93.4513},
+                    DeflectionCase{"Cantilever3m", 3000, 1, 0, 0, 21.835, 30},
+                    DeflectionCase{"BeamModel", 6000, 0, 6000, 20, 20, 30}),
+    [](const testing::TestParamInfo<DeflectionCase>& i) { return std::string(i.param.name); });
+
+// Strength of bent 100×100×4 (W = 225.1/5 = 45.02 cm³, c_x = 1.12), class 2,
+// simple beam:
+//   row A: Qz = 60 kN, My = 1 kN·m: τ = 60000/(4·100) = 150 MPa > 0.9·Rs =
+//     125.3 MPa: elastic, 1e6/(45020·240) = 0.09255, and the flag falls;
+//   row B: My = 5 kN·m admits formula (105) by itself: 5e6/(1.12·45020·240)
+//     = 0.41318, elastic 5e6/(45020·240) = 0.46276.
+// After row A, row B stays elastic.
+TEST(BendingTube, TheFormulaFlagOnlyFalls) {
+    struct Case {
+        const char* name;
+        bool elasticFirst;
+        double expected;
+        int flag;
+    };
+    for (const Case& c : {Case{"ElasticFirst", true, 0.46276, 0}, Case{"PlasticAlone", false, 0.41318, 1}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScriptedMessageBoxes boxes;
+        TubeRun run("C245", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "100*100", 4));
+        run.input.element_class = 2;
+        run.input.simple_beam = 1;
+        run.Element(0, 3000);
+        if (c.elasticFirst) run.AddRow(0, kBending, {0, 0, 1, 60, 0, 0});
+        run.AddRow(0, kBending, {0, 0, 5, 0, 0, 0});
+        run.PerformOnly({});
+        ASSERT_EQ(run.Execute(kBending, 14), 0);
+        EXPECT_NEAR(run.results[0], c.expected, 5e-5);
+        EXPECT_EQ(run.record->governing.FormulaFlag(), c.flag);
+        // c_x, c_y, n of the last plastic row, or 0 when none used it.
+        EXPECT_NEAR(run.Slot(249), c.flag == 1 ? 1.12 : 0, 1e-12);
+    }
+}
+
+// Position 11 holds the last row's value: elastic (class 1), λ̄w = 84/4·0.0341328
+// = 0.71679; a compressed row gives λ̄w/2.3 = 0.31165, a row without N λ̄w/3.2 = 0.22400.
+TEST(BendingTube, StiffenerNeedIsTheLastRowsValue) {
+    testing_support::ScriptedMessageBoxes boxes;
+    TubeRun run("C245", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "100*100", 4));
+    run.Element(0, 3000);
+    run.Element(1, 3000);
+    run.AddRow(0, kBending, {-50, 0, 1, 0, 0, 0});
+    run.AddRow(1, kBending, {0, 0, 1, 0, 0, 0});
+    run.PerformOnly({11});
+    ASSERT_EQ(run.Execute(kBending, 14), 0);
+    EXPECT_NEAR(run.results[11], 0.22400, 5e-5);
+    EXPECT_EQ(run.elements[11], 1);
+}
+
+TEST(BendingTube, RoundTubeRunsStrengthShearAndDeflectionOnly) {
+    testing_support::ScriptedMessageBoxes boxes;
+    TubeRun run("C245", kSeriesRoundTube, CatalogueTube(kSeriesRoundTube, "219", 6));
+    run.input.element_class = 2;
+    run.input.simple_beam = 1;
+    run.Element(0, 6000);
+    run.AddRow(0, kBending, {0, 0, 20, 30, 0, 0}, 2.0);
+    ASSERT_EQ(run.Execute(kBending, 14), 0);
+    for (int k = 0; k < 14; ++k) {
+        SCOPED_TRACE(k);
+        if (k == 0 || k == 1 || k == 13)
+            EXPECT_GT(run.results[k], 0);
+        else
+            EXPECT_EQ(run.results[k], -1);
+    }
+    // Without flat walls the plastic condition is not met at small N:
+    // 20e6/208104.8/240 = 0.40046 by the elastic sum.
+    EXPECT_NEAR(run.results[0], 20e6 / (22787380 / 109.5) / 240, 1e-9);
+}
+
+TEST(BendingTube, MissingInputsStopTheCommand) {
+    struct Case {
+        const char* name;
+        int position;
+        double Mz;
+        int qyIndex;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"FlangePlaneForces", 0, 2, -1,
+         "Изгибающий момент в плоскости поясов не равен нулю. На вкладке Данные о нагрузках необходимо задать "
+         "распределение усилий по поясам"},
+        {"RestrainingElements", 9, 0, 2,
+         "Для выполнения проверки 10 должны быть заданы предельные значения несущей способности закрепляющих "
+         "элементов"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.Expect(c.text, "Изгибаемые элементы", kErrorBox);
+        TubeRun run("C245", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "100*100", 4));
+        run.input.qy_index = c.qyIndex;
+        run.Element(0, 3000);
+        run.AddRow(0, kBending, {0, 0, 5, 0, c.Mz, 0});
+        run.PerformOnly({c.position});
+        EXPECT_EQ(run.Execute(kBending, 14), checks::kStatusInputFault);
+        boxes.VerifyAllShown();
+    }
+}
+
+// Rectangular 500×300×7 (R = 17.5) with E = 50000 MPa: λ̄w = 465/7·sqrt(240/50000)
+// = 4.6023, beyond 3.5 of п. 8.5.1 while formula (105) is admissible (class 2,
+// simple beam, My = 5 kN·m): position 10 = 4.6023/3.5 = 1.3149 is kept, then
+// the box ends the run as aborted.
+TEST(BendingTube, SlenderWallsThatNeedStiffenersAbortTheRun) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.Expect("Для выполнения проверки 11 (устойчивость стенки) необходимо задать шаг ребер",
+                 "Изгибаемые элементы", kErrorBox);
+    TubeRun run("C245", kSeriesRectTube, CatalogueTube(kSeriesRectTube, "500*300", 7));
+    run.record->steel.E = 50000;
+    run.input.element_class = 2;
+    run.input.simple_beam = 1;
+    run.Element(0, 3000);
+    run.AddRow(0, kBending, {0, 0, 5, 0, 0, 0});
+    run.PerformOnly({10});
+    EXPECT_EQ(run.Execute(kBending, 14), checks::kStatusAborted);
+    boxes.VerifyAllShown();
+    EXPECT_NEAR(run.results[10], 1.3149, 5e-5);
+    EXPECT_EQ(run.elements[10], 0);
+}
+
+// Tension-bent 200×200×8 (A = 59.24 cm², I = 3565 cm⁴, W = 356.5 cm³,
+// i = 77.58 mm) in C590 (Ryn 590 > 440, Ry 575, Ru 670 MPa), L = 3000 mm,
+// N = 500 kN, My = 50 kN·m, position 5 (formula (107)):
+//   λ̄x = 3000/77.575·sqrt(575/206000) = 2.04315;
+//   δ = 1 - 0.1·500000·2.04315²/(5924·575) = 0.93872;
+//   u = |500000/5924 + 50e6/(0.93872·356500)|·1.3/670 = 0.45366.
+TEST(TensionBentTube, TensionedWallOfHighStrengthSteelWithGammaU) {
+    testing_support::ScriptedMessageBoxes boxes;
+    TubeRun run("C590", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "200*200", 8));
+    run.Element(0, 3000);
+    run.AddRow(0, kTensionBent, {500, 0, 50, 0, 0, 0});
+    run.PerformOnly({5});
+    ASSERT_EQ(run.Execute(kTensionBent, 16), 0);
+    EXPECT_NEAR(run.results[5], 0.45366, 5e-5);
+    EXPECT_EQ(run.record->governing.FormulaFlag(), 0);  // Ryn > 440: elastic
+}
+
+TEST(TensionBentTube, StabilityOnlyForMomentsAbove100Nmm) {
+    struct Case {
+        double My, Mz;  // kN·m
+        bool six, seven;
+    };
+    for (const Case& c : {Case{1e-4, 1e-4, false, false}, Case{1.1e-4, 0, true, false}, Case{0, 1.1e-4, false, true}}) {
+        SCOPED_TRACE(std::to_string(c.My) + " " + std::to_string(c.Mz));
+        testing_support::ScriptedMessageBoxes boxes;
+        TubeRun run("C245", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "100*100", 4));
+        run.Element(0, 3000);
+        run.AddRow(0, kTensionBent, {100, 0, c.My, 0, c.Mz, 0});
+        run.PerformOnly({6, 7});
+        ASSERT_EQ(run.Execute(kTensionBent, 16), 0);
+        EXPECT_EQ(run.results[6] > 0, c.six);
+        EXPECT_EQ(run.results[7] > 0, c.seven);
+        if (!c.six) {
+            EXPECT_EQ(run.results[6], -1);
+        }
+        if (!c.seven) {
+            EXPECT_EQ(run.results[7], -1);
+        }
+    }
+}
+
+TEST(TensionBentTube, RowsOfTheSameLargestForceBothWriteTheirValues) {
+    testing_support::ScriptedMessageBoxes boxes;
+    TubeRun run("C245", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "100*100", 4));
+    run.Element(0, 3000);
+    run.AddRow(0, kTensionBent, {100, 0, 1, 0, 0, 0});
+    run.AddRow(0, kTensionBent, {100, 0, 2, 0, 0, 0});
+    run.AddRow(0, kTensionBent, {50, 0, 3, 0, 0, 0});
+    ASSERT_EQ(run.Execute(kTensionBent, 16), 0);
+    EXPECT_EQ(run.Slot(125), 100);
+    EXPECT_EQ(run.Slot(127), 2);  // the second row of N = 100 kN
+    EXPECT_EQ(run.Slot(131), 2);
+    EXPECT_EQ(run.Slot(289), 1495);
+    EXPECT_EQ(run.Slot(141), 3);  // the largest |My|
+}
+
+// A face without stress leaves no stress ratio to divide by: N = 100 kN on
+// 100×100×4 with My = N/A·W = 100000/1495·45020 N·mm puts σ1 = N/A - My·y0/I
+// at 0; the ratio is then 1.0 and the run goes through.
+TEST(TensionBentTube, StressRatioOfAFaceWithoutStress) {
+    testing_support::ScriptedMessageBoxes boxes;
+    TubeRun run("C245", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "100*100", 4));
+    run.Element(0, 3000);
+    run.AddRow(0, kTensionBent, {100, 0, 100000.0 / 1495 * 45020 * 1e-6, 0, 0, 0});
+    ASSERT_EQ(run.Execute(kTensionBent, 16), 0);
+    EXPECT_EQ(run.Slot(241), 1.0);
+    EXPECT_NEAR(run.Slot(246), 2 * 100000.0 / 1495, 1e-6);
+}
+
+TEST(TensionBentTube, RestrainingElementsWithoutCapacityAreAnInputFault) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.Expect(
+        "Для выполнения проверок 15 и 16 должны быть заданы предельные значения несущей способности "
+        "закрепляющих элементов",
+        "Сжато-изгибаемые элементы", kErrorBox);
+    TubeRun run("C245", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "100*100", 4));
+    run.Element(0, 3000);
+    run.AddRow(0, kTensionBent, {100, 0, 5, 0, 0, 0});
+    run.PerformOnly({0, 15});
+    EXPECT_EQ(run.Execute(kTensionBent, 16), checks::kStatusInputFault);
+    boxes.VerifyAllShown();
+}
+
+}  // namespace
