@@ -254,6 +254,66 @@ TEST(CheckProfil, UnreadableExpansionRatioIsAFaultOfTheInput) {
     EXPECT_EQ(p.Check(flag), checks::kStatusInputFault);
 }
 
+// A rectangular tube 200×100×6 of ГОСТ 30245-2012 (A = 33.63 cm²,
+// Ix = 1703 cm⁴, Wx = 170.3 cm³ in the plane of h, Iy = 576.3 cm⁴,
+// Wy = 115.26 cm³), C245 (Ry = 240 MPa), in the orientation `orientation`.
+struct RectTubeProject : Project {
+    std::pair<int, int> tube;
+    explicit RectTubeProject(int orientation) {
+        UseTubes(sectiondata::kSeriesRectTube);
+        SetSteel("C245");
+        checks::GlobalCatalogue().SetProfil_Tube(sectiondata::kSeriesRectTube);
+        tube = TubeOf("200*100", 6);
+        state.TubeOrientation = orientation;
+    }
+    int Check() {
+        std::uint8_t flag = 0;
+        return Check_profil(ctx, tube.first, tube.second, flag);
+    }
+};
+
+// Turned by 90°, the tube bends about its weak axis in the plane XZ: with
+// lef_xz = 3000 and lef_xy = 6000 mm under N = -100 kN it gives the factors
+// of the unturned tube with the lengths exchanged, the planes swapped:
+//   turned XZ: i = sqrt(576.3e4/3363) = 41.396 mm, λ = 72.470,
+//   λ̄ = 2.4736, φ = 0.808 (curve a): 1e5/(0.808·3363·240) = 0.15334.
+TEST(CheckProfil, TurnedRectangularTubeExchangesThePlanes) {
+    testing_support::ScriptedMessageBoxes boxes;
+    RectTubeProject turned(1);
+    turned.AddRow(turned.AddElement(3000, 1, 2), {-100, 0, 0, 0, 0});
+    ASSERT_EQ(turned.Check(), checks::kStatusPassed);
+    RectTubeProject unturned(0);
+    unturned.AddRow(unturned.AddElement(3000, 2, 1), {-100, 0, 0, 0, 0});
+    ASSERT_EQ(unturned.Check(), checks::kStatusPassed);
+
+    const auto& t = turned.utilisation->factor[1];
+    const auto& u = unturned.utilisation->factor[1];
+    EXPECT_NEAR(t[1], 0.15334, 5e-5);
+    EXPECT_DOUBLE_EQ(t[0], u[0]);
+    for (auto [a, b] : {std::pair{1, 2}, std::pair{8, 9}, std::pair{10, 11}}) {
+        SCOPED_TRACE(a);
+        EXPECT_GT(t[a], 0);
+        EXPECT_NEAR(t[a], u[b], 1e-12);
+        EXPECT_NEAR(t[b], u[a], 1e-12);
+    }
+    EXPECT_EQ(turned.state.ShownSection.orientation, 1);
+    EXPECT_EQ(turned.state.ShownSection.hw, 100);
+    EXPECT_EQ(turned.state.ShownSection.tw, 200);
+}
+
+// Bending My = 10 kN·m, elastic (class 1): turned 10e6/(115260·240) = 0.36150
+// by the catalogue's Wy, unturned 10e6/(170300·240) = 0.24467 by its Wx.
+TEST(CheckProfil, TurnedRectangularTubeBendsAboutItsWeakAxis) {
+    for (auto [orientation, expected] : {std::pair{1, 0.36150}, std::pair{0, 0.24467}}) {
+        SCOPED_TRACE(orientation);
+        testing_support::ScriptedMessageBoxes boxes;
+        RectTubeProject p(orientation);
+        p.AddRow(p.AddElement(3000), {0, 10, 0, 0, 0});
+        ASSERT_EQ(p.Check(), checks::kStatusPassed);
+        EXPECT_NEAR(p.utilisation->factor[3][0], expected, 5e-6);
+    }
+}
+
 }  // namespace
 
 // The welded beam of the bending tests (web 1000 x 10, flanges 2 x 300 x 20,

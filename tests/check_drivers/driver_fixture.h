@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "checks/check_records.h"
+#include "checks/global_catalogue.h"
 #include "checks/drivers/owned_project.h"
 #include "checks/engine_host.h"
 #include "platform/core/cp1251.h"
@@ -64,6 +65,40 @@ struct Project : checks::OwnedProject<FakeHost> {
         d.EdgeArrangement = 1;
         d.CheckCount = {3, 15, 22, 22, 16};
         for (auto& row : utilisation->perform_flags) row.fill(1);
+    }
+
+    // A tube series with the positions the window performs for it: square
+    // and rectangular tubes, or round tubes.
+    void UseTubes(int series) {
+        project::SelectProfData& d = *data;
+        d.SectionKind = project::kSectionTube;
+        d.Series = series;
+        d.CheckCount = {3, 15, 16, 14, 16};
+        const bool round = series == sectiondata::kSeriesRoundTube;
+        const std::vector<std::vector<int>> positions =
+            round ? std::vector<std::vector<int>>{{0, 1, 2}, {0, 1, 2, 10, 11}, {0, 6, 7, 11, 12}, {0, 1, 13},
+                                                  {0, 1, 12, 13}}
+                  : std::vector<std::vector<int>>{{0, 1, 2},
+                                                  {0, 1, 2, 8, 9, 10, 11},
+                                                  {0, 1, 4, 5, 6, 7, 9, 10, 11, 12},
+                                                  {0, 1, 6, 10, 12, 13},
+                                                  {0, 1, 4, 12, 13}};
+        for (int g = 0; g < 5; ++g) {
+            utilisation->perform_flags[g].fill(0);
+            for (int k : positions[static_cast<std::size_t>(g)]) utilisation->perform_flags[g][k] = 1;
+        }
+    }
+    // The size and wall indices of a tube of the loaded series.
+    static std::pair<int, int> TubeOf(const std::string& size, double wall) {
+        sectiondata::TStandartProfil& catalogue = checks::GlobalCatalogue();
+        for (int i = 0; i < catalogue.Count; ++i) {
+            if (catalogue.Name(i) != size) continue;
+            int walls = 0;
+            const double* t = catalogue.GetTubeThicknesses(i, walls);
+            for (int j = 0; t != nullptr && j < walls; ++j)
+                if (t[j] == wall) return {i, j};
+        }
+        return {-1, -1};
     }
 
     void SetSteel(const std::string& gradeUtf8) {

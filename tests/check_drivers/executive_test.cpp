@@ -146,22 +146,129 @@ TEST(Selection, ABendingInputFaultStopsTheScan) {
 }
 
 TEST(Selection, TubeScanVisitsEveryWall) {
-    // The tube checks are not part of the program yet: every candidate is
-    // not verified and the command says so once.
+    // Tension 300 kN in C245 (Ry = 240 MPa up to 20 mm): a square tube passes
+    // with 300000/(A·240) below 1.005, A > 1243.8 mm²; the lightest such row
+    // of ГОСТ 30245-2012 (columns A, mass) wins. Every wall of every size is
+    // checked, and the winner once more.
     testing_support::ScriptedMessageBoxes boxes;
-    boxes.ExpectContaining("Проверки труб и гнутых профилей для элементов вида \"центрально-растянутый\"");
     Project p;
-    p.data->SectionKind = project::kSectionTube;
-    p.data->Series = sectiondata::kSeriesSquareTube;
-    p.SetSteel("C345");
-    TensionMember(p, 10);
+    p.UseTubes(sectiondata::kSeriesSquareTube);
+    p.SetSteel("C245");
+    TensionMember(p, 300);
     const Outcome o = RunExecutive(p);
-    const int rows = checks::GlobalCatalogue().TubeCount;
+    const sectiondata::TStandartProfil& catalogue = checks::GlobalCatalogue();
+    const int rows = catalogue.TubeCount;
     ASSERT_GT(rows, 100);
-    EXPECT_EQ(o.status, checks::kStatusNotVerified);
+    int lightest = -1;
+    for (int r = 0; r < rows; ++r) {
+        const double* row = catalogue.GetTubeRow(r);
+        const bool passes = 300000 / (row[5] * 240) < 1.005 && row[2] <= 20;
+        if (passes && (lightest < 0 || row[6] < catalogue.GetTubeRow(lightest)[6])) lightest = r;
+    }
+    EXPECT_EQ(o.status, checks::kStatusPassed);
+    EXPECT_EQ(o.best, lightest);
+    EXPECT_NEAR(o.mass, catalogue.GetTubeRow(lightest)[6], 1e-9);
     EXPECT_EQ(p.host.checkRuns, rows + 1);
-    EXPECT_EQ(o.best, rows - 1);
 }
+
+// A rectangular tube turned by 90° is checked turned in every candidate: a
+// column with lef_xz = 3000, lef_xy = 6000 mm chooses, turned, the tube that
+// the unturned choice needs with the lengths exchanged, and lighter than
+// the unturned one of the same lengths (its weak axis then buckles over 6 m).
+TEST(Selection, TurnedRectangularTubesThroughoutTheScan) {
+    struct Run {
+        int orientation;
+        double muXZ, muXY;
+        Outcome outcome;
+        int shownOrientation = -1;
+    };
+    Run runs[] = {{1, 1, 2, {}}, {0, 2, 1, {}}, {0, 1, 2, {}}};
+    for (Run& r : runs) {
+        testing_support::ScriptedMessageBoxes boxes;
+        Project p;
+        p.UseTubes(sectiondata::kSeriesRectTube);
+        p.SetSteel("C245");
+        p.state.TubeOrientation = r.orientation;
+        p.AddRow(p.AddElement(3000, r.muXZ, r.muXY), {-300, 0, 0, 0, 0});
+        r.outcome = RunExecutive(p);
+        r.shownOrientation = p.state.ShownSection.orientation;
+        EXPECT_EQ(r.outcome.status, checks::kStatusPassed);
+    }
+    EXPECT_EQ(runs[0].outcome.best, runs[1].outcome.best);
+    EXPECT_NE(runs[0].outcome.best, runs[2].outcome.best);
+    EXPECT_LT(runs[0].outcome.mass, runs[2].outcome.mass);
+    EXPECT_EQ(runs[0].shownOrientation, 1);
+    EXPECT_EQ(runs[1].shownOrientation, 0);
+}
+
+// A missing input stops a selection after its one box; a tube whose walls
+// need stiffeners fails alone and the scan goes on (its box once).
+struct TubeOutcomeCase {
+    const char* name;
+    int kind;  // the kind whose position is performed
+    int position;
+    project::SelectProfData::Forces forces;
+    const char* text;
+    const char* caption;
+    bool stops;
+};
+
+class TubeOutcomes : public testing::TestWithParam<TubeOutcomeCase> {};
+
+TEST_P(TubeOutcomes, OneBoxThenTheCommandStopsOrGoesOn) {
+    const TubeOutcomeCase& c = GetParam();
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.Expect(c.text, c.caption, platform::kMbOk | platform::kMbIconError);
+    Project p;
+    p.UseTubes(c.stops ? sectiondata::kSeriesSquareTube : sectiondata::kSeriesRectTube);
+    p.SetSteel("C245");
+    if (c.stops) {
+        p.utilisation->perform_flags[c.kind][c.position] = 1;
+        if (c.kind == 3 && c.position == 0) p.data->QyPosition = -1;
+    } else {
+        // 500×300×7 and its like: λ̄w = 465/7·sqrt(240/50000) = 4.60 > 3.5.
+        p.data->ProfileMaterial.E = 50000;
+        p.data->ElementClass = 2;
+    }
+    p.AddRow(p.AddElement(3000), c.forces);
+    const Outcome o = RunExecutive(p);
+    boxes.VerifyAllShown();
+    if (c.stops) {
+        EXPECT_EQ(o.status, checks::kStatusInputFault);
+        EXPECT_EQ(p.host.checkRuns, 1);
+    } else {
+        EXPECT_EQ(o.status, checks::kStatusPassed);
+        EXPECT_EQ(p.host.checkRuns, checks::GlobalCatalogue().TubeCount + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tubes, TubeOutcomes,
+    testing::Values(
+        TubeOutcomeCase{"CompressionRestraints", 1, 12, {-100, 0, 0, 0, 0},
+                        "Для выполнения проверок 13 и 14 должны быть заданы предельные значения несущей "
+                        "способности закрепляющих элементов",
+                        "Центрально-сжатые элементы", true},
+        TubeOutcomeCase{"CompressedBentRestraints", 2, 13, {-100, 5, 0, 0, 0},
+                        "Для выполнения проверок 15 и 16 должны быть заданы предельные значения несущей "
+                        "способности закрепляющих элементов",
+                        "Сжато-изгибаемые элементы", true},
+        TubeOutcomeCase{"TensionBentRestraints", 4, 14, {100, 5, 0, 0, 0},
+                        "Для выполнения проверок 15 и 16 должны быть заданы предельные значения несущей "
+                        "способности закрепляющих элементов",
+                        "Сжато-изгибаемые элементы", true},
+        TubeOutcomeCase{"BendingRestraints", 3, 9, {0, 5, 0, 0, 0},
+                        "Для выполнения проверки 10 должны быть заданы предельные значения несущей "
+                        "способности закрепляющих элементов",
+                        "Изгибаемые элементы", true},
+        TubeOutcomeCase{"FlangePlaneForces", 3, 0, {0, 5, 0, 2, 0},
+                        "Изгибающий момент в плоскости поясов не равен нулю. На вкладке Данные о нагрузках "
+                        "необходимо задать распределение усилий по поясам",
+                        "Изгибаемые элементы", true},
+        TubeOutcomeCase{"WallsNeedStiffeners", 3, 10, {0, 5, 0, 0, 0},
+                        "Для выполнения проверки 11 (устойчивость стенки) необходимо задать шаг ребер",
+                        "Изгибаемые элементы", false}),
+    [](const testing::TestParamInfo<TubeOutcomeCase>& i) { return std::string(i.param.name); });
 
 TEST(Selection, ComposedCandidatesKeepTheirOwnWeldLeg) {
     // Tee 10БТ1 (4.05 kg/m, b 55, tw 4.1, tf 5.7) with the plate of kind 0:

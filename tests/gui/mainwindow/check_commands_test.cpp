@@ -194,6 +194,36 @@ TEST_F(CheckCommandTest, TheSectionPickedInTheFrameIsTheOneChecked) {
     EXPECT_EQ(run.t1, s.t1);
 }
 
+// A rectangular tube 200×100×6 of ГОСТ 30245-2012 turned in the frame
+// ("Направление оси Y") is checked turned: under N = -100 kN over 3 m its
+// weak axis buckles in the plane XZ, i = sqrt(576.3e4/3363) = 41.396 mm,
+// λ̄ = 72.470·0.0341328 = 2.4736, φ = 0.808 (curve a), C245 of table В.3:
+// 1e5/(0.808·3363·240) = 0.15334.
+TEST_F(CheckCommandTest, ARectangularTubeIsCheckedAsTheUserTurnedIt) {
+    TypeMember("3", {{"-100", "0", "0", "0", "0", "0"}});
+    w.RadioButton_Tube->SetChecked(true);
+    w.ComboBox_Tube->SetItemIndex(1);
+    w.ComboBox_TubeChange();
+    ChooseSteel(1, "C245");
+    TSectSelectCom_ParamFrame& f = *w.SectSelectCom_ParamFrame1;
+    f.ComboBox_h_b_rect->SetItemIndex(f.ComboBox_h_b_rect->Items().indexOf("200*100"));
+    f.ComboBox_h_b_rectChange();
+    f.ComboBox_t_rect->SetItemIndex(f.ComboBox_t_rect->Items().indexOf("6"));
+    f.ComboBox_t_rectChange();
+    f.RadioGroup_orient->SetItemIndex(1);
+    EXPECT_EQ(w.State.TubeOrientation, 1);
+
+    w.BitBtnCheck->Click();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(w.State.ShownSection.orientation, 1);
+    EXPECT_EQ(w.State.ShownSection.hw, 100);
+    EXPECT_NEAR(w.Utilisation.factor[1][1], 0.15334, 5e-5);
+    EXPECT_EQ(f.RadioGroup_orient->ItemIndex(), 1);
+
+    f.RadioGroup_orient->SetItemIndex(0);
+    EXPECT_EQ(w.State.TubeOrientation, 0);
+}
+
 // Selection over the К series with N = 800 kN (hand values as above, φ by
 // curve c about the minor axis decides):
 //   15К2 (31.5 kg/m, iy 37.46, Ry 250): φy = 0.600, 800000/(0.600·4014·250) = 1.33;

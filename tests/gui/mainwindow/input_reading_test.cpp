@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "sectiondata/standart_profil.h"
 #include "tests/gui/mainwindow/input_window_fixture.h"
 
 namespace {
@@ -270,6 +271,26 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RoundTrip,
                                          KindCase{"ComposedTee", project::kSectionComposed, 0},
                                          KindCase{"ComposedIBeam", project::kSectionComposed, 2}),
                          [](const testing::TestParamInfo<KindCase>& i) { return std::string(i.param.name); });
+
+// The stored section of a rectangular-tube project brings the orientation
+// of its checks back with it: the window keeps it with the radio group.
+TEST_F(InputReadingTest, FillingARectangularTubeProjectBringsItsOrientationBack) {
+    for (int orientation : {1, 0}) {
+        SCOPED_TRACE(orientation);
+        SelectProfData p = Project(project::kSectionTube);
+        p.Series = sectiondata::kSeriesRectTube;
+        sectiondata::TStandartProfil catalogue;
+        catalogue.SetProfil_Tube(sectiondata::kSeriesRectTube);
+        sectiondata::SectionRecord s;
+        ASSERT_EQ(catalogue.SetSectionFromTubeRow(s, sectiondata::kSeriesRectTube, 3, orientation), 0);
+        w.State.ShownSection = s;
+        w.State.ShownSectionKind = 3;
+        w.State.TubeOrientation = 1 - orientation;
+        Show(p);
+        EXPECT_EQ(w.State.TubeOrientation, orientation);
+        EXPECT_EQ(w.SectSelectCom_ParamFrame1->RadioGroup_orient->ItemIndex(), orientation);
+    }
+}
 
 TEST_F(InputReadingTest, FillingShowsListValuesAsItemsAndOthersAsText) {
     SelectProfData p = Project(project::kSectionRolledI);
