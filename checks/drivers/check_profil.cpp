@@ -80,11 +80,11 @@ int PlaceSection(CheckContext& ctx, int row, int step, PlacedSection& out) {
             return kStatusPassed;
         case project::kSectionTube: {
             // A rectangular tube is checked as the user turned it.
-            const int orientation =
-                catalogue.TubeSeries == sectiondata::kSeriesRectTube && ctx.state.TubeOrientation == 1 ? 1 : 0;
+            const bool turned =
+                catalogue.TubeSeries == sectiondata::kSeriesRectTube && ctx.state.TubeOrientation == 1;
             const int tubeRow = catalogue.FindTubeRowIndex(row, step);
             if (tubeRow < 0 ||
-                catalogue.SetSectionFromTubeRow(out.s, catalogue.TubeSeries, tubeRow, orientation) != 0)
+                catalogue.SetSectionFromTubeRow(out.s, catalogue.TubeSeries, tubeRow, turned ? 1 : 0) != 0)
                 return missingRow();
             out.type = catalogue.TubeSeries == sectiondata::kSeriesSquareTube ? kTypeSquareTube
                        : catalogue.TubeSeries == sectiondata::kSeriesRectTube ? kTypeRectTube

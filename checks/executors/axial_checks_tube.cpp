@@ -47,6 +47,30 @@ double WallFactor(double lambda, double lambdaU, double alpha, double phi, doubl
     return std::min(1.25, std::sqrt(phi * A * Ry / absN));
 }
 
+// The slots that the reports of both kinds read for the governing row's
+// element.
+void AxialReportSlots(TubeRun& run, int element, double k) {
+    const TubeFrame& f = run.f;
+    const std::size_t e = static_cast<std::size_t>(element);
+    run.FrameSlots();
+    run.Block().SetGradeText(f.grade);
+    run.Slot(198, f.Ryn);
+    run.Slot(200, f.Ry);
+    run.Slot(201, f.Ry);
+    run.Slot(202, f.Rs);
+    run.Slot(204, f.lambdaW);
+    run.Slot(206, f.lambdaF);
+    run.Slot(210, 0);
+    run.Slot(211, 0);
+    run.Slot(212, f.lambdaX[e]);
+    run.Slot(214, f.lambdaY[e]);
+    run.Slot(213, f.lambdaXBar[e]);
+    run.Slot(215, f.lambdaYBar[e]);
+    run.Slot(228, f.phiX[e]);
+    run.Slot(230, f.phiY[e]);
+    run.Slot(316, k);
+}
+
 }  // namespace
 
 int CheckTensionTube(TubeRun& run) {
@@ -77,10 +101,8 @@ int CheckTensionTube(TubeRun& run) {
     if (gov < 0) return 0;
     const int e = TubeRowElement(record, gov);
     const std::size_t ei = static_cast<std::size_t>(e);
-    GoverningCaseBlock& g = run.Block();
-    run.FrameSlots();
-    g.SetTensionElement(e);
-    g.SetGradeText(f.grade);
+    run.Block().SetTensionElement(e);
+    AxialReportSlots(run, e, k);
     run.Slot(114, f.H);
     run.Slot(116, f.H);
     run.Slot(115, f.B);
@@ -88,26 +110,11 @@ int CheckTensionTube(TubeRun& run) {
     run.Slot(123, f.bFlat);
     run.Slot(124, f.Ad0[ei]);
     run.Slot(125, record.rows[static_cast<std::size_t>(gov)].N);
-    run.Slot(198, f.Ryn);
-    run.Slot(200, f.Ry);
-    run.Slot(201, f.Ry);
-    run.Slot(202, f.Rs);
-    run.Slot(204, f.lambdaW);
-    run.Slot(206, f.lambdaF);
     run.Slot(205, f.lambdaUw[ei]);
     run.Slot(207, f.lambdaUf[ei]);
-    run.Slot(210, 0);
-    run.Slot(211, 0);
-    run.Slot(212, f.lambdaX[ei]);
-    run.Slot(214, f.lambdaY[ei]);
-    run.Slot(213, f.lambdaXBar[ei]);
-    run.Slot(215, f.lambdaYBar[ei]);
     run.Slot(222, limit);
     run.Slot(223, limit);
-    run.Slot(228, f.phiX[ei]);
-    run.Slot(230, f.phiY[ei]);
     run.Slot(289, f.A);
-    run.Slot(316, k);
     return 0;
 }
 
@@ -155,8 +162,8 @@ int CheckCompressionTube(TubeRun& run) {
         const double lambdaUy = std::max(1.0, in.lambda_u_a - in.lambda_u_b * alphaY);
 
         // 4. Wall factors of the walls of height H (γw) and of width B (γf).
-        double gammaW = WallFactor(f.lambdaX[ei], lambdaUx, alphaX, f.phiX[ei], f.A, Ry, absN);
-        double gammaF = WallFactor(f.lambdaY[ei], lambdaUy, alphaY, f.phiY[ei], f.A, Ry, absN);
+        const double gammaW = WallFactor(f.lambdaX[ei], lambdaUx, alphaX, f.phiX[ei], f.A, Ry, absN);
+        const double gammaF = WallFactor(f.lambdaY[ei], lambdaUy, alphaY, f.phiY[ei], f.A, Ry, absN);
 
         run.Slot(289, f.A);
         run.Slot(290, f.A);
@@ -176,32 +183,19 @@ int CheckCompressionTube(TubeRun& run) {
             lastArea = (f.round || f.lambdaF <= gammaF * lambdaUf) ? f.A : Ad;
             run.Offer(kCStabilityYZ, absN / (f.phiY[ei] * lastArea * Ry * gc), e);
         }
-        if (run.Perform(kCWallsXZ)) {
-            double u = 0;
-            if (lastArea == f.A) {
-                u = f.lambdaW / (gammaW * lambdaUw);
-            } else {
-                gammaW = 2.0;
-                u = f.lambdaW / (2 * lambdaUw);
+        // Local stability of the walls (п. 7.3.2, 7.3.6): with the reduced
+        // area of the stability check the limit is doubled.
+        auto wallCheck = [&](int position, double lambda, double lambdaU, double gamma, int gammaSlot,
+                             int limitSlot) {
+            if (!run.Perform(position)) return;
+            if (lastArea != f.A) gamma = 2.0;
+            if (run.Offer(position, lambda / (gamma * lambdaU), e)) {
+                run.Slot(gammaSlot, gamma);
+                run.Slot(limitSlot, lambdaU);
             }
-            if (run.Offer(kCWallsXZ, u, e)) {
-                run.Slot(317, gammaW);
-                run.Slot(205, lambdaUw);
-            }
-        }
-        if (run.Perform(kCWallsYZ)) {
-            double u = 0;
-            if (lastArea == f.A) {
-                u = f.lambdaF / (gammaF * lambdaUf);
-            } else {
-                gammaF = 2.0;
-                u = f.lambdaF / (2 * lambdaUf);
-            }
-            if (run.Offer(kCWallsYZ, u, e)) {
-                run.Slot(318, gammaF);
-                run.Slot(207, lambdaUf);
-            }
-        }
+        };
+        wallCheck(kCWallsXZ, f.lambdaW, lambdaUw, gammaW, 317, 205);
+        wallCheck(kCWallsYZ, f.lambdaF, lambdaUf, gammaF, 318, 207);
         if (run.Perform(kCSlendernessXZ)) {
             if (run.Offer(kCSlendernessXZ, f.lambdaX[ei] / (k * lambdaUx), e)) run.Slot(222, lambdaUx);
         }
@@ -222,11 +216,8 @@ int CheckCompressionTube(TubeRun& run) {
     const int gov = run.Governing();
     if (gov < 0) return 0;
     const int e = TubeRowElement(record, gov);
-    const std::size_t ei = static_cast<std::size_t>(e);
-    GoverningCaseBlock& g = run.Block();
-    run.FrameSlots();
-    g.SetCompressionElement(e);
-    g.SetGradeText(f.grade);
+    run.Block().SetCompressionElement(e);
+    AxialReportSlots(run, e, k);
     run.Slot(114, reportH);
     run.Slot(116, reportH);
     run.Slot(115, reportB);
@@ -234,21 +225,6 @@ int CheckCompressionTube(TubeRun& run) {
     run.Slot(123, reportBFlat);
     run.Slot(124, lastAd);
     run.Slot(132, record.rows[static_cast<std::size_t>(gov)].N);
-    run.Slot(198, f.Ryn);
-    run.Slot(200, Ry);
-    run.Slot(201, Ry);
-    run.Slot(202, f.Rs);
-    run.Slot(204, f.lambdaW);
-    run.Slot(206, f.lambdaF);
-    run.Slot(210, 0);
-    run.Slot(211, 0);
-    run.Slot(212, f.lambdaX[ei]);
-    run.Slot(214, f.lambdaY[ei]);
-    run.Slot(213, f.lambdaXBar[ei]);
-    run.Slot(215, f.lambdaYBar[ei]);
-    run.Slot(228, f.phiX[ei]);
-    run.Slot(230, f.phiY[ei]);
-    run.Slot(316, k);
     return 0;
 }
 

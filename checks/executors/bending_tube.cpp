@@ -72,12 +72,7 @@ int CheckBendingTube(TubeRun& run) {
     const double Af = f.round ? f.H * f.t : f.B * f.tp;
     const double wallRatio = (f.B * f.tp) / (f.H * f.t);
 
-    run.Slot(246, 0);
-    run.Slot(247, 0);
-    g.SetRowOrRecordCount(3);
-    run.Slot(203, Af / (f.t * f.H));
-    run.Slot(121, 0);
-    run.Slot(118, 0);
+    BeginBentReport(run, Af / (f.t * f.H));
     double minN = 0, maxQz = 0, maxMy = 0;
     double plasticN = 0, plasticCx = 0, plasticCy = 0;
 
@@ -87,12 +82,7 @@ int CheckBendingTube(TubeRun& run) {
             const int e = TubeRowElement(record, i);
             const std::size_t ei = static_cast<std::size_t>(e);
             const DesignRow& row = record.rows[static_cast<std::size_t>(i)];
-            if (g.Get(121) == 0) {
-                run.Slot(121, hF);
-                run.Slot(118, f.H);
-            }
-            run.Slot(122, hF);
-            run.Slot(119, f.H);
+            RowFlatSlots(run);
 
             // Quantities of the row.
             const double N = row.N * 1000.0, Qz = row.Qz * 1000.0, Qy = row.Qy * 1000.0;
@@ -110,8 +100,8 @@ int CheckBendingTube(TubeRun& run) {
                                           in.restraint_step_2[ei], f.p, Ry, E, in.support_scheme,
                                           in.restraints_in_span, in.load_kind, in.load_flange, phiBResult);
             std::array<double, 3> cRecord{};
-            Fun_c(f.type, f.slot, My, N, in.lef_xy[ei], in.restraint_step_1[ei], in.restraint_step_2[ei], f.p, Ry,
-                  E, cRecord, phiB);
+            Fun_c(f.type, f.slot, My, N, in.lef_xy[ei], in.restraint_step_1[ei], in.restraint_step_2[ei], f.p,
+                  Ry, E, cRecord, phiB);
             const double cPhi = cRecord[2] * cRecord[1];
             double lambdaUwB = 0, lambdaUwE = 0, Ar = f.A;
             if (!f.round) {
@@ -119,9 +109,9 @@ int CheckBendingTube(TubeRun& run) {
                 lambdaUwE = Fun_lambda_uw_ecc(f.type, f.lambdaXBar[ei], mX, std::min(sigmaW1, sigmaW2),
                                               std::max(sigmaW1, sigmaW2), std::fabs(Qz) / (f.t * f.H),
                                               cPhi - phiE[1], Ry, gc, lambdaUwB);
-                const double hR =
-                    sqrtERy * f.t *
-                    (lambdaUwE - (lambdaUwE - 1.2 - 0.15 * std::min(f.lambdaXBar[ei], 3.5)) * (f.lambdaW / lambdaUwE - 1));
+                const double hR = sqrtERy * f.t *
+                                  (lambdaUwE - (lambdaUwE - 1.2 - 0.15 * std::min(f.lambdaXBar[ei], 3.5)) *
+                                                   (f.lambdaW / lambdaUwE - 1));
                 Ar = f.A - 2 * f.t * (f.H - hR);
             }
 
@@ -155,7 +145,8 @@ int CheckBendingTube(TubeRun& run) {
                 if (!f.round) {
                     rhoF = 0;
                     for (double sigma : {sigmaO1, sigmaO2})
-                        if (sigma < 0) rhoF = std::max(rhoF, f.lambdaF / (0.5 * std::sqrt(Ry / std::fabs(sigma))));
+                        if (sigma < 0)
+                            rhoF = std::max(rhoF, f.lambdaF / (0.5 * std::sqrt(Ry / std::fabs(sigma))));
                 }
                 // 4. Shear of the walls.
                 const double tauXZ = std::fabs(Qz) / (f.t * f.H);
@@ -199,78 +190,29 @@ int CheckBendingTube(TubeRun& run) {
                 // 7. The extreme rows (kN, kN*m as stored).
                 if (row.N < minN) {
                     minN = row.N;
-                    run.Slot(125, row.N);
-                    run.Slot(127, row.My);
-                    run.Slot(128, row.Qz);
-                    run.Slot(129, row.Mz);
-                    run.Slot(130, row.Qy);
-                    run.Slot(131, 0);
+                    ExtremeRowSlots(run, 125, row, false, 0);
                 }
                 if (std::fabs(row.Qz) > maxQz) {
                     maxQz = std::fabs(row.Qz);
-                    run.Slot(132, row.N);
-                    run.Slot(134, row.My);
-                    run.Slot(135, row.Qz);
-                    run.Slot(136, row.Mz);
-                    run.Slot(137, row.Qy);
-                    run.Slot(138, 0);
+                    ExtremeRowSlots(run, 132, row, false, 0);
                 }
                 if (std::fabs(row.My) > maxMy) {
                     maxMy = std::fabs(row.My);
-                    run.Slot(139, row.N);
-                    run.Slot(141, row.My);
-                    run.Slot(142, row.Qz);
-                    run.Slot(143, row.Mz);
-                    run.Slot(144, row.Qy);
-                    run.Slot(145, 0);
+                    ExtremeRowSlots(run, 139, row, false, 0);
                     // The governing case of the report.
-                    g.SetMomentRowElement(e);
-                    g.SetGradeText(f.grade);
-                    run.Slot(117, f.H);
-                    run.Slot(120, hF);
                     run.Slot(254, std::fabs(My));
                     run.Slot(255, std::fabs(Mz));
                     run.Slot(257, absN);
-                    run.Slot(198, f.Ryn);
-                    run.Slot(123, f.B);
-                    run.Slot(200, Ry);
-                    run.Slot(201, Ry);
-                    run.Slot(202, Rs);
-                    run.Slot(212, f.lambdaX[ei]);
-                    run.Slot(214, f.lambdaY[ei]);
-                    run.Slot(213, f.lambdaXBar[ei]);
-                    run.Slot(215, f.lambdaYBar[ei]);
                     run.Slot(205, lambdaUwE);
-                    run.Slot(204, f.lambdaW);
                     run.Slot(207, f.lambdaUf[ei]);
-                    run.Slot(206, f.lambdaF);
-                    run.Slot(210, 0);
-                    run.Slot(211, 0);
-                    run.Slot(228, f.phiX[ei]);
-                    run.Slot(230, f.phiY[ei]);
-                    run.Slot(242, f.Wx);
-                    run.Slot(243, f.Wx);
                     run.Slot(124, Ar);
-                    run.Slot(244, f.WxMin);
-                    run.Slot(245, f.WyMin);
-                    run.FrameSlots();
-                    run.Slot(229, phiE[1]);
-                    run.Slot(232, cRecord[0]);
-                    run.Slot(230, cRecord[1]);
-                    run.Slot(231, cPhi);
-                    run.Slot(226, phiE[0]);
-                    run.Slot(218, in.restraint_step_1[ei] * f.sqrtRyE / f.B);
-                    run.Slot(221, in.restraint_step_2[ei] * f.sqrtRyE / f.B);
-                    run.Slot(227, mX);
-                    run.Slot(224, mX);
-                    run.Slot(249, plasticCx);
-                    run.Slot(250, plasticCy);
-                    run.Slot(251, plasticN);
+                    MomentRecordSlots(
+                        run, e,
+                        {phiE[1], phiE[0], cRecord[0], cRecord[1], cPhi, mX, plasticCx, plasticCy, plasticN});
                     g.SetFormulaFlag(formula);
                     run.Slot(114, f.H);
                     run.Slot(115, f.B);
                     run.Slot(123, f.B - 2 * f.r);
-                    run.Slot(120, hF);
                     run.Slot(289, f.A);
                     run.Slot(261, f.p.Sx);
                     run.Slot(263, f.Iy);
@@ -311,15 +253,17 @@ int CheckBendingTube(TubeRun& run) {
                 } else if (in.element_class > 1) {
                     run.Fix(kLocalLoad, 999.0);
                 } else {
-                    run.Offer(kLocalLoad, std::max(std::fabs(sigmaY[0]), std::fabs(sigmaY[1])) / (Ry * gc), e);
+                    run.Offer(kLocalLoad, std::max(std::fabs(sigmaY[0]), std::fabs(sigmaY[1])) / (Ry * gc),
+                              e);
                 }
             }
             if (run.Perform(kEquivalentXZ)) {
-                const double sx[2] = {N / f.A - (f.y0 - f.tp) * My / f.Ix, N / f.A + (h - f.y0 - f.tp) * My / f.Ix};
+                const double sx[2] = {N / f.A - (f.y0 - f.tp) * My / f.Ix,
+                                      N / f.A + (h - f.y0 - f.tp) * My / f.Ix};
                 const double taus[2] = {std::fabs(Qz) * f.p.SxF1 / (2 * f.Ix * f.t),
                                         std::fabs(Qz) * f.p.SxF2 / (2 * f.Ix * f.t)};
-                const EquivalentStress xz =
-                    TubeEquivalentStress(sx, sigmaY, std::fabs(Qz) * f.p.Sx / (2 * f.Ix * f.t), taus, Ry, Rs, gc);
+                const EquivalentStress xz = TubeEquivalentStress(
+                    sx, sigmaY, std::fabs(Qz) * f.p.Sx / (2 * f.Ix * f.t), taus, Ry, Rs, gc);
                 if (run.Offer(kEquivalentXZ, xz.factor, e)) {
                     run.Slot(268, RoundTo(xz.sigmaX, 0));
                     run.Slot(269, RoundTo(xz.sigmaY, 0));
@@ -333,8 +277,8 @@ int CheckBendingTube(TubeRun& run) {
                 const double taus[2] = {std::fabs(Qy) * f.p.SyW1 / (2 * f.Iy * f.t),
                                         std::fabs(Qy) * f.p.SyW2 / (2 * f.Iy * f.t)};
                 run.Offer(kEquivalentXY,
-                          TubeEquivalentStress(sx, noLoad, std::fabs(Qy) * f.p.Sy / (2 * f.Iy * f.t), taus, Ry, Rs,
-                                               gc)
+                          TubeEquivalentStress(sx, noLoad, std::fabs(Qy) * f.p.Sy / (2 * f.Iy * f.t), taus,
+                                               Ry, Rs, gc)
                               .factor,
                           e);
             }
@@ -354,7 +298,8 @@ int CheckBendingTube(TubeRun& run) {
                     in.brace_flag_1 == 0 ? in.brace_force_a : in.brace_length_a * in.brace_force_b;
                 if (capacity == 0) {
                     platform::MessageBox(
-                        "Для выполнения проверки 10 должны быть заданы предельные значения несущей способности "
+                        "Для выполнения проверки 10 должны быть заданы предельные значения несущей "
+                        "способности "
                         "закрепляющих элементов",
                         kCaption, platform::kMbOk | platform::kMbIconError);
                     return kStatusInputFault;
@@ -370,7 +315,8 @@ int CheckBendingTube(TubeRun& run) {
                     Nuse = Nf;
                 }
                 if (Nuse > 0)
-                    run.Offer(kBraces, TubeBraceFactor(f, in, lambdaC, Nuse, in.brace_flag_1 != 0, in.brace_length_a),
+                    run.Offer(kBraces,
+                              TubeBraceFactor(f, in, lambdaC, Nuse, in.brace_flag_1 != 0, in.brace_length_a),
                               e);
                 else
                     run.Fix(kBraces, std::max(run.Result(kBraces), 0.0));
@@ -386,8 +332,9 @@ int CheckBendingTube(TubeRun& run) {
                         run.Slot(204, f.lambdaW);
                     }
                     if (u >= 1) {
-                        platform::MessageBox("Для выполнения проверки 11 (устойчивость стенки) необходимо задать шаг ребер",
-                                             kCaption, platform::kMbOk | platform::kMbIconError);
+                        platform::MessageBox(
+                            "Для выполнения проверки 11 (устойчивость стенки) необходимо задать шаг ребер",
+                            kCaption, platform::kMbOk | platform::kMbIconError);
                         return kStatusAborted;
                     }
                 } else {

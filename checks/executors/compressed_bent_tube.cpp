@@ -39,21 +39,12 @@ enum CompressedBentTubeCheck : int {
 
 constexpr const char* kRoundCompressedBent = "1000001100011000";
 
-// The coefficient δ of formulas (107), (120), (121): 1 - 0.1 |N| λ̄²/(A Ry).
-double Delta(double absN, double lambdaBar, double A, double Ry) {
-    return 1 - 0.1 * absN * lambdaBar * lambdaBar / (A * Ry);
-}
-
-// A δ at 0 or below leaves no resistance.
-constexpr double kNoResistance = 999.0;
-
 }  // namespace
 
 int CheckCompressedBentTube(TubeRun& run) {
     const TubeFrame& f = run.f;
     const CheckInput& in = run.input;
     ConditionRecord& record = run.record;
-    GoverningCaseBlock& g = run.Block();
     run.SetRoundPositions(kRoundCompressedBent);
     const double Ry = f.Ry, Rs = f.Rs, E = f.E, gc = in.gamma_c;
     const double k = SlendernessLimitFactor(in);
@@ -61,12 +52,7 @@ int CheckCompressedBentTube(TubeRun& run) {
     const double hF = f.hFlat, bF = f.bFlat;
     const double wallRatio = (f.B * f.tp) / (f.H * f.t);  // flange over web walls
 
-    run.Slot(246, 0);
-    run.Slot(247, 0);
-    g.SetRowOrRecordCount(3);
-    run.Slot(203, wallRatio);
-    run.Slot(118, 0);
-    run.Slot(121, 0);
+    BeginBentReport(run, wallRatio);
     double maxQz = 0, minN = 0, maxMy = 0;
     int plastic = 1;
     // n, c_x, c_y of the last row that used the plastic formula (0 until one did).
@@ -78,12 +64,7 @@ int CheckCompressedBentTube(TubeRun& run) {
             const int e = TubeRowElement(record, i);
             const std::size_t ei = static_cast<std::size_t>(e);
             const DesignRow& row = record.rows[static_cast<std::size_t>(i)];
-            if (g.Get(121) == 0) {
-                run.Slot(121, hF);
-                run.Slot(118, f.H);
-            }
-            run.Slot(122, hF);
-            run.Slot(119, f.H);
+            RowFlatSlots(run);
 
             const EccentricRow q = EccentricRowQuantities(run, i, e);
             const double N = q.N, absN = q.absN;
@@ -91,8 +72,10 @@ int CheckCompressedBentTube(TubeRun& run) {
             // round tube has no flat walls and keeps its whole area.
             double lambdaWe = 0, lambdaFe = 0, AdX = f.A, AdY = f.A;
             if (!f.round) {
-                const double lambdaUwB = Fun_lambda_uw_bend(q.My, q.Qz, Ry, Ry, E, Rs, hF, f.t, f.B * f.tp, gc);
-                const double lambdaUfB = Fun_lambda_uw_bend(q.Mz, q.Qy, Ry, Ry, E, Rs, bF, f.t, f.B * f.tp, gc);
+                const double lambdaUwB =
+                    Fun_lambda_uw_bend(q.My, q.Qz, Ry, Ry, E, Rs, hF, f.t, f.B * f.tp, gc);
+                const double lambdaUfB =
+                    Fun_lambda_uw_bend(q.Mz, q.Qy, Ry, Ry, E, Rs, bF, f.t, f.B * f.tp, gc);
                 lambdaWe = Fun_lambda_uf_ecc(f.type, q.lambdaG, f.lambdaXBar[ei], lambdaUwB, q.mX, Ry);
                 lambdaFe = Fun_lambda_uf_ecc(f.type, q.lambdaG, f.lambdaYBar[ei], lambdaUfB, q.mY, Ry);
                 AdX = EccentricWallArea(f, lambdaWe, f.lambdaW, f.lambdaXBar[ei], hF);
@@ -113,7 +96,8 @@ int CheckCompressedBentTube(TubeRun& run) {
                     // 3. The compressed walls of width B.
                     rhoF = 0;
                     for (double sigma : {sigma1, sigma2})
-                        if (sigma < 0) rhoF = std::max(rhoF, f.lambdaF / (0.5 * std::sqrt(Ry / std::fabs(sigma))));
+                        if (sigma < 0)
+                            rhoF = std::max(rhoF, f.lambdaF / (0.5 * std::sqrt(Ry / std::fabs(sigma))));
                 }
                 // 4, 5. The plastic formula (105) or the elastic (106).
                 const double tau2 = std::fabs(q.Qz) / (2 * f.t * f.H);
@@ -127,7 +111,8 @@ int CheckCompressedBentTube(TubeRun& run) {
                     plasticN = n;
                     plasticCx = cx;
                     plasticCy = cy;
-                    const double u = std::pow(sigmaN / (Ry * gc), n) + std::fabs(q.My) / (cx * f.WxMin * Ry * gc) +
+                    const double u = std::pow(sigmaN / (Ry * gc), n) +
+                                     std::fabs(q.My) / (cx * f.WxMin * Ry * gc) +
                                      std::fabs(q.Mz) / (cy * f.WyMin * Ry * gc);
                     if (run.Offer(kStrength, u, e)) {
                         run.Slot(286, n);
@@ -149,19 +134,15 @@ int CheckCompressedBentTube(TubeRun& run) {
                     plastic = 0;
                 }
 
-                // 7. The row of the largest |Qz|.
+                // 7, 8. The rows of the largest |Qz| and of the smallest N
+                // (compressed rows only).
                 if (std::fabs(row.Qz) > maxQz) {
                     maxQz = std::fabs(row.Qz);
-                    const auto v = row.Values();
-                    for (int j = 0; j < 6; ++j) run.Slot(132 + j, v[static_cast<std::size_t>(j)]);
-                    run.Slot(138, row.My);
+                    ExtremeRowSlots(run, 132, row, true, row.My);
                 }
-                // 8. The row of the smallest N (compressed rows only).
                 if (row.N < minN) {
                     minN = row.N;
-                    const auto v = row.Values();
-                    for (int j = 0; j < 6; ++j) run.Slot(125 + j, v[static_cast<std::size_t>(j)]);
-                    run.Slot(131, row.My);
+                    ExtremeRowSlots(run, 125, row, true, row.My);
                     run.Slot(289, f.A);
                     run.Slot(290, f.A);
                     run.Slot(260, f.p.Sx);
@@ -177,58 +158,18 @@ int CheckCompressedBentTube(TubeRun& run) {
                     run.Slot(258, q.Qz);
                     run.Slot(259, q.Qy);
                     run.Slot(257, absN);
-                    g.SetMomentRowElement(e);
-                    g.SetGradeText(f.grade);
-                    run.Slot(117, f.H);
                     run.Slot(264, record.governing_thickness);
                     run.Slot(265, record.governing_thickness);
-                    run.Slot(120, hF);
-                    const auto v = row.Values();
-                    for (int j = 0; j < 6; ++j) run.Slot(139 + j, v[static_cast<std::size_t>(j)]);
-                    run.Slot(145, row.My);
-                    run.Slot(198, f.Ryn);
-                    run.Slot(200, Ry);
-                    run.Slot(201, Ry);
-                    run.Slot(202, Rs);
-                    run.Slot(212, f.lambdaX[ei]);
-                    run.Slot(213, f.lambdaXBar[ei]);
-                    run.Slot(214, f.lambdaY[ei]);
-                    run.Slot(215, f.lambdaYBar[ei]);
-                    run.Slot(204, f.lambdaW);
-                    run.Slot(206, f.lambdaF);
-                    run.Slot(210, 0);
-                    run.Slot(211, 0);
-                    run.Slot(228, f.phiX[ei]);
-                    run.Slot(242, f.Wx);
-                    run.Slot(243, f.Wx);
-                    run.Slot(244, f.WxMin);
-                    run.Slot(245, f.WyMin);
-                    run.FrameSlots();
-                    run.Slot(229, q.phiEX);
-                    run.Slot(226, q.mEfX);
-                    run.Slot(230, q.phiC);
-                    run.Slot(231, q.c * q.phiC);
-                    run.Slot(232, q.phiB);
-                    run.Slot(218, in.restraint_step_1[ei] * f.sqrtRyE / f.B);
-                    run.Slot(221, in.restraint_step_2[ei] * f.sqrtRyE / f.B);
-                    run.Slot(224, q.mX);
-                    run.Slot(227, q.mX);
+                    ExtremeRowSlots(run, 139, row, true, row.My);
+                    MomentRecordSlots(run, e,
+                                      {q.phiEX, q.mEfX, q.phiB, q.phiC, q.c * q.phiC, q.mX, plasticCx,
+                                       plasticCy, plasticN});
                     run.Slot(124, AdX);
                     run.Slot(241, stressRatio);
                     run.Slot(246, sigmaA);
-                    run.Slot(249, plasticCx);
-                    run.Slot(250, plasticCy);
-                    run.Slot(251, plasticN);
                 }
                 // 10. Every row.
-                g.SetFormulaFlag(plastic);
-                run.Slot(198, f.Ryn);
-                run.Slot(114, f.H);
-                run.Slot(116, f.H);
-                run.Slot(115, f.B);
-                run.Slot(123, bF);
-                run.Slot(120, hF);
-                run.Slot(200, Ry);
+                EveryRowSlots(run, plastic, bF);
                 continue;
             }
 
@@ -239,36 +180,22 @@ int CheckCompressedBentTube(TubeRun& run) {
                 run.Offer(kShearQy, std::fabs(q.Qy) * f.p.Sy / (f.Iy * 2 * f.t) / (Rs * gc), e);
             if (run.Perform(kLocalLoad)) run.Offer(kLocalLoad, sigmaLoc / (Ry * gc), e);
             if (run.Perform(kEquivalent)) {
-                // One wall takes the shear (п. 8.2.1, formula (44)).
-                double sy[2];
-                TubeTransverseStresses(f, in, sigmaLoc, 0, sy[0], sy[1]);
-                const double sx[2] = {N / f.A - (f.y0 - f.tp) * q.My / f.Ix,
-                                      N / f.A + (f.H - f.y0 - f.tp) * q.My / f.Ix};
-                const double taus[2] = {std::fabs(q.Qz) * f.p.SxF1 / (f.Ix * f.t),
-                                        std::fabs(q.Qz) * f.p.SxF2 / (f.Ix * f.t)};
-                const EquivalentStress xz = TubeEquivalentStress(
-                    sx, sy, std::fabs(q.Qz) * f.p.Sx / (f.Ix * f.t), taus, Ry, Rs, gc);
+                EquivalentStress xz, xy;
+                TubeEquivalentParts(f, in, q, sigmaLoc, xz, xy);
                 if (run.Offer(kEquivalent, xz.factor, e)) {
                     run.Slot(268, RoundTo(xz.sigmaX, 2));
                     run.Slot(269, RoundTo(xz.sigmaY, 2));
                     run.Slot(270, RoundTo(xz.tau, 2));
                 }
-                TubeTransverseStresses(f, in, sigmaLoc, 3, sy[0], sy[1]);
-                const double sxy[2] = {N / f.A - (f.z0 - f.tp) * q.Mz / f.Iy,
-                                       N / f.A + (f.B - f.z0 - f.tp) * q.Mz / f.Iy};
-                const double tauy[2] = {std::fabs(q.Qy) * f.p.SyW1 / (f.Iy * f.t),
-                                        std::fabs(q.Qy) * f.p.SyW2 / (f.Iy * f.t)};
-                const EquivalentStress xy = TubeEquivalentStress(
-                    sxy, sy, std::fabs(q.Qy) * f.p.Sy / (f.Iy * f.t), tauy, Ry, Rs, gc);
                 run.Offer(kEquivalent, xy.factor, e);
             }
             if (run.Perform(kTensionFibre) && f.Ryn > 440) {
                 // п. 9.1.3, formula (107), with Ru/γu.
-                const double delta = Delta(absN, f.lambdaXBar[ei], f.A, Ry);
+                const double delta = TubeDelta(f, absN, f.lambdaXBar[ei]);
                 const double W5 = f.Ix / f.y0;
-                const double u = delta <= 0 ? kNoResistance
-                                            : std::fabs(N / f.A + std::fabs(q.My) / (delta * W5)) * kGammaU /
-                                                  (f.Ru * gc);
+                const double u =
+                    delta <= 0 ? kTubeNoResistance
+                               : std::fabs(N / f.A + std::fabs(q.My) / (delta * W5)) * kGammaU / (f.Ru * gc);
                 if (run.Offer(kTensionFibre, u, e)) {
                     run.Slot(197, kGammaU);
                     run.Slot(199, f.Ru);
@@ -281,12 +208,10 @@ int CheckCompressedBentTube(TubeRun& run) {
             Fun_cx_cy_n(0, f.type, f.slot, n, cx, cy);
             if (run.Perform(kStabilityXZ)) {
                 // п. 9.2.10, formula (120).
-                const double delta = Delta(absN, f.lambdaXBar[ei], f.A, Ry);
+                const double delta = TubeDelta(f, absN, f.lambdaXBar[ei]);
                 const double A6 = (f.round || f.lambdaW <= q.gammaW * lambdaWe) ? f.A : AdX;
-                const double u =
-                    delta <= 0 ? kNoResistance
-                               : (std::fabs(q.My) / (cx * delta * f.Wx) + absN / (q.phiEX * A6)) / (Ry * gc);
-                if (run.Offer(kStabilityXZ, u, e)) {
+                if (run.Offer(kStabilityXZ,
+                              TubeInPlaneStability(f, gc, q.My, cx, delta, f.Wx, absN, q.phiEX, A6), e)) {
                     run.Slot(239, delta);
                     run.Slot(236, q.phiEX);
                     run.Slot(237, f.Wx);
@@ -294,12 +219,10 @@ int CheckCompressedBentTube(TubeRun& run) {
             }
             if (run.Perform(kStabilityXY)) {
                 // п. 9.2.10, formula (121).
-                const double delta = Delta(absN, f.lambdaYBar[ei], f.A, Ry);
+                const double delta = TubeDelta(f, absN, f.lambdaYBar[ei]);
                 const double A7 = (f.round || f.lambdaF <= q.gammaF * lambdaFe) ? f.A : AdY;
-                const double u =
-                    delta <= 0 ? kNoResistance
-                               : (std::fabs(q.Mz) / (cy * delta * f.Wy) + absN / (q.phiEY * A7)) / (Ry * gc);
-                if (run.Offer(kStabilityXY, u, e)) {
+                if (run.Offer(kStabilityXY,
+                              TubeInPlaneStability(f, gc, q.Mz, cy, delta, f.Wy, absN, q.phiEY, A7), e)) {
                     run.Slot(235, q.phiEY);
                     run.Slot(240, delta);
                     run.Slot(238, f.Wy);
@@ -320,35 +243,9 @@ int CheckCompressedBentTube(TubeRun& run) {
                     run.Slot(207, lambdaFe);
                 }
             }
-            if (run.Perform(kSlendernessXZ)) {
-                if (run.Offer(kSlendernessXZ, f.lambdaX[ei] / (k * q.lambdaUx), e)) {
-                    run.Slot(212, f.lambdaX[ei]);
-                    run.Slot(222, q.lambdaUx);
-                }
-            }
-            if (run.Perform(kSlendernessXY)) {
-                if (run.Offer(kSlendernessXY, f.lambdaY[ei] / (k * q.lambdaUy), e)) {
-                    run.Slot(214, f.lambdaY[ei]);
-                    run.Slot(223, q.lambdaUy);
-                }
-            }
-            if (run.Perform(kBraceOuter) || run.Perform(kBraceInner)) {
-                const int status = RequireBraceCapacity(in, "15 и 16", "Сжато-изгибаемые элементы");
-                if (status != 0) return status;
-                // The wall force of a compressed face: a quarter of the walls
-                // of height H with the wall of width B.
-                const double Nf = 0.25 * f.t * f.H * Ry + f.B * f.tp * Ry;
-                if (run.Perform(kBraceOuter) && q.sigmaP1 < 0) {
-                    const double lambdaBar = in.restraint_step_1[ei] / (0.2887 * f.B) * f.sqrtRyE;
-                    run.Offer(kBraceOuter,
-                              TubeBraceFactor(f, in, lambdaBar, Nf, in.brace_flag_1 != 0, in.brace_length_a), e);
-                }
-                if (run.Perform(kBraceInner) && q.sigmaP3 < 0) {
-                    const double lambdaBar = in.restraint_step_2[ei] / (0.2887 * f.B) * f.sqrtRyE;
-                    run.Offer(kBraceInner,
-                              TubeBraceFactor(f, in, lambdaBar, Nf, in.brace_flag_2 != 0, in.brace_length_b), e);
-                }
-            }
+            EccentricSlendernessChecks(run, q, e, k, kSlendernessXZ);
+            const int status = EccentricBraceChecks(run, q, e, kBraceOuter);
+            if (status != 0) return status;
         }
     }
     return 0;

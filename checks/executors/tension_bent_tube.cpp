@@ -38,19 +38,12 @@ constexpr const char* kRoundTensionBent = "1100000000001100";
 
 // A moment above this (N*mm) enters the stability of its plane.
 constexpr double kMomentFloor = 100.0;
-constexpr double kNoResistance = 999.0;
-
-double Delta(double absN, double lambdaBar, double A, double Ry) {
-    return 1 - 0.1 * absN * lambdaBar * lambdaBar / (A * Ry);
-}
-
 }  // namespace
 
 int CheckTensionBentTube(TubeRun& run) {
     const TubeFrame& f = run.f;
     const CheckInput& in = run.input;
     ConditionRecord& record = run.record;
-    GoverningCaseBlock& g = run.Block();
     run.SetRoundPositions(kRoundTensionBent);
     const double Ry = f.Ry, Rs = f.Rs, E = f.E, gc = in.gamma_c;
     const double k = SlendernessLimitFactor(in);
@@ -62,12 +55,7 @@ int CheckTensionBentTube(TubeRun& run) {
     const double Af = f.round ? f.H * f.t : f.B * f.tp;
     const double wallRatio = (f.B * f.tp) / (f.H * f.t);
 
-    run.Slot(246, 0);
-    run.Slot(247, 0);
-    g.SetRowOrRecordCount(3);
-    run.Slot(203, Af / (f.t * f.H));
-    run.Slot(121, 0);
-    run.Slot(118, 0);
+    BeginBentReport(run, Af / (f.t * f.H));
     double maxN = 0, maxQz = 0, maxMy = 0;
     int formula = 1;  // renewed by every row of pass 0
     double plasticN = 0, plasticCx = 0, plasticCy = 0;
@@ -78,12 +66,7 @@ int CheckTensionBentTube(TubeRun& run) {
             const int e = TubeRowElement(record, i);
             const std::size_t ei = static_cast<std::size_t>(e);
             const DesignRow& row = record.rows[static_cast<std::size_t>(i)];
-            if (g.Get(121) == 0) {
-                run.Slot(121, hF);
-                run.Slot(118, f.H);
-            }
-            run.Slot(122, hF);
-            run.Slot(119, f.H);
+            RowFlatSlots(run);
 
             const EccentricRow q = EccentricRowQuantities(run, i, e);
             const double N = q.N, absN = q.absN;
@@ -97,11 +80,14 @@ int CheckTensionBentTube(TubeRun& run) {
                 const double sw3 = N / f.A + q.Mz * (bMax / 2 - f.tp - f.r) / f.Iy;
                 const double sw4 = N / f.A - q.Mz * (bMax - bMax / 2 - f.tp - f.r) / f.Iy;
                 lambdaUwB = Fun_lambda_uw_bend(q.My, q.Qz, Ry, Ry, E, Rs, hF, f.t, Af, gc);
-                const double lambdaUfB = Fun_lambda_uw_bend(q.Mz, q.Qy, Ry, Ry, E, Rs, bFlat, f.t, f.B * f.tp, gc);
-                lambdaWe = Fun_lambda_uw_ecc(f.type, f.lambdaXBar[ei], q.mX, std::min(sw1, sw2), std::max(sw1, sw2),
-                                             std::fabs(q.Qz) / (f.t * f.H), cPhi - q.phiEX, Ry, gc, lambdaUwB);
-                lambdaFe = Fun_lambda_uw_ecc(f.type, f.lambdaYBar[ei], q.mY, std::min(sw3, sw4), std::max(sw3, sw4),
-                                             std::fabs(q.Qy) / (f.t * f.B), cPhi - q.phiEY, Ry, gc, lambdaUfB);
+                const double lambdaUfB =
+                    Fun_lambda_uw_bend(q.Mz, q.Qy, Ry, Ry, E, Rs, bFlat, f.t, f.B * f.tp, gc);
+                lambdaWe =
+                    Fun_lambda_uw_ecc(f.type, f.lambdaXBar[ei], q.mX, std::min(sw1, sw2), std::max(sw1, sw2),
+                                      std::fabs(q.Qz) / (f.t * f.H), cPhi - q.phiEX, Ry, gc, lambdaUwB);
+                lambdaFe =
+                    Fun_lambda_uw_ecc(f.type, f.lambdaYBar[ei], q.mY, std::min(sw3, sw4), std::max(sw3, sw4),
+                                      std::fabs(q.Qy) / (f.t * f.B), cPhi - q.phiEY, Ry, gc, lambdaUfB);
                 AdX = EccentricWallArea(f, lambdaWe, f.lambdaW, f.lambdaXBar[ei], hF);
                 AdY = EccentricWallArea(f, lambdaFe, f.lambdaF, f.lambdaYBar[ei], bFlat);
             }
@@ -122,13 +108,14 @@ int CheckTensionBentTube(TubeRun& run) {
                 if (!f.round) {
                     rhoF = 0;
                     for (double sigma : {sigmaO1, sigmaO2})
-                        if (sigma < 0) rhoF = std::max(rhoF, f.lambdaF / (0.5 * std::sqrt(Ry / std::fabs(sigma))));
+                        if (sigma < 0)
+                            rhoF = std::max(rhoF, f.lambdaF / (0.5 * std::sqrt(Ry / std::fabs(sigma))));
                 }
                 // 4, 5. The formula of the row.
                 const double tau2 = std::fabs(q.Qz) / (2 * f.t * f.H);
                 const double sigmaN = absN / f.A;
-                formula = (f.Ryn <= 440 && in.element_class != 1 && tau2 < 0.5 * Rs && in.reserved_flag_a == 0 &&
-                           (sigmaN > 0.1 * Ry || (rhoW <= 1 && rhoF <= 1)))
+                formula = (f.Ryn <= 440 && in.element_class != 1 && tau2 < 0.5 * Rs &&
+                           in.reserved_flag_a == 0 && (sigmaN > 0.1 * Ry || (rhoW <= 1 && rhoF <= 1)))
                               ? 1
                               : 0;
                 // 6. Strength, whatever the flag of position 0.
@@ -158,97 +145,40 @@ int CheckTensionBentTube(TubeRun& run) {
                                      (Ry * gc);
                     if (run.Offer(kStrength, u, e)) run.Slot(257, absN);
                 }
-                // 7. The extreme rows (kN, kN*m as stored).
-                auto writeTensionRow = [&] {
-                    run.Slot(125, row.N);
-                    run.Slot(127, row.My);
-                    run.Slot(128, row.Qz);
-                    run.Slot(129, row.Mz);
-                    run.Slot(130, row.Qy);
-                    run.Slot(131, row.My);
-                };
+                // 7. The extreme rows (kN, kN*m as stored): the most tensioned
+                //    row (a row of the same force writes its values again).
                 if (row.N > maxN) {
                     maxN = row.N;
-                    writeTensionRow();
+                    ExtremeRowSlots(run, 125, row, false, row.My);
                 }
                 if (row.N > 0 && row.N == maxN) {
-                    writeTensionRow();
+                    ExtremeRowSlots(run, 125, row, false, row.My);
                     run.Slot(289, f.A);
                 }
                 if (std::fabs(row.Qz) > maxQz) {
                     maxQz = std::fabs(row.Qz);
-                    run.Slot(132, row.N);
-                    run.Slot(134, row.My);
-                    run.Slot(135, row.Qz);
-                    run.Slot(136, row.Mz);
-                    run.Slot(137, row.Qy);
-                    run.Slot(138, row.My);
+                    ExtremeRowSlots(run, 132, row, false, row.My);
                 }
                 if (std::fabs(row.My) > maxMy) {
                     maxMy = std::fabs(row.My);
-                    run.Slot(139, row.N);
-                    run.Slot(141, row.My);
-                    run.Slot(142, row.Qz);
-                    run.Slot(143, row.Mz);
-                    run.Slot(144, row.Qy);
-                    run.Slot(145, row.My);
+                    ExtremeRowSlots(run, 139, row, false, row.My);
                     // The governing case of the report.
                     run.Slot(254, q.My);
                     run.Slot(255, q.Mz);
                     run.Slot(258, q.Qz);
                     run.Slot(259, q.Qy);
-                    g.SetMomentRowElement(e);
-                    g.SetGradeText(f.grade);
-                    run.Slot(117, f.H);
-                    run.Slot(120, hF);
-                    run.Slot(198, f.Ryn);
-                    run.Slot(123, f.B);
-                    run.Slot(200, Ry);
-                    run.Slot(201, Ry);
-                    run.Slot(202, Rs);
-                    run.Slot(212, f.lambdaX[ei]);
-                    run.Slot(214, f.lambdaY[ei]);
-                    run.Slot(213, f.lambdaXBar[ei]);
-                    run.Slot(215, f.lambdaYBar[ei]);
-                    run.Slot(204, f.lambdaW);
-                    run.Slot(206, f.lambdaF);
-                    run.Slot(210, 0);
-                    run.Slot(211, 0);
                     run.Slot(205, lambdaWe);
-                    run.Slot(228, f.phiX[ei]);
-                    run.Slot(230, f.phiY[ei]);
-                    run.Slot(242, f.Wx);
-                    run.Slot(243, f.Wx);
                     run.Slot(264, record.governing_thickness);
                     run.Slot(265, record.governing_thickness);
-                    run.Slot(244, f.WxMin);
-                    run.Slot(245, f.WyMin);
-                    run.FrameSlots();
-                    run.Slot(229, q.phiEX);
-                    run.Slot(232, q.phiB);
-                    run.Slot(230, q.phiC);
-                    run.Slot(231, cPhi);
-                    run.Slot(226, q.mEfX);
-                    run.Slot(218, in.restraint_step_1[ei] * f.sqrtRyE / f.B);
-                    run.Slot(221, in.restraint_step_2[ei] * f.sqrtRyE / f.B);
-                    run.Slot(227, q.mX);
-                    run.Slot(224, q.mX);
+                    MomentRecordSlots(
+                        run, e,
+                        {q.phiEX, q.mEfX, q.phiB, q.phiC, cPhi, q.mX, plasticCx, plasticCy, plasticN});
                     run.Slot(124, AdX);
                     run.Slot(241, stressRatio);
                     run.Slot(246, sigmaA);
-                    run.Slot(249, plasticCx);
-                    run.Slot(250, plasticCy);
-                    run.Slot(251, plasticN);
                 }
                 // 8. Every row.
-                g.SetFormulaFlag(formula);
-                run.Slot(198, f.Ryn);
-                run.Slot(114, f.H);
-                run.Slot(116, f.H);
-                run.Slot(115, f.B);
-                run.Slot(123, bFlat);
-                run.Slot(120, hF);
-                run.Slot(200, Ry);
+                EveryRowSlots(run, formula, bFlat);
                 continue;
             }
 
@@ -267,31 +197,17 @@ int CheckTensionBentTube(TubeRun& run) {
                 run.Offer(kShearQy, std::fabs(q.Qy) * f.p.Sy / (2 * f.Iy * f.t) / (Rs * gc), e);
             if (run.Perform(kLocalLoad)) run.Offer(kLocalLoad, sigmaLoc / (Ry * gc), e);
             if (run.Perform(kEquivalent)) {
-                // One wall takes the shear (п. 8.2.1, formula (44)).
-                double sy[2];
-                TubeTransverseStresses(f, in, sigmaLoc, 0, sy[0], sy[1]);
-                const double sx[2] = {N / f.A - (f.y0 - f.tp) * q.My / f.Ix, N / f.A + (h - f.y0 - f.tp) * q.My / f.Ix};
-                const double taus[2] = {std::fabs(q.Qz) * f.p.SxF1 / (f.Ix * f.t),
-                                        std::fabs(q.Qz) * f.p.SxF2 / (f.Ix * f.t)};
-                run.Offer(kEquivalent,
-                          TubeEquivalentStress(sx, sy, std::fabs(q.Qz) * f.p.Sx / (f.Ix * f.t), taus, Ry, Rs, gc).factor,
-                          e);
-                TubeTransverseStresses(f, in, sigmaLoc, 3, sy[0], sy[1]);
-                const double sxy[2] = {N / f.A - (bMax / 2 - f.tp) * q.Mz / f.Iy,
-                                       N / f.A + (bMax - bMax / 2 - f.tp) * q.Mz / f.Iy};
-                const double tauy[2] = {std::fabs(q.Qy) * f.p.SyW1 / (f.Iy * f.t),
-                                        std::fabs(q.Qy) * f.p.SyW2 / (f.Iy * f.t)};
-                run.Offer(kEquivalent,
-                          TubeEquivalentStress(sxy, sy, std::fabs(q.Qy) * f.p.Sy / (f.Iy * f.t), tauy, Ry, Rs, gc)
-                              .factor,
-                          e);
+                EquivalentStress xz, xy;
+                TubeEquivalentParts(f, in, q, sigmaLoc, xz, xy);
+                run.Offer(kEquivalent, xz.factor, e);
+                run.Offer(kEquivalent, xy.factor, e);
             }
             if (run.Perform(kTensionWall) && f.Ryn > 440) {
                 // п. 9.1.3, formula (107), with Ru/γu.
-                const double delta = Delta(absN, f.lambdaXBar[ei], f.A, Ry);
-                const double u = delta <= 0 ? kNoResistance
-                                            : std::fabs(N / f.A + std::fabs(q.My) / (delta * f.Wx)) * kGammaU /
-                                                  (f.Ru * gc);
+                const double delta = TubeDelta(f, absN, f.lambdaXBar[ei]);
+                const double u = delta <= 0 ? kTubeNoResistance
+                                            : std::fabs(N / f.A + std::fabs(q.My) / (delta * f.Wx)) *
+                                                  kGammaU / (f.Ru * gc);
                 run.Offer(kTensionWall, u, e);
             }
             double n = 0, cx = 0, cy = 0;
@@ -303,21 +219,19 @@ int CheckTensionBentTube(TubeRun& run) {
             bool ranX = false, ranY = false;
             if (run.Perform(kStabilityMy) && std::fabs(q.My) > kMomentFloor) {
                 ranX = true;
-                const double delta = Delta(absN, f.lambdaXBar[ei], f.A, Ry);
-                const double A6 = reducedX ? AdX : f.A;
-                const double u =
-                    delta <= 0 ? kNoResistance
-                               : (absN / (q.phiEX * A6) + std::fabs(q.My) / (cx * delta * f.Wx)) / (Ry * gc);
-                run.Offer(kStabilityMy, u, e);
+                const double delta = TubeDelta(f, absN, f.lambdaXBar[ei]);
+                run.Offer(
+                    kStabilityMy,
+                    TubeInPlaneStability(f, gc, q.My, cx, delta, f.Wx, absN, q.phiEX, reducedX ? AdX : f.A),
+                    e);
             }
             if (run.Perform(kStabilityMz) && std::fabs(q.Mz) > kMomentFloor) {
                 ranY = true;
-                const double delta = Delta(absN, f.lambdaYBar[ei], f.A, Ry);
-                const double A7 = reducedY ? AdY : f.A;
-                const double u =
-                    delta <= 0 ? kNoResistance
-                               : (absN / (q.phiEY * A7) + std::fabs(q.Mz) / (cy * delta * f.Wy)) / (Ry * gc);
-                run.Offer(kStabilityMz, u, e);
+                const double delta = TubeDelta(f, absN, f.lambdaYBar[ei]);
+                run.Offer(
+                    kStabilityMz,
+                    TubeInPlaneStability(f, gc, q.Mz, cy, delta, f.Wy, absN, q.phiEY, reducedY ? AdY : f.A),
+                    e);
             }
             if (run.Perform(kWallRatio)) run.Offer(kWallRatio, f.lambdaW / 2.3, e);
             if (run.Perform(kWalls)) {
@@ -336,40 +250,17 @@ int CheckTensionBentTube(TubeRun& run) {
                 const double gamma = absN / f.A <= 0.1 * Ry ? 1.0 : q.gammaW;
                 auto face = [&](double sigmaF) {
                     const double lambdaLimB = Fun_lambda_uf_bend(formula, Ry, sigmaF, lambdaUwB);
-                    const double lambdaUfE = Fun_lambda_uf_ecc(f.type, q.lambdaG, f.lambdaXBar[ei], lambdaLimB, q.mX, Ry);
+                    const double lambdaUfE =
+                        Fun_lambda_uf_ecc(f.type, q.lambdaG, f.lambdaXBar[ei], lambdaLimB, q.mX, Ry);
                     run.Offer(kFaceWalls, f.lambdaF / (gamma * lambdaUfE), e);
                 };
                 if (q.sigmaP1 < 0) face(std::fabs(N / f.A - q.My * f.p.yF1 / f.Ix));
                 if (q.sigmaP3 < 0) face(std::fabs(N / f.A + q.My * (f.p.hf - f.p.yF1) / f.Ix));
             }
             run.Slot(316, k);
-            if (run.Perform(kSlendernessXZ)) {
-                if (run.Offer(kSlendernessXZ, f.lambdaX[ei] / (k * q.lambdaUx), e)) {
-                    run.Slot(212, f.lambdaX[ei]);
-                    run.Slot(222, q.lambdaUx);
-                }
-            }
-            if (run.Perform(kSlendernessYZ)) {
-                if (run.Offer(kSlendernessYZ, f.lambdaY[ei] / (k * q.lambdaUy), e)) {
-                    run.Slot(214, f.lambdaY[ei]);
-                    run.Slot(223, q.lambdaUy);
-                }
-            }
-            if (run.Perform(kBraceOuter) || run.Perform(kBraceInner)) {
-                const int status = RequireBraceCapacity(in, "15 и 16", "Сжато-изгибаемые элементы");
-                if (status != 0) return status;
-                const double Nf = f.B * f.tp * Ry + 0.25 * f.t * f.H * Ry;
-                if (run.Perform(kBraceOuter) && q.sigmaP1 < 0) {
-                    const double lambdaBar = in.restraint_step_1[ei] / (0.2887 * f.B) * f.sqrtRyE;
-                    run.Offer(kBraceOuter,
-                              TubeBraceFactor(f, in, lambdaBar, Nf, in.brace_flag_1 != 0, in.brace_length_a), e);
-                }
-                if (run.Perform(kBraceInner) && q.sigmaP3 < 0) {
-                    const double lambdaBar = in.restraint_step_2[ei] / (0.2887 * f.B) * f.sqrtRyE;
-                    run.Offer(kBraceInner,
-                              TubeBraceFactor(f, in, lambdaBar, Nf, in.brace_flag_2 != 0, in.brace_length_b), e);
-                }
-            }
+            EccentricSlendernessChecks(run, q, e, k, kSlendernessXZ);
+            const int status = EccentricBraceChecks(run, q, e, kBraceOuter);
+            if (status != 0) return status;
         }
     }
     return 0;

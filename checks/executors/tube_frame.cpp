@@ -43,7 +43,8 @@ sectiondata::SectionRecord WorkingSection(int type, const sectiondata::SectionRe
 }  // namespace
 
 double SlenderWallFactor(double lambdaU, double lambdaWall, double lambdaX) {
-    return lambdaU - (lambdaWall / lambdaU - 1) * (lambdaU - 2.9 - 0.2 * std::min(lambdaX, 2.3) + 0.7 * lambdaU);
+    return lambdaU -
+           (lambdaWall / lambdaU - 1) * (lambdaU - 2.9 - 0.2 * std::min(lambdaX, 2.3) + 0.7 * lambdaU);
 }
 
 ReducedWalls ReducedWallArea(const TubeFrame& f, double lambdaUw, double lambdaUf, double lambdaX) {
@@ -93,7 +94,8 @@ int PrepareTubeFrame(ConditionRecord& record, const CheckInput& input, TubeFrame
     if (status > 0) return status;
     record.SetSteelGrade(f.grade);
     record.range_from = steel.bounds[0];
-    record.range_to = steel.bounds[static_cast<std::size_t>(std::clamp(steel.count, 1, sectiondata::kSteelMaxRanges))];
+    record.range_to =
+        steel.bounds[static_cast<std::size_t>(std::clamp(steel.count, 1, sectiondata::kSteelMaxRanges))];
     if (f.tg < record.range_from || f.tg > record.range_to) {
         results[0] = kThicknessMarker;
         return f.tg < record.range_from ? kStatusThicknessBelow : kStatusThicknessAbove;
@@ -362,11 +364,155 @@ EccentricRow EccentricRowQuantities(const TubeRun& run, int row, int element) {
     return q;
 }
 
-double EccentricWallArea(const TubeFrame& f, double lambdaE, double lambdaWall, double lambdaBar, double flat) {
-    const double kept = std::min(
-        (lambdaE - (lambdaWall / lambdaE - 1) * (lambdaE - 1.2 - 0.15 * std::min(lambdaBar, 3.5))) * f.t / f.sqrtRyE,
-        flat);
+double EccentricWallArea(const TubeFrame& f, double lambdaE, double lambdaWall, double lambdaBar,
+                         double flat) {
+    const double kept =
+        std::min((lambdaE - (lambdaWall / lambdaE - 1) * (lambdaE - 1.2 - 0.15 * std::min(lambdaBar, 3.5))) *
+                     f.t / f.sqrtRyE,
+                 flat);
     return f.A - f.t * (flat - kept);
+}
+
+void TubeEquivalentParts(const TubeFrame& f, const CheckInput& in, const EccentricRow& q, double sigmaLoc,
+                         EquivalentStress& xz, EquivalentStress& xy) {
+    const double absQz = std::fabs(q.Qz), absQy = std::fabs(q.Qy);
+    double sy[2];
+    TubeTransverseStresses(f, in, sigmaLoc, 0, sy[0], sy[1]);
+    const double sx[2] = {q.N / f.A - (f.y0 - f.tp) * q.My / f.Ix,
+                          q.N / f.A + (f.H - f.y0 - f.tp) * q.My / f.Ix};
+    const double tx[2] = {absQz * f.p.SxF1 / (f.Ix * f.t), absQz * f.p.SxF2 / (f.Ix * f.t)};
+    xz = TubeEquivalentStress(sx, sy, absQz * f.p.Sx / (f.Ix * f.t), tx, f.Ry, f.Rs, in.gamma_c);
+    TubeTransverseStresses(f, in, sigmaLoc, 3, sy[0], sy[1]);
+    const double sxy[2] = {q.N / f.A - (f.z0 - f.tp) * q.Mz / f.Iy,
+                           q.N / f.A + (f.B - f.z0 - f.tp) * q.Mz / f.Iy};
+    const double ty[2] = {absQy * f.p.SyW1 / (f.Iy * f.t), absQy * f.p.SyW2 / (f.Iy * f.t)};
+    xy = TubeEquivalentStress(sxy, sy, absQy * f.p.Sy / (f.Iy * f.t), ty, f.Ry, f.Rs, in.gamma_c);
+}
+
+double TubeDelta(const TubeFrame& f, double absN, double lambdaBar) {
+    return 1 - 0.1 * absN * lambdaBar * lambdaBar / (f.A * f.Ry);
+}
+
+double TubeInPlaneStability(const TubeFrame& f, double gammaC, double M, double c, double delta, double W,
+                            double absN, double phiE, double A) {
+    if (delta <= 0) return kTubeNoResistance;
+    return (std::fabs(M) / (c * delta * W) + absN / (phiE * A)) / (f.Ry * gammaC);
+}
+
+void BeginBentReport(TubeRun& run, double slot203) {
+    run.Slot(246, 0);
+    run.Slot(247, 0);
+    run.Block().SetRowOrRecordCount(3);
+    run.Slot(203, slot203);
+    run.Slot(121, 0);
+    run.Slot(118, 0);
+}
+
+void RowFlatSlots(TubeRun& run) {
+    if (run.Block().Get(121) == 0) {
+        run.Slot(121, run.f.hFlat);
+        run.Slot(118, run.f.H);
+    }
+    run.Slot(122, run.f.hFlat);
+    run.Slot(119, run.f.H);
+}
+
+void ExtremeRowSlots(TubeRun& run, int first, const DesignRow& row, bool withReserved, double last) {
+    run.Slot(first, row.N);
+    if (withReserved) run.Slot(first + 1, row.reserved);
+    run.Slot(first + 2, row.My);
+    run.Slot(first + 3, row.Qz);
+    run.Slot(first + 4, row.Mz);
+    run.Slot(first + 5, row.Qy);
+    run.Slot(first + 6, last);
+}
+
+void MomentRecordSlots(TubeRun& run, int element, const MomentRecord& m) {
+    const TubeFrame& f = run.f;
+    const std::size_t e = static_cast<std::size_t>(element);
+    GoverningCaseBlock& g = run.Block();
+    g.SetMomentRowElement(element);
+    g.SetGradeText(f.grade);
+    run.Slot(117, f.H);
+    run.Slot(120, f.hFlat);
+    run.Slot(198, f.Ryn);
+    run.Slot(200, f.Ry);
+    run.Slot(201, f.Ry);
+    run.Slot(202, f.Rs);
+    run.Slot(212, f.lambdaX[e]);
+    run.Slot(213, f.lambdaXBar[e]);
+    run.Slot(214, f.lambdaY[e]);
+    run.Slot(215, f.lambdaYBar[e]);
+    run.Slot(204, f.lambdaW);
+    run.Slot(206, f.lambdaF);
+    run.Slot(210, 0);
+    run.Slot(211, 0);
+    run.Slot(228, f.phiX[e]);
+    run.Slot(242, f.Wx);
+    run.Slot(243, f.Wx);
+    run.Slot(244, f.WxMin);
+    run.Slot(245, f.WyMin);
+    run.FrameSlots();
+    run.Slot(229, m.phiEX);
+    run.Slot(226, m.mEfX);
+    run.Slot(232, m.phiB);
+    run.Slot(230, m.phiC);
+    run.Slot(231, m.cPhi);
+    run.Slot(218, run.input.restraint_step_1[e] * f.sqrtRyE / f.B);
+    run.Slot(221, run.input.restraint_step_2[e] * f.sqrtRyE / f.B);
+    run.Slot(224, m.mX);
+    run.Slot(227, m.mX);
+    run.Slot(249, m.plasticCx);
+    run.Slot(250, m.plasticCy);
+    run.Slot(251, m.plasticN);
+}
+
+void EveryRowSlots(TubeRun& run, int formula, double flatWidth) {
+    const TubeFrame& f = run.f;
+    run.Block().SetFormulaFlag(formula);
+    run.Slot(198, f.Ryn);
+    run.Slot(114, f.H);
+    run.Slot(116, f.H);
+    run.Slot(115, f.B);
+    run.Slot(123, flatWidth);
+    run.Slot(120, f.hFlat);
+    run.Slot(200, f.Ry);
+}
+
+void EccentricSlendernessChecks(TubeRun& run, const EccentricRow& q, int element, double k, int first) {
+    const TubeFrame& f = run.f;
+    const std::size_t e = static_cast<std::size_t>(element);
+    if (run.Perform(first) && run.Offer(first, f.lambdaX[e] / (k * q.lambdaUx), element)) {
+        run.Slot(212, f.lambdaX[e]);
+        run.Slot(222, q.lambdaUx);
+    }
+    if (run.Perform(first + 1) && run.Offer(first + 1, f.lambdaY[e] / (k * q.lambdaUy), element)) {
+        run.Slot(214, f.lambdaY[e]);
+        run.Slot(223, q.lambdaUy);
+    }
+}
+
+int EccentricBraceChecks(TubeRun& run, const EccentricRow& q, int element, int braces) {
+    const TubeFrame& f = run.f;
+    const CheckInput& in = run.input;
+    const std::size_t e = static_cast<std::size_t>(element);
+    if (!run.Perform(braces) && !run.Perform(braces + 1)) return 0;
+    const int status = RequireBraceCapacity(in, "15 и 16", "Сжато-изгибаемые элементы");
+    if (status != 0) return status;
+    // The force of a compressed face: the wall of width B with a quarter of
+    // the walls of height H.
+    const double Nf = f.B * f.tp * f.Ry + 0.25 * f.t * f.H * f.Ry;
+    if (run.Perform(braces) && q.sigmaP1 < 0) {
+        const double lambdaBar = in.restraint_step_1[e] / (0.2887 * f.B) * f.sqrtRyE;
+        run.Offer(braces, TubeBraceFactor(f, in, lambdaBar, Nf, in.brace_flag_1 != 0, in.brace_length_a),
+                  element);
+    }
+    if (run.Perform(braces + 1) && q.sigmaP3 < 0) {
+        const double lambdaBar = in.restraint_step_2[e] / (0.2887 * f.B) * f.sqrtRyE;
+        run.Offer(braces + 1, TubeBraceFactor(f, in, lambdaBar, Nf, in.brace_flag_2 != 0, in.brace_length_b),
+                  element);
+    }
+    return 0;
 }
 
 double TubeStressRatio(double s1, double s2) {

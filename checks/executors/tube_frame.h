@@ -33,9 +33,9 @@ struct TubeFrame {
     double A = 0, Ix = 0, Iy = 0;
     double H = 0, B = 0;  // height (walls parallel to XZ) and width
     double y0 = 0, z0 = 0;
-    double r = 0;        // outer corner radius
-    double t = 0;        // wall of the walls of height H (t1); of a round tube its wall
-    double tp = 0;       // t': wall of the walls of width B (b1)
+    double r = 0;   // outer corner radius
+    double t = 0;   // wall of the walls of height H (t1); of a round tube its wall
+    double tp = 0;  // t': wall of the walls of width B (b1)
     double Wx = 0, Wy = 0, WxMin = 0, WyMin = 0;
     double ix = 0, iy = 0;
     double lambdaW = 0;  // λ̄w of the walls of height H (0 for a round tube)
@@ -193,7 +193,52 @@ EccentricRow EccentricRowQuantities(const TubeRun& run, int row, int element);
 // The area of a slender wall of an eccentrically loaded tube (п. 9.4.7 with
 // п. 7.3.6): one wall of thickness t and flat size `flat` keeps
 // min(t sqrt(E/Ry)(λ̄e - (λ̄/λ̄e - 1)(λ̄e - 1.2 - 0.15 min(λ̄, 3.5))), flat).
-double EccentricWallArea(const TubeFrame& f, double lambdaE, double lambdaWall, double lambdaBar, double flat);
+double EccentricWallArea(const TubeFrame& f, double lambdaE, double lambdaWall, double lambdaBar,
+                         double flat);
+
+// The reduced stresses of formula (44) in a wall of height H (plane XZ,
+// transverse stress codes 0..2) and in a wall of width B (plane XY, codes
+// 3..5) of a compressed-bent or tension-bent row; one wall takes the shear.
+void TubeEquivalentParts(const TubeFrame& f, const CheckInput& input, const EccentricRow& q, double sigmaLoc,
+                         EquivalentStress& xz, EquivalentStress& xy);
+
+// δ of formulas (107), (120), (121): 1 - 0.1 |N| λ̄²/(A Ry).
+double TubeDelta(const TubeFrame& f, double absN, double lambdaBar);
+// A δ at 0 or below leaves no resistance: the factor of such a position.
+inline constexpr double kTubeNoResistance = 999.0;
+// Formulas (120), (121): (|M|/(c δ W) + |N|/(φe A))/(Ry γc), or
+// kTubeNoResistance for δ <= 0.
+double TubeInPlaneStability(const TubeFrame& f, double gammaC, double M, double c, double delta, double W,
+                            double absN, double phiE, double A);
+
+// The report slots of bent tubes: the start of a kind (slots 246, 247 := 0,
+// three extreme-row records, slot 203, the flat-height slots 118, 121 := 0),
+// the flat height and H of every row (slots 118/121 once, 119/122 always),
+// and a design row as stored (kN, kN*m) into the record that begins at
+// `first`: N, (reserved,) My, Qz, Mz, Qy and `last`.
+void BeginBentReport(TubeRun& run, double slot203);
+void RowFlatSlots(TubeRun& run);
+void ExtremeRowSlots(TubeRun& run, int first, const DesignRow& row, bool withReserved, double last);
+
+// The values of the largest-|My| record that the three bent kinds share
+// (the element, the grade, the steel, slenderness, moduli, the section and
+// its properties, φe, φb, φc, c, m and the plastic coefficients).
+struct MomentRecord {
+    double phiEX = 0, mEfX = 0, phiB = 0, phiC = 0, cPhi = 0, mX = 0;
+    double plasticCx = 0, plasticCy = 0, plasticN = 0;
+};
+void MomentRecordSlots(TubeRun& run, int element, const MomentRecord& m);
+// Every row of the first pass of the compressed-bent and tension-bent kinds:
+// the formula flag, Ryn, Ry, H, B, the flat width and height.
+void EveryRowSlots(TubeRun& run, int formula, double flatWidth);
+
+// The limiting slenderness of both planes (table 32) at positions `first`
+// and `first` + 1 with the limits of the row, and the elements restraining
+// the outer and the inner face (п. 8.4.5) at positions `braces` and
+// `braces` + 1 (0, or kStatusInputFault after the box of the missing
+// capacity), for compressed-bent and tension-bent rows.
+void EccentricSlendernessChecks(TubeRun& run, const EccentricRow& q, int element, double k, int first);
+int EccentricBraceChecks(TubeRun& run, const EccentricRow& q, int element, int braces);
 
 // The kinds of the tube family. Each returns 0, kStatusInputFault after the
 // box of a missing input, or kStatusAborted.

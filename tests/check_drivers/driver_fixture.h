@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "checks/check_records.h"
-#include "checks/global_catalogue.h"
 #include "checks/drivers/owned_project.h"
 #include "checks/engine_host.h"
+#include "checks/global_catalogue.h"
 #include "platform/core/cp1251.h"
 #include "project/material_table.h"
 #include "project/select_prof_data.h"
@@ -76,7 +76,10 @@ struct Project : checks::OwnedProject<FakeHost> {
         d.CheckCount = {3, 15, 16, 14, 16};
         const bool round = series == sectiondata::kSeriesRoundTube;
         const std::vector<std::vector<int>> positions =
-            round ? std::vector<std::vector<int>>{{0, 1, 2}, {0, 1, 2, 10, 11}, {0, 6, 7, 11, 12}, {0, 1, 13},
+            round ? std::vector<std::vector<int>>{{0, 1, 2},
+                                                  {0, 1, 2, 10, 11},
+                                                  {0, 6, 7, 11, 12},
+                                                  {0, 1, 13},
                                                   {0, 1, 12, 13}}
                   : std::vector<std::vector<int>>{{0, 1, 2},
                                                   {0, 1, 2, 8, 9, 10, 11},

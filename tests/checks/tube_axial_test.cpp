@@ -106,11 +106,11 @@ TEST_P(CompressionLimits, AlphaSlendernessFactorAndWallFactor) {
     EXPECT_NEAR(run.Slot(316), c.group == 4 ? 1.1 : 1.0, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tubes, CompressionLimits,
-                         testing::Values(LimitCase{"TinyForceGroup4", -5e-5, 4, 0.62475, 0.35839, 150, 1.25},
-                                         LimitCase{"LoadedGroup2", -150, 2, 0.74978, 0.37711, 137.485,
-                                                   1.18797}),
-                         [](const testing::TestParamInfo<LimitCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Tubes, CompressionLimits,
+    testing::Values(LimitCase{"TinyForceGroup4", -5e-5, 4, 0.62475, 0.35839, 150, 1.25},
+                    LimitCase{"LoadedGroup2", -150, 2, 0.74978, 0.37711, 137.485, 1.18797}),
+    [](const testing::TestParamInfo<LimitCase>& i) { return std::string(i.param.name); });
 
 // 200×200×8 (A = 59.24 cm²), N = ±1000 kN: C590 (Ryn 590 > 440 MPa) by
 // Ru/γu = 670/1.3 = 515.38 MPa: 1e6/(5924·515.38) = 0.32753; C245 by Ry:

@@ -41,7 +41,8 @@ struct RoundCase {
 };
 
 TEST(CompressedBentTube, RoundTubeStabilityInThePlaneOfTheMoment) {
-    for (const RoundCase& c : {RoundCase{-300, 0.4667, 0.89775, 1.0210}, RoundCase{-600, 0.59984, 0.79549, 1.4376}}) {
+    for (const RoundCase& c :
+         {RoundCase{-300, 0.4667, 0.89775, 1.0210}, RoundCase{-600, 0.59984, 0.79549, 1.4376}}) {
         SCOPED_TRACE(c.N);
         testing_support::ScriptedMessageBoxes boxes;
         TubeRun run("C245", kSeriesRoundTube, CatalogueTube(kSeriesRoundTube, "219", 6));
@@ -123,13 +124,14 @@ TEST_P(TubeDeflection, AgainstTheLimitOfItsSpan) {
     EXPECT_NEAR(run.results[13], c.f / c.fu, 1e-5 * c.f / c.fu);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spans, TubeDeflection,
-    testing::Values(DeflectionCase{"Beam6m", 6000, 0, 0, 0, 36.3916, 30},
-                    DeflectionCase{"Beam24m", 24000, 0, 0, 0, 9316.248, 93.4513},
-                    DeflectionCase{"Cantilever3m", 3000, 1, 0, 0, 21.835, 30},
-                    DeflectionCase{"BeamModel", 6000, 0, 6000, 20, 20, 30}),
-    [](const testing::TestParamInfo<DeflectionCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Spans, TubeDeflection,
+                         testing::Values(DeflectionCase{"Beam6m", 6000, 0, 0, 0, 36.3916, 30},
+                                         DeflectionCase{"Beam24m", 24000, 0, 0, 0, 9316.248, 93.4513},
+                                         DeflectionCase{"Cantilever3m", 3000, 1, 0, 0, 21.835, 30},
+                                         DeflectionCase{"BeamModel", 6000, 0, 6000, 20, 20, 30}),
+                         [](const testing::TestParamInfo<DeflectionCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 // Strength of bent 100×100×4 (W = 225.1/5 = 45.02 cm³, c_x = 1.12), class 2,
 // simple beam:
@@ -208,7 +210,8 @@ TEST(BendingTube, MissingInputsStopTheCommand) {
     };
     const Case cases[] = {
         {"FlangePlaneForces", 0, 2, -1,
-         "Изгибающий момент в плоскости поясов не равен нулю. На вкладке Данные о нагрузках необходимо задать "
+         "Изгибающий момент в плоскости поясов не равен нулю. На вкладке Данные о нагрузках необходимо "
+         "задать "
          "распределение усилий по поясам"},
         {"RestrainingElements", 9, 0, 2,
          "Для выполнения проверки 10 должны быть заданы предельные значения несущей способности закрепляющих "
@@ -271,7 +274,8 @@ TEST(TensionBentTube, StabilityOnlyForMomentsAbove100Nmm) {
         double My, Mz;  // kN·m
         bool six, seven;
     };
-    for (const Case& c : {Case{1e-4, 1e-4, false, false}, Case{1.1e-4, 0, true, false}, Case{0, 1.1e-4, false, true}}) {
+    for (const Case& c :
+         {Case{1e-4, 1e-4, false, false}, Case{1.1e-4, 0, true, false}, Case{0, 1.1e-4, false, true}}) {
         SCOPED_TRACE(std::to_string(c.My) + " " + std::to_string(c.Mz));
         testing_support::ScriptedMessageBoxes boxes;
         TubeRun run("C245", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "100*100", 4));
