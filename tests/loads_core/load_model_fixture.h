@@ -41,14 +41,14 @@ inline loads::CaseFields Fields(int kind, const std::string& gammaF, const std::
     return {kind, selfWeight, gammaF, reduction};
 }
 
-struct CaseSpec {
+struct CaseInput {
     loads::CaseLoads Loads;  // without the region
     loads::CaseFields Fields;
 };
 
 // Enters the cases one after the other as the frame does: the loads into the
 // working set, the case stored, the next case made.
-inline void AddCases(loads::LoadModel& m, const std::vector<CaseSpec>& cases) {
+inline void AddCases(loads::LoadModel& m, const std::vector<CaseInput>& cases) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
         if (i > 0) {
             ASSERT_EQ(m.NewCase(cases[i - 1].Fields), 0);

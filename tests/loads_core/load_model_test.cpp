@@ -353,7 +353,7 @@ TEST(LoadStore, GetRegionStoresTheEditedCaseFirst) {
 }
 
 // Cases of distinct kinds, flags, factors and loads.
-std::vector<CaseSpec> FourCases(ModelKind kind) {
+std::vector<CaseInput> FourCases(ModelKind kind) {
     return {{Tagged(kind, 1, {2, 1, 0}), Fields(0, "1.05", "1", true)},
             {Tagged(kind, 2, {0, 2, 3}), Fields(1, "1.2", "0.35")},
             {Tagged(kind, 3, {3, 0, 1}), Fields(2, "1.4", "0.5")},
@@ -367,8 +367,8 @@ TEST(LoadCases, DeletingACaseMovesTheLaterOnesDown) {
             SCOPED_TRACE(std::string(kind == ModelKind::Beam ? "beam" : "rack") + ", case " +
                          std::to_string(deleted + 1));
             LoadModel m = NewModel(kind, kLength);
-            const std::vector<CaseSpec> specs = FourCases(kind);
-            AddCases(m, specs);
+            const std::vector<CaseInput> inputs = FourCases(kind);
+            AddCases(m, inputs);
             m.CurrentCase = 2;
             m.Combinations.Count = 2;
             m.Combinations.Psi = {1, 2, 3, 4, 5, 6, 7, 8};
@@ -385,10 +385,10 @@ TEST(LoadCases, DeletingACaseMovesTheLaterOnesDown) {
                 if (from == deleted) ++from;
                 SCOPED_TRACE("case " + std::to_string(k + 1));
                 ExpectSameLoads(m.CaseAt(k), Stored(kind, from + 1, kFourCounts[from]));
-                EXPECT_EQ(m.Cases[k].Kind, specs[from].Fields.KindIndex);
+                EXPECT_EQ(m.Cases[k].Kind, inputs[from].Fields.KindIndex);
                 EXPECT_EQ(m.Cases[k].SelfWeight, from == 0 ? 1 : 0);
-                EXPECT_EQ(m.Cases[k].GammaF, std::stod(specs[from].Fields.GammaF));
-                EXPECT_EQ(m.Cases[k].Reduction, std::stod(specs[from].Fields.Reduction));
+                EXPECT_DOUBLE_EQ(m.Cases[k].GammaF, std::stod(inputs[from].Fields.GammaF));
+                EXPECT_DOUBLE_EQ(m.Cases[k].Reduction, std::stod(inputs[from].Fields.Reduction));
             }
             EXPECT_EQ(m.Cases[3].GammaF, 0);
             ExpectTailClear(m);
