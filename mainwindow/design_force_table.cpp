@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "mainwindow/element_rows.h"
-#include "mainwindow/grid_paste.h"
+#include "mainwindow/grid_number_paste.h"
 #include "mainwindow/input_text.h"
 #include "mainwindow/select_profil_sect_form.h"
 #include "platform/core/message_box.h"
@@ -211,7 +211,7 @@ void TSelectProfilSectForm::BitBtn_ApplyRSUClick() {
 }
 
 void TSelectProfilSectForm::SpeedButtonPaste_RSUClick() {
-    if (PasteExcelDataFromClipboard(*StringGrid_RSU)) RsuCellEdited();
+    if (mainwindow::PasteNumbersFromClipboard(*StringGrid_RSU)) RsuCellEdited();
 }
 
 void TSelectProfilSectForm::RsuCellEdited() {

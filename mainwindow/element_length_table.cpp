@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "mainwindow/element_rows.h"
-#include "mainwindow/grid_paste.h"
+#include "mainwindow/grid_number_paste.h"
 #include "mainwindow/select_profil_sect_form.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/text.h"
@@ -299,5 +299,5 @@ void TSelectProfilSectForm::BitBtn_ApplyLenClick() {
 }
 
 void TSelectProfilSectForm::SpeedButtonPaste_LengthClick() {
-    if (PasteExcelDataFromClipboard(*StringGrid_Length)) LengthCellEdited();
+    if (mainwindow::PasteNumbersFromClipboard(*StringGrid_Length)) LengthCellEdited();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "platform/core/number_text.h"
@@ -22,19 +21,7 @@ std::string WithSeparator(std::string text) {
 }  // namespace
 
 std::string FloatToText(double x) {
-    if (!std::isfinite(x)) return "0";
-    if (x == 0) return "0";  // also for -0
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
-    if (res.ec != std::errc()) return "0";
-    std::string text(buf, res.ptr);
-    // "1e+20" reads "1E20", "1e-07" reads "1E-7".
-    const std::size_t e = text.find('e');
-    if (e != std::string::npos) {
-        const int exponent = std::atoi(text.c_str() + e + 1);
-        text = text.substr(0, e) + "E" + std::to_string(exponent);
-    }
-    return WithSeparator(std::move(text));
+    return platform::FormatGeneral(x);
 }
 
 std::string ExactText(double x) {

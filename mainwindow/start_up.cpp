@@ -3,6 +3,10 @@
 #include <QWidget>
 #include <memory>
 
+#include "loads/comb_load_form.h"
+#include "loads/define_q_bal_form.h"
+#include "loads/tabl_zagr_form.h"
+#include "loads/zagr_plus_form.h"
 #include "mainwindow/about_prog_form.h"
 #include "mainwindow/add_limit_form.h"
 #include "mainwindow/algorithm_help_forms.h"
@@ -65,6 +69,12 @@ void CreateWindows() {
     Create(AboutProgForm);
     Create(Add_LimitForm);
     Create(Define_Material_VELTForm);
+    Create(DefineQBalForm);
+    DefineQBalForm->CurrentElementLength = [] {
+        const project::SelectProfData& d = *SelectProfilSectForm->ProfData;
+        const int e = SelectProfilSectForm->State.CurrentElement;
+        return e >= 0 && e < static_cast<int>(d.L.size()) ? d.L[static_cast<std::size_t>(e)] : 0.0;
+    };
     Create(Help_FlexCompForm);
     Create(Help_FlexTensForm);
     Create(HelpClassForm);
@@ -74,6 +84,9 @@ void CreateWindows() {
     Create(Help_Algor_Form);
     Create(Help_delta_Alg_1Form);
     Create(SelectMod_ParamForm);
+    Create(TablZagrForm);
+    Create(ZagrPlusForm);
+    Create(CombLoadForm);
     Create(Weld_ParamForm);
     for (std::size_t i = others; i < g_windows.size(); ++i) g_windows[i]->setAttribute(Qt::WA_QuitOnClose, false);
 }

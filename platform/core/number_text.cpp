@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace platform {
@@ -36,6 +37,21 @@ std::string FormatShortest(double x) {
     auto res = std::to_chars(buf, buf + sizeof buf, x);
     if (res.ec != std::errc()) return "0";
     return WithSeparator(std::string(buf, res.ptr));
+}
+
+std::string FormatGeneral(double x) {
+    if (!std::isfinite(x) || x == 0) return "0";
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+    if (res.ec != std::errc()) return "0";
+    std::string text(buf, res.ptr);
+    // "1e+20" reads "1E20", "1e-07" reads "1E-7".
+    const std::size_t e = text.find('e');
+    if (e != std::string::npos) {
+        const int exponent = std::atoi(text.c_str() + e + 1);
+        text = text.substr(0, e) + "E" + std::to_string(exponent);
+    }
+    return WithSeparator(std::move(text));
 }
 
 std::optional<double> ParsePlainNumber(std::string_view text) {

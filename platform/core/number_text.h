@@ -18,6 +18,12 @@ std::string FormatFixed(double x, int decimals);
 // Shortest text that reads back as x, with the user's separator.
 std::string FormatShortest(double x);
 
+// The general number text of the fields and tables: up to 15 significant
+// digits, no trailing zeros, an exponent ("1E20", "1E-7") only for very
+// large or very small values, and the user's separator; 0 for -0 and for a
+// value that is not finite. 250 gives "250", 0.1 + 0.2 gives "0.3".
+std::string FormatGeneral(double x);
+
 // Reads a plain decimal number ("12", "-1.5", "2,5", "1e3") independent of
 // the locale; both '.' and ',' are accepted as separators. The whole text
 // must be the number. Non-finite results are refused.

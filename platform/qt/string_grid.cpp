@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <vector>
@@ -18,6 +19,8 @@ class GridModel : public QAbstractTableModel {
 
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid()) return {};
+        if (role == Qt::DisplayRole && grid_->DisplayText)
+            return grid_->DisplayText(index.column(), index.row(), Text(index.column(), index.row()));
         if (role == Qt::DisplayRole || role == Qt::EditRole) return Text(index.column(), index.row());
         if (role == Qt::BackgroundRole && grid_->IsHeading(index.column(), index.row()))
             return grid_->palette().color(QPalette::Button);
@@ -289,6 +292,15 @@ void StringGrid::focusInEvent(QFocusEvent* event) {
     quiet_ = true;
     QTableView::focusInEvent(event);
     quiet_ = wasQuiet;
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+    if (OnKeyDown) {
+        const int key = event->key();
+        const Qt::KeyboardModifiers modifiers = event->modifiers();
+        Dispatch([this, key, modifiers] { OnKeyDown(key, modifiers); });
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

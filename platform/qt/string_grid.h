@@ -74,6 +74,12 @@ class StringGrid : public QTableView {
     // The user changed the text of a cell through its editor (typed, pasted
     // or cleared it); the program's SetCell runs nothing.
     std::function<void(int col, int row)> OnEditCell;
+    // A key pressed in the grid (not in an open cell editor), before the
+    // grid's own handling: the Qt key and its modifiers.
+    std::function<void(int qtKey, Qt::KeyboardModifiers modifiers)> OnKeyDown;
+    // When set, the text a cell shows for its text (the cell keeps its own
+    // text for the program and the editor).
+    std::function<QString(int col, int row, const QString& text)> DisplayText;
     // When set, every cell is drawn by it instead of the default drawing.
     std::function<void(int col, int row, QPainter& painter, const QRect& rect, bool selected)> OnDrawCell;
 
@@ -82,6 +88,7 @@ class StringGrid : public QTableView {
     // Taking the focus may make a first cell current; that is no choice of
     // the user's.
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     friend class GridDelegate;

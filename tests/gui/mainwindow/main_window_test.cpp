@@ -7,6 +7,10 @@
 #include <functional>
 #include <memory>
 
+#include "loads/comb_load_form.h"
+#include "loads/define_q_bal_form.h"
+#include "loads/tabl_zagr_form.h"
+#include "loads/zagr_plus_form.h"
 #include "mainwindow/about_prog_form.h"
 #include "mainwindow/add_limit_form.h"
 #include "mainwindow/algorithm_help_forms.h"
@@ -592,6 +596,7 @@ TEST(StartUp, WindowsAreCreatedOnceMainWindowFirst) {
         {AboutProgForm, "О программе"},
         {Add_LimitForm, "Задание ограничений на прогиб"},
         {Define_Material_VELTForm, "Выбрать материал"},
+        {DefineQBalForm, "Задание распределенной нагрузки на балке"},
         {Help_FlexCompForm, "Выбор коэффициентов предельной гибкости сжатых элементов"},
         {Help_FlexTensForm, "Выбор коэффициентов предельной гибкости растянутых элементов"},
         {HelpClassForm, "Классы элементов конструкций"},
@@ -602,6 +607,9 @@ TEST(StartUp, WindowsAreCreatedOnceMainWindowFirst) {
         {Help_Algor_Form, ""},
         {Help_delta_Alg_1Form, ""},
         {SelectMod_ParamForm, "Выбрать сечение"},
+        {TablZagrForm, "Таблицы нагрузок"},
+        {ZagrPlusForm, "Добавить загружение"},
+        {CombLoadForm, "Сочетния загружений"},
         {Weld_ParamForm, "Параметры сварных швов"},
     };
     for (const auto& [window, caption] : windows) {
@@ -610,10 +618,16 @@ TEST(StartUp, WindowsAreCreatedOnceMainWindowFirst) {
         EXPECT_FALSE(window->testAttribute(Qt::WA_QuitOnClose)) << "only the main window ends the program";
     }
     EXPECT_TRUE(SelectProfilSectForm->testAttribute(Qt::WA_QuitOnClose));
+    // The uniform load dialog reads the current element's length (mm).
+    SelectProfilSectForm->ProfData->L[1] = 4500;
+    SelectProfilSectForm->State.CurrentElement = 1;
+    DefineQBalForm->FormShow();
+    EXPECT_EQ(DefineQBalForm->Edit_Len->Text(), "4500");
     startup::DestroyWindows();
     EXPECT_EQ(SelectProfilSectForm, nullptr);
     EXPECT_EQ(HelpForm, nullptr);
     EXPECT_EQ(SelectMod_ParamForm, nullptr);
+    EXPECT_EQ(CombLoadForm, nullptr);
     EXPECT_EQ(recent.values.size(), 5u) << "the recent list is written when the main window goes";
 }
 

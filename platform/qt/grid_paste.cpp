@@ -1,4 +1,4 @@
-#include "mainwindow/grid_paste.h"
+#include "platform/qt/grid_paste.h"
 
 #include <QStringList>
 #include <vector>
@@ -6,9 +6,8 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/services.h"
 #include "platform/qt/string_grid.h"
-#include "platform/qt/text.h"
-#include "sectiondata/common/number_input.h"
 
+namespace gui {
 namespace {
 
 struct PastedCell {
@@ -19,11 +18,11 @@ struct PastedCell {
 
 }  // namespace
 
-bool PasteExcelDataFromClipboard(gui::StringGrid& grid) {
-    return PasteGridText(grid, gui::ClipboardService().Text());
+bool PasteExcelDataFromClipboard(StringGrid& grid, const PasteCellCheck& check) {
+    return PasteGridText(grid, ClipboardService().Text(), check);
 }
 
-bool PasteGridText(gui::StringGrid& grid, const QString& text) {
+bool PasteGridText(StringGrid& grid, const QString& text, const PasteCellCheck& check) {
     if (text.isEmpty()) {
         platform::MessageBox("Буфер не содержит данных!", "Информация",
                              platform::kMbOk | platform::kMbIconInformation);
@@ -37,7 +36,7 @@ bool PasteGridText(gui::StringGrid& grid, const QString& text) {
     QStringList lines = normalized.split(QChar('\n'));
     if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
 
-    // Every piece is read first; the grid changes only when all of them are numbers.
+    // Every piece is checked first; the grid changes only when all of them pass.
     std::vector<PastedCell> cells;
     for (int i = 0; i < lines.size(); ++i) {
         const int row = top + i;
@@ -48,9 +47,7 @@ bool PasteGridText(gui::StringGrid& grid, const QString& text) {
             if (col >= grid.ColCount()) break;
             QString piece = pieces[j];
             if (piece.trimmed().isEmpty()) piece = "0";
-            double value = 0;
-            if (common::ParseNumberField(gui::FromQ(grid.Cell(col, 0)), gui::FromQ(piece), &value) != 0)
-                return false;
+            if (check && !check(grid, col, row, piece)) return false;
             cells.push_back({col, row, piece});
         }
     }
@@ -60,3 +57,5 @@ bool PasteGridText(gui::StringGrid& grid, const QString& text) {
     grid.SetEditing(editing);
     return !cells.empty();
 }
+
+}  // namespace gui

@@ -1,0 +1,30 @@
+#pragma once
+// Texts and helpers shared by the load frames and their dialogs.
+#include <QString>
+#include <string>
+
+#include "platform/core/number_text.h"
+#include "platform/qt/text.h"
+
+namespace loadsui {
+
+// The general number text of the tables and fields ("2.5", "1E20").
+inline QString Number(double x) {
+    return gui::ToQ(platform::FormatGeneral(x));
+}
+inline std::string NumberText(double x) {
+    return platform::FormatGeneral(x);
+}
+
+// Load kinds as the store names them in its capacity message.
+enum class LoadKindWord { QLoads, NLoads, PointLoads };
+
+// "Нарушение программного ограничения. Суммарное количество поперечных
+// погонных нагрузок превысило 100": the store's refusal of a kind taken
+// past its capacity.
+std::string CapacityMessage(LoadKindWord kind, int capacity);
+
+// Shows the capacity message (caption " ", error icon).
+void ShowCapacityMessage(LoadKindWord kind, int capacity);
+
+}  // namespace loadsui
