@@ -216,8 +216,10 @@ double Fun_eta_I(double Af1, double Af2, double Aw, double lambdaBar, double m) 
     const double etaA = FamilyA(r, lambdaBar, m);
     if (Af1 == Af2) return etaA;
     const double etaB = FamilyB(r, lambdaBar, m);
-    const double q = std::min(Af1, Af2) / std::max(Af1, Af2);
-    // Linear in Af,min/Af,max through q = 1 (family A) and q = 0.5 (family B).
+    // Linear in Af,min/Af,max through q = 1 (family A) and q = 0.5 (family
+    // B). Table Д.2 ends at 0.5: a smaller ratio takes η at 0.5, never an
+    // extrapolation (a smaller η would give a smaller m_ef and a larger φe).
+    const double q = std::max(std::min(Af1, Af2) / std::max(Af1, Af2), 0.5);
     return etaA + (1 - q) * (etaB - etaA) / 0.5;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "checks/coefficients/limiting_slenderness.h"
+#include "checks/executors/factor_keeper.h"
 #include "checks/executors/stiffeners.h"
 #include "sectiondata/common/numeric.h"
 
@@ -33,51 +34,6 @@ enum CompressionCheck : int {
 
 // α of the limiting slenderness A - B α (table 32): taken not below 0.5.
 constexpr double kAlphaFloor = 0.5;
-
-// Keeps, per list position, the largest factor over the rows and the
-// element of the row that gave it; of equal factors the earlier row stays.
-class FactorKeeper {
-  public:
-    FactorKeeper(const CheckInput& input, ExecutorResults& results, ExecutorElements& elements)
-        : input_(input), results_(results), elements_(elements), count_(ResultCount(input)) {
-        MarkResultsNotComputed(input, results, elements);
-    }
-
-    bool Perform(int k) const { return k < count_ && input_.perform[static_cast<std::size_t>(k)] == 1; }
-    // True when u would replace the factor of position k.
-    bool Rises(int k, double u) const { return u > results_[static_cast<std::size_t>(k)]; }
-    void Replace(int k, double u, int element) {
-        results_[static_cast<std::size_t>(k)] = u;
-        elements_[static_cast<std::size_t>(k)] = element;
-    }
-    double Result(int k) const { return results_[static_cast<std::size_t>(k)]; }
-
-    // After each row: the row governs when one of the factors of the list
-    // rises above every factor seen so far.
-    void TrackGoverning(int row) {
-        for (int k = 0; k < count_; ++k) {
-            const double r = results_[static_cast<std::size_t>(k)];
-            if (r > runningMax_) {
-                runningMax_ = r;
-                governing_ = row;
-            }
-        }
-        if (governing_ < 0) governing_ = row;  // nothing above 0 yet: the first row of the kind
-    }
-    int Governing() const { return governing_; }
-
-  private:
-    const CheckInput& input_;
-    ExecutorResults& results_;
-    ExecutorElements& elements_;
-    int count_;
-    double runningMax_ = 0;
-    int governing_ = -1;
-};
-
-bool RowOfKind(const ConditionRecord& record, int row, int kind) {
-    return record.row_kinds[static_cast<std::size_t>(row)][static_cast<std::size_t>(kind)] == 1;
-}
 
 }  // namespace
 

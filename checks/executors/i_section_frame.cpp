@@ -39,6 +39,10 @@ int RowElement(const ConditionRecord& record, int row) {
     return std::clamp(record.row_element[static_cast<std::size_t>(row)], 0, kMaxElements - 1);
 }
 
+bool RowOfKind(const ConditionRecord& record, int row, int kind) {
+    return record.row_kinds[static_cast<std::size_t>(row)][static_cast<std::size_t>(kind)] == 1;
+}
+
 int PrepareISectionFrame(ConditionRecord& record, CheckInput& input, ISectionFrame& f,
                          ExecutorResults& results) {
     // 1. Results and the stiffener groups start afresh.

@@ -68,6 +68,9 @@ int PrepareISectionFrame(ConditionRecord& record, CheckInput& input, ISectionFra
 // The element index of design row i, held within the per-element arrays.
 int RowElement(const ConditionRecord& record, int row);
 
+// True when design row i belongs to element kind `kind`.
+bool RowOfKind(const ConditionRecord& record, int row, int kind);
+
 // Writes slots 0 to 107 (section slot 0, the gross and the net properties)
 // and the grade text into the governing-case block.
 void WriteFrameSlots(ConditionRecord& record, const ISectionFrame& frame);

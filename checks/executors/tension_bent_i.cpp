@@ -1,13 +1,297 @@
 #include "checks/executors/tension_bent_i.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "checks/check_status.h"
+#include "checks/coefficients/limiting_slenderness.h"
+#include "checks/coefficients/stability_coefficients.h"
+#include "checks/coefficients/web_panel.h"
+#include "checks/executors/bent_i_rows.h"
+#include "checks/executors/shear_stress.h"
+#include "checks/executors/stiffeners.h"
+#include "platform/core/message_box.h"
+#include "sectiondata/section_props.h"
 
 namespace checks {
 
-int CheckTensionBentI(ConditionRecord& /*record*/, CheckInput& input, const ISectionFrame& /*frame*/,
+namespace {
+
+// Positions of the tension-bent list.
+enum Check : int {
+    kStrength = 0,
+    kWebShear = 1,
+    kWebEquivalent = 2,
+    kTensileFibre = 3,
+    kFlangeStrut = 4,
+    kStiffenersNeeded = 5,
+    kWebStability = 6,
+    kFlange1 = 7,
+    kSlendernessYZ = 8,
+    kSlendernessXZ = 9,
+};
+
+// The slenderness limits of this kind are not raised (k = 1).
+constexpr double kSlendernessFactor = 1.0;
+// A stiffener step below 10 mm is no step.
+constexpr double kLeastStiffenerStep = 10;
+
+// The report values of the row with the largest |My|, written when it
+// becomes that row.
+void WriteMomentRecord(BentIRun& run, const BentIRow& r, double tau1) {
+    const ISectionFrame& f = run.f;
+    GoverningCaseBlock& g = run.g;
+    const std::size_t ei = static_cast<std::size_t>(r.e);
+    g.SetMomentRowElement(r.e);
+    g.Set(117, f.hw);
+    g.Set(120, r.hef);
+    g.Set(123, f.b1);
+    g.Set(124, r.Ad);
+    WriteBentIForceRecord(g, 139, run.record.rows[static_cast<std::size_t>(r.row)], r.MyLim);
+    g.Set(198, f.Ryn);
+    g.Set(200, f.Ry);
+    g.Set(201, f.Ryw);
+    g.Set(202, f.Rs);
+    g.Set(204, r.lambdaW);
+    g.Set(205, r.lambdaUwE);
+    g.Set(210, r.lambdaF1Bar);
+    g.Set(211, r.lambdaF2Bar);
+    g.Set(212, r.lambdaX);
+    g.Set(213, r.lambdaXBar);
+    g.Set(214, r.lambdaY);
+    g.Set(215, r.lambdaYBar);
+    g.Set(216, r.lambdaF1);
+    g.Set(217, r.lambdaF1c);
+    g.Set(219, r.lambdaF2);
+    g.Set(220, r.lambdaF2c);
+    g.Set(218, f.sqrtRyE * run.input.restraint_step_1[ei] / f.b1);
+    g.Set(221, r.flange2 ? f.sqrtRyE * run.input.restraint_step_2[ei] / f.b2 : 0.0);
+    g.Set(224, r.m);
+    g.Set(226, r.mEf);
+    g.Set(227, r.mLim);
+    g.Set(228, r.phiX);
+    g.Set(229, r.phiE);
+    g.Set(230, r.phiYPrime);
+    g.Set(231, r.c * r.phiYPrime);
+    g.Set(232, r.phiBPrime);
+    double sf1 = 0, sf2 = 0;
+    NetFaceStresses(f, r, sf1, sf2);
+    const double sa = std::min(sf1, sf2);
+    const double sb = std::max(sf1, sf2);
+    g.Set(241, sa == 0 ? 1.0 : (sa - sb) / sa);
+    const double W1 = f.gross.Ix / f.gross.y0;
+    const double W2 = f.gross.Ix / (r.H - f.gross.y0);
+    const bool flange2Compressed = r.sigma[2] <= r.sigma[0];
+    g.Set(242, r.Wc);
+    g.Set(243, flange2Compressed ? W1 : W2);
+    g.Set(244, r.WxMin);
+    g.Set(245, r.WyMin);
+    g.Set(246, std::max(std::fabs(sf1), std::fabs(sf2)));
+    g.Set(247, tau1);
+    g.Set(249, run.cx105);
+    g.Set(250, run.cy105);
+    g.Set(251, run.n105);
+    g.Set(254, r.My);
+    g.Set(255, r.Mz);
+    g.Set(258, r.Qz);
+    g.Set(259, r.Qy);
+    g.Set(289, f.Anet);
+    WriteFrameSlots(run.record, f);
+}
+
+// Check 4: the compressed flange as a strut between its restraints
+// (п. 7.1.3 with the flange force at its mid-plane, the minor-axis stress
+// added to its magnitude). The flange of the smaller force counts with its
+// own area, restraint step and φ.
+void CheckFlangeStrut(BentIRun& run, const BentIRow& r) {
+    const ISectionFrame& f = run.f;
+    const auto& pn = f.net;
+    const double nA = r.N / pn.A;
+    const double sz = std::fabs(r.Mz) / r.WyMin;
+    auto awayFromZero = [sz](double s) { return s >= 0 ? s + sz : s - sz; };
+    const double s1 = awayFromZero(nA - r.My * (pn.y0 - f.t1 / 2) / pn.Ix);
+    const double s2 = awayFromZero(nA + r.My * (r.H - pn.y0 - f.t2 / 2) / pn.Ix);
+    const double F1 = f.b1 * f.t1 * s1;
+    const double F2 = r.flange2 ? f.b2 * f.t2 * s2 : 0.0;
+    const bool second = r.flange2 && F2 < F1;
+    const double Nf = second ? F2 : F1;
+    if (!(Nf < 0)) return;
+    const std::size_t ei = static_cast<std::size_t>(r.e);
+    const double b = second ? f.b2 : f.b1;
+    const double t = second ? f.t2 : f.t1;
+    double phi = second ? r.phiF2 : r.phiF1;
+    if (std::fabs(r.Mz) >= 1000) {
+        // Bent in its own plane: φe of the flange plate (kind 5, width b).
+        sectiondata::SectionRecord plate;
+        plate.kind = kTypeSolidRect;
+        plate.tw = t;
+        plate.hw = b;
+        plate.filled = 1;
+        sectiondata::SectionProps pp;
+        if (sectiondata::Get_param_sect_comm(kTypeSolidRect, plate, pp) != sectiondata::kPropsOk) {
+            phi = 0;  // no properties: no capacity
+        } else {
+            std::array<double, 2> pe{};
+            const double lc = second ? run.input.restraint_step_2[ei] : run.input.restraint_step_1[ei];
+            Fun_phi_e(kTypeSolidRect, plate, r.Mz, Nf, 0, lc, pp, f.Ry, f.E, pe);
+            phi = pe[1];
+        }
+    }
+    run.keep.Enter(kFlangeStrut, -Nf / (phi * b * t * f.Ry * run.input.gamma_c), r.e);
+}
+
+// Check 6: stability of the web (п. 8.5): the panel between stiffeners
+// with the plastic formula; without a stiffener step the slenderness limit
+// of a web without stiffeners (п. 8.5.1: 3.2 welded, 3.5 rolled).
+void CheckWebStability(BentIRun& run, const BentIRow& r, int formulaFlag) {
+    const ISectionFrame& f = run.f;
+    const CheckInput& in = run.input;
+    const double a = in.stiffener_step;
+    if (a < kLeastStiffenerStep) {
+        platform::MessageBox("Для выполнения проверки устойчивости стенки необходимо задать шаг ребер",
+                             "Изгибаемые элементы", platform::kMbOk | platform::kMbIconWarning);
+        run.keep.Enter(kWebStability, r.lambdaW / (f.s.group < 0 ? 3.2 : 3.5), r.e);
+        return;
+    }
+    if (formulaFlag != 1) return;
+    WebPanelResult out;
+    const double u = Fun_web_panel(f.s, f.s, 0, in.lef_xz[static_cast<std::size_t>(r.e)], r.My, r.My, r.Qz, r.N,
+                                   f.Ry, f.Rs, f.E, a, in.reserved_int_e, in.gamma_c, out);
+    run.keep.Enter(kWebStability, u, r.e);
+}
+
+// Check 7: local stability of flange 1 when it is compressed (п. 9.4).
+void CheckFlange(BentIRun& run, const BentIRow& r, int formulaFlag) {
+    const ISectionFrame& f = run.f;
+    if (!(r.sigma[0] < 0)) return;
+    const auto& pn = f.net;
+    const double sf = std::fabs(r.N / pn.A - r.My * (pn.y0 - f.t1 / 2) / pn.Ix);
+    const double lufb = Fun_lambda_uf_bend(formulaFlag, f.Ry, sf, r.lambdaUwB);
+    const double luf = Fun_lambda_uf_ecc(f.type, r.lambdaGov, r.lambdaXBar, lufb, r.mLim, f.Ry);
+    run.keep.Enter(kFlange1, r.lambdaF1Bar / (r.mu * luf), r.e);
+}
+
+// The report values of the closing: the governing row's element and N, the
+// per-element values of that element, the limits of the last row.
+void WriteClosingSlots(BentIRun& run, int governingRow, const BentIRow& last) {
+    const ISectionFrame& f = run.f;
+    GoverningCaseBlock& g = run.g;
+    const int ge = RowElement(run.record, governingRow);
+    const std::size_t gi = static_cast<std::size_t>(ge);
+    WriteFrameSlots(run.record, f);
+    g.Set(125, run.record.rows[static_cast<std::size_t>(governingRow)].N);
+    g.SetTensionElement(ge);
+    g.Set(114, f.h);
+    g.Set(115, f.b1);
+    g.Set(120, f.hwEf);
+    g.Set(123, f.b1);
+    g.Set(198, f.Ryn);
+    g.Set(200, f.Ry);
+    g.Set(201, f.Ryw);
+    g.Set(202, f.Rs);
+    g.Set(204, f.lambdaW);
+    g.Set(205, f.lambdaUwC[gi]);
+    g.Set(206, f.lambdaF1);
+    g.Set(207, f.lambdaUfC[gi]);
+    g.Set(210, f.lambdaF1);
+    g.Set(211, last.lambdaF2Bar);
+    g.Set(212, f.lambdaX[gi]);
+    g.Set(213, f.lambdaXBar[gi]);
+    g.Set(214, f.lambdaY[gi]);
+    g.Set(215, f.lambdaYBar[gi]);
+    g.Set(222, last.lambdaUx);
+    g.Set(223, last.lambdaUy);
+    g.Set(228, f.phiX[gi]);
+    g.Set(230, f.phiY[gi]);
+}
+
+}  // namespace
+
+int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISectionFrame& f,
                       ExecutorResults& results, ExecutorElements& elements) {
-    MarkResultsNotComputed(input, results, elements);
-    return kStatusNotVerified;
+    BentIRun run(record, input, f, results, elements);
+    FactorKeeper& keep = run.keep;
+    GoverningCaseBlock& g = record.governing;
+    g.Set(246, 0);
+    g.Set(247, 0);
+    g.Set(118, 0);
+    g.Set(121, 0);
+    g.SetRowOrRecordCount(3);
+    g.Set(203, f.AfMin / (f.tw * f.hw));
+
+    // First pass: the restraint steps, the guards, check 0 and the records
+    // of the extreme rows.
+    int formulaFlag = 1;
+    double largestN = 0, largestQz = 0, largestMy = 0;
+    bool firstOfKind = true;
+    BentIRow r;
+    for (int i = 0; i < record.row_count; ++i) {
+        const std::size_t ei = static_cast<std::size_t>(RowElement(record, i));
+        if (input.restraint_step_1[ei] == 0 || input.restraint_step_2[ei] == 0) {
+            input.restraint_step_1[ei] = input.lef_xy[ei];
+            input.restraint_step_2[ei] = input.lef_xy[ei];
+        }
+        if (!RowOfKind(record, i, kTensionBent)) continue;
+        if (BentIStiffnessMissing(f)) return kStatusAborted;
+        ComputeBentIRow(f, input, record, i, kTensionBentRow, r);
+        if (BentITooSlender(r)) return kStatusAborted;
+        if (firstOfKind) {
+            g.Set(118, f.hw);
+            g.Set(121, r.hef);
+            firstOfKind = false;
+        }
+        g.Set(119, f.hw);
+        g.Set(122, r.hef);
+        if (keep.Perform(kStrength)) formulaFlag = CheckBentIStrength(run, r, PlasticWebRatio(f, r, input.gamma_c));
+        const double tau1 = MaxShearStressI(r.N, r.My, std::fabs(r.Qz), f.s, f.net, input.flange_slope);
+
+        const DesignRow& d = record.rows[static_cast<std::size_t>(i)];
+        if (r.N > largestN) {
+            largestN = r.N;
+            g.Set(114, f.h);
+            g.Set(115, f.b1);
+            WriteBentIForceRecord(g, 125, d, r.MyLim);
+        }
+        if (std::fabs(r.Qz) > largestQz) {
+            largestQz = std::fabs(r.Qz);
+            WriteBentIForceRecord(g, 132, d, r.MyLim);
+        }
+        if (std::fabs(r.My) > largestMy) {
+            largestMy = std::fabs(r.My);
+            WriteMomentRecord(run, r, tau1);
+        }
+        if (keep.NonFinite()) return kStatusAborted;
+    }
+    g.SetFormulaFlag(formulaFlag);
+
+    // Second pass: checks 1 to 9.
+    BentIRow last;
+    for (int i = 0; i < record.row_count; ++i) {
+        if (!RowOfKind(record, i, kTensionBent)) continue;
+        ComputeBentIRow(f, input, record, i, kTensionBentRow, r);
+        if (keep.Perform(kWebShear)) CheckBentIWebShear(run, r, kWebShear, true);
+        if (keep.Perform(kWebEquivalent)) CheckBentIWebEquivalent(run, r, kWebEquivalent);
+        if (keep.Perform(kTensileFibre) && f.Ryn > 440) CheckBentITensileFibre(run, r, kTensileFibre, false);
+        if (keep.Perform(kFlangeStrut)) CheckFlangeStrut(run, r);
+        if (keep.Perform(kStiffenersNeeded))
+            keep.Enter(kStiffenersNeeded, r.lambdaW / kStiffenedWebSlenderness, r.e);
+        if (keep.Perform(kWebStability)) CheckWebStability(run, r, formulaFlag);
+        if (keep.Perform(kFlange1)) CheckFlange(run, r, formulaFlag);
+        if (keep.Perform(kSlendernessYZ))
+            keep.Enter(kSlendernessYZ, r.lambdaY / (kSlendernessFactor * r.lambdaUy), r.e);
+        if (keep.Perform(kSlendernessXZ))
+            keep.Enter(kSlendernessXZ, r.lambdaX / (kSlendernessFactor * r.lambdaUx), r.e);
+        g.Set(316, kSlendernessFactor);
+        keep.TrackGoverning(i);
+        if (keep.NonFinite()) return kStatusAborted;
+        last = r;
+    }
+
+    const int governingRow = keep.Governing();
+    if (governingRow >= 0) WriteClosingSlots(run, governingRow, last);
+    record.input = input;
+    return 0;
 }
 
 }  // namespace checks
