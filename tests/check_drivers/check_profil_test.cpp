@@ -66,21 +66,23 @@ TEST(CheckProfil, PassingTensionThenFailingCompressionLeavesTheLaterKinds) {
 }
 
 TEST(CheckProfil, KindWithoutChecksIsNeverAPass) {
+    // The tube checks are not part of the program yet.
     testing_support::ScriptedMessageBoxes boxes;
     boxes.Expect(
-        "Проверки элементов вида \"сжато-изгибаемый\" в программе пока не выполняются. "
-        "Сечение не проверено и не может считаться удовлетворяющим условиям прочности и устойчивости.",
+        "Проверки труб и гнутых профилей для элементов вида \"центрально-растянутый\" в программе пока не "
+        "выполняются. Сечение не проверено и не может считаться удовлетворяющим условиям прочности и "
+        "устойчивости.",
         "", kWarning);
-    RolledProject p;
+    Project p;
+    p.data->SectionKind = project::kSectionTube;
+    p.data->Series = sectiondata::kSeriesSquareTube;
+    p.SetSteel("C345");
+    checks::GlobalCatalogue().SetProfil_Tube(sectiondata::kSeriesSquareTube);
     const int e = p.AddElement(3000);
     p.AddRow(e, {10, 0, 0, 0, 0});
-    p.AddRow(e, {-10, 0, 0, 0, 0});
-    p.AddRow(e, {-100, 10, 0, 0, 0});  // e = 100 mm, m = 0.97: compressed-bent
     std::uint8_t flag = 0;
-    EXPECT_EQ(p.Check(flag), checks::kStatusNotVerified);
-    EXPECT_GT(p.utilisation->factor[0][0], 0);
-    EXPECT_GT(p.utilisation->factor[1][0], 0);
-    EXPECT_TRUE(NoneComputed(*p.utilisation, 2));
+    EXPECT_EQ(Check_profil(p.ctx, 0, 0, flag), checks::kStatusNotVerified);
+    EXPECT_TRUE(NoneComputed(*p.utilisation, 0));
 }
 
 TEST(CheckProfil, NonFiniteFactorAbortsTheRun) {

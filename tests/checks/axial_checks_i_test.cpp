@@ -298,7 +298,10 @@ TEST(Stiffeners, StepDividesTheElementIntoEqualFields) {
         double L, hwEf, step;
     };
     // n = ceil(L / (3 hef)) fields, the field taken to hundreds of mm.
-    const Case cases[] = {{7000, 1000, 2300}, {6000, 1000, 3000}, {6500, 1000, 2200}, {2000, 1000, 2000}};
+    // 5940/990: n = 2, 2970 goes to 3000 although 3 hef is 2970 (as the step
+    // of hundreds of mm is taken).
+    const Case cases[] = {{7000, 1000, 2300}, {6000, 1000, 3000}, {6500, 1000, 2200},
+                          {2000, 1000, 2000}, {6000, 900, 2000},  {5940, 990, 3000}};
     for (const Case& c : cases) EXPECT_EQ(checks::StiffenerStepForElement(c.L, c.hwEf), c.step) << c.L;
     EXPECT_NEAR(checks::RequiredStiffenerWidth(600, 1), 60, 1e-12);
 }
@@ -314,24 +317,6 @@ TEST(ISectionExecutor, ThickWebOutsideTheSteelRangesLeavesTheMarker) {
     run.AddRow(0, {-100, 0, 0, 0, 0, 0});
     EXPECT_NE(run.Execute(checks::kCentrallyCompressed), 0);
     EXPECT_EQ(run.results[0], checks::kThicknessMarker);
-}
-
-TEST(ISectionExecutor, KindsWithoutChecksYetAreNotVerified) {
-    for (int kind : {checks::kCompressedBent, checks::kTensionBent}) {
-        SCOPED_TRACE(kind);
-        testing_support::ScriptedMessageBoxes boxes;
-        AxialRun run("C255Б", Column25K1());
-        run.Element(0, 6000);
-        run.AddRow(0, {-100, 0, 50, 0, 0, 0});
-        run.results.fill(0.5);
-        checks::KindFlags kinds{};
-        ASSERT_EQ(checks::SetConditionCheck(*run.record, run.input, kinds), 0);
-        run.input.element_kind = kind;
-        run.input.check_count = 16;
-        EXPECT_EQ(checks::Check_Execute(*run.record, run.input, run.code, run.results, run.elements),
-                  checks::kStatusNotVerified);
-        for (int k = 0; k < 16; ++k) EXPECT_EQ(run.results[k], -1);
-    }
 }
 
 }  // namespace

@@ -461,11 +461,10 @@ TEST_F(NoResultStatus, AnUnknownSteelStopsWithTheEnginesBoxOnly) {
 }
 
 TEST_F(NoResultStatus, AnElementKindWithoutChecksIsNotVerified) {
-    // A compressed-bent row: its checks are not part of the program yet.
-    TypeMember("3", {{"-100", "10", "0", "0", "0", "0"}});
-    ChooseSteel(2, "C255Б");
-    ChooseSeries(2);
-    ChooseSection("20K2");
+    // A tube: its checks are not part of the program yet.
+    TypeMember("3", {{"100", "0", "0", "0", "0", "0"}});
+    w.RadioButton_Tube->SetChecked(true);
+    ChooseSteel(1, "C245");
     boxes.ExpectContaining("в программе пока не выполняются");
     CheckAfterAnEarlierPass();
 }

@@ -1,0 +1,170 @@
+// Compressed-bent and tension-bent I-sections through the check and
+// selection drivers: the hand values of the welded column end to end, every
+// I-section family, and the outcomes of the boxes that end a run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string_view>
+
+#include "checks/check_status.h"
+#include "checks/drivers/check_profil.h"
+#include "checks/drivers/executive.h"
+#include "checks/global_catalogue.h"
+#include "platform/core/message_box.h"
+#include "tests/check_drivers/driver_fixture.h"
+#include "tests/support/scripted_message_boxes.h"
+
+namespace {
+
+using driver_testing::Project;
+using driver_testing::RowOf;
+
+constexpr int kError = platform::kMbOk | platform::kMbIconError;
+
+// The checks the window performs by default for I-sections of kinds 2 and 4.
+constexpr std::string_view kCompressedBentFlags = "1101111110000111011001";
+constexpr std::string_view kTensionBentFlags = "1111000011";
+
+// A project of the given section kind in C245 with the weld parameters set
+// (kf 6 mm, βf 0.7, βz 1.0, Rwf 180, Rwz 166.5 MPa) and the window's default
+// checks of kinds 2 and 4; the welded section is the column of the executor
+// tests (web 400 x 8, flanges 2 x 250 x 12).
+struct BentProject : Project {
+    explicit BentProject(int sectionKind) {
+        project::SelectProfData& d = *data;
+        d.SectionKind = sectionKind;
+        SetSteel("C245");
+        d.kf = 6;
+        d.CheckCount = {3, 15, 22, 22, 10};
+        d.WeldCheckCount = 24;
+        weldParams.set = 1;
+        weldParams.Rwf = 180;
+        weldParams.Rwz = 166.5;
+        weldParams.beta_f = 0.7;
+        weldParams.beta_z = 1.0;
+        weldedSection = {8, 400, 250, 12, 250, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+        Flags(2, kCompressedBentFlags);
+        Flags(4, kTensionBentFlags);
+    }
+    void Flags(int kind, std::string_view flags) {
+        auto& row = utilisation->perform_flags[static_cast<std::size_t>(kind)];
+        row.fill(0);
+        for (std::size_t k = 0; k < flags.size(); ++k) row[k] = flags[k] == '1';
+    }
+    int Check(int row = 0) {
+        std::uint8_t flag = 0;
+        return checks::Check_profil(ctx, row, 0, flag);
+    }
+    int Select(int& best) {
+        double mass = 0;
+        return checks::Executive(ctx, -1, 0, best, mass);
+    }
+    // One element of length L with a compressed-bent and a tension-bent row
+    // (N = -/+ N kN, My kN*m).
+    void TwoRows(double L, double N = 500, double My = 100) {
+        const int e = AddElement(L);
+        AddRow(e, {-N, My, 200, 0, 0});
+        AddRow(e, {N, My, 0, 0, 0});
+    }
+};
+
+// The hand values of the executor tests: kind 2, N = -500 kN, My = 100 kN*m,
+// Qz = 200 kN: check 0 (106) 0.523513, check 1 0.469904, check 5 0.498987;
+// kind 4, N = +500 kN: check 0 0.523513.
+TEST(BentIDrivers, WeldedColumnEndToEnd) {
+    testing_support::ScriptedMessageBoxes boxes;
+    BentProject p(project::kSectionWeldedI);
+    p.TwoRows(6000);
+    EXPECT_EQ(p.Check(), checks::kStatusPassed);
+    EXPECT_NEAR(p.utilisation->factor[2][0], 0.523513, 5e-6);
+    EXPECT_NEAR(p.utilisation->factor[2][1], 0.469904, 5e-6);
+    EXPECT_NEAR(p.utilisation->factor[2][5], 0.498987, 5e-5);
+    EXPECT_GT(p.utilisation->factor[2][21], 0);  // the welds of the welded section
+    EXPECT_NEAR(p.utilisation->factor[4][0], 0.523513, 5e-6);
+    EXPECT_EQ(p.utilisation->factor[4][4], -1);  // not performed by default
+    EXPECT_TRUE(p.host.weldPageVisible);
+}
+
+// Every I-section family selects through kinds 2 and 4 without a box and
+// without a factor that is no number. (A composed beam is checked in these
+// kinds by its tee or I-beam alone, without the plate.)
+TEST(BentIDrivers, EveryFamilySelects) {
+    for (const int kind : {project::kSectionRolledI, project::kSectionComposed}) {
+        SCOPED_TRACE(kind);
+        testing_support::ScriptedMessageBoxes boxes;
+        BentProject p(kind);
+        p.data->Series = sectiondata::kSeriesB;
+        p.data->ComposedKind = 0;
+        p.TwoRows(3000, 300, 30);
+        int best = -1;
+        EXPECT_EQ(p.Select(best), checks::kStatusPassed);
+        EXPECT_GE(best, 0);
+        for (const int g : {2, 4}) {
+            EXPECT_GT(p.utilisation->factor[g][0], 0) << g;
+            for (const double f : p.utilisation->factor[g]) EXPECT_TRUE(std::isfinite(f)) << g;
+        }
+    }
+}
+
+// The boxes that end a run: a member far too slender fails the candidate
+// and a selection goes on (one box per command); a missing input stops the
+// command at its first candidate. A box never leaves a pass.
+TEST(BentIDrivers, BoxesEndTheRunAndDecideTheScan) {
+    struct Case {
+        const char* what;
+        void (*prepare)(BentProject&);
+        const char* text;
+        int status;
+        bool scanGoesOn;
+        bool rolledToo;  // rolled webs stay below λ̄w = 2.3: check 9 never asks there
+    };
+    const Case cases[] = {
+        {"far too slender", [](BentProject& p) { p.data->L[0] = 60000; },
+         "Программная ошибка Check_Execute%Compression_Bending: fi <= 1e-2", checks::kStatusAborted, true, true},
+        {"a stiffener step of 0.5 mm",
+         [](BentProject& p) {
+             p.weldedSection = {10, 1000, 300, 20, 300, 20, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+             p.data->EdgeStepGiven = 1;
+             p.data->EdgeStep = 0.5;
+             p.utilisation->perform_flags[2][9] = 1;
+         },
+         "Для выполнения проверки шага поперечных ребер необходимо задать величину шага", checks::kStatusInputFault,
+         false, false},
+        {"restraints of the outer flange", [](BentProject& p) { p.utilisation->perform_flags[2][19] = 1; },
+         "Для выполнения проверок 20 и 21 должны быть заданы предельные значения несущей способности "
+         "закрепляющих элементов",
+         checks::kStatusInputFault, false, true},
+        {"restraints of the inner flange", [](BentProject& p) { p.utilisation->perform_flags[2][20] = 1; },
+         "Для выполнения проверок 20 и 21 должны быть заданы предельные значения несущей способности "
+         "закрепляющих элементов",
+         checks::kStatusInputFault, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            testing_support::ScriptedMessageBoxes boxes;
+            boxes.Expect(c.text, "Сжато-изгибаемые элементы", kError);
+            BentProject p(project::kSectionWeldedI);
+            p.TwoRows(6000);
+            c.prepare(p);
+            EXPECT_EQ(p.Check(), c.status);
+        }
+        // The same in a selection over the rolled series.
+        if (!c.rolledToo) continue;
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.Expect(c.text, "Сжато-изгибаемые элементы", kError);
+        BentProject p(project::kSectionRolledI);
+        p.data->Series = sectiondata::kSeriesB;
+        p.TwoRows(6000);
+        c.prepare(p);
+        int best = -1;
+        EXPECT_EQ(p.Select(best), c.status);
+        if (c.scanGoesOn) {
+            EXPECT_GT(p.host.checkRuns, 1);
+        } else {
+            EXPECT_EQ(p.host.checkRuns, 1);
+        }
+    }
+}
+
+}  // namespace

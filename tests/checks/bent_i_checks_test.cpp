@@ -1,0 +1,544 @@
+// Compressed-bent (kind 2) and tension-bent (kind 4) I-sections against hand
+// calculations by СП 16.13330.2017 (п. 8.2.1, 9.1.1, 9.1.3, 9.2.2, 9.4,
+// tables 9, 10, 19, 32, Д.2, Д.3, Е.1).
+//
+// Most cases use the welded column: web 400 x 8, flanges 2 x 250 x 12, C245
+// (Ry = Ry_w = 240, Ryn = 245 MPa), E = 206000 MPa, γc = 1, one element of
+// L = 6000 mm, both length factors 1, restraint steps 0 (taken as lef_xy):
+//   A = 9200 mm², y0 = 212 mm,
+//   Ix = 8*400³/12 + 2*(250*12³/12 + 3000*206²) = 297354667 mm⁴,
+//   W = Ix/212 = 1402616 mm³, ix = 179.781 mm, λx = 33.374,
+//   Iy = 2*12*250³/12 + 400*8³/12 = 31267067 mm⁴, iy = 58.2974 mm, λy = 102.921,
+//   sqrt(Ry/E) = 0.0341328: λ̄x = 1.13914, λ̄y = 3.51297,
+//   S = 3000*206 + 8*200²/2 = 778000 mm³, Rs = 0.58*240 = 139.2 MPa,
+//   λ̄w = 400/8 * 0.0341328 = 1.70664, λ̄f = (250 - 8)/2/12 * 0.0341328 = 0.34417.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "checks/check_status.h"
+#include "checks/coefficients/stability_coefficients.h"
+#include "checks/condition_check.h"
+#include "checks/executors/bent_i_rows.h"
+#include "checks/executors/i_section_executor.h"
+#include "checks/executors/stiffeners.h"
+#include "platform/core/cp1251.h"
+#include "platform/core/message_box.h"
+#include "tests/checks/welded_i_section.h"
+#include "tests/support/scripted_message_boxes.h"
+
+namespace {
+
+using checks::DesignRow;
+using checks_testing::WeldedPlates;
+using sectiondata::SectionRecord;
+
+constexpr int kError = platform::kMbOk | platform::kMbIconError;
+constexpr int kWarning = platform::kMbOk | platform::kMbIconWarning;
+const char* const kCaption = "Сжато-изгибаемые элементы";
+
+SectionRecord Column() {
+    return WeldedPlates(8, 400, 250, 12, 250, 12);
+}
+
+struct BentRun {
+    std::unique_ptr<checks::ConditionRecord> record = std::make_unique<checks::ConditionRecord>();
+    checks::CheckInput input{};
+    checks::ExecutorResults results{};
+    checks::ExecutorElements elements{};
+    std::int32_t code = 0;
+
+    explicit BentRun(const SectionRecord& s, const std::string& gradeUtf8 = "C245",
+                     int type = checks::kTypeISection) {
+        record->steel.SetGradeKeyBytes(platform::Utf8ToCp1251(gradeUtf8));
+        record->steel.E = 206000;
+        record->sections[0].section_type = type;
+        record->sections[0].section = s;
+        input.gamma_c = 1;
+        input.lambda_u_a = 180;  // table 32: 180 - 60 α
+        input.lambda_u_b = 60;
+        input.lambda_u_tension = 400;
+        input.gamma_n_item = 1;
+        input.structure_group = 2;
+        input.element_class = 1;
+        input.stiffener_arrangement = 1;  // paired
+        input.web_welds = -1;             // no welds to check
+        input.perform.fill(1);
+    }
+    void Element(int e, double L) {
+        input.length[e] = L;
+        input.lef_xz[e] = L;
+        input.lef_xy[e] = L;
+    }
+    void AddRow(int element, DesignRow row) {
+        const int i = record->row_count++;
+        record->rows[i] = row;
+        record->row_element[i] = element;
+    }
+    // Kind 2 runs without checks 19 and 20 (their capacities are never
+    // given), kind 4 without check 6 (its warning), unless a test enables
+    // them.
+    int Run(int kind) {
+        checks::KindFlags kinds{};
+        EXPECT_EQ(checks::SetConditionCheck(*record, input, kinds), checks::kStatusPassed);
+        EXPECT_EQ(kinds[kind], 1);
+        input.element_kind = kind;
+        input.check_count = kind == checks::kCompressedBent ? 22 : 10;
+        return checks::Check_Execute(*record, input, code, results, elements);
+    }
+    int RunCompressedBent() {
+        input.perform[19] = input.perform[20] = 0;
+        return Run(checks::kCompressedBent);
+    }
+    int RunTensionBent() {
+        input.perform[6] = 0;
+        return Run(checks::kTensionBent);
+    }
+    const checks::GoverningCaseBlock& Slots() const { return record->governing; }
+};
+
+// Kind 2, N = -500 kN, My = 100 kN*m, Qz = 200 kN.
+// Check 0 by (106), class 1: σ = -500000/9200 - 1e8*212/Ix = -54.3478 - 71.2954
+//   = -125.6432 MPa, /240 = 0.523513 (the face of flange 1, y0 = 212).
+// By (105), class 2: |N|/A = 54.35 > 0.1 Ry, τ = 200000/3200 = 62.5 < 0.5 Rs;
+//   cx (table Е.1, Af/Aw = 0.9375) = 1.12 - 0.875*0.05 = 1.076, n = 1.5:
+//   (54.3478/240)^1.5 + 1e8/(1.076*1402616*240) = 0.107760 + 0.276082 = 0.383842.
+// Check 1: τ = 200000*778000/(Ix*8) = 65.4107 MPa, /139.2 = 0.469904.
+// Check 5 (109): m = 200*9200/1402616 = 1.312, λ̄ = 1.139; η (table Д.2 at
+//   Af/Aw = 0.9375 between 0.5 and 1) = 1.53478 + 0.875*0.12722 = 1.64610;
+//   m_ef = 2.15969; φe (table Д.3, λ̄ 1..1.5, m_ef 2..2.5) = 0.453818;
+//   500000/(0.453818*9200*240) = 0.498987.
+TEST(CompressedBentI, WeldedColumnByHand) {
+    struct Case {
+        int elementClass;
+        double strength;
+        int formula105;
+    };
+    const Case cases[] = {{1, 0.523513, 0}, {2, 0.383842, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.elementClass);
+        testing_support::ScriptedMessageBoxes boxes;
+        BentRun run(Column());
+        run.input.element_class = c.elementClass;
+        run.Element(0, 6000);
+        run.AddRow(0, {-500, 0, 100, 200, 0, 0});
+        ASSERT_EQ(run.RunCompressedBent(), 0);
+        EXPECT_EQ(run.code, 100);
+        EXPECT_NEAR(run.results[0], c.strength, 5e-6);
+        EXPECT_EQ(run.Slots().FormulaFlag(), c.formula105);
+        EXPECT_NEAR(run.results[1], 0.469904, 5e-6);
+        EXPECT_EQ(run.results[2], 0.0);  // no local load: 0, never -1
+        EXPECT_EQ(run.results[4], -1);   // Ryn <= 440: no check of the tensioned fibre
+        EXPECT_NEAR(run.results[5], 0.498987, 5e-5);
+        EXPECT_NEAR(run.Slots().Get(229), 0.453818, 5e-6);
+        EXPECT_EQ(run.Slots().Get(290), 9200);
+        // λ̄w 1.71 < 2.3 and an in-plane factor below 1: no stiffeners.
+        EXPECT_EQ(run.results[8], -1);
+        EXPECT_EQ(run.results[12], -1);
+        EXPECT_EQ(run.results[21], 0.5);  // rolled-type welds: My/(2 My) of the first row
+        for (int k = 0; k < 22; ++k) {
+            if (run.results[k] != -1) {
+                EXPECT_EQ(run.elements[k], 0) << k;
+            }
+        }
+        if (c.formula105) {
+            EXPECT_NEAR(run.Slots().Get(282), 1.076, 1e-12);
+            EXPECT_EQ(run.Slots().Get(286), 1.5);
+        } else {
+            EXPECT_EQ(run.Slots().Get(287), 212);
+        }
+        // |N| of check 0, then the signed N of the row of the largest |My|.
+        EXPECT_EQ(run.Slots().Get(257), -500000);
+        EXPECT_EQ(run.Slots().Get(203), 3000.0 / 3200);
+    }
+}
+
+// Kind 4, N = +500 kN, My = 100 kN*m.
+// Check 0 (106): 54.3478 + 71.2954 = 125.6432 MPa, /240 = 0.523513.
+// Check 4, flange 1 as a strut: s1 = 54.3478 - 1e8*206/Ix = -14.9295 MPa,
+//   Nf = 3000*s1 = -44788.5 N; λ̄ = 3.4641*6000/250 * 0.0341328 = 2.83776,
+//   φ (curve b) = 0.676: 44788.5/(0.676*3000*240) = 0.092021.
+// Check 5: λ̄w/2.3 = 0.742017. Closing: λ̄uw (table 9 at λ̄ = 3.51) = 2.3,
+//   λ̄uf (table 10) = 0.36 + 0.1*3.51297 = 0.711297.
+TEST(TensionBentI, WeldedMemberByHand) {
+    testing_support::ScriptedMessageBoxes boxes;
+    BentRun run(Column());
+    run.Element(0, 6000);
+    run.AddRow(0, {500, 0, 100, 0, 0, 0});
+    ASSERT_EQ(run.RunTensionBent(), 0);
+    EXPECT_NEAR(run.results[0], 0.523513, 5e-6);
+    EXPECT_EQ(run.results[3], -1);
+    EXPECT_NEAR(run.results[4], 0.092021, 5e-6);
+    EXPECT_NEAR(run.results[5], 0.742017, 5e-6);
+    EXPECT_EQ(run.results[6], -1);
+    EXPECT_EQ(run.Slots().Get(287), 212);
+    EXPECT_EQ(run.Slots().Get(205), 2.3);
+    EXPECT_NEAR(run.Slots().Get(207), 0.711297, 5e-6);
+    EXPECT_EQ(run.Slots().Get(125), 500);
+    EXPECT_EQ(run.Slots().Get(316), 1.0);
+    EXPECT_EQ(run.Slots().RowOrRecordCount(), 3);
+}
+
+// Formula (107) in C590 (Ry = 575, Ru = 670 MPa at 12 mm; Ryn 590 > 440):
+// λ̄x = 33.374*sqrt(575/206000) = 1.76323, δ = 1 - 0.1*500000*1.76323²/(9200*575)
+// = 0.970614.
+//   Kind 4: 1.3*(54.3478 + 1e8/(0.970614*1402616))/670 = 1.3*127.8017/670 = 0.247973
+//   (with γm in place of γu it would be 0.1955).
+//   Kind 2, δ = 0.971 and Wt = 1402616 rounded: 1.3*|-54.3478 + 73.4247|/670 = 0.037015;
+//   check 0 is then (106) also for class 2: 125.6432/575 = 0.218510.
+TEST(BentI, TensionedFibreOfAHighStrengthSteel) {
+    struct Case {
+        int kind;
+        double N;
+        int position;
+        double factor;
+    };
+    const Case cases[] = {{checks::kTensionBent, 500, 3, 0.247973}, {checks::kCompressedBent, -500, 4, 0.037015}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        testing_support::ScriptedMessageBoxes boxes;
+        BentRun run(Column(), "C590");
+        run.input.element_class = 2;
+        run.input.gamma_m = 1.025;
+        run.Element(0, 6000);
+        run.AddRow(0, {c.N, 0, 100, 0, 0, 0});
+        ASSERT_EQ(c.kind == checks::kTensionBent ? run.RunTensionBent() : run.RunCompressedBent(), 0);
+        EXPECT_NEAR(run.results[c.position], c.factor, 5e-6);
+        EXPECT_NEAR(run.results[0], 0.218510, 5e-6);
+        EXPECT_EQ(run.Slots().FormulaFlag(), 0);
+        EXPECT_EQ(run.Slots().Get(197), 1.3);
+        EXPECT_EQ(run.Slots().Get(199), 670);
+    }
+}
+
+// δ of formula (107) at 0 or below: C590, L = 12 m, N = ±5000 kN, My = 200
+// kN*m: λ̄x = 3.52646, δ = 1 - 0.1*5e6*12.4359/(9200*575) = -0.1754.
+TEST(BentI, NoDivisionByADeltaOfZeroOrBelow) {
+    for (const int kind : {checks::kCompressedBent, checks::kTensionBent}) {
+        SCOPED_TRACE(kind);
+        testing_support::ScriptedMessageBoxes boxes;
+        BentRun run(Column(), "C590");
+        run.Element(0, 12000);
+        const bool compressed = kind == checks::kCompressedBent;
+        run.AddRow(0, {compressed ? -5000.0 : 5000.0, 0, 200, 0, 0, 0});
+        ASSERT_EQ(compressed ? run.RunCompressedBent() : run.RunTensionBent(), 0);
+        const int position = compressed ? 4 : 3;
+        EXPECT_EQ(run.results[position], 999.0);
+        EXPECT_EQ(run.elements[position], 0);
+        EXPECT_LT(run.Slots().Get(310), 0);
+    }
+}
+
+// The web of a tee-based composed beam under the section slot's tee alone
+// (b2 = t2 = 0): nothing divides by the missing flange, no check of it gives
+// a value and no box appears.
+TEST(BentI, TeeOfAComposedBeamHasNoSecondFlange) {
+    for (const int kind : {checks::kCompressedBent, checks::kTensionBent}) {
+        SCOPED_TRACE(kind);
+        testing_support::ScriptedMessageBoxes boxes;
+        BentRun run(WeldedPlates(8, 400, 250, 12, 0, 0, 7), "C245", checks::kTypeTeeComposed);
+        run.input.composed = 1;
+        run.input.composed_kind = 0;
+        run.input.plate_width = 250;
+        run.input.plate_thickness = 12;
+        run.input.perform[21] = 0;  // the welds are the subject of their own tests
+        run.Element(0, 6000);
+        const bool compressed = kind == checks::kCompressedBent;
+        // Both faces compressed, so that a check of flange 2 would run.
+        run.AddRow(0, {compressed ? -500.0 : 500.0, 0, compressed ? 20.0 : -100.0, 10, 0, 0});
+        ASSERT_EQ(compressed ? run.RunCompressedBent() : run.RunTensionBent(), 0);
+        for (int k = 0; k < run.input.check_count; ++k) EXPECT_TRUE(std::isfinite(run.results[k])) << k;
+        for (int slot = 0; slot < checks::GoverningCaseBlock::kSlots; ++slot) {
+            // Integers of the section image, the counts, elements and the grade text.
+            if ((slot >= 7 && slot <= 11) || (slot >= 108 && slot <= 113)) continue;
+            EXPECT_TRUE(std::isfinite(run.Slots().Get(slot))) << slot;
+        }
+        if (compressed) {
+            EXPECT_EQ(run.results[16], -1);
+            EXPECT_GT(run.results[15], 0);
+        }
+        for (const int slot : {211, 219, 220, 221}) EXPECT_EQ(run.Slots().Get(slot), 0) << slot;
+    }
+}
+
+// Unequal flanges (250 x 12 over 200 x 12) with 3τ² above Ry_w²: the web has
+// no normal resistance left, the neutral axis stays at hw/2 = 200 mm.
+// α (table 19 at λ̄w held at 2.2, τ/Rs held at 0.9) = 0.119; flange 1 at
+// -200 MPa, flange 2 at +100 MPa:
+//   Mpl = 100*2400*200 + 200*3000*200 + 4*200²*8*0.119*240 = 204556800 N*mm,
+//   ratio = 1e8/Mpl = 0.488862. Without a compressed face: no limit (0).
+TEST(BentI, PlasticWebRatioWithTheWebSpentInShear) {
+    checks::ISectionFrame f;
+    f.hw = 400;
+    f.tw = 8;
+    f.b1 = 250;
+    f.t1 = 12;
+    f.b2 = 200;
+    f.t2 = 12;
+    f.Ry = f.Ryw = 240;
+    f.Rs = 139.2;
+    checks::BentIRow r;
+    r.lambdaW = 1.7;
+    r.hef = 400;
+    r.tau = 140;
+    r.My = 1e8;
+    r.sigma = {-200, -200, 100, 100};
+    EXPECT_NEAR(checks::PlasticWebRatio(f, r, 1.0), 0.488862, 5e-7);
+    r.sigma = {20, 20, 100, 100};
+    EXPECT_EQ(checks::PlasticWebRatio(f, r, 1.0), 0.0);
+}
+
+// The compressed flange as a strut (kind 4, check 4) with its own area and
+// restraint step, N = +500 kN, My = -100 kN*m compressing flange 2.
+// a) flange 2 of 250 x 10: A = 8700, y0 = 1738900/8700 = 199.9 (to 0.1 mm),
+//    Ix = 12.1²*3200 + 8*400³/12 + 217.1²*2500 + 250*10³/12 + 250*12³/12
+//    + 193.9²*3000 = 273814667 mm⁴;
+//    s2 = 500000/8700 - 1e8*(422 - 199.9 - 5)/Ix = 57.4713 - 79.2872 = -21.8159 MPa,
+//    Nf = 2500*s2 = -54539.7 N; φ (λ̄ = 2.83776) = 0.676:
+//    54539.7/(0.676*2500*240) = 0.134467 (the flange-1 area would give 0.1121).
+// b) equal flanges with flange 2 restrained every 2000 mm: λ̄ = 3.4641*2000/250
+//    * 0.0341328 = 0.94592, φ (curve b) = 0.953; Nf = -44788.5 N:
+//    44788.5/(0.953*3000*240) = 0.065274 (flange 1's φ 0.676 would give 0.0920).
+TEST(TensionBentI, CompressedFlangeAsAStrutWithItsOwnAreaAndRestraint) {
+    struct Case {
+        const char* what;
+        SectionRecord s;
+        double restraint2;
+        double factor;
+    };
+    const Case cases[] = {
+        {"thinner flange 2", WeldedPlates(8, 400, 250, 12, 250, 10), 0, 0.134467},
+        {"flange 2 restrained closer", Column(), 2000, 0.065274},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        BentRun run(c.s);
+        run.Element(0, 6000);
+        if (c.restraint2 > 0) {
+            run.input.restraint_step_1[0] = 6000;
+            run.input.restraint_step_2[0] = c.restraint2;
+        }
+        run.AddRow(0, {500, 0, -100, 0, 0, 0});
+        ASSERT_EQ(run.RunTensionBent(), 0);
+        EXPECT_NEAR(run.results[4], c.factor, 5e-6);
+    }
+}
+
+// Check 6 of kind 4 without a stiffener step: the warning once per command
+// and λ̄w/3.2 of a welded web (1.70664/3.2 = 0.533325), whichever formula
+// check 0 chose (class 1: (106), class 2: (105)). With a step of 1000 mm the
+// elastic formula gives no value and the plastic one the panel's.
+TEST(TensionBentI, WebStabilityWithAndWithoutAStiffenerStep) {
+    struct Case {
+        int elementClass;
+        double step;
+        double factor;  // -1 none, 0 any positive number
+    };
+    const Case cases[] = {{1, 0, 0.533325}, {2, 0, 0.533325}, {1, 1000, -1}, {2, 1000, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "class " << c.elementClass << ", step " << c.step);
+        testing_support::ScriptedMessageBoxes boxes;
+        if (c.step == 0)
+            boxes.Expect("Для выполнения проверки устойчивости стенки необходимо задать шаг ребер",
+                         "Изгибаемые элементы", kWarning);
+        platform::MessageBoxCommandScope command;
+        BentRun run(Column());
+        run.input.element_class = c.elementClass;
+        run.input.stiffener_step = c.step;
+        run.Element(0, 6000);
+        run.AddRow(0, {500, 0, 100, 0, 0, 0});
+        run.AddRow(0, {400, 0, 90, 0, 0, 0});
+        ASSERT_EQ(run.Run(checks::kTensionBent), 0);
+        EXPECT_EQ(run.Slots().FormulaFlag(), c.elementClass == 2 ? 1 : 0);
+        if (c.factor > 0) {
+            EXPECT_NEAR(run.results[6], c.factor, 5e-6);
+        } else if (c.factor < 0) {
+            EXPECT_EQ(run.results[6], -1);
+        } else {
+            EXPECT_TRUE(std::isfinite(run.results[6]));
+            EXPECT_GT(run.results[6], 0);
+        }
+    }
+}
+
+// Transverse stiffeners of kind 2 at the boundary λ̄w = 2.3: web 506 x 8 with
+// E = 181500 MPa makes 506/8 * sqrt(240/181500) exactly 2.3 in binary floating
+// point. L = 6000 mm, hef = 506: n = ceil(6000/1518) = 4, a = 1500 mm.
+// Without a step check 8 designs it (1.0); with a given step of 1000 mm check
+// 8 is 1000/1518 = 0.658762 and check 9 needs λ̄w/2.3 above 1, so it stays -1.
+TEST(CompressedBentI, StiffenersAtTheSlendernessBoundary) {
+    for (const bool given : {false, true}) {
+        SCOPED_TRACE(given);
+        testing_support::ScriptedMessageBoxes boxes;
+        BentRun run(WeldedPlates(8, 506, 250, 12, 250, 12));
+        run.record->steel.E = 181500;
+        run.input.stiffener_step_given = given ? 1 : 0;
+        run.input.stiffener_step = given ? 1000 : 0;
+        run.Element(0, 6000);
+        run.AddRow(0, {-300, 0, 60, 0, 0, 0});
+        ASSERT_EQ(run.RunCompressedBent(), 0);
+        EXPECT_EQ(run.results[9], -1);
+        if (given) {
+            EXPECT_NEAR(run.results[8], 1000.0 / 1518, 1e-12);
+            EXPECT_EQ(run.record->input.stiffener_step, 1000);
+        } else {
+            EXPECT_EQ(run.results[8], 1.0);
+            EXPECT_EQ(run.record->input.stiffener_step, 1500);
+            EXPECT_EQ(run.record->stiffener_step_min, 1500);
+        }
+    }
+}
+
+// Stiffeners advised for the web 1000 x 10 (hef = 1000, λ̄w = 3.41): step
+// RoundTo(2.5*1000) = 2500; one-sided 1000/20 + 50 = 100 mm wide and
+// 2*100*0.0341328 = 6.82656 mm thick; paired 1000/30 + 40 = 73.3333 and
+// 5.006145 mm; none arranged: no advice (1e6, 0, 0).
+TEST(CompressedBentI, StiffenerAdviceByArrangement) {
+    struct Case {
+        int arrangement;
+        double step, width, thickness;
+    };
+    const Case cases[] = {{0, 2500, 100, 6.82656}, {1, 2500, 73.3333, 5.006145}, {-1, 1e6, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arrangement);
+        testing_support::ScriptedMessageBoxes boxes;
+        BentRun run(WeldedPlates(10, 1000, 300, 20, 300, 20));
+        run.input.stiffener_arrangement = c.arrangement;
+        run.Element(0, 6000);
+        run.AddRow(0, {-500, 0, 300, 0, 0, 0});
+        ASSERT_EQ(run.RunCompressedBent(), 0);
+        EXPECT_EQ(run.results[8], 1.0);
+        const checks::StiffenerGroup& group = run.record->stiffener_groups[2];
+        EXPECT_EQ(group.step, c.step);
+        EXPECT_NEAR(group.width, c.width, 5e-5);
+        EXPECT_NEAR(group.thickness, c.thickness, 5e-6);
+        EXPECT_EQ(run.Slots().Get(326), c.step);
+        EXPECT_NEAR(run.Slots().Get(328), c.thickness, 5e-6);
+    }
+}
+
+// Flange 1 (check 15) and flange 2 (check 16) both compressed (N = -500 kN,
+// My = 1 kN*m): with m below 5 both limits are the same, so the thinner
+// flange has the larger factor, and slots 206/207 show it: λ̄f of a 10 mm
+// flange = 121/10 * 0.0341328 = 0.413007. Check 16 writes them only when it
+// is above check 15.
+TEST(CompressedBentI, FlangeSlotsShowTheLargerFlangeFactor) {
+    for (const bool thinFlange1 : {false, true}) {
+        SCOPED_TRACE(thinFlange1);
+        testing_support::ScriptedMessageBoxes boxes;
+        BentRun run(thinFlange1 ? WeldedPlates(8, 400, 250, 10, 250, 12) : WeldedPlates(8, 400, 250, 12, 250, 10));
+        run.Element(0, 6000);
+        run.AddRow(0, {-500, 0, 20, 0, 0, 0});
+        ASSERT_EQ(run.RunCompressedBent(), 0);
+        ASSERT_GT(run.results[15], 0);
+        ASSERT_GT(run.results[16], 0);
+        EXPECT_EQ(run.results[15] > run.results[16], thinFlange1);
+        EXPECT_NEAR(run.Slots().Get(206), 0.413007, 5e-6);
+    }
+}
+
+// Bookkeeping over several rows and elements.
+TEST(CompressedBentI, RowsElementsAndRecords) {
+    testing_support::ScriptedMessageBoxes boxes;
+    BentRun run(Column());
+    for (int e = 0; e < 3; ++e) run.Element(e, 6000);
+    // Element 2 has only a tension row; its restraint steps are filled too.
+    run.AddRow(2, {100, 0, 0, 0, 0, 0});
+    run.AddRow(1, {-500, 0, 100, 50, 0, 0});
+    run.AddRow(0, {-500, 0, 100, 50, 0, 0});  // equal factors: element 1 keeps them
+    run.AddRow(0, {-100, 0, 110, 10, 0, 0});  // the largest |My|, smaller factors
+    ASSERT_EQ(run.RunCompressedBent(), 0);
+    for (int k : {0, 1, 3, 6, 21}) EXPECT_EQ(run.elements[k], 1) << k;
+    EXPECT_EQ(run.Slots().MomentRowElement(), 0);
+    EXPECT_EQ(run.Slots().Get(254), 110e6);
+    EXPECT_EQ(run.Slots().Get(125), -500);  // the most compressed row: the first of them
+    EXPECT_EQ(run.Slots().Get(128), 50);
+    // No moment in the plane of the flanges: check 7 and φey, φexy stay.
+    EXPECT_EQ(run.results[7], -1);
+    EXPECT_EQ(run.Slots().Get(233), 0);
+    EXPECT_EQ(run.Slots().Get(234), 0);
+    EXPECT_EQ(run.record->input.restraint_step_1[2], 6000);
+    EXPECT_EQ(run.record->input.restraint_step_2[2], 6000);
+}
+
+// Kind 4: the row of the largest |My| leaves its forces and element; without
+// any check performed the governing row is the first row of the kind.
+TEST(TensionBentI, MomentRecordAndTheFirstRowWithoutFactors) {
+    testing_support::ScriptedMessageBoxes boxes;
+    BentRun run(Column());
+    run.Element(0, 6000);
+    run.Element(1, 3000);
+    run.AddRow(1, {300, 0, 50, 0, 0, 0});
+    run.AddRow(0, {200, 0, -120, 30, 0, 0});
+    run.input.perform.fill(0);
+    ASSERT_EQ(run.Run(checks::kTensionBent), 0);
+    EXPECT_EQ(run.Slots().MomentRowElement(), 0);
+    EXPECT_EQ(run.Slots().Get(139), 200);
+    EXPECT_EQ(run.Slots().Get(141), -120);
+    EXPECT_EQ(run.Slots().Get(254), -120e6);
+    EXPECT_EQ(run.Slots().Get(125), 300);  // closing: N of the governing (first) row
+    EXPECT_EQ(run.Slots().TensionElement(), 1);
+    EXPECT_EQ(run.Slots().GrossProps().Ix, 297354667);
+}
+
+// The boxes that end a run of kind 2 (a box never ends in a pass).
+TEST(CompressedBentI, BoxesEndTheRun) {
+    struct Case {
+        const char* what;
+        void (*prepare)(BentRun&);
+        const char* text;
+        int status;
+    };
+    const Case cases[] = {
+        {"far too slender", [](BentRun& r) { r.Element(0, 60000); },
+         "Программная ошибка Check_Execute%Compression_Bending: fi <= 1e-2", checks::kStatusAborted},
+        {"step below 1 mm",
+         [](BentRun& r) {
+             r.record->sections[0].section = WeldedPlates(10, 1000, 300, 20, 300, 20);
+             r.input.stiffener_step_given = 1;
+             r.input.stiffener_step = 0.5;
+         },
+         "Для выполнения проверки шага поперечных ребер необходимо задать величину шага", checks::kStatusInputFault},
+        {"no stiffener width", [](BentRun& r) { r.input.stiffener_width = 0; },
+         "Для выполнения проверки ширины поперечных ребер необходимо задать ширину ребер", checks::kStatusInputFault},
+        {"no stiffener thickness", [](BentRun& r) { r.input.stiffener_thickness = 0; },
+         "Для выполнения проверки толщины поперечных ребер необходимо задать толщину ребер",
+         checks::kStatusInputFault},
+        {"restraints without capacity", [](BentRun& r) { r.input.perform[20] = 1; },
+         "Для выполнения проверок 20 и 21 должны быть заданы предельные значения несущей способности "
+         "закрепляющих элементов",
+         checks::kStatusInputFault},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.Expect(c.text, kCaption, kError);
+        BentRun run(Column());
+        run.Element(0, 6000);
+        run.AddRow(0, {-500, 0, 100, 0, 0, 0});
+        run.input.perform[19] = run.input.perform[20] = 0;
+        c.prepare(run);
+        EXPECT_EQ(run.Run(checks::kCompressedBent), c.status);
+    }
+}
+
+// η of table Д.2 for I-sections of unequal flanges (λ̄ = 1, m = 1,
+// Af,max/Aw = 1): at q = Af,min/Af,max = 1 family A 1.9 - 0.1 - 0.02*5 = 1.70,
+// at q = 0.5 family B 1.6 - 0.01*4 = 1.56, linear between (0.75: 1.63); the
+// table ends at 0.5, so q = 0.25 takes 1.56 (not the extrapolated 1.49).
+TEST(ShapeCoefficient, UnequalFlangesHeldAtTheTableEnd) {
+    struct Case {
+        double q, eta;
+    };
+    const Case cases[] = {{1, 1.70}, {0.75, 1.63}, {0.5, 1.56}, {0.25, 1.56}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.q);
+        EXPECT_NEAR(checks::Fun_eta_I(1000, 1000 * c.q, 1000, 1, 1), c.eta, 1e-12);
+        EXPECT_NEAR(checks::Fun_eta_I(1000 * c.q, 1000, 1000, 1, 1), c.eta, 1e-12);
+    }
+}
+
+}  // namespace
