@@ -1,6 +1,7 @@
 // Speed of the check of one I-section with 200 design rows: a rolled beam
-// with 100 tensioned and 100 compressed rows, and the welded beam of the
-// bending tests with 200 bending rows and its welds.
+// with 100 tensioned and 100 compressed rows, the welded beam of the
+// bending tests with 200 bending rows and its welds, and a rolled column with
+// 100 compressed-bent and 100 tension-bent rows.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -89,6 +90,47 @@ void BM_CheckProfilWeldedBending200Rows(benchmark::State& state) {
     platform::SetMessageBoxService(previous);
 }
 BENCHMARK(BM_CheckProfilWeldedBending200Rows)->Unit(benchmark::kMicrosecond);
+
+// 40Б2 in C390Б, 4 elements of 6 m with 25 compressed-bent rows (N -300 ..
+// -540 kN, My 20 .. 68 kN*m, Qz 50 kN) and 25 tension-bent rows each, the
+// checks the window performs by default for kinds 2 and 4.
+void BM_CheckProfilCompressedAndTensionBent200Rows(benchmark::State& state) {
+    SilentBoxes silent;
+    platform::MessageBoxService* previous = platform::SetMessageBoxService(&silent);
+    bench_support::Project p(sectiondata::kSeriesB);
+    project::SelectProfData& d = *p.data;
+    constexpr std::string_view kCompressedBent = "1101111110000111011001";
+    constexpr std::string_view kTensionBent = "1111000011";
+    d.CheckCount[4] = 10;
+    for (auto& row : p.utilisation->perform_flags) row.fill(0);
+    for (std::size_t k = 0; k < kCompressedBent.size(); ++k)
+        p.utilisation->perform_flags[2][k] = kCompressedBent[k] == '1';
+    for (std::size_t k = 0; k < kTensionBent.size(); ++k) p.utilisation->perform_flags[4][k] = kTensionBent[k] == '1';
+    d.ElementCount = 4;
+    for (int e = 0; e < 4; ++e) {
+        d.L[e] = 6000;
+        d.mu_XZ[e] = 1;
+        d.mu_XY[e] = 1;
+        d.RsuCount[e] = 50;
+        for (int r = 0; r < 25; ++r) {
+            d.Rsu[e][2 * r] = {-300.0 - 10 * r, 20.0 + 2 * r, 50, 0, 0};
+            d.Rsu[e][2 * r + 1] = {300.0 + 10 * r, 20.0 + 2 * r, 50, 0, 0};
+        }
+    }
+    sectiondata::TStandartProfil& catalogue = checks::GlobalCatalogue();
+    catalogue.SetProfil(sectiondata::kSeriesB);
+    int row = 0;
+    while (row < catalogue.Count && catalogue.Name(row) != "40Б2") ++row;
+    for (auto _ : state) {
+        std::uint8_t flag = 0;
+        const int status = checks::Check_profil(p.ctx, row, 0, flag);
+        benchmark::DoNotOptimize(status);
+        if (status != checks::kStatusPassed && status != checks::kStatusFailed)
+            state.SkipWithError(("the run should go through, status " + std::to_string(status)).c_str());
+    }
+    platform::SetMessageBoxService(previous);
+}
+BENCHMARK(BM_CheckProfilCompressedAndTensionBent200Rows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

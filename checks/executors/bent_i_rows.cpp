@@ -379,6 +379,14 @@ void WriteBentIForceRecord(GoverningCaseBlock& g, int first, const DesignRow& d,
     g.Set(first + 6, MyLim * 1e-6);
 }
 
+void FillRestraintSteps(CheckInput& input, const ConditionRecord& record, int i) {
+    const std::size_t ei = static_cast<std::size_t>(RowElement(record, i));
+    if (input.restraint_step_1[ei] == 0 || input.restraint_step_2[ei] == 0) {
+        input.restraint_step_1[ei] = input.lef_xy[ei];
+        input.restraint_step_2[ei] = input.lef_xy[ei];
+    }
+}
+
 bool BentIStiffnessMissing(const ISectionFrame& f) {
     if (f.gross.Ix >= 1) return false;
     platform::MessageBox("Программная ошибка Check_Execute%Compression_Bending: Izz = 0",

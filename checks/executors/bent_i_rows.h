@@ -126,6 +126,10 @@ void CheckBentITensileFibre(BentIRun& run, const BentIRow& r, int k, bool rounde
 // from slot `first` (first + 1 is left) and My,lim in kN*m at first + 6.
 void WriteBentIForceRecord(GoverningCaseBlock& g, int first, const DesignRow& d, double MyLim);
 
+// The restraint steps of the flanges of the element of design row i: an
+// element without one takes lef_xy for both, whatever the kind of the row.
+void FillRestraintSteps(CheckInput& input, const ConditionRecord& record, int i);
+
 // The guards of the first pass of both kinds: the box and true when the
 // section has no bending stiffness or a stability coefficient is at 0.01 or
 // below (the member is far too slender).

@@ -400,13 +400,7 @@ int CheckCompressedBentI(ConditionRecord& record, CheckInput& input, const ISect
     BentIRow r;
     FirstPassRecords records;
     for (int i = 0; i < record.row_count; ++i) {
-        // An element without the restraint steps of its flanges takes lef_xy
-        // for both, whatever the kind of its rows.
-        const std::size_t ei = static_cast<std::size_t>(RowElement(record, i));
-        if (input.restraint_step_1[ei] == 0 || input.restraint_step_2[ei] == 0) {
-            input.restraint_step_1[ei] = input.lef_xy[ei];
-            input.restraint_step_2[ei] = input.lef_xy[ei];
-        }
+        FillRestraintSteps(input, record, i);
         if (!RowOfKind(record, i, kCompressedBent)) continue;
         if (BentIStiffnessMissing(f)) return kStatusAborted;
         ComputeBentIRow(f, input, record, i, kCompressedBentRow, r);

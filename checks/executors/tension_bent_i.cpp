@@ -227,11 +227,7 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
     bool firstOfKind = true;
     BentIRow r;
     for (int i = 0; i < record.row_count; ++i) {
-        const std::size_t ei = static_cast<std::size_t>(RowElement(record, i));
-        if (input.restraint_step_1[ei] == 0 || input.restraint_step_2[ei] == 0) {
-            input.restraint_step_1[ei] = input.lef_xy[ei];
-            input.restraint_step_2[ei] = input.lef_xy[ei];
-        }
+        FillRestraintSteps(input, record, i);
         if (!RowOfKind(record, i, kTensionBent)) continue;
         if (BentIStiffnessMissing(f)) return kStatusAborted;
         ComputeBentIRow(f, input, record, i, kTensionBentRow, r);

@@ -440,6 +440,21 @@ TEST(CompressedBentI, FlangeSlotsShowTheLargerFlangeFactor) {
     }
 }
 
+// A member loaded far beyond its stability (N = -6000 kN, My = 200 kN*m:
+// α = N/(φ A Ry) above 3) would have a limiting slenderness 180 - 60 α below 0 and a negative
+// factor that passes; the limit is held at 1.0 as for central compression:
+// check 18 = λx/1 = 6000/179.781 = 33.374, check 17 = λy = 102.921.
+TEST(CompressedBentI, LimitingSlendernessNeverBelowOne) {
+    testing_support::ScriptedMessageBoxes boxes;
+    BentRun run(Column());
+    run.Element(0, 6000);
+    run.AddRow(0, {-6000, 0, 200, 0, 0, 0});
+    ASSERT_EQ(run.RunCompressedBent(), 0);
+    EXPECT_GT(run.results[5], 3);
+    EXPECT_NEAR(run.results[18], 33.374, 1e-3);
+    EXPECT_NEAR(run.results[17], 102.921, 1e-3);
+}
+
 // Bookkeeping over several rows and elements.
 TEST(CompressedBentI, RowsElementsAndRecords) {
     testing_support::ScriptedMessageBoxes boxes;
