@@ -17,19 +17,50 @@
 
 namespace {
 
-void BM_CheckProfilOneSection200Rows(benchmark::State& state) {
-    bench_support::Project p(sectiondata::kSeriesB);
-    p.Members(4, 50, 6000, 300);
+// The row of a designation in the I-beam series B, loaded into the global
+// catalogue.
+int RowOfSeriesB(const std::string& name) {
     sectiondata::TStandartProfil& catalogue = checks::GlobalCatalogue();
     catalogue.SetProfil(sectiondata::kSeriesB);
     int row = 0;
-    while (row < catalogue.Count && catalogue.Name(row) != "40Б2") ++row;
+    while (row < catalogue.Count && catalogue.Name(row) != name) ++row;
+    return row;
+}
+
+// Checks catalogue row `row` in every iteration. A run must go through
+// (pass or fail); with `mustPass` it must pass.
+void CheckEveryIteration(benchmark::State& state, bench_support::Project& p, int row, bool mustPass) {
     for (auto _ : state) {
         std::uint8_t flag = 0;
         const int status = checks::Check_profil(p.ctx, row, 0, flag);
         benchmark::DoNotOptimize(status);
-        if (status != checks::kStatusPassed) state.SkipWithError("the section should pass");
+        const bool through = status == checks::kStatusPassed || (!mustPass && status == checks::kStatusFailed);
+        if (!through) state.SkipWithError(("unexpected status " + std::to_string(status)).c_str());
     }
+}
+
+// The perform flags of one row of the utilisation table from a string of
+// '0' and '1' (the window's defaults).
+void SetPerformFlags(bench_support::Project& p, int row, std::string_view flags) {
+    auto& target = p.utilisation->perform_flags[static_cast<std::size_t>(row)];
+    target.fill(0);
+    for (std::size_t k = 0; k < flags.size(); ++k) target[k] = flags[k] == '1';
+}
+
+// Elements of length L with both length factors 1.
+void Elements(project::SelectProfData& d, int count, double L) {
+    d.ElementCount = count;
+    for (int e = 0; e < count; ++e) {
+        d.L[e] = L;
+        d.mu_XZ[e] = 1;
+        d.mu_XY[e] = 1;
+    }
+}
+
+void BM_CheckProfilOneSection200Rows(benchmark::State& state) {
+    bench_support::Project p(sectiondata::kSeriesB);
+    p.Members(4, 50, 6000, 300);
+    CheckEveryIteration(state, p, RowOfSeriesB("40Б2"), true);
 }
 BENCHMARK(BM_CheckProfilOneSection200Rows)->Unit(benchmark::kMicrosecond);
 
@@ -65,14 +96,10 @@ void BM_CheckProfilWeldedBending200Rows(benchmark::State& state) {
     constexpr std::string_view kBending = "1111101110111000010011";
     constexpr std::string_view kWelds = "111111110000000011111111";
     for (auto& row : p.utilisation->perform_flags) row.fill(0);
-    for (std::size_t k = 0; k < kBending.size(); ++k) p.utilisation->perform_flags[3][k] = kBending[k] == '1';
-    for (std::size_t k = 0; k < kWelds.size(); ++k)
-        p.utilisation->perform_flags[checks::UtilisationTable::kWeldPerformRow][k] = kWelds[k] == '1';
-    d.ElementCount = 4;
+    SetPerformFlags(p, 3, kBending);
+    SetPerformFlags(p, checks::UtilisationTable::kWeldPerformRow, kWelds);
+    Elements(d, 4, 6000);
     for (int e = 0; e < 4; ++e) {
-        d.L[e] = 6000;
-        d.mu_XZ[e] = 1;
-        d.mu_XY[e] = 1;
         d.l_c[e] = 1500;
         d.RsuCount[e] = 25;
         for (int r = 0; r < 25; ++r) {
@@ -80,13 +107,7 @@ void BM_CheckProfilWeldedBending200Rows(benchmark::State& state) {
             d.qz[e][r] = 20;
         }
     }
-    for (auto _ : state) {
-        std::uint8_t flag = 0;
-        const int status = checks::Check_profil(p.ctx, 0, 0, flag);
-        benchmark::DoNotOptimize(status);
-        if (status != checks::kStatusPassed && status != checks::kStatusFailed)
-            state.SkipWithError(("the run should go through, status " + std::to_string(status)).c_str());
-    }
+    CheckEveryIteration(state, p, 0, false);
     platform::SetMessageBoxService(previous);
 }
 BENCHMARK(BM_CheckProfilWeldedBending200Rows)->Unit(benchmark::kMicrosecond);
@@ -103,31 +124,17 @@ void BM_CheckProfilCompressedAndTensionBent200Rows(benchmark::State& state) {
     constexpr std::string_view kTensionBent = "1111000011";
     d.CheckCount[4] = 10;
     for (auto& row : p.utilisation->perform_flags) row.fill(0);
-    for (std::size_t k = 0; k < kCompressedBent.size(); ++k)
-        p.utilisation->perform_flags[2][k] = kCompressedBent[k] == '1';
-    for (std::size_t k = 0; k < kTensionBent.size(); ++k) p.utilisation->perform_flags[4][k] = kTensionBent[k] == '1';
-    d.ElementCount = 4;
+    SetPerformFlags(p, 2, kCompressedBent);
+    SetPerformFlags(p, 4, kTensionBent);
+    Elements(d, 4, 6000);
     for (int e = 0; e < 4; ++e) {
-        d.L[e] = 6000;
-        d.mu_XZ[e] = 1;
-        d.mu_XY[e] = 1;
         d.RsuCount[e] = 50;
         for (int r = 0; r < 25; ++r) {
             d.Rsu[e][2 * r] = {-300.0 - 10 * r, 20.0 + 2 * r, 50, 0, 0};
             d.Rsu[e][2 * r + 1] = {300.0 + 10 * r, 20.0 + 2 * r, 50, 0, 0};
         }
     }
-    sectiondata::TStandartProfil& catalogue = checks::GlobalCatalogue();
-    catalogue.SetProfil(sectiondata::kSeriesB);
-    int row = 0;
-    while (row < catalogue.Count && catalogue.Name(row) != "40Б2") ++row;
-    for (auto _ : state) {
-        std::uint8_t flag = 0;
-        const int status = checks::Check_profil(p.ctx, row, 0, flag);
-        benchmark::DoNotOptimize(status);
-        if (status != checks::kStatusPassed && status != checks::kStatusFailed)
-            state.SkipWithError(("the run should go through, status " + std::to_string(status)).c_str());
-    }
+    CheckEveryIteration(state, p, RowOfSeriesB("40Б2"), false);
     platform::SetMessageBoxService(previous);
 }
 BENCHMARK(BM_CheckProfilCompressedAndTensionBent200Rows)->Unit(benchmark::kMicrosecond);

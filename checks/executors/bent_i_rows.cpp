@@ -379,6 +379,26 @@ void WriteBentIForceRecord(GoverningCaseBlock& g, int first, const DesignRow& d,
     g.Set(first + 6, MyLim * 1e-6);
 }
 
+void WriteBentISteelSlots(GoverningCaseBlock& g, const ISectionFrame& f) {
+    g.Set(198, f.Ryn);
+    g.Set(200, f.Ry);
+    g.Set(201, f.Ryw);
+    g.Set(202, f.Rs);
+    g.Set(204, f.lambdaW);
+}
+
+void WriteBentIElementSlots(GoverningCaseBlock& g, const ISectionFrame& f, int e, const BentIRow& last) {
+    const std::size_t ei = static_cast<std::size_t>(e);
+    g.Set(212, f.lambdaX[ei]);
+    g.Set(213, f.lambdaXBar[ei]);
+    g.Set(214, f.lambdaY[ei]);
+    g.Set(215, f.lambdaYBar[ei]);
+    g.Set(222, last.lambdaUx);
+    g.Set(223, last.lambdaUy);
+    g.Set(228, f.phiX[ei]);
+    g.Set(230, f.phiY[ei]);
+}
+
 void FillRestraintSteps(CheckInput& input, const ConditionRecord& record, int i) {
     const std::size_t ei = static_cast<std::size_t>(RowElement(record, i));
     if (input.restraint_step_1[ei] == 0 || input.restraint_step_2[ei] == 0) {

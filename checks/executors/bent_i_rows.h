@@ -126,6 +126,14 @@ void CheckBentITensileFibre(BentIRun& run, const BentIRow& r, int k, bool rounde
 // from slot `first` (first + 1 is left) and My,lim in kN*m at first + 6.
 void WriteBentIForceRecord(GoverningCaseBlock& g, int first, const DesignRow& d, double MyLim);
 
+// Slots 198, 200, 201, 202 and 204: Ryn, Ry, Ry_w, Rs and λ̄w.
+void WriteBentISteelSlots(GoverningCaseBlock& g, const ISectionFrame& f);
+
+// The closing slots of element e, the element of the governing row: λx, λ̄x,
+// λy, λ̄y (212 to 215), φx and φy (228, 230) of the prologue, and λu,x, λu,y
+// of the last row (222, 223).
+void WriteBentIElementSlots(GoverningCaseBlock& g, const ISectionFrame& f, int e, const BentIRow& last);
+
 // The restraint steps of the flanges of the element of design row i: an
 // element without one takes lef_xy for both, whatever the kind of the row.
 void FillRestraintSteps(CheckInput& input, const ConditionRecord& record, int i);

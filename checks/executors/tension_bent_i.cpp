@@ -49,11 +49,7 @@ void WriteMomentRecord(BentIRun& run, const BentIRow& r, double tau1) {
     g.Set(123, f.b1);
     g.Set(124, r.Ad);
     WriteBentIForceRecord(g, 139, run.record.rows[static_cast<std::size_t>(r.row)], r.MyLim);
-    g.Set(198, f.Ryn);
-    g.Set(200, f.Ry);
-    g.Set(201, f.Ryw);
-    g.Set(202, f.Rs);
-    g.Set(204, r.lambdaW);
+    WriteBentISteelSlots(g, f);
     g.Set(205, r.lambdaUwE);
     g.Set(210, r.lambdaF1Bar);
     g.Set(211, r.lambdaF2Bar);
@@ -186,24 +182,13 @@ void WriteClosingSlots(BentIRun& run, int governingRow, const BentIRow& last) {
     g.Set(115, f.b1);
     g.Set(120, f.hwEf);
     g.Set(123, f.b1);
-    g.Set(198, f.Ryn);
-    g.Set(200, f.Ry);
-    g.Set(201, f.Ryw);
-    g.Set(202, f.Rs);
-    g.Set(204, f.lambdaW);
+    WriteBentISteelSlots(g, f);
     g.Set(205, f.lambdaUwC[gi]);
     g.Set(206, f.lambdaF1);
     g.Set(207, f.lambdaUfC[gi]);
     g.Set(210, f.lambdaF1);
     g.Set(211, last.lambdaF2Bar);
-    g.Set(212, f.lambdaX[gi]);
-    g.Set(213, f.lambdaXBar[gi]);
-    g.Set(214, f.lambdaY[gi]);
-    g.Set(215, f.lambdaYBar[gi]);
-    g.Set(222, last.lambdaUx);
-    g.Set(223, last.lambdaUy);
-    g.Set(228, f.phiX[gi]);
-    g.Set(230, f.phiY[gi]);
+    WriteBentIElementSlots(g, f, ge, last);
 }
 
 }  // namespace

@@ -34,14 +34,9 @@ struct BentProject : Project {
         project::SelectProfData& d = *data;
         d.SectionKind = sectionKind;
         SetSteel("C245");
-        d.kf = 6;
+        SetWelds();
         d.CheckCount = {3, 15, 22, 22, 10};
         d.WeldCheckCount = 24;
-        weldParams.set = 1;
-        weldParams.Rwf = 180;
-        weldParams.Rwz = 166.5;
-        weldParams.beta_f = 0.7;
-        weldParams.beta_z = 1.0;
         weldedSection = {8, 400, 250, 12, 250, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
         Flags(2, kCompressedBentFlags);
         Flags(4, kTensionBentFlags);

@@ -326,14 +326,9 @@ struct WeldedBendingProject : Project {
         project::SelectProfData& d = *data;
         d.SectionKind = project::kSectionWeldedI;
         SetSteel("C245");
-        d.kf = 6;
+        SetWelds();
         d.QyPosition = 2;
         d.WeldCheckCount = 24;
-        weldParams.set = 1;
-        weldParams.Rwf = 180;
-        weldParams.Rwz = 166.5;
-        weldParams.beta_f = 0.7;
-        weldParams.beta_z = 1.0;
         weldedSection = {10, 1000, 300, 20, 300, 20, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
         const int e = AddElement(6000);
         AddRow(e, {0, 1500, 1000, 0, 0});

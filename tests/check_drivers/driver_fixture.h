@@ -112,6 +112,16 @@ struct Project : checks::OwnedProject<FakeHost> {
         materials.records[0] = m;
         materials.current = 0;
     }
+    // The welds of the weld tests: kf = 6 mm, βf 0.7, βz 1.0, Rwf 180 and
+    // Rwz 166.5 MPa.
+    void SetWelds() {
+        data->kf = 6;
+        weldParams.set = 1;
+        weldParams.Rwf = 180;
+        weldParams.Rwz = 166.5;
+        weldParams.beta_f = 0.7;
+        weldParams.beta_z = 1.0;
+    }
     int AddElement(double L, double muXZ = 1, double muXY = 1) {
         project::SelectProfData& d = *data;
         const int e = d.ElementCount++;

@@ -31,6 +31,7 @@
 #include "platform/core/message_box.h"
 #include "sectiondata/section_props.h"
 #include "sectiondata/standart_profil.h"
+#include "tests/checks/i_section_run.h"
 #include "tests/support/scripted_message_boxes.h"
 
 namespace {
@@ -68,45 +69,9 @@ SectionRecord WeldedI(double tw, double hw, double b, double t) {
     return s;
 }
 
-struct AxialRun {
-    std::unique_ptr<ConditionRecord> record = std::make_unique<ConditionRecord>();
-    CheckInput input{};
-    ExecutorResults results{};
-    ExecutorElements elements{};
-    std::int32_t code = 0;
-
-    AxialRun(const std::string& gradeUtf8, const SectionRecord& s) {
-        record->steel.SetGradeKeyBytes(platform::Utf8ToCp1251(gradeUtf8));
-        record->steel.E = 206000;
-        record->sections[0].section_type = checks::kTypeISection;
-        record->sections[0].section = s;
-        input.gamma_c = 1;
-        input.lambda_u_a = 180;  // table 32, main columns: 180 - 60 α
-        input.lambda_u_b = 60;
-        input.lambda_u_tension = 400;
-        input.gamma_n_item = 1;
-        input.structure_group = 2;
-        input.element_class = 1;
-        input.stiffener_arrangement = 1;  // paired
-        input.perform.fill(1);
-    }
-    void Element(int e, double L) {
-        input.length[e] = L;
-        input.lef_xz[e] = L;
-        input.lef_xy[e] = L;
-    }
-    void AddRow(int element, DesignRow row) {
-        const int i = record->row_count++;
-        record->rows[i] = row;
-        record->row_element[i] = element;
-    }
-    int Execute(int kind) {
-        checks::KindFlags kinds{};
-        EXPECT_EQ(checks::SetConditionCheck(*record, input, kinds), checks::kStatusPassed);
-        input.element_kind = kind;
-        input.check_count = kind == checks::kCentrallyTensioned ? 3 : 15;
-        return checks::Check_Execute(*record, input, code, results, elements);
-    }
+struct AxialRun : checks_testing::ISectionRun {
+    using ISectionRun::ISectionRun;
+    int Execute(int kind) { return ISectionRun::Execute(kind, kind == checks::kCentrallyTensioned ? 3 : 15); }
 };
 
 TEST(CompressionI, SixMetreColumnByHand) {

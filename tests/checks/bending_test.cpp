@@ -23,6 +23,7 @@
 #include "platform/core/cp1251.h"
 #include "platform/core/message_box.h"
 #include "sectiondata/section_record.h"
+#include "tests/checks/i_section_run.h"
 #include "tests/checks/welded_i_section.h"
 #include "tests/support/scripted_message_boxes.h"
 
@@ -41,56 +42,21 @@ SectionRecord Beam() {
     return WeldedPlates(10, 1000, 300, 20, 300, 20);
 }
 
-struct BendingRun {
-    std::unique_ptr<checks::ConditionRecord> record = std::make_unique<checks::ConditionRecord>();
-    checks::CheckInput input{};
-    checks::ExecutorResults results{};
-    checks::ExecutorElements elements{};
-    std::int32_t code = 0;
-
+struct BendingRun : checks_testing::ISectionRun {
     explicit BendingRun(const SectionRecord& s, const std::string& gradeUtf8 = "C245",
-                        int type = checks::kTypeISection) {
-        record->steel.SetGradeKeyBytes(platform::Utf8ToCp1251(gradeUtf8));
-        record->steel.E = 206000;
+                        int type = checks::kTypeISection)
+        : ISectionRun(gradeUtf8, s, type) {
         record->plate_steel = record->steel;
-        record->sections[0].section_type = type;
-        record->sections[0].section = s;
-        input.gamma_c = 1;
-        input.gamma_n_item = 1;
-        input.structure_group = 2;
-        input.element_class = 1;
         input.simple_beam = 1;
-        input.stiffener_arrangement = 1;  // paired
         input.qy_index = 2;
         input.load_flange = 2;
         input.load_kind = 1;  // uniform load, no restraints in span
         input.web_welds = -1;
-        input.perform.fill(1);
-    }
-    // An element of length L with the compressed flange restrained every lc
-    // (0: at lef_xy).
-    void Element(int e, double L, double lc = 0) {
-        input.length[e] = L;
-        input.lef_xz[e] = L;
-        input.lef_xy[e] = L;
-        input.restraint_step_1[e] = lc;
-        input.restraint_step_2[e] = lc;
-    }
-    // Forces in kN and kN*m, qz in kN/m.
-    void AddRow(int element, DesignRow row, double qz = 0) {
-        const int i = record->row_count++;
-        record->rows[i] = row;
-        record->row_element[i] = element;
-        record->qz_krn[i][0] = qz;
-        record->qz_rows[i][0] = qz;
     }
     int Run() {
-        checks::KindFlags kinds{};
-        EXPECT_EQ(checks::SetConditionCheck(*record, input, kinds), checks::kStatusPassed);
+        const int status = Execute(checks::kBending, 22);
         EXPECT_EQ(kinds[checks::kBending], 1);
-        input.element_kind = checks::kBending;
-        input.check_count = 22;
-        return checks::Check_Execute(*record, input, code, results, elements);
+        return status;
     }
     const checks::GoverningCaseBlock& Slots() const { return record->governing; }
 };

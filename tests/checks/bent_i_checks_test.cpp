@@ -15,17 +15,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 
 #include "checks/check_status.h"
 #include "checks/coefficients/stability_coefficients.h"
-#include "checks/condition_check.h"
 #include "checks/executors/bent_i_rows.h"
-#include "checks/executors/i_section_executor.h"
-#include "checks/executors/stiffeners.h"
-#include "platform/core/cp1251.h"
 #include "platform/core/message_box.h"
+#include "tests/checks/i_section_run.h"
 #include "tests/checks/welded_i_section.h"
 #include "tests/support/scripted_message_boxes.h"
 
@@ -43,51 +39,20 @@ SectionRecord Column() {
     return WeldedPlates(8, 400, 250, 12, 250, 12);
 }
 
-struct BentRun {
-    std::unique_ptr<checks::ConditionRecord> record = std::make_unique<checks::ConditionRecord>();
-    checks::CheckInput input{};
-    checks::ExecutorResults results{};
-    checks::ExecutorElements elements{};
-    std::int32_t code = 0;
-
+struct BentRun : checks_testing::ISectionRun {
     explicit BentRun(const SectionRecord& s, const std::string& gradeUtf8 = "C245",
-                     int type = checks::kTypeISection) {
-        record->steel.SetGradeKeyBytes(platform::Utf8ToCp1251(gradeUtf8));
-        record->steel.E = 206000;
-        record->sections[0].section_type = type;
-        record->sections[0].section = s;
-        input.gamma_c = 1;
-        input.lambda_u_a = 180;  // table 32: 180 - 60 α
-        input.lambda_u_b = 60;
-        input.lambda_u_tension = 400;
-        input.gamma_n_item = 1;
-        input.structure_group = 2;
-        input.element_class = 1;
-        input.stiffener_arrangement = 1;  // paired
-        input.web_welds = -1;             // no welds to check
-        input.perform.fill(1);
+                     int type = checks::kTypeISection)
+        : ISectionRun(gradeUtf8, s, type) {
+        input.web_welds = -1;  // no welds to check
     }
-    void Element(int e, double L) {
-        input.length[e] = L;
-        input.lef_xz[e] = L;
-        input.lef_xy[e] = L;
-    }
-    void AddRow(int element, DesignRow row) {
-        const int i = record->row_count++;
-        record->rows[i] = row;
-        record->row_element[i] = element;
+    int Run(int kind) {
+        const int status = Execute(kind, kind == checks::kCompressedBent ? 22 : 10);
+        EXPECT_EQ(kinds[kind], 1);
+        return status;
     }
     // Kind 2 runs without checks 19 and 20 (their capacities are never
     // given), kind 4 without check 6 (its warning), unless a test enables
     // them.
-    int Run(int kind) {
-        checks::KindFlags kinds{};
-        EXPECT_EQ(checks::SetConditionCheck(*record, input, kinds), checks::kStatusPassed);
-        EXPECT_EQ(kinds[kind], 1);
-        input.element_kind = kind;
-        input.check_count = kind == checks::kCompressedBent ? 22 : 10;
-        return checks::Check_Execute(*record, input, code, results, elements);
-    }
     int RunCompressedBent() {
         input.perform[19] = input.perform[20] = 0;
         return Run(checks::kCompressedBent);
