@@ -34,7 +34,8 @@ void CheckEveryIteration(benchmark::State& state, bench_support::Project& p, int
         std::uint8_t flag = 0;
         const int status = checks::Check_profil(p.ctx, row, 0, flag);
         benchmark::DoNotOptimize(status);
-        const bool through = status == checks::kStatusPassed || (!mustPass && status == checks::kStatusFailed);
+        const bool through =
+            status == checks::kStatusPassed || (!mustPass && status == checks::kStatusFailed);
         if (!through) state.SkipWithError(("unexpected status " + std::to_string(status)).c_str());
     }
 }

@@ -147,8 +147,8 @@ void ComputeBentIRow(const ISectionFrame& f, const CheckInput& in, const Conditi
     // (п. 9.4.2, 9.4.3).
     r.lambdaUwB = Fun_lambda_uw_bend(r.My, r.Qz, Ry, f.Ryw, E, f.Rs, r.hef, f.tw, r.AfMin, gc);
     r.tau = std::fabs(r.Qz) / (f.hw * f.tw);
-    r.lambdaUwE = Fun_lambda_uw_ecc(f.curveType, r.lambdaXBar, r.m, r.swMin, r.swMax, r.tau, cPhiY - r.phiE, Ry,
-                                    gc, r.lambdaUwB);
+    r.lambdaUwE = Fun_lambda_uw_ecc(f.curveType, r.lambdaXBar, r.m, r.swMin, r.swMax, r.tau, cPhiY - r.phiE,
+                                    Ry, gc, r.lambdaUwB);
     if (kind.webLimitBothSides) {
         r.lambdaUwPlus = Fun_lambda_uw_ecc(f.curveType, r.lambdaXBar, r.m, r.swMin, r.swMax, r.tau, 1.0, Ry,
                                            gc, r.lambdaUwB);
@@ -213,7 +213,8 @@ double PlasticWebRatio(const ISectionFrame& f, const BentIRow& r, double gc) {
     if (D > 0) {
         const double S = std::sqrt(D);
         const double a = (Ao * so - Ac * sc) / (2 * tw * S) + hw / 2;
-        Mpl = 0.5 * S * (hw - 2 * a) * hw * tw + so * Ao * (hw - a) + sc * Ac * a + 4 * a * a * tw * alpha * Ry;
+        Mpl =
+            0.5 * S * (hw - 2 * a) * hw * tw + so * Ao * (hw - a) + sc * Ac * a + 4 * a * a * tw * alpha * Ry;
     } else {
         const double a = hw / 2;
         Mpl = so * Ao * (hw - a) + sc * Ac * a + 4 * a * a * tw * alpha * Ry;
@@ -276,7 +277,8 @@ int CheckBentIStrength(BentIRun& run, const BentIRow& r, double plasticWeb) {
     const double sz = std::fabs(r.Mz) / r.WyMin;
     // Of equal magnitudes the earlier corner stays; the face is the distance
     // of the fibre where the largest lies.
-    const double corners[4] = {std::fabs(s1 + sz), std::fabs(s1 - sz), std::fabs(s2 + sz), std::fabs(s2 - sz)};
+    const double corners[4] = {std::fabs(s1 + sz), std::fabs(s1 - sz), std::fabs(s2 + sz),
+                               std::fabs(s2 - sz)};
     double sMax = corners[0];
     double face = y0;
     for (int c = 1; c < 4; ++c) {

@@ -47,12 +47,12 @@ struct BentIRow {
     double lambdaX = 0, lambdaY = 0, lambdaXBar = 0, lambdaYBar = 0;
     double phiX = 0, phiY = 0;  // to 3 decimals, no floor
     double hef = 0, AfMin = 0, Aw = 0, lambdaW = 0;
-    double lambdaF1Bar = 0, lambdaF2Bar = 0;  // flange overhangs
-    double lambdaF1 = 0, lambdaF2 = 0;        // flanges as struts: 3.4641 l_c / b
-    double lambdaF1c = 0, lambdaF2c = 0;      // and their λ̄
-    double phiF1 = 0, phiF2 = 0;              // φ of the struts (kind 4)
-    double H = 0;                             // the height of the kind
-    double WxMin = 0, WyMin = 0;              // net section
+    double lambdaF1Bar = 0, lambdaF2Bar = 0;                    // flange overhangs
+    double lambdaF1 = 0, lambdaF2 = 0;                          // flanges as struts: 3.4641 l_c / b
+    double lambdaF1c = 0, lambdaF2c = 0;                        // and their λ̄
+    double phiF1 = 0, phiF2 = 0;                                // φ of the struts (kind 4)
+    double H = 0;                                               // the height of the kind
+    double WxMin = 0, WyMin = 0;                                // net section
     double sw1 = 0, sw2 = 0, swMin = 0, swMax = 0, alphaW = 1;  // web edges
     std::array<double, 4> sigma{};                              // at the four stress points
     double Wc = 0, m = 0, mLim = 0;

@@ -190,7 +190,8 @@ int CheckStiffeners(CompressedBentRun& run, const BentIRow& r) {
     if (run.keep.Perform(kStiffenerStep) && in.stiffener_step_given &&
         r.lambdaW / kStiffenedWebSlenderness > 1) {
         if (a < 1)
-            return ShowInputBox("Для выполнения проверки шага поперечных ребер необходимо задать величину шага");
+            return ShowInputBox(
+                "Для выполнения проверки шага поперечных ребер необходимо задать величину шага");
         run.keep.Enter(kStiffenerStep, a / (3 * r.hef), r.e);
     }
     const double bh = in.stiffener_width;
@@ -308,13 +309,13 @@ int CheckRestraints(CompressedBentRun& run, const BentIRow& r) {
         return flagged ? 3 * Q / (1000 * braceLength * in.brace_force_b) : Q / (1000 * in.brace_force_a);
     };
     if (outer && r.sigma[0] < 0)
-        run.keep.Enter(kRestraintOuter,
-                       restraint(f.b1, f.t1, in.restraint_step_1[ei], in.brace_flag_1 != 0, in.brace_length_a),
-                       r.e);
+        run.keep.Enter(
+            kRestraintOuter,
+            restraint(f.b1, f.t1, in.restraint_step_1[ei], in.brace_flag_1 != 0, in.brace_length_a), r.e);
     if (inner && r.flange2 && r.sigma[2] < 0)
-        run.keep.Enter(kRestraintInner,
-                       restraint(f.b2, f.t2, in.restraint_step_2[ei], in.brace_flag_2 != 0, in.brace_length_b),
-                       r.e);
+        run.keep.Enter(
+            kRestraintInner,
+            restraint(f.b2, f.t2, in.restraint_step_2[ei], in.brace_flag_2 != 0, in.brace_length_b), r.e);
     return 0;
 }
 

@@ -152,8 +152,8 @@ void CheckWebStability(BentIRun& run, const BentIRow& r, int formulaFlag) {
     }
     if (formulaFlag != 1) return;
     WebPanelResult out;
-    const double u = Fun_web_panel(f.s, f.s, 0, in.lef_xz[static_cast<std::size_t>(r.e)], r.My, r.My, r.Qz, r.N,
-                                   f.Ry, f.Rs, f.E, a, in.reserved_int_e, in.gamma_c, out);
+    const double u = Fun_web_panel(f.s, f.s, 0, in.lef_xz[static_cast<std::size_t>(r.e)], r.My, r.My, r.Qz,
+                                   r.N, f.Ry, f.Rs, f.E, a, in.reserved_int_e, in.gamma_c, out);
     run.keep.Enter(kWebStability, u, r.e);
 }
 
@@ -224,7 +224,8 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
         }
         g.Set(119, f.hw);
         g.Set(122, r.hef);
-        if (keep.Perform(kStrength)) formulaFlag = CheckBentIStrength(run, r, PlasticWebRatio(f, r, input.gamma_c));
+        if (keep.Perform(kStrength))
+            formulaFlag = CheckBentIStrength(run, r, PlasticWebRatio(f, r, input.gamma_c));
         const double tau1 = MaxShearStressI(r.N, r.My, std::fabs(r.Qz), f.s, f.net, input.flange_slope);
 
         const DesignRow& d = record.rows[static_cast<std::size_t>(i)];

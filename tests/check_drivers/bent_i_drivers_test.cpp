@@ -115,7 +115,8 @@ TEST(BentIDrivers, BoxesEndTheRunAndDecideTheScan) {
     };
     const Case cases[] = {
         {"far too slender", [](BentProject& p) { p.data->L[0] = 60000; },
-         "Программная ошибка Check_Execute%Compression_Bending: fi <= 1e-2", checks::kStatusAborted, true, true},
+         "Программная ошибка Check_Execute%Compression_Bending: fi <= 1e-2", checks::kStatusAborted, true,
+         true},
         {"a stiffener step of 0.5 mm",
          [](BentProject& p) {
              p.weldedSection = {10, 1000, 300, 20, 300, 20, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
@@ -123,8 +124,8 @@ TEST(BentIDrivers, BoxesEndTheRunAndDecideTheScan) {
              p.data->EdgeStep = 0.5;
              p.utilisation->perform_flags[2][9] = 1;
          },
-         "Для выполнения проверки шага поперечных ребер необходимо задать величину шага", checks::kStatusInputFault,
-         false, false},
+         "Для выполнения проверки шага поперечных ребер необходимо задать величину шага",
+         checks::kStatusInputFault, false, false},
         {"restraints of the outer flange", [](BentProject& p) { p.utilisation->perform_flags[2][19] = 1; },
          "Для выполнения проверок 20 и 21 должны быть заданы предельные значения несущей способности "
          "закрепляющих элементов",

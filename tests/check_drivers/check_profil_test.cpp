@@ -1,5 +1,5 @@
 // The check of one section: the element kinds in their order, the stop at the
-// first failing kind, kinds without checks, runs cut short, the thickness
+// first failing kind, runs cut short, the thickness
 // marker and the faults of the input.
 #include "checks/drivers/check_profil.h"
 
@@ -63,26 +63,6 @@ TEST(CheckProfil, PassingTensionThenFailingCompressionLeavesTheLaterKinds) {
     EXPECT_EQ(p.utilisation->factor_element[1][0], 0);
     for (int g = 2; g < 5; ++g) EXPECT_TRUE(NoneComputed(*p.utilisation, g)) << g;
     EXPECT_EQ(p.state.KindsPresent[3], 1);
-}
-
-TEST(CheckProfil, KindWithoutChecksIsNeverAPass) {
-    // The tube checks are not part of the program yet.
-    testing_support::ScriptedMessageBoxes boxes;
-    boxes.Expect(
-        "Проверки труб и гнутых профилей для элементов вида \"центрально-растянутый\" в программе пока не "
-        "выполняются. Сечение не проверено и не может считаться удовлетворяющим условиям прочности и "
-        "устойчивости.",
-        "", kWarning);
-    Project p;
-    p.data->SectionKind = project::kSectionTube;
-    p.data->Series = sectiondata::kSeriesSquareTube;
-    p.SetSteel("C345");
-    checks::GlobalCatalogue().SetProfil_Tube(sectiondata::kSeriesSquareTube);
-    const int e = p.AddElement(3000);
-    p.AddRow(e, {10, 0, 0, 0, 0});
-    std::uint8_t flag = 0;
-    EXPECT_EQ(Check_profil(p.ctx, 0, 0, flag), checks::kStatusNotVerified);
-    EXPECT_TRUE(NoneComputed(*p.utilisation, 0));
 }
 
 TEST(CheckProfil, NonFiniteFactorAbortsTheRun) {

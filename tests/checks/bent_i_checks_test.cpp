@@ -160,7 +160,8 @@ TEST(BentI, TensionedFibreOfAHighStrengthSteel) {
         int position;
         double factor;
     };
-    const Case cases[] = {{checks::kTensionBent, 500, 3, 0.247973}, {checks::kCompressedBent, -500, 4, 0.037015}};
+    const Case cases[] = {{checks::kTensionBent, 500, 3, 0.247973},
+                          {checks::kCompressedBent, -500, 4, 0.037015}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         testing_support::ScriptedMessageBoxes boxes;
@@ -394,7 +395,8 @@ TEST(CompressedBentI, FlangeSlotsShowTheLargerFlangeFactor) {
     for (const bool thinFlange1 : {false, true}) {
         SCOPED_TRACE(thinFlange1);
         testing_support::ScriptedMessageBoxes boxes;
-        BentRun run(thinFlange1 ? WeldedPlates(8, 400, 250, 10, 250, 12) : WeldedPlates(8, 400, 250, 12, 250, 10));
+        BentRun run(thinFlange1 ? WeldedPlates(8, 400, 250, 10, 250, 12)
+                                : WeldedPlates(8, 400, 250, 12, 250, 10));
         run.Element(0, 6000);
         run.AddRow(0, {-500, 0, 20, 0, 0, 0});
         ASSERT_EQ(run.RunCompressedBent(), 0);
@@ -481,9 +483,11 @@ TEST(CompressedBentI, BoxesEndTheRun) {
              r.input.stiffener_step_given = 1;
              r.input.stiffener_step = 0.5;
          },
-         "Для выполнения проверки шага поперечных ребер необходимо задать величину шага", checks::kStatusInputFault},
+         "Для выполнения проверки шага поперечных ребер необходимо задать величину шага",
+         checks::kStatusInputFault},
         {"no stiffener width", [](BentRun& r) { r.input.stiffener_width = 0; },
-         "Для выполнения проверки ширины поперечных ребер необходимо задать ширину ребер", checks::kStatusInputFault},
+         "Для выполнения проверки ширины поперечных ребер необходимо задать ширину ребер",
+         checks::kStatusInputFault},
         {"no stiffener thickness", [](BentRun& r) { r.input.stiffener_thickness = 0; },
          "Для выполнения проверки толщины поперечных ребер необходимо задать толщину ребер",
          checks::kStatusInputFault},

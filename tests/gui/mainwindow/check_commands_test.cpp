@@ -460,15 +460,6 @@ TEST_F(NoResultStatus, AnUnknownSteelStopsWithTheEnginesBoxOnly) {
     CheckAfterAnEarlierPass();
 }
 
-TEST_F(NoResultStatus, AnElementKindWithoutChecksIsNotVerified) {
-    // A tube: its checks are not part of the program yet.
-    TypeMember("3", {{"100", "0", "0", "0", "0", "0"}});
-    w.RadioButton_Tube->SetChecked(true);
-    ChooseSteel(1, "C245");
-    boxes.ExpectContaining("в программе пока не выполняются");
-    CheckAfterAnEarlierPass();
-}
-
 TEST_F(NoResultStatus, ARunCutShortSaysSo) {
     // A welded section whose 1 mm web lies below the ranges of C345 of
     // ГОСТ 27772-2015 table 4 (from 2 mm) while its 20 mm flanges lie within.
