@@ -1,0 +1,272 @@
+#include "loads/model/rack_rsu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/core/message_box.h"
+#include "sectiondata/common/numeric.h"
+
+namespace loads {
+
+namespace {
+
+// Starting values of the tested fields: any combined value passes them.
+constexpr double kCriterionStart = 1e6;
+// A point lies at a region's top when it passes it by no more than this (mm).
+constexpr double kTopTolerance = 1e-3;
+
+// Forces of a criterion to tens (N, N*m), of its self-weight part to units;
+// an exact half goes up.
+double R10(double v) {
+    return common::RoundTo(v, -1);
+}
+double R1(double v) {
+    return common::RoundTo(v, 0);
+}
+
+bool CombinationsSet(const LoadModel& model) {
+    return model.Combinations.Set != 0 && model.Combinations.Count > 0;
+}
+
+// The result points of a run: those of case 1 (the analysis step makes it
+// current), or of the working set while no case is stored.
+std::vector<float> RunPositions(const LoadModel& model) {
+    const CaseLoads first = model.CaseCount > 0 ? model.CaseAt(0) : model.Working;
+    return ResultPositions(first, model.Supports, model.L, kResultPointsPerRegion);
+}
+
+// The start values of a region's criteria; every other field 0.
+RackCriteria StartCriteria() {
+    RackCriteria c{};
+    c[kRackNmax].N = -kCriterionStart;
+    c[kRackNmin].N = kCriterionStart;
+    c[kRackMmax].My = -kCriterionStart;
+    c[kRackMmin].My = kCriterionStart;
+    return c;
+}
+
+// One load case solved once at the run's result points.
+struct SolvedCase {
+    bool Solved = false;
+    std::vector<ResultRow> Rows;
+};
+
+}  // namespace
+
+int AssignRackRegions(const LoadModel& model, std::span<const float> positions, std::vector<int>& regions,
+                      int& emptyRegion) {
+    emptyRegion = -1;
+    const int count = model.RegionCount;
+    if (count < 1 || count > kMaxRackRegions) return kRackRsuBadRegions;
+    regions.assign(positions.size(), -1);
+    std::vector<int> pointsIn(static_cast<std::size_t>(count), 0);
+    int r = 0;
+    double top = model.RegionLengths[0] * 1000;
+    bool skippedAbove = false;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const double x = positions[i];
+        // A point may pass several tops at once (a region shorter than the
+        // spacing of the points); it belongs to the first region it does not pass.
+        while (r < count && x > top + kTopTolerance) {
+            ++r;
+            if (r < count) top += model.RegionLengths[static_cast<std::size_t>(r)] * 1000;
+        }
+        if (r == count) {
+            // The rack's end point may lie above the sum of the lengths by
+            // rounding; one such point is left out, more mean the regions do
+            // not cover the rack.
+            if (skippedAbove) return kRackRsuPointsAbove;
+            skippedAbove = true;
+            continue;
+        }
+        regions[i] = r;
+        ++pointsIn[static_cast<std::size_t>(r)];
+    }
+    for (int k = 0; k < count; ++k) {
+        if (pointsIn[static_cast<std::size_t>(k)] == 0) {
+            emptyRegion = k;
+            return kRackRsuEmptyRegion;
+        }
+    }
+    return kRackRsuCreated;
+}
+
+int CreateRackRsu(const LoadModel& model, RackRsu& out) {
+    const CombinationTable& table = model.Combinations;
+    if (CombinationsSet(model) && model.RegionsApplied == 0) return kRackRsuNoBracing;
+    if (!CombinationsSet(model)) return kRackRsuNoCombinations;
+    if (model.Supports.empty()) return kRackRsuNoSupports;
+
+    const std::vector<float> positions = RunPositions(model);
+    if (positions.empty()) return kRackRsuNoResults;
+    const std::size_t points = positions.size();
+    std::vector<int> regionOf;
+    int emptyRegion = -1;
+    if (const int status = AssignRackRegions(model, positions, regionOf, emptyRegion);
+        status != kRackRsuCreated)
+        return status;
+
+    // Each case is solved once, whatever its ψ; the combinations reuse its curves.
+    const int cases = std::clamp(model.CaseCount, 0, kMaxCases);
+    TMultiSupportBeam solver;
+    std::vector<SolvedCase> solved(static_cast<std::size_t>(cases));
+    std::vector<ReactionRecord> reactions;
+    bool anySolved = false;
+    for (int k = 0; k < cases; ++k) {
+        SolvedCase& s = solved[static_cast<std::size_t>(k)];
+        PlateSums sums;
+        const int status = CalculateExecute(ModelKind::Rack, model.CaseAt(k), model.Supports, model.Section,
+                                            k, solver, sums);
+        if (status == kRunNoLoads) continue;  // its box was shown; adds nothing
+        if (status != kRunSolved) return kRackRsuCaseFailed;
+        ResultCurves curves;
+        GetResult(solver, positions, model.Section, curves);
+        s.Rows = std::move(curves.Values);
+        s.Solved = true;
+        if (!anySolved) reactions.assign(solver.Reactions().begin(), solver.Reactions().end());
+        anySolved = true;
+    }
+    if (!anySolved) return kRackRsuNoResults;
+
+    RackRsu rsu;
+    rsu.Regions = model.RegionCount;
+    rsu.MassAtRun = model.Section.MassPerMetre;
+    rsu.InertiaAtRun = model.Section.I;
+    for (int r = 0; r < model.RegionCount; ++r) rsu.Envelope[static_cast<std::size_t>(r)] = StartCriteria();
+    std::vector<double> sigmaMax(static_cast<std::size_t>(model.RegionCount), -kCriterionStart);
+    std::vector<double> sigmaMin(static_cast<std::size_t>(model.RegionCount), kCriterionStart);
+
+    // The first self-weight case at its design value (γf alone, never ψ).
+    int selfWeight = -1;
+    for (int k = 0; k < cases && selfWeight < 0; ++k)
+        if (model.Cases[static_cast<std::size_t>(k)].SelfWeight != 0) selfWeight = k;
+    std::vector<ResultRow> selfRows(points, ResultRow{});
+    if (selfWeight >= 0 && solved[static_cast<std::size_t>(selfWeight)].Solved) {
+        const SolvedCase& s = solved[static_cast<std::size_t>(selfWeight)];
+        const double gammaF = model.Cases[static_cast<std::size_t>(selfWeight)].GammaF;
+        for (std::size_t i = 0; i < points; ++i) {
+            for (int k = 0; k < kResultColumns; ++k)
+                selfRows[i][k] = static_cast<float>(s.Rows[i][k] * gammaF);
+            rsu.SelfWeightDeflection =
+                std::max(rsu.SelfWeightDeflection, std::fabs(double{s.Rows[i][kResultDeflection]}));
+        }
+    }
+
+    // Spans between the supports, the rack's ends counted as supports.
+    std::vector<double> bounds;
+    for (const ReactionRecord& r : reactions) bounds.push_back(r.X);
+    bounds.push_back(0);
+    bounds.push_back(model.L * 1000);
+    std::sort(bounds.begin(), bounds.end());
+    for (std::size_t i = 1; i < bounds.size(); ++i)
+        rsu.LongestSpan = std::max(rsu.LongestSpan, bounds[i] - bounds[i - 1]);
+
+    // The combination's design values in 4-byte floats, its deflections at
+    // the normative loads (ψ·reduction, no γf) in doubles.
+    std::vector<ResultRow> combined(points);
+    std::vector<double> deflection(points);
+    for (int c = 0; c < table.Count; ++c) {
+        std::fill(combined.begin(), combined.end(), ResultRow{});
+        std::fill(deflection.begin(), deflection.end(), 0.0);
+        for (int k = 0; k < cases; ++k) {
+            const SolvedCase& s = solved[static_cast<std::size_t>(k)];
+            const double psi = table.At(c, k, cases);
+            if (!s.Solved || psi == 0) continue;  // adds nothing
+            const LoadCase& lc = model.Cases[static_cast<std::size_t>(k)];
+            for (std::size_t i = 0; i < points; ++i) {
+                for (int col = 0; col < kResultColumns; ++col)
+                    combined[i][col] =
+                        static_cast<float>(combined[i][col] + s.Rows[i][col] * lc.GammaF * psi);
+                deflection[i] += s.Rows[i][kResultDeflection] * psi * lc.Reduction;
+            }
+        }
+        for (double v : deflection) rsu.MaxDeflection = std::max(rsu.MaxDeflection, std::fabs(v));
+
+        // Criteria of each point's region; a point replaces a criterion only
+        // when strictly beyond the kept, already rounded value.
+        for (std::size_t i = 0; i < points; ++i) {
+            const int r = regionOf[i];
+            if (r < 0) continue;  // the one point above the last top
+            const std::size_t ri = static_cast<std::size_t>(r);
+            RackCriteria& kept = rsu.Envelope[ri];
+            RackCriteria& parts = rsu.SelfWeightParts[ri];
+            const ResultRow& v = combined[i];
+            const ResultRow& sw = selfRows[i];
+            auto take = [&](int criterion) {
+                const bool shear = criterion == kRackMaxShear;
+                const double q = R10(v[kResultQ]);
+                kept[static_cast<std::size_t>(criterion)] = {
+                    R10(v[kResultN]),    shear ? std::fabs(q) : q, R10(v[kResultMy]), 0, 0,
+                    double{positions[i]}};
+                if (selfWeight < 0) return;
+                const double qs = R1(sw[kResultQ]);
+                parts[static_cast<std::size_t>(criterion)] = {
+                    R1(sw[kResultN]), shear ? std::fabs(qs) : qs, R1(sw[kResultMy]), 0, 0, 0};
+            };
+            if (kept[kRackNmax].N < v[kResultN]) take(kRackNmax);
+            if (kept[kRackNmin].N > v[kResultN]) take(kRackNmin);
+            if (std::fabs(v[kResultQ]) > std::fabs(kept[kRackMaxShear].Qz)) take(kRackMaxShear);
+            if (kept[kRackMmax].My < v[kResultMy]) take(kRackMmax);
+            if (kept[kRackMmin].My > v[kResultMy]) take(kRackMmin);
+            for (int col : {kResultSigma1, kResultSigma2}) {
+                if (sigmaMax[ri] < v[col]) {
+                    sigmaMax[ri] = v[col];
+                    take(kRackSigmaMax);
+                }
+                if (sigmaMin[ri] > v[col]) {
+                    sigmaMin[ri] = v[col];
+                    take(kRackSigmaMin);
+                }
+            }
+        }
+    }
+    out = rsu;
+    return kRackRsuCreated;
+}
+
+RackRsuMessage RackRsuRefusalMessage(const LoadModel& model, int outcome) {
+    constexpr int kError = platform::kMbOk | platform::kMbIconError;
+    switch (outcome) {
+        case kRackRsuNoBracing:
+            return {"Не заданы раскрепления, РСУ не создаются", kError};
+        case kRackRsuNoCombinations:
+            return {"Не заданы сочетания загружений, РСУ не создаются",
+                    platform::kMbOk | platform::kMbIconWarning};
+        case kRackRsuNoSupports:
+            return {"На стойке не заданы опоры", kError};
+        case kRackRsuPointsAbove:
+            return {"RackLoadFrame::BitBtn_CreateRSUClick:Программная ошибка", kError};
+        case kRackRsuBadRegions:
+            return {"Не заданы участки стойки, РСУ не создаются", kError};
+        case kRackRsuEmptyRegion: {
+            std::vector<int> regions;
+            int empty = -1;
+            const std::vector<float> positions = RunPositions(model);
+            AssignRackRegions(model, positions, regions, empty);
+            return {"На участке стойки " + std::to_string(empty + 1) +
+                        " нет ни одной точки результатов расчета, РСУ не создаются",
+                    kError};
+        }
+        default:
+            return {};
+    }
+}
+
+int CombinationCurves(const LoadModel& model, int c, std::span<const float> positions, ResultCurves& out) {
+    const int cases = std::clamp(model.CaseCount, 0, kMaxCases);
+    std::vector<CaseLoads> loads;
+    std::vector<double> gammaF;
+    std::vector<double> psi;
+    loads.reserve(static_cast<std::size_t>(cases));
+    for (int k = 0; k < cases; ++k) {
+        loads.push_back(model.CaseAt(k));
+        gammaF.push_back(model.Cases[static_cast<std::size_t>(k)].GammaF);
+        psi.push_back(model.Combinations.At(c, k, cases));
+    }
+    TMultiSupportBeam solver;
+    return Superpose(model.Kind(), loads, gammaF, psi, model.Supports, model.Section, positions, solver, out);
+}
+
+}  // namespace loads

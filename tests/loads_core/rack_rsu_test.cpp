@@ -1,0 +1,426 @@
+// The design-force envelope of the rack model region by region, and the
+// curves of one combination, every expected value worked out by hand from the
+// closed-form results of a cantilever column. A criterion takes R10 of the
+// forces of the point that passes it, the point's own value being compared
+// with the criterion's rounded one; the self-weight part takes R1 of the
+// first self-weight case × its γf alone.
+// Section: A = 5200 mm2, I = 1e8 mm4, h = 200, y0 = 100 mm, so EI = 2.06e13
+// N*mm2; the stresses at the two extreme points are N/A ∓ M·100/1e8.
+#include "loads/model/rack_rsu.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/core/message_box.h"
+#include "tests/loads_core/load_model_fixture.h"
+#include "tests/support/scripted_message_boxes.h"
+
+namespace {
+
+using loads::CaseLoads;
+using loads::LoadModel;
+using loads::ModelKind;
+using loads::RackRsu;
+using loads::RsuEntry;
+using namespace model_test;
+using solver_test::Clamp;
+
+constexpr int kErrorBox = platform::kMbOk | platform::kMbIconError;
+constexpr int kWarningBox = platform::kMbOk | platform::kMbIconWarning;
+constexpr double kFixed = solver_test::kFixed;
+
+loads::SupportRecord Lateral(double x) {
+    return {x, 0, kFixed, 0};
+}
+
+void SetRegions(LoadModel& m, const std::vector<double>& lengths) {
+    m.RegionCount = static_cast<int>(lengths.size());
+    for (std::size_t r = 0; r < lengths.size(); ++r) m.RegionLengths[r] = lengths[r];
+    m.RegionsApplied = 1;
+}
+
+// A rack of height h after its height was applied, the section above handed
+// over, one region over the whole height applied.
+LoadModel NewRack(double h) {
+    sectiondata::SectionProps p;
+    p.A = 5200;
+    p.Ix = 1e8;
+    p.H = 200;
+    p.y0 = 100;
+    LoadModel m(ModelKind::Rack);
+    m.PutParamSect(p);
+    m.Reset();
+    m.L = h;
+    m.Working.Regions = {{0, h, 0, 0}};
+    SetRegions(m, {h});
+    return m;
+}
+
+void SetCombinations(LoadModel& m, int count, std::vector<double> psi) {
+    m.Combinations.Set = 1;
+    m.Combinations.Count = count;
+    m.Combinations.Psi = std::move(psi);
+}
+
+CaseLoads Point(double x, double n, double q, double e) {
+    CaseLoads c;
+    c.PointLoads = {{x, n, q, 0}};
+    c.PointEccentricities = {e};
+    return c;
+}
+
+CaseLoads Transverse(double h, double q) {
+    CaseLoads c;
+    c.QLoads = {{0, h, q, q}};
+    return c;
+}
+
+CaseLoads Axial(double h, double n) {
+    CaseLoads c;
+    c.NLoads = {{0, h, n, n}};
+    c.NEccentricities = {0};
+    return c;
+}
+
+// Forces within round-off; positions exactly (they are result points).
+void ExpectEntry(const RsuEntry& got, const RsuEntry& want, const std::string& what) {
+    SCOPED_TRACE(what);
+    const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-6 * (std::fabs(b) + 1); };
+    EXPECT_PRED2(near, got.N, want.N);
+    EXPECT_PRED2(near, got.Qz, want.Qz);
+    EXPECT_PRED2(near, got.My, want.My);
+    EXPECT_EQ(got.Qy, 0);
+    EXPECT_EQ(got.Mz, 0);
+    EXPECT_EQ(got.x, want.x);
+}
+
+RackRsu Marked() {
+    RackRsu e;
+    e.Regions = -1;
+    e.Envelope[0][0] = {-1, -2, -3, -4, -5, -6};
+    e.MaxDeflection = -7;
+    return e;
+}
+
+void ExpectMarked(const RackRsu& e) {
+    EXPECT_EQ(e.Regions, -1);
+    EXPECT_EQ(e.Envelope[0][0].x, -6);
+    EXPECT_EQ(e.MaxDeflection, -7);
+}
+
+// The cantilever of the issue: H = 6 m fixed at the foot.
+//   Case 1 (C, γf 1.1): P at 6 m, Q = 10 kN, N = -100 kN with e = 800 mm, so the top
+//   carries My = N·e = -80 kN*m; M(x) = 80 - 10 (6 - x) kN*m, Q = 10 kN, N = -100 kN.
+//   Case 2 (S, γf 1.4, reduction 0.5): q = 2 kN/m: M(x) = -(6 - x)^2, Q(x) = 2 (6 - x).
+//   Case 3 self weight (γf 1.05): n = -0.4 kN/m, e = 0: N(x) = -0.4 (6 - x) kN.
+//   ψ = (1, 0.9, 0.9): factors 1.1, 1.26, 0.945.
+//   At x = 0: N = -110 000 - 0.945 * 2400 = -112 268 -> -112 270; Q = 11 000 + 1.26 * 12 000
+//   = 26 120; My = 1.1 (80 - 60) - 1.26 * 36 = -23.36 kN*m -> -23 360 N*m. This is Nmin,
+//   |Q|max and Mmin (M = 88 - 11 s - 1.26 s^2 with s = 6 - x is least at s = 6).
+//   Self-weight part there: N = 1.05 * -2400 = -2520 (ψ would give -2268), Q and My 0.
+//   At x = 6000 (the point load's point): My = 1.1 * 80 = 88 000 N*m, Q = 11 000, N = -110 000:
+//   Mmax; the stresses -21.15 ± 88.0 MPa give both σmax (66.85) and σmin (-109.15) there
+//   (at x = 0 they are -21.59 ± 23.36). Self-weight part at the top: 0.
+//   Deflection at the top, Σ ψ·reduction·v with EI = 2.06e13:
+//   M L^2 / 2EI = 8e7 * 3.6e7 / 4.12e13 = 69.903, P L^3 / 3EI = 1e4 * 2.16e11 / 6.18e13
+//   = 34.951, q L^4 / 8EI = 2 * 1.296e15 / 1.648e14 = 15.728:
+//   69.903 - 34.951 - 0.9 * 0.5 * 15.728 = 27.874 mm. The self weight bends nothing.
+//   Longest span: the base and the top, 6000 mm.
+TEST(RackRsu, CantileverByHand) {
+    LoadModel m = NewRack(6);
+    m.Supports = {Clamp(0)};
+    AddCases(m, {{Point(6, -100, 10, 800), Fields(0, "1.1", "1")},
+                 {Transverse(6, 2), Fields(2, "1.4", "0.5")},
+                 {Axial(6, -0.4), Fields(0, "1.05", "1", true)}});
+    SetCombinations(m, 1, {1, 0.9, 0.9});
+
+    RackRsu e = Marked();
+    ASSERT_EQ(loads::CreateRackRsu(m, e), loads::kRackRsuCreated);
+    ASSERT_EQ(e.Regions, 1);
+    const auto& c = e.Envelope[0];
+    const auto& s = e.SelfWeightParts[0];
+    const RsuEntry foot{-112270, 26120, -23360, 0, 0, 0};
+    const RsuEntry footSelf{-2520, 0, 0, 0, 0, 0};
+    const RsuEntry top{-110000, 11000, 88000, 0, 0, 6000};
+    ExpectEntry(c[loads::kRackNmin], foot, "Nmin");
+    ExpectEntry(s[loads::kRackNmin], footSelf, "Nmin self");
+    ExpectEntry(c[loads::kRackMaxShear], foot, "|Q|max");
+    ExpectEntry(s[loads::kRackMaxShear], footSelf, "|Q|max self");
+    ExpectEntry(c[loads::kRackMmin], foot, "Mmin");
+    ExpectEntry(c[loads::kRackMmax], top, "Mmax");
+    ExpectEntry(s[loads::kRackMmax], {}, "Mmax self");
+    ExpectEntry(c[loads::kRackSigmaMax], top, "σmax");
+    ExpectEntry(c[loads::kRackSigmaMin], top, "σmin");
+    EXPECT_NEAR(c[loads::kRackNmax].N, -110000, 1e-6);
+    EXPECT_NEAR(e.MaxDeflection, 27.874, 1e-3);
+    EXPECT_NEAR(e.SelfWeightDeflection, 0, 1e-9);
+    EXPECT_EQ(e.LongestSpan, 6000);
+    EXPECT_DOUBLE_EQ(e.MassAtRun, 5200 * 7850e-6);
+    EXPECT_DOUBLE_EQ(e.InertiaAtRun, 1e8);
+}
+
+// Rack of 6 m, regions 2/2/2, fixed at the foot with lateral supports at 2 and 4 m, one
+// case n = -1 kN/m (γf 1, ψ 1): N(x) = -(6000 - x) N. Each support is sampled at x and
+// x + 0.6 mm. The point at 2000 belongs to region 0, the one at 2000.6 to region 1:
+//   region 0 Nmin at 0: -6000; region 1 at 2000.6: -3999.4 -> -4000; region 2 at 4000.6:
+//   -1999.4 -> -2000.
+// A second case N 1234 then 1232 (tension points at 3 m: +0.002 kN, at 6 m: +1.232 kN, so
+// N = 1234 below 3 m and 1232 above) in a combination alone: in region 1 (2000.6 to 4000,
+// the points of case 1) Nmax first keeps 1230 at 2000.6 and moves on to every later point
+// that passes 1230, the points with 1232 included, ending at x = 4000 with N 1230.
+TEST(RackRsu, RegionsAndRounding) {
+    LoadModel m = NewRack(6);
+    SetRegions(m, {2, 2, 2});
+    m.Supports = {Clamp(0), Lateral(2), Lateral(4)};
+    CaseLoads steps;
+    steps.PointLoads = {{3, 0.002, 0, 0}, {6, 1.232, 0, 0}};
+    steps.PointEccentricities = {0, 0};
+    AddCases(m, {{Axial(6, -1), Fields(0, "1", "1")}, {steps, Fields(1, "1", "1")}});
+    SetCombinations(m, 2, {1, 0, 0, 1});
+
+    RackRsu e;
+    ASSERT_EQ(loads::CreateRackRsu(m, e), loads::kRackRsuCreated);
+    ASSERT_EQ(e.Regions, 3);
+    EXPECT_NEAR(e.Envelope[0][loads::kRackNmin].N, -6000, 1e-6);
+    EXPECT_EQ(e.Envelope[0][loads::kRackNmin].x, 0);
+    EXPECT_NEAR(e.Envelope[1][loads::kRackNmin].N, -4000, 1e-6);
+    EXPECT_EQ(e.Envelope[1][loads::kRackNmin].x, 2000.6f);
+    EXPECT_NEAR(e.Envelope[2][loads::kRackNmin].N, -2000, 1e-6);
+    EXPECT_EQ(e.Envelope[2][loads::kRackNmin].x, 4000.6f);
+    EXPECT_NEAR(e.Envelope[1][loads::kRackNmax].N, 1230, 1e-6);
+    EXPECT_EQ(e.Envelope[1][loads::kRackNmax].x, 4000);
+    // No self-weight case: every part 0; the longest span is between the supports.
+    for (int r = 0; r < 3; ++r)
+        for (const RsuEntry& part : e.SelfWeightParts[r]) ExpectEntry(part, {}, "self " + std::to_string(r));
+    EXPECT_EQ(e.LongestSpan, 2000);
+}
+
+// Which region each result point belongs to; tops compared within 0.001 mm, the first
+// point above the last top left out (-1), a second one refused; a region without a point
+// refused with its number.
+TEST(RackRsu, RegionOfEachPoint) {
+    struct Row {
+        const char* what;
+        std::vector<double> lengths;
+        std::vector<float> positions;
+        int outcome;
+        std::vector<int> regions;
+        int empty;
+    };
+    const std::vector<Row> rows = {
+        {"boundary support",
+         {2, 2, 2},
+         {0, 1998, 2000, 2000.6f, 4000, 4000.6f, 5994},
+         0,
+         {0, 0, 0, 1, 1, 2, 2},
+         -1},
+        {"top within 0.001 mm",
+         {2.0000000001, 3.9999995},
+         {0, 2000, 2000.0004f, 5994, 6000},
+         0,
+         {0, 0, 0, 1, 1},
+         -1},
+        {"one point above", {5.999}, {0, 5994, 6000}, 0, {0, 0, -1}, -1},
+        {"two points above", {5.99}, {0, 5994, 6000}, loads::kRackRsuPointsAbove, {}, -1},
+        {"a point passes two tops", {3, 0.004, 2.996}, {0, 3000, 3006}, loads::kRackRsuEmptyRegion, {}, 1},
+        {"short region with its points",
+         {3, 0.004, 2.996},
+         {0, 3000, 3000.6f, 3004, 3004.6f},
+         0,
+         {0, 0, 1, 1, 2},
+         -1},
+        {"no regions", {}, {0, 6000}, loads::kRackRsuBadRegions, {}, -1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        LoadModel m = NewRack(6);
+        SetRegions(m, row.lengths);
+        std::vector<int> regions;
+        int empty = -2;
+        ASSERT_EQ(loads::AssignRackRegions(m, row.positions, regions, empty), row.outcome);
+        EXPECT_EQ(empty, row.empty);
+        if (row.outcome == 0) {
+            EXPECT_EQ(regions, row.regions);
+        }
+    }
+}
+
+// Combinations and self weight on the cantilever, factors 1 unless named:
+//   case 1 self weight n = -0.4 kN/m (γf 1.05); case 2 self weight too, n = -1 kN/m (γf 1.2);
+//   case 3 P at the top Q = 10 kN (reduction 0.5); case 4 q = 2 kN/m.
+//   Combination 1: ψ (0.5, 1, 0, 0): N(0) = -0.525 * 2400 - 1.2 * 6000 = -8460;
+//   combination 2: ψ (0, 0, 1, 1): Q(0) = 10 000 + 12 000 = 22 000, N = 0.
+//   Only case 1 gives the self-weight parts, γf alone: N(0) = 1.05 * -2400 = -2520;
+//   self-weight deflection 0 (axial). Largest deflection (combination 2) at the highest
+//   result point of case 1, x = 5994 (case 1 has no point at the top), with
+//   v_P(x) = P x^2 (3L - x) / 6EI = 34.8990 and v_q(x) = q x^2 (6L^2 - 4Lx + x^2) / 24EI
+//   = 15.7072: 0.5 * 34.8990 + 15.7072 = 33.1567 mm (reduction, no γf).
+TEST(RackRsu, TwoSelfWeightCasesAndTwoCombinations) {
+    LoadModel m = NewRack(6);
+    m.Supports = {Clamp(0)};
+    AddCases(m, {{Axial(6, -0.4), Fields(0, "1.05", "1", true)},
+                 {Axial(6, -1), Fields(0, "1.2", "1", true)},
+                 {Point(6, 0, 10, 0), Fields(1, "1", "0.5")},
+                 {Transverse(6, 2), Fields(2, "1", "1")}});
+    SetCombinations(m, 2, {0.5, 1, 0, 0, 0, 0, 1, 1});
+
+    RackRsu e;
+    ASSERT_EQ(loads::CreateRackRsu(m, e), loads::kRackRsuCreated);
+    ExpectEntry(e.Envelope[0][loads::kRackNmin], {-8460, 0, 0, 0, 0, 0}, "Nmin");
+    ExpectEntry(e.SelfWeightParts[0][loads::kRackNmin], {-2520, 0, 0, 0, 0, 0}, "Nmin self");
+    ExpectEntry(e.Envelope[0][loads::kRackMaxShear], {0, 22000, -96000, 0, 0, 0}, "|Q|max");
+    ExpectEntry(e.SelfWeightParts[0][loads::kRackMaxShear], {-2520, 0, 0, 0, 0, 0}, "|Q|max self");
+    EXPECT_NEAR(e.MaxDeflection, 33.1567, 1e-4);
+    EXPECT_NEAR(e.SelfWeightDeflection, 0, 1e-9);
+}
+
+// Refusals: the box the frame shows for each (or none where the analysis showed its own),
+// and the previous envelope kept.
+TEST(RackRsu, RefusalsKeepThePreviousEnvelope) {
+    struct Row {
+        const char* what;
+        void (*change)(LoadModel&);
+        int outcome;
+        std::vector<std::string> analysisBoxes;  // shown by the analysis of the cases
+        std::string frameBox;                    // the frame's box for the outcome
+        int flags;
+    };
+    const std::vector<Row> rows = {
+        {"regions not applied",
+         [](LoadModel& m) { m.RegionsApplied = 0; },
+         loads::kRackRsuNoBracing,
+         {},
+         "Не заданы раскрепления, РСУ не создаются",
+         kErrorBox},
+        {"no combinations",
+         [](LoadModel& m) { m.Combinations.Count = 0; },
+         loads::kRackRsuNoCombinations,
+         {},
+         "Не заданы сочетания загружений, РСУ не создаются",
+         kWarningBox},
+        // With neither, only the combinations refusal.
+        {"neither",
+         [](LoadModel& m) {
+             m.Combinations.Set = 0;
+             m.RegionsApplied = 0;
+         },
+         loads::kRackRsuNoCombinations,
+         {},
+         "Не заданы сочетания загружений, РСУ не создаются",
+         kWarningBox},
+        {"no supports",
+         [](LoadModel& m) { m.Supports.clear(); },
+         loads::kRackRsuNoSupports,
+         {},
+         "На стойке не заданы опоры",
+         kErrorBox},
+        {"a failing case, even with ψ = 0",
+         [](LoadModel& m) {
+             const double inf = std::numeric_limits<double>::infinity();
+             m.Store.QLoads[0].Value1 = inf;
+         },
+         loads::kRackRsuCaseFailed,
+         {"В исходных данных расчета есть нечисловое или бесконечное значение"},
+         "",
+         0},
+        {"every case empty",
+         [](LoadModel& m) {
+             m = NewRack(6);
+             m.Supports = {Clamp(0)};
+             AddCases(m, {{CaseLoads{}, Fields(0, "1", "1")}, {CaseLoads{}, Fields(0, "1", "1")}});
+             SetCombinations(m, 1, {1, 0});
+         },
+         loads::kRackRsuNoResults,
+         {"В загружении 1 не задан ни один из видов нагрузки",
+          "В загружении 2 не задан ни один из видов нагрузки"},
+         "",
+         0},
+        {"a region without a point",
+         [](LoadModel& m) {
+             SetRegions(m, {5.995, 0.005});
+         },
+         loads::kRackRsuEmptyRegion,
+         {},
+         "На участке стойки 2 нет ни одной точки результатов расчета, РСУ не создаются",
+         kErrorBox},
+        {"tops below the height",
+         [](LoadModel& m) {
+             SetRegions(m, {3, 2.98});
+         },
+         loads::kRackRsuPointsAbove,
+         {},
+         "RackLoadFrame::BitBtn_CreateRSUClick:Программная ошибка",
+         kErrorBox},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        LoadModel m = NewRack(6);
+        m.Supports = {Clamp(0)};
+        // Case 2 has ψ = 0: it is solved all the same.
+        AddCases(m, {{Axial(6, -1), Fields(0, "1", "1")}, {Transverse(6, 2), Fields(0, "1", "1")}});
+        SetCombinations(m, 1, {1, 0});
+        row.change(m);
+        RackRsu e = Marked();
+        {
+            testing_support::ScriptedMessageBoxes boxes;
+            for (const std::string& text : row.analysisBoxes) boxes.Expect(text, " ", kErrorBox);
+            EXPECT_EQ(loads::CreateRackRsu(m, e), row.outcome);
+        }
+        ExpectMarked(e);
+        const loads::RackRsuMessage message = loads::RackRsuRefusalMessage(m, row.outcome);
+        EXPECT_EQ(message.Text, row.frameBox);
+        EXPECT_EQ(message.Flags, row.flags);
+    }
+}
+
+// A case without loads adds nothing; the others still make the envelope. Case 2 is empty
+// (its box once); case 1 q = 2 kN/m gives Q(0) = 12 000, M(0) = -36 000 N*m.
+TEST(RackRsu, ACaseWithoutLoadsAddsNothing) {
+    LoadModel m = NewRack(6);
+    m.Supports = {Clamp(0)};
+    AddCases(m, {{Transverse(6, 2), Fields(0, "1", "1")}, {CaseLoads{}, Fields(0, "1", "1")}});
+    SetCombinations(m, 1, {1, 1});
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.Expect("В загружении 2 не задан ни один из видов нагрузки", " ", kErrorBox);
+    RackRsu e;
+    ASSERT_EQ(loads::CreateRackRsu(m, e), loads::kRackRsuCreated);
+    ExpectEntry(e.Envelope[0][loads::kRackMaxShear], {0, 12000, -36000, 0, 0, 0}, "|Q|max");
+}
+
+// The view of a combination: two cases with γf 1.05 and 1.2, ψ (1, 0.9), sampled at the
+// points of case 1. Every value is 1.05·v1 + 1.2·0.9·v2, the deflection included:
+//   case 1 P = 10 kN at the top: Q = 10 000, M(0) = -60 kN*m, v(top) = 34.951 mm;
+//   case 2 q = 2 kN/m: Q(0) = 12 000, M(0) = -36 kN*m, v(top) = 15.728 mm.
+//   Q(0) = 10 500 + 12 960 = 23 460; My(0) = -63 000 - 38 880 = -101 880 N*m;
+//   v(top) = 1.05 * 34.951 + 1.08 * 15.728 = 53.685 mm (extreme rounded to 2 decimals:
+//   53.69). An empty third case adds nothing.
+TEST(RackRsu, CombinationCurvesForTheView) {
+    LoadModel m = NewRack(6);
+    m.Supports = {Clamp(0)};
+    AddCases(m, {{Point(6, 0, 10, 0), Fields(0, "1.05", "1")},
+                 {Transverse(6, 2), Fields(1, "1.2", "1")},
+                 {CaseLoads{}, Fields(2, "1", "1")}});
+    SetCombinations(m, 1, {1, 0.9, 1});
+    const std::vector<float> positions =
+        loads::ResultPositions(m.CaseAt(0), m.Supports, m.L, loads::kResultPointsPerRegion);
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.Expect("В загружении 3 не задан ни один из видов нагрузки", " ", kErrorBox);
+    loads::ResultCurves curves;
+    ASSERT_EQ(loads::CombinationCurves(m, 0, positions, curves), 0);
+    ASSERT_EQ(curves.Count(), static_cast<int>(positions.size()));
+    EXPECT_EQ(curves.Positions.front(), 0);
+    EXPECT_EQ(curves.Positions.back(), 6000);
+    EXPECT_NEAR(curves.Values.front()[loads::kResultQ], 23460, 0.05);
+    EXPECT_NEAR(curves.Values.front()[loads::kResultMy], -101880, 0.05);
+    EXPECT_NEAR(std::fabs(curves.Values.back()[loads::kResultDeflection]), 53.685, 1e-3);
+    EXPECT_NEAR(std::max(std::fabs(curves.Max[loads::kResultDeflection]),
+                         std::fabs(curves.Min[loads::kResultDeflection])),
+                53.69, 1e-4);
+}
+
+}  // namespace
