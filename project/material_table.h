@@ -16,6 +16,9 @@ inline constexpr int kMaterialTableSize = 10;
 struct MaterialTable {
     std::array<sectiondata::MaterialRecord, kMaterialTableSize> records{};
     std::int32_t current = 0;
+    // Bytes 12..15 of each record, which its layout leaves open: kept as a
+    // project file gave them and written back unchanged.
+    std::array<std::array<std::uint8_t, 4>, kMaterialTableSize> open{};
 
     // The current record; an index outside the table reads record 0.
     const sectiondata::MaterialRecord& Current() const {

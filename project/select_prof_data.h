@@ -257,6 +257,10 @@ struct MainWindowState {
     std::int32_t ShownItem = 0;                 // row of the loaded series that the frames show
     sectiondata::SectionRecord ShownSection{};  // section of the last check run
     std::int32_t ShownSectionKind = 0;          // its section family code, 0 = none
+    // The bytes the layouts of the shown section (81..87) and of the weld
+    // parameters (1..7) leave open, as a project file gave them.
+    std::array<std::uint8_t, 7> ShownSectionOpen{};
+    std::array<std::uint8_t, 7> WeldParamOpen{};
     std::uint8_t ProjectModified = 0;
     std::uint8_t ReportAllowed = 0;  // a check or selection has run
     std::uint8_t LoadsEdited = 0;

@@ -1,0 +1,458 @@
+// The project streams: the file of a project byte for byte as the layout
+// tables give it, round trips of every section kind and source, and damaged
+// files refused before anything is kept.
+#include "project/project_streams.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/core/message_log.h"
+#include "tests/project/project_samples.h"
+
+namespace fs = std::filesystem;
+using namespace project;
+using project_samples::FileOf;
+using project_samples::ReadBytes;
+using project_samples::ReadOutcome;
+using project_samples::SampleProject;
+using project_samples::SampleShape;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+template <typename T>
+T At(const Bytes& b, std::size_t offset) {
+    T v;
+    std::memcpy(&v, b.data() + offset, sizeof v);
+    return v;
+}
+template <typename T>
+void Put(Bytes& b, std::size_t offset, T v) {
+    std::memcpy(b.data() + offset, &v, sizeof v);
+}
+
+// Directory entry e: name at 68 + 104e, start +32, end +36, values +40.
+std::size_t Entry(int e) {
+    return 68 + 104 * static_cast<std::size_t>(e);
+}
+std::string EntryName(const Bytes& b, int e) {
+    return reinterpret_cast<const char*>(b.data() + Entry(e));
+}
+std::int32_t Value(const Bytes& b, int e, int v) {
+    return At<std::int32_t>(b, Entry(e) + 40 + 4 * static_cast<std::size_t>(v));
+}
+std::int32_t StreamSize(const Bytes& b, int e) {
+    return At<std::int32_t>(b, Entry(e) + 36) - At<std::int32_t>(b, Entry(e) + 32);
+}
+
+class StreamsTest : public ::testing::Test {
+  protected:
+    StreamsTest() { previousSink = platform::SetMessageLogSink(&log); }
+    ~StreamsTest() override { platform::SetMessageLogSink(previousSink); }
+
+    std::vector<std::string> LogTexts() const {
+        std::vector<std::string> out;
+        for (const auto& l : log.Lines()) out.push_back(l.text);
+        return out;
+    }
+
+    platform::HeadlessLogSink log;
+    platform::MessageLogSink* previousSink = nullptr;
+};
+
+// A new project saved at once: "SELECTPROF" holds the block and two
+// material records, 494,568 + 2 x 72 = 494,712 bytes from 104,068, to
+// 598,780; "DATABEAM" the 128-byte header of a model without cases, with
+// q 0, p 100, r 0, version 1; the file 598,780 + 128 = 598,908 bytes.
+TEST_F(StreamsTest, NewProjectFollowsTheLayout) {
+    const fs::path dir = fs::path(::testing::TempDir()) / "streams_new";
+    fs::create_directories(dir);
+    const fs::path file = dir / "new.pwkS";
+    ProjectImage fresh;
+    ArchiveHandle a = ArchiveOpen(file.string(), "w");
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(WriteProjectStreams(a, fresh.Source()));
+    ASSERT_EQ(ArchiveClose(a), kArchiveOk);
+
+    std::ifstream in(file, std::ios::binary);
+    const Bytes b{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    fs::remove_all(dir);
+    ASSERT_EQ(b.size(), 598908u);
+    EXPECT_EQ(At<std::int32_t>(b, 0), 1);
+    EXPECT_EQ(At<std::int32_t>(b, 32), 2);
+    EXPECT_EQ(At<std::int32_t>(b, 64), 598908);
+
+    EXPECT_EQ(EntryName(b, 0), "SELECTPROF");
+    EXPECT_EQ(At<std::int32_t>(b, Entry(0) + 24), 0);
+    EXPECT_EQ(At<std::int32_t>(b, Entry(0) + 32), 104068);
+    EXPECT_EQ(At<std::int32_t>(b, Entry(0) + 36), 598780);
+    const std::int32_t selectProf[16] = {1, 0, 0, 0, 0};
+    for (int v = 0; v < 16; ++v) EXPECT_EQ(Value(b, 0, v), selectProf[v]) << v;
+
+    EXPECT_EQ(EntryName(b, 1), "DATABEAM");
+    EXPECT_EQ(At<std::int32_t>(b, Entry(1) + 32), 598780);
+    EXPECT_EQ(At<std::int32_t>(b, Entry(1) + 36), 598908);
+    const std::int32_t dataBeam[16] = {0, 100, 0, 1};
+    for (int v = 0; v < 16; ++v) EXPECT_EQ(Value(b, 1, v), dataBeam[v]) << v;
+    EXPECT_EQ(At<std::int32_t>(b, 598780 + 0), 0);     // q
+    EXPECT_EQ(At<std::int32_t>(b, 598780 + 16), 100);  // p
+    EXPECT_EQ(EntryName(b, 2), "*");
+}
+
+// Sizes of the streams by the records stored: "SELECTPROF" 494,712, plus
+// 216 for a welded I-beam, 88 for a shown section, 72 for weld parameters;
+// the beam 128 + 14,000 + 32s + 49q + 8rq and the rack 2,512 + 14,400 +
+// 32s + 49q + 8rq when q > 0 (p = 100: 4 x 3,200 of records, 400 + 800 or
+// 800 + 800 beside them; per case 4 + 1 + 8 + 8 + 28 = 49).
+TEST_F(StreamsTest, StreamSizesFollowTheRecordsStored) {
+    const struct {
+        int kind, source;
+        bool optional;
+        int q, s, r;
+        std::int32_t selectProf, model;
+    } cases[] = {
+        {0, 0, false, 0, 0, 0, 494712, 128},
+        {2, 0, true, 1, 0, 0, 494712 + 216 + 88 + 72, 128 + 14000 + 49},
+        {1, 1, true, 3, 2, 0, 494712 + 160, 128 + 14000 + 64 + 147},  // supports, no combination
+        {4, 1, false, 2, 1, 4, 494712, 128 + 14000 + 32 + 98 + 64},
+        {3, 2, true, 3, 2, 2, 494712 + 160, 2512 + 14400 + 64 + 147 + 48},
+        {2, 2, false, 100, 100, 100, 494712 + 216, 2512 + 14400 + 3200 + 4900 + 80000},
+    };
+    for (const auto& c : cases) {
+        SampleShape shape;
+        shape.sectionKind = c.kind;
+        shape.source = c.source;
+        shape.optional = c.optional;
+        shape.cases = c.q;
+        shape.supports = c.s;
+        shape.combinations = c.r;
+        ProjectImage p = SampleProject(shape);
+        const Bytes b = FileOf(p);
+        ASSERT_FALSE(b.empty());
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " source " << c.source << " q " << c.q);
+        EXPECT_EQ(At<std::int32_t>(b, 32), 2);
+        EXPECT_EQ(StreamSize(b, 0), c.selectProf);
+        EXPECT_EQ(EntryName(b, 1), c.source == 2 ? "DATARACK" : "DATABEAM");
+        EXPECT_EQ(StreamSize(b, 1), c.model);
+        EXPECT_EQ(b.size(), 104068u + static_cast<std::size_t>(c.selectProf + c.model));
+        EXPECT_EQ(Value(b, 1, 3), c.source == 2 ? 0 : 1) << "only the beam stream has a version";
+    }
+}
+
+// A welded I-beam with every optional record: the settings follow the two
+// material records, then the shown section, then the weld parameters.
+// From 104,068 + 494,568 = 598,636: materials at 598,636 and 598,708, the
+// settings at 598,780 (lambda0 at +8), the section at 598,996, the weld
+// parameters at 599,084 (Rwf at +8).
+TEST_F(StreamsTest, OptionalRecordsFollowTheMaterialsInOrder) {
+    SampleShape shape;
+    shape.sectionKind = 2;
+    ProjectImage p = SampleProject(shape);
+    const Bytes b = FileOf(p);
+    EXPECT_EQ(Value(b, 0, 2), 2);
+    EXPECT_EQ(Value(b, 0, 3), 1);
+    EXPECT_EQ(Value(b, 0, 4), 1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(b.data() + 598708)), "C345");
+    EXPECT_EQ(At<double>(b, 598708 + 40), 340.0);  // Ry of entry 1
+    EXPECT_EQ(b[598708 + 15], 5) << "open bytes of a material record";
+    EXPECT_EQ(At<double>(b, 598780 + 8), 125.0);
+    EXPECT_EQ(At<double>(b, 598996 + 8), 500.0);  // hw
+    EXPECT_EQ(b[598996 + 87], 1) << "open bytes of the section";
+    EXPECT_EQ(At<double>(b, 599084 + 8), 215.0);
+    EXPECT_EQ(b[599084 + 7], 13) << "open bytes of the weld parameters";
+}
+
+// Every section kind with every source, with and without the optional
+// records: read back equal, and written again to the same bytes.
+TEST_F(StreamsTest, RoundTripsKeepEveryByte) {
+    for (int kind = 0; kind <= 4; ++kind)
+        for (int source = 0; source <= 2; ++source)
+            for (bool optional : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "kind " << kind << " source " << source << " optional " << optional);
+                SampleShape shape;
+                shape.sectionKind = kind;
+                shape.source = source;
+                shape.optional = optional;
+                ProjectImage p = SampleProject(shape);
+                const Bytes first = FileOf(p);
+                ProjectImage read;
+                ASSERT_EQ(ReadBytes(first, read), ReadOutcome::Read);
+                EXPECT_TRUE(project_samples::SameProject(p, read));
+                EXPECT_EQ(read.hasWeldSettings, kind == 2);
+                EXPECT_EQ(read.hasWeldParam, optional);
+                EXPECT_EQ(FileOf(read), first);
+            }
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+// The model streams as older or incomplete files hold them.
+TEST_F(StreamsTest, ModelStreamVariants) {
+    SampleShape shape;
+    shape.source = 1;
+    ProjectImage p = SampleProject(shape);
+    const Bytes b = FileOf(p);
+    const std::size_t beam = 104068 + 494712 + 88 + 72;
+    ASSERT_EQ(At<std::int32_t>(b, Entry(1) + 32), static_cast<std::int32_t>(beam));
+
+    // A version other than 1 has no place codes and distances (100 x 4 +
+    // 100 x 8 = 1,200 bytes after the regions and q loads); they read as 0.
+    Bytes older(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(beam + 128 + 6400));
+    older.insert(older.end(), b.begin() + static_cast<std::ptrdiff_t>(beam + 128 + 7600), b.end());
+    Put<std::int32_t>(older, Entry(1) + 36, At<std::int32_t>(b, Entry(1) + 36) - 1200);
+    Put<std::int32_t>(older, Entry(1) + 40 + 12, 0);
+    ProjectImage read;
+    ASSERT_EQ(ReadBytes(older, read), ReadOutcome::Read);
+    ProjectImage expected = SampleProject(shape);
+    expected.beam.PlaceCodes.fill(0);
+    expected.beam.Distances.fill(0);
+    EXPECT_EQ(read.beam, expected.beam);
+
+    // Without a model stream the model stays as New left it, with no support.
+    Bytes none = b;
+    std::memcpy(none.data() + Entry(1), "OTHER", 6);
+    ProjectImage withoutModel;
+    withoutModel.beamHeader.SupportCount = 5;
+    ASSERT_EQ(ReadBytes(none, withoutModel), ReadOutcome::Read);
+    EXPECT_FALSE(withoutModel.beamRead);
+    EXPECT_EQ(withoutModel.beamHeader.SupportCount, 0);
+    EXPECT_EQ(withoutModel.beamHeader.CaseCount, 0);
+    EXPECT_EQ(withoutModel.beam, LoadModelArrays{});
+
+    // A stream whose writing never ended (end offset 0) counts as missing.
+    Bytes unfinished = b;
+    Put<std::int32_t>(unfinished, Entry(1) + 36, 0);
+    ProjectImage unfinishedRead;
+    EXPECT_EQ(ReadBytes(unfinished, unfinishedRead), ReadOutcome::Read);
+    EXPECT_FALSE(unfinishedRead.beamRead);
+}
+
+// A file whose current material lies past entry 1 keeps it when written
+// again: the records up to the current one are stored.
+TEST_F(StreamsTest, CurrentMaterialBeyondTheSecondIsStored) {
+    ProjectImage p = SampleProject({});
+    p.materials.current = 3;
+    p.materials.records[3].SetGradeKeyBytes("C390");
+    const Bytes b = FileOf(p);
+    EXPECT_EQ(Value(b, 0, 0), 3);
+    EXPECT_EQ(Value(b, 0, 1), 3);
+    ProjectImage read;
+    ASSERT_EQ(ReadBytes(b, read), ReadOutcome::Read);
+    EXPECT_EQ(read.materials.Current().GradeKeyBytes(), "C390");
+}
+
+// --- Damaged files -----------------------------------------------------------------------
+
+// The sample the damage is done to: a rolled I-beam whose forces come from
+// the beam model (q 3, s 2, r 2) with the shown section and the weld
+// parameters. "SELECTPROF" [104,068, 598,940) (494,712 + 88 + 72 bytes),
+// "DATABEAM" [598,940, 613,327) (128 + 14,000 + 64 + 147 + 48); in the
+// model, the case kinds at 598,940 + 128 + 14,000 + 64 = 613,132, the flags
+// at 613,144, the offsets rows at 613,147 + 24 + 24 = 613,195, the place
+// codes at 598,940 + 128 + 6,400 = 605,468.
+constexpr std::size_t kProf = 104068;
+constexpr std::size_t kBeam = 598940;
+constexpr std::size_t kEnd = 613327;
+
+Bytes DamageBase() {
+    SampleShape shape;
+    shape.source = 1;
+    ProjectImage p = SampleProject(shape);
+    return FileOf(p);
+}
+
+Bytes RackBase() {
+    SampleShape shape;
+    shape.source = 2;
+    ProjectImage p = SampleProject(shape);
+    return FileOf(p);
+}
+
+struct Damage {
+    const char* what;
+    std::function<Bytes()> file;
+    ReadOutcome outcome;
+    const char* line;  // the blue line of the stream that failed
+};
+
+constexpr const char* kProfLine = "Ошибка при чтении проекта из архива ";
+constexpr const char* kBeamLine = "Ошибка при чтении данных о балке из архива ";
+constexpr const char* kRackLine = "Ошибка при чтении данных о стойке из архива ";
+
+Bytes Truncated(std::size_t size) {
+    Bytes b = DamageBase();
+    b.resize(size);
+    return b;
+}
+template <typename T>
+std::function<Bytes()> With(std::initializer_list<std::pair<std::size_t, T>> changes, Bytes (*base)() = DamageBase) {
+    std::vector<std::pair<std::size_t, T>> list(changes);
+    return [list, base] {
+        Bytes b = base();
+        for (const auto& [offset, value] : list) Put(b, offset, value);
+        return b;
+    };
+}
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+std::vector<Damage> Damages() {
+    const std::size_t v0 = Entry(0) + 40, v1 = Entry(1) + 40;
+    return {
+        {"empty file", [] { return Bytes{}; }, ReadOutcome::ArchiveRefused, nullptr},
+        {"cut at 67", [] { return Truncated(67); }, ReadOutcome::ArchiveRefused, nullptr},
+        {"cut at 104,067", [] { return Truncated(104067); }, ReadOutcome::ArchiveRefused, nullptr},
+        {"cut inside SELECTPROF", [] { return Truncated(kProf + 300000); }, ReadOutcome::StreamsRefused, kProfLine},
+        {"cut inside DATABEAM", [] { return Truncated(kBeam + 1000); }, ReadOutcome::StreamsRefused, kBeamLine},
+        {"one byte short", [] { return Truncated(kEnd - 1); }, ReadOutcome::StreamsRefused, kBeamLine},
+        {"marker 2", With<std::int32_t>({{0, 2}}), ReadOutcome::ArchiveRefused, nullptr},
+        {"1001 entries in use", With<std::int32_t>({{32, 1001}}), ReadOutcome::ArchiveRefused, nullptr},
+        {"-1 entries in use", With<std::int32_t>({{32, -1}}), ReadOutcome::ArchiveRefused, nullptr},
+        {"entry past the file", With<std::int32_t>({{Entry(0) + 36, kEnd + 1}}), ReadOutcome::StreamsRefused,
+         kProfLine},
+        {"entry ending before it starts", With<std::int32_t>({{Entry(0) + 36, kProf - 1}}),
+         ReadOutcome::StreamsRefused, kProfLine},
+        {"model entry starting in the directory", With<std::int32_t>({{Entry(1) + 32, 100}}),
+         ReadOutcome::StreamsRefused, kBeamLine},
+        {"SELECTPROF missing",
+         [] {
+             Bytes b = DamageBase();
+             b[Entry(0) + 9] = 'X';
+             return b;
+         },
+         ReadOutcome::StreamsRefused, kProfLine},
+        {"ElementCount 101", With<std::int32_t>({{kProf + 0, 101}}), ReadOutcome::StreamsRefused, kProfLine},
+        {"ElementCount -1", With<std::int32_t>({{kProf + 0, -1}}), ReadOutcome::StreamsRefused, kProfLine},
+        {"RsuCount 51", With<std::int32_t>({{kProf + 8 + 4 * 99, 51}}), ReadOutcome::StreamsRefused, kProfLine},
+        {"RsuSource 3", With<std::int32_t>({{kProf + 287712, 3}}), ReadOutcome::StreamsRefused, kProfLine},
+        {"ComposedKind 3 of a composed beam",
+         With<std::int32_t>({{kProf + 494480, 4}, {v0 + 8, 4}, {kProf + 287652, 3}}), ReadOutcome::StreamsRefused,
+         kProfLine},
+        {"grade without terminator",
+         [] {
+             Bytes b = DamageBase();
+             std::memset(b.data() + kProf + 494502, 'A', 10);
+             return b;
+         },
+         ReadOutcome::StreamsRefused, kProfLine},
+        {"value 0 = 10", With<std::int32_t>({{v0 + 0, 10}}), ReadOutcome::StreamsRefused, kProfLine},
+        {"value 0 = 2 without a third record", With<std::int32_t>({{v0 + 0, 2}}), ReadOutcome::StreamsRefused,
+         kProfLine},
+        {"value 1 above value 0", With<std::int32_t>({{v0 + 4, 2}}), ReadOutcome::StreamsRefused, kProfLine},
+        {"value 2 not the section kind", With<std::int32_t>({{v0 + 8, 1}}), ReadOutcome::StreamsRefused, kProfLine},
+        {"value 3 = 5", With<std::int32_t>({{v0 + 12, 5}}), ReadOutcome::StreamsRefused, kProfLine},
+        {"value 4 not WeldParamsSet", With<std::int32_t>({{kProf + 245264, 0}}), ReadOutcome::StreamsRefused,
+         kProfLine},
+        {"gamma_c NaN", With<double>({{kProf + 408, kNaN}}), ReadOutcome::StreamsRefused, kProfLine},
+        {"L of element 1 infinite", With<double>({{kProf + 416, kInf}}), ReadOutcome::StreamsRefused, kProfLine},
+        {"N of a counted row NaN", With<double>({{kProf + 4416, kNaN}}), ReadOutcome::StreamsRefused, kProfLine},
+        {"Ry of a material record NaN", With<double>({{kProf + 494568 + 72 + 40, kNaN}}),
+         ReadOutcome::StreamsRefused, kProfLine},
+        {"shown section height infinite", With<double>({{kProf + 494712 + 8, -kInf}}), ReadOutcome::StreamsRefused,
+         kProfLine},
+        {"weld Rwf NaN", With<double>({{kProf + 494712 + 88 + 8, kNaN}}), ReadOutcome::StreamsRefused, kProfLine},
+        {"q = 101", With<std::int32_t>({{kBeam + 0, 101}, {v1 + 0, 101}}), ReadOutcome::StreamsRefused, kBeamLine},
+        {"q differs from the directory", With<std::int32_t>({{v1 + 0, 2}}), ReadOutcome::StreamsRefused, kBeamLine},
+        {"p = 99", With<std::int32_t>({{kBeam + 16, 99}, {v1 + 4, 99}}), ReadOutcome::StreamsRefused, kBeamLine},
+        {"s = 101", With<std::int32_t>({{kBeam + 20, 101}}), ReadOutcome::StreamsRefused, kBeamLine},
+        {"r huge", With<std::int32_t>({{kBeam + 24, 0x7fffffff}, {v1 + 8, 0x7fffffff}}),
+         ReadOutcome::StreamsRefused, kBeamLine},
+        {"r = -1", With<std::int32_t>({{kBeam + 24, -1}, {v1 + 8, -1}}), ReadOutcome::StreamsRefused, kBeamLine},
+        {"member length NaN", With<double>({{kBeam + 8, kNaN}}), ReadOutcome::StreamsRefused, kBeamLine},
+        {"region start infinite", With<double>({{kBeam + 128, kInf}}), ReadOutcome::StreamsRefused, kBeamLine},
+        {"case kind 3", With<std::int32_t>({{613132, 3}}), ReadOutcome::StreamsRefused, kBeamLine},
+        {"self-weight flag 2", With<std::uint8_t>({{613144, 2}}), ReadOutcome::StreamsRefused, kBeamLine},
+        {"offsets row above p", With<std::int32_t>({{613195, 101}}), ReadOutcome::StreamsRefused, kBeamLine},
+        {"offsets row decreasing", With<std::int32_t>({{613195 + 28 + 4, 0}, {613195 + 4, 1}}),
+         ReadOutcome::StreamsRefused, kBeamLine},
+        {"place code 10", With<std::int32_t>({{605468, 10}}), ReadOutcome::StreamsRefused, kBeamLine},
+        {"rack regions 101", With<std::int32_t>({{kBeam + 28, 101}}, RackBase), ReadOutcome::StreamsRefused,
+         kRackLine},
+    };
+}
+
+TEST_F(StreamsTest, DamagedFilesAreRefused) {
+    // The sample itself reads, and its offsets are those of the comment.
+    const Bytes base = DamageBase();
+    ASSERT_EQ(base.size(), kEnd);
+    ProjectImage good;
+    ASSERT_EQ(ReadBytes(base, good), ReadOutcome::Read);
+    ASSERT_EQ(At<std::int32_t>(base, 613132 + 4), 1);  // kind of case 2
+    ASSERT_EQ(At<std::int32_t>(base, 613195 + 28 + 4), 1);
+    ASSERT_EQ(At<std::int32_t>(base, 605468 + 4), 0);
+    ProjectImage goodRack;
+    ASSERT_EQ(ReadBytes(RackBase(), goodRack), ReadOutcome::Read);
+
+    for (const Damage& d : Damages()) {
+        log.Clear();
+        ProjectImage image;
+        EXPECT_EQ(ReadBytes(d.file(), image), d.outcome) << d.what;
+        if (d.line == nullptr)
+            EXPECT_TRUE(log.Lines().empty()) << d.what;
+        else
+            EXPECT_EQ(LogTexts(), std::vector<std::string>{d.line}) << d.what;
+    }
+}
+
+// --- Writing ---------------------------------------------------------------------------------
+
+// A write that comes up short fails the writer with the stream's blue line
+// only; the stream's end records what reached the file.
+TEST_F(StreamsTest, ShortWritesFailWithTheBlueLine) {
+    ProjectImage p = SampleProject({});
+    const struct {
+        std::size_t limit;
+        const char* line;
+    } cases[] = {{104068 + 1000, "Ошибка при записи проекта в архив "},
+                 {104068 + 494872 + 100, "Ошибка при записи данных о балке в архив "}};
+    for (const auto& c : cases) {
+        log.Clear();
+        Bytes bytes;
+        const ArchiveHandle a =
+            ArchiveCreateStorage(std::make_unique<project_samples::LimitedMemoryStorage>(bytes, c.limit));
+        ASSERT_TRUE(a);
+        EXPECT_FALSE(WriteProjectStreams(a, p.Source()));
+        EXPECT_EQ(ArchiveClose(a), kArchiveOk);
+        EXPECT_EQ(LogTexts(), std::vector<std::string>{c.line});
+        EXPECT_EQ(log.Lines()[0].colour, platform::LogColour::Blue);
+    }
+    // The stream closed with the archive ends where its bytes end.
+    Bytes bytes;
+    const ArchiveHandle a =
+        ArchiveCreateStorage(std::make_unique<project_samples::LimitedMemoryStorage>(bytes, 104068 + 4));
+    int status = -1;
+    Stream s = StreamOpenWrite(a, "S", 0, StreamValues{}, status);
+    EXPECT_EQ(StreamWrite("0123456789", 1, 10, s), 4);
+    ASSERT_EQ(ArchiveClose(a), kArchiveOk);
+    EXPECT_EQ(At<std::int32_t>(bytes, Entry(0) + 36), 104072);
+    EXPECT_EQ(At<std::int32_t>(bytes, 64), 104072);
+}
+
+// A refused write stream: the red line of the archive, then the blue one;
+// the model stream is not attempted.
+TEST_F(StreamsTest, RefusedWriteStreamsLogBothLines) {
+    ProjectImage p = SampleProject({});
+    Bytes bytes;
+    const ArchiveHandle a = ArchiveCreateMemory(bytes);
+    int status = -1;
+    ASSERT_NE(StreamOpenWrite(a, "OTHER", 0, StreamValues{}, status), nullptr);
+    EXPECT_FALSE(WriteProjectStreams(a, p.Source()));
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[0].text, "Ошибка при открытии данных на запись: Данные уже открыты на запись");
+    EXPECT_EQ(log.Lines()[0].colour, platform::LogColour::Red);
+    EXPECT_EQ(log.Lines()[1].text, "Ошибка при записи проекта в архив ");
+    EXPECT_EQ(log.Lines()[1].colour, platform::LogColour::Blue);
+    ArchiveClose(a);
+}
+
+}  // namespace
