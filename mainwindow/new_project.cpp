@@ -7,22 +7,33 @@
 #include "sectiondata/common/messages.h"
 
 int TSelectProfilSectForm::NewProject() {
-    project::SelectProfData& d = *ProfData;
-    const int ask = platform::kMbYesNo | platform::kMbIconQuestion;
-    if (d.ElementCount > 0) {
-        if (platform::MessageBox("Закрыть текущий проект?", " ", ask) == platform::kIdNo) return 1;
-        if (State.ProjectModified == 1 &&
-            platform::MessageBox("Текущий проект не сохранен, сохранить?", " ", ask) == platform::kIdYes &&
-            Hooks.NSaveClick)
-            Hooks.NSaveClick();
-    }
+    InitTemp();
+    if (AskToCloseProject() != 0) return 1;
+    ResetToNewProject();
+    return 0;
+}
 
+int TSelectProfilSectForm::AskToCloseProject() {
+    if (ProfData->ElementCount <= 0) return 0;
+    const int ask = platform::kMbYesNo | platform::kMbIconQuestion;
+    if (platform::MessageBox("Закрыть текущий проект?", " ", ask) == platform::kIdNo) return 1;
+    // A save the user asked for that does not succeed keeps the project.
+    if (State.ProjectModified == 1 &&
+        platform::MessageBox("Текущий проект не сохранен, сохранить?", " ", ask) == platform::kIdYes &&
+        !NSaveClick())
+        return 1;
+    return 0;
+}
+
+void TSelectProfilSectForm::ResetToNewProject() {
+    project::SelectProfData& d = *ProfData;
     State.ModelName = "Untitled";
     State.ProjectModified = 0;
     State.ReportAllowed = 0;
     State.LoadsEdited = 0;
     State.LengthsApplied = 1;
     State.RsuApplied = 1;
+    State.PlateWidthPrompts = 0;
 
     GroupBox_RSU->setVisible(false);
     CheckBoxAddLimit->SetChecked(false);
@@ -76,7 +87,14 @@ int TSelectProfilSectForm::NewProject() {
     State.ShownSectionKind = 0;
     ComboBox_index_Qy->SetItemIndex(0);
     ComboBox_TypeElemChange();
-    if (Hooks.ResetLoadModels) Hooks.ResetLoadModels();
+    if (Hooks.ResetLoadModels) {
+        Hooks.ResetLoadModels();
+    } else {
+        project::ResetModel(BeamHeader, BeamModel);
+        project::ResetModel(RackHeader, RackModel);
+        BeamArrays = BeamModel.Refs();
+        RackArrays = RackModel.Refs();
+    }
     RadioGroup_Loads->SetItemIndex(0);
     for (QLabel* l : {Label_mass, Label_conditions, Label_add_conditions, Label_edge, Label_edge_step,
                       Label_edge_param, Label_mass_weld, Label_edge_weld, Label_edge_param_weld})
@@ -84,7 +102,6 @@ int TSelectProfilSectForm::NewProject() {
     PageControl_Data->SetActivePage(TabSheet_Common);
     PageControl_Dvutavr->SetActivePage(TabSheet_GOST);
     PageControl_DvutavrChange();
-    return 0;
 }
 
 void TSelectProfilSectForm::NNewClick() {

@@ -169,6 +169,7 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
     NRefProg->OnClick = [this] { NRefProgClick(); };
     BindInputHandlers();
     BindSectionHandlers();
+    BindProjectHandlers();
 
     logSink_ = std::make_unique<gui::RichTextLogSink>(*RichEditOut);
     previousLogSink_ = platform::SetMessageLogSink(logSink_.get());
@@ -178,6 +179,7 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
 
 TSelectProfilSectForm::~TSelectProfilSectForm() {
     FormDestroy();
+    project::ArchiveClose(CurrentArchive);
     sectiondata::SetCurrentMaterialSource(nullptr);
     platform::SetMessageLogSink(previousLogSink_);
     if (CurrentWeldedSection == &WeldedSection) CurrentWeldedSection = nullptr;

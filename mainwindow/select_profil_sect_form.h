@@ -26,7 +26,10 @@
 #include "platform/qt/rich_text.h"
 #include "platform/qt/string_grid.h"
 #include "project/material_table.h"
+#include "project/model_records.h"
+#include "project/project_streams.h"
 #include "project/select_prof_data.h"
+#include "project/stream_archive.h"
 #include "sectiondata/material_record.h"
 #include "sectiondata/section_record.h"
 
@@ -83,11 +86,15 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
         // The composed beam: the second section frame applied again after a
         // run or when a project is filled.
         std::function<void()> SectSelectCom_ParamFrame2Button_ApplyClick0;
-        // Project commands: saving before New, opening the project named on
-        // the command line, resetting both load models.
-        std::function<void()> NSaveClick;
+        // Project commands: opening the project named on the command line,
+        // resetting both load models (and pointing BeamArrays and RackArrays
+        // at them), renewing the model headers just before a project is
+        // written, and loading the models just read into their frames.
         std::function<void()> OpenProjectFromCommandLine;
         std::function<void()> ResetLoadModels;
+        std::function<void()> RenewModelHeaders;
+        std::function<void(const project::BeamModelHeader&, const project::ModelArrayRefs&)> Fill_field_balka;
+        std::function<void(const project::RackModelHeader&, const project::ModelArrayRefs&)> Fill_field_rack;
         // The design-force window: whether it is shown, whether it shows a
         // stress diagram, drawing the stress diagram, and showing and drawing
         // the forces of a row (N, My, Qz, Mz, Qy, qz) in `mode` (0 forces).
@@ -128,9 +135,36 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
 
     // --- Project commands ---------------------------------------------------
     // Resets the window to a new project: 0 done, 1 when the user kept the
-    // current project.
+    // current project or the save asked for did not succeed.
     int NewProject();
     void NNewClick();
+    // Saves the project; true when the file was written.
+    bool NSaveClick();
+    void NSaveAsClick();
+    void NOpenClick();
+    // mode 0: the open dialog; 1: the path on the command line; 2:
+    // `recentPath`, a recent project.
+    void OpenProject(int mode, const QString& recentPath = {});
+    // Names the model after `path` while it is "Untitled".
+    void ModelName(const QString& path);
+    // The file name of `path` without its folder and its last extension.
+    static QString ModelNameOf(const QString& path);
+    void InitTemp();
+    void NFileClick();
+    void NMRU1Click(gui::MenuItem* sender);
+
+    // --- Load models as the project file carries them -----------------------
+    // The headers the window keeps and the references to the models' arrays.
+    // Until the load frames own their models, the arrays are the two plain
+    // records below.
+    project::BeamModelHeader BeamHeader;
+    project::RackModelHeader RackHeader;
+    project::ModelArrayRefs BeamArrays;
+    project::ModelArrayRefs RackArrays;
+    project::LoadModelArrays BeamModel;
+    project::LoadModelArrays RackModel;
+    // The archive that Open and Save keep open (read-only).
+    project::ArchiveHandle CurrentArchive;
 
     // --- Section kind and series ----------------------------------------------
     void RadioButton_DvutavrClick();
@@ -528,6 +562,15 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void OpenManual(const QString& fileName);
     void BindInputHandlers();
     void BindSectionHandlers();
+    void BindProjectHandlers();
+    // New's questions (0 go on, 1 the user keeps the project or the save he
+    // asked for failed) and its reset of the window.
+    int AskToCloseProject();
+    void ResetToNewProject();
+    // A project read from a file into the window's data and models.
+    void CommitProject(project::ProjectImage& image);
+    // The save failed: the box, the project stays modified.
+    bool SaveFailed(const QString& path);
     // The steel panel, its label and table suffix for the grade list of the
     // section kind, kept to the steel the next run uses.
     void ShowSteelOfKind(int gradeList);

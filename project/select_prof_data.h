@@ -266,6 +266,9 @@ struct MainWindowState {
     std::uint8_t LoadsEdited = 0;
     std::uint8_t LengthsApplied = 0;
     std::uint8_t RsuApplied = 0;
+    // 1 when the plate-width rules of a composed beam may ask their
+    // questions; 0 from New and while Open fills the window.
+    std::int32_t PlateWidthPrompts = 0;
     std::int32_t TubeShape = 0;        // 2 square, 3 rectangular, 4 round
     std::int32_t TubeOrientation = 0;  // rectangular tube: 0 as listed, 1 turned by 90 degrees
     std::array<std::uint8_t, kElementKinds> KindsPresent{};

@@ -1,0 +1,321 @@
+// The project commands of the File menu and the tool bar: Open, Save and
+// Save As, the list of recent projects, the window title and the log lines
+// of these commands. New lives with the reset it shares with Open.
+#include <QFile>
+#include <QMenu>
+#include <utility>
+
+#include "mainwindow/select_profil_sect_form.h"
+#include "mainwindow/start_up.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/services.h"
+#include "platform/qt/text.h"
+#include "project/atomic_save.h"
+#include "project/project_streams.h"
+#include "sectiondata/common/messages.h"
+
+namespace {
+
+constexpr const char* kUntitled = "Untitled";
+constexpr int kErrorBox = platform::kMbOk | platform::kMbIconError;
+
+QString ProjectTitle(const std::string& modelName) {
+    return "Ворник, v4.1.2 - [" + gui::ToQ(modelName) + ".pwkS]";
+}
+
+gui::FileDialogOptions ProjectDialog() {
+    gui::FileDialogOptions o;
+    o.filter = "Данные подбора сечений стального проката  (*.pwkS)";
+    o.defaultSuffix = "pwkS";
+    o.overwritePrompt = true;
+    return o;
+}
+
+// The path as the file system takes it.
+std::string FileName(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+void DamagedFileBox(const QString& path) {
+    platform::MessageBox("Файл " + path.toStdString() + " поврежден или не является файлом проекта.", " ",
+                         kErrorBox);
+}
+
+}  // namespace
+
+void TSelectProfilSectForm::BindProjectHandlers() {
+    project::ResetModel(BeamHeader, BeamModel);
+    project::ResetModel(RackHeader, RackModel);
+    BeamArrays = BeamModel.Refs();
+    RackArrays = RackModel.Refs();
+
+    NOpen->OnClick = [this] { NOpenClick(); };
+    NSave->OnClick = [this] { NSaveClick(); };
+    NSaveAs->OnClick = [this] { NSaveAsClick(); };
+    for (gui::MenuItem* item : RecentItems()) item->OnClick = [this, item] { NMRU1Click(item); };
+    QObject::connect(NFile, &QMenu::aboutToShow, this, [this] { NFileClick(); });
+}
+
+// The undo and redo commands stay disabled: nothing keeps snapshots.
+void TSelectProfilSectForm::InitTemp() {
+    for (gui::MenuItem* item : {NUndo, NRedo}) item->setEnabled(false);
+    for (QToolButton* button : {ToolButtonUndo, ToolButtonRedo}) button->setEnabled(false);
+}
+
+// --- Model name and title ------------------------------------------------------------
+
+QString TSelectProfilSectForm::ModelNameOf(const QString& path) {
+    QString name = path.mid(path.lastIndexOf('/') + 1);
+    const int dot = name.lastIndexOf('.');
+    if (dot >= 0) name.truncate(dot);
+    return name;
+}
+
+void TSelectProfilSectForm::ModelName(const QString& path) {
+    if (State.ModelName == kUntitled) State.ModelName = ModelNameOf(path).toStdString();
+}
+
+// --- Save ----------------------------------------------------------------------------
+
+bool TSelectProfilSectForm::SaveFailed(const QString& path) {
+    platform::MessageBox("Не удалось сохранить проект в файл " + path.toStdString() +
+                             ". Файл на диске не изменен.",
+                         " ", kErrorBox);
+    State.ProjectModified = 1;
+    return false;
+}
+
+bool TSelectProfilSectForm::NSaveClick() {
+    platform::MessageBoxCommandScope scope;
+    // The tables are committed as the run commands commit them, so that the
+    // rows on the screen are the rows saved.
+    if (State.LengthsApplied == 0) BitBtn_ApplyLenClick();
+    if (State.RsuApplied == 0) BitBtn_ApplyRSUClick();
+    if (Read_data() > 0) {
+        platform::MessageBox("Проект не сохраняется", " ", platform::kMbOk | platform::kMbIconInformation);
+        return false;
+    }
+
+    // Path and name change only with a save that succeeds.
+    QString path = gui::ToQ(State.ProjectPath);
+    std::string modelName = State.ModelName;
+    if (modelName == kUntitled || modelName == "0") {
+        const std::optional<QString> chosen = gui::FileDialogService().SaveFileName(this, ProjectDialog());
+        if (!chosen) return false;
+        path = *chosen;
+        modelName = ModelNameOf(path).toStdString();
+    }
+    const std::string shownPath = path.toStdString();
+
+    project::ArchiveClose(CurrentArchive);
+    CurrentArchive = {};
+    if (Hooks.RenewModelHeaders) Hooks.RenewModelHeaders();
+
+    // The project goes into a temporary file beside the target, which then
+    // replaces it: a failure leaves the file on disk as it was.
+    const std::string target = FileName(path);
+    const std::string temporary = project::CreateTemporaryBeside(target);
+    const project::ArchiveHandle archive =
+        temporary.empty() ? project::ArchiveHandle{} : project::ArchiveOpen(temporary, "w");
+    if (!archive) {
+        project::RemoveTemporary(temporary);
+        common::LogInfo("Ошибка при открытии архива " + shownPath + " на запись");
+        return SaveFailed(path);
+    }
+    const project::ProjectSource source{*ProfData,    Materials,         WeldSettings,
+                                        State.ShownSection, State.ShownSectionKind, State.ShownSectionOpen,
+                                        WeldParam,    State.WeldParamOpen, BeamHeader,
+                                        BeamArrays,   RackHeader,        RackArrays};
+    const bool written = project::WriteProjectStreams(archive, source);
+    const bool closed = project::ArchiveClose(archive) == project::kArchiveOk;
+    if (!written || !closed) {
+        common::LogInfo("Ошибка при записи проекта в архив");
+        project::RemoveTemporary(temporary);
+        return SaveFailed(path);
+    }
+    if (!project::ReplaceWithTemporary(temporary, target)) {
+        common::LogInfo("Ошибка при записи проекта в архив");
+        return SaveFailed(path);
+    }
+
+    State.ProjectPath = shownPath;
+    State.ModelName = modelName;
+    CurrentArchive = project::ArchiveOpen(target, "r");
+    if (!CurrentArchive) {
+        common::LogInfo("Ошибка при пробном открытии архива " + shownPath + " на чтение");
+        return false;
+    }
+    common::LogInfo("Проект сохранен в архиве " + shownPath);
+    setWindowTitle(ProjectTitle(State.ModelName));
+    State.ProjectModified = 0;
+    InitTemp();
+    return true;
+}
+
+void TSelectProfilSectForm::NSaveAsClick() {
+    // A cancelled dialog leaves the name "Untitled": the next Save asks again.
+    State.ModelName = kUntitled;
+    NSaveClick();
+}
+
+// --- Open ----------------------------------------------------------------------------
+
+void TSelectProfilSectForm::NOpenClick() {
+    OpenProject(0);
+}
+
+void TSelectProfilSectForm::OpenProject(int mode, const QString& recentPath) {
+    platform::MessageBoxCommandScope scope;
+    WindowReady = 0;
+    // Every way out leaves the window ready for the user.
+    struct Ready {
+        std::int32_t& flag;
+        ~Ready() { flag = 1; }
+    } ready{WindowReady};
+
+    InitTemp();
+    if (AskToCloseProject() != 0) return;
+
+    QString path;
+    if (mode == 0) {
+        const std::optional<QString> chosen = gui::FileDialogService().OpenFileName(this, ProjectDialog());
+        if (!chosen) return;
+        path = *chosen;
+    } else if (mode == 1) {
+        // The command line holds one path in quotation marks.
+        const QString line = gui::ToQ(startup::RawCommandLine);
+        path = line.size() >= 2 ? line.mid(1, line.size() - 2) : QString();
+    } else {
+        path = recentPath;
+    }
+    if (path.isEmpty()) {
+        common::LogInfo("Ошибка при чтении данных из архива");
+        return;
+    }
+
+    // Everything is read and checked before the window changes.
+    project::ArchiveClose(CurrentArchive);
+    CurrentArchive = {};
+    project::ArchiveOpenError why = project::ArchiveOpenError::None;
+    const project::ArchiveHandle archive = project::ArchiveOpen(FileName(path), "r", &why);
+    if (!archive) {
+        if (why == project::ArchiveOpenError::CannotOpen)
+            platform::MessageBox("Попытка открыть несуществующий файл: " + path.toStdString(), " ", kErrorBox);
+        else
+            DamagedFileBox(path);
+        return;
+    }
+    project::ProjectImage image;
+    if (!project::ReadProjectStreams(archive, image)) {
+        project::ArchiveClose(archive);
+        common::LogInfo("Ошибка при чтении данных из архива");
+        DamagedFileBox(path);
+        return;
+    }
+    CurrentArchive = archive;
+
+    // The recent list takes the path at its top unless it stands there.
+    if (path != RecentList[0]) {
+        for (std::size_t i = RecentList.size() - 1; i > 0; --i) RecentList[i] = RecentList[i - 1];
+        RecentList[0] = path;
+    }
+    InitTemp();
+
+    ResetToNewProject();
+    CommitProject(image);
+    State.ProjectPath = path.toStdString();
+    ModelName(path);
+    common::LogInfo("Открыт проект \"" + State.ModelName + "\"");
+    setWindowTitle(ProjectTitle(State.ModelName));
+
+    for (gui::TabSheet* page : {TabSheet_KI, TabSheet_sect_comp, TabSheet_sect_prof, TabSheetPerfor, TabSheet_Weld})
+        page->SetTabVisible(false);
+
+    // A project whose forces come from a model takes that model as the
+    // source again; one with typed forces keeps them.
+    const std::int32_t source = ProfData->RsuSource;
+    if (source == project::kRsuBeamModel || source == project::kRsuRackModel) {
+        if (BeamHeader.Length > 0 && RadioGroup_Loads->Count() > 1) {
+            RadioGroup_Loads->SetItemIndex(1);
+            if (Hooks.Fill_field_balka) Hooks.Fill_field_balka(BeamHeader, BeamArrays);
+        }
+        if (RackHeader.Height > 0 && RadioGroup_Loads->Count() > 2) {
+            RadioGroup_Loads->SetItemIndex(2);
+            if (Hooks.Fill_field_rack) Hooks.Fill_field_rack(RackHeader, RackArrays);
+        }
+    }
+
+    State.PlateWidthPrompts = 0;
+    Fill_field();
+    State.PlateWidthPrompts = 1;
+
+    StringGrid_LengthMySelect(1);
+    if (ProfData->RsuCount[0] > 0) StringGrid_RSUMySelect(1);
+
+    PageControl_Data->SetActivePage(TabSheet_Common);
+    State.ProjectModified = 0;
+    State.LoadsEdited = 0;
+    State.ReportAllowed = 0;
+}
+
+void TSelectProfilSectForm::CommitProject(project::ProjectImage& image) {
+    *ProfData = *image.data;
+    for (int i = 0; i < image.materialCount; ++i) {
+        const auto e = static_cast<std::size_t>(i);
+        Materials.records[e] = image.materials.records[e];
+        Materials.open[e] = image.materials.open[e];
+    }
+    Materials.current = image.materials.current;
+    if (image.hasWeldSettings) WeldSettings = image.weldSettings;
+    State.ShownSectionKind = image.shownSectionKind;
+    if (image.shownSectionKind > 0) {
+        State.ShownSection = image.shownSection;
+        State.ShownSectionOpen = image.shownSectionOpen;
+    }
+    if (image.hasWeldParam) {
+        WeldParam = image.weldParam;
+        State.WeldParamOpen = image.weldParamOpen;
+    }
+
+    // The model of the stream read: its header into the window, its arrays
+    // into the memory the references name. Without a model stream the model
+    // stays as New left it, without supports.
+    if (ProfData->RsuSource == project::kRsuRackModel) {
+        if (image.rackRead) {
+            RackHeader = image.rackHeader;
+            project::CopyModelArrays(image.rack.Refs(), RackArrays);
+        } else {
+            RackHeader.SupportCount = 0;
+        }
+    } else if (image.beamRead) {
+        BeamHeader = image.beamHeader;
+        project::CopyModelArrays(image.beam.Refs(), BeamArrays);
+    } else {
+        BeamHeader.SupportCount = 0;
+    }
+}
+
+// --- Recent projects ---------------------------------------------------------------------
+
+void TSelectProfilSectForm::NFileClick() {
+    const std::array<gui::MenuItem*, 5> items = RecentItems();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const QString& path = RecentList[i];
+        if (path.isEmpty()) continue;
+        NMRUSeparator->setVisible(true);
+        items[i]->setVisible(true);
+        // "&1" makes the digit the item's accelerator; an '&' of the path
+        // is doubled so that it shows as itself.
+        items[i]->setText(QString("&%1 %2").arg(i + 1).arg(QString(path).replace("&", "&&")));
+    }
+}
+
+void TSelectProfilSectForm::NMRU1Click(gui::MenuItem* sender) {
+    const std::array<gui::MenuItem*, 5> items = RecentItems();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i] == sender) {
+            const QString path = RecentList[i];  // Open may change the list
+            OpenProject(2, path);
+            return;
+        }
+}
