@@ -1,0 +1,561 @@
+// The project commands: Save, Save As, Open in its three modes and New with
+// the outcome of the save they ask for, damaged files refused with the
+// project unchanged, the recent list, the model name and the title.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <tuple>
+
+#include "mainwindow/start_up.h"
+#include "project/project_streams.h"
+#include "tests/gui/mainwindow/run_window_fixture.h"
+#include "tests/project/damaged_files.h"
+#include "tests/project/project_samples.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+using platform::kIdNo;
+using platform::kIdYes;
+using Window = TSelectProfilSectForm;
+
+constexpr int kAsk = platform::kMbYesNo | platform::kMbIconQuestion;
+constexpr int kErrorBox = platform::kMbOk | platform::kMbIconError;
+constexpr const char* kClose = "Закрыть текущий проект?";
+constexpr const char* kSaveFirst = "Текущий проект не сохранен, сохранить?";
+
+Bytes FileBytes(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+void WriteFile(const QString& path, const Bytes& bytes) {
+    std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Writes to files fail past `bytes` while it lives (as on a full disk).
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &kept_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = kept_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &kept_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+  private:
+    rlimit kept_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+class ProjectFileTest : public run_test::RunWindowTest {
+  protected:
+    ProjectFileTest() {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dir = fs::path(::testing::TempDir()) / ("project_file_" + name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~ProjectFileTest() override { fs::remove_all(dir); }
+
+    QString Path(const QString& name) const { return QString::fromStdString(dir.string()) + "/" + name; }
+
+    // One element of 6 m with one design-force row, typed as a user types it.
+    void EnterMember(Window& window) {
+        if (&window == &w) {
+            TypeMember("6", {{"-100", "50", "20", "5", "2", "1.5"}});
+            return;
+        }
+        window.BitBtn_AddElemClick();
+        for (int c = 1; c <= 4; ++c) window.StringGrid_Length->SetCell(c, 1, c == 4 ? "0" : "6");
+        window.BitBtn_ApplyLenClick();
+        window.BitBtn_Add_RSUClick();
+        window.StringGrid_RSU->SetCell(1, 1, "-100");
+        for (int c = 2; c <= 6; ++c) window.StringGrid_RSU->SetCell(c, 1, "0");
+        window.BitBtn_ApplyRSUClick();
+    }
+    // Saved under `path` through the save dialog.
+    void SaveTo(Window& window, const QString& path) {
+        dialogs.ExpectSave(path);
+        ASSERT_TRUE(window.NSaveClick());
+    }
+    // A window with a saved, then modified project.
+    void ModifiedProjectSavedAs(const QString& path) {
+        EnterMember(w);
+        SaveTo(w, path);
+        w.State.ProjectModified = 1;
+    }
+    // What Open and New must leave alone when they refuse.
+    struct Snapshot {
+        Bytes data;
+        QString title;
+        std::string path, modelName;
+        std::array<QString, 5> recent;
+        int modified;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot Take(Window& window) const {
+        return {window.ProfData->ToBytes(), window.windowTitle(), window.State.ProjectPath,
+                window.State.ModelName,     window.RecentList,    window.State.ProjectModified};
+    }
+
+    testing_support::ScriptedFileDialogs dialogs;
+    fs::path dir;
+};
+
+// --- Round trips --------------------------------------------------------------------
+
+// Each section kind with each source, with and without the shown section
+// and the weld parameters: saved, opened in a fresh window and saved again,
+// the two files are the same bytes.
+class ProjectRoundTrip : public ProjectFileTest, public testing::WithParamInterface<std::tuple<int, int, bool>> {};
+
+TEST_P(ProjectRoundTrip, SaveOpenSaveGivesTheSameBytes) {
+    const auto [kind, source, optional] = GetParam();
+    gui::RadioButton* kindButton[] = {w.RadioButton_Dvutavr, w.RadioButton_Tube, w.RadioButton_Weld,
+                                      w.RadioButtonPerfor, w.RadioButton_ComposedBeam};
+    kindButton[kind]->SetChecked(true);
+    if (kind == 4) {
+        // The composed beam's own commands are not in the window yet: its
+        // kind and plate as they would leave them.
+        w.ProfData->SectionKind = 4;
+        w.ProfData->ComposedKind = 1;
+        w.Edit_thick_comp->SetText("10");
+        w.Edit_width_comp->SetText("200");
+        w.Edit_kf_comp->SetText("6");
+        w.ComboBox_TypeElemChange();
+    }
+    EnterMember(w);
+    ASSERT_EQ(w.ProfData->SectionKind, kind);
+
+    // The models as the load frames would hand them over.
+    w.ProfData->RsuSource = source;
+    if (source == 2) {
+        w.RackHeader.CaseCount = 3;
+        w.RackHeader.Height = 6;
+        w.RackHeader.SupportCount = 2;
+        w.RackHeader.CombinationCount = 2;
+        w.RackHeader.RegionCount = 2;
+        w.RackHeader.RegionLengths[0] = w.RackHeader.RegionLengths[1] = 3;
+        project_samples::FillModel(w.RackModel, false, 3, 2, 2, 0.5);
+    } else {
+        w.BeamHeader.CaseCount = 3;
+        w.BeamHeader.Length = source == 1 ? 6 : 0;
+        w.BeamHeader.SupportCount = 2;
+        w.BeamHeader.CombinationCount = 2;
+        w.BeamHeader.BracingStepXY = 3;
+        project_samples::FillModel(w.BeamModel, true, 3, 2, 2, 0.5);
+    }
+    if (optional) {
+        // As a check run and the weld dialog leave them: the section the
+        // frames show, with its frame type.
+        w.State.ShownSection = kind == 2 ? w.WeldedSection : *w.FrameLink.Section;
+        w.State.ShownSectionKind = w.FrameLink.SectionType > 0 ? w.FrameLink.SectionType : 1;
+        w.WeldParam.set = 1;
+        w.WeldParam.Rwf = 215;
+        w.ProfData->WeldParamsSet = 1;
+        w.ProfData->Rwf = 215;
+    }
+    const QString first = Path("first.pwkS"), second = Path("second.pwkS");
+    SaveTo(w, first);
+
+    Window fresh;
+    fresh.FormShow();
+    dialogs.ExpectOpen(first);
+    fresh.NOpenClick();
+    EXPECT_EQ(fresh.windowTitle(), "Ворник, v4.1.2 - [first.pwkS]");
+    dialogs.ExpectSave(second);
+    fresh.NSaveAsClick();
+    const Bytes a = FileBytes(first), b = FileBytes(second);
+    ASSERT_FALSE(a.empty());
+    EXPECT_TRUE(a == b) << "files differ";
+    EXPECT_EQ(a.size(), b.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(KindsSourcesRecords, ProjectRoundTrip,
+                         testing::Combine(testing::Range(0, 5), testing::Range(0, 3), testing::Bool()));
+
+// --- Open and Save ----------------------------------------------------------------------
+
+// Save of a new project asks for the file; the title, path, name, flag and
+// log follow; a second Save writes the same file without a dialog.
+TEST_F(ProjectFileTest, SaveNamesTheProjectAfterItsFile) {
+    EnterMember(w);
+    const QString path = Path("Балка.v2.pwkS");
+    dialogs.ExpectSave(path);
+    ASSERT_TRUE(w.NSaveClick());
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].filter, "Данные подбора сечений стального проката  (*.pwkS)");
+    EXPECT_EQ(dialogs.Shown()[0].defaultSuffix, "pwkS");
+    EXPECT_TRUE(dialogs.Shown()[0].overwritePrompt);
+    EXPECT_EQ(w.windowTitle(), "Ворник, v4.1.2 - [Балка.v2.pwkS]");
+    EXPECT_EQ(w.State.ModelName, "Балка.v2");
+    EXPECT_EQ(w.State.ProjectPath, path.toStdString());
+    EXPECT_EQ(w.State.ProjectModified, 0);
+    EXPECT_EQ(Lines(w.RichEditOut).last(), "Проект сохранен в архиве " + path);
+
+    w.State.ProjectModified = 1;
+    ASSERT_TRUE(w.NSaveClick());  // no dialog
+    EXPECT_EQ(w.State.ProjectModified, 0);
+    EXPECT_EQ(FileBytes(path).size(), 598908u);
+    EXPECT_FALSE(w.NUndo->isEnabled());
+    EXPECT_FALSE(w.ToolButtonRedo->isEnabled());
+}
+
+// Save As with the dialog cancelled: the name stays "Untitled", path and
+// title as they were, and the next Save asks again.
+TEST_F(ProjectFileTest, CancelledSaveAsKeepsUntitled) {
+    EnterMember(w);
+    const QString path = Path("a.pwkS");
+    SaveTo(w, path);
+    const QString title = w.windowTitle();
+    dialogs.ExpectSave(std::nullopt);
+    w.NSaveAsClick();
+    EXPECT_EQ(w.State.ModelName, "Untitled");
+    EXPECT_EQ(w.State.ProjectPath, path.toStdString());
+    EXPECT_EQ(w.windowTitle(), title);
+    dialogs.ExpectSave(Path("b.pwkS"));
+    EXPECT_TRUE(w.NSaveClick());
+    EXPECT_EQ(w.windowTitle(), "Ворник, v4.1.2 - [b.pwkS]");
+}
+
+// A model named "0" asks for a file, and the file chosen names it.
+TEST_F(ProjectFileTest, ModelNamedZeroAsksAndIsRenamed) {
+    EnterMember(w);
+    w.State.ModelName = "0";
+    dialogs.ExpectSave(Path("named.pwkS"));
+    ASSERT_TRUE(w.NSaveClick());
+    EXPECT_EQ(w.State.ModelName, "named");
+}
+
+// The model name: the file name after the last '/', cut at its last dot,
+// the whole path however long; only while the name is "Untitled".
+TEST_F(ProjectFileTest, ModelNameOfAPath) {
+    const QString longFolder = "/" + QString(300, 'd');
+    const struct {
+        QString path, name;
+    } cases[] = {{"/home/u/x.y.pwkS", "x.y"},
+                 {"/home/u/plain", "plain"},
+                 {"/home/u.v/plain", "plain"},
+                 {"relative.pwkS", "relative"},
+                 {"C:\\old\\name.pwkS", "C:\\old\\name"},
+                 {longFolder + "/far.pwkS", "far"}};
+    for (const auto& c : cases) EXPECT_EQ(Window::ModelNameOf(c.path), c.name) << c.path.toStdString();
+    w.State.ModelName = "kept";
+    w.ModelName("/x/other.pwkS");
+    EXPECT_EQ(w.State.ModelName, "kept");
+}
+
+// Pending table edits are committed before the project is written.
+TEST_F(ProjectFileTest, SaveCommitsPendingRows) {
+    EnterMember(w);
+    w.BitBtn_Add_RSUClick();
+    w.StringGrid_RSU->SetCell(1, 2, "-250");
+    for (int c = 2; c <= 6; ++c) w.StringGrid_RSU->SetCell(c, 2, "0");
+    ASSERT_EQ(w.State.RsuApplied, 0);
+    const QString path = Path("rows.pwkS");
+    SaveTo(w, path);
+    project::ProjectImage read;
+    ASSERT_EQ(project_samples::ReadBytes(FileBytes(path), read), project_samples::ReadOutcome::Read);
+    EXPECT_EQ(read.data->RsuCount[0], 2);
+    EXPECT_EQ(read.data->Rsu[0][1][0], -250);
+}
+
+// A save that cannot write leaves the file on disk as it was, keeps the
+// project modified, names the file in its box, removes its temporary file
+// and leaves title, path and name.
+TEST_F(ProjectFileTest, FailedSaveKeepsTheFileOnDisk) {
+    EnterMember(w);
+    const QString path = Path("kept.pwkS");
+    SaveTo(w, path);
+    const Bytes before = FileBytes(path);
+    const QString title = w.windowTitle();
+    w.ProfData->Strela = 0;
+    w.Edit_strela->SetText("12");
+    w.State.ProjectModified = 0;
+
+    boxes.Expect("Не удалось сохранить проект в файл " + path.toStdString() + ". Файл на диске не изменен.", " ",
+                 kErrorBox);
+    {
+        const FileSizeLimit limit(200000);
+        EXPECT_FALSE(w.NSaveClick());
+    }
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_EQ(w.State.ProjectModified, 1);
+    EXPECT_EQ(w.windowTitle(), title);
+    EXPECT_EQ(Lines(w.RichEditOut).last(), "Ошибка при записи проекта в архив");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary file left";
+
+    // A folder that does not exist: nothing is written anywhere.
+    const QString missing = Path("missing/new.pwkS");
+    boxes.Expect("Не удалось сохранить проект в файл " + missing.toStdString() + ". Файл на диске не изменен.",
+                 " ", kErrorBox);
+    dialogs.ExpectSave(missing);
+    w.NSaveAsClick();
+    EXPECT_EQ(Lines(w.RichEditOut).last(), "Ошибка при открытии архива " + missing + " на запись");
+    EXPECT_EQ(w.State.ModelName, "Untitled");
+    EXPECT_EQ(w.State.ProjectPath, path.toStdString());
+}
+
+// Open: the project as it was saved, its title, log line and flags.
+TEST_F(ProjectFileTest, OpenShowsTheProjectAsSaved) {
+    EnterMember(w);
+    const QString path = Path("member.pwkS");
+    SaveTo(w, path);
+    const Bytes saved = w.ProfData->ToBytes();
+
+    Window fresh;
+    fresh.FormShow();
+    dialogs.ExpectOpen(path);
+    fresh.NOpenClick();
+    EXPECT_EQ(fresh.ProfData->ToBytes(), saved);
+    EXPECT_EQ(fresh.windowTitle(), "Ворник, v4.1.2 - [member.pwkS]");
+    EXPECT_EQ(Lines(fresh.RichEditOut).last(), "Открыт проект \"member\"");
+    EXPECT_EQ(fresh.State.ProjectModified, 0);
+    EXPECT_EQ(fresh.State.PlateWidthPrompts, 1);
+    EXPECT_EQ(fresh.WindowReady, 1);
+    EXPECT_EQ(fresh.RecentList[0], path);
+    EXPECT_TRUE(project::ArchiveIsOpen(fresh.CurrentArchive));
+}
+
+// The source the project was saved with comes back: typed forces stay
+// typed even when the beam model has a length; a model source selects its
+// model and hands it to its frame.
+TEST_F(ProjectFileTest, OpenRestoresTheSourceOfTheForces) {
+    for (int source : {0, 1, 2}) {
+        SCOPED_TRACE(source);
+        Window first;
+        first.FormShow();
+        EnterMember(first);
+        first.ProfData->RsuSource = source;
+        first.BeamHeader.Length = 6;
+        first.RackHeader.Height = 4;
+        const QString path = Path(QString("source%1.pwkS").arg(source));
+        SaveTo(first, path);
+
+        Window fresh;
+        fresh.FormShow();
+        int beamFilled = 0, rackFilled = 0;
+        fresh.Hooks.Fill_field_balka = [&](const project::BeamModelHeader& h, const project::ModelArrayRefs&) {
+            ++beamFilled;
+            EXPECT_EQ(h.Length, 6);
+        };
+        fresh.Hooks.Fill_field_rack = [&](const project::RackModelHeader& h, const project::ModelArrayRefs&) {
+            ++rackFilled;
+            EXPECT_EQ(h.Height, 4);
+        };
+        fresh.OpenProject(2, path);
+        EXPECT_EQ(fresh.RadioGroup_Loads->ItemIndex(), source);
+        EXPECT_EQ(fresh.ProfData->RsuSource, source);
+        EXPECT_EQ(beamFilled, source == 1 ? 1 : 0);
+        EXPECT_EQ(rackFilled, source == 2 ? 1 : 0);
+    }
+}
+
+// --- Refused files ----------------------------------------------------------------------
+
+// Every damaged file gives the box and changes nothing: data, title, path,
+// name, flag and recent list stay, and the blue lines say which stream
+// failed.
+TEST_F(ProjectFileTest, DamagedFilesChangeNothing) {
+    ModifiedProjectSavedAs(Path("good.pwkS"));
+    w.State.ProjectModified = 0;
+    const QString bad = Path("bad.pwkS");
+    const std::string badText = bad.toStdString();
+    for (const damaged_files::Damage& d : damaged_files::Damages()) {
+        SCOPED_TRACE(d.what);
+        WriteFile(bad, d.file());
+        const Snapshot before = Take(w);
+        const qsizetype lines = Lines(w.RichEditOut).size();
+        boxes.Expect(kClose, " ", kAsk, kIdYes);
+        boxes.Expect("Файл " + badText + " поврежден или не является файлом проекта.", " ", kErrorBox);
+        w.OpenProject(2, bad);
+        boxes.VerifyAllShown();
+        EXPECT_TRUE(Take(w) == before);
+        EXPECT_EQ(w.WindowReady, 1);
+        const QStringList added = Lines(w.RichEditOut).mid(lines);
+        if (d.line == nullptr)
+            EXPECT_TRUE(added.isEmpty());
+        else
+            EXPECT_EQ(added, QStringList({d.line, "Ошибка при чтении данных из архива"}));
+    }
+}
+
+TEST_F(ProjectFileTest, MissingFileChangesNothing) {
+    ModifiedProjectSavedAs(Path("good.pwkS"));
+    w.State.ProjectModified = 0;
+    const Snapshot before = Take(w);
+    const QString missing = Path("nowhere.pwkS");
+    boxes.Expect(kClose, " ", kAsk, kIdYes);
+    boxes.Expect("Попытка открыть несуществующий файл: " + missing.toStdString(), " ", kErrorBox);
+    w.OpenProject(2, missing);
+    EXPECT_TRUE(Take(w) == before);
+    EXPECT_FALSE(fs::exists(missing.toStdString()));
+}
+
+// --- New and Open with the save they ask for ----------------------------------------------
+
+// New and Open (dialog, command line, recent list) on a modified project
+// with elements ask both questions; answered Yes, they go on only when the
+// save succeeds. A cancelled or failing save leaves everything as it was.
+TEST_F(ProjectFileTest, NewAndOpenFollowTheOutcomeOfTheirSave) {
+    enum class Save { Done, Cancelled, FailingFile, MissingFolder };
+    enum class Command { New, OpenDialog, OpenCommandLine, OpenRecent };
+    const QString other = Path("other.pwkS");
+    {
+        Window source;
+        source.FormShow();
+        EnterMember(source);
+        SaveTo(source, other);
+    }
+    const std::string keptLine = startup::RawCommandLine;
+    for (Command command : {Command::New, Command::OpenDialog, Command::OpenCommandLine, Command::OpenRecent})
+        for (Save save : {Save::Done, Save::Cancelled, Save::FailingFile, Save::MissingFolder}) {
+            SCOPED_TRACE(testing::Message() << "command " << int(command) << " save " << int(save));
+            Window window;
+            window.FormShow();
+            EnterMember(window);
+            ASSERT_EQ(window.State.ProjectModified, 1);
+            ASSERT_EQ(window.Read_data(), 0);  // as Save reads it before it writes
+            const Snapshot before = Take(window);
+
+            boxes.Expect(kClose, " ", kAsk, kIdYes);
+            boxes.Expect(kSaveFirst, " ", kAsk, kIdYes);
+            const QString target = save == Save::MissingFolder ? Path("missing/x.pwkS")
+                                   : save == Save::FailingFile ? QString::fromStdString(dir.string())
+                                                               : Path("saved.pwkS");
+            dialogs.ExpectSave(save == Save::Cancelled ? std::nullopt : std::optional<QString>(target));
+            const bool fails = save == Save::FailingFile || save == Save::MissingFolder;
+            if (fails)
+                boxes.Expect("Не удалось сохранить проект в файл " + target.toStdString() +
+                                 ". Файл на диске не изменен.",
+                             " ", kErrorBox);
+            const bool goesOn = save == Save::Done;
+            if (goesOn && command == Command::OpenDialog) dialogs.ExpectOpen(other);
+            startup::RawCommandLine = "\"" + other.toStdString() + "\"";
+            switch (command) {
+                case Command::New:
+                    window.NNewClick();
+                    break;
+                case Command::OpenDialog:
+                    window.NOpenClick();
+                    break;
+                case Command::OpenCommandLine:
+                    window.OpenProject(1);
+                    break;
+                case Command::OpenRecent:
+                    window.OpenProject(2, other);
+                    break;
+            }
+            startup::RawCommandLine = keptLine;
+            boxes.VerifyAllShown();
+            EXPECT_EQ(window.WindowReady, 1);
+            if (!goesOn) {
+                Snapshot after = Take(window);
+                EXPECT_TRUE(after == before);
+                continue;
+            }
+            if (command == Command::New) {
+                EXPECT_EQ(window.ProfData->ElementCount, 0);
+                EXPECT_EQ(window.windowTitle(), "Ворник, v4.1.2 - [Новый проект]");
+                EXPECT_EQ(window.State.ModelName, "Untitled");
+                EXPECT_EQ(window.State.ProjectPath, Path("saved.pwkS").toStdString()) << "New keeps the path";
+            } else {
+                EXPECT_EQ(window.windowTitle(), "Ворник, v4.1.2 - [other.pwkS]");
+                EXPECT_EQ(window.State.ProjectPath, other.toStdString());
+                EXPECT_EQ(window.State.ProjectModified, 0);
+            }
+            EXPECT_FALSE(FileBytes(Path("saved.pwkS")).empty());
+        }
+}
+
+// New on a project without elements asks nothing; "No" to closing keeps
+// everything, also when the command comes from a recent item.
+TEST_F(ProjectFileTest, NoToClosingKeepsTheProject) {
+    w.NNewClick();  // no elements: no question
+    ModifiedProjectSavedAs(Path("first.pwkS"));
+    w.RecentList[0] = Path("other.pwkS");
+    const Snapshot before = Take(w);
+    boxes.Expect(kClose, " ", kAsk, kIdNo);
+    w.NNewClick();
+    boxes.Expect(kClose, " ", kAsk, kIdNo);
+    w.NFileClick();
+    w.NMRU1->Click();
+    EXPECT_TRUE(Take(w) == before);
+}
+
+// --- Recent list --------------------------------------------------------------------------
+
+// The path opened goes to the top unless it is first already; a path
+// further down comes again at the top, and the sixth drops out.
+TEST_F(ProjectFileTest, RecentListTakesOpenedPaths) {
+    const QString a = Path("a.pwkS"), b = Path("b.pwkS");
+    {
+        Window source;
+        source.FormShow();
+        EnterMember(source);
+        SaveTo(source, a);
+        fs::copy_file(a.toStdString(), b.toStdString());
+    }
+    const struct {
+        const char* what;
+        std::array<QString, 5> before;
+        QString opened;
+        std::array<QString, 5> after;
+    } cases[] = {
+        {"first already", {a, "/p2", "/p3", "", ""}, a, {a, "/p2", "/p3", "", ""}},
+        {"new path", {"/p1", "/p2", "", "", ""}, a, {a, "/p1", "/p2", "", ""}},
+        {"further down", {"/p1", a, "/p3", "/p4", "/p5"}, a, {a, "/p1", a, "/p3", "/p4"}},
+        {"full list", {"/p1", "/p2", "/p3", "/p4", "/p5"}, b, {b, "/p1", "/p2", "/p3", "/p4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.RecentList = c.before;
+        if (w.ProfData->ElementCount > 0) boxes.Expect(kClose, " ", kAsk, kIdYes);
+        w.OpenProject(2, c.opened);
+        EXPECT_EQ(w.RecentList, c.after);
+    }
+}
+
+// Opening the File menu shows the recent items that hold a path, with the
+// digit as accelerator and an '&' doubled; an item opens its own entry.
+TEST_F(ProjectFileTest, RecentItemsShowAndOpenTheirPaths) {
+    const QString path = Path("R&D.pwkS");
+    {
+        Window source;
+        source.FormShow();
+        EnterMember(source);
+        SaveTo(source, path);
+    }
+    w.RecentList = {"/one.pwkS", "", path, "", ""};
+    w.NFile->aboutToShow();
+    EXPECT_TRUE(w.NMRUSeparator->isVisible());
+    EXPECT_TRUE(w.NMRU1->isVisible());
+    EXPECT_FALSE(w.NMRU2->isVisible());
+    EXPECT_TRUE(w.NMRU3->isVisible());
+    EXPECT_EQ(w.NMRU1->text(), "&1 /one.pwkS");
+    EXPECT_EQ(w.NMRU3->text(), "&3 " + QString(path).replace("&", "&&"));
+
+    w.NMRU3->Click();
+    EXPECT_EQ(w.State.ProjectPath, path.toStdString());
+    EXPECT_EQ(w.RecentList[0], path);
+    // Items once shown stay shown.
+    w.RecentList = {"", "", "", "", ""};
+    w.NFileClick();
+    EXPECT_TRUE(w.NMRU3->isVisible());
+}
+
+}  // namespace
