@@ -77,6 +77,32 @@ constexpr std::int64_t kDiskSize = std::is_arithmetic_v<T> ? static_cast<std::in
 
 // --- Pieces of a stream -------------------------------------------------------------------
 
+// A buffer that only grows: the block of half a megabyte is not allocated
+// and cleared anew for every stream.
+class Scratch {
+  public:
+    std::uint8_t* Get(std::size_t n) {
+        if (n > capacity_) {
+            bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(n);
+            capacity_ = n;
+        }
+        return bytes_.get();
+    }
+
+  private:
+    std::unique_ptr<std::uint8_t[]> bytes_;
+    std::size_t capacity_ = 0;
+};
+
+Scratch& ReadScratch() {
+    static Scratch scratch;
+    return scratch;
+}
+Scratch& WriteScratch() {
+    static Scratch scratch;
+    return scratch;
+}
+
 // Writes the pieces of one stream in order; the first short write ends it.
 class PieceWriter {
   public:
@@ -113,14 +139,15 @@ class PieceReader {
     explicit PieceReader(Stream stream) : stream_(stream) {}
     bool ok() const { return ok_; }
 
+    // The bytes of the next piece; valid until the next call.
     const std::uint8_t* Bytes(std::int64_t size, std::int64_t count) {
         if (!ok_) return nullptr;
-        buffer_.resize(static_cast<std::size_t>(size * count));
-        if (StreamRead(buffer_.data(), size, count, stream_) != count) {
+        std::uint8_t* buffer = ReadScratch().Get(static_cast<std::size_t>(size * count));
+        if (StreamRead(buffer, size, count, stream_) != count) {
             ok_ = false;
             return nullptr;
         }
-        return buffer_.data();
+        return buffer;
     }
     template <typename T, std::size_t N>
     void Entries(std::array<T, N>& out, std::int64_t n) {
@@ -143,7 +170,6 @@ class PieceReader {
 
     Stream stream_;
     bool ok_ = true;
-    std::vector<std::uint8_t> buffer_;
 };
 
 // --- Checks of what a file holds ------------------------------------------------------------
@@ -409,6 +435,18 @@ ProjectImage::ProjectImage() : data(std::make_unique<SelectProfData>()) {
     ResetModel(rackHeader, rack);
 }
 
+void ProjectImage::Reset() {
+    std::unique_ptr<SelectProfData> block = std::move(data);
+    std::destroy_at(block.get());
+    std::construct_at(block.get());
+    *this = ProjectImage(std::move(block));
+}
+
+ProjectImage::ProjectImage(std::unique_ptr<SelectProfData> block) : data(std::move(block)) {
+    ResetModel(beamHeader, beam);
+    ResetModel(rackHeader, rack);
+}
+
 ProjectSource ProjectImage::Source() {
     return ProjectSource{*data,          materials,        weldSettings, shownSection,
                          shownSectionKind, shownSectionOpen, weldParam,    weldParamOpen,
@@ -437,8 +475,9 @@ bool WriteSelectProf(ArchiveHandle archive, const ProjectSource& src) {
         return false;
     }
     PieceWriter w(stream);
-    const std::vector<std::uint8_t> block = d.ToBytes();
-    w.Bytes(block.data(), static_cast<std::int64_t>(block.size()), 1);
+    std::uint8_t* block = WriteScratch().Get(SelectProfData::kSize);
+    d.WriteTo(block);
+    w.Bytes(block, static_cast<std::int64_t>(SelectProfData::kSize), 1);
 
     std::vector<std::uint8_t> materials(static_cast<std::size_t>(records) * MaterialRecord::kSize, 0);
     for (int i = 0; i < records; ++i) {

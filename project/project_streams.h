@@ -56,6 +56,10 @@ struct ProjectSource {
 // A project as the readers found it in a file, checked.
 struct ProjectImage {
     ProjectImage();
+    ProjectImage(ProjectImage&&) = default;
+    ProjectImage& operator=(ProjectImage&&) = default;
+    // Back to a fresh image, keeping the memory of its block.
+    void Reset();
 
     std::unique_ptr<SelectProfData> data;
     MaterialTable materials;
@@ -79,6 +83,9 @@ struct ProjectImage {
 
     // The image as the writers take it.
     ProjectSource Source();
+
+  private:
+    explicit ProjectImage(std::unique_ptr<SelectProfData> block);
 };
 
 // "SELECTPROF", then "DATARACK" when RsuSource is 2, else "DATABEAM". A

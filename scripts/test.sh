@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: first the release
-# build, then the engine under AddressSanitizer and UndefinedBehaviorSanitizer.
-# VORNIK_SKIP_SANITIZE=1 skips the second build.
+# build, then the engine under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then the fuzz target of the project file reader (clang, libFuzzer).
+# VORNIK_SKIP_SANITIZE=1 skips the second build, VORNIK_SKIP_FUZZ=1 the third.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,4 +24,16 @@ if [ "${VORNIK_SKIP_SANITIZE:-0}" != "1" ]; then
         -DVORNIK_BUILD_GUI=OFF -DVORNIK_BUILD_BENCH=OFF -DVORNIK_WERROR=ON >/dev/null
   cmake --build build/asan -j "$jobs"
   ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 600
+fi
+
+if [ "${VORNIK_SKIP_FUZZ:-0}" != "1" ]; then
+  # The reader of project files under libFuzzer, seeded with the files the
+  # writers produce; bounded in runs and in time.
+  CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNIK_FUZZ=ON \
+        -DVORNIK_BUILD_GUI=OFF -DVORNIK_BUILD_TESTS=OFF -DVORNIK_BUILD_BENCH=OFF -DVORNIK_WERROR=ON >/dev/null
+  cmake --build build/fuzz -j "$jobs" --target project_reader_fuzz project_seed_writer
+  rm -rf build/fuzz/corpus
+  build/fuzz/tests/fuzz/project_seed_writer build/fuzz/corpus
+  ASAN_OPTIONS=detect_leaks=1 build/fuzz/tests/fuzz/project_reader_fuzz -runs=100000 -seed=1 -max_total_time=300 \
+        build/fuzz/corpus
 fi

@@ -169,11 +169,15 @@ inline project::ProjectImage SampleProject(const SampleShape& shape) {
 
 // The file of a project, written through a memory archive; empty when the
 // writers refuse.
-inline std::vector<std::uint8_t> FileOf(project::ProjectImage& p) {
-    std::vector<std::uint8_t> bytes;
+inline bool WriteFileOf(project::ProjectImage& p, std::vector<std::uint8_t>& bytes) {
     const project::ArchiveHandle a = project::ArchiveCreateMemory(bytes);
     const bool ok = project::WriteProjectStreams(a, p.Source());
     if (project::ArchiveClose(a) != project::kArchiveOk || !ok) bytes.clear();
+    return !bytes.empty();
+}
+inline std::vector<std::uint8_t> FileOf(project::ProjectImage& p) {
+    std::vector<std::uint8_t> bytes;
+    WriteFileOf(p, bytes);
     return bytes;
 }
 
@@ -225,7 +229,10 @@ bool SameBytes(const Record& a, const Record& b) {
 // block, the stored material records and the current index, the records of
 // the section kind and flags, and the model of the source.
 inline bool SameProject(const project::ProjectImage& a, const project::ProjectImage& b) {
-    if (a.data->ToBytes() != b.data->ToBytes()) return false;
+    static std::vector<std::uint8_t> blockA(project::SelectProfData::kSize), blockB(project::SelectProfData::kSize);
+    a.data->WriteTo(blockA.data());
+    b.data->WriteTo(blockB.data());
+    if (blockA != blockB) return false;
     if (a.materials.current != b.materials.current) return false;
     const int stored = project::StoredMaterialCount(a.materials);
     for (int i = 0; i < stored; ++i) {
