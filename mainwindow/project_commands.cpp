@@ -78,9 +78,9 @@ void TSelectProfilSectForm::ModelName(const QString& path) {
 // --- Save ----------------------------------------------------------------------------
 
 bool TSelectProfilSectForm::SaveFailed(const QString& path) {
-    platform::MessageBox("Не удалось сохранить проект в файл " + path.toStdString() +
-                             ". Файл на диске не изменен.",
-                         " ", kErrorBox);
+    platform::MessageBox(
+        "Не удалось сохранить проект в файл " + path.toStdString() + ". Файл на диске не изменен.", " ",
+        kErrorBox);
     State.ProjectModified = 1;
     return false;
 }
@@ -122,10 +122,18 @@ bool TSelectProfilSectForm::NSaveClick() {
         common::LogInfo("Ошибка при открытии архива " + shownPath + " на запись");
         return SaveFailed(path);
     }
-    const project::ProjectSource source{*ProfData,    Materials,         WeldSettings,
-                                        State.ShownSection, State.ShownSectionKind, State.ShownSectionOpen,
-                                        WeldParam,    State.WeldParamOpen, BeamHeader,
-                                        BeamArrays,   RackHeader,        RackArrays};
+    const project::ProjectSource source{*ProfData,
+                                        Materials,
+                                        WeldSettings,
+                                        State.ShownSection,
+                                        State.ShownSectionKind,
+                                        State.ShownSectionOpen,
+                                        WeldParam,
+                                        State.WeldParamOpen,
+                                        BeamHeader,
+                                        BeamArrays,
+                                        RackHeader,
+                                        RackArrays};
     const bool written = project::WriteProjectStreams(archive, source);
     const bool closed = project::ArchiveClose(archive) == project::kArchiveOk;
     if (!written || !closed) {
@@ -200,7 +208,8 @@ void TSelectProfilSectForm::OpenProject(int mode, const QString& recentPath) {
     const project::ArchiveHandle archive = project::ArchiveOpen(FileName(path), "r", &why);
     if (!archive) {
         if (why == project::ArchiveOpenError::CannotOpen)
-            platform::MessageBox("Попытка открыть несуществующий файл: " + path.toStdString(), " ", kErrorBox);
+            platform::MessageBox("Попытка открыть несуществующий файл: " + path.toStdString(), " ",
+                                 kErrorBox);
         else
             DamagedFileBox(path);
         return;
@@ -228,7 +237,8 @@ void TSelectProfilSectForm::OpenProject(int mode, const QString& recentPath) {
     common::LogInfo("Открыт проект \"" + State.ModelName + "\"");
     setWindowTitle(ProjectTitle(State.ModelName));
 
-    for (gui::TabSheet* page : {TabSheet_KI, TabSheet_sect_comp, TabSheet_sect_prof, TabSheetPerfor, TabSheet_Weld})
+    for (gui::TabSheet* page :
+         {TabSheet_KI, TabSheet_sect_comp, TabSheet_sect_prof, TabSheetPerfor, TabSheet_Weld})
         page->SetTabVisible(false);
 
     // A project whose forces come from a model takes that model as the

@@ -41,8 +41,9 @@ std::string CreateTemporaryBeside(const std::string& target) {
 
 bool ReplaceWithTemporary(const std::string& temporary, const std::string& target) {
     struct stat existing {};
-    const mode_t mode =
-        ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) ? existing.st_mode & 07777 : NewFileMode();
+    const mode_t mode = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)
+                            ? existing.st_mode & 07777
+                            : NewFileMode();
     if (::chmod(temporary.c_str(), mode) != 0 || ::rename(temporary.c_str(), target.c_str()) != 0) {
         RemoveTemporary(temporary);
         return false;

@@ -53,9 +53,9 @@ using OffsetRow = std::array<std::int32_t, kOffsetColumns>;
 struct BeamModelHeader {
     std::int32_t CaseCount = 0;  // q
     std::array<std::uint8_t, 4> Open4{};
-    double Length = 0;                // m
-    std::int32_t Capacity = 0;        // p
-    std::int32_t SupportCount = 0;    // s
+    double Length = 0;                  // m
+    std::int32_t Capacity = 0;          // p
+    std::int32_t SupportCount = 0;      // s
     std::int32_t CombinationCount = 0;  // r
     std::array<std::uint8_t, 4> Open28{};
     double BracingStepXY = 0;     // m
@@ -184,21 +184,21 @@ class VectorSlot {
 // PlaceCodes and Distances (arrays 3 and 4), the rack PointEccentricities
 // and NEccentricities.
 struct ModelArrayRefs {
-    ArraySlot<LinearRange> Regions;                // 1: p records
-    ArraySlot<LinearRange> QLoads;                 // 2: p records
-    ArraySlot<std::int32_t> PlaceCodes;            // 3, beam: p place codes of the q loads
-    ArraySlot<double> Distances;                   // 4, beam: p distances b of the q loads, mm
-    ArraySlot<double> PointEccentricities;         // 3, rack: p eccentricities of the point loads, mm
-    ArraySlot<double> NEccentricities;             // 4, rack: p eccentricities of the n loads, mm
-    ArraySlot<LinearRange> NLoads;                 // 5: p records
-    ArraySlot<PointLoad> PointLoads;               // 6: p records
-    VectorSlot<SupportRecord> Supports;            // 7: s records
-    ArraySlot<std::int32_t> CaseKinds;             // 8: q kinds, 0 permanent, 1 long-term, 2 short-term
-    ArraySlot<std::uint8_t> SelfWeight;            // 9: q flags
-    ArraySlot<double> GammaF;                      // 10: q load factors
-    ArraySlot<double> Reduction;                   // 11: q reduction factors
-    ArraySlot<OffsetRow> OffsetRows;               // 12: rows 1 to q of the store's offsets table
-    VectorSlot<double> Combinations;               // 13: r x q coefficients, combination by combination
+    ArraySlot<LinearRange> Regions;         // 1: p records
+    ArraySlot<LinearRange> QLoads;          // 2: p records
+    ArraySlot<std::int32_t> PlaceCodes;     // 3, beam: p place codes of the q loads
+    ArraySlot<double> Distances;            // 4, beam: p distances b of the q loads, mm
+    ArraySlot<double> PointEccentricities;  // 3, rack: p eccentricities of the point loads, mm
+    ArraySlot<double> NEccentricities;      // 4, rack: p eccentricities of the n loads, mm
+    ArraySlot<LinearRange> NLoads;          // 5: p records
+    ArraySlot<PointLoad> PointLoads;        // 6: p records
+    VectorSlot<SupportRecord> Supports;     // 7: s records
+    ArraySlot<std::int32_t> CaseKinds;      // 8: q kinds, 0 permanent, 1 long-term, 2 short-term
+    ArraySlot<std::uint8_t> SelfWeight;     // 9: q flags
+    ArraySlot<double> GammaF;               // 10: q load factors
+    ArraySlot<double> Reduction;            // 11: q reduction factors
+    ArraySlot<OffsetRow> OffsetRows;        // 12: rows 1 to q of the store's offsets table
+    VectorSlot<double> Combinations;        // 13: r x q coefficients, combination by combination
 };
 
 // A load model kept as a plain record: the arrays of a store of capacity
@@ -219,7 +219,7 @@ struct LoadModelArrays {
     std::array<std::uint8_t, kModelMaxCases> SelfWeight{};
     std::array<double, kModelMaxCases> GammaF{};
     std::array<double, kModelMaxCases> Reduction{};
-    std::array<OffsetRow, kModelMaxCases> OffsetRows{};  // rows 1 to 100
+    std::array<OffsetRow, kModelMaxCases> OffsetRows{};              // rows 1 to 100
     std::vector<double> Combinations = std::vector<double>(1, 0.0);  // 1 x 1 after a reset
 
     // References to every slot of this record.

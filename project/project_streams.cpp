@@ -47,7 +47,7 @@ void Put(std::uint8_t* out, const OffsetRow& row) {
     for (std::size_t c = 0; c < row.size(); ++c) PutLE(out, 4 * c, row[c]);
 }
 template <typename T>
-    requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 void Put(std::uint8_t* out, T value) {
     PutLE(out, 0, value);
 }
@@ -65,13 +65,13 @@ void Get(const std::uint8_t* in, OffsetRow& row) {
     for (std::size_t c = 0; c < row.size(); ++c) row[c] = GetLE<std::int32_t>(in, 4 * c);
 }
 template <typename T>
-    requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 void Get(const std::uint8_t* in, T& value) {
     value = GetLE<T>(in, 0);
 }
 
 template <typename T>
-constexpr std::int64_t kDiskSize = std::is_arithmetic_v<T> ? static_cast<std::int64_t>(sizeof(T))
+constexpr std::int64_t kDiskSize = std::is_arithmetic_v<T>        ? static_cast<std::int64_t>(sizeof(T))
                                    : std::is_same_v<T, OffsetRow> ? 4 * kOffsetColumns
                                                                   : kRecord32;
 
@@ -242,7 +242,8 @@ bool BlockIsSound(const SelectProfData& d, const std::uint8_t* raw) {
         if (n < 0 || n > kMaxRsuRows) return false;
     if (d.RsuSource < kRsuTyped || d.RsuSource > kRsuRackModel) return false;
     if (d.SectionKind == kSectionComposed && (d.ComposedKind < 0 || d.ComposedKind > 2)) return false;
-    if (!Terminated(raw + B::kOffGrade, d.Grade.size()) || !Terminated(raw + B::kOffPlateGrade, d.PlateGrade.size()) ||
+    if (!Terminated(raw + B::kOffGrade, d.Grade.size()) ||
+        !Terminated(raw + B::kOffPlateGrade, d.PlateGrade.size()) ||
         !Terminated(raw + B::kOffProfileMaterial, 10) || !Terminated(raw + B::kOffPlateMaterial, 10))
         return false;
 
@@ -398,7 +399,8 @@ bool CountsAreSound(const ModelCounts& n, const StreamValues& v) {
            n.s <= kModelMaxSupports && n.p == kModelCapacity && n.r >= 0;
 }
 
-bool ReadModelArrays(PieceReader& in, const ModelCounts& n, bool withArrays3And4, bool beam, LoadModelArrays& m) {
+bool ReadModelArrays(PieceReader& in, const ModelCounts& n, bool withArrays3And4, bool beam,
+                     LoadModelArrays& m) {
     if (n.q == 0) return in.ok();
     in.Entries(m.Regions, n.p);
     in.Entries(m.QLoads, n.p);
@@ -426,6 +428,47 @@ bool ReadModelArrays(PieceReader& in, const ModelCounts& n, bool withArrays3And4
     return in.ok() && ModelArraysAreSound(m, n.q, coefficients, beam);
 }
 
+bool HeaderIsSound(const BeamModelHeader& h) {
+    return Finite(h.Length) && Finite(h.BracingStepXY) && Finite(h.BracingStepUpper) &&
+           Finite(h.BracingStepLower);
+}
+bool HeaderIsSound(const RackModelHeader& h) {
+    return h.RegionCount <= kRackMaxRegions && Finite(h.Height) && Finite(h.Lc) &&
+           AllFinite(h.RegionLengths) && AllFinite(h.MuXZ) && AllFinite(h.MuXY);
+}
+
+// Reads a model stream into `header` and `model`. A missing stream (or one
+// whose writing never ended) leaves the model as it was, without supports.
+template <typename Header>
+bool ReadModel(ArchiveHandle archive, const char* name, Header& header, LoadModelArrays& model, bool& read) {
+    constexpr bool beam = std::is_same_v<Header, BeamModelHeader>;
+    StreamValues v{};
+    bool present = false, failed = false;
+    Stream stream = OpenModel(archive, name, v, present, failed);
+    if (!present) {
+        header.SupportCount = 0;
+        return !failed;
+    }
+    if (StreamRemaining(stream) < static_cast<std::int64_t>(Header::kSize)) return false;
+    PieceReader in(stream);
+    const std::uint8_t* bytes = in.Bytes(Header::kSize, 1);
+    if (bytes == nullptr) return false;
+    const Header h = Header::FromBytes(bytes);
+    const ModelCounts n{h.CaseCount, h.Capacity, h.CombinationCount, h.SupportCount};
+    // Beam files of another format version carry no place codes and distances.
+    const bool withArrays3And4 = !beam || v[3] == 1;
+    if (!CountsAreSound(n, v) || !HeaderIsSound(h) ||
+        StreamRemaining(stream) != ModelArrayBytes(n, withArrays3And4, beam))
+        return false;
+    LoadModelArrays arrays;
+    if (!ReadModelArrays(in, n, withArrays3And4, beam, arrays)) return false;
+    StreamClose(stream);
+    header = h;
+    model = std::move(arrays);
+    read = true;
+    return true;
+}
+
 }  // namespace
 
 // --- The image ------------------------------------------------------------------------------
@@ -448,9 +491,9 @@ ProjectImage::ProjectImage(std::unique_ptr<SelectProfData> block) : data(std::mo
 }
 
 ProjectSource ProjectImage::Source() {
-    return ProjectSource{*data,          materials,        weldSettings, shownSection,
-                         shownSectionKind, shownSectionOpen, weldParam,    weldParamOpen,
-                         beamHeader,     beam.Refs(),      rackHeader,   rack.Refs()};
+    return ProjectSource{
+        *data,     materials,     weldSettings, shownSection, shownSectionKind, shownSectionOpen,
+        weldParam, weldParamOpen, beamHeader,   beam.Refs(),  rackHeader,       rack.Refs()};
 }
 
 int StoredMaterialCount(const MaterialTable& materials) {
@@ -556,21 +599,23 @@ bool ReadSelectProf(ArchiveHandle archive, ProjectImage& image) {
     if (stream == nullptr) return false;
     // The values decide which records follow; each is checked before its
     // size is trusted.
-    if (v[0] < 0 || v[0] > kMaxMaterialIndex || v[1] < 0 || v[1] > v[0] || v[2] < 0 || v[2] > kSectionComposed ||
-        !ShownKindKnown(v[3]) || (v[4] != 0 && v[4] != 1))
+    if (v[0] < 0 || v[0] > kMaxMaterialIndex || v[1] < 0 || v[1] > v[0] || v[2] < 0 ||
+        v[2] > kSectionComposed || !ShownKindKnown(v[3]) || (v[4] != 0 && v[4] != 1))
         return false;
     const int records = v[0] + 1;
     const std::int64_t expected = static_cast<std::int64_t>(SelectProfData::kSize) +
                                   records * static_cast<std::int64_t>(MaterialRecord::kSize) +
                                   (v[2] == kSectionWeldedI ? WeldedSectionSettings::kSize : 0) +
-                                  (v[3] > 0 ? SectionRecord::kSize : 0) + (v[4] == 1 ? WeldParamRecord::kSize : 0);
+                                  (v[3] > 0 ? SectionRecord::kSize : 0) +
+                                  (v[4] == 1 ? WeldParamRecord::kSize : 0);
     if (StreamRemaining(stream) != expected) return false;
 
     PieceReader in(stream);
     const std::uint8_t* block = in.Bytes(static_cast<std::int64_t>(SelectProfData::kSize), 1);
     if (block == nullptr) return false;
     image.data->ReadFrom(block);
-    if (!BlockIsSound(*image.data, block) || image.data->SectionKind != v[2] || image.data->WeldParamsSet != v[4])
+    if (!BlockIsSound(*image.data, block) || image.data->SectionKind != v[2] ||
+        image.data->WeldParamsSet != v[4])
         return false;
 
     const std::uint8_t* materials = in.Bytes(MaterialRecord::kSize, records);
@@ -614,58 +659,11 @@ bool ReadSelectProf(ArchiveHandle archive, ProjectImage& image) {
 }
 
 bool ReadDataBeam(ArchiveHandle archive, ProjectImage& image) {
-    StreamValues v{};
-    bool present = false, failed = false;
-    Stream stream = OpenModel(archive, kStreamDataBeam, v, present, failed);
-    if (!present) {
-        image.beamHeader.SupportCount = 0;
-        return !failed;
-    }
-    if (StreamRemaining(stream) < static_cast<std::int64_t>(BeamModelHeader::kSize)) return false;
-    PieceReader in(stream);
-    const std::uint8_t* header = in.Bytes(BeamModelHeader::kSize, 1);
-    if (header == nullptr) return false;
-    const BeamModelHeader h = BeamModelHeader::FromBytes(header);
-    const ModelCounts n{h.CaseCount, h.Capacity, h.CombinationCount, h.SupportCount};
-    // Files of another format version carry no place codes and distances.
-    const bool withArrays3And4 = v[3] == 1;
-    if (!CountsAreSound(n, v) || !Finite(h.Length) || !Finite(h.BracingStepXY) || !Finite(h.BracingStepUpper) ||
-        !Finite(h.BracingStepLower) || StreamRemaining(stream) != ModelArrayBytes(n, withArrays3And4, true))
-        return false;
-    LoadModelArrays arrays;
-    if (!ReadModelArrays(in, n, withArrays3And4, true, arrays)) return false;
-    StreamClose(stream);
-    image.beamHeader = h;
-    image.beam = std::move(arrays);
-    image.beamRead = true;
-    return true;
+    return ReadModel(archive, kStreamDataBeam, image.beamHeader, image.beam, image.beamRead);
 }
 
 bool ReadDataRack(ArchiveHandle archive, ProjectImage& image) {
-    StreamValues v{};
-    bool present = false, failed = false;
-    Stream stream = OpenModel(archive, kStreamDataRack, v, present, failed);
-    if (!present) {
-        image.rackHeader.SupportCount = 0;
-        return !failed;
-    }
-    if (StreamRemaining(stream) < static_cast<std::int64_t>(RackModelHeader::kSize)) return false;
-    PieceReader in(stream);
-    const std::uint8_t* header = in.Bytes(RackModelHeader::kSize, 1);
-    if (header == nullptr) return false;
-    const RackModelHeader h = RackModelHeader::FromBytes(header);
-    const ModelCounts n{h.CaseCount, h.Capacity, h.CombinationCount, h.SupportCount};
-    if (!CountsAreSound(n, v) || h.RegionCount > kRackMaxRegions || !Finite(h.Height) || !Finite(h.Lc) ||
-        !AllFinite(h.RegionLengths) || !AllFinite(h.MuXZ) || !AllFinite(h.MuXY) ||
-        StreamRemaining(stream) != ModelArrayBytes(n, true, false))
-        return false;
-    LoadModelArrays arrays;
-    if (!ReadModelArrays(in, n, true, false, arrays)) return false;
-    StreamClose(stream);
-    image.rackHeader = h;
-    image.rack = std::move(arrays);
-    image.rackRead = true;
-    return true;
+    return ReadModel(archive, kStreamDataRack, image.rackHeader, image.rack, image.rackRead);
 }
 
 bool ReadProjectStreams(ArchiveHandle archive, ProjectImage& image) {

@@ -144,7 +144,8 @@ struct OpenArchive {
     // opening made sure lies within the field).
     bool NameIs(int i, const std::string& name) {
         const char* stored = reinterpret_cast<const char*>(Entry(i) + kOffEntryName);
-        return strnlen(stored, kArchiveNameField) == name.size() && std::memcmp(stored, name.data(), name.size()) == 0;
+        return strnlen(stored, kArchiveNameField) == name.size() &&
+               std::memcmp(stored, name.data(), name.size()) == 0;
     }
     int FindInUse(const std::string& name) {
         for (int i = 0; i < InUse(); ++i)
@@ -188,7 +189,8 @@ std::vector<std::uint8_t> EmptyHead() {
     return head;
 }
 
-ArchiveHandle Install(std::unique_ptr<ArchiveStorage> storage, bool writable, std::vector<std::uint8_t> head) {
+ArchiveHandle Install(std::unique_ptr<ArchiveStorage> storage, bool writable,
+                      std::vector<std::uint8_t> head) {
     auto archive = std::make_unique<OpenArchive>();
     archive->storage = std::move(storage);
     archive->writable = writable;
@@ -210,14 +212,16 @@ ArchiveOpenError CheckHead(const std::vector<std::uint8_t>& head) {
     const std::int32_t inUse = GetLE<std::int32_t>(head.data(), kOffInUse);
     if (inUse < 0 || inUse > kArchiveEntryCount) return ArchiveOpenError::Damaged;
     for (int i = 0; i < inUse; ++i) {
-        const auto* name = reinterpret_cast<const char*>(head.data() + kArchiveHeaderSize + i * kArchiveEntrySize);
+        const auto* name =
+            reinterpret_cast<const char*>(head.data() + kArchiveHeaderSize + i * kArchiveEntrySize);
         if (strnlen(name, kArchiveNameField) == kArchiveNameField) return ArchiveOpenError::Damaged;
     }
     return ArchiveOpenError::None;
 }
 
 StreamSlot* ActiveSlot(Stream stream, char mode) {
-    if (stream == nullptr || stream < g_slots.data() || stream >= g_slots.data() + g_slots.size()) return nullptr;
+    if (stream == nullptr || stream < g_slots.data() || stream >= g_slots.data() + g_slots.size())
+        return nullptr;
     if (stream->free || stream->mode != mode || g_archive == nullptr) return nullptr;
     return stream;
 }
@@ -253,7 +257,8 @@ ArchiveHandle ArchiveOpenStorage(std::unique_ptr<ArchiveStorage> storage, Archiv
     std::vector<std::uint8_t> head(static_cast<std::size_t>(kArchiveDataStart));
     if (storage == nullptr)
         error = ArchiveOpenError::CannotOpen;
-    else if (storage->Size() < kArchiveDataStart || storage->ReadAt(0, head.data(), head.size()) != head.size())
+    else if (storage->Size() < kArchiveDataStart ||
+             storage->ReadAt(0, head.data(), head.size()) != head.size())
         error = ArchiveOpenError::Damaged;
     else
         error = CheckHead(head);
@@ -308,8 +313,8 @@ int ArchiveClose(ArchiveHandle handle) {
         const auto headerSize = static_cast<std::size_t>(kArchiveHeaderSize);
         const std::size_t directorySize = archive->head.size() - headerSize;
         ok = archive->storage->WriteAt(0, archive->head.data(), headerSize) == headerSize &&
-             archive->storage->WriteAt(kArchiveHeaderSize, archive->head.data() + headerSize, directorySize) ==
-                 directorySize &&
+             archive->storage->WriteAt(kArchiveHeaderSize, archive->head.data() + headerSize,
+                                       directorySize) == directorySize &&
              archive->storage->Flush();
     }
     ok = archive->storage->Close() && ok;
@@ -361,7 +366,8 @@ Stream StreamOpenWrite(ArchiveHandle handle, const std::string& name, std::int32
     std::memcpy(e + kOffEntryName, field.c_str(), field.size() + 1);
     PutLE<std::int32_t>(e, kOffEntryKind, kind);
     for (int v = 0; v < kArchiveValueCount; ++v)
-        PutLE<std::int32_t>(e, kOffEntryValues + 4 * static_cast<std::size_t>(v), values[static_cast<std::size_t>(v)]);
+        PutLE<std::int32_t>(e, kOffEntryValues + 4 * static_cast<std::size_t>(v),
+                            values[static_cast<std::size_t>(v)]);
     PutLE<std::int32_t>(e, kOffEntryStart, a.NextFree());
     PutLE<std::int32_t>(e, kOffEntryEnd, 0);
 
@@ -370,8 +376,8 @@ Stream StreamOpenWrite(ArchiveHandle handle, const std::string& name, std::int32
     return slot;
 }
 
-Stream StreamOpenRead(ArchiveHandle handle, const std::string& name, std::int32_t /*kind*/, StreamValues& values,
-                      int& status) {
+Stream StreamOpenRead(ArchiveHandle handle, const std::string& name, std::int32_t /*kind*/,
+                      StreamValues& values, int& status) {
     if (!IsOpenArchive(handle)) {
         status = kArchiveBadHandle;
         return nullptr;
@@ -410,8 +416,7 @@ std::int64_t StreamWrite(const void* buffer, std::int64_t size, std::int64_t cou
     const std::int64_t bytes = RequestBytes(size, count);
     if (s == nullptr || bytes < 0 || bytes > kMaxOffset - s->position) return -1;
     if (bytes == 0) return 0;
-    const std::size_t put =
-        g_archive->storage->WriteAt(s->position, buffer, static_cast<std::size_t>(bytes));
+    const std::size_t put = g_archive->storage->WriteAt(s->position, buffer, static_cast<std::size_t>(bytes));
     s->position += static_cast<std::int64_t>(put);
     return static_cast<std::int64_t>(put) / size;
 }
@@ -432,7 +437,8 @@ std::int64_t StreamRemaining(Stream stream) {
 }
 
 void StreamClose(Stream stream) {
-    if (stream == nullptr || stream < g_slots.data() || stream >= g_slots.data() + g_slots.size() || stream->free)
+    if (stream == nullptr || stream < g_slots.data() || stream >= g_slots.data() + g_slots.size() ||
+        stream->free)
         return;
     if (stream->mode == 'w' && g_archive != nullptr) {
         const auto position = static_cast<std::int32_t>(stream->position);

@@ -87,8 +87,7 @@ using Stream = StreamSlot*;  // none: nullptr
 ArchiveHandle ArchiveCreate(const std::string& path);
 // A mode beginning with 'r' opens an existing archive read-only; any other
 // mode creates one.
-ArchiveHandle ArchiveOpen(const std::string& path, const std::string& mode,
-                          ArchiveOpenError* why = nullptr);
+ArchiveHandle ArchiveOpen(const std::string& path, const std::string& mode, ArchiveOpenError* why = nullptr);
 // The same over other storage: a buffer to read (kept by the caller while
 // the archive is open), a buffer to write into, or any storage.
 ArchiveHandle ArchiveOpenMemory(std::span<const std::uint8_t> bytes, ArchiveOpenError* why = nullptr);

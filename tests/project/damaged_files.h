@@ -16,10 +16,10 @@ namespace damaged_files {
 
 using Bytes = std::vector<std::uint8_t>;
 using project::ProjectImage;
+using project_samples::FileOf;
 using project_samples::ReadOutcome;
 using project_samples::SampleProject;
 using project_samples::SampleShape;
-using project_samples::FileOf;
 
 template <typename T>
 T At(const Bytes& b, std::size_t offset) {
@@ -78,7 +78,8 @@ inline Bytes Truncated(std::size_t size) {
     return b;
 }
 template <typename T>
-std::function<Bytes()> With(std::initializer_list<std::pair<std::size_t, T>> changes, Bytes (*base)() = DamageBase) {
+std::function<Bytes()> With(std::initializer_list<std::pair<std::size_t, T>> changes,
+                            Bytes (*base)() = DamageBase) {
     std::vector<std::pair<std::size_t, T>> list(changes);
     return [list, base] {
         Bytes b = base();
@@ -96,8 +97,10 @@ inline std::vector<Damage> Damages() {
         {"empty file", [] { return Bytes{}; }, ReadOutcome::ArchiveRefused, nullptr},
         {"cut at 67", [] { return Truncated(67); }, ReadOutcome::ArchiveRefused, nullptr},
         {"cut at 104,067", [] { return Truncated(104067); }, ReadOutcome::ArchiveRefused, nullptr},
-        {"cut inside SELECTPROF", [] { return Truncated(kProf + 300000); }, ReadOutcome::StreamsRefused, kProfLine},
-        {"cut inside DATABEAM", [] { return Truncated(kBeam + 1000); }, ReadOutcome::StreamsRefused, kBeamLine},
+        {"cut inside SELECTPROF", [] { return Truncated(kProf + 300000); }, ReadOutcome::StreamsRefused,
+         kProfLine},
+        {"cut inside DATABEAM", [] { return Truncated(kBeam + 1000); }, ReadOutcome::StreamsRefused,
+         kBeamLine},
         {"one byte short", [] { return Truncated(kEnd - 1); }, ReadOutcome::StreamsRefused, kBeamLine},
         {"marker 2", With<std::int32_t>({{0, 2}}), ReadOutcome::ArchiveRefused, nullptr},
         {"1001 entries in use", With<std::int32_t>({{32, 1001}}), ReadOutcome::ArchiveRefused, nullptr},
@@ -117,11 +120,12 @@ inline std::vector<Damage> Damages() {
          ReadOutcome::StreamsRefused, kProfLine},
         {"ElementCount 101", With<std::int32_t>({{kProf + 0, 101}}), ReadOutcome::StreamsRefused, kProfLine},
         {"ElementCount -1", With<std::int32_t>({{kProf + 0, -1}}), ReadOutcome::StreamsRefused, kProfLine},
-        {"RsuCount 51", With<std::int32_t>({{kProf + 8 + 4 * 99, 51}}), ReadOutcome::StreamsRefused, kProfLine},
+        {"RsuCount 51", With<std::int32_t>({{kProf + 8 + 4 * 99, 51}}), ReadOutcome::StreamsRefused,
+         kProfLine},
         {"RsuSource 3", With<std::int32_t>({{kProf + 287712, 3}}), ReadOutcome::StreamsRefused, kProfLine},
         {"ComposedKind 3 of a composed beam",
-         With<std::int32_t>({{kProf + 494480, 4}, {v0 + 8, 4}, {kProf + 287652, 3}}), ReadOutcome::StreamsRefused,
-         kProfLine},
+         With<std::int32_t>({{kProf + 494480, 4}, {v0 + 8, 4}, {kProf + 287652, 3}}),
+         ReadOutcome::StreamsRefused, kProfLine},
         {"grade without terminator",
          [] {
              Bytes b = DamageBase();
@@ -133,27 +137,36 @@ inline std::vector<Damage> Damages() {
         {"value 0 = 2 without a third record", With<std::int32_t>({{v0 + 0, 2}}), ReadOutcome::StreamsRefused,
          kProfLine},
         {"value 1 above value 0", With<std::int32_t>({{v0 + 4, 2}}), ReadOutcome::StreamsRefused, kProfLine},
-        {"value 2 not the section kind", With<std::int32_t>({{v0 + 8, 1}}), ReadOutcome::StreamsRefused, kProfLine},
+        {"value 2 not the section kind", With<std::int32_t>({{v0 + 8, 1}}), ReadOutcome::StreamsRefused,
+         kProfLine},
         {"value 3 = 5", With<std::int32_t>({{v0 + 12, 5}}), ReadOutcome::StreamsRefused, kProfLine},
         {"value 4 not WeldParamsSet", With<std::int32_t>({{kProf + 245264, 0}}), ReadOutcome::StreamsRefused,
          kProfLine},
         {"gamma_c NaN", With<double>({{kProf + 408, kNaN}}), ReadOutcome::StreamsRefused, kProfLine},
-        {"L of element 1 infinite", With<double>({{kProf + 416, kInf}}), ReadOutcome::StreamsRefused, kProfLine},
-        {"N of a counted row NaN", With<double>({{kProf + 4416, kNaN}}), ReadOutcome::StreamsRefused, kProfLine},
+        {"L of element 1 infinite", With<double>({{kProf + 416, kInf}}), ReadOutcome::StreamsRefused,
+         kProfLine},
+        {"N of a counted row NaN", With<double>({{kProf + 4416, kNaN}}), ReadOutcome::StreamsRefused,
+         kProfLine},
         {"Ry of a material record NaN", With<double>({{kProf + 494568 + 72 + 40, kNaN}}),
          ReadOutcome::StreamsRefused, kProfLine},
-        {"shown section height infinite", With<double>({{kProf + 494712 + 8, -kInf}}), ReadOutcome::StreamsRefused,
+        {"shown section height infinite", With<double>({{kProf + 494712 + 8, -kInf}}),
+         ReadOutcome::StreamsRefused, kProfLine},
+        {"weld Rwf NaN", With<double>({{kProf + 494712 + 88 + 8, kNaN}}), ReadOutcome::StreamsRefused,
          kProfLine},
-        {"weld Rwf NaN", With<double>({{kProf + 494712 + 88 + 8, kNaN}}), ReadOutcome::StreamsRefused, kProfLine},
-        {"q = 101", With<std::int32_t>({{kBeam + 0, 101}, {v1 + 0, 101}}), ReadOutcome::StreamsRefused, kBeamLine},
-        {"q differs from the directory", With<std::int32_t>({{v1 + 0, 2}}), ReadOutcome::StreamsRefused, kBeamLine},
-        {"p = 99", With<std::int32_t>({{kBeam + 16, 99}, {v1 + 4, 99}}), ReadOutcome::StreamsRefused, kBeamLine},
+        {"q = 101", With<std::int32_t>({{kBeam + 0, 101}, {v1 + 0, 101}}), ReadOutcome::StreamsRefused,
+         kBeamLine},
+        {"q differs from the directory", With<std::int32_t>({{v1 + 0, 2}}), ReadOutcome::StreamsRefused,
+         kBeamLine},
+        {"p = 99", With<std::int32_t>({{kBeam + 16, 99}, {v1 + 4, 99}}), ReadOutcome::StreamsRefused,
+         kBeamLine},
         {"s = 101", With<std::int32_t>({{kBeam + 20, 101}}), ReadOutcome::StreamsRefused, kBeamLine},
         {"r huge", With<std::int32_t>({{kBeam + 24, 0x7fffffff}, {v1 + 8, 0x7fffffff}}),
          ReadOutcome::StreamsRefused, kBeamLine},
-        {"r = -1", With<std::int32_t>({{kBeam + 24, -1}, {v1 + 8, -1}}), ReadOutcome::StreamsRefused, kBeamLine},
+        {"r = -1", With<std::int32_t>({{kBeam + 24, -1}, {v1 + 8, -1}}), ReadOutcome::StreamsRefused,
+         kBeamLine},
         {"member length NaN", With<double>({{kBeam + 8, kNaN}}), ReadOutcome::StreamsRefused, kBeamLine},
-        {"region start infinite", With<double>({{kBeam + 128, kInf}}), ReadOutcome::StreamsRefused, kBeamLine},
+        {"region start infinite", With<double>({{kBeam + 128, kInf}}), ReadOutcome::StreamsRefused,
+         kBeamLine},
         {"case kind 3", With<std::int32_t>({{613132, 3}}), ReadOutcome::StreamsRefused, kBeamLine},
         {"self-weight flag 2", With<std::uint8_t>({{613144, 2}}), ReadOutcome::StreamsRefused, kBeamLine},
         {"offsets row above p", With<std::int32_t>({{613195, 101}}), ReadOutcome::StreamsRefused, kBeamLine},

@@ -3,8 +3,8 @@
 // the benchmark: a project of any section kind and source with its models,
 // written to bytes by the writers and read back, and a comparison of two
 // projects over everything a file carries.
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -18,7 +18,7 @@ struct SampleShape {
     int source = 0;        // RsuSource
     bool optional = true;  // shown section and weld parameters stored
     int elements = 3;
-    int rows = 2;                              // design-force rows per element
+    int rows = 2;                                   // design-force rows per element
     int cases = 3, supports = 2, combinations = 2;  // of the model of the source (the beam for source 0)
 };
 
@@ -51,12 +51,14 @@ inline void FillModel(project::LoadModelArrays& m, bool beam, int cases, int sup
         m.Reduction[c] = 1.0 - 0.001 * k;
         // Case k holds region k and k % 2 loads of each kind.
         const std::int32_t start = k == 0 ? 0 : m.OffsetRows[c - 1][1];
-        m.OffsetRows[c] = {k + 1, std::min(start + k % 2, 100), 0, 0, std::min(start + k % 2, 100),
-                           std::min(start + k % 2, 100), 0};
+        m.OffsetRows[c] = {k + 1, std::min(start + k % 2, 100), 0,
+                           0,     std::min(start + k % 2, 100), std::min(start + k % 2, 100),
+                           0};
     }
     if (combinations > 0) {
         m.Combinations.assign(static_cast<std::size_t>(combinations) * static_cast<std::size_t>(cases), 0.0);
-        for (std::size_t i = 0; i < m.Combinations.size(); ++i) m.Combinations[i] = 0.05 * static_cast<double>(i % 21);
+        for (std::size_t i = 0; i < m.Combinations.size(); ++i)
+            m.Combinations[i] = 0.05 * static_cast<double>(i % 21);
     }
 }
 
@@ -185,7 +187,8 @@ inline std::vector<std::uint8_t> FileOf(project::ProjectImage& p) {
 // as on a full disk.
 class LimitedMemoryStorage : public project::ArchiveStorage {
   public:
-    LimitedMemoryStorage(std::vector<std::uint8_t>& bytes, std::size_t limit) : bytes_(bytes), limit_(limit) {}
+    LimitedMemoryStorage(std::vector<std::uint8_t>& bytes, std::size_t limit)
+        : bytes_(bytes), limit_(limit) {}
     std::int64_t Size() override { return static_cast<std::int64_t>(bytes_.size()); }
     std::size_t ReadAt(std::int64_t position, void* out, std::size_t count) override {
         const auto from = static_cast<std::size_t>(position);
@@ -229,7 +232,8 @@ bool SameBytes(const Record& a, const Record& b) {
 // block, the stored material records and the current index, the records of
 // the section kind and flags, and the model of the source.
 inline bool SameProject(const project::ProjectImage& a, const project::ProjectImage& b) {
-    static std::vector<std::uint8_t> blockA(project::SelectProfData::kSize), blockB(project::SelectProfData::kSize);
+    static std::vector<std::uint8_t> blockA(project::SelectProfData::kSize),
+        blockB(project::SelectProfData::kSize);
     a.data->WriteTo(blockA.data());
     b.data->WriteTo(blockB.data());
     if (blockA != blockB) return false;
@@ -237,10 +241,12 @@ inline bool SameProject(const project::ProjectImage& a, const project::ProjectIm
     const int stored = project::StoredMaterialCount(a.materials);
     for (int i = 0; i < stored; ++i) {
         const auto e = static_cast<std::size_t>(i);
-        if (!SameBytes(a.materials.records[e], b.materials.records[e]) || a.materials.open[e] != b.materials.open[e])
+        if (!SameBytes(a.materials.records[e], b.materials.records[e]) ||
+            a.materials.open[e] != b.materials.open[e])
             return false;
     }
-    if (a.data->SectionKind == project::kSectionWeldedI && !SameBytes(a.weldSettings, b.weldSettings)) return false;
+    if (a.data->SectionKind == project::kSectionWeldedI && !SameBytes(a.weldSettings, b.weldSettings))
+        return false;
     if (a.shownSectionKind != b.shownSectionKind) return false;
     if (a.shownSectionKind > 0 &&
         (!SameBytes(a.shownSection, b.shownSection) || a.shownSectionOpen != b.shownSectionOpen))

@@ -168,7 +168,8 @@ TEST_F(StreamsTest, RoundTripsKeepEveryByte) {
     for (int kind = 0; kind <= 4; ++kind)
         for (int source = 0; source <= 2; ++source)
             for (bool optional : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "kind " << kind << " source " << source << " optional " << optional);
+                SCOPED_TRACE(testing::Message()
+                             << "kind " << kind << " source " << source << " optional " << optional);
                 SampleShape shape;
                 shape.sectionKind = kind;
                 shape.source = source;

@@ -154,7 +154,10 @@ TEST_F(ArchiveTest, StreamReadsStayWithinTheStream) {
     struct Case {
         const char* what;
         std::int64_t size, count;
-    } refused[] = {{"one past the end", 11, 1}, {"count -1", 1, -1}, {"size 0", 0, 4}, {"size -8", -8, 1},
+    } refused[] = {{"one past the end", 11, 1},
+                   {"count -1", 1, -1},
+                   {"size 0", 0, 4},
+                   {"size -8", -8, 1},
                    {"size x count overflows", huge, 4}};
     for (const Case& c : refused) {
         std::memset(buf, '#', sizeof buf);
@@ -334,7 +337,7 @@ TEST_F(ArchiveTest, DamagedHeadsAreRefused) {
 
 // The red line of a refused write stream: the prefix and the code's text.
 TEST_F(ArchiveTest, ArchiveErrorLines) {
-    const char* texts[] = {"Данные уже открыты на запись", "ALREADY_NDATA", "Нет данных",
+    const char* texts[] = {"Данные уже открыты на запись",  "ALREADY_NDATA", "Нет данных",
                            "Нет данных (нулевое смещение)", "Ошибка записи", "Каталог заполнен"};
     for (int code = 1; code <= 6; ++code) ShowArchiveError(code);
     ASSERT_EQ(log.Lines().size(), 6u);

@@ -121,7 +121,8 @@ class ProjectFileTest : public run_test::RunWindowTest {
 // Each section kind with each source, with and without the shown section
 // and the weld parameters: saved, opened in a fresh window and saved again,
 // the two files are the same bytes.
-class ProjectRoundTrip : public ProjectFileTest, public testing::WithParamInterface<std::tuple<int, int, bool>> {};
+class ProjectRoundTrip : public ProjectFileTest,
+                         public testing::WithParamInterface<std::tuple<int, int, bool>> {};
 
 TEST_P(ProjectRoundTrip, SaveOpenSaveGivesTheSameBytes) {
     const auto [kind, source, optional] = GetParam();
@@ -287,8 +288,8 @@ TEST_F(ProjectFileTest, FailedSaveKeepsTheFileOnDisk) {
     w.Edit_strela->SetText("12");
     w.State.ProjectModified = 0;
 
-    boxes.Expect("Не удалось сохранить проект в файл " + path.toStdString() + ". Файл на диске не изменен.", " ",
-                 kErrorBox);
+    boxes.Expect("Не удалось сохранить проект в файл " + path.toStdString() + ". Файл на диске не изменен.",
+                 " ", kErrorBox);
     {
         const FileSizeLimit limit(200000);
         EXPECT_FALSE(w.NSaveClick());
@@ -297,12 +298,14 @@ TEST_F(ProjectFileTest, FailedSaveKeepsTheFileOnDisk) {
     EXPECT_EQ(w.State.ProjectModified, 1);
     EXPECT_EQ(w.windowTitle(), title);
     EXPECT_EQ(Lines(w.RichEditOut).last(), "Ошибка при записи проекта в архив");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary file left";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+        << "no temporary file left";
 
     // A folder that does not exist: nothing is written anywhere.
     const QString missing = Path("missing/new.pwkS");
-    boxes.Expect("Не удалось сохранить проект в файл " + missing.toStdString() + ". Файл на диске не изменен.",
-                 " ", kErrorBox);
+    boxes.Expect(
+        "Не удалось сохранить проект в файл " + missing.toStdString() + ". Файл на диске не изменен.", " ",
+        kErrorBox);
     dialogs.ExpectSave(missing);
     w.NSaveAsClick();
     EXPECT_EQ(Lines(w.RichEditOut).last(), "Ошибка при открытии архива " + missing + " на запись");
@@ -349,7 +352,8 @@ TEST_F(ProjectFileTest, OpenRestoresTheSourceOfTheForces) {
         Window fresh;
         fresh.FormShow();
         int beamFilled = 0, rackFilled = 0;
-        fresh.Hooks.Fill_field_balka = [&](const project::BeamModelHeader& h, const project::ModelArrayRefs&) {
+        fresh.Hooks.Fill_field_balka = [&](const project::BeamModelHeader& h,
+                                           const project::ModelArrayRefs&) {
             ++beamFilled;
             EXPECT_EQ(h.Length, 6);
         };
