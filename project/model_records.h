@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "loads/model/load_records.h"
+
 namespace project {
 
 inline constexpr int kModelCapacity = 100;  // store capacity p of a model
@@ -19,33 +21,10 @@ inline constexpr int kModelMaxSupports = 100;
 inline constexpr int kRackMaxRegions = 100;
 inline constexpr int kOffsetColumns = 7;  // 0 regions, 1 q loads, 4 n loads, 5 point loads
 
-// A quantity varying linearly over a stretch of the member: start and
-// length (m), value at the start and at the end.
-struct LinearRange {
-    double start = 0;
-    double length = 0;
-    double value1 = 0;
-    double value2 = 0;
-    bool operator==(const LinearRange&) const = default;
-};
-// A point load: position (m), N, Q (kN), My (kN*m).
-struct PointLoad {
-    double position = 0;
-    double N = 0;
-    double Q = 0;
-    double My = 0;
-    bool operator==(const PointLoad&) const = default;
-};
-// A support: position (m) and the restraints TX, TZ, RY (1e30 fixed, 0 free).
-struct SupportRecord {
-    double position = 0;
-    double TX = 0;
-    double TZ = 0;
-    double RY = 0;
-    bool operator==(const SupportRecord&) const = default;
-};
-static_assert(sizeof(LinearRange) == 32 && sizeof(PointLoad) == 32 && sizeof(SupportRecord) == 32);
-static_assert(std::is_trivially_copyable_v<LinearRange> && std::is_standard_layout_v<LinearRange>);
+// The 32-byte records of the load store: four doubles each, kept raw.
+using loads::LinearRange;    // start, length (m), value at the start and at the end
+using loads::PointLoad;      // position (m), N, Q (kN), My (kN*m)
+using loads::SupportRecord;  // position (m), TX, TZ, RY (1e30 fixed, 0 free)
 
 using OffsetRow = std::array<std::int32_t, kOffsetColumns>;
 
@@ -103,6 +82,11 @@ struct RackModelHeader {
     static RackModelHeader FromBytes(const std::uint8_t* in);
     bool operator==(const RackModelHeader&) const = default;
 };
+
+static_assert(sizeof(LinearRange) == 32 && sizeof(PointLoad) == 32 && sizeof(SupportRecord) == 32);
+static_assert(BeamModelHeader::kOffOpen56 + 72 == BeamModelHeader::kSize);
+static_assert(RackModelHeader::kOffMuXY + 8 * kRackMaxRegions == RackModelHeader::kOffRegionsApplied);
+static_assert(RackModelHeader::kOffOpen2452 + 60 == RackModelHeader::kSize);
 
 // Where the entries of one model array live: entry i is a T stored at
 // base + i * stride, so a slot can name a plain array or one member of an
@@ -224,7 +208,6 @@ struct LoadModelArrays {
 
     // References to every slot of this record.
     ModelArrayRefs Refs();
-    bool operator==(const LoadModelArrays&) const = default;
 };
 
 // A model as New leaves it: no case, no support, no combination, the store

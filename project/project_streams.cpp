@@ -26,19 +26,19 @@ constexpr int kMaxMaterialIndex = kMaterialTableSize - 1;
 // --- Fixed records as file bytes ------------------------------------------------------
 
 void Put(std::uint8_t* out, const LinearRange& r) {
-    PutLE(out, 0, r.start);
-    PutLE(out, 8, r.length);
-    PutLE(out, 16, r.value1);
-    PutLE(out, 24, r.value2);
+    PutLE(out, 0, r.Start);
+    PutLE(out, 8, r.Length);
+    PutLE(out, 16, r.Value1);
+    PutLE(out, 24, r.Value2);
 }
 void Put(std::uint8_t* out, const PointLoad& r) {
-    PutLE(out, 0, r.position);
+    PutLE(out, 0, r.X);
     PutLE(out, 8, r.N);
     PutLE(out, 16, r.Q);
     PutLE(out, 24, r.My);
 }
 void Put(std::uint8_t* out, const SupportRecord& r) {
-    PutLE(out, 0, r.position);
+    PutLE(out, 0, r.X);
     PutLE(out, 8, r.TX);
     PutLE(out, 16, r.TZ);
     PutLE(out, 24, r.RY);
@@ -182,13 +182,13 @@ bool AllFinite(const std::array<double, N>& values, std::size_t n = N) {
     return std::all_of(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(std::min(n, N)), Finite);
 }
 bool Finite(const LinearRange& r) {
-    return Finite(r.start) && Finite(r.length) && Finite(r.value1) && Finite(r.value2);
+    return Finite(r.Start) && Finite(r.Length) && Finite(r.Value1) && Finite(r.Value2);
 }
 bool Finite(const PointLoad& r) {
-    return Finite(r.position) && Finite(r.N) && Finite(r.Q) && Finite(r.My);
+    return Finite(r.X) && Finite(r.N) && Finite(r.Q) && Finite(r.My);
 }
 bool Finite(const SupportRecord& r) {
-    return Finite(r.position) && Finite(r.TX) && Finite(r.TZ) && Finite(r.RY);
+    return Finite(r.X) && Finite(r.TX) && Finite(r.TZ) && Finite(r.RY);
 }
 template <typename Range>
 bool AllRecordsFinite(const Range& records) {

@@ -223,6 +223,20 @@ inline ReadOutcome ReadBytes(const std::vector<std::uint8_t>& bytes, project::Pr
     return ok ? ReadOutcome::Read : ReadOutcome::StreamsRefused;
 }
 
+// The same entries in every slot, bit for bit.
+inline bool SameModel(const project::LoadModelArrays& a, const project::LoadModelArrays& b) {
+    auto same = [](const auto& x, const auto& y) {
+        return x.size() == y.size() &&
+               (x.size() == 0 || std::memcmp(x.data(), y.data(), x.size() * sizeof(x[0])) == 0);
+    };
+    return same(a.Regions, b.Regions) && same(a.QLoads, b.QLoads) && same(a.PlaceCodes, b.PlaceCodes) &&
+           same(a.Distances, b.Distances) && same(a.PointEccentricities, b.PointEccentricities) &&
+           same(a.NEccentricities, b.NEccentricities) && same(a.NLoads, b.NLoads) &&
+           same(a.PointLoads, b.PointLoads) && same(a.Supports, b.Supports) && same(a.CaseKinds, b.CaseKinds) &&
+           same(a.SelfWeight, b.SelfWeight) && same(a.GammaF, b.GammaF) && same(a.Reduction, b.Reduction) &&
+           same(a.OffsetRows, b.OffsetRows) && same(a.Combinations, b.Combinations);
+}
+
 template <typename Record>
 bool SameBytes(const Record& a, const Record& b) {
     return a.ToBytes() == b.ToBytes();
@@ -255,8 +269,8 @@ inline bool SameProject(const project::ProjectImage& a, const project::ProjectIm
         (!SameBytes(a.weldParam, b.weldParam) || a.weldParamOpen != b.weldParamOpen))
         return false;
     if (a.data->RsuSource == project::kRsuRackModel)
-        return a.rackHeader.ToBytes() == b.rackHeader.ToBytes() && a.rack == b.rack;
-    return a.beamHeader.ToBytes() == b.beamHeader.ToBytes() && a.beam == b.beam;
+        return a.rackHeader.ToBytes() == b.rackHeader.ToBytes() && SameModel(a.rack, b.rack);
+    return a.beamHeader.ToBytes() == b.beamHeader.ToBytes() && SameModel(a.beam, b.beam);
 }
 
 }  // namespace project_samples

@@ -206,7 +206,7 @@ TEST_F(StreamsTest, ModelStreamVariants) {
     ProjectImage expected = SampleProject(shape);
     expected.beam.PlaceCodes.fill(0);
     expected.beam.Distances.fill(0);
-    EXPECT_EQ(read.beam, expected.beam);
+    EXPECT_TRUE(project_samples::SameModel(read.beam, expected.beam));
 
     // Without a model stream the model stays as New left it, with no support.
     Bytes none = b;
@@ -217,7 +217,7 @@ TEST_F(StreamsTest, ModelStreamVariants) {
     EXPECT_FALSE(withoutModel.beamRead);
     EXPECT_EQ(withoutModel.beamHeader.SupportCount, 0);
     EXPECT_EQ(withoutModel.beamHeader.CaseCount, 0);
-    EXPECT_EQ(withoutModel.beam, LoadModelArrays{});
+    EXPECT_TRUE(project_samples::SameModel(withoutModel.beam, LoadModelArrays{}));
 
     // A stream whose writing never ended (end offset 0) counts as missing.
     Bytes unfinished = b;
