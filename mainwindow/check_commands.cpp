@@ -12,7 +12,6 @@
 #include "checks/global_catalogue.h"
 #include "mainwindow/input_text.h"
 #include "mainwindow/select_profil_sect_form.h"
-#include "platform/core/cp1251.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_text.h"
 #include "platform/qt/text.h"
@@ -34,12 +33,6 @@ QString ResultText(double x, int decimals) {
 }
 std::string Fixed(double x, int decimals) {
     return platform::FormatFixed(x, decimals);
-}
-
-// The steel's name in the messages: the grade as the material dialog lists
-// it.
-std::string SteelName(const std::string& key) {
-    return platform::Cp1251ToUtf8(sectiondata::GradeOfKey(key));
 }
 
 bool ReportableStatus(int status) {
@@ -259,7 +252,7 @@ void TSelectProfilSectForm::ShowRunResult(int status, bool selection, int best, 
     project::SelectProfData& d = *ProfData;
     const checks::ConditionRecord& cr = checks::GlobalConditionRecord();
     Label_add_conditions->clear();
-    const std::string steel = SteelName(cr.SteelGrade());
+    const std::string steel = sectiondata::SteelName(cr.SteelGrade());
 
     // Outcomes that have no results to show: the engine's box, or ours for a
     // run that was cut short, has said why. Earlier results are taken away

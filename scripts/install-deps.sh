@@ -11,6 +11,12 @@ packages=(
   xvfb xauth fonts-dejavu-core locales
 )
 
+# The tests also read the report as an independent word processor does:
+# LibreOffice converts it to PDF and pdftotext reads that back.
+if [ "${1:-}" = "--with-test-tools" ]; then
+  packages+=(libreoffice-writer-nogui poppler-utils)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -148,4 +148,6 @@ int RangeForThickness(std::string_view key, double t, double out[2]) {
     return kRangeAbove;  // above the last bound, or not a number
 }
 
+std::string SteelName(std::string_view key) { return platform::Cp1251ToUtf8(GradeOfKey(key)); }
+
 }  // namespace sectiondata

@@ -70,6 +70,10 @@ std::vector<std::string> SteelGradeKeys();
 // "C345Б-1"). No grade ends in a suffix letter of its own.
 std::string GradeOfKey(std::string_view key);
 
+// The steel's name as the results and the report show it (UTF-8): the grade
+// of the key.
+std::string SteelName(std::string_view key);
+
 // 0 and the filled record when the key is in the tables; 13 and the record
 // untouched otherwise. Shows nothing.
 int GetSteel(std::string_view key, SteelRecord* out);

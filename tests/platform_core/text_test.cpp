@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include "platform/core/cp1251.h"
 #include "platform/core/message_log.h"
 #include "platform/core/number_text.h"
+#include "platform/core/version_text.h"
 
 using namespace platform;
 
@@ -32,6 +36,31 @@ TEST(NumberText, FormatsWithTheUserSeparator) {
     SetDecimalSeparator('.');
     EXPECT_EQ(FormatFixed(1234.5678, 1), "1234.6");
     EXPECT_EQ(FormatFixed(7, 0), "7");
+}
+
+// The general format: at most 15 significant digits, no trailing zeros, an
+// exponent only far from 1, the user's separator.
+TEST(NumberText, GeneralFormat) {
+    SetDecimalSeparator(',');
+    const std::pair<double, const char*> cases[] = {
+        {250, "250"},         {0.8, "0,8"},      {1.0, "1"},       {-0.0, "0"},
+        {0.1 + 0.2, "0,3"},   {1.0 / 3, "0,333333333333333"}, {1e20, "1E20"},
+        {1.5e-7, "1,5E-7"},   {-12.5, "-12,5"},  {123456789012345.0, "123456789012345"},
+    };
+    for (const auto& [x, text] : cases) EXPECT_EQ(FormatGeneral(x), text) << x;
+    EXPECT_EQ(FormatGeneral(std::numeric_limits<double>::quiet_NaN()), "0");
+    SetDecimalSeparator('.');
+    EXPECT_EQ(FormatGeneral(0.95), "0.95");
+}
+
+// The version text of the program file's stamp: the month in the genitive,
+// the hour unpadded, the minutes in two digits, a closing blank.
+TEST(VersionText, DateAndTimeOfTheProgramFile) {
+    EXPECT_EQ(VersionText(FileStamp{2024, 3, 5, 14, 7, 0}), "Версия 4.1.2 от 5 марта 2024 г, 14:07 ");
+    EXPECT_EQ(VersionText(FileStamp{2023, 12, 31, 9, 0, 59}), "Версия 4.1.2 от 31 декабря 2023 г, 9:00 ");
+    EXPECT_EQ(VersionText(FileStamp{2020, 1, 1, 0, 10, 0}), "Версия 4.1.2 от 1 января 2020 г, 0:10 ");
+    EXPECT_EQ(VersionText(std::nullopt), "Версия неизвестна");
+    EXPECT_EQ(VersionText(FileStamp{2024, 13, 1, 0, 0, 0}), "Версия неизвестна");
 }
 
 TEST(NumberText, ParsesPlainNumbersWhateverTheLocale) {
