@@ -1,0 +1,270 @@
+#include "report/out_report.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "platform/core/message_box.h"
+#include "platform/docx/package.h"
+#include "report/placeholders.h"
+#include "report/report_files.h"
+#include "report/report_fillers.h"
+#include "report/report_format.h"
+#include "sectiondata/steels.h"
+
+namespace report {
+
+namespace {
+
+constexpr const char* kBlank = " ";
+
+std::string Whole(long long n) { return std::to_string(n); }
+
+// Step 8: the load cases of the model with their pictures and factors, and
+// the table of combinations.
+void WriteModel(ReportDocument& doc, const ReportSnapshot& s, ReportPictures& pictures) {
+    const int source = s.Data().RsuSource;
+    if (source == project::kRsuTyped) {
+        doc.ReplaceText(kBlank, "%BALKA_OR_RACK");
+        return;
+    }
+    if (source != project::kRsuBeamModel && source != project::kRsuRackModel) return;
+    doc.InsertFileAt(kModelFile, "%BALKA_OR_RACK");
+    const ReportModel model = s.model.value_or(ReportModel{});
+    const int cases = static_cast<int>(model.cases.size());
+    for (int i = 0; i < cases; ++i) {
+        const ReportLoadCase& c = model.cases[static_cast<std::size_t>(i)];
+        doc.PastePictureAt(pictures.LoadCase(i), "%ZAGRUGH");
+        doc.ReplaceText("Коэффициент надежности по нагрузке " + General(c.gamma_f), "%KOEFF_F");
+        doc.ReplaceText("Понижающий коэффициент " + General(c.psi), "%KOEFF_LOW");
+        doc.ReplaceText(i + 1 < cases ? "%ZAGRUGH\n%KOEFF_F\n%KOEFF_LOW\n%NEXT_ZAGRUGH" : kBlank, "%NEXT_ZAGRUGH");
+    }
+    if (model.combinations.empty()) {
+        doc.ReplaceText("Комбинации не заданы. ", "%TABL_COMBIN");
+        return;
+    }
+    static constexpr const char* kKindSuffix[] = {" C", " L", " S"};
+    std::vector<std::string> lines{"*-"};
+    std::string heading = "№ комб.";
+    for (int j = 0; j < cases; ++j) {
+        const int kind = model.cases[static_cast<std::size_t>(j)].kind;
+        heading.append("|").append(Whole(j + 1)).append(kind >= 0 && kind <= 2 ? kKindSuffix[kind] : "");
+    }
+    lines.push_back(heading);
+    for (std::size_t c = 0; c < model.combinations.size(); ++c) {
+        std::string row = Whole(static_cast<long long>(c) + 1);
+        for (int j = 0; j < cases; ++j) {
+            const auto& factors = model.combinations[c];
+            const std::size_t ji = static_cast<std::size_t>(j);
+            row.append("|").append(General(ji < factors.size() ? factors[ji] : 0.0));
+        }
+        lines.push_back(row);
+    }
+    lines.push_back("*-");
+    doc.InsertTablesAt(lines, "%TABL_COMBIN");
+}
+
+// Step 11: one section per result page shown, numbered from table 3 on.
+void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
+    const project::SelectProfData& d = s.Data();
+    const int kind = d.SectionKind, series = d.Series;
+    int table = 2;
+
+    struct Section {
+        int elementKind;
+        const char* file;
+        const char* number;
+        void (*filler)(ReportDocument&, const ReportSnapshot&);
+    };
+    auto write = [&](const Section& section, bool secondPass) {
+        if (!s.pagesShown[static_cast<std::size_t>(section.elementKind)]) {
+            doc.ReplaceText(kBlank, section.file);
+            return;
+        }
+        const std::string file = CheckSectionFile(section.elementKind, kind, series, secondPass);
+        if (!file.empty())
+            doc.InsertFileAt(file, section.file);
+        else if (section.elementKind != checks::kTensionBent)
+            doc.ReplaceText(kBlank, section.file);  // a section with no file of its kind shows nothing
+        // (the first tension-bent pass of a composed beam keeps its slot for the second pass)
+        if (section.elementKind == checks::kBending || (section.elementKind == checks::kTensionBent && secondPass)) {
+            const std::string weld = WeldFile(secondPass, kind, d.ComposedKind);
+            if (weld.empty()) {
+                doc.ReplaceText(kBlank, "%FILE_CHECK_WELD");
+            } else {
+                doc.InsertFileAt(weld, "%FILE_CHECK_WELD");
+                Report_Welds(doc, s);
+            }
+        }
+        section.filler(doc, s);
+        doc.ReplaceText(Whole(++table), section.number);
+    };
+    write({checks::kCentrallyTensioned, "%FILE_CENTR_TENS", "%NUM_TABL_CT", Report_CentrTension}, false);
+    write({checks::kCentrallyCompressed, "%FILE_CENTR_COMP", "%NUM_TABL_CC", Report_CentrCompress}, false);
+    write({checks::kCompressedBent, "%FILE_COMP_BEND", "%NUM_TABL_CB", Report_CompressBending}, false);
+    write({checks::kTensionBent, "%FILE_TENSION_BEND", "%NUM_TABL_TB", Report_TensionBending}, false);
+    write({checks::kBending, "%FILE_BEND", "%NUM_TABL_B", Report_Bending}, false);
+    write({checks::kTensionBent, "%FILE_TENSION_BEND", "%NUM_TABL_TB", Report_TensionBending}, true);
+}
+
+// Step 12: the settings of the design, those of the run from its input.
+void WriteSettings(ReportDocument& doc, const ReportSnapshot& s) {
+    const project::SelectProfData& d = s.Data();
+    const checks::CheckInput& in = s.RunInput();
+    doc.ReplaceText(Whole(d.ElementCount), "%NUM_PART");
+    doc.ReplaceText(Whole(in.element_class), "%CLASS");
+    doc.ReplaceText(sectiondata::SteelName(s.record.SteelGrade()), "%MATERIAL");
+    doc.ReplaceText(General(in.gamma_m), "%GAMMA_M");
+    doc.ReplaceText(Fixed(in.gamma_c, 2), "%GAMMA_C");
+    doc.ReplaceText(Fixed(in.gamma_n, 2), "%GAMMA_N");
+
+    std::string type;
+    switch (d.SectionKind) {
+        case project::kSectionRolledI:
+            type = "Прокатной двутавр";
+            break;
+        case project::kSectionTube:
+            type = d.Series == 8 ? "Квадратная труба" : d.Series == 9 ? "Прямоугольная труба"
+                                                    : d.Series == 10 ? "Круглая труба" : "";
+            break;
+        case project::kSectionWeldedI:
+            type = "Сварной двутавр";
+            break;
+        case project::kSectionPerforated:
+            type = "Сквозной двутавр";
+            break;
+        case project::kSectionComposed:
+            type = d.ComposedKind == 0 || d.ComposedKind == 1 ? "Тавр" : d.ComposedKind == 2 ? "Прокатной двутавр" : "";
+            break;
+        default:
+            break;
+    }
+    if (!type.empty()) doc.ReplaceText(type, "%TYPE_SECT");
+
+    const bool limits = d.SizeLimitsOn == 1;
+    doc.ReplaceText(limits && d.LimitHeight != 0 ? General(d.LimitHeight) : "нет", "%MAX_HEIGHT");
+    doc.ReplaceText(d.SectionKind == project::kSectionTube ? "сечения" : "полки", "%POLKI");
+    doc.ReplaceText(limits && d.LimitWidth != 0 ? General(d.LimitWidth) : "нет", "%MAX_WIDTH");
+    doc.ReplaceText(General(in.lambda_u_a), "%LAM1");
+    doc.ReplaceText(General(in.lambda_u_b), "%LAM2");
+    doc.ReplaceText(General(in.lambda_u_tension), "%LAM_TENS");
+    doc.ReplaceText(kBlank, "%FILE_CHECK_WELD");
+}
+
+int Elements(const project::SelectProfData& d) { return std::clamp(d.ElementCount, 0, project::kMaxElements); }
+int Rows(const project::SelectProfData& d, int e) {
+    return std::clamp(d.RsuCount[static_cast<std::size_t>(e)], 0, project::kMaxRsuRows);
+}
+
+// Step 13: lengths of the elements, mm.
+void WriteElementTable(ReportDocument& doc, const ReportSnapshot& s) {
+    const project::SelectProfData& d = s.Data();
+    const int count = Elements(d);
+    auto row = [&](std::string label, auto value) {
+        for (int i = 0; i < count; ++i) label.append(" |").append(value(static_cast<std::size_t>(i)));
+        return label;
+    };
+    const bool iSection = d.SectionKind == project::kSectionRolledI || d.SectionKind == project::kSectionWeldedI ||
+                          d.SectionKind == project::kSectionPerforated;
+    std::vector<std::string> lines{"*-"};
+    lines.push_back(row("", [](std::size_t i) { return "Элемент " + Whole(static_cast<long long>(i) + 1); }));
+    lines.push_back(row(" Длина, мм", [&](std::size_t i) { return Fixed(d.L[i], 0); }));
+    lines.push_back(row(iSection ? "Расчетная длина в пл. стенки (XZ), мм" : "Расчетная длина в пл. XZ, мм",
+                        [&](std::size_t i) { return Fixed(d.lef_XZ[i], 0); }));
+    lines.push_back(row(iSection ? "Расчетная длина в пл. поясов (XY), мм" : "Расчетная длина в пл. XY, мм",
+                        [&](std::size_t i) { return Fixed(d.lef_XY[i], 0); }));
+    if (iSection)
+        lines.push_back(row("Шаг раскреплений сжатого пояса, мм",
+                            [&](std::size_t i) { return Fixed(d.l_c[i] > 0 ? d.l_c[i] : d.lef_XY[i], 0); }));
+    lines.push_back("*-");
+    doc.InsertTablesAt(lines, "%TABL_PARAM");
+}
+
+// Step 14: the design forces of every element times the run's γn.
+void WriteDesignForceTable(ReportDocument& doc, const ReportSnapshot& s) {
+    const project::SelectProfData& d = s.Data();
+    const double gammaN = s.RunInput().gamma_n;
+    std::vector<std::string> lines{"*-", "|N кН|My кН*м|Qz кН|Mz кН*м|Qy кН|qy кН/м"};
+    for (int e = 0; e < Elements(d); ++e) {
+        const std::size_t ei = static_cast<std::size_t>(e);
+        lines.push_back("№ РСУ| Элемент " + Whole(e + 1));
+        for (int r = 0; r < Rows(d, e); ++r) {
+            const std::size_t ri = static_cast<std::size_t>(r);
+            const auto& f = d.Rsu[ei][ri];
+            std::string line = Whole(r + 1);
+            for (double v : {f[project::kRsuN], f[project::kRsuMy], f[project::kRsuQz], f[project::kRsuMz],
+                             f[project::kRsuQy], d.qz[ei][ri]})
+                line.append("|").append(Fixed(v * gammaN, 1));
+            lines.push_back(line);
+        }
+    }
+    lines.push_back("*-");
+    doc.InsertTablesAt(lines, "%TABL_RSU");
+}
+
+// Step 15: a picture per design-force row with its caption; the forces as
+// stored.
+void WriteDesignForcePictures(ReportDocument& doc, const ReportSnapshot& s, ReportPictures& pictures) {
+    const project::SelectProfData& d = s.Data();
+    for (int e = 0; e < Elements(d); ++e) {
+        const std::size_t ei = static_cast<std::size_t>(e);
+        for (int r = 0; r < Rows(d, e); ++r) {
+            const std::size_t ri = static_cast<std::size_t>(r);
+            const auto& f = d.Rsu[ei][ri];
+            const std::array<double, 6> forces = {f[project::kRsuN],  f[project::kRsuMy], f[project::kRsuQz],
+                                                  f[project::kRsuMz], f[project::kRsuQy], d.qz[ei][ri]};
+            doc.PastePictureAt(pictures.DesignForceRow(e, r, forces, d.L[ei]), "%PICTURE_RSU");
+            doc.ReplaceText("Элемент " + Whole(e + 1) + "; РСУ №" + Whole(r + 1) + "\n%PICTURE_RSU\n%NEXT_RSU",
+                            "%NEXT_RSU");
+        }
+    }
+    doc.ReplaceText(kBlank, "%PICTURE_RSU");
+    doc.ReplaceText(kBlank, "%NEXT_RSU");
+}
+
+}  // namespace
+
+int WriteReport(ReportDocument& doc, const ReportSnapshot& s, ReportPictures& pictures) {
+    const project::SelectProfData& d = s.Data();
+    if (const int failed = doc.NewDocument(kMainTemplate); failed != 0) return failed;
+    doc.ReplaceText(s.versionText, "%VERS");
+    doc.PastePictureAt(pictures.Member(), "%PICTURE_0");
+    WriteModel(doc, s, pictures);
+
+    // Step 10: the section parameters.
+    const std::string parameters = SectionParameterFile(d.SectionKind, d.Series);
+    if (!parameters.empty()) doc.InsertFileAt(parameters, "%FILE_SECT_PARAM");
+    Report_SectParam(doc, s);
+
+    WriteCheckSections(doc, s);
+    WriteSettings(doc, s);
+    WriteElementTable(doc, s);
+    WriteDesignForceTable(doc, s);
+    WriteDesignForcePictures(doc, s, pictures);
+
+    // No placeholder reaches the user: a slot that no step filled (a text
+    // that does not apply, a file that could not be read) becomes a blank.
+    for (std::string_view name : PlaceholderNames()) doc.ReplaceText(kBlank, name);
+    return 0;
+}
+
+int OutReport(const ReportSnapshot& s, ReportPictures& pictures, const std::string& templateFolder,
+              const std::string& outputPath) {
+    constexpr int kErrorBox = platform::kMbOk | platform::kMbIconError;
+    std::string fault;
+    try {
+        DocxReportDocument doc(templateFolder);
+        const int result = WriteReport(doc, s, pictures);
+        if (result != 0) return result;
+        doc.Document().SaveAs(outputPath);
+        return 0;
+    } catch (const std::exception& e) {
+        fault = e.what();
+    } catch (...) {
+        fault = "программная ошибка";
+    }
+    platform::MessageBox("Отчет " + outputPath + " не создан: " + fault, "Ошибка при создании документа", kErrorBox);
+    return kOutReportFailed;
+}
+
+}  // namespace report

@@ -1,0 +1,99 @@
+#include "report/placeholders.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace report {
+
+namespace {
+
+// The names as the report's documents hold them, by the part of the report
+// that fills them.
+constexpr std::string_view kNames[] = {
+    // The document: version, member picture, load model, tables, pictures.
+    "%VERS", "%PICTURE_0", "%BALKA_OR_RACK", "%ZAGRUGH", "%KOEFF_F", "%KOEFF_LOW", "%NEXT_ZAGRUGH",
+    "%TABL_COMBIN", "%TABL_PARAM", "%TABL_RSU", "%PICTURE_RSU", "%NEXT_RSU",
+    // Where the sub-documents go, and the table numbers of the check sections.
+    "%FILE_SECT_PARAM", "%FILE_CENTR_TENS", "%FILE_CENTR_COMP", "%FILE_COMP_BEND", "%FILE_TENSION_BEND",
+    "%FILE_BEND", "%FILE_CHECK_WELD", "%NUM_TABL_CT", "%NUM_TABL_CC", "%NUM_TABL_CB", "%NUM_TABL_B",
+    "%NUM_TABL_TB",
+    // Settings of the design.
+    "%NUM_PART", "%CLASS", "%MATERIAL", "%GAMMA_M", "%GAMMA_C", "%GAMMA_N", "%TYPE_SECT", "%MAX_HEIGHT",
+    "%POLKI", "%MAX_WIDTH", "%LAM1", "%LAM2", "%LAM_TENS",
+    // Slots of the sub-documents that the check sections insert.
+    "%CENTR_COMP_CHECK05", "%FORM_106OR106", "%COMP_BEND_CHECK04", "%COMP_BEND_CHECK07", "%COMP_BEND_CHECK08",
+    "%COMP_BEND_CHECK09", "%COMP_BEND_CHECK10", "%COMP_BEND_CHECK11", "%TENS_BEND_CHECK04", "%CALC_STEP_12",
+    "%RECT_BEND_04", "%CALC_FI_B", "%CALC_STAB_10", "%CALC_CHECK_11",
+    // Section parameters.
+    "%NUM_SECT", "%HW_", "%HEF_", "%BEF", "%STEEL", "%NUMEL", "%HSECT", "%WP_", "%TP_", "%BSECT", "%TW", "%TB",
+    "%LEN_XZ", "%LEN_YZ", "%THICK%", "%RYN%", "%RY%", "%RS%", "%NELEM", "%AN_", "%I4Y", "%I4X", "%AD_", "%IT",
+    "%AF_", "%AlFA_F", "%R_STAB", "%AlFA_STAB", "%LAMB_UW", "%LAMB_W", "%LAMB_UF", "%LAMB_F1", "%LAMB_F2",
+    "%LAMB_F", "%LAMBX", "%LAMB_X", "%LAMBY", "%LAMB_Y", "%_FI_X", "%_FI_Y", "%_FI_E%", "%_FI_EY", "%_FI_EXY",
+    "%HEF", "%RS",
+    // Centrally tensioned and compressed sections.
+    "%NT%", "%ANET", "%K%", "%LAMBDAX", "%LAMBDAUX", "%LAMBDAY", "%LAMBDAUY", "%CHECK_EDGE", "%N%", "%AR%",
+    "%FI_E%", "%KX%", "%KY%", "%LAMBDAW", "%LAMBDAUW", "%LAMBDAF", "%LAMBDAUF", "%FI_Y", "%FI_X", "%ASTEP",
+    // Compressed-bent, bending and tension-bent sections.
+    "%PP_NUM", "%BETA", "%N_POW", "%CX", "%CY", "%W_XN", "%W_YN", "%Y%", "%X%", "%QY", "%QX", "%SY%", "%SX%",
+    "%IY", "%IX", "%TF", "%AW%", "%AF%", "%SIGXW", "%SIGYW", "%TAUW", "%SIGXF", "%SIGYF", "%TAUF", "%GAMMA_U",
+    "%DELTA4", "%WTN", "%RU", "%RYW", "%MX", "%MY", "%FI_B", "%FI_EY", "%FI_EXY", "%C%", "%CFI_Y",
+    "%LAMBDA_UW_M", "%LAMBDA_UW%", "%LAMBDA_UF%", "%WCX", "%WY", "%KRIT_LAMBDAW", "%LESS_OR_MOOR_ 9",
+    "%SIGMA1W", "%DELTAB", "%DELTAUB", "%FI_1", "%PSI", "%H%", "%LEF", "%E%", "%FI_RECT_EZ%", "%FI_RECT_EY%",
+    "%W_ZMIN", "%W_YMIN", "%C_Y%", "%C_Z%", "%DEL_Y", "%DEL_Z", "%LAMBDA_B", "%LAMBDA_UB", "%STEP_EDGE",
+    "%VALUE_N", "%IND_PLAST", "%LAMBDA_W", "%DEL_LAMB", "%SCHEMA_CONSTR", "%SCHEMA_COUNT", "%SCHEMA_LOAD",
+    "%SCHEMA_UP_DOWN", "%KW", "%SIG_STAB", "%SIG_CR", "%TAU_STAB", "%TAU_CR", "%SIG_LOC%", "%SIG_LOC_CR",
+    "%DEL_A", "%Concl_11", "%M13", "%M24", "%Q13", "%Q24", "%QPERF", "%WX%", "%WMAX", "%WMIN", "%A_PERF",
+    "%S_PERF",
+    // Welds.
+    "%WQ", "%WTEXT", "%WTINT", "%WSEXT", "%WSINT", "%WI", "%VDOWN", "%WRTV", "%WN", "%BETAF", "%BETAZ", "%KF",
+    "%RWZ", "%RWF", "%T_W", "%T_F1", "%T_F2", "%T_P", "%KUFFW", "%KUFF1", "%KUFF2", "%KUFFP", "%WCHECK_01",
+    "%WCHECK_02", "%WCHECK_03", "%WCHECK_04", "%WCHECK_05", "%WCHECK_06", "%WCHECK_07", "%WCHECK_08",
+    "%WCHECK_09", "%WCHECK_10", "%WCHECK_11", "%WCHECK_12", "%WCHECK_13", "%WCHECK_14", "%WCHECK_15",
+    "%WCHECK_16",
+};
+
+struct Registry {
+    std::vector<std::string> coefficients;
+    std::vector<std::string_view> names;
+    std::unordered_set<std::string_view> set;
+    std::size_t longest = 0;
+
+    Registry() {
+        for (int n = 1; n <= kMaxCoefficientSlots; ++n) coefficients.push_back(CoefficientPlaceholder(n));
+        names.assign(std::begin(kNames), std::end(kNames));
+        names.insert(names.end(), coefficients.begin(), coefficients.end());
+        // Longer names first: a name that begins another is replaced after it.
+        std::stable_sort(names.begin(), names.end(),
+                         [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+        for (std::string_view n : names) {
+            set.insert(n);
+            longest = std::max(longest, n.size());
+        }
+    }
+};
+
+const Registry& TheRegistry() {
+    static const Registry registry;
+    return registry;
+}
+
+}  // namespace
+
+std::string CoefficientPlaceholder(int n) { return (n <= 9 ? "%Coeff_0" : "%Coeff_") + std::to_string(n); }
+
+const std::vector<std::string_view>& PlaceholderNames() { return TheRegistry().names; }
+
+bool IsPlaceholder(std::string_view name) { return TheRegistry().set.count(name) != 0; }
+
+std::string_view LongestPlaceholderAt(std::string_view text, std::size_t position) {
+    const Registry& r = TheRegistry();
+    if (position >= text.size()) return {};
+    for (std::size_t length = std::min(r.longest, text.size() - position); length > 0; --length) {
+        const std::string_view candidate = text.substr(position, length);
+        const auto it = r.set.find(candidate);
+        if (it != r.set.end()) return *it;
+    }
+    return {};
+}
+
+}  // namespace report
