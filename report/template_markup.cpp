@@ -163,7 +163,10 @@ std::optional<std::vector<docx::Block>> Parse(std::string_view text, MarkupError
             if (row) {
                 std::vector<docx::RichText> cells;
                 for (std::string_view cell : Cells(line)) cells.push_back(InlineParser(cell, names).Parse());
-                if (!inTable) blocks.push_back(docx::Block::Table({}));
+                if (!inTable) {
+                    blocks.push_back(docx::Block::Table({}));
+                    blocks.back().fullWidth = true;  // the templates' tables span the text
+                }
                 blocks.back().rows.push_back(std::move(cells));
                 inTable = true;
                 continue;

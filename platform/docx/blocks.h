@@ -25,6 +25,7 @@ struct Block {
     std::string style;                        // paragraph style: "" Normal, "Heading1" ... "Heading3"
     RichText text;                            // a paragraph's text
     std::vector<std::vector<RichText>> rows;  // a table's cells, row by row
+    bool fullWidth = false;                   // a table across the text width; else fitted to its text
     bool operator==(const Block&) const = default;
 
     static Block Paragraph(RichText text, std::string style = {});
@@ -34,6 +35,8 @@ struct Block {
 // Word's limit of columns in a table: a wider table is written as several
 // tables of at most this many columns, each repeating the first column.
 inline constexpr int kMaxTableColumns = 63;
+// The text width of our A4 page, twips.
+inline constexpr int kTextWidthTwips = 11906 - 1701 - 850;
 // The table style of every table: borders, bold heading row and first
 // column, columns fitted to their content.
 inline constexpr const char* kReportTableStyle = "ReportTable";

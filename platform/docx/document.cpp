@@ -498,14 +498,15 @@ class SubDocument : public wordml::BlockSource {
 
 class BlockList : public wordml::BlockSource {
   public:
-    explicit BlockList(const std::vector<Block>& blocks) : blocks_(blocks) {}
+    BlockList(const std::vector<Block>& blocks, int textWidth) : blocks_(blocks), textWidth_(textWidth) {}
     std::vector<pugi::xml_node> Write(pugi::xml_node parent, pugi::xml_node before,
                                       const wordml::Inherited& inherited) override {
-        return wordml::WriteBlocks(parent, before, blocks_, &inherited);
+        return wordml::WriteBlocks(parent, before, blocks_, &inherited, textWidth_);
     }
 
   private:
     const std::vector<Block>& blocks_;
+    int textWidth_;
 };
 
 // A picture in a paragraph of its own, inline, its size on the page.
@@ -612,7 +613,7 @@ void Document::InsertTablesAt(std::vector<std::string>& lines, std::string_view 
     if (!impl_) throw Error("документ не создан");
     const std::vector<Block> blocks = LinesToBlocks(lines);
     lines.clear();
-    BlockList source(blocks);
+    BlockList source(blocks, wordml::TextWidth(impl_->body));
     impl_->ForEachOccurrence(placeholder, true, [&](pugi::xml_node p, std::size_t start, std::size_t end) {
         if (blocks.empty()) return wordml::ReplaceRange(p, start, end, "");
         if (std::any_of(blocks.begin(), blocks.end(), [](const Block& b) { return b.kind == Block::Kind::kTable; }))

@@ -275,7 +275,8 @@ std::size_t CodePoints(const RichText& text) {
 // One table of our style: the columns [first, last) of the padded rows,
 // with column 0 repeated in front when `first` is not 0.
 pugi::xml_node WriteTable(pugi::xml_node parent, pugi::xml_node before,
-                          const std::vector<std::vector<RichText>>& rows, std::size_t first, std::size_t last) {
+                          const std::vector<std::vector<RichText>>& rows, std::size_t first, std::size_t last,
+                          bool fullWidth, int textWidth) {
     std::vector<std::size_t> columns;
     if (first > 0) columns.push_back(0);
     for (std::size_t c = first; c < last; ++c) columns.push_back(c);
@@ -284,22 +285,31 @@ pugi::xml_node WriteTable(pugi::xml_node parent, pugi::xml_node before,
     pugi::xml_node tblPr = tbl.append_child("w:tblPr");
     tblPr.append_child("w:tblStyle").append_attribute("w:val").set_value(kReportTableStyle);
     pugi::xml_node width = tblPr.append_child("w:tblW");
-    width.append_attribute("w:w").set_value("0");
-    width.append_attribute("w:type").set_value("auto");
+    width.append_attribute("w:w").set_value(fullWidth ? "5000" : "0");
+    width.append_attribute("w:type").set_value(fullWidth ? "pct" : "auto");
     pugi::xml_node look = tblPr.append_child("w:tblLook");
     for (const auto& [name, value] : {std::pair{"w:val", "06A0"}, {"w:firstRow", "1"}, {"w:lastRow", "0"},
                                       {"w:firstColumn", "1"}, {"w:lastColumn", "0"}, {"w:noHBand", "1"},
                                       {"w:noVBand", "1"}})
         look.append_attribute(name).set_value(value);
 
-    // Column widths fitted to the longest text (twips, about a character of
-    // the 12 pt face each); Word fits them again to the content.
-    std::vector<int> widths;
+    // Column widths from the longest text of each column (twips: a
+    // character of the 12 pt face, bold in the heading, and the cell
+    // margins); Word fits them again to the content, other readers keep
+    // them. A table wider than the text is narrowed, a full-width one
+    // shared out over the text.
+    constexpr double kLeast = 500;
+    std::vector<double> natural;
     for (std::size_t c : columns) {
         std::size_t longest = 0;
         for (const auto& row : rows) longest = std::max(longest, CodePoints(row[c]));
-        widths.push_back(static_cast<int>(std::clamp<std::size_t>(longest * 120 + 230, 600, 5000)));
+        natural.push_back(std::max(kLeast, 150.0 * static_cast<double>(longest) + 300));
     }
+    double total = 0;
+    for (double w : natural) total += w;
+    const double scale = fullWidth || total > textWidth ? textWidth / total : 1.0;
+    std::vector<int> widths;
+    for (double w : natural) widths.push_back(static_cast<int>(std::max(fullWidth ? 1.0 : kLeast, w * scale)));
     pugi::xml_node grid = tbl.append_child("w:tblGrid");
     for (int w : widths) grid.append_child("w:gridCol").append_attribute("w:w").set_value(w);
 
@@ -464,8 +474,18 @@ Inherited::Inherited(pugi::xml_node pPr, pugi::xml_node rPr) {
     if (rPr) holder_.append_copy(rPr);
 }
 
+int TextWidth(pugi::xml_node body) {
+    const pugi::xml_node sect = body.child("w:sectPr");
+    const int page = sect.child("w:pgSz").attribute("w:w").as_int(0);
+    const int left = sect.child("w:pgMar").attribute("w:left").as_int(0);
+    const int right = sect.child("w:pgMar").attribute("w:right").as_int(0);
+    const int width = page - left - right;
+    return page > 0 && width > 1000 ? width : kTextWidthTwips;
+}
+
 std::vector<pugi::xml_node> WriteBlocks(pugi::xml_node parent, pugi::xml_node before,
-                                        const std::vector<Block>& blocks, const Inherited* inherited) {
+                                        const std::vector<Block>& blocks, const Inherited* inherited,
+                                        int textWidth) {
     std::vector<pugi::xml_node> written;
     const pugi::xml_node pPr = inherited ? inherited->ParagraphProperties() : pugi::xml_node();
     const pugi::xml_node rPr = inherited ? inherited->RunProperties() : pugi::xml_node();
@@ -489,7 +509,7 @@ std::vector<pugi::xml_node> WriteBlocks(pugi::xml_node parent, pugi::xml_node be
                 first == 0 ? std::min(columns, static_cast<std::size_t>(kMaxTableColumns))
                            : std::min(columns, first + perPiece);
             if (first > 0) written.push_back(NewParagraph(parent, before, pugi::xml_node(), {}));
-            written.push_back(WriteTable(parent, before, rows, first, last));
+            written.push_back(WriteTable(parent, before, rows, first, last, block.fullWidth, textWidth));
             first = last;
         }
     }

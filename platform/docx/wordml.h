@@ -78,10 +78,17 @@ class Inherited {
 };
 
 // Writes blocks before `before` in `parent` (at its end when `before` is
-// null). Paragraphs take the inherited properties; tables our table style.
-// Returns the top-level nodes written, in order.
+// null). Paragraphs take the inherited properties; tables our table style,
+// their columns as wide as their text (within `textWidth`, twips) or, for a
+// full-width table, shared out over it. Returns the top-level nodes
+// written, in order.
 std::vector<pugi::xml_node> WriteBlocks(pugi::xml_node parent, pugi::xml_node before,
-                                        const std::vector<Block>& blocks, const Inherited* inherited);
+                                        const std::vector<Block>& blocks, const Inherited* inherited,
+                                        int textWidth = kTextWidthTwips);
+
+// The width of the text of the document's last section, twips; ours when
+// the section does not say.
+int TextWidth(pugi::xml_node body);
 
 // What takes a placeholder's place: writes its blocks before `before` in
 // `parent` and returns the top-level nodes written.

@@ -1,0 +1,170 @@
+// The report's documents as the build packs them: every file the builder
+// inserts exists; each check-section skeleton holds exactly the coefficient
+// slots its family performs, its table number and its chain slots; the main
+// template and the model document hold the slots of every step. And the
+// markup they are written in, with what it refuses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "checks/check_applicability.h"
+#include "platform/docx/document.h"
+#include "report/placeholders.h"
+#include "report/report_files.h"
+#include "report/template_markup.h"
+#include "tests/report_support/report_test_util.h"
+#include "tests/support/scripted_message_boxes.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// The registry names in a packed document, in order.
+Names PlaceholdersIn(const std::string& file) {
+    docx::Document d;
+    EXPECT_EQ(d.NewDocument(report_test::TemplateFolder() + "/" + file), 0) << file;
+    Names names;
+    for (const std::string& text : d.ParagraphTexts())
+        for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
+            const std::string_view name = report::LongestPlaceholderAt(text, at);
+            EXPECT_FALSE(name.empty()) << file << ": " << text;
+            if (!name.empty()) names.emplace_back(name);
+        }
+    return names;
+}
+
+Names Coefficients(const Names& names) {
+    Names out;
+    for (const std::string& n : names)
+        if (n.rfind("%Coeff_", 0) == 0) out.push_back(n);
+    return out;
+}
+
+bool Holds(const Names& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+TEST(ReportTemplates, EveryFileTheBuilderInsertsIsPacked) {
+    for (const std::string& file : report::BuilderFiles())
+        EXPECT_TRUE(std::filesystem::is_regular_file(report_test::TemplateFolder() + "/" + file)) << file;
+    EXPECT_EQ(report::BuilderFiles().size(), 30u);  // the template, the model and 28 section files
+}
+
+struct Skeleton {
+    const char* file;
+    int elementKind, sectionKind, series;
+    const char* number;
+    bool weldSlot, secondPassSlot;
+};
+
+// The n-th performed check of a family is always the same entry of its
+// list: the skeleton holds "%Coeff_01" up to the number of checks the family
+// performs, each once.
+TEST(ReportTemplates, EachSkeletonHoldsTheSlotsItsFamilyPerforms) {
+    const Skeleton skeletons[] = {
+        {"Report_Ibeam_centr_tension.docx", 0, 0, 0, "%NUM_TABL_CT", false, false},
+        {"Report_rect_centr_tension.docx", 0, 1, 9, "%NUM_TABL_CT", false, false},
+        {"Report_circ_centr_tension.docx", 0, 1, 10, "%NUM_TABL_CT", false, false},
+        {"Report_Ibeam_centr_compress.docx", 1, 0, 0, "%NUM_TABL_CC", false, false},
+        {"Report_rect_centr_compress.docx", 1, 1, 9, "%NUM_TABL_CC", false, false},
+        {"Report_circ_centr_compress.docx", 1, 1, 10, "%NUM_TABL_CC", false, false},
+        {"Report_Ibeam_compress_bending.docx", 2, 0, 0, "%NUM_TABL_CB", false, false},
+        {"Report_rect_compress_bending.docx", 2, 1, 9, "%NUM_TABL_CB", false, false},
+        {"Report_circ_compress_bending.docx", 2, 1, 10, "%NUM_TABL_CB", false, false},
+        {"Select_Ibeam_compress_bending.docx", 2, 3, 0, "%NUM_TABL_CB", false, false},
+        {"Report_Ibeam_tension_bending.docx", 4, 0, 0, "%NUM_TABL_TB", false, true},
+        {"Report_rect_tension_bending.docx", 4, 1, 9, "%NUM_TABL_TB", false, true},
+        {"Report_circ_tension_bending.docx", 4, 1, 10, "%NUM_TABL_TB", false, true},
+        {"Select_Ibeam_tension_bending.docx", 4, 3, 0, "%NUM_TABL_TB", true, true},
+        {"Select_Rect_tension_bending.docx", 4, 1, 9, "%NUM_TABL_TB", true, false},
+        {"Select_Circ_tension_bending.docx", 4, 1, 10, "%NUM_TABL_TB", true, false},
+        {"Report_Ibeam_bending.docx", 3, 2, 0, "%NUM_TABL_B", true, false},
+        {"Report_Ibeam_bending_perfor.docx", 3, 3, 0, "%NUM_TABL_B", true, false},
+        {"Report_Rect_bending.docx", 3, 1, 9, "%NUM_TABL_B", true, false},
+        {"Report_Circ_bending.docx", 3, 1, 10, "%NUM_TABL_B", true, false},
+    };
+    for (const Skeleton& s : skeletons) {
+        SCOPED_TRACE(s.file);
+        const Names names = PlaceholdersIn(s.file);
+        const std::string_view flags = checks::CheckApplicability(s.elementKind, s.sectionKind, s.series);
+        const int performed = static_cast<int>(std::count(flags.begin(), flags.end(), '1'));
+        Names expected;
+        for (int n = 1; n <= performed; ++n) expected.push_back(report::CoefficientPlaceholder(n));
+        EXPECT_EQ(Coefficients(names), expected);
+        EXPECT_TRUE(Holds(names, s.number));
+        EXPECT_EQ(Holds(names, "%FILE_CHECK_WELD"), s.weldSlot);
+        // A first-pass file ends in the slot of the second pass.
+        EXPECT_EQ(Holds(names, "%FILE_TENSION_BEND"), s.secondPassSlot);
+        if (s.secondPassSlot) {
+            EXPECT_EQ(names.back(), "%FILE_TENSION_BEND");
+        }
+    }
+}
+
+TEST(ReportTemplates, TheMainTemplateAndTheModelHoldTheSlotsOfEveryStep) {
+    const Names main = PlaceholdersIn("Tessavel.dotx");
+    for (const char* name : {"%VERS", "%PICTURE_0", "%BALKA_OR_RACK", "%FILE_SECT_PARAM", "%FILE_CENTR_TENS",
+                             "%FILE_CENTR_COMP", "%FILE_COMP_BEND", "%FILE_TENSION_BEND", "%FILE_BEND", "%NUM_PART",
+                             "%CLASS", "%MATERIAL", "%GAMMA_M", "%GAMMA_C", "%GAMMA_N", "%TYPE_SECT", "%MAX_HEIGHT",
+                             "%POLKI", "%MAX_WIDTH", "%LAM1", "%LAM2", "%LAM_TENS", "%TABL_PARAM", "%TABL_RSU",
+                             "%PICTURE_RSU", "%NEXT_RSU"})
+        EXPECT_TRUE(Holds(main, name)) << name;
+    EXPECT_EQ(PlaceholdersIn("Model_zagrugh.docx"),
+              (Names{"%ZAGRUGH", "%KOEFF_F", "%KOEFF_LOW", "%NEXT_ZAGRUGH", "%TABL_COMBIN"}));
+}
+
+// The markup: headings, paragraphs, tables, indices, emphasis and
+// placeholders, each placeholder a span of its own.
+TEST(TemplateMarkup, BlocksOfTheMarkup) {
+    using docx::Block;
+    using docx::Span;
+    using P = Span::Position;
+    report::MarkupError error;
+    const auto blocks = report::ParseTemplateMarkup(
+        "// comment\n"
+        "# Отчет\n"
+        "\n"
+        "*N* = %N% кН, *λ*_{u} = %LAM1 − 10^{3}\\_x\n"
+        "| a \\| b | **%HEF_**|\n"
+        "|c|\n"
+        "### %RS% and %RS\n",
+        error);
+    ASSERT_TRUE(blocks) << error.line << ": " << error.message;
+    auto span = [](std::string t, bool i = false, bool b = false, P p = P::kBaseline) { return Span{t, i, b, p}; };
+    const std::vector<Block> expected = {
+        Block::Paragraph({span("Отчет")}, "Heading1"),
+        Block::Paragraph({span("N", true), span(" = "), span("%N%"), span(" кН, "), span("λ", true),
+                          span("u", false, false, P::kSubscript), span(" = "), span("%LAM1"), span(" − 10"),
+                          span("3", false, false, P::kSuperscript), span("_x")}),
+        [&] {
+            Block table = Block::Table({{{span("a | b")}, {span("%HEF_", false, true)}}, {{span("c")}}});
+            table.fullWidth = true;
+            return table;
+        }(),
+        Block::Paragraph({span("%RS%"), span(" and "), span("%RS")}, "Heading3"),
+    };
+    EXPECT_EQ(*blocks, expected);
+}
+
+// What the packer refuses, with the line it names.
+TEST(TemplateMarkup, UnknownMarkupAndNamesAreRefused) {
+    const std::pair<const char*, int> bad[] = {
+        {"ok\n%UNKNOWN here", 2},    {"%HEFX", 1},      {"%Coeff_011", 1},  {"a_b", 1},
+        {"x^2", 1},                  {"_{a_{b}}", 1},   {"{x}", 1},         {"a}", 1},
+        {"*open", 1},                {"**open", 1},     {"_{open", 1},      {"\\q", 1},
+        {"text\\", 1},               {"\\%ABC", 1},     {"#### deep", 1},   {"#nospace", 1},
+        {"| a | %NOPE |", 1},        {"%LESS_OR_MOOR_", 1},
+    };
+    for (const auto& [text, line] : bad) {
+        report::MarkupError error;
+        EXPECT_FALSE(report::ParseTemplateMarkup(text, error)) << text;
+        EXPECT_EQ(error.line, line) << text;
+        EXPECT_FALSE(error.message.empty()) << text;
+    }
+    report::MarkupError error;
+    EXPECT_TRUE(report::ParseTemplateMarkup("5 \\% of %LESS_OR_MOOR_ 9 and \\%", error)) << error.message;
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// Whole reports read by an independent word processor: LibreOffice converts
+// the checked column and the welded beam to PDF in one call (with a profile
+// of its own) and pdftotext reads the text back. The program exits with 77,
+// which CTest counts as skipped, where soffice or pdftotext is missing.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/number_text.h"
+#include "report/out_report.h"
+#include "tests/docx_support/docx_test_util.h"
+#include "tests/report_support/report_test_util.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program on the PATH, or empty.
+std::string Find(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        const fs::path candidate = fs::path(dir) / program;
+        if (!dir.empty() && ::access(candidate.c_str(), X_OK) == 0) return candidate.string();
+    }
+    return {};
+}
+
+// Runs a program with its arguments (no shell); its exit status.
+int RunProgram(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        ::execv(args[0], args.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) < 0) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void ExpectHolds(const std::string& text, const std::vector<std::string>& pieces) {
+    for (const std::string& p : pieces) EXPECT_NE(text.find(p), std::string::npos) << p;
+    EXPECT_EQ(text.find('%'), std::string::npos) << "a placeholder reached the reader";
+}
+
+TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
+    docx_test::TempFolder folder;
+    report_test::FakePictures pictures;
+    const std::string column = folder.File("column.docx"), beam = folder.File("beam.docx");
+    ASSERT_EQ(report::OutReport(report_test::CheckedColumn(), pictures, report_test::TemplateFolder(), column), 0);
+    ASSERT_EQ(report::OutReport(report_test::WeldedBeamEveryPage(), pictures, report_test::TemplateFolder(), beam),
+              0);
+
+    const std::string profile = "file://" + folder.File("profile");
+    ASSERT_EQ(RunProgram({Find("soffice"), "-env:UserInstallation=" + profile, "--headless", "--norestore",
+                   "--convert-to", "pdf", "--outdir", folder.Path().string(), column, beam}),
+              0);
+    for (const char* name : {"column", "beam"}) {
+        const fs::path pdf = folder.Path() / (std::string(name) + ".pdf");
+        ASSERT_TRUE(fs::exists(pdf)) << pdf;
+        ASSERT_EQ(RunProgram({Find("pdftotext"), "-enc", "UTF-8", pdf.string(), (folder.Path() / name).string() + ".txt"}),
+                  0);
+    }
+    // The column: the factors of its table 3 (by hand in report_test_util.cpp).
+    ExpectHolds(ReadText(folder.Path() / "column.txt"),
+                {"Отчет о подборе сечения стального элемента", "Версия 4.1.2 от 5 марта 2024 г, 14:07",
+                 "Таблица 3. Центрально-сжатый элемент (двутавр)", "Прочность, п. 7.1.1 ф.(5)", "0.39", "0.53",
+                 "0.42", "0.33", "0.50", "0.29", "С255Б", "-600.0", "Элемент 1; РСУ №1"});
+    ExpectHolds(ReadText(folder.Path() / "beam.txt"),
+                {"Таблица 7. Изгибаемый элемент (двутавр)", "Таблица 8. Растянуто-изгибаемый элемент (двутавр)",
+                 "0.82", "Поясные сварные швы", "Коэффициент надежности по нагрузке 1.05", "Понижающий коэффициент 0.95",
+                 "Элемент 2; РСУ №1", "Сварной двутавр"});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (Find("soffice").empty() || Find("pdftotext").empty()) {
+        std::cout << "soffice or pdftotext is not installed: the LibreOffice reading is skipped\n";
+        return 77;
+    }
+    platform::SetDecimalSeparator('.');
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

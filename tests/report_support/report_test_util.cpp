@@ -1,0 +1,172 @@
+#include "tests/report_support/report_test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "checks/check_applicability.h"
+#include "platform/core/cp1251.h"
+#include "report/placeholders.h"
+#include "tests/support/test_png.h"
+
+namespace report_test {
+
+int RecordingDocument::NewDocument(const std::string& templateName) {
+    calls.push_back("new " + templateName);
+    return newDocumentResult;
+}
+
+void RecordingDocument::ReplaceText(std::string_view text, std::string_view placeholder) {
+    calls.push_back(std::string(placeholder) + " := " + std::string(text));
+}
+
+int RecordingDocument::InsertFileAt(const std::string& fileName, std::string_view placeholder) {
+    calls.push_back(std::string(placeholder) + " <- " + fileName);
+    return 0;
+}
+
+void RecordingDocument::InsertTablesAt(std::vector<std::string>& lines, std::string_view placeholder) {
+    calls.push_back(std::string(placeholder) + " <- table");
+    tables[std::string(placeholder)] = lines;
+    lines.clear();
+}
+
+void RecordingDocument::PastePictureAt(const std::optional<docx::Picture>& picture, std::string_view placeholder) {
+    calls.push_back(std::string(placeholder) + (picture ? " <- picture" : " <- no picture"));
+}
+
+std::vector<std::string> RecordingDocument::Steps() const {
+    const auto& names = report::PlaceholderNames();
+    EXPECT_GE(calls.size(), names.size());
+    if (calls.size() < names.size()) return calls;
+    const std::size_t steps = calls.size() - names.size();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(calls[steps + i], std::string(names[i]) + " :=  ") << "the last step blanks every name";
+    return std::vector<std::string>(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(steps));
+}
+
+std::vector<std::string> RecordingDocument::Steps(const std::vector<std::string>& prefixes) const {
+    std::vector<std::string> out;
+    for (const std::string& c : Steps())
+        if (std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) { return c.rfind(p, 0) == 0; }))
+            out.push_back(c);
+    return out;
+}
+
+docx::Picture FakePictures::Make() {
+    docx::Picture p;
+    p.png = testing_support::MakeTestPng(50, 30);
+    p.pixelWidth = 50;
+    p.pixelHeight = 30;
+    p.widthMm = 100;
+    p.heightMm = 60;
+    return p;
+}
+
+std::optional<docx::Picture> FakePictures::Member() {
+    requests.push_back("member");
+    return Make();
+}
+
+std::optional<docx::Picture> FakePictures::LoadCase(int index) {
+    requests.push_back("case " + std::to_string(index));
+    return Make();
+}
+
+std::optional<docx::Picture> FakePictures::DesignForceRow(int element, int row, const std::array<double, 6>& f,
+                                                          double length) {
+    std::string r = "row " + std::to_string(element) + " " + std::to_string(row) + " N=" +
+                    std::to_string(static_cast<int>(f[0])) + " L=" + std::to_string(static_cast<int>(length));
+    requests.push_back(r);
+    return Make();
+}
+
+report::ReportSnapshot BaseSnapshot(int kind, int series, int composedKind, std::array<bool, 5> pages) {
+    project::SelectProfData d;
+    d.SectionKind = kind;
+    d.Series = series;
+    d.ComposedKind = composedKind;
+    d.ElementCount = 1;
+    d.L[0] = d.lef_XZ[0] = d.lef_XY[0] = 3000;
+    d.mu_XZ[0] = d.mu_XY[0] = 1;
+    d.RsuCount[0] = 1;
+    d.Rsu[0][0] = {-600, 0, 0, 0, 0};
+    d.gamma_c = d.gamma_n = d.gamma_m = 1;
+    d.ElementClass = 1;
+    d.CheckCount = {3, 15, 22, 22, 10};
+    d.RsuSource = project::kRsuTyped;
+
+    project::MainWindowState state;
+    state.SectionName = "20K2";
+    checks::UtilisationTable u;
+    for (int g = 0; g < 5; ++g) {
+        const std::string_view flags = checks::CheckApplicability(g, kind, series);
+        for (std::size_t k = 0; k < flags.size(); ++k)
+            u.perform_flags[static_cast<std::size_t>(g)][k] = flags[k] == '1' ? 1 : 0;
+    }
+    checks::ConditionRecord record;
+    record.input.gamma_c = record.input.gamma_n = record.input.gamma_m = 1;
+    record.input.element_class = 1;
+    record.input.lambda_u_a = 180;
+    record.input.lambda_u_b = 60;
+    record.input.lambda_u_tension = 300;
+    record.SetSteelGrade(platform::Utf8ToCp1251("С255Б"));
+    report::ReportSnapshot s = report::TakeSnapshot(d, state, u, record, pages);
+    s.versionText = "Версия 4.1.2 от 5 марта 2024 г, 14:07 ";
+    return s;
+}
+
+// 20К2 (ГОСТ Р 57837): A = 63.53 cm², tf = 12 mm -> Ry = 240 MPa (C255Б over
+// 10 up to 20 mm); N = 600 kN, φx = 0.928, φy = 0.737 (curves b and c of
+// СП 16.13330.2017 table 7, λ̄x = 1.1886, λ̄y = 2.0394):
+//   strength 600000/(6353·240) = 0.394;
+//   stability in the plane of the flanges 600000/(0.737·6353·240) = 0.534,
+//   of the web 600000/(0.928·6353·240) = 0.424;
+//   web λ̄w 0.640 against λ̄uw 1.914: 0.334; the stiffeners not computed;
+//   flanges λ̄f 0.236 against λ̄uf 0.564: 0.418 (both);
+//   slenderness 59.75/120 = 0.498 and 34.82/120 = 0.290.
+report::ReportSnapshot CheckedColumn() {
+    report::ReportSnapshot s = BaseSnapshot(0, 2, 0, {false, true, false, false, false});
+    const double A = 6353, Ry = 240, N = 600000;
+    auto& f = s.utilisation.factor[1];
+    f[0] = N / (A * Ry);
+    f[1] = N / (0.737 * A * Ry);
+    f[2] = N / (0.928 * A * Ry);
+    f[3] = 0.640 / 1.914;
+    f[8] = f[9] = 0.236 / 0.564;
+    f[10] = 59.75 / 120;
+    f[11] = 34.82 / 120;
+    return s;
+}
+
+report::ReportSnapshot WeldedBeamEveryPage() {
+    report::ReportSnapshot s = BaseSnapshot(2, 0, 0, {true, true, true, true, true});
+    project::SelectProfData d = s.Data();
+    d.ElementCount = 2;
+    d.L[1] = 6000;
+    d.lef_XZ[1] = 6000;
+    d.lef_XY[1] = 2000;
+    d.l_c[1] = 1500;
+    d.RsuCount[0] = 2;
+    d.RsuCount[1] = 1;
+    d.Rsu[0][0] = {10, 150, 100, 0, 0};
+    d.Rsu[0][1] = {-20, 1500, 20, 0, 0};
+    d.Rsu[1][0] = {0, 300, 60, 1, 2};
+    d.qz[1][0] = 10;
+    d.RsuSource = project::kRsuBeamModel;
+    s.data = std::make_shared<const project::SelectProfData>(d);
+    s.sectionName = "Сварной двутавр";
+    // Every performed check a factor of its own: 0.5 plus a hundredth per
+    // list position, except the bending list's sixth performed check (its
+    // position 7), 0.8234.
+    for (std::size_t g = 0; g < 5; ++g)
+        for (std::size_t k = 0; k < 30; ++k)
+            if (s.utilisation.perform_flags[g][k] == 1) s.utilisation.factor[g][k] = 0.5 + 0.01 * static_cast<double>(k);
+    s.utilisation.factor[3][6] = 0.8234;
+    s.model = report::ReportModel{{{0, 1.05, 1}, {1, 1.2, 0.95}, {2, 1.4, 0.9}}, {{1, 1, 0}, {1, 0.9, 0.9}}};
+    return s;
+}
+
+std::string TemplateFolder() { return VORNIK_REPORT_TEMPLATES; }
+
+}  // namespace report_test

@@ -1,0 +1,69 @@
+#pragma once
+// Doubles and snapshots for the tests of the report: a document that
+// records the builder's calls, a picture source that records what it was
+// asked for, and hand-set snapshots of a checked column and a welded beam.
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "report/report_document.h"
+#include "report/report_pictures.h"
+#include "report/report_snapshot.h"
+
+namespace report_test {
+
+// Every call as one line: "new NAME", "%X := text", "%X <- FILE", "%X <-
+// table", "%X <- picture", "%X <- no picture"; staged table lines kept by
+// placeholder.
+class RecordingDocument : public report::ReportDocument {
+  public:
+    int NewDocument(const std::string& templateName) override;
+    void ReplaceText(std::string_view text, std::string_view placeholder) override;
+    int InsertFileAt(const std::string& fileName, std::string_view placeholder) override;
+    void InsertTablesAt(std::vector<std::string>& lines, std::string_view placeholder) override;
+    void PastePictureAt(const std::optional<docx::Picture>& picture, std::string_view placeholder) override;
+
+    // The calls before the last step, which blanks every registry name in
+    // the registry's order (checked here).
+    std::vector<std::string> Steps() const;
+    // The steps that mention a placeholder beginning with one of `prefixes`.
+    std::vector<std::string> Steps(const std::vector<std::string>& prefixes) const;
+
+    int newDocumentResult = 0;
+    std::vector<std::string> calls;
+    std::map<std::string, std::vector<std::string>> tables;
+};
+
+// Pictures of a fixed PNG, recording each request as "member", "case I",
+// "row E R N=... L=...".
+class FakePictures : public report::ReportPictures {
+  public:
+    std::optional<docx::Picture> Member() override;
+    std::optional<docx::Picture> LoadCase(int index) override;
+    std::optional<docx::Picture> DesignForceRow(int element, int row, const std::array<double, 6>& forces,
+                                                double length) override;
+    std::vector<std::string> requests;
+
+  private:
+    docx::Picture Make();
+};
+
+// A snapshot of section kind `kind` (series, composed kind), pages shown as
+// given, perform flags of the kind's family, every factor "not computed",
+// one element of 3 m with one row, γ all 1, typed design forces.
+report::ReportSnapshot BaseSnapshot(int kind, int series, int composedKind, std::array<bool, 5> pages);
+
+// The 20К2 column of ГОСТ Р 57837 under N = -600 kN, checked as centrally
+// compressed (the factors by hand in the source).
+report::ReportSnapshot CheckedColumn();
+// A welded I-beam with every result page shown, two elements, factors of
+// every performed check set, a beam model of three cases and two
+// combinations.
+report::ReportSnapshot WeldedBeamEveryPage();
+
+// The packed documents of the build.
+std::string TemplateFolder();
+
+}  // namespace report_test
