@@ -170,6 +170,7 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
     BindInputHandlers();
     BindSectionHandlers();
     BindProjectHandlers();
+    BindReportHandlers();
 
     logSink_ = std::make_unique<gui::RichTextLogSink>(*RichEditOut);
     previousLogSink_ = platform::SetMessageLogSink(logSink_.get());

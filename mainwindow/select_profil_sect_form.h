@@ -14,11 +14,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "checks/check_records.h"
 #include "checks/engine_host.h"
 #include "mainwindow/result_layout.h"
+#include "report/report_pictures.h"
+#include "report/report_snapshot.h"
 #include "mainwindow/sect_param_weld_frame.h"
 #include "mainwindow/sect_select_com_param_frame.h"
 #include "platform/qt/controls.h"
@@ -102,6 +105,11 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
         std::function<bool()> RsuWindowShowsStresses;
         std::function<void()> BitBtn_EpurClick;
         std::function<void(const std::array<double, 6>& forces, int mode)> ShowDesignForces;
+        // The report: the load model of a model source, read through the
+        // load frames (no model while none can be read), and the pictures of
+        // one report from the drawings (none while unbound).
+        std::function<std::optional<report::ReportModel>()> ReportLoadModel;
+        std::function<std::unique_ptr<report::ReportPictures>(const report::ReportSnapshot&)> ReportPictures;
     };
     WindowHooks Hooks;
 
@@ -132,6 +140,13 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void NHelpCaptClick();
     void NExampleClick();
     void NRefProgClick();
+
+    // --- The report ------------------------------------------------------------
+    // "Вывести отчет в формате Word": after a check or selection, the report
+    // of that run written into a new file of the temporary folder and handed
+    // to the desktop's word processor.
+    void NOutReportClick();
+    void BitBtn_OutWordClick();
 
     // --- Project commands ---------------------------------------------------
     // Resets the window to a new project: 0 done, 1 when the user kept the
@@ -571,6 +586,7 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void CommitProject(project::ProjectImage& image);
     // The save failed: the box, the project stays modified.
     bool SaveFailed(const QString& path);
+    void BindReportHandlers();
     // The steel panel, its label and table suffix for the grade list of the
     // section kind, kept to the steel the next run uses.
     void ShowSteelOfKind(int gradeList);

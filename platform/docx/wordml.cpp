@@ -264,11 +264,17 @@ std::vector<pugi::xml_node> WriteRichParagraphs(pugi::xml_node parent, pugi::xml
     return written;
 }
 
+// The characters a cell's text takes. A span that is a placeholder (a "%"
+// name, kept whole in its span) counts as the value it will become, up to
+// 20 characters.
 std::size_t CodePoints(const RichText& text) {
     std::size_t n = 0;
-    for (const Span& s : text)
+    for (const Span& s : text) {
+        std::size_t k = 0;
         for (unsigned char c : s.text)
-            if ((c & 0xC0) != 0x80) ++n;
+            if ((c & 0xC0) != 0x80) ++k;
+        n += !s.text.empty() && s.text[0] == '%' ? std::max<std::size_t>(k, 20) : k;
+    }
     return n;
 }
 

@@ -65,12 +65,12 @@ FakeDesktop::~FakeDesktop() {
 
 bool FakeDesktop::OpenUrl(const QString& url) {
     urls << url;
-    return true;
+    return accepts;
 }
 
 bool FakeDesktop::OpenDocument(const QString& path) {
     documents << path;
-    return true;
+    return accepts;
 }
 
 FakeProgramFile::FakeProgramFile() : previous_(gui::SetProgramFileService(this)) {}

@@ -69,6 +69,7 @@ class FakeDesktop : public gui::DesktopLauncher {
     bool OpenDocument(const QString& path) override;
     QStringList urls;
     QStringList documents;
+    bool accepts = true;  // whether the desktop takes what it is handed
 
   private:
     gui::DesktopLauncher* previous_;

@@ -1,0 +1,70 @@
+// The report command: after a check or selection run, the Word report of
+// that run from the templates beside the program, written into a new file
+// of the temporary folder and opened by the desktop's word processor.
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <memory>
+
+#include "checks/check_records.h"
+#include "mainwindow/select_profil_sect_form.h"
+#include "platform/core/message_box.h"
+#include "platform/core/version_text.h"
+#include "platform/qt/services.h"
+#include "platform/qt/text.h"
+#include "report/out_report.h"
+
+namespace {
+
+// A name no file has yet: "Отчет <date> <time>.docx", numbered when the
+// second is taken already.
+QString FreshReportPath(const QString& folder) {
+    const QString stem = "Отчет " + QDateTime::currentDateTime().toString("dd.MM.yyyy HH-mm-ss");
+    QString path = folder + "/" + stem + ".docx";
+    for (int n = 2; QFileInfo::exists(path); ++n) path = folder + "/" + stem + " (" + QString::number(n) + ").docx";
+    return path;
+}
+
+}  // namespace
+
+void TSelectProfilSectForm::BindReportHandlers() {
+    NOutReport->OnClick = [this] { NOutReportClick(); };
+    BitBtn_OutWord->OnClick = [this] { BitBtn_OutWordClick(); };
+    // No model can be read until the load frames give their models.
+    Hooks.ReportLoadModel = [] { return std::optional<report::ReportModel>(); };
+}
+
+void TSelectProfilSectForm::BitBtn_OutWordClick() { NOutReportClick(); }
+
+void TSelectProfilSectForm::NOutReportClick() {
+    if (State.ReportAllowed == 0) {
+        platform::MessageBox("Отчет не выводится. Необходимо выполнить подбор, либо проверку сечения", "",
+                             platform::kMbOk | platform::kMbIconWarning);
+        return;
+    }
+    // Everything the report reads, as the run left it.
+    report::ReportSnapshot snapshot = report::TakeSnapshot(
+        *ProfData, State, Utilisation, checks::GlobalConditionRecord(),
+        {TabSheet_KI_CT->TabVisible(), TabSheet_KI_CC->TabVisible(), TabSheet_KI_CB->TabVisible(),
+         TabSheet_KI_B->TabVisible(), TabSheet_KI_TB->TabVisible()});
+    snapshot.versionText = platform::VersionText(gui::ProgramFileService().Stamp());
+    if (ProfData->RsuSource != project::kRsuTyped && Hooks.ReportLoadModel) snapshot.model = Hooks.ReportLoadModel();
+
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + "/vornik";
+    QDir().mkpath(folder);
+    const QString path = FreshReportPath(folder);
+    int result = 0;
+    {
+        // The pictures switch the drawing target for this report only.
+        std::unique_ptr<report::ReportPictures> pictures =
+            Hooks.ReportPictures ? Hooks.ReportPictures(snapshot) : nullptr;
+        if (!pictures) pictures = std::make_unique<report::NoReportPictures>();
+        result = report::OutReport(snapshot, *pictures, gui::FromQ(gui::ProgramFileService().Folder()) + "report",
+                                   gui::FromQ(path));
+    }
+    if (result != 0) return;
+    if (!gui::DesktopService().OpenDocument(path))
+        platform::MessageBox("Отчет записан в файл " + gui::FromQ(path) + ". Откройте его в текстовом редакторе.",
+                             "", platform::kMbOk | platform::kMbIconInformation);
+}

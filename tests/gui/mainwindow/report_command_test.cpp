@@ -1,0 +1,96 @@
+// The report command from the main window: refused before a run; after the
+// check of a column the report is written into a new file of the temporary
+// folder and handed to the desktop; a failure hands nothing over.
+//
+// The member: the 20К2 column of check_commands_test.cpp (C255Б, L = 3 m,
+// N = -600 kN), whose strength factor 600000/(6353·240) = 0.39.
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "platform/docx/document.h"
+#include "platform/qt/text.h"
+#include "tests/gui/mainwindow/run_window_fixture.h"
+
+namespace {
+
+constexpr int kInfoBox = platform::kMbOk | platform::kMbIconInformation;
+const char* const kRefusal = "Отчет не выводится. Необходимо выполнить подбор, либо проверку сечения";
+
+class ReportCommandTest : public run_test::RunWindowTest {
+  protected:
+    ReportCommandTest() {
+        qputenv("TMPDIR", temp.path().toUtf8());
+        program.folder = QString(VORNIK_APP_DIR) + "/";
+        program.stamp = gui::FileStamp{2024, 3, 5, 14, 7, 0};
+    }
+    ~ReportCommandTest() override { qunsetenv("TMPDIR"); }
+
+    void CheckColumn() {
+        TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
+        ChooseSteel(2, "C255Б");
+        ChooseSeries(2);
+        ChooseSection("20K2");
+        w.BitBtnCheck->Click();
+        ASSERT_EQ(w.State.ReportAllowed, 1);
+    }
+    QStringList Reports() const { return QDir(temp.path() + "/vornik").entryList({"*.docx"}, QDir::Files); }
+
+    QTemporaryDir temp;
+    testing_support::FakeDesktop desktop;
+    testing_support::FakeProgramFile program;
+};
+
+TEST_F(ReportCommandTest, RefusedBeforeACheckOrSelection) {
+    boxes.Expect(kRefusal, "", run_test::kWarningBox);
+    w.NOutReport->Click();
+    boxes.VerifyAllShown();
+    EXPECT_TRUE(desktop.documents.isEmpty());
+    EXPECT_TRUE(Reports().isEmpty());
+}
+
+// Each of the three controls writes a new report and hands it over.
+TEST_F(ReportCommandTest, TheReportOfTheRunOpensOnTheDesktop) {
+    CheckColumn();
+    w.BitBtn_OutWord->Click();
+    w.NOutReport->Click();
+    w.ToolButtonOutReport->click();
+    boxes.VerifyAllShown();
+    ASSERT_EQ(desktop.documents.size(), 3);
+    EXPECT_EQ(Reports().size(), 3);
+    const QString path = desktop.documents.front();
+    EXPECT_TRUE(QFileInfo(path).fileName().startsWith("Отчет ")) << path.toStdString();
+    EXPECT_EQ(QFileInfo(path).absolutePath(), temp.path() + "/vornik");
+
+    docx::Document report;
+    ASSERT_EQ(report.NewDocument(gui::FromQ(path)), 0);
+    std::string all;
+    for (const std::string& p : report.ParagraphTexts()) all += p + "\n";
+    for (const char* text : {"Версия 4.1.2 от 5 марта 2024 г, 14:07 ", "Таблица 3. Центрально-сжатый элемент (двутавр)",
+                             "0.39", "C255Б", "Прокатной двутавр"})
+        EXPECT_NE(all.find(text), std::string::npos) << text;
+    EXPECT_EQ(all.find('%'), std::string::npos);
+}
+
+// A desktop that takes nothing: a box names the file, which stays.
+TEST_F(ReportCommandTest, AFileTheDesktopDoesNotTakeIsNamed) {
+    CheckColumn();
+    desktop.accepts = false;
+    boxes.ExpectContaining("Отчет записан в файл " + gui::FromQ(temp.path()) + "/vornik/Отчет ");
+    w.BitBtn_OutWord->Click();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(Reports().size(), 1);
+}
+
+// Without the templates: their box, no file, nothing handed over.
+TEST_F(ReportCommandTest, AFailedReportOpensNothing) {
+    CheckColumn();
+    program.folder = temp.path() + "/nowhere/";
+    boxes.Expect("Шаблон с именем " + gui::FromQ(program.folder) + "report/Tessavel.dotx не найден",
+                 "Ошибка при создании документа", run_test::kErrorBox);
+    w.BitBtn_OutWord->Click();
+    boxes.VerifyAllShown();
+    EXPECT_TRUE(desktop.documents.isEmpty());
+    EXPECT_TRUE(Reports().isEmpty());
+}
+
+}  // namespace
