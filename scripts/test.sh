@@ -3,6 +3,8 @@
 # build, then the engine under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then the fuzz target of the project file reader (clang, libFuzzer).
 # VORNIK_SKIP_SANITIZE=1 skips the second build, VORNIK_SKIP_FUZZ=1 the third.
+# The tests also need LibreOffice and pdftotext, the independent readers of
+# the report (the test labelled "lo", run once, in the release build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,7 +25,7 @@ if [ "${VORNIK_SKIP_SANITIZE:-0}" != "1" ]; then
   cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORNIK_SANITIZE=ON \
         -DVORNIK_BUILD_GUI=OFF -DVORNIK_BUILD_BENCH=OFF -DVORNIK_WERROR=ON >/dev/null
   cmake --build build/asan -j "$jobs"
-  ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 600
+  ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 600 -LE lo
 fi
 
 if [ "${VORNIK_SKIP_FUZZ:-0}" != "1" ]; then
