@@ -109,6 +109,7 @@ std::vector<EdgeCase> EdgeCases() {
         {"characters XML forbids go, blanks stay", {"%X"},
          [](D d, F) { d.ReplaceText("  a\x01" "b\x0b c\xff\r  ", "%X"); }, {"  ab c  "}},
         {"the search is case-sensitive", {"%x %X"}, [](D d, F) { d.ReplaceText("y", "%X"); }, {"%x y"}},
+        {"an empty placeholder finds nothing", {"a"}, [](D d, F) { d.ReplaceText("y", ""); }, {"a"}},
         {"a placeholder split over runs", {"<w:p><w:r><w:t>a %PL</w:t></w:r><w:r><w:t>ACE</w:t></w:r>"
                                            "<w:r><w:t>HOLDER b</w:t></w:r></w:p>"},
          [](D d, F) { d.ReplaceText("v", "%PLACEHOLDER"); }, {"a v b"}},
