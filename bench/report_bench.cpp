@@ -47,7 +47,8 @@ report::ReportSnapshot WeldedBeam(int elements, int rows, int cases, int combina
         d.L[ei] = d.lef_XZ[ei] = 6000;
         d.lef_XY[ei] = 2000;
         d.RsuCount[ei] = rows;
-        for (int r = 0; r < rows; ++r) d.Rsu[ei][static_cast<std::size_t>(r)] = {10.0 * r, 100.0 + e + r, 60, 0, 0};
+        for (int r = 0; r < rows; ++r)
+            d.Rsu[ei][static_cast<std::size_t>(r)] = {10.0 * r, 100.0 + e + r, 60, 0, 0};
     }
     checks::UtilisationTable u;
     for (int g = 0; g < checks::kElementKindCount; ++g) {
@@ -72,7 +73,8 @@ report::ReportSnapshot WeldedBeam(int elements, int rows, int cases, int combina
 void RunReport(benchmark::State& state, const report::ReportSnapshot& s, report::ReportPictures& pictures) {
     const std::string path = (std::filesystem::temp_directory_path() / "vornik-report-bench.docx").string();
     for (auto _ : state)
-        if (report::OutReport(s, pictures, VORNIK_REPORT_TEMPLATES, path) != 0) state.SkipWithError("no report");
+        if (report::OutReport(s, pictures, VORNIK_REPORT_TEMPLATES, path) != 0)
+            state.SkipWithError("no report");
     std::error_code ec;
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path, ec));
     std::filesystem::remove(path, ec);

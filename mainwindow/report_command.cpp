@@ -22,7 +22,8 @@ namespace {
 QString FreshReportPath(const QString& folder) {
     const QString stem = "Отчет " + QDateTime::currentDateTime().toString("dd.MM.yyyy HH-mm-ss");
     QString path = folder + "/" + stem + ".docx";
-    for (int n = 2; QFileInfo::exists(path); ++n) path = folder + "/" + stem + " (" + QString::number(n) + ").docx";
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder + "/" + stem + " (" + QString::number(n) + ").docx";
     return path;
 }
 
@@ -35,7 +36,9 @@ void TSelectProfilSectForm::BindReportHandlers() {
     Hooks.ReportLoadModel = [] { return std::optional<report::ReportModel>(); };
 }
 
-void TSelectProfilSectForm::BitBtn_OutWordClick() { NOutReportClick(); }
+void TSelectProfilSectForm::BitBtn_OutWordClick() {
+    NOutReportClick();
+}
 
 void TSelectProfilSectForm::NOutReportClick() {
     if (State.ReportAllowed == 0) {
@@ -49,7 +52,8 @@ void TSelectProfilSectForm::NOutReportClick() {
         {TabSheet_KI_CT->TabVisible(), TabSheet_KI_CC->TabVisible(), TabSheet_KI_CB->TabVisible(),
          TabSheet_KI_B->TabVisible(), TabSheet_KI_TB->TabVisible()});
     snapshot.versionText = platform::VersionText(gui::ProgramFileService().Stamp());
-    if (ProfData->RsuSource != project::kRsuTyped && Hooks.ReportLoadModel) snapshot.model = Hooks.ReportLoadModel();
+    if (ProfData->RsuSource != project::kRsuTyped && Hooks.ReportLoadModel)
+        snapshot.model = Hooks.ReportLoadModel();
 
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + "/vornik";
     QDir().mkpath(folder);
@@ -60,11 +64,12 @@ void TSelectProfilSectForm::NOutReportClick() {
         std::unique_ptr<report::ReportPictures> pictures =
             Hooks.ReportPictures ? Hooks.ReportPictures(snapshot) : nullptr;
         if (!pictures) pictures = std::make_unique<report::NoReportPictures>();
-        result = report::OutReport(snapshot, *pictures, gui::FromQ(gui::ProgramFileService().Folder()) + "report",
-                                   gui::FromQ(path));
+        result = report::OutReport(
+            snapshot, *pictures, gui::FromQ(gui::ProgramFileService().Folder()) + "report", gui::FromQ(path));
     }
     if (result != 0) return;
     if (!gui::DesktopService().OpenDocument(path))
-        platform::MessageBox("Отчет записан в файл " + gui::FromQ(path) + ". Откройте его в текстовом редакторе.",
-                             "", platform::kMbOk | platform::kMbIconInformation);
+        platform::MessageBox(
+            "Отчет записан в файл " + gui::FromQ(path) + ". Откройте его в текстовом редакторе.", "",
+            platform::kMbOk | platform::kMbIconInformation);
 }

@@ -18,7 +18,9 @@ namespace {
 
 constexpr const char* kBlank = " ";
 
-std::string Whole(long long n) { return std::to_string(n); }
+std::string Whole(long long n) {
+    return std::to_string(n);
+}
 
 // Step 8: the load cases of the model with their pictures and factors, and
 // the table of combinations.
@@ -37,7 +39,8 @@ void WriteModel(ReportDocument& doc, const ReportSnapshot& s, ReportPictures& pi
         doc.PastePictureAt(pictures.LoadCase(i), "%ZAGRUGH");
         doc.ReplaceText("Коэффициент надежности по нагрузке " + General(c.gamma_f), "%KOEFF_F");
         doc.ReplaceText("Понижающий коэффициент " + General(c.psi), "%KOEFF_LOW");
-        doc.ReplaceText(i + 1 < cases ? "%ZAGRUGH\n%KOEFF_F\n%KOEFF_LOW\n%NEXT_ZAGRUGH" : kBlank, "%NEXT_ZAGRUGH");
+        doc.ReplaceText(i + 1 < cases ? "%ZAGRUGH\n%KOEFF_F\n%KOEFF_LOW\n%NEXT_ZAGRUGH" : kBlank,
+                        "%NEXT_ZAGRUGH");
     }
     if (model.combinations.empty()) {
         doc.ReplaceText("Комбинации не заданы. ", "%TABL_COMBIN");
@@ -87,7 +90,8 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
         else if (section.elementKind != checks::kTensionBent)
             doc.ReplaceText(kBlank, section.file);  // a section with no file of its kind shows nothing
         // (the first tension-bent pass of a composed beam keeps its slot for the second pass)
-        if (section.elementKind == checks::kBending || (section.elementKind == checks::kTensionBent && secondPass)) {
+        if (section.elementKind == checks::kBending ||
+            (section.elementKind == checks::kTensionBent && secondPass)) {
             const std::string weld = WeldFile(secondPass, kind, d.ComposedKind);
             if (weld.empty()) {
                 doc.ReplaceText(kBlank, "%FILE_CHECK_WELD");
@@ -124,8 +128,10 @@ void WriteSettings(ReportDocument& doc, const ReportSnapshot& s) {
             type = "Прокатной двутавр";
             break;
         case project::kSectionTube:
-            type = d.Series == 8 ? "Квадратная труба" : d.Series == 9 ? "Прямоугольная труба"
-                                                    : d.Series == 10 ? "Круглая труба" : "";
+            type = d.Series == 8    ? "Квадратная труба"
+                   : d.Series == 9  ? "Прямоугольная труба"
+                   : d.Series == 10 ? "Круглая труба"
+                                    : "";
             break;
         case project::kSectionWeldedI:
             type = "Сварной двутавр";
@@ -134,7 +140,9 @@ void WriteSettings(ReportDocument& doc, const ReportSnapshot& s) {
             type = "Сквозной двутавр";
             break;
         case project::kSectionComposed:
-            type = d.ComposedKind == 0 || d.ComposedKind == 1 ? "Тавр" : d.ComposedKind == 2 ? "Прокатной двутавр" : "";
+            type = d.ComposedKind == 0 || d.ComposedKind == 1 ? "Тавр"
+                   : d.ComposedKind == 2                      ? "Прокатной двутавр"
+                                                              : "";
             break;
         default:
             break;
@@ -151,7 +159,9 @@ void WriteSettings(ReportDocument& doc, const ReportSnapshot& s) {
     doc.ReplaceText(kBlank, "%FILE_CHECK_WELD");
 }
 
-int Elements(const project::SelectProfData& d) { return std::clamp(d.ElementCount, 0, project::kMaxElements); }
+int Elements(const project::SelectProfData& d) {
+    return std::clamp(d.ElementCount, 0, project::kMaxElements);
+}
 int Rows(const project::SelectProfData& d, int e) {
     return std::clamp(d.RsuCount[static_cast<std::size_t>(e)], 0, project::kMaxRsuRows);
 }
@@ -164,7 +174,8 @@ void WriteElementTable(ReportDocument& doc, const ReportSnapshot& s) {
         for (int i = 0; i < count; ++i) label.append(" |").append(value(static_cast<std::size_t>(i)));
         return label;
     };
-    const bool iSection = d.SectionKind == project::kSectionRolledI || d.SectionKind == project::kSectionWeldedI ||
+    const bool iSection = d.SectionKind == project::kSectionRolledI ||
+                          d.SectionKind == project::kSectionWeldedI ||
                           d.SectionKind == project::kSectionPerforated;
     std::vector<std::string> lines{"*-"};
     lines.push_back(row("", [](std::size_t i) { return "Элемент " + Whole(static_cast<long long>(i) + 1); }));
@@ -214,8 +225,9 @@ void WriteDesignForcePictures(ReportDocument& doc, const ReportSnapshot& s, Repo
             const std::array<double, 6> forces = {f[project::kRsuN],  f[project::kRsuMy], f[project::kRsuQz],
                                                   f[project::kRsuMz], f[project::kRsuQy], d.qz[ei][ri]};
             doc.PastePictureAt(pictures.DesignForceRow(e, r, forces, d.L[ei]), "%PICTURE_RSU");
-            doc.ReplaceText("Элемент " + Whole(e + 1) + "; РСУ №" + Whole(r + 1) + "\n%PICTURE_RSU\n%NEXT_RSU",
-                            "%NEXT_RSU");
+            doc.ReplaceText(
+                "Элемент " + Whole(e + 1) + "; РСУ №" + Whole(r + 1) + "\n%PICTURE_RSU\n%NEXT_RSU",
+                "%NEXT_RSU");
         }
     }
     doc.ReplaceText(kBlank, "%PICTURE_RSU");
@@ -263,7 +275,8 @@ int OutReport(const ReportSnapshot& s, ReportPictures& pictures, const std::stri
     } catch (...) {
         fault = "программная ошибка";
     }
-    platform::MessageBox("Отчет " + outputPath + " не создан: " + fault, "Ошибка при создании документа", kErrorBox);
+    platform::MessageBox("Отчет " + outputPath + " не создан: " + fault, "Ошибка при создании документа",
+                         kErrorBox);
     return kOutReportFailed;
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 // The names as the report's documents hold them, by the part of the report
 // that fills them.
+// clang-format off
 constexpr std::string_view kNames[] = {
     // The document: version, member picture, load model, tables, pictures.
     "%VERS", "%PICTURE_0", "%BALKA_OR_RACK", "%ZAGRUGH", "%KOEFF_F", "%KOEFF_LOW", "%NEXT_ZAGRUGH",
@@ -51,6 +52,7 @@ constexpr std::string_view kNames[] = {
     "%WCHECK_09", "%WCHECK_10", "%WCHECK_11", "%WCHECK_12", "%WCHECK_13", "%WCHECK_14", "%WCHECK_15",
     "%WCHECK_16",
 };
+// clang-format on
 
 struct Registry {
     std::vector<std::string> coefficients;
@@ -79,11 +81,17 @@ const Registry& TheRegistry() {
 
 }  // namespace
 
-std::string CoefficientPlaceholder(int n) { return (n <= 9 ? "%Coeff_0" : "%Coeff_") + std::to_string(n); }
+std::string CoefficientPlaceholder(int n) {
+    return (n <= 9 ? "%Coeff_0" : "%Coeff_") + std::to_string(n);
+}
 
-const std::vector<std::string_view>& PlaceholderNames() { return TheRegistry().names; }
+const std::vector<std::string_view>& PlaceholderNames() {
+    return TheRegistry().names;
+}
 
-bool IsPlaceholder(std::string_view name) { return TheRegistry().set.count(name) != 0; }
+bool IsPlaceholder(std::string_view name) {
+    return TheRegistry().set.count(name) != 0;
+}
 
 std::string_view LongestPlaceholderAt(std::string_view text, std::size_t position) {
     const Registry& r = TheRegistry();

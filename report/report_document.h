@@ -22,7 +22,8 @@ class ReportDocument {
     // on).
     virtual int InsertFileAt(const std::string& fileName, std::string_view placeholder) = 0;
     virtual void InsertTablesAt(std::vector<std::string>& lines, std::string_view placeholder) = 0;
-    virtual void PastePictureAt(const std::optional<docx::Picture>& picture, std::string_view placeholder) = 0;
+    virtual void PastePictureAt(const std::optional<docx::Picture>& picture,
+                                std::string_view placeholder) = 0;
 };
 
 // A Word document; templates and sub-documents are looked for in `folder`.

@@ -39,8 +39,8 @@ std::string CheckSectionFile(int elementKind, int sectionKind, int series, bool 
     switch (elementKind) {
         case checks::kCentrallyTensioned:
             if (composed) return {};
-            return Family(sectionKind, series, "Report_Ibeam_centr_tension.docx", "Report_circ_centr_tension.docx",
-                          "Report_rect_centr_tension.docx");
+            return Family(sectionKind, series, "Report_Ibeam_centr_tension.docx",
+                          "Report_circ_centr_tension.docx", "Report_rect_centr_tension.docx");
         case checks::kCentrallyCompressed:
             if (composed) return {};
             return Family(sectionKind, series, "Report_Ibeam_centr_compress.docx",

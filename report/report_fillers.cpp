@@ -7,7 +7,8 @@
 
 namespace report {
 
-void WriteCoefficients(ReportDocument& doc, const ReportSnapshot& s, int kind, const CoefficientHook& beforeEach) {
+void WriteCoefficients(ReportDocument& doc, const ReportSnapshot& s, int kind,
+                       const CoefficientHook& beforeEach) {
     if (kind < 0 || kind >= checks::kElementKindCount) return;
     const std::size_t g = static_cast<std::size_t>(kind);
     const int listed = std::clamp(s.Data().CheckCount[g], 0, checks::kMaxChecksPerKind);
@@ -37,7 +38,9 @@ void Report_CompressBending(ReportDocument& doc, const ReportSnapshot& s) {
     WriteCoefficients(doc, s, checks::kCompressedBent);
 }
 
-void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) { WriteCoefficients(doc, s, checks::kBending); }
+void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
+    WriteCoefficients(doc, s, checks::kBending);
+}
 
 void Report_TensionBending(ReportDocument& doc, const ReportSnapshot& s) {
     WriteCoefficients(doc, s, checks::kTensionBent);

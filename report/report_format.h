@@ -8,14 +8,22 @@
 namespace report {
 
 // Shortest text of at most 15 significant digits, no trailing zeros.
-inline std::string General(double x) { return platform::FormatGeneral(x); }
+inline std::string General(double x) {
+    return platform::FormatGeneral(x);
+}
 // Exactly `decimals` decimals.
-inline std::string Fixed(double x, int decimals) { return platform::FormatFixed(x, decimals); }
+inline std::string Fixed(double x, int decimals) {
+    return platform::FormatFixed(x, decimals);
+}
 // RoundTo `digits` decimals (negative: tens, hundreds ...), then general.
-inline std::string Rounded(double x, int digits) { return General(common::RoundTo(x, digits)); }
+inline std::string Rounded(double x, int digits) {
+    return General(common::RoundTo(x, digits));
+}
 
 // A utilisation factor in its slot: two decimals when computed (0 too),
 // "-" when not (negative).
-inline std::string CoefficientText(double factor) { return factor >= 0 ? Fixed(factor, 2) : "-"; }
+inline std::string CoefficientText(double factor) {
+    return factor >= 0 ? Fixed(factor, 2) : "-";
+}
 
 }  // namespace report

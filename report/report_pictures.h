@@ -23,7 +23,8 @@ class ReportPictures {
     // Design-force row `row` of element `element` (both from 0) on its
     // element: the forces as stored (N, My, Qz, Mz, Qy in kN and kN·m, qz in
     // kN/m, without γn) and the element's length L, mm.
-    virtual std::optional<docx::Picture> DesignForceRow(int element, int row, const std::array<double, 6>& forces,
+    virtual std::optional<docx::Picture> DesignForceRow(int element, int row,
+                                                        const std::array<double, 6>& forces,
                                                         double length) = 0;
 };
 

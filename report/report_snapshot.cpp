@@ -3,7 +3,8 @@
 namespace report {
 
 ReportSnapshot TakeSnapshot(const project::SelectProfData& data, const project::MainWindowState& state,
-                            const checks::UtilisationTable& utilisation, const checks::ConditionRecord& record,
+                            const checks::UtilisationTable& utilisation,
+                            const checks::ConditionRecord& record,
                             std::array<bool, kResultPages> resultPagesShown) {
     ReportSnapshot s;
     s.data = std::make_shared<const project::SelectProfData>(data);

@@ -16,9 +16,9 @@ namespace report {
 
 // A load case of a model as the report prints it.
 struct ReportLoadCase {
-    int kind = 0;         // 0 permanent "C", 1 long-term "L", 2 short-term "S"
-    double gamma_f = 0;   // load factor
-    double psi = 0;       // reduction factor
+    int kind = 0;        // 0 permanent "C", 1 long-term "L", 2 short-term "S"
+    double gamma_f = 0;  // load factor
+    double psi = 0;      // reduction factor
 };
 
 // The load model that gave the design forces.
@@ -53,7 +53,8 @@ struct ReportSnapshot {
 // The snapshot of the window's state after a run; the version text and the
 // model are the caller's to add.
 ReportSnapshot TakeSnapshot(const project::SelectProfData& data, const project::MainWindowState& state,
-                            const checks::UtilisationTable& utilisation, const checks::ConditionRecord& record,
+                            const checks::UtilisationTable& utilisation,
+                            const checks::ConditionRecord& record,
                             std::array<bool, kResultPages> resultPagesShown);
 
 }  // namespace report

@@ -10,7 +10,9 @@ namespace {
 
 using docx::Span;
 
-bool IsNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 struct Fault {
     std::string message;
@@ -59,7 +61,8 @@ class InlineParser {
             case '_':
             case '^': {
                 if (at_ + 1 >= text_.size() || text_[at_ + 1] != '{')
-                    throw Fault{std::string("\"") + c + "\" без \"{\": индекс пишется " + c + "{…}, знак — \\" + c};
+                    throw Fault{std::string("\"") + c + "\" без \"{\": индекс пишется " + c +
+                                "{…}, знак — \\" + c};
                 if (position_ != Span::Position::kBaseline) throw Fault{"индекс внутри индекса"};
                 Flush();
                 position_ = c == '_' ? Span::Position::kSubscript : Span::Position::kSuperscript;
@@ -76,7 +79,8 @@ class InlineParser {
                 return;
             case '%': {
                 const std::string_view name = LongestPlaceholderAt(text_, at_);
-                if (name.empty()) throw Fault{"неизвестный заполнитель в \"" + std::string(text_.substr(at_, 24)) + "\""};
+                if (name.empty())
+                    throw Fault{"неизвестный заполнитель в \"" + std::string(text_.substr(at_, 24)) + "\""};
                 const std::size_t end = at_ + name.size();
                 if (IsNameCharacter(name.back()) && end < text_.size() && IsNameCharacter(text_[end]))
                     throw Fault{"заполнитель " + std::string(name) + " продолжается буквами"};
@@ -145,7 +149,7 @@ std::vector<std::string_view> Cells(std::string_view row) {
 }
 
 std::optional<std::vector<docx::Block>> Parse(std::string_view text, MarkupError& error,
-                                             std::vector<std::string>& names) {
+                                              std::vector<std::string>& names) {
     std::vector<docx::Block> blocks;
     bool inTable = false;  // the line before was a table row
     int number = 0;

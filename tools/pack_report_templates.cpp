@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
             continue;
         }
         try {
-            docx::WriteFileAtomically((output / target).string(), docx::BuildPackage(*blocks, kind == ".dotx"));
+            docx::WriteFileAtomically((output / target).string(),
+                                      docx::BuildPackage(*blocks, kind == ".dotx"));
         } catch (const docx::Error& e) {
             std::cerr << (output / target).string() << ": " << e.what() << "\n";
             ++failures;

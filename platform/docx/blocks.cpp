@@ -55,7 +55,8 @@ std::vector<Block> LinesToBlocks(const std::vector<std::string>& lines) {
                     std::size_t from = 0;
                     for (;;) {
                         const std::size_t bar = row.find('|', from);
-                        cells.push_back({Span{row.substr(from, bar == std::string::npos ? bar : bar - from)}});
+                        cells.push_back(
+                            {Span{row.substr(from, bar == std::string::npos ? bar : bar - from)}});
                         if (bar == std::string::npos) break;
                         from = bar + 1;
                     }
@@ -84,7 +85,8 @@ std::string BuildPackage(const std::vector<Block>& blocks, bool isTemplate) {
     wordml::WriteBlocks(body, body.child("w:sectPr"), blocks, nullptr);
 
     Package package;
-    package.Set("[Content_Types].xml", isTemplate ? parts::kTemplateContentTypes : parts::kDocumentContentTypes);
+    package.Set("[Content_Types].xml",
+                isTemplate ? parts::kTemplateContentTypes : parts::kDocumentContentTypes);
     package.Set("_rels/.rels", parts::kPackageRelationships);
     package.Set("word/document.xml", parts::Serialize(document));
     package.Set("word/_rels/document.xml.rels", parts::kDocumentRelationships);

@@ -1,11 +1,10 @@
 #include "platform/docx/document.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <pugixml.hpp>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -27,7 +26,9 @@ constexpr const char* kEmptyRelationships =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"/>";
 
-bool Is(pugi::xml_node n, const char* name) { return std::strcmp(n.name(), name) == 0; }
+bool Is(pugi::xml_node n, const char* name) {
+    return std::strcmp(n.name(), name) == 0;
+}
 
 void Parse(pugi::xml_document& document, const std::string& bytes, const std::string& part) {
     const pugi::xml_parse_result r = document.load_buffer(bytes.data(), bytes.size(), kParseFlags);
@@ -104,7 +105,8 @@ std::string ContentTypeOf(pugi::xml_node types, const std::string& part) {
 
 void StylesUsed(pugi::xml_node node, std::set<std::string>& out) {
     for (pugi::xml_node n = node; n;) {
-        if (Is(n, "w:pStyle") || Is(n, "w:rStyle") || Is(n, "w:tblStyle")) out.insert(n.attribute("w:val").value());
+        if (Is(n, "w:pStyle") || Is(n, "w:rStyle") || Is(n, "w:tblStyle"))
+            out.insert(n.attribute("w:val").value());
         // Walk the subtree of `node` in document order.
         if (n.first_child()) {
             n = n.first_child();
@@ -116,21 +118,65 @@ void StylesUsed(pugi::xml_node node, std::set<std::string>& out) {
     }
 }
 
-bool IsPng(const std::string& bytes) { return bytes.size() > 8 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n", 8) == 0; }
+bool IsPng(const std::string& bytes) {
+    return bytes.size() > 8 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n", 8) == 0;
+}
+
+// A package read for its main document: the list of content types, the
+// main part with its links and styles, parsed.
+struct WordPackage {
+    Package package;
+    std::string mainPart, mainFolder, mainType, relationshipsPart, stylesPart;
+    pugi::xml_document types, main, relationships, styles;
+    bool hasStyles = false;
+
+    pugi::xml_node Root() { return main.document_element(); }
+
+    void Load(const std::string& bytes) {
+        package = Package::FromZip(bytes);
+        if (!package.Has("[Content_Types].xml")) throw Error("в пакете нет списка типов частей");
+        Parse(types, package.Get("[Content_Types].xml"), "[Content_Types].xml");
+        if (!package.Has("_rels/.rels")) throw Error("в пакете нет списка связей");
+        pugi::xml_document packageRelationships;
+        Parse(packageRelationships, package.Get("_rels/.rels"), "_rels/.rels");
+        const pugi::xml_node office =
+            RelationshipOfType(packageRelationships.child("Relationships"), parts::kRelOfficeDocument);
+        if (!office) throw Error("в пакете нет основного документа");
+        mainPart = ResolveTarget("", office.attribute("Target").value());
+        mainFolder = FolderOf(mainPart);
+        mainType = ContentTypeOf(types.child("Types"), mainPart);
+        relationshipsPart = RelationshipsOf(mainPart);
+
+        Parse(main, package.Get(mainPart), mainPart);
+        if (!Is(Root(), "w:document") || std::strcmp(Root().attribute("xmlns:w").value(), wordml::kNsW) != 0)
+            throw Error("документ записан не в словаре WordprocessingML с префиксом w");
+
+        if (package.Has(relationshipsPart))
+            Parse(relationships, package.Get(relationshipsPart), relationshipsPart);
+        else
+            relationships.load_string(kEmptyRelationships, kParseFlags);
+        if (!relationships.child("Relationships")) throw Error("список связей документа поврежден");
+
+        if (const pugi::xml_node r =
+                RelationshipOfType(relationships.child("Relationships"), parts::kRelStyles)) {
+            stylesPart = ResolveTarget(mainFolder, r.attribute("Target").value());
+            if (package.Has(stylesPart)) {
+                Parse(styles, package.Get(stylesPart), stylesPart);
+                hasStyles = static_cast<bool>(styles.child("w:styles"));
+            }
+        }
+    }
+};
 
 }  // namespace
 
-struct Document::Impl {
+struct Document::Impl : WordPackage {
     struct Entry {
         pugi::xml_node paragraph;
         std::string text;
     };
 
-    Package package;
-    std::string mainPart, mainFolder, relationshipsPart, stylesPart;
-    pugi::xml_document main, relationships, types, styles;
     pugi::xml_node body;
-    bool hasStyles = false;
     std::unordered_set<std::string> styleIds;
     // The paragraphs of the main story whose text holds a '%', in document
     // order: the places where placeholders can be, kept up to date by every
@@ -144,7 +190,6 @@ struct Document::Impl {
 
     void Open(const std::string& bytes);
     void RebuildIndex();
-    pugi::xml_node Root() { return main.document_element(); }
     void DeclareNamespace(const std::string& prefix, const std::string& uri);
     std::string AddRelationship(const std::string& type, const std::string& target, bool external);
     void EnsureDefaultType(const std::string& extension, const std::string& type);
@@ -160,54 +205,22 @@ struct Document::Impl {
 };
 
 void Document::Impl::Open(const std::string& bytes) {
-    package = Package::FromZip(bytes);
-    if (!package.Has("[Content_Types].xml")) throw Error("в пакете нет списка типов частей");
-    Parse(types, package.Get("[Content_Types].xml"), "[Content_Types].xml");
-    if (!package.Has("_rels/.rels")) throw Error("в пакете нет списка связей");
-    pugi::xml_document packageRelationships;
-    Parse(packageRelationships, package.Get("_rels/.rels"), "_rels/.rels");
-    const pugi::xml_node officeDocument =
-        RelationshipOfType(packageRelationships.child("Relationships"), parts::kRelOfficeDocument);
-    if (!officeDocument) throw Error("в пакете нет основного документа");
-    mainPart = ResolveTarget("", officeDocument.attribute("Target").value());
-    mainFolder = FolderOf(mainPart);
-    relationshipsPart = RelationshipsOf(mainPart);
-
+    Load(bytes);
     // The copy of a template is a document.
-    pugi::xml_node typeList = types.child("Types");
-    const std::string type = ContentTypeOf(typeList, mainPart);
-    if (type == parts::kMainTemplateType)
+    if (mainType == parts::kMainTemplateType)
         SetOverrideType(mainPart, parts::kMainDocumentType);
-    else if (type != parts::kMainDocumentType)
-        throw Error("основная часть пакета не является документом Word (" + type + ")");
-
-    Parse(main, package.Get(mainPart), mainPart);
-    if (!Is(Root(), "w:document") || std::strcmp(Root().attribute("xmlns:w").value(), wordml::kNsW) != 0)
-        throw Error("документ записан не в словаре WordprocessingML с префиксом w");
+    else if (mainType != parts::kMainDocumentType)
+        throw Error("основная часть пакета не является документом Word (" + mainType + ")");
     body = Root().child("w:body");
     if (!body) throw Error("в документе нет тела");
     DeclareNamespace("r", wordml::kNsR);
     DeclareNamespace("wp", wordml::kNsWp);
     DeclareNamespace("a", wordml::kNsA);
     DeclareNamespace("pic", wordml::kNsPic);
-
-    if (package.Has(relationshipsPart))
-        Parse(relationships, package.Get(relationshipsPart), relationshipsPart);
-    else
-        relationships.load_string(kEmptyRelationships, kParseFlags);
-    if (!relationships.child("Relationships")) throw Error("список связей документа поврежден");
     for (pugi::xml_node r : relationships.child("Relationships").children("Relationship"))
         relationshipIds.insert(r.attribute("Id").value());
-
-    if (const pugi::xml_node r = RelationshipOfType(relationships.child("Relationships"), parts::kRelStyles)) {
-        stylesPart = ResolveTarget(mainFolder, r.attribute("Target").value());
-        if (package.Has(stylesPart)) {
-            Parse(styles, package.Get(stylesPart), stylesPart);
-            hasStyles = static_cast<bool>(styles.child("w:styles"));
-            for (pugi::xml_node s : styles.child("w:styles").children("w:style"))
-                styleIds.insert(s.attribute("w:styleId").value());
-        }
-    }
+    for (pugi::xml_node st : styles.child("w:styles").children("w:style"))
+        styleIds.insert(st.attribute("w:styleId").value());
 
     // Drawing identifiers stay unique.
     struct Walker : pugi::xml_tree_walker {
@@ -299,7 +312,8 @@ void Document::Impl::DeclareNamespace(const std::string& prefix, const std::stri
     if (uri != a.value()) throw Error("префикс " + prefix + " занят другим пространством имен");
 }
 
-std::string Document::Impl::AddRelationship(const std::string& type, const std::string& target, bool external) {
+std::string Document::Impl::AddRelationship(const std::string& type, const std::string& target,
+                                            bool external) {
     std::string id;
     do id = "rId" + std::to_string(nextRelationship++);
     while (relationshipIds.count(id));
@@ -367,36 +381,16 @@ namespace {
 class SubDocument : public wordml::BlockSource {
   public:
     SubDocument(Document::Impl& target, const std::string& bytes) : target_(target) {
-        sub_ = Package::FromZip(bytes);
-        Parse(types_, sub_.Has("[Content_Types].xml") ? sub_.Get("[Content_Types].xml") : std::string(),
-              "[Content_Types].xml");
-        pugi::xml_document packageRelationships;
-        Parse(packageRelationships, sub_.Get("_rels/.rels"), "_rels/.rels");
-        const pugi::xml_node office =
-            RelationshipOfType(packageRelationships.child("Relationships"), parts::kRelOfficeDocument);
-        if (!office) throw Error("в пакете нет основного документа");
-        mainPart_ = ResolveTarget("", office.attribute("Target").value());
-        folder_ = FolderOf(mainPart_);
-        Parse(document_, sub_.Get(mainPart_), mainPart_);
-        const pugi::xml_node root = document_.document_element();
-        if (!Is(root, "w:document") || std::strcmp(root.attribute("xmlns:w").value(), wordml::kNsW) != 0)
-            throw Error("документ записан не в словаре WordprocessingML с префиксом w");
-        const std::string rels = RelationshipsOf(mainPart_);
-        if (sub_.Has(rels))
-            Parse(relationships_, sub_.Get(rels), rels);
-        else
-            relationships_.load_string(kEmptyRelationships, kParseFlags);
-        if (const pugi::xml_node r = RelationshipOfType(relationships_.child("Relationships"), parts::kRelStyles)) {
-            const std::string part = ResolveTarget(folder_, r.attribute("Target").value());
-            if (sub_.Has(part)) Parse(styles_, sub_.Get(part), part);
-        }
+        sub_.Load(bytes);
+        const pugi::xml_node root = sub_.Root();
         // The namespaces of the sub-document's content are declared in the
         // document (a prefix bound to two names is refused).
         for (pugi::xml_attribute a = root.first_attribute(); a; a = a.next_attribute()) {
             const std::string name = a.name();
             if (name.rfind("xmlns:", 0) == 0) target_.DeclareNamespace(name.substr(6), a.value());
         }
-        if (const pugi::xml_attribute ignorable = root.attribute("mc:Ignorable")) MergeIgnorable(ignorable.value());
+        if (const pugi::xml_attribute ignorable = root.attribute("mc:Ignorable"))
+            MergeIgnorable(ignorable.value());
         for (pugi::xml_node c = root.child("w:body").first_child(); c; c = c.next_sibling())
             if (c.type() == pugi::node_element && !Is(c, "w:sectPr")) blocks_.push_back(c);
     }
@@ -405,7 +399,8 @@ class SubDocument : public wordml::BlockSource {
                                       const wordml::Inherited&) override {
         std::vector<pugi::xml_node> written;
         for (pugi::xml_node block : blocks_) {
-            pugi::xml_node copy = before ? parent.insert_copy_before(block, before) : parent.append_copy(block);
+            pugi::xml_node copy =
+                before ? parent.insert_copy_before(block, before) : parent.append_copy(block);
             Relink(copy);
             std::set<std::string> used;
             StylesUsed(copy, used);
@@ -452,7 +447,7 @@ class SubDocument : public wordml::BlockSource {
     std::string Link(const std::string& id) {
         const auto known = links_.find(id);
         if (known != links_.end()) return known->second;
-        const pugi::xml_node r = RelationshipById(relationships_.child("Relationships"), id.c_str());
+        const pugi::xml_node r = RelationshipById(sub_.relationships.child("Relationships"), id.c_str());
         if (!r) throw Error("связь " + id + " не описана");
         const std::string type = r.attribute("Type").value();
         const std::string target = r.attribute("Target").value();
@@ -460,12 +455,14 @@ class SubDocument : public wordml::BlockSource {
         if (std::strcmp(r.attribute("TargetMode").value(), "External") == 0) {
             newId = target_.AddRelationship(type, target, true);
         } else {
-            const std::string part = ResolveTarget(folder_, target);
-            if (sub_.Has(RelationshipsOf(part))) throw Error("часть " + part + " со своими связями не переносится");
+            const std::string part = ResolveTarget(sub_.mainFolder, target);
+            if (sub_.package.Has(RelationshipsOf(part)))
+                throw Error("часть " + part + " со своими связями не переносится");
             const std::string extension = ExtensionOf(part);
-            const std::string copy = target_.NewPartName(target_.mainFolder + "media/", "inserted", extension);
-            target_.package.Set(copy, sub_.Get(part));
-            const std::string contentType = ContentTypeOf(types_.child("Types"), part);
+            const std::string copy =
+                target_.NewPartName(target_.mainFolder + "media/", "inserted", extension);
+            target_.package.Set(copy, sub_.package.Get(part));
+            const std::string contentType = ContentTypeOf(sub_.types.child("Types"), part);
             if (contentType.empty()) throw Error("у части " + part + " нет типа");
             if (!extension.empty() && contentType.rfind("image/", 0) == 0)
                 target_.EnsureDefaultType(extension, contentType);
@@ -479,7 +476,7 @@ class SubDocument : public wordml::BlockSource {
 
     void CopyStyle(const std::string& id, int depth) {
         if (depth > 20 || id.empty() || target_.styleIds.count(id)) return;
-        for (pugi::xml_node s : styles_.child("w:styles").children("w:style"))
+        for (pugi::xml_node s : sub_.styles.child("w:styles").children("w:style"))
             if (id == s.attribute("w:styleId").value()) {
                 target_.AddStyle(s);
                 for (const char* link : {"w:basedOn", "w:next", "w:link"})
@@ -489,9 +486,7 @@ class SubDocument : public wordml::BlockSource {
     }
 
     Document::Impl& target_;
-    Package sub_;
-    std::string mainPart_, folder_;
-    pugi::xml_document types_, document_, relationships_, styles_;
+    WordPackage sub_;
     std::vector<pugi::xml_node> blocks_;
     std::map<std::string, std::string> links_;
 };
@@ -532,15 +527,25 @@ class PictureParagraph : public wordml::BlockSource {
         const std::string name = "Рисунок " + std::to_string(drawing);
         const std::string xml =
             "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
-            "<wp:extent cx=\"" + cx + "\" cy=\"" + cy + "\"/>"
+            "<wp:extent cx=\"" +
+            cx + "\" cy=\"" + cy +
+            "\"/>"
             "<wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>"
-            "<wp:docPr id=\"" + std::to_string(drawing) + "\" name=\"" + name + "\"/>"
+            "<wp:docPr id=\"" +
+            std::to_string(drawing) + "\" name=\"" + name +
+            "\"/>"
             "<wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect=\"1\"/></wp:cNvGraphicFramePr>"
             "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
-            "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"0\" name=\"" + media.substr(media.rfind('/') + 1) + "\"/>"
-            "<pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"" + id + "\"/>"
+            "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"0\" name=\"" +
+            media.substr(media.rfind('/') + 1) +
+            "\"/>"
+            "<pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"" +
+            id +
+            "\"/>"
             "<a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
-            "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" + cx + "\" cy=\"" + cy + "\"/></a:xfrm>"
+            "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" +
+            cx + "\" cy=\"" + cy +
+            "\"/></a:xfrm>"
             "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
             "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
         pugi::xml_document run;
@@ -564,19 +569,22 @@ Document::~Document() = default;
 Document::Document(Document&&) noexcept = default;
 Document& Document::operator=(Document&&) noexcept = default;
 
-bool Document::IsOpen() const { return static_cast<bool>(impl_); }
+bool Document::IsOpen() const {
+    return static_cast<bool>(impl_);
+}
 
 int Document::NewDocument(const std::string& templatePath) {
     impl_.reset();
     if (!FileReadable(templatePath))
-        return std::max(1, platform::MessageBox("Шаблон с именем " + templatePath + " не найден", kCaption, kErrorBox));
+        return std::max(
+            1, platform::MessageBox("Шаблон с именем " + templatePath + " не найден", kCaption, kErrorBox));
     auto impl = std::make_unique<Impl>();
     try {
         impl->Open(ReadFileBytes(templatePath));
     } catch (const Error& e) {
-        return std::max(1, platform::MessageBox("Шаблон с именем " + templatePath + " не может быть прочитан: " +
-                                                    e.what(),
-                                                kCaption, kErrorBox));
+        return std::max(1, platform::MessageBox(
+                               "Шаблон с именем " + templatePath + " не может быть прочитан: " + e.what(),
+                               kCaption, kErrorBox));
     }
     impl_ = std::move(impl);
     return 0;
@@ -592,16 +600,17 @@ void Document::ReplaceText(std::string_view text, std::string_view placeholder) 
 int Document::InsertFileAt(const std::string& path, std::string_view placeholder) {
     if (!impl_) throw Error("документ не создан");
     if (!FileReadable(path))
-        return std::max(1, platform::MessageBox("Файл Word с именем " + path + " не найден", kCaption, kErrorBox));
+        return std::max(
+            1, platform::MessageBox("Файл Word с именем " + path + " не найден", kCaption, kErrorBox));
     // Nothing of a damaged file reaches the document: it is read whole
     // first, and the document is changed only after.
     std::unique_ptr<SubDocument> source;
     try {
         source = std::make_unique<SubDocument>(*impl_, ReadFileBytes(path));
     } catch (const Error& e) {
-        return std::max(1, platform::MessageBox("Файл Word с именем " + path + " не может быть прочитан: " +
-                                                    e.what(),
-                                                kCaption, kErrorBox));
+        return std::max(
+            1, platform::MessageBox("Файл Word с именем " + path + " не может быть прочитан: " + e.what(),
+                                    kCaption, kErrorBox));
     }
     impl_->ForEachOccurrence(placeholder, false, [&](pugi::xml_node p, std::size_t start, std::size_t end) {
         return wordml::InsertBlocks(p, start, end, *source);
@@ -616,7 +625,8 @@ void Document::InsertTablesAt(std::vector<std::string>& lines, std::string_view 
     BlockList source(blocks, wordml::TextWidth(impl_->body));
     impl_->ForEachOccurrence(placeholder, true, [&](pugi::xml_node p, std::size_t start, std::size_t end) {
         if (blocks.empty()) return wordml::ReplaceRange(p, start, end, "");
-        if (std::any_of(blocks.begin(), blocks.end(), [](const Block& b) { return b.kind == Block::Kind::kTable; }))
+        if (std::any_of(blocks.begin(), blocks.end(),
+                        [](const Block& b) { return b.kind == Block::Kind::kTable; }))
             impl_->EnsureReportTableStyle();
         return wordml::InsertBlocks(p, start, end, source);
     });
@@ -642,7 +652,9 @@ std::string Document::SaveToBytes() const {
     return d.package.ToZip();
 }
 
-void Document::SaveAs(const std::string& path) const { WriteFileAtomically(path, SaveToBytes()); }
+void Document::SaveAs(const std::string& path) const {
+    WriteFileAtomically(path, SaveToBytes());
+}
 
 std::vector<std::string> Document::ParagraphTexts() const {
     std::vector<std::string> texts;

@@ -30,9 +30,13 @@ struct ErrorFini {
     ~ErrorFini() { zip_error_fini(e); }
 };
 
-std::string ZipErrorText(zip_error_t* e) { return zip_error_strerror(e); }
+std::string ZipErrorText(zip_error_t* e) {
+    return zip_error_strerror(e);
+}
 
-std::filesystem::path Utf8Path(const std::string& s) { return std::filesystem::path(std::u8string(s.begin(), s.end())); }
+std::filesystem::path Utf8Path(const std::string& s) {
+    return std::filesystem::path(std::u8string(s.begin(), s.end()));
+}
 
 bool IsCompressedMedia(const std::string& name) {
     const std::size_t dot = name.rfind('.');
@@ -50,13 +54,15 @@ Package Package::FromZip(const std::string& bytes) {
     ErrorFini fini{&error};
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
     if (!source) throw Error("архив не читается: " + ZipErrorText(&error));
-    std::unique_ptr<zip_t, ZipCloser> archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    std::unique_ptr<zip_t, ZipCloser> archive(
+        zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
     if (!archive) {
         zip_source_free(source);
         throw Error("файл не является архивом Office Open XML (" + ZipErrorText(&error) + ")");
     }
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    if (count < 0 || static_cast<std::size_t>(count) > kMaxParts) throw Error("архив содержит слишком много частей");
+    if (count < 0 || static_cast<std::size_t>(count) > kMaxParts)
+        throw Error("архив содержит слишком много частей");
 
     Package package;
     std::size_t total = 0;

@@ -4,17 +4,18 @@ namespace docx::parts {
 
 namespace {
 
-#define VORNIK_CONTENT_TYPES(MAIN)                                                                     \
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"                                   \
-    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"                   \
+#define VORNIK_CONTENT_TYPES(MAIN)                                                                           \
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"                                        \
+    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"                         \
     "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>" \
-    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"                                       \
-    "<Default Extension=\"png\" ContentType=\"image/png\"/>"                                             \
-    "<Override PartName=\"/word/document.xml\" ContentType=\"" MAIN "\"/>"                               \
-    "<Override PartName=\"/word/styles.xml\" "                                                            \
-    "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"         \
-    "<Override PartName=\"/word/settings.xml\" "                                                          \
-    "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml\"/>"       \
+    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"                                           \
+    "<Default Extension=\"png\" ContentType=\"image/png\"/>"                                                 \
+    "<Override PartName=\"/word/document.xml\" ContentType=\"" MAIN                                          \
+    "\"/>"                                                                                                   \
+    "<Override PartName=\"/word/styles.xml\" "                                                               \
+    "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"            \
+    "<Override PartName=\"/word/settings.xml\" "                                                             \
+    "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml\"/>"          \
     "</Types>"
 
 struct StringWriter : pugi::xml_writer {
@@ -41,7 +42,8 @@ const char* const kPackageRelationships =
 const char* const kDocumentRelationships =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+    "<Relationship Id=\"rId1\" "
+    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
     "Target=\"styles.xml\"/>"
     "<Relationship Id=\"rId2\" "
     "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings\" "
@@ -64,23 +66,24 @@ const char* const kSettings =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
     "<w:settings xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
     "<w:defaultTabStop w:val=\"708\"/><w:characterSpacingControl w:val=\"doNotCompress\"/>"
-    "<w:compat><w:compatSetting w:name=\"compatibilityMode\" w:uri=\"http://schemas.microsoft.com/office/word\" "
+    "<w:compat><w:compatSetting w:name=\"compatibilityMode\" "
+    "w:uri=\"http://schemas.microsoft.com/office/word\" "
     "w:val=\"15\"/></w:compat></w:settings>";
 
 #define VORNIK_REPORT_TABLE_STYLE                                                                          \
-    "<w:style w:type=\"table\" w:customStyle=\"1\" w:styleId=\"ReportTable\">"                            \
+    "<w:style w:type=\"table\" w:customStyle=\"1\" w:styleId=\"ReportTable\">"                             \
     "<w:name w:val=\"Report Table\"/><w:uiPriority w:val=\"59\"/>"                                         \
-    "<w:pPr><w:spacing w:before=\"0\" w:after=\"0\"/></w:pPr>"                                              \
-    "<w:tblPr><w:tblBorders>"                                                                               \
-    "<w:top w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"                                 \
-    "<w:left w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"                                \
-    "<w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"                              \
-    "<w:right w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"                               \
-    "<w:insideH w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"                             \
-    "<w:insideV w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"                             \
+    "<w:pPr><w:spacing w:before=\"0\" w:after=\"0\"/></w:pPr>"                                             \
+    "<w:tblPr><w:tblBorders>"                                                                              \
+    "<w:top w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"                                \
+    "<w:left w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"                               \
+    "<w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"                             \
+    "<w:right w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"                              \
+    "<w:insideH w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"                            \
+    "<w:insideV w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"                            \
     "</w:tblBorders><w:tblCellMar><w:left w:w=\"80\" w:type=\"dxa\"/><w:right w:w=\"80\" w:type=\"dxa\"/>" \
-    "</w:tblCellMar></w:tblPr>"                                                                             \
-    "<w:tblStylePr w:type=\"firstRow\"><w:rPr><w:b/><w:bCs/></w:rPr></w:tblStylePr>"                      \
+    "</w:tblCellMar></w:tblPr>"                                                                            \
+    "<w:tblStylePr w:type=\"firstRow\"><w:rPr><w:b/><w:bCs/></w:rPr></w:tblStylePr>"                       \
     "<w:tblStylePr w:type=\"firstCol\"><w:rPr><w:b/><w:bCs/></w:rPr></w:tblStylePr>"                       \
     "</w:style>"
 

@@ -2,7 +2,6 @@
 // The fixed parts of the packages we write: content types, relationships,
 // the document skeleton, settings and our style set.
 #include <pugixml.hpp>
-
 #include <string>
 
 namespace docx::parts {
@@ -13,9 +12,12 @@ inline constexpr const char* kMainTemplateType =
     "application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml";
 inline constexpr const char* kRelOfficeDocument =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
-inline constexpr const char* kRelStyles = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
-inline constexpr const char* kRelImage = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
-inline constexpr const char* kNsRelationships = "http://schemas.openxmlformats.org/package/2006/relationships";
+inline constexpr const char* kRelStyles =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
+inline constexpr const char* kRelImage =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+inline constexpr const char* kNsRelationships =
+    "http://schemas.openxmlformats.org/package/2006/relationships";
 inline constexpr const char* kNsContentTypes = "http://schemas.openxmlformats.org/package/2006/content-types";
 
 extern const char* const kDocumentContentTypes;

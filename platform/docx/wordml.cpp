@@ -3,14 +3,21 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
+
+#include "platform/core/utf8.h"
 
 namespace docx::wordml {
 
 namespace {
 
-bool Is(pugi::xml_node n, const char* name) { return std::strcmp(n.name(), name) == 0; }
-bool IsElement(pugi::xml_node n) { return n.type() == pugi::node_element; }
+bool Is(pugi::xml_node n, const char* name) {
+    return std::strcmp(n.name(), name) == 0;
+}
+bool IsElement(pugi::xml_node n) {
+    return n.type() == pugi::node_element;
+}
 
 // Elements inside a paragraph whose runs belong to the paragraph's text.
 bool IsRunContainer(pugi::xml_node n) {
@@ -161,7 +168,8 @@ void AppendRunText(pugi::xml_node run, std::string_view text) {
     std::size_t from = 0;
     for (;;) {
         const std::size_t tab = text.find('\t', from);
-        const std::string_view piece = text.substr(from, tab == std::string_view::npos ? text.npos : tab - from);
+        const std::string_view piece =
+            text.substr(from, tab == std::string_view::npos ? text.npos : tab - from);
         if (!piece.empty()) SetText(run.append_child("w:t"), piece);
         if (tab == std::string_view::npos) break;
         run.append_child("w:tab");
@@ -182,11 +190,45 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 // The schema's order of run properties: a property is inserted at its place.
 constexpr const char* kRunPropertyOrder[] = {
-    "w:rStyle", "w:rFonts", "w:b",      "w:bCs",   "w:i",       "w:iCs",      "w:caps",     "w:smallCaps",
-    "w:strike", "w:dstrike", "w:outline", "w:shadow", "w:emboss", "w:imprint", "w:noProof",  "w:snapToGrid",
-    "w:vanish", "w:webHidden", "w:color", "w:spacing", "w:w",     "w:kern",     "w:position", "w:sz",
-    "w:szCs",   "w:highlight", "w:u",    "w:effect", "w:bdr",     "w:shd",      "w:fitText",  "w:vertAlign",
-    "w:rtl",    "w:cs",      "w:em",     "w:lang",   "w:eastAsianLayout", "w:specVanish", "w:oMath",
+    "w:rStyle",
+    "w:rFonts",
+    "w:b",
+    "w:bCs",
+    "w:i",
+    "w:iCs",
+    "w:caps",
+    "w:smallCaps",
+    "w:strike",
+    "w:dstrike",
+    "w:outline",
+    "w:shadow",
+    "w:emboss",
+    "w:imprint",
+    "w:noProof",
+    "w:snapToGrid",
+    "w:vanish",
+    "w:webHidden",
+    "w:color",
+    "w:spacing",
+    "w:w",
+    "w:kern",
+    "w:position",
+    "w:sz",
+    "w:szCs",
+    "w:highlight",
+    "w:u",
+    "w:effect",
+    "w:bdr",
+    "w:shd",
+    "w:fitText",
+    "w:vertAlign",
+    "w:rtl",
+    "w:cs",
+    "w:em",
+    "w:lang",
+    "w:eastAsianLayout",
+    "w:specVanish",
+    "w:oMath",
 };
 
 int RunPropertyRank(const char* name) {
@@ -294,8 +336,12 @@ pugi::xml_node WriteTable(pugi::xml_node parent, pugi::xml_node before,
     width.append_attribute("w:w").set_value(fullWidth ? "5000" : "0");
     width.append_attribute("w:type").set_value(fullWidth ? "pct" : "auto");
     pugi::xml_node look = tblPr.append_child("w:tblLook");
-    for (const auto& [name, value] : {std::pair{"w:val", "06A0"}, {"w:firstRow", "1"}, {"w:lastRow", "0"},
-                                      {"w:firstColumn", "1"}, {"w:lastColumn", "0"}, {"w:noHBand", "1"},
+    for (const auto& [name, value] : {std::pair{"w:val", "06A0"},
+                                      {"w:firstRow", "1"},
+                                      {"w:lastRow", "0"},
+                                      {"w:firstColumn", "1"},
+                                      {"w:lastColumn", "0"},
+                                      {"w:noHBand", "1"},
                                       {"w:noVBand", "1"}})
         look.append_attribute(name).set_value(value);
 
@@ -315,7 +361,8 @@ pugi::xml_node WriteTable(pugi::xml_node parent, pugi::xml_node before,
     for (double w : natural) total += w;
     const double scale = fullWidth || total > textWidth ? textWidth / total : 1.0;
     std::vector<int> widths;
-    for (double w : natural) widths.push_back(static_cast<int>(std::max(fullWidth ? 1.0 : kLeast, w * scale)));
+    for (double w : natural)
+        widths.push_back(static_cast<int>(std::max(fullWidth ? 1.0 : kLeast, w * scale)));
     pugi::xml_node grid = tbl.append_child("w:tblGrid");
     for (int w : widths) grid.append_child("w:gridCol").append_attribute("w:w").set_value(w);
 
@@ -326,7 +373,8 @@ pugi::xml_node WriteTable(pugi::xml_node parent, pugi::xml_node before,
             pugi::xml_node tcW = tc.append_child("w:tcPr").append_child("w:tcW");
             tcW.append_attribute("w:w").set_value(widths[i]);
             tcW.append_attribute("w:type").set_value("dxa");
-            WriteRichParagraphs(tc, pugi::xml_node(), row[columns[i]], pugi::xml_node(), pugi::xml_node(), {});
+            WriteRichParagraphs(tc, pugi::xml_node(), row[columns[i]], pugi::xml_node(), pugi::xml_node(),
+                                {});
         }
     }
     return tbl;
@@ -337,44 +385,11 @@ pugi::xml_node WriteTable(pugi::xml_node parent, pugi::xml_node before,
 std::string Sanitize(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            if (c >= 0x20 || c == '\t' || c == '\n') out.push_back(static_cast<char>(c));
-            ++i;
-            continue;
-        }
-        std::size_t len = 0;
-        std::uint32_t cp = 0;
-        if ((c & 0xE0) == 0xC0) {
-            len = 2;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            len = 3;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            len = 4;
-            cp = c & 0x07;
-        } else {
-            ++i;  // a stray continuation byte or an invalid lead byte
-            continue;
-        }
-        bool ok = i + len <= text.size();
-        for (std::size_t k = 1; ok && k < len; ++k) {
-            const unsigned char cc = static_cast<unsigned char>(text[i + k]);
-            if ((cc & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok) {
-            ++i;
-            continue;
-        }
-        static constexpr std::uint32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
-        const bool valid = cp >= kLeast[len] && !(cp >= 0xD800 && cp <= 0xDFFF) && cp <= 0x10FFFF &&
-                           cp != 0xFFFE && cp != 0xFFFF;
-        if (valid) out.append(text.substr(i, len));
-        i += len;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        const std::optional<std::uint32_t> cp = platform::NextUtf8CodePoint(text, i);
+        if (!cp || (*cp < 0x20 && *cp != '\t' && *cp != '\n') || *cp == 0xFFFE || *cp == 0xFFFF) continue;
+        out.append(text.substr(start, i - start));
     }
     return out;
 }
@@ -401,7 +416,9 @@ ParagraphText ReadParagraph(pugi::xml_node paragraph) {
     return out;
 }
 
-std::string Text(pugi::xml_node paragraph) { return ReadParagraph(paragraph).text; }
+std::string Text(pugi::xml_node paragraph) {
+    return ReadParagraph(paragraph).text;
+}
 
 void CollectBlockParagraphs(pugi::xml_node block, std::vector<pugi::xml_node>& out) {
     if (Is(block, "w:p")) {
@@ -420,7 +437,8 @@ void CollectParagraphs(pugi::xml_node container, std::vector<pugi::xml_node>& ou
         if (IsElement(c)) CollectBlockParagraphs(c, out);
 }
 
-Continuation ReplaceRange(pugi::xml_node paragraph, std::size_t start, std::size_t end, std::string_view text) {
+Continuation ReplaceRange(pugi::xml_node paragraph, std::size_t start, std::size_t end,
+                          std::string_view text) {
     const std::vector<std::string> lines = SplitLines(Sanitize(text));
     EnsureRunBoundary(paragraph, end);
     EnsureRunBoundary(paragraph, start);
@@ -511,9 +529,9 @@ std::vector<pugi::xml_node> WriteBlocks(pugi::xml_node parent, pugi::xml_node be
         const std::size_t perPiece = static_cast<std::size_t>(kMaxTableColumns) - 1;
         std::size_t first = 0;
         while (first < columns) {
-            const std::size_t last =
-                first == 0 ? std::min(columns, static_cast<std::size_t>(kMaxTableColumns))
-                           : std::min(columns, first + perPiece);
+            const std::size_t last = first == 0
+                                         ? std::min(columns, static_cast<std::size_t>(kMaxTableColumns))
+                                         : std::min(columns, first + perPiece);
             if (first > 0) written.push_back(NewParagraph(parent, before, pugi::xml_node(), {}));
             written.push_back(WriteTable(parent, before, rows, first, last, block.fullWidth, textWidth));
             first = last;

@@ -4,9 +4,8 @@
 // blocks in the place of a stretch of text, and writing our blocks.
 // Element names carry the usual prefixes (w:, r:, wp:, a:, pic:); the
 // document checks them when it opens a part.
-#include <pugixml.hpp>
-
 #include <cstddef>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,7 +61,8 @@ struct Continuation {
 // Puts `text` (sanitised) in the place of characters [start, end) of the
 // paragraph, in the run properties of the run where `start` lies; every line
 // feed starts a new paragraph with the paragraph's properties.
-Continuation ReplaceRange(pugi::xml_node paragraph, std::size_t start, std::size_t end, std::string_view text);
+Continuation ReplaceRange(pugi::xml_node paragraph, std::size_t start, std::size_t end,
+                          std::string_view text);
 
 // Paragraph and run properties that inserted content takes from the place of
 // a placeholder, held as copies.

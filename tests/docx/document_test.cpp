@@ -1,6 +1,8 @@
 // The document layer: placeholders replaced by text, documents, tables and
 // pictures in the main story, the staged table lines, the boxes of missing
 // and damaged files, and saving.
+#include "platform/docx/document.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,11 +11,9 @@
 #include <vector>
 
 #include "platform/docx/blocks.h"
-#include "platform/docx/document.h"
 #include "platform/docx/package.h"
 #include "tests/docx_support/docx_test_util.h"
 #include "tests/support/scripted_message_boxes.h"
-#include "tests/support/test_png.h"
 
 namespace {
 
@@ -26,13 +26,7 @@ constexpr int kErrorBox = platform::kMbOk | platform::kMbIconError;
 const char* const kCaption = "Ошибка при создании документа";
 
 docx::Picture SmallPicture() {
-    docx::Picture p;
-    p.png = testing_support::MakeTestPng(20, 10);
-    p.pixelWidth = 20;
-    p.pixelHeight = 10;
-    p.widthMm = 40;
-    p.heightMm = 20;
-    return p;
+    return docx_test::TestPicture(20, 10, 40, 20);
 }
 
 class DocumentTest : public ::testing::Test {
@@ -71,53 +65,88 @@ std::vector<EdgeCase> EdgeCases() {
         "<w:p/></w:tc></w:tr></w:tbl>";
     const std::string cell = "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>%X</w:t></w:r></w:p></w:tc></w:tr></w:tbl>";
     return {
-        {"text replaces every occurrence", {"A %X B", "%X", "C %X"},
-         [](D d, F) { d.ReplaceText("y", "%X"); }, {"A y B", "y", "C y"}},
-        {"a document replaces every occurrence, splitting its paragraph", {"A %X B", "%X", "C %X"},
+        {"text replaces every occurrence",
+         {"A %X B", "%X", "C %X"},
+         [](D d, F) { d.ReplaceText("y", "%X"); },
+         {"A y B", "y", "C y"}},
+        {"a document replaces every occurrence, splitting its paragraph",
+         {"A %X B", "%X", "C %X"},
          [](D d, F f) { EXPECT_EQ(d.InsertFileAt(f.File("sub.docx"), "%X"), 0); },
          {"A ", "sub 1", "sub 2", " B", "sub 1", "sub 2", "C ", "sub 1", "sub 2"}},
-        {"a table goes to the first occurrence only", {"%X", "%X"}, lines({"*-", "a|b", "*-"}),
+        {"a table goes to the first occurrence only",
+         {"%X", "%X"},
+         lines({"*-", "a|b", "*-"}),
          {"table([a][b])", "%X"}},
-        {"a picture goes to the first occurrence only, in a paragraph of its own", {"x %X y", "%X"},
-         [](D d, F) { d.PastePictureAt(SmallPicture(), "%X"); }, {"x ", "[picture]", " y", "%X"}},
-        {"text that brings the placeholder leaves it for a later call", {"%X"},
-         [](D d, F) { d.ReplaceText("%X and %X", "%X"); }, {"%X and %X"}},
-        {"the later call replaces what the first brought", {"%X"},
+        {"a picture goes to the first occurrence only, in a paragraph of its own",
+         {"x %X y", "%X"},
+         [](D d, F) { d.PastePictureAt(SmallPicture(), "%X"); },
+         {"x ", "[picture]", " y", "%X"}},
+        {"text that brings the placeholder leaves it for a later call",
+         {"%X"},
+         [](D d, F) { d.ReplaceText("%X and %X", "%X"); },
+         {"%X and %X"}},
+        {"the later call replaces what the first brought",
+         {"%X"},
          [](D d, F) {
              d.ReplaceText("%X and %X", "%X");
              d.ReplaceText("z", "%X");
          },
          {"z and z"}},
-        {"inserted text is never searched again", {"%X %X"}, [](D d, F) { d.ReplaceText("%X%X", "%X"); },
+        {"inserted text is never searched again",
+         {"%X %X"},
+         [](D d, F) { d.ReplaceText("%X%X", "%X"); },
          {"%X%X %X%X"}},
-        {"staged lines: a table, then a paragraph", {"%X"},
-         lines({"*-", "  N |  My ", "1 | 2.5", "*-", "note"}), {"table([N][My ] / [1][2.5])", "note"}},
-        {"a marker line may carry more characters", {"%X"}, lines({"*-----", "a|b", "*- end", "after"}),
+        {"staged lines: a table, then a paragraph",
+         {"%X"},
+         lines({"*-", "  N |  My ", "1 | 2.5", "*-", "note"}),
+         {"table([N][My ] / [1][2.5])", "note"}},
+        {"a marker line may carry more characters",
+         {"%X"},
+         lines({"*-----", "a|b", "*- end", "after"}),
          {"table([a][b])", "after"}},
         {"no staged lines: the placeholder only goes", {"before %X after"}, lines({}), {"before  after"}},
         {"short rows are padded", {"%X"}, lines({"*-", "a|b|c", "d", "*-"}), {"table([a][b][c] / [d][][])"}},
-        {"the text after a picture starts a new line", {"%X%Y"},
+        {"the text after a picture starts a new line",
+         {"%X%Y"},
          [](D d, F) {
              d.PastePictureAt(SmallPicture(), "%X");
              d.ReplaceText("caption", "%Y");
          },
          {"[picture]", "caption"}},
-        {"no picture: the placeholder only goes", {"a %X b"}, [](D d, F) { d.PastePictureAt(std::nullopt, "%X"); },
+        {"no picture: the placeholder only goes",
+         {"a %X b"},
+         [](D d, F) { d.PastePictureAt(std::nullopt, "%X"); },
          {"a  b"}},
-        {"a line feed starts a paragraph", {"a %X b"}, [](D d, F) { d.ReplaceText("1\n2\n3", "%X"); },
+        {"a line feed starts a paragraph",
+         {"a %X b"},
+         [](D d, F) { d.ReplaceText("1\n2\n3", "%X"); },
          {"a 1", "2", "3 b"}},
-        {"characters XML forbids go, blanks stay", {"%X"},
-         [](D d, F) { d.ReplaceText("  a\x01" "b\x0b c\xff\r  ", "%X"); }, {"  ab c  "}},
+        {"characters XML forbids go, blanks stay",
+         {"%X"},
+         [](D d, F) {
+             d.ReplaceText(
+                 "  a\x01"
+                 "b\x0b c\xff\r  ",
+                 "%X");
+         },
+         {"  ab c  "}},
         {"the search is case-sensitive", {"%x %X"}, [](D d, F) { d.ReplaceText("y", "%X"); }, {"%x y"}},
         {"an empty placeholder finds nothing", {"a"}, [](D d, F) { d.ReplaceText("y", ""); }, {"a"}},
-        {"a placeholder split over runs", {"<w:p><w:r><w:t>a %PL</w:t></w:r><w:r><w:t>ACE</w:t></w:r>"
-                                           "<w:r><w:t>HOLDER b</w:t></w:r></w:p>"},
-         [](D d, F) { d.ReplaceText("v", "%PLACEHOLDER"); }, {"a v b"}},
-        {"a placeholder in a nested cell", {nested}, [](D d, F) { d.ReplaceText("y", "%X"); },
+        {"a placeholder split over runs",
+         {"<w:p><w:r><w:t>a %PL</w:t></w:r><w:r><w:t>ACE</w:t></w:r>"
+          "<w:r><w:t>HOLDER b</w:t></w:r></w:p>"},
+         [](D d, F) { d.ReplaceText("v", "%PLACEHOLDER"); },
+         {"a v b"}},
+        {"a placeholder in a nested cell",
+         {nested},
+         [](D d, F) { d.ReplaceText("y", "%X"); },
          {"table([table([in y])¶])"}},
-        {"a table alone in a cell keeps the cell ending in a paragraph", {cell},
-         [](D d, F f) { EXPECT_EQ(d.InsertFileAt(f.File("table.docx"), "%X"), 0); }, {"table([table([t])¶])"}},
-        {"self-renewing slots never loop", {"%P", "%N"},
+        {"a table alone in a cell keeps the cell ending in a paragraph",
+         {cell},
+         [](D d, F f) { EXPECT_EQ(d.InsertFileAt(f.File("table.docx"), "%X"), 0); },
+         {"table([table([t])¶])"}},
+        {"self-renewing slots never loop",
+         {"%P", "%N"},
          [](D d, F) {
              for (int i = 1; i <= 3; ++i) {
                  d.PastePictureAt(SmallPicture(), "%P");
@@ -143,14 +172,17 @@ TEST_F(DocumentTest, PlaceholderEdgeCases) {
 // whose first letters are bold gives bold text, and the italic tail after it
 // stays italic.
 TEST_F(DocumentTest, ReplacedTextTakesTheRunPropertiesWhereTheMatchStarts) {
-    docx::Document d = Open({"<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>%PL</w:t></w:r><w:r><w:t>ACE</w:t></w:r>"
-                             "<w:r><w:rPr><w:i/></w:rPr><w:t>HOLDER tail</w:t></w:r></w:p>"});
+    docx::Document d =
+        Open({"<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>%PL</w:t></w:r><w:r><w:t>ACE</w:t></w:r>"
+              "<w:r><w:rPr><w:i/></w:rPr><w:t>HOLDER tail</w:t></w:r></w:p>"});
     d.ReplaceText("value", "%PLACEHOLDER");
     pugi::xml_document x;
     docx_test::ParseMainPart(d.SaveToBytes(), x);
     std::vector<std::string> runs;
     for (pugi::xml_node r : x.child("w:document").child("w:body").child("w:p").children("w:r")) {
-        const std::string props = r.child("w:rPr").child("w:b") ? "b" : r.child("w:rPr").child("w:i") ? "i" : "-";
+        const std::string props = r.child("w:rPr").child("w:b")   ? "b"
+                                  : r.child("w:rPr").child("w:i") ? "i"
+                                                                  : "-";
         runs.push_back(props + ":" + r.child("w:t").text().get());
     }
     EXPECT_EQ(runs, (std::vector<std::string>{"b:value", "i: tail"}));
@@ -160,8 +192,13 @@ TEST_F(DocumentTest, ReplacedTextTakesTheRunPropertiesWhereTheMatchStarts) {
 // around a separator; blanks inside a cell and at the end stay.
 TEST(SqueezeSeparators, BlanksAroundSeparatorsGo) {
     const std::pair<const char*, const char*> cases[] = {
-        {"  x  |  y z |w", "x|y z|w"}, {"a | b ", "a|b "}, {" |Элемент 1 |Элемент 2", "|Элемент 1|Элемент 2"},
-        {"№ РСУ| Элемент 1", "№ РСУ|Элемент 1"}, {"   ", ""}, {"", ""}, {"||", "||"},
+        {"  x  |  y z |w", "x|y z|w"},
+        {"a | b ", "a|b "},
+        {" |Элемент 1 |Элемент 2", "|Элемент 1|Элемент 2"},
+        {"№ РСУ| Элемент 1", "№ РСУ|Элемент 1"},
+        {"   ", ""},
+        {"", ""},
+        {"||", "||"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(docx::SqueezeSeparators(in, '|'), out) << in;
 }
@@ -219,7 +256,8 @@ TEST_F(DocumentTest, MissingAndDamagedFilesShowTheirBoxes) {
     boxes.Expect("Файл Word с именем " + folder.File("none.docx") + " не найден", kCaption, kErrorBox);
     EXPECT_EQ(d.InsertFileAt(folder.File("none.docx"), "%X"), 1);
     WriteFile(folder.File("bad.docx"), MakeDocx("<w:p><w:r><w:t>unclosed</w:r></w:p>"));
-    boxes.ExpectContaining("Файл Word с именем " + folder.File("bad.docx") + " не может быть прочитан: часть word/document.xml");
+    boxes.ExpectContaining("Файл Word с именем " + folder.File("bad.docx") +
+                           " не может быть прочитан: часть word/document.xml");
     EXPECT_EQ(d.InsertFileAt(folder.File("bad.docx"), "%X"), 1);
     boxes.VerifyAllShown();
     EXPECT_EQ(Outline(d), (std::vector<std::string>{"a %X b"}));
@@ -287,7 +325,8 @@ TEST_F(DocumentTest, SavingIsAtomic) {
     WriteFile(folder.File("report.docx"), "old");
     d.SaveAs(folder.File("report.docx"));
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder.Path())) names.push_back(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(folder.Path()))
+        names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"report.docx", "sub.docx", "table.docx", "template.dotx"}));
     docx::Document again;

@@ -7,6 +7,7 @@
 
 #include "platform/docx/package_parts.h"
 #include "platform/docx/wordml.h"
+#include "tests/support/test_png.h"
 
 namespace docx_test {
 
@@ -25,11 +26,20 @@ std::string EscapeXml(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -65,6 +75,16 @@ void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+docx::Picture TestPicture(int w, int h, double wMm, double hMm) {
+    docx::Picture p;
+    p.png = testing_support::MakeTestPng(w, h);
+    p.pixelWidth = w;
+    p.pixelHeight = h;
+    p.widthMm = wMm;
+    p.heightMm = hMm;
+    return p;
 }
 
 void ParseMainPart(const std::string& docxBytes, pugi::xml_document& out) {
@@ -121,7 +141,8 @@ std::vector<std::string> Outline(const std::string& docxBytes) {
     ParseMainPart(docxBytes, d);
     std::vector<std::string> lines;
     for (pugi::xml_node b = d.child("w:document").child("w:body").first_child(); b; b = b.next_sibling())
-        if (std::strcmp(b.name(), "w:p") == 0 || std::strcmp(b.name(), "w:tbl") == 0) lines.push_back(Describe(b));
+        if (std::strcmp(b.name(), "w:p") == 0 || std::strcmp(b.name(), "w:tbl") == 0)
+            lines.push_back(Describe(b));
     return lines;
 }
 

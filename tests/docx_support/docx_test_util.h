@@ -2,14 +2,14 @@
 // Documents for the tests of the document layer and the report: packages
 // made from body XML, and an outline of a document's body that shows its
 // paragraphs, tables and pictures.
-#include <pugixml.hpp>
-
 #include <filesystem>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/docx/document.h"
 #include "platform/docx/package.h"
+#include "platform/docx/picture.h"
 
 namespace docx_test {
 
@@ -39,7 +39,12 @@ void WriteFile(const std::string& path, const std::string& bytes);
 // "[picture]" for a picture; a table as "table(" rows ")" with the rows
 // joined by " / " and each cell in brackets, its blocks joined by "¶".
 std::vector<std::string> Outline(const std::string& docxBytes);
-inline std::vector<std::string> Outline(const docx::Document& d) { return Outline(d.SaveToBytes()); }
+inline std::vector<std::string> Outline(const docx::Document& d) {
+    return Outline(d.SaveToBytes());
+}
+
+// A picture of a test PNG of w x h pixels, wMm x hMm on the page.
+docx::Picture TestPicture(int w, int h, double wMm, double hMm);
 
 // The main part of a package, parsed.
 void ParseMainPart(const std::string& docxBytes, pugi::xml_document& out);

@@ -31,6 +31,7 @@ struct Dispatch {
 // its first tension-bent pass, which its second pass supplies.
 TEST(ReportBuilder, SectionFilesAndTableNumbersByKindSeriesComposedKindAndPages) {
     const bool o = true, _ = false;
+    // clang-format off
     const Dispatch cases[] = {
         {"rolled, bending only", 0, 2, 0, {_, _, _, o, _},
          {"%FILE_SECT_PARAM <- Select_Ibeam_sect_param.docx", "%FILE_CENTR_TENS :=  ", "%FILE_CENTR_COMP :=  ",
@@ -87,6 +88,7 @@ TEST(ReportBuilder, SectionFilesAndTableNumbersByKindSeriesComposedKindAndPages)
           "%FILE_CHECK_WELD <- Report_CheckWeld_CompDvutavr.docx", "%NUM_TABL_B := 3", "%FILE_TENSION_BEND :=  ",
           "%FILE_CHECK_WELD :=  "}},
     };
+    // clang-format on
     for (const Dispatch& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingDocument doc;
@@ -123,10 +125,11 @@ TEST(ReportBuilder, CoefficientSlotsCountThePerformedChecks) {
         doc.calls.push_back("hook " + std::to_string(n));
     });
     platform::SetDecimalSeparator('.');
-    EXPECT_EQ(doc.calls, (Lines{"hook 1", "%Coeff_01 := 0,00", "hook 2", "%Coeff_02 := 0,20", "hook 3",
-                                "%Coeff_03 := -", "hook 4", "%Coeff_04 := 0,50", "hook 5", "%Coeff_05 := 0,60",
-                                "hook 6", "%Coeff_06 := 0,88", "hook 7", "%Coeff_07 := 0,90", "hook 8",
-                                "%Coeff_08 := 1,00", "hook 9", "%Coeff_09 := 1,10", "hook 10", "%Coeff_10 := 1,23"}));
+    EXPECT_EQ(doc.calls, (Lines{"hook 1", "%Coeff_01 := 0,00", "hook 2",  "%Coeff_02 := 0,20",
+                                "hook 3", "%Coeff_03 := -",    "hook 4",  "%Coeff_04 := 0,50",
+                                "hook 5", "%Coeff_05 := 0,60", "hook 6",  "%Coeff_06 := 0,88",
+                                "hook 7", "%Coeff_07 := 0,90", "hook 8",  "%Coeff_08 := 1,00",
+                                "hook 9", "%Coeff_09 := 1,10", "hook 10", "%Coeff_10 := 1,23"}));
     EXPECT_EQ(hook.front(), "1:0,0");
     EXPECT_EQ(hook[2], "3:-1,0");
 }
@@ -143,6 +146,7 @@ struct SettingsCase {
 // block may have been read again since), the steel the run used, the
 // section's type, the size limits.
 TEST(ReportBuilder, SettingsOfTheDesign) {
+    // clang-format off
     const SettingsCase cases[] = {
         {"rectangular tube, limits on", 1, 9, 0, 1, 150, 300,
          {"%NUM_PART := 1", "%CLASS := 2", "%MATERIAL := С345", "%GAMMA_M := 1.025", "%GAMMA_C := 0.95",

@@ -105,11 +105,32 @@ TEST(ReportTemplates, EachSkeletonHoldsTheSlotsItsFamilyPerforms) {
 
 TEST(ReportTemplates, TheMainTemplateAndTheModelHoldTheSlotsOfEveryStep) {
     const Names main = PlaceholdersIn("Tessavel.dotx");
-    for (const char* name : {"%VERS", "%PICTURE_0", "%BALKA_OR_RACK", "%FILE_SECT_PARAM", "%FILE_CENTR_TENS",
-                             "%FILE_CENTR_COMP", "%FILE_COMP_BEND", "%FILE_TENSION_BEND", "%FILE_BEND", "%NUM_PART",
-                             "%CLASS", "%MATERIAL", "%GAMMA_M", "%GAMMA_C", "%GAMMA_N", "%TYPE_SECT", "%MAX_HEIGHT",
-                             "%POLKI", "%MAX_WIDTH", "%LAM1", "%LAM2", "%LAM_TENS", "%TABL_PARAM", "%TABL_RSU",
-                             "%PICTURE_RSU", "%NEXT_RSU"})
+    for (const char* name : {"%VERS",
+                             "%PICTURE_0",
+                             "%BALKA_OR_RACK",
+                             "%FILE_SECT_PARAM",
+                             "%FILE_CENTR_TENS",
+                             "%FILE_CENTR_COMP",
+                             "%FILE_COMP_BEND",
+                             "%FILE_TENSION_BEND",
+                             "%FILE_BEND",
+                             "%NUM_PART",
+                             "%CLASS",
+                             "%MATERIAL",
+                             "%GAMMA_M",
+                             "%GAMMA_C",
+                             "%GAMMA_N",
+                             "%TYPE_SECT",
+                             "%MAX_HEIGHT",
+                             "%POLKI",
+                             "%MAX_WIDTH",
+                             "%LAM1",
+                             "%LAM2",
+                             "%LAM_TENS",
+                             "%TABL_PARAM",
+                             "%TABL_RSU",
+                             "%PICTURE_RSU",
+                             "%NEXT_RSU"})
         EXPECT_TRUE(Holds(main, name)) << name;
     EXPECT_EQ(PlaceholdersIn("Model_zagrugh.docx"),
               (Names{"%ZAGRUGH", "%KOEFF_F", "%KOEFF_LOW", "%NEXT_ZAGRUGH", "%TABL_COMBIN"}));
@@ -132,7 +153,9 @@ TEST(TemplateMarkup, BlocksOfTheMarkup) {
         "### %RS% and %RS\n",
         error);
     ASSERT_TRUE(blocks) << error.line << ": " << error.message;
-    auto span = [](std::string t, bool i = false, bool b = false, P p = P::kBaseline) { return Span{t, i, b, p}; };
+    auto span = [](std::string t, bool i = false, bool b = false, P p = P::kBaseline) {
+        return Span{t, i, b, p};
+    };
     const std::vector<Block> expected = {
         Block::Paragraph({span("Отчет")}, "Heading1"),
         Block::Paragraph({span("N", true), span(" = "), span("%N%"), span(" кН, "), span("λ", true),
@@ -151,11 +174,24 @@ TEST(TemplateMarkup, BlocksOfTheMarkup) {
 // What the packer refuses, with the line it names.
 TEST(TemplateMarkup, UnknownMarkupAndNamesAreRefused) {
     const std::pair<const char*, int> bad[] = {
-        {"ok\n%UNKNOWN here", 2},    {"%HEFX", 1},      {"%Coeff_011", 1},  {"a_b", 1},
-        {"x^2", 1},                  {"_{a_{b}}", 1},   {"{x}", 1},         {"a}", 1},
-        {"*open", 1},                {"**open", 1},     {"_{open", 1},      {"\\q", 1},
-        {"text\\", 1},               {"\\%ABC", 1},     {"#### deep", 1},   {"#nospace", 1},
-        {"| a | %NOPE |", 1},        {"%LESS_OR_MOOR_", 1},
+        {"ok\n%UNKNOWN here", 2},
+        {"%HEFX", 1},
+        {"%Coeff_011", 1},
+        {"a_b", 1},
+        {"x^2", 1},
+        {"_{a_{b}}", 1},
+        {"{x}", 1},
+        {"a}", 1},
+        {"*open", 1},
+        {"**open", 1},
+        {"_{open", 1},
+        {"\\q", 1},
+        {"text\\", 1},
+        {"\\%ABC", 1},
+        {"#### deep", 1},
+        {"#nospace", 1},
+        {"| a | %NOPE |", 1},
+        {"%LESS_OR_MOOR_", 1},
     };
     for (const auto& [text, line] : bad) {
         report::MarkupError error;

@@ -4,10 +4,9 @@
 // factors, tables and pictures in their places. Failures leave no file.
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-
 #include <cstring>
 #include <filesystem>
+#include <pugixml.hpp>
 
 #include "platform/docx/package.h"
 #include "report/out_report.h"
@@ -20,7 +19,9 @@ namespace {
 using Lines = std::vector<std::string>;
 constexpr int kErrorBox = platform::kMbOk | platform::kMbIconError;
 
-std::string Read(const std::string& path) { return docx::ReadFileBytes(path); }
+std::string Read(const std::string& path) {
+    return docx::ReadFileBytes(path);
+}
 
 // Every XML part parses; every link of the main part is listed and every
 // part a link names exists; every part has a content type. Returns the
@@ -44,7 +45,8 @@ int CheckPackage(const std::string& bytes) {
     rels.load_string(p.Get("word/_rels/document.xml.rels").c_str());
     for (pugi::xml_node r : rels.child("Relationships").children("Relationship"))
         if (std::strcmp(r.attribute("TargetMode").value(), "External") != 0) {
-            EXPECT_TRUE(p.Has(std::string("word/") + r.attribute("Target").value())) << r.attribute("Target").value();
+            EXPECT_TRUE(p.Has(std::string("word/") + r.attribute("Target").value()))
+                << r.attribute("Target").value();
         }
     int pictures = 0;
     for (pugi::xpath_node n : main.select_nodes("//@*[starts-with(name(), 'r:')]")) {
@@ -78,7 +80,8 @@ class WholeReportTest : public ::testing::Test {
 // the nine performed compression checks, the stiffener check not computed.
 TEST_F(WholeReportTest, ACheckedColumn) {
     const std::string path = folder.File("column.docx");
-    ASSERT_EQ(report::OutReport(report_test::CheckedColumn(), pictures, report_test::TemplateFolder(), path), 0);
+    ASSERT_EQ(report::OutReport(report_test::CheckedColumn(), pictures, report_test::TemplateFolder(), path),
+              0);
     const std::string bytes = Read(path);
     EXPECT_EQ(CheckPackage(bytes), 2);  // the member and the one row
     const Lines outline = docx_test::Outline(bytes);
@@ -116,7 +119,9 @@ TEST_F(WholeReportTest, ACheckedColumn) {
 // the beam model with its three cases and two combinations.
 TEST_F(WholeReportTest, AWeldedBeamWithEveryPage) {
     const std::string path = folder.File("beam.docx");
-    ASSERT_EQ(report::OutReport(report_test::WeldedBeamEveryPage(), pictures, report_test::TemplateFolder(), path), 0);
+    ASSERT_EQ(
+        report::OutReport(report_test::WeldedBeamEveryPage(), pictures, report_test::TemplateFolder(), path),
+        0);
     const std::string bytes = Read(path);
     EXPECT_EQ(CheckPackage(bytes), 1 + 3 + 3);  // the member, three cases, three rows
     const Lines outline = docx_test::Outline(bytes);
@@ -124,29 +129,30 @@ TEST_F(WholeReportTest, AWeldedBeamWithEveryPage) {
     Lines headings;
     for (const std::string& l : outline)
         if (l.rfind("Таблица ", 0) == 0 || l.rfind("Поясные", 0) == 0) headings.push_back(l);
-    EXPECT_EQ(headings, (Lines{"Таблица 1. Длины и расчетные длины элементов",
-                               "Таблица 2. Расчетные сочетания усилий с учетом коэффициента γn",
-                               "Таблица 3. Центрально-растянутый элемент (двутавр)",
-                               "Таблица 4. Центрально-сжатый элемент (двутавр)",
-                               "Таблица 5. Сжато-изгибаемый элемент (двутавр)",
-                               "Таблица 6. Растянуто-изгибаемый элемент (двутавр)",
-                               "Таблица 8. Растянуто-изгибаемый элемент (двутавр)",
-                               "Поясные сварные швы (сварной двутавр, составная балка)",
-                               "Таблица 7. Изгибаемый элемент (двутавр)",
-                               "Поясные сварные швы (сварной двутавр)"}));
+    EXPECT_EQ(headings,
+              (Lines{"Таблица 1. Длины и расчетные длины элементов",
+                     "Таблица 2. Расчетные сочетания усилий с учетом коэффициента γn",
+                     "Таблица 3. Центрально-растянутый элемент (двутавр)",
+                     "Таблица 4. Центрально-сжатый элемент (двутавр)",
+                     "Таблица 5. Сжато-изгибаемый элемент (двутавр)",
+                     "Таблица 6. Растянуто-изгибаемый элемент (двутавр)",
+                     "Таблица 8. Растянуто-изгибаемый элемент (двутавр)",
+                     "Поясные сварные швы (сварной двутавр, составная балка)",
+                     "Таблица 7. Изгибаемый элемент (двутавр)", "Поясные сварные швы (сварной двутавр)"}));
     const std::string bending = After(outline, "Таблица 7. Изгибаемый элемент (двутавр)");
     EXPECT_NE(bending.find("[6][Прочность стенки по эквивалентным напряжениям, п. 8.2.1 ф. (44)][0.82]"),
               std::string::npos)
         << bending;
-    EXPECT_EQ(After(outline, "Коэффициенты загружений в сочетаниях (C — постоянное, L — длительное, S — "
-                             "кратковременное загружение):"),
+    EXPECT_EQ(After(outline,
+                    "Коэффициенты загружений в сочетаниях (C — постоянное, L — длительное, S — "
+                    "кратковременное загружение):"),
               "table([№ комб.][1 C][2 L][3 S] / [1][1][1][0] / [2][1][0.9][0.9])");
     const auto cases = std::find(outline.begin(), outline.end(), "Загружения расчетной модели");
     ASSERT_NE(cases, outline.end());
     EXPECT_EQ(Lines(cases + 1, cases + 10),
-              (Lines{"[picture]", "Коэффициент надежности по нагрузке 1.05", "Понижающий коэффициент 1", "[picture]",
-                     "Коэффициент надежности по нагрузке 1.2", "Понижающий коэффициент 0.95", "[picture]",
-                     "Коэффициент надежности по нагрузке 1.4", "Понижающий коэффициент 0.9"}));
+              (Lines{"[picture]", "Коэффициент надежности по нагрузке 1.05", "Понижающий коэффициент 1",
+                     "[picture]", "Коэффициент надежности по нагрузке 1.2", "Понижающий коэффициент 0.95",
+                     "[picture]", "Коэффициент надежности по нагрузке 1.4", "Понижающий коэффициент 0.9"}));
 }
 
 // No half document: a missing template or a failure of writing shows a box
@@ -162,19 +168,22 @@ TEST_F(WholeReportTest, FailuresLeaveNoFile) {
 
     const std::string nowhere = folder.File("missing/b.docx");
     boxes.ExpectContaining("Отчет " + nowhere + " не создан: ");
-    EXPECT_EQ(report::OutReport(report_test::CheckedColumn(), pictures, report_test::TemplateFolder(), nowhere),
-              report::kOutReportFailed);
+    EXPECT_EQ(
+        report::OutReport(report_test::CheckedColumn(), pictures, report_test::TemplateFolder(), nowhere),
+        report::kOutReportFailed);
     EXPECT_FALSE(std::filesystem::exists(folder.File("missing")));
 
     const std::string copy = folder.File("templates");
     std::filesystem::copy(report_test::TemplateFolder(), copy);
     docx_test::WriteFile(copy + "/Report_Ibeam_centr_compress.docx", "damaged");
-    boxes.ExpectContaining("Файл Word с именем " + copy + "/Report_Ibeam_centr_compress.docx не может быть прочитан");
+    boxes.ExpectContaining("Файл Word с именем " + copy +
+                           "/Report_Ibeam_centr_compress.docx не может быть прочитан");
     ASSERT_EQ(report::OutReport(report_test::CheckedColumn(), pictures, copy, folder.File("c.docx")), 0);
     boxes.VerifyAllShown();
     const Lines outline = docx_test::Outline(Read(folder.File("c.docx")));
     EXPECT_FALSE(HasPercent(outline));
-    EXPECT_EQ(std::count(outline.begin(), outline.end(), "Таблица 3. Центрально-сжатый элемент (двутавр)"), 0);
+    EXPECT_EQ(std::count(outline.begin(), outline.end(), "Таблица 3. Центрально-сжатый элемент (двутавр)"),
+              0);
 }
 
 }  // namespace

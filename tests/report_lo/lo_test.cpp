@@ -66,29 +66,33 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
     docx_test::TempFolder folder;
     report_test::FakePictures pictures;
     const std::string column = folder.File("column.docx"), beam = folder.File("beam.docx");
-    ASSERT_EQ(report::OutReport(report_test::CheckedColumn(), pictures, report_test::TemplateFolder(), column), 0);
-    ASSERT_EQ(report::OutReport(report_test::WeldedBeamEveryPage(), pictures, report_test::TemplateFolder(), beam),
-              0);
+    ASSERT_EQ(
+        report::OutReport(report_test::CheckedColumn(), pictures, report_test::TemplateFolder(), column), 0);
+    ASSERT_EQ(
+        report::OutReport(report_test::WeldedBeamEveryPage(), pictures, report_test::TemplateFolder(), beam),
+        0);
 
     const std::string profile = "file://" + folder.File("profile");
     ASSERT_EQ(RunProgram({Find("soffice"), "-env:UserInstallation=" + profile, "--headless", "--norestore",
-                   "--convert-to", "pdf", "--outdir", folder.Path().string(), column, beam}),
+                          "--convert-to", "pdf", "--outdir", folder.Path().string(), column, beam}),
               0);
     for (const char* name : {"column", "beam"}) {
         const fs::path pdf = folder.Path() / (std::string(name) + ".pdf");
         ASSERT_TRUE(fs::exists(pdf)) << pdf;
-        ASSERT_EQ(RunProgram({Find("pdftotext"), "-enc", "UTF-8", pdf.string(), (folder.Path() / name).string() + ".txt"}),
+        ASSERT_EQ(RunProgram({Find("pdftotext"), "-enc", "UTF-8", pdf.string(),
+                              (folder.Path() / name).string() + ".txt"}),
                   0);
     }
     // The column: the factors of its table 3 (by hand in report_test_util.cpp).
     ExpectHolds(ReadText(folder.Path() / "column.txt"),
                 {"Отчет о подборе сечения стального элемента", "Версия 4.1.2 от 5 марта 2024 г, 14:07",
-                 "Таблица 3. Центрально-сжатый элемент (двутавр)", "Прочность, п. 7.1.1 ф.(5)", "0.39", "0.53",
-                 "0.42", "0.33", "0.50", "0.29", "С255Б", "-600.0", "Элемент 1; РСУ №1"});
-    ExpectHolds(ReadText(folder.Path() / "beam.txt"),
-                {"Таблица 7. Изгибаемый элемент (двутавр)", "Таблица 8. Растянуто-изгибаемый элемент (двутавр)",
-                 "0.82", "Поясные сварные швы", "Коэффициент надежности по нагрузке 1.05", "Понижающий коэффициент 0.95",
-                 "Элемент 2; РСУ №1", "Сварной двутавр"});
+                 "Таблица 3. Центрально-сжатый элемент (двутавр)", "Прочность, п. 7.1.1 ф.(5)", "0.39",
+                 "0.53", "0.42", "0.33", "0.50", "0.29", "С255Б", "-600.0", "Элемент 1; РСУ №1"});
+    ExpectHolds(
+        ReadText(folder.Path() / "beam.txt"),
+        {"Таблица 7. Изгибаемый элемент (двутавр)", "Таблица 8. Растянуто-изгибаемый элемент (двутавр)",
+         "0.82", "Поясные сварные швы", "Коэффициент надежности по нагрузке 1.05",
+         "Понижающий коэффициент 0.95", "Элемент 2; РСУ №1", "Сварной двутавр"});
 }
 
 }  // namespace

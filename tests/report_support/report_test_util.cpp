@@ -7,7 +7,7 @@
 #include "checks/check_applicability.h"
 #include "platform/core/cp1251.h"
 #include "report/placeholders.h"
-#include "tests/support/test_png.h"
+#include "tests/docx_support/docx_test_util.h"
 
 namespace report_test {
 
@@ -31,7 +31,8 @@ void RecordingDocument::InsertTablesAt(std::vector<std::string>& lines, std::str
     lines.clear();
 }
 
-void RecordingDocument::PastePictureAt(const std::optional<docx::Picture>& picture, std::string_view placeholder) {
+void RecordingDocument::PastePictureAt(const std::optional<docx::Picture>& picture,
+                                       std::string_view placeholder) {
     calls.push_back(std::string(placeholder) + (picture ? " <- picture" : " <- no picture"));
 }
 
@@ -48,19 +49,14 @@ std::vector<std::string> RecordingDocument::Steps() const {
 std::vector<std::string> RecordingDocument::Steps(const std::vector<std::string>& prefixes) const {
     std::vector<std::string> out;
     for (const std::string& c : Steps())
-        if (std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) { return c.rfind(p, 0) == 0; }))
+        if (std::any_of(prefixes.begin(), prefixes.end(),
+                        [&](const std::string& p) { return c.rfind(p, 0) == 0; }))
             out.push_back(c);
     return out;
 }
 
 docx::Picture FakePictures::Make() {
-    docx::Picture p;
-    p.png = testing_support::MakeTestPng(50, 30);
-    p.pixelWidth = 50;
-    p.pixelHeight = 30;
-    p.widthMm = 100;
-    p.heightMm = 60;
-    return p;
+    return docx_test::TestPicture(50, 30, 100, 60);
 }
 
 std::optional<docx::Picture> FakePictures::Member() {
@@ -73,10 +69,11 @@ std::optional<docx::Picture> FakePictures::LoadCase(int index) {
     return Make();
 }
 
-std::optional<docx::Picture> FakePictures::DesignForceRow(int element, int row, const std::array<double, 6>& f,
-                                                          double length) {
-    std::string r = "row " + std::to_string(element) + " " + std::to_string(row) + " N=" +
-                    std::to_string(static_cast<int>(f[0])) + " L=" + std::to_string(static_cast<int>(length));
+std::optional<docx::Picture> FakePictures::DesignForceRow(int element, int row,
+                                                          const std::array<double, 6>& f, double length) {
+    std::string r = "row " + std::to_string(element) + " " + std::to_string(row) +
+                    " N=" + std::to_string(static_cast<int>(f[0])) +
+                    " L=" + std::to_string(static_cast<int>(length));
     requests.push_back(r);
     return Make();
 }
@@ -161,12 +158,15 @@ report::ReportSnapshot WeldedBeamEveryPage() {
     // position 7), 0.8234.
     for (std::size_t g = 0; g < 5; ++g)
         for (std::size_t k = 0; k < 30; ++k)
-            if (s.utilisation.perform_flags[g][k] == 1) s.utilisation.factor[g][k] = 0.5 + 0.01 * static_cast<double>(k);
+            if (s.utilisation.perform_flags[g][k] == 1)
+                s.utilisation.factor[g][k] = 0.5 + 0.01 * static_cast<double>(k);
     s.utilisation.factor[3][6] = 0.8234;
     s.model = report::ReportModel{{{0, 1.05, 1}, {1, 1.2, 0.95}, {2, 1.4, 0.9}}, {{1, 1, 0}, {1, 0.9, 0.9}}};
     return s;
 }
 
-std::string TemplateFolder() { return VORNIK_REPORT_TEMPLATES; }
+std::string TemplateFolder() {
+    return VORNIK_REPORT_TEMPLATES;
+}
 
 }  // namespace report_test

@@ -18,8 +18,8 @@ inline std::string MakeTestPng(int width, int height) {
         put32(png, static_cast<std::uint32_t>(data.size()));
         std::string body = std::string(type, 4) + data;
         png += body;
-        put32(png, static_cast<std::uint32_t>(
-                       crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+        put32(png, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
+                                                    static_cast<uInt>(body.size()))));
     };
     std::vector<unsigned char> raw;
     raw.reserve(static_cast<std::size_t>(height) * (3 * static_cast<std::size_t>(width) + 1));
@@ -33,8 +33,8 @@ inline std::string MakeTestPng(int width, int height) {
     }
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     std::string packed(size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, raw.data(), static_cast<uLong>(raw.size()), 6) !=
-        Z_OK)
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, raw.data(), static_cast<uLong>(raw.size()),
+                  6) != Z_OK)
         throw std::runtime_error("PNG compression failed");
     packed.resize(size);
 

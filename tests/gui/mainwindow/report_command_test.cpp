@@ -65,8 +65,9 @@ TEST_F(ReportCommandTest, TheReportOfTheRunOpensOnTheDesktop) {
     ASSERT_EQ(report.NewDocument(gui::FromQ(path)), 0);
     std::string all;
     for (const std::string& p : report.ParagraphTexts()) all += p + "\n";
-    for (const char* text : {"Версия 4.1.2 от 5 марта 2024 г, 14:07 ", "Таблица 3. Центрально-сжатый элемент (двутавр)",
-                             "0.39", "C255Б", "Прокатной двутавр"})
+    for (const char* text :
+         {"Версия 4.1.2 от 5 марта 2024 г, 14:07 ", "Таблица 3. Центрально-сжатый элемент (двутавр)", "0.39",
+          "C255Б", "Прокатной двутавр"})
         EXPECT_NE(all.find(text), std::string::npos) << text;
     EXPECT_EQ(all.find('%'), std::string::npos);
 }
