@@ -97,7 +97,12 @@ class Canvas {
     const CanvasState& State() const { return state_; }
     void SetPenColor(Colour c) { state_.penColour = c; }
     void SetPenWidth(int w) { state_.penWidth = w; }
-    void SetBrushColor(Colour c) { state_.brushColour = c; }
+    // Giving a clear brush a colour makes it solid, as the window system's
+    // brushes do (a picture that sets only the colour fills).
+    void SetBrushColor(Colour c) {
+        state_.brushColour = c;
+        state_.brushStyle = BrushStyle::Solid;
+    }
     void SetBrushStyle(BrushStyle s) { state_.brushStyle = s; }
     void SetFontColor(Colour c) { state_.fontColour = c; }
     void SetFontSize(int points) { state_.fontSize = points; }

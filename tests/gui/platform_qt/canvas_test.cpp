@@ -74,11 +74,15 @@ TEST(Canvas, RectangleAndFillRectLeaveOutTheRightAndBottomEdge) {
     EXPECT_EQ(At(image, 5, 5), kRed);
     EXPECT_EQ(At(image, 6, 5), kMedGray);
     EXPECT_EQ(At(image, 5, 6), kMedGray);
-    // A clear brush fills nothing.
-    c.SetBrushStyle(BrushStyle::Clear);
+    // A clear brush fills nothing; giving it a colour makes it solid again.
     c.SetBrushColor(kBlack);
+    c.SetBrushStyle(BrushStyle::Clear);
     c.FillRect(10, 2, 14, 6);
     EXPECT_EQ(At(image, 11, 3), kMedGray);
+    c.SetBrushColor(kRed);
+    EXPECT_EQ(c.State().brushStyle, BrushStyle::Solid);
+    c.FillRect(10, 2, 14, 6);
+    EXPECT_EQ(At(image, 11, 3), kRed);
 }
 
 // A polygon that runs twice round one square: odd-even leaves it hollow

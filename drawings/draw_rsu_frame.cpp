@@ -1,0 +1,241 @@
+#include "drawings/draw_rsu_frame.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "drawings/geometry/symbols.h"
+#include "drawings/geometry/view.h"
+#include "drawings/member_views.h"
+#include "drawings/primitives.h"
+#include "platform/core/number_text.h"
+
+using namespace drawings;
+
+namespace drawings {
+sectiondata::TStandartProfil& DrawRsuFrameCatalogue() {
+    static sectiondata::TStandartProfil catalogue;
+    return catalogue;
+}
+}  // namespace drawings
+
+TDraw_RSU_Frame::TDraw_RSU_Frame(QWidget* owner) : QFrame(owner) {
+    setObjectName("Draw_RSU_Frame1");
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 8, 8, 4);
+    column->setSpacing(4);
+    Image1 = new gui::Image(kImageWidth, kImageHeight);
+    column->addWidget(Image1, 1);
+
+    auto* bottom = new QGridLayout;
+    bottom->setContentsMargins(0, 0, 0, 0);
+    Label1 = new QLabel("Отобразить");
+    CheckListBox_Show = new gui::CheckListBox;
+    CheckListBox_Show->SetColumns(2);
+    CheckListBox_Show->SetItemHeight(15);
+    CheckListBox_Show->SetItems({"Нагрузки", "Значения нагрузок", "Систему координат"});
+    for (int i = 0; i < 3; ++i) CheckListBox_Show->SetChecked(i, true);
+    CheckListBox_Show->setFixedWidth(254);
+    CheckBox_RealScale = new gui::CheckBox("Отобразить балку/стойку реальном масштабе");
+    CheckBox_RealScale->setVisible(false);
+
+    GroupBox_q_bal = new QGroupBox(" РСУ c учетом распределенных нагрузок ");
+    GroupBox_q_bal->setFixedSize(225, 68);
+    auto* options = new QVBoxLayout(GroupBox_q_bal);
+    options->setContentsMargins(15, 4, 4, 4);
+    options->setSpacing(0);
+    CheckBox_Centr = new gui::CheckBox("В центре элемента");
+    CheckBox_Side = new gui::CheckBox(" На краях элемента (на опорах)");
+    options->addWidget(CheckBox_Centr);
+    options->addWidget(CheckBox_Side);
+
+    bottom->addWidget(Label1, 0, 0);
+    bottom->addWidget(CheckListBox_Show, 1, 0);
+    bottom->addWidget(CheckBox_RealScale, 2, 0);
+    bottom->addWidget(GroupBox_q_bal, 0, 1, 3, 1, Qt::AlignTop);
+    bottom->setColumnStretch(2, 1);
+    column->addLayout(bottom);
+}
+
+void TDraw_RSU_Frame::SetShowList(const QStringList& items, const std::vector<bool>& checked, int width,
+                                  bool realScaleVisible) {
+    CheckListBox_Show->SetItems(items);
+    for (std::size_t i = 0; i < checked.size(); ++i) CheckListBox_Show->SetChecked(static_cast<int>(i), checked[i]);
+    CheckListBox_Show->setFixedWidth(width);
+    CheckBox_RealScale->setVisible(realScaleVisible);
+}
+
+void TDraw_RSU_Frame::ClearPicture() {
+    gui::Image& image = *Image1;
+    int W = 0, H = 0;
+    TargetSize(image, W, H);
+    Pc_SetPenColor(image, clBlack);
+    Pc_SetBrushColor(image, clWhite);
+    Pc_FillRect(image, {0, 0, W, H});
+    if (gui::Canvas* c = SelectCanvas(image)) c->Rectangle(0, 0, W, H);
+}
+
+void TDraw_RSU_Frame::CheckBox_CentrClick() {
+    if (CheckBox_Centr->Checked()) CheckBox_Side->SetChecked(false);
+}
+
+void TDraw_RSU_Frame::CheckBox_SideClick() {
+    if (CheckBox_Side->Checked()) CheckBox_Centr->SetChecked(false);
+}
+
+void TDraw_RSU_Frame::Draw_load() {
+    gui::Image& image = *Image1;
+    const bool showValues = CheckListBox_Show->Checked(1);
+    if (!CheckListBox_Show->Checked(0)) return;  // the bare member
+
+    AddMoment = 0;
+    AddShear = 0;
+    RsuLoad[5] = SavedQ;
+    const double L = ElemLength;
+    if (CheckBox_Centr->Checked()) {
+        AddMoment = SavedQ * L * L * 0.125 * 1e-6;  // q L^2 / 8, kN*m with L in mm
+        AddShear = 0;
+        RsuLoad[5] = 0;
+    }
+    if (CheckBox_Side->Checked()) {
+        AddMoment = 0;
+        AddShear = SavedQ * L * 0.5 * 0.001;  // q L / 2, kN
+        RsuLoad[5] = 0;
+    }
+
+    double xc = 0, yc = 0, Ld = 0, s = 0, x0 = 0, y0 = 0;
+    Get_view_origin(xc, yc, Ld);
+    GetViewScale(s, x0, y0);
+    const double N = RsuLoad[0], Qz = RsuLoad[2] + AddShear, Qy = RsuLoad[4];
+    const double Fmax = std::max({0.0, std::fabs(N), std::fabs(Qz), std::fabs(Qy)});
+    const double w = Ld / 30, l = Ld / 6;
+
+    Pc_SetPenWidth(image, 1);
+    Pc_SetBrushStyle(image, 1);
+
+    const double q = RsuLoad[5];
+    if (q != 0) {
+        Pc_SetPenColor(image, clPurple);
+        Pc_SetBrushStyle(image, 1);
+        // One eighth of the member's drawn length high.
+        const double kq = Ld * s / (8 * std::fabs(q));
+        const double yq = QyPlace == 0 ? yc - SectHeight / 2 : (QyPlace == 1 ? yc + SectHeight / 2 : yc);
+        std::array<Point3d, 2> P = {Point3d{xc, yq, 0}, Point3d{xc, yq, Ld}};
+        ProjectSegment3d(P);
+        // One arrow about every 20 px.
+        const int K = std::max(std::abs(ToPixel((P[0].x - P[1].x) / 20)), 1);
+        const float dx = static_cast<float>((P[0].x - P[1].x) / K);
+        const float dy = static_cast<float>((P[0].y - P[1].y) / K);
+        const TPoint A{ToPixel(P[0].x), ToPixel(P[0].y)};
+        const TPoint B{A.X, ToPixel(A.Y - q * kq)};
+        TPoint D = B;
+        for (int j = 0; j <= K; ++j) {
+            const TPoint C{ToPixel(A.X - j * static_cast<double>(dx)), ToPixel(A.Y - j * static_cast<double>(dy))};
+            D = {C.X, ToPixel(C.Y - q * kq)};
+            Init_arrow(Arrow, {D.X, D.Y, C.X, C.Y}, 0, 10);
+            Calc_arrow(Arrow);
+            Pc_SetPenWidth(image, 1);
+            Pc_Polyline(image, Arrow.shaft, 2);
+            Pc_Polyline(image, Arrow.headPolygon, 3);  // an open head
+        }
+        Pc_Polyline(image, std::array<TPoint, 2>{B, D}, 1);  // the band's edge
+        Pc_Polyline(image, std::array<TPoint, 2>{A, TPoint{ToPixel(P[1].x), ToPixel(P[1].y)}}, 1);  // the face
+        Pc_SetBrushStyle(image, 0);
+        if (showValues)
+            Pc_TextOut(image, (A.X + D.X) / 2 + 20, (A.Y + D.Y) / 2 - 10,
+                       "qz =" + platform::FormatGeneral(q) + " кН/м");
+    }
+
+    // N along the member, Qz in the web's plane, Qy across it: at the far end
+    // in the positive direction, at the near end in the negative one.
+    struct Force {
+        double value;
+        TColor colour;
+        Direction dir;
+        int kind;
+    };
+    const Force forces[3] = {{N, clRed, {0, 0, 1}, 0}, {Qz, clGreen, {0, 1, 0}, 1}, {Qy, clBlue, {1, 0, 0}, 2}};
+    for (const Force& f : forces) {
+        if (f.value == 0) continue;
+        Pc_SetPenColor(image, f.colour);
+        const double ratio = std::fabs(f.value) / Fmax;
+        std::array<Point3d, 9> pts{};
+        if (ForcePoints3d(f.value, f.dir, ratio, {xc, yc, Ld}, w, l, pts))
+            Draw_force3d(image, pts, f.value, showValues, f.kind, 0);
+        const Direction back = {-f.dir[0], -f.dir[1], -f.dir[2]};
+        if (ForcePoints3d(f.value, back, ratio, {xc, yc, 0}, w, l, pts))
+            Draw_force3d(image, pts, f.value, showValues, f.kind, 0);
+    }
+    Pc_SetPenWidth(image, 1);
+
+    struct Moment {
+        double value;
+        TColor colour;
+        Direction axis;
+    };
+    const Moment moments[2] = {{RsuLoad[1] + AddMoment, clBlue, {1, 0, 0}}, {RsuLoad[3], clGreen, {0, 1, 0}}};
+    for (const Moment& m : moments) {
+        if (m.value == 0) continue;
+        Pc_SetPenColor(image, m.colour);
+        Pc_SetBrushColor(image, m.colour);
+        std::array<Point3d, 20> pts{};
+        if (MomentPoints3d(m.value, m.axis, {xc, yc, Ld}, pts, Ld)) Draw_moment3d(image, pts, m.value, showValues);
+        const Direction back = {-m.axis[0], -m.axis[1], -m.axis[2]};
+        if (MomentPoints3d(m.value, back, {xc, yc, 0}, pts, Ld)) Draw_moment3d(image, pts, m.value, showValues);
+    }
+    Pc_SetPenWidth(image, 1);
+    Pc_SetPenColor(image, clBlack);
+}
+
+void TDraw_RSU_Frame::Draw_beam0(bool showAxes) {
+    gui::Image& image = *Image1;
+    sectiondata::TStandartProfil& cat = DrawRsuFrameCatalogue();
+    Pc_SetPenColor(image, clBlack);
+    Pc_SetBrushColor(image, clBlack);
+    bool drawn = true;
+    switch (SectionKind) {
+        case 0:
+        case 3:
+            SeriesCode = SeriesItem + sectiondata::kSeriesB;
+            cat.SetProfil(SeriesCode);
+            if (cat.SetSectionFromRow(Section, 0) != 0) return;
+            if (SectionKind == 0) {
+                Draw3d_dvutavr(image, Section, 3, 4.0f, 70, showAxes, false, 0, 0, 0);
+            } else {
+                Section.hw = 1.5 * Section.hw;
+                Draw3d_dvutavr(image, Section, 3, 4.0f, 70, showAxes, true, 1.5, 60, 0);
+            }
+            break;
+        case 1:
+            cat.SetProfil_Tube(SeriesCode);
+            if (cat.SetSectionFromTubeRow(Section, SeriesCode, 0, 0) != 0) return;
+            Draw3d_tube(image, Section, SeriesCode, 3, 4.0f, 70, showAxes, 0);
+            break;
+        case 2:
+            // The first rolled I-beam stands for the welded one.
+            SeriesCode = sectiondata::kSeriesB;
+            cat.SetProfil(SeriesCode);
+            if (cat.SetSectionFromRow(Section, 0) != 0) return;
+            Draw3d_weld_dvutavr(image, Section, 3, 4.0f, 70, showAxes, 0);
+            break;
+        default:
+            drawn = false;
+            break;
+    }
+    if (drawn) SectHeight = Section.hw + 2 * Section.t1;
+    Draw_load();
+}
+
+void TDraw_RSU_Frame::Shtrih(TRect segment, float step, float dirX, float dirY) {
+    // A step below 1 would never advance.
+    if (!(step >= 1)) return;
+    const double x1 = ToPixel(segment.Left), y1 = ToPixel(segment.Top);
+    const double x2 = ToPixel(segment.Right), y2 = ToPixel(segment.Bottom);
+    const double D = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+    for (double t = 0; t < D; t = std::trunc(t + step)) {
+        const TPoint P{ToPixel(t * (x2 - x1) / D + x1), ToPixel(t * (y2 - y1) / D + y1)};
+        const TPoint E{ToPixel(P.X + static_cast<double>(step) * dirX), ToPixel(P.Y + static_cast<double>(step) * dirY)};
+        Pc_Polygon(*Image1, std::array<TPoint, 2>{P, E}, 1);
+    }
+}
