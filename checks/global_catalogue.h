@@ -10,4 +10,9 @@ namespace checks {
 
 sectiondata::TStandartProfil& GlobalCatalogue();
 
+// Makes `series` (rolled or tube) the loaded series of GlobalCatalogue(),
+// loading it only when another one is there. False, without a message, for
+// a code that names no rolled or tube series.
+bool LoadGlobalSeries(int series);
+
 }  // namespace checks

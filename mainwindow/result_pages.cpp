@@ -17,16 +17,7 @@ namespace {
 // The engine's catalogue object holding `series` (rolled or tube), loaded
 // when another one is there.
 bool UseGlobalSeries(int series) {
-    sectiondata::TStandartProfil& catalogue = checks::GlobalCatalogue();
-    if (sectiondata::TStandartProfil::IsRolledSeries(series)) {
-        if (!(catalogue.RolledLoaded() && catalogue.Series == series)) catalogue.SetProfil(series);
-        return catalogue.RolledLoaded() && catalogue.Series == series;
-    }
-    if (sectiondata::TStandartProfil::IsTubeSeries(series)) {
-        if (!(catalogue.TubesLoaded() && catalogue.TubeSeries == series)) catalogue.SetProfil_Tube(series);
-        return catalogue.TubesLoaded() && catalogue.TubeSeries == series;
-    }
-    return false;
+    return checks::LoadGlobalSeries(series);
 }
 
 // The frame's pages of closed profiles, round tubes, I-beams and tees hidden.
@@ -37,10 +28,6 @@ void HideFramePages(TSectSelectCom_ParamFrame& f) {
 }
 
 }  // namespace
-
-void TSelectProfilSectForm::Draw_prof_ax(int row) {
-    if (Hooks.Draw_prof_ax) Hooks.Draw_prof_ax(row);
-}
 
 void TSelectProfilSectForm::ComboBox_TypeElemChange() {
     project::SelectProfData& d = *ProfData;

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "drawings/draw_rsu_frame.h"
 #include "sectiondata/steels.h"
 
 TSelectProfilSectForm* SelectProfilSectForm = nullptr;
@@ -138,8 +139,7 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
     left->addLayout(buttons);
     upper->addLayout(left, 1);
 
-    Draw_RSU_Frame1 = NewFrame(300, 300);
-    Draw_RSU_Frame1->setMaximumWidth(300);
+    Draw_RSU_Frame1 = new TDraw_RSU_Frame;
     upper->addWidget(Draw_RSU_Frame1);
     outer->addLayout(upper, 1);
 
@@ -171,6 +171,7 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
     BindSectionHandlers();
     BindProjectHandlers();
     BindReportHandlers();
+    BindSchemeHandlers();
 
     logSink_ = std::make_unique<gui::RichTextLogSink>(*RichEditOut);
     previousLogSink_ = platform::SetMessageLogSink(logSink_.get());

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "checks/check_records.h"
 #include "checks/engine_host.h"
@@ -35,6 +36,11 @@
 #include "project/stream_archive.h"
 #include "sectiondata/material_record.h"
 #include "sectiondata/section_record.h"
+
+class TDraw_RSU_Frame;
+namespace mainwindow {
+struct SchemeSection;
+}
 
 // The window implements the engine's host: the few control states and pages
 // that the check drivers read or set.
@@ -76,9 +82,15 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     // the project file and the load models). Each is optional; its owner
     // binds it.
     struct WindowHooks {
-        // The scheme of the member is redrawn for catalogue row `row` (-1 the
-        // welded section).
+        // Runs after each redraw of the scheme of the member for catalogue row
+        // `row` (-1 the welded section).
         std::function<void(int row)> Draw_prof_ax;
+        // The entries of the scheme frame's check list with their checks, its
+        // width, and whether its real-scale box is shown (bound by the window
+        // to its scheme frame; the choice of the design-force source calls it).
+        std::function<void(const QStringList& items, const std::vector<bool>& checked, int width,
+                           bool realScaleVisible)>
+            SchemeShowList;
         // The two pictures of the beam with a perforated web.
         std::function<void(const sectiondata::SectionRecord& section,
                            const mainwindow::PerforationSizes& sizes, double alfa, bool showSizes)>
@@ -213,8 +225,16 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void Show_prof(int row);
     // The pictures of the beam with a perforated web (section kind 3 only).
     void Show_prof_perfor(int row, bool showSizes, double alfa, double k);
-    // The scheme of the member for `row` (through Hooks.Draw_prof_ax).
+    // The scheme of the member for catalogue row `row` (scheme_redraw.cpp):
+    // the section looked up, the member drawn with the forces of the shown
+    // design-force row.
     void Draw_prof_ax(int row);
+    // The scheme frame's controls: each redraws the scheme (the q options
+    // first make the other option give way).
+    void Draw_RSU_Frame1CheckBox_CentrClick();
+    void Draw_RSU_Frame1CheckBox_SideClick();
+    void Draw_RSU_Frame1CheckListBox_ShowClick();
+    void Draw_RSU_Frame1CheckBox_RealScaleClick();
 
     // --- Check and selection commands -------------------------------------------
     void BitBtnCheckClick();
@@ -356,7 +376,7 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     gui::Button* BitBtnAddLimit;  // never shown
     QGroupBox* GroupBox_Out;
     gui::RichText* RichEditOut;
-    QFrame* Draw_RSU_Frame1;
+    TDraw_RSU_Frame* Draw_RSU_Frame1;
 
     // --- "Общие данные" ------------------------------------------------------
     QGroupBox* GroupBox_SectKind;
@@ -587,6 +607,11 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     // The save failed: the box, the project stays modified.
     bool SaveFailed(const QString& path);
     void BindReportHandlers();
+    void BindSchemeHandlers();
+    // The section of the scheme looked up with its properties (false: the
+    // redraw ends; a failed look-up has cleared the picture).
+    bool LookUpSchemeSection(int row, mainwindow::SchemeSection& out);
+    void DrawSchemeMember(const mainwindow::SchemeSection& s);
     // The steel panel, its label and table suffix for the grade list of the
     // section kind, kept to the steel the next run uses.
     void ShowSteelOfKind(int gradeList);

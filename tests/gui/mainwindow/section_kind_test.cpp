@@ -154,7 +154,11 @@ TEST_F(SectionKindTest, TheAngleOfThePerforatedWebIsReadInItsRange) {
                  "Поле \"Угол  α, град\"", platform::kMbOk | platform::kMbIconError);
     w.Edit_alfaEnter();
     boxes.VerifyAllShown();
-    // The silent refresh of a series pick asks nothing about the angle.
+    // The silent refresh of the perforation pictures on a series pick asks
+    // nothing about the angle; the scheme's redraw reads it again and
+    // refuses it once more (leaving its picture as it was).
+    boxes.Expect("Заданное значение (70.5) выходит за рамки допустимого диапазона (40.00 : 70.00)",
+                 "Поле \"Угол  α, град\"", platform::kMbOk | platform::kMbIconError);
     w.SectSelectCom_ParamFrame1->RadioGroupGOST57837->SetItemIndex(1);
     boxes.VerifyAllShown();
 }

@@ -1,0 +1,221 @@
+// The scheme of the member beside the pages: after every change of the
+// section, of the design-force row, of the scheme's options or of a load
+// model the section is looked up, drawn as a short 3-D piece with the view
+// of its family, the scheme frame's fields are written, and the forces of
+// the shown design-force row are drawn over the member.
+//
+// The redraw runs in two halves. The first looks the section up and takes
+// its inputs and properties (the load models receive the section from
+// there); a failed look-up ends the redraw with the empty framed picture, a
+// refused input with the picture as it was. The second draws.
+#include <algorithm>
+
+#include "checks/global_catalogue.h"
+#include "drawings/draw_rsu_frame.h"
+#include "drawings/member_views.h"
+#include "mainwindow/scheme_section.h"
+#include "mainwindow/select_profil_sect_form.h"
+#include "platform/qt/text.h"
+#include "sectiondata/common/number_input.h"
+#include "sectiondata/perforation_opening.h"
+#include "sectiondata/section_props.h"
+#include "sectiondata/section_props_i.h"
+
+namespace {
+
+// The member is drawn four times the height of its web (or tube) long
+// unless the real-scale box asks for the model's length.
+constexpr float kLengthFactor = 4.0f;
+constexpr int kMarginRolled = 60;  // rolled, perforated and composed members
+constexpr int kMarginOther = 70;   // tubes and welded beams
+
+// The oblique view; the rack model turns it by 60 degrees.
+constexpr int kViewOblique = 3;
+constexpr int kViewRack = 7;
+
+}  // namespace
+
+void TSelectProfilSectForm::BindSchemeHandlers() {
+    TDraw_RSU_Frame& f = *Draw_RSU_Frame1;
+    f.CheckBox_Centr->OnClick = [this] { Draw_RSU_Frame1CheckBox_CentrClick(); };
+    f.CheckBox_Side->OnClick = [this] { Draw_RSU_Frame1CheckBox_SideClick(); };
+    f.CheckListBox_Show->OnClickCheck = [this] { Draw_RSU_Frame1CheckListBox_ShowClick(); };
+    f.CheckBox_RealScale->OnClick = [this] { Draw_RSU_Frame1CheckBox_RealScaleClick(); };
+    Hooks.SchemeShowList = [this](const QStringList& items, const std::vector<bool>& checked, int width,
+                                  bool realScaleVisible) {
+        Draw_RSU_Frame1->SetShowList(items, checked, width, realScaleVisible);
+    };
+}
+
+void TSelectProfilSectForm::Draw_RSU_Frame1CheckBox_CentrClick() {
+    Draw_RSU_Frame1->CheckBox_CentrClick();
+    Draw_prof_ax(State.ShownItem);
+}
+
+void TSelectProfilSectForm::Draw_RSU_Frame1CheckBox_SideClick() {
+    Draw_RSU_Frame1->CheckBox_SideClick();
+    Draw_prof_ax(State.ShownItem);
+}
+
+void TSelectProfilSectForm::Draw_RSU_Frame1CheckListBox_ShowClick() {
+    Draw_prof_ax(State.ShownItem);
+}
+
+void TSelectProfilSectForm::Draw_RSU_Frame1CheckBox_RealScaleClick() {
+    Draw_prof_ax(State.ShownItem);
+}
+
+bool TSelectProfilSectForm::LookUpSchemeSection(int row, mainwindow::SchemeSection& out) {
+    project::SelectProfData& d = *ProfData;
+    sectiondata::TStandartProfil& catalogue = checks::GlobalCatalogue();
+    out = mainwindow::SchemeSection{};
+    out.kind = d.SectionKind;
+    // A row outside the loaded series (or no series at all): the scheme is
+    // emptied rather than left showing another section.
+    const auto failed = [this] {
+        Draw_RSU_Frame1->ClearPicture();
+        return false;
+    };
+    const auto rolled = [&](int series) {
+        d.Series = series;
+        out.series = series;
+        return checks::LoadGlobalSeries(series) && catalogue.SetSectionFromRow(CurrentSection, row) == 0;
+    };
+    switch (d.SectionKind) {
+        case project::kSectionRolledI:
+        case project::kSectionPerforated: {
+            if (!rolled(d.SeriesItem + d.DvutavrBase)) return failed();
+            if (d.SectionKind == project::kSectionRolledI) {
+                out.section = CurrentSection;
+                sectiondata::Get_param_sect_comm(sectiondata::kKindISection, CurrentSection, out.props);
+                out.height = CurrentSection.hw + 2 * CurrentSection.t1;
+                out.lowerWidth = CurrentSection.b2;
+                return true;
+            }
+            // The inputs of the perforated web serve this redraw only.
+            double k = 0, angle = 0;
+            if (common::ParsePositive(gui::FromQ(Label_attit->text()), gui::FromQ(ComboBox_attit->Text()), &k) != 0)
+                return false;
+            if (common::ParseRange(gui::FromQ(Label_alfa->text()), gui::FromQ(Edit_alfa->Text()), 40, 70, &angle) !=
+                0)
+                return false;
+            const sectiondata::SectionRecord& s = CurrentSection;
+            out.section = s;
+            out.perforK = k;
+            out.perforAngle = angle;
+            // The section the check forms: the parent re-welded higher by the
+            // opening's half-height.
+            sectiondata::PerforatedTeeProps tee;
+            sectiondata::PerforatedSectionProps(s, out.props, sectiondata::PerforationHalfHeight(k, s.hw + s.t1 + s.t2),
+                                                tee);
+            out.height = s.hw * k + 2 * s.t1;
+            out.lowerWidth = s.b2;
+            return true;
+        }
+        case project::kSectionTube:
+            out.series = d.Series;
+            if (!checks::LoadGlobalSeries(d.Series) ||
+                catalogue.SetSectionFromTubeRow(CurrentSection, d.Series, row, 0) != 0)
+                return failed();
+            out.section = CurrentSection;
+            sectiondata::Get_param_sect_comm(State.TubeShape, CurrentSection, out.props);
+            out.height = out.props.H;
+            out.lowerWidth = 0;
+            return true;
+        case project::kSectionWeldedI:
+            // Before the window has set its welded section there is none to
+            // draw (its properties would be a program error).
+            if (!WeldedSection.IsFilled()) return failed();
+            out.section = WeldedSection;
+            sectiondata::Get_param_sect(WeldedSection, out.props);
+            out.height = out.props.H;
+            out.lowerWidth = WeldedSection.b2;
+            return true;
+        case project::kSectionComposed: {
+            out.plateT = d.PlateThickness;
+            out.plateB = d.PlateWidth;
+            out.composedKind = d.ComposedKind;
+            const bool onTee = d.ComposedKind == 0 || d.ComposedKind == 1;
+            if (!rolled(d.SeriesItem + (onTee ? d.TavrBase : d.DvutavrBase))) return failed();
+            out.section = CurrentSection;
+            sectiondata::AddPlateToSection(onTee ? sectiondata::kKindTee : sectiondata::kKindISection, CurrentSection,
+                                           out.plateB, out.plateT, out.props, onTee ? d.ComposedKind : 2);
+            out.height = out.props.H;
+            out.lowerWidth = out.plateB;
+            return true;
+        }
+        default:
+            return failed();
+    }
+}
+
+void TSelectProfilSectForm::DrawSchemeMember(const mainwindow::SchemeSection& s) {
+    const project::SelectProfData& d = *ProfData;
+    TDraw_RSU_Frame& f = *Draw_RSU_Frame1;
+    gui::Image& image = *f.Image1;
+    const bool showAxes = f.CheckListBox_Show->Checked(2);
+    const int view = d.RsuSource == project::kRsuTyped || d.RsuSource == project::kRsuBeamModel ? kViewOblique
+                                                                                                : kViewRack;
+    // The hidden box still gives the rack's height with typed design forces.
+    double realLength = 0;
+    if (f.CheckBox_RealScale->Checked()) realLength = d.RsuSource == project::kRsuBeamModel ? f.BeamLength : f.RackHeight;
+
+    switch (s.kind) {
+        case project::kSectionRolledI:
+            drawings::Draw3d_dvutavr(image, s.section, view, kLengthFactor, kMarginRolled, showAxes, false, 0, 0,
+                                     realLength);
+            break;
+        case project::kSectionTube:
+            drawings::Draw3d_tube(image, s.section, s.series, view, kLengthFactor, kMarginOther, showAxes, realLength);
+            break;
+        case project::kSectionWeldedI:
+            drawings::Draw3d_weld_dvutavr(image, s.section, view, kLengthFactor, kMarginOther, showAxes, realLength);
+            break;
+        case project::kSectionPerforated: {
+            sectiondata::SectionRecord expanded = s.section;
+            expanded.hw = s.section.hw * s.perforK;
+            drawings::Draw3d_dvutavr(image, expanded, view, kLengthFactor, kMarginRolled, showAxes, true, s.perforK,
+                                     s.perforAngle, realLength);
+            break;
+        }
+        case project::kSectionComposed:
+            if (s.composedKind == 0 || s.composedKind == 1)
+                drawings::Draw3d_comp_plate(image, s.section, view, kLengthFactor, kMarginRolled, showAxes,
+                                            realLength, s.plateT, s.plateB, s.composedKind);
+            else
+                drawings::Draw3d_comp_dvutavr(image, s.section, view, kLengthFactor, kMarginRolled, showAxes, false,
+                                              0, 0, realLength, s.plateT, s.plateB);
+            break;
+        default:
+            break;
+    }
+
+    // The fields the load routines read.
+    const int e = std::clamp(State.CurrentElement, 0, project::kMaxElements - 1);
+    f.ElemLength = d.L[static_cast<std::size_t>(e)];
+    f.SectHeight = s.height;
+    f.PlateT = d.PlateThickness;
+    f.PlateB = d.PlateWidth;
+    f.ComposedKind = d.ComposedKind;
+    f.SectionKind = d.SectionKind;
+    f.SeriesItem = d.SeriesItem;
+    f.SeriesCode = d.Series;
+    f.QyPlace = d.QyPosition;
+    f.Section = CurrentSection;
+}
+
+void TSelectProfilSectForm::Draw_prof_ax(int row) {
+    mainwindow::SchemeSection section;
+    if (!LookUpSchemeSection(row, section)) return;
+    DrawSchemeMember(section);
+
+    TDraw_RSU_Frame& f = *Draw_RSU_Frame1;
+    if (ProfData->RsuSource == project::kRsuTyped) {
+        const std::array<double, 6> row6 = GetLoadFromRSU();
+        for (std::size_t i = 0; i < 5; ++i) f.RsuLoad[i] = row6[i];
+        f.SavedQ = row6[5];
+        f.GroupBox_q_bal->setVisible(row6[5] != 0);
+        f.Draw_load();
+    }
+    if (Hooks.Draw_prof_ax) Hooks.Draw_prof_ax(row);
+}
