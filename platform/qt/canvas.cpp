@@ -88,9 +88,9 @@ void Canvas::Prepare(QPainter& p) const {
     font.setItalic(state_.italic);
     font.setBold(state_.bold);
     font.setKerning(false);
-    // Screen images keep their pixels sharp; the report's pictures are
-    // smoothed when they are rendered.
-    if (!picturePainter_) font.setStyleStrategy(QFont::NoAntialias);
+    // Pictures keep their pixels sharp: the screen's exactly, the report's
+    // are rendered at a multiple of their size.
+    font.setStyleStrategy(QFont::NoAntialias);
     p.setFont(font);
 }
 

@@ -10,7 +10,7 @@
 //  - Polygon fills by the odd-even rule and outlines with the pen;
 //  - TextOut places the top-left corner of the text and paints its
 //    background with the brush only while the brush is solid;
-//  - a pen of width 1 is one pixel; screen images are not antialiased.
+//  - a pen of width 1 is one pixel; nothing is antialiased (text neither).
 // A new canvas: a black pen of width 1, a white solid brush, black DejaVu
 // Sans at 8 pt (11 px at 96 dpi), neither italic nor bold.
 //
