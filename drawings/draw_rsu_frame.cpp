@@ -61,7 +61,8 @@ TDraw_RSU_Frame::TDraw_RSU_Frame(QWidget* owner) : QFrame(owner) {
 void TDraw_RSU_Frame::SetShowList(const QStringList& items, const std::vector<bool>& checked, int width,
                                   bool realScaleVisible) {
     CheckListBox_Show->SetItems(items);
-    for (std::size_t i = 0; i < checked.size(); ++i) CheckListBox_Show->SetChecked(static_cast<int>(i), checked[i]);
+    for (std::size_t i = 0; i < checked.size(); ++i)
+        CheckListBox_Show->SetChecked(static_cast<int>(i), checked[i]);
     CheckListBox_Show->setFixedWidth(width);
     CheckBox_RealScale->setVisible(realScaleVisible);
 }
@@ -131,7 +132,8 @@ void TDraw_RSU_Frame::Draw_load() {
         const TPoint B{A.X, ToPixel(A.Y - q * kq)};
         TPoint D = B;
         for (int j = 0; j <= K; ++j) {
-            const TPoint C{ToPixel(A.X - j * static_cast<double>(dx)), ToPixel(A.Y - j * static_cast<double>(dy))};
+            const TPoint C{ToPixel(A.X - j * static_cast<double>(dx)),
+                           ToPixel(A.Y - j * static_cast<double>(dy))};
             D = {C.X, ToPixel(C.Y - q * kq)};
             Init_arrow(Arrow, {D.X, D.Y, C.X, C.Y}, 0, 10);
             Calc_arrow(Arrow);
@@ -140,7 +142,8 @@ void TDraw_RSU_Frame::Draw_load() {
             Pc_Polyline(image, Arrow.headPolygon, 3);  // an open head
         }
         Pc_Polyline(image, std::array<TPoint, 2>{B, D}, 1);  // the band's edge
-        Pc_Polyline(image, std::array<TPoint, 2>{A, TPoint{ToPixel(P[1].x), ToPixel(P[1].y)}}, 1);  // the face
+        Pc_Polyline(image, std::array<TPoint, 2>{A, TPoint{ToPixel(P[1].x), ToPixel(P[1].y)}},
+                    1);  // the face
         Pc_SetBrushStyle(image, 0);
         if (showValues)
             Pc_TextOut(image, (A.X + D.X) / 2 + 20, (A.Y + D.Y) / 2 - 10,
@@ -155,7 +158,8 @@ void TDraw_RSU_Frame::Draw_load() {
         Direction dir;
         int kind;
     };
-    const Force forces[3] = {{N, clRed, {0, 0, 1}, 0}, {Qz, clGreen, {0, 1, 0}, 1}, {Qy, clBlue, {1, 0, 0}, 2}};
+    const Force forces[3] = {
+        {N, clRed, {0, 0, 1}, 0}, {Qz, clGreen, {0, 1, 0}, 1}, {Qy, clBlue, {1, 0, 0}, 2}};
     for (const Force& f : forces) {
         if (f.value == 0) continue;
         Pc_SetPenColor(image, f.colour);
@@ -180,9 +184,11 @@ void TDraw_RSU_Frame::Draw_load() {
         Pc_SetPenColor(image, m.colour);
         Pc_SetBrushColor(image, m.colour);
         std::array<Point3d, 20> pts{};
-        if (MomentPoints3d(m.value, m.axis, {xc, yc, Ld}, pts, Ld)) Draw_moment3d(image, pts, m.value, showValues);
+        if (MomentPoints3d(m.value, m.axis, {xc, yc, Ld}, pts, Ld))
+            Draw_moment3d(image, pts, m.value, showValues);
         const Direction back = {-m.axis[0], -m.axis[1], -m.axis[2]};
-        if (MomentPoints3d(m.value, back, {xc, yc, 0}, pts, Ld)) Draw_moment3d(image, pts, m.value, showValues);
+        if (MomentPoints3d(m.value, back, {xc, yc, 0}, pts, Ld))
+            Draw_moment3d(image, pts, m.value, showValues);
     }
     Pc_SetPenWidth(image, 1);
     Pc_SetPenColor(image, clBlack);
@@ -235,7 +241,8 @@ void TDraw_RSU_Frame::Shtrih(TRect segment, float step, float dirX, float dirY) 
     const double D = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
     for (double t = 0; t < D; t = std::trunc(t + step)) {
         const TPoint P{ToPixel(t * (x2 - x1) / D + x1), ToPixel(t * (y2 - y1) / D + y1)};
-        const TPoint E{ToPixel(P.X + static_cast<double>(step) * dirX), ToPixel(P.Y + static_cast<double>(step) * dirY)};
+        const TPoint E{ToPixel(P.X + static_cast<double>(step) * dirX),
+                       ToPixel(P.Y + static_cast<double>(step) * dirY)};
         Pc_Polygon(*Image1, std::array<TPoint, 2>{P, E}, 1);
     }
 }

@@ -43,12 +43,12 @@ class TDraw_RSU_Frame : public QFrame {
     gui::CheckBox* CheckBox_RealScale;
 
     // --- Fields the scheme redraw writes before every drawing -----------------
-    double ElemLength = 0;   // mm, length of the current element
-    double SectHeight = 0;   // mm, height of the drawn section
-    double PlateB = 0;       // mm, plate of a composed beam
-    double PlateT = 0;       // mm
-    double ComposedKind = 0;  // 0, 1 tee with a plate below / above, 2 I-beam with a plate
-    double BeamLength = 0;    // m, beam model
+    double ElemLength = 0;                     // mm, length of the current element
+    double SectHeight = 0;                     // mm, height of the drawn section
+    double PlateB = 0;                         // mm, plate of a composed beam
+    double PlateT = 0;                         // mm
+    double ComposedKind = 0;                   // 0, 1 tee with a plate below / above, 2 I-beam with a plate
+    double BeamLength = 0;                     // m, beam model
     std::array<double, 3> BeamBracingSteps{};  // m: plane XY, upper flange, lower flange
     double RackHeight = 0;                     // m, rack model
     int RegionCount = 0;
@@ -59,10 +59,10 @@ class TDraw_RSU_Frame : public QFrame {
     int SeriesCode = 0;
     // N, My, Qz, Mz, Qy of the shown row (kN, kN*m) and q as drawn (kN/m).
     std::array<double, 6> RsuLoad{};
-    double SavedQ = 0;      // kN/m, the row's distributed load
-    double AddMoment = 0;   // kN*m, q L^2 / 8 added to My
-    double AddShear = 0;    // kN, q L / 2 added to Qz
-    int QyPlace = 0;        // 0 upper flange, 1 lower flange, 2 whole section
+    double SavedQ = 0;     // kN/m, the row's distributed load
+    double AddMoment = 0;  // kN*m, q L^2 / 8 added to My
+    double AddShear = 0;   // kN, q L / 2 added to Qz
+    int QyPlace = 0;       // 0 upper flange, 1 lower flange, 2 whole section
     sectiondata::SectionRecord Section{};
     drawings::ArrowShape Arrow{};
 
@@ -80,7 +80,8 @@ class TDraw_RSU_Frame : public QFrame {
 
     // The entries of the check list with their checks, its width, and whether
     // the real-scale box is shown (the source of the design forces decides).
-    void SetShowList(const QStringList& items, const std::vector<bool>& checked, int width, bool realScaleVisible);
+    void SetShowList(const QStringList& items, const std::vector<bool>& checked, int width,
+                     bool realScaleVisible);
     // The picture emptied to its white framed field.
     void ClearPicture();
 };

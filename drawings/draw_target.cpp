@@ -86,7 +86,8 @@ QByteArray RenderPicturePng(const QPicture& picture, int width, int height, int 
     // tenth of the bytes and several times faster than true colour; should
     // there be more than 256, true colour, lightly compressed.
     if (FewColours(image)) {
-        image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither).save(&buffer, "PNG");
+        image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither)
+            .save(&buffer, "PNG");
     } else {
         constexpr int kPngQuality = 80;
         image.save(&buffer, "PNG", kPngQuality);

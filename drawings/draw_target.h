@@ -13,7 +13,7 @@
 namespace drawings {
 
 struct DrawTargetRecord {
-    std::uint8_t ToScreen = 1;          // 1 the routine's image, 0 the report canvas
+    std::uint8_t ToScreen = 1;           // 1 the routine's image, 0 the report canvas
     std::unique_ptr<QPicture> Metafile;  // the report's picture, kept after the report
     int Width = 700;                     // size of a report picture, px
     int Height = 450;

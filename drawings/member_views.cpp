@@ -96,7 +96,8 @@ void PolygonOf(gui::Image& image, const std::array<TPoint, N>& pts, int first, i
 }
 template <std::size_t N>
 void PolylineOf(gui::Image& image, const std::array<TPoint, N>& pts, int first, int last) {
-    Pc_Polyline(image, std::span<const TPoint>(pts.data() + first, static_cast<std::size_t>(last - first + 1)),
+    Pc_Polyline(image,
+                std::span<const TPoint>(pts.data() + first, static_cast<std::size_t>(last - first + 1)),
                 last - first);
 }
 
@@ -145,13 +146,12 @@ Perforation PerforationOf(const SectionRecord& s, bool perforated, double k, dou
 // expanded web: two hexagonal openings and the straight line beyond them.
 void DrawCutLines(const ViewFrame& f, const Perforation& p, double u, double m, double L) {
     const double a = p.a, b = p.b;
-    const double z[10] = {0, b, a + b, a + 2 * b, 2 * a + 2 * b, 2 * a + 3 * b, 3 * a + 3 * b, 3 * a + 4 * b,
-                          4 * a + 4 * b, L};
+    const double z[10] = {
+        0, b, a + b, a + 2 * b, 2 * a + 2 * b, 2 * a + 3 * b, 3 * a + 3 * b, 3 * a + 4 * b, 4 * a + 4 * b, L};
     const bool shifted[10] = {false, false, true, true, false, false, true, true, false, false};
     for (const double side : {-1.0, 1.0}) {
         std::array<TPoint, 10> line{};
-        for (std::size_t i = 0; i < 10; ++i)
-            line[i] = PixelOf(f, {u, shifted[i] ? m + side * p.c : m, z[i]});
+        for (std::size_t i = 0; i < 10; ++i) line[i] = PixelOf(f, {u, shifted[i] ? m + side * p.c : m, z[i]});
         Pc_Polyline(f.image, line, 9);
     }
 }
@@ -175,14 +175,16 @@ sectiondata::TStandartProfil& Draw3dCatalogue() {
     return catalogue;
 }
 
-void Fill_face(gui::Image& image, const TPoint* nearPoints, const TPoint* farPoints, int i, int j, TColor colour) {
+void Fill_face(gui::Image& image, const TPoint* nearPoints, const TPoint* farPoints, int i, int j,
+               TColor colour) {
     Pc_SetBrushColor(image, colour);
-    const std::array<TPoint, 5> face = {nearPoints[i], nearPoints[j], farPoints[j], farPoints[i], nearPoints[i]};
+    const std::array<TPoint, 5> face = {nearPoints[i], nearPoints[j], farPoints[j], farPoints[i],
+                                        nearPoints[i]};
     Pc_Polygon(image, face, 4);
 }
 
-void Draw3d_dvutavr(gui::Image& image, const SectionRecord& section, int viewType, float lengthFactor, int margin,
-                    bool showAxes, bool perforated, double k, double angle, double realLength) {
+void Draw3d_dvutavr(gui::Image& image, const SectionRecord& section, int viewType, float lengthFactor,
+                    int margin, bool showAxes, bool perforated, double k, double angle, double realLength) {
     ViewFrame f = BeginView(image, viewType);
     std::array<Point3d, 21> outline{};
     PointsDvutavr3d(section, RootRadius(section), outline);
@@ -214,11 +216,11 @@ void Draw3d_dvutavr(gui::Image& image, const SectionRecord& section, int viewTyp
         PolylineOf(image, o.farPx, 7, 19);
         Pc_SetBrushColor(image, clWhite);
         Pc_SetPenColor(image, clBlack);
-        Face(f, o, 0, 19, clMedGray);  // edge of flange 1 at x = 0
-        Face(f, o, 2, 3, clWhite);     // inner face of flange 1, x = b1 side
-        Face(f, o, 9, 8, clWhite);     // inner face of flange 2, x = b1 side
-        Face(f, o, 15, 16, clWhite);   // web face at x = v
-        Face(f, o, 10, 11, clWhite);   // outer face of flange 2
+        Face(f, o, 0, 19, clMedGray);   // edge of flange 1 at x = 0
+        Face(f, o, 2, 3, clWhite);      // inner face of flange 1, x = b1 side
+        Face(f, o, 9, 8, clWhite);      // inner face of flange 2, x = b1 side
+        Face(f, o, 15, 16, clWhite);    // web face at x = v
+        Face(f, o, 10, 11, clWhite);    // outer face of flange 2
         Face(f, o, 11, 12, clMedGray);  // edge of flange 2 at x = 0
         if (cuts.valid) DrawCutLines(f, cuts, u, t1 + hw / 2, L);
         Cap(image, o.nearPx);
@@ -228,8 +230,8 @@ void Draw3d_dvutavr(gui::Image& image, const SectionRecord& section, int viewTyp
 }
 
 void Draw3d_comp_dvutavr(gui::Image& image, const SectionRecord& section, int viewType, float lengthFactor,
-                         int margin, bool showAxes, bool perforated, double k, double angle, double realLength,
-                         double plateT, double plateB) {
+                         int margin, bool showAxes, bool perforated, double k, double angle,
+                         double realLength, double plateT, double plateB) {
     ViewFrame f = BeginView(image, viewType);
     const double hw = section.hw, t1 = section.t1, b1 = section.b1, tw = section.tw;
     std::array<Point3d, 27> outline{};
@@ -257,8 +259,8 @@ void Draw3d_comp_dvutavr(gui::Image& image, const SectionRecord& section, int vi
     PolylineOf(image, o.nearPx, 2, 9);
     Pc_SetBrushColor(image, clWhite);
     Pc_SetPenColor(image, clBlack);
-    Face(f, o, 21, 11, clWhite);  // flange 2's face beside the plate, x = 0 side
-    Face(f, o, 10, 22, clWhite);  // and on the x = b1 side
+    Face(f, o, 21, 11, clWhite);    // flange 2's face beside the plate, x = 0 side
+    Face(f, o, 10, 22, clWhite);    // and on the x = b1 side
     Face(f, o, 22, 23, clMedGray);  // the plate's edge
     Face(f, o, 12, 13, clWhite);
     Face(f, o, 8, 9, clWhite);
@@ -335,12 +337,12 @@ void Draw3d_weld_dvutavr(gui::Image& image, const SectionRecord& section, int vi
     Pc_SetBrushColor(image, clMedGray);
     PolygonOf(image, o.nearPx, 0, 12);  // the near end face
     Pc_SetBrushColor(image, clWhite);
-    Face(f, o, 8, 9, clWhite);      // inner faces of flange 2 either side of the web
+    Face(f, o, 8, 9, clWhite);  // inner faces of flange 2 either side of the web
     Face(f, o, 4, 5, clWhite);
-    Face(f, o, 5, 6, clMedGray);    // edge of flange 2
-    Face(f, o, 3, 4, clWhite);      // web face
-    Face(f, o, 1, 2, clMedGray);    // edge of flange 1
-    Face(f, o, 0, 1, clWhite);      // outer face of flange 1
+    Face(f, o, 5, 6, clMedGray);  // edge of flange 2
+    Face(f, o, 3, 4, clWhite);    // web face
+    Face(f, o, 1, 2, clMedGray);  // edge of flange 1
+    Face(f, o, 0, 1, clWhite);    // outer face of flange 1
     Cap(image, o.farPx);
     // The joints of the web with the flanges: the cap shows three plates.
     Pc_Polyline(image, std::array<TPoint, 2>{o.farPx[3], o.farPx[10]}, 1);
@@ -349,8 +351,8 @@ void Draw3d_weld_dvutavr(gui::Image& image, const SectionRecord& section, int vi
            (o.farPx[0].Y + o.farPx[1].Y + o.farPx[6].Y + o.farPx[7].Y) / 4);
 }
 
-void Draw3d_tube(gui::Image& image, const SectionRecord& section, int series, int viewType, float lengthFactor,
-                 int margin, bool showAxes, double realLength) {
+void Draw3d_tube(gui::Image& image, const SectionRecord& section, int series, int viewType,
+                 float lengthFactor, int margin, bool showAxes, double realLength) {
     if (series == sectiondata::kSeriesSquareTube || series == sectiondata::kSeriesRectTube)
         Draw3d_rect_tube(image, section, series, viewType, lengthFactor, margin, showAxes, realLength);
     else if (series == sectiondata::kSeriesRoundTube)
@@ -421,12 +423,23 @@ void Draw_axes3d(gui::Image& image, int viewType, int x, int y) {
     };
     Tripod t{2, {{x, y - 40}, {x, y - 40}, {}}, {nullptr, nullptr, nullptr}, {}};
     switch (viewType) {
-        case 3: t = {3, {{x, y - 40}, {x - 40, y - 23}, {x + 40, y - 23}}, {"X", "Z", "Y"}, {x - 44, y - 20}}; break;
-        case 4: t = {3, {{x, y - 40}, {x - 40, y - 9}, {x + 30, y - 24}}, {"X", "Z", "Y"}, {x - 44, y - 20}}; break;
-        case 5: t = {3, {{x, y - 40}, {x - 40, y}, {x + 40, y - 20}}, {"X", "Z", "Y"}, {x - 44, y - 20}}; break;
-        case 6: t = {2, {{x, y - 40}, {x - 40, y}, {}}, {"X", "Z", "Y"}, {x - 44, y - 20}}; break;
-        case 7: t = {3, {{x, y - 40}, {x - 40, y - 23}, {x + 40, y - 23}}, {"Y", "X", "Z"}, {x - 48, y - 22}}; break;
-        default: break;
+        case 3:
+            t = {3, {{x, y - 40}, {x - 40, y - 23}, {x + 40, y - 23}}, {"X", "Z", "Y"}, {x - 44, y - 20}};
+            break;
+        case 4:
+            t = {3, {{x, y - 40}, {x - 40, y - 9}, {x + 30, y - 24}}, {"X", "Z", "Y"}, {x - 44, y - 20}};
+            break;
+        case 5:
+            t = {3, {{x, y - 40}, {x - 40, y}, {x + 40, y - 20}}, {"X", "Z", "Y"}, {x - 44, y - 20}};
+            break;
+        case 6:
+            t = {2, {{x, y - 40}, {x - 40, y}, {}}, {"X", "Z", "Y"}, {x - 44, y - 20}};
+            break;
+        case 7:
+            t = {3, {{x, y - 40}, {x - 40, y - 23}, {x + 40, y - 23}}, {"Y", "X", "Z"}, {x - 48, y - 22}};
+            break;
+        default:
+            break;
     }
     ArrowShape& arrow = ViewArrow();
     for (int i = 0; i < t.arrows; ++i) {
@@ -451,8 +464,8 @@ void Draw_axes3d(gui::Image& image, int viewType, int x, int y) {
     Pc_SetBrushStyle(image, 0);
 }
 
-void Draw_force3d(gui::Image& image, const std::array<Point3d, 9>& points, double value, bool showValue, int kind,
-                  int filled) {
+void Draw_force3d(gui::Image& image, const std::array<Point3d, 9>& points, double value, bool showValue,
+                  int kind, int filled) {
     gui::Canvas* c = SelectCanvas(image);
     if (!c) return;
     Pc_SetBrushStyle(image, 0);

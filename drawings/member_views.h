@@ -24,13 +24,13 @@ sectiondata::TStandartProfil& Draw3dCatalogue();
 
 // Rolled I-beam; perforated: its web expanded (section.hw already k times
 // the parent's), angle in degrees. realLength in m (0: lengthFactor x hw).
-void Draw3d_dvutavr(gui::Image& image, const SectionRecord& section, int viewType, float lengthFactor, int margin,
-                    bool showAxes, bool perforated, double k, double angle, double realLength);
+void Draw3d_dvutavr(gui::Image& image, const SectionRecord& section, int viewType, float lengthFactor,
+                    int margin, bool showAxes, bool perforated, double k, double angle, double realLength);
 // Composed beam of kind 2: the I-beam with a plate on the outer face of
 // flange 2 (mm).
 void Draw3d_comp_dvutavr(gui::Image& image, const SectionRecord& section, int viewType, float lengthFactor,
-                         int margin, bool showAxes, bool perforated, double k, double angle, double realLength,
-                         double plateT, double plateB);
+                         int margin, bool showAxes, bool perforated, double k, double angle,
+                         double realLength, double plateT, double plateB);
 // Composed beams of kinds 0 and 1: the tee with a plate at the end of its stem.
 void Draw3d_comp_plate(gui::Image& image, const SectionRecord& section, int viewType, float lengthFactor,
                        int margin, bool showAxes, double realLength, double plateT, double plateB,
@@ -39,8 +39,8 @@ void Draw3d_comp_plate(gui::Image& image, const SectionRecord& section, int view
 void Draw3d_weld_dvutavr(gui::Image& image, const SectionRecord& section, int viewType, float lengthFactor,
                          int margin, bool showAxes, double realLength);
 // Series 8, 9: the bent tube; 10: the round tube; any other: nothing at all.
-void Draw3d_tube(gui::Image& image, const SectionRecord& section, int series, int viewType, float lengthFactor,
-                 int margin, bool showAxes, double realLength);
+void Draw3d_tube(gui::Image& image, const SectionRecord& section, int series, int viewType,
+                 float lengthFactor, int margin, bool showAxes, double realLength);
 void Draw3d_rect_tube(gui::Image& image, const SectionRecord& section, int series, int viewType,
                       float lengthFactor, int margin, bool showAxes, double realLength);
 void Draw3d_round_tube(gui::Image& image, const SectionRecord& section, int viewType, float lengthFactor,
@@ -48,14 +48,15 @@ void Draw3d_round_tube(gui::Image& image, const SectionRecord& section, int view
 
 // The side face between outline points i and j in `colour`, outlined with the
 // current pen.
-void Fill_face(gui::Image& image, const TPoint* nearPoints, const TPoint* farPoints, int i, int j, TColor colour);
+void Fill_face(gui::Image& image, const TPoint* nearPoints, const TPoint* farPoints, int i, int j,
+               TColor colour);
 // The axis tripod with its origin at (x, y).
 void Draw_axes3d(gui::Image& image, int viewType, int x, int y);
 // A force symbol from ForcePoints3d (x, y in pixels); filled: in the pen's
 // colour, otherwise white. kind 1 (the shear in the web's plane) writes a
 // negative value above the tip.
-void Draw_force3d(gui::Image& image, const std::array<Point3d, 9>& points, double value, bool showValue, int kind,
-                  int filled);
+void Draw_force3d(gui::Image& image, const std::array<Point3d, 9>& points, double value, bool showValue,
+                  int kind, int filled);
 // A position mark with its coordinate.
 void Draw_mark3d(gui::Image& image, const std::array<Point3d, 2>& points, double value);
 // A moment arc with its head at the start for a positive value.

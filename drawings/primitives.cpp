@@ -83,8 +83,8 @@ void Pc_Polyline(gui::Image& image, std::span<const TPoint> points, int lastInde
 
 void Pc_Arc(gui::Image& image, TRect startEnd, TRect bounds) {
     if (gui::Canvas* c = SelectCanvas(image))
-        c->Arc(bounds.Left, bounds.Top, bounds.Right, bounds.Bottom, startEnd.Left, startEnd.Top, startEnd.Right,
-               startEnd.Bottom);
+        c->Arc(bounds.Left, bounds.Top, bounds.Right, bounds.Bottom, startEnd.Left, startEnd.Top,
+               startEnd.Right, startEnd.Bottom);
 }
 
 void Pc_Ellipse(gui::Image& image, int x1, int y1, int x2, int y2) {
@@ -101,8 +101,8 @@ void Pc_TextOut(gui::Image& image, int x, int y, const std::string& text) {
     c->TextOut(x, y, QString::fromStdString(text));
 }
 
-void Pc_DimLine(gui::Image& image, int x1, int y1, int x2, int y2, int vertical, int side, const std::string& text,
-                int offset, int level, int dx, int dy) {
+void Pc_DimLine(gui::Image& image, int x1, int y1, int x2, int y2, int vertical, int side,
+                const std::string& text, int offset, int level, int dx, int dy) {
     const DimLineShape d = DimLineGeometry(x1, y1, x2, y2, vertical, side, text, offset, level, dx, dy);
     for (const std::array<TPoint, 2>& segment : d.segments) Pc_Polyline(image, segment, 1);
     Pc_TextOut(image, d.text.X, d.text.Y, text);

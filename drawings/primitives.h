@@ -38,8 +38,8 @@ void Pc_Ellipse(gui::Image& image, int x1, int y1, int x2, int y2);
 // the font becomes exactly italic (bold dropped).
 void Pc_TextOut(gui::Image& image, int x, int y, const std::string& text);
 // A dimension line with the current pen and font (geometry: dim_line.h).
-void Pc_DimLine(gui::Image& image, int x1, int y1, int x2, int y2, int vertical, int side, const std::string& text,
-                int offset, int level, int dx, int dy);
+void Pc_DimLine(gui::Image& image, int x1, int y1, int x2, int y2, int vertical, int side,
+                const std::string& text, int offset, int level, int dx, int dy);
 // The same with `value` in fixed notation with `digits` decimals.
 void Pc_DimLineValue(gui::Image& image, int x1, int y1, int x2, int y2, int vertical, int side, double value,
                      int digits, int offset, int level);

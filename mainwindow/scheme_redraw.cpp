@@ -94,10 +94,11 @@ bool TSelectProfilSectForm::LookUpSchemeSection(int row, mainwindow::SchemeSecti
             }
             // The inputs of the perforated web serve this redraw only.
             double k = 0, angle = 0;
-            if (common::ParsePositive(gui::FromQ(Label_attit->text()), gui::FromQ(ComboBox_attit->Text()), &k) != 0)
+            if (common::ParsePositive(gui::FromQ(Label_attit->text()), gui::FromQ(ComboBox_attit->Text()),
+                                      &k) != 0)
                 return false;
-            if (common::ParseRange(gui::FromQ(Label_alfa->text()), gui::FromQ(Edit_alfa->Text()), 40, 70, &angle) !=
-                0)
+            if (common::ParseRange(gui::FromQ(Label_alfa->text()), gui::FromQ(Edit_alfa->Text()), 40, 70,
+                                   &angle) != 0)
                 return false;
             const sectiondata::SectionRecord& s = CurrentSection;
             out.section = s;
@@ -106,8 +107,8 @@ bool TSelectProfilSectForm::LookUpSchemeSection(int row, mainwindow::SchemeSecti
             // The section the check forms: the parent re-welded higher by the
             // opening's half-height.
             sectiondata::PerforatedTeeProps tee;
-            sectiondata::PerforatedSectionProps(s, out.props, sectiondata::PerforationHalfHeight(k, s.hw + s.t1 + s.t2),
-                                                tee);
+            sectiondata::PerforatedSectionProps(
+                s, out.props, sectiondata::PerforationHalfHeight(k, s.hw + s.t1 + s.t2), tee);
             out.height = s.hw * k + 2 * s.t1;
             out.lowerWidth = s.b2;
             return true;
@@ -138,8 +139,9 @@ bool TSelectProfilSectForm::LookUpSchemeSection(int row, mainwindow::SchemeSecti
             const bool onTee = d.ComposedKind == 0 || d.ComposedKind == 1;
             if (!rolled(d.SeriesItem + (onTee ? d.TavrBase : d.DvutavrBase))) return failed();
             out.section = CurrentSection;
-            sectiondata::AddPlateToSection(onTee ? sectiondata::kKindTee : sectiondata::kKindISection, CurrentSection,
-                                           out.plateB, out.plateT, out.props, onTee ? d.ComposedKind : 2);
+            sectiondata::AddPlateToSection(onTee ? sectiondata::kKindTee : sectiondata::kKindISection,
+                                           CurrentSection, out.plateB, out.plateT, out.props,
+                                           onTee ? d.ComposedKind : 2);
             out.height = out.props.H;
             out.lowerWidth = out.plateB;
             return true;
@@ -154,28 +156,31 @@ void TSelectProfilSectForm::DrawSchemeMember(const mainwindow::SchemeSection& s)
     TDraw_RSU_Frame& f = *Draw_RSU_Frame1;
     gui::Image& image = *f.Image1;
     const bool showAxes = f.CheckListBox_Show->Checked(2);
-    const int view = d.RsuSource == project::kRsuTyped || d.RsuSource == project::kRsuBeamModel ? kViewOblique
-                                                                                                : kViewRack;
+    const int view =
+        d.RsuSource == project::kRsuTyped || d.RsuSource == project::kRsuBeamModel ? kViewOblique : kViewRack;
     // The hidden box still gives the rack's height with typed design forces.
     double realLength = 0;
-    if (f.CheckBox_RealScale->Checked()) realLength = d.RsuSource == project::kRsuBeamModel ? f.BeamLength : f.RackHeight;
+    if (f.CheckBox_RealScale->Checked())
+        realLength = d.RsuSource == project::kRsuBeamModel ? f.BeamLength : f.RackHeight;
 
     switch (s.kind) {
         case project::kSectionRolledI:
-            drawings::Draw3d_dvutavr(image, s.section, view, kLengthFactor, kMarginRolled, showAxes, false, 0, 0,
-                                     realLength);
+            drawings::Draw3d_dvutavr(image, s.section, view, kLengthFactor, kMarginRolled, showAxes, false, 0,
+                                     0, realLength);
             break;
         case project::kSectionTube:
-            drawings::Draw3d_tube(image, s.section, s.series, view, kLengthFactor, kMarginOther, showAxes, realLength);
+            drawings::Draw3d_tube(image, s.section, s.series, view, kLengthFactor, kMarginOther, showAxes,
+                                  realLength);
             break;
         case project::kSectionWeldedI:
-            drawings::Draw3d_weld_dvutavr(image, s.section, view, kLengthFactor, kMarginOther, showAxes, realLength);
+            drawings::Draw3d_weld_dvutavr(image, s.section, view, kLengthFactor, kMarginOther, showAxes,
+                                          realLength);
             break;
         case project::kSectionPerforated: {
             sectiondata::SectionRecord expanded = s.section;
             expanded.hw = s.section.hw * s.perforK;
-            drawings::Draw3d_dvutavr(image, expanded, view, kLengthFactor, kMarginRolled, showAxes, true, s.perforK,
-                                     s.perforAngle, realLength);
+            drawings::Draw3d_dvutavr(image, expanded, view, kLengthFactor, kMarginRolled, showAxes, true,
+                                     s.perforK, s.perforAngle, realLength);
             break;
         }
         case project::kSectionComposed:
@@ -183,8 +188,8 @@ void TSelectProfilSectForm::DrawSchemeMember(const mainwindow::SchemeSection& s)
                 drawings::Draw3d_comp_plate(image, s.section, view, kLengthFactor, kMarginRolled, showAxes,
                                             realLength, s.plateT, s.plateB, s.composedKind);
             else
-                drawings::Draw3d_comp_dvutavr(image, s.section, view, kLengthFactor, kMarginRolled, showAxes, false,
-                                              0, 0, realLength, s.plateT, s.plateB);
+                drawings::Draw3d_comp_dvutavr(image, s.section, view, kLengthFactor, kMarginRolled, showAxes,
+                                              false, 0, 0, realLength, s.plateT, s.plateB);
             break;
         default:
             break;

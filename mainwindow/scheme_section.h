@@ -15,7 +15,7 @@ struct SchemeSection {
     double lowerWidth = 0;               // mm: b2, the plate width of a composed beam, 0 for tubes
     double perforK = 0;                  // expansion ratio and cut angle (degrees) of a perforated web
     double perforAngle = 0;
-    double plateT = 0;                   // mm, plate of a composed beam
+    double plateT = 0;  // mm, plate of a composed beam
     double plateB = 0;
     int composedKind = 0;
 };

@@ -14,7 +14,8 @@ double PerforationHeight(double k, const sectiondata::SectionRecord& s) {
 void PerforationGeometry(CheckInput& input, const sectiondata::SectionRecord& s) {
     const double k = input.perforation_k;
     const double h = s.hw + s.t1 + s.t2;
-    const sectiondata::PerforationOpening o = sectiondata::PerforationOpeningOf(k, input.perforation_angle, h);
+    const sectiondata::PerforationOpening o =
+        sectiondata::PerforationOpeningOf(k, input.perforation_angle, h);
     const double c = o.c;
     const double slope = o.slope;
     const double edge = o.edge;

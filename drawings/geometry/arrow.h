@@ -12,10 +12,10 @@ namespace drawings {
 double AngleDeg(double a, double b);
 
 struct ArrowShape {
-    int x1 = 0, y1 = 0;  // tail P1
-    int x2 = 0, y2 = 0;  // tip P2
-    int style = 0;       // kept, read by nothing
-    int head = 0;        // wanted head length, px
+    int x1 = 0, y1 = 0;                   // tail P1
+    int x2 = 0, y2 = 0;                   // tip P2
+    int style = 0;                        // kept, read by nothing
+    int head = 0;                         // wanted head length, px
     std::array<TPoint, 3> shaft{};        // P1, P2, P1
     std::array<TPoint, 4> headPolygon{};  // base corner 1, tip, base corner 2, corner 1
 };

@@ -34,7 +34,8 @@ DimLineShape DimLineGeometry(int x1, int y1, int x2, int y2, int vertical, int s
         c1 = {ToPixel(x1 + reach - 4.0 * side), y1};
         c2 = {ToPixel(x2 + reach - 4.0 * side), y2};
         const int k = side < 0 ? -12 : 3;
-        d.text = {ToPixel((c1.X + c2.X) * 0.5 + k + dx), ToPixel((c1.Y + c2.Y) * 0.5 - 5 + 6.0 * (level - 1) + dy)};
+        d.text = {ToPixel((c1.X + c2.X) * 0.5 + k + dx),
+                  ToPixel((c1.Y + c2.Y) * 0.5 - 5 + 6.0 * (level - 1) + dy)};
     }
     d.segments[2] = {c1, c2};
     // Both ticks slant the same way ("/") whatever the orientation.

@@ -128,7 +128,8 @@ void PointsDvutavr(int Y, int XB, int X, const SectionRecord& sect, float s, std
     IOutline(Y, XB, X, OffsetsOf(sect, s), out, Px);
 }
 
-void PointsWeldDvutavr(int Y, int XB, int X, const SectionRecord& sect, float s, std::array<TPoint, 13>& out) {
+void PointsWeldDvutavr(int Y, int XB, int X, const SectionRecord& sect, float s,
+                       std::array<TPoint, 13>& out) {
     IOutline(Y, XB, X, OffsetsOf(sect, s), out, Px);
 }
 
@@ -141,9 +142,15 @@ void PointsDvutavrR(int Y, int XB, int X, const SectionRecord& sect, double r, f
 void PointsTavr(int Y, int, int X, const SectionRecord& sect, float s, std::array<TPoint, 9>& out) {
     const Offsets o = OffsetsOf(sect, s);
     const double x = X, y = Y;
-    out = {Px(x, y),           Px(x + o.W1, y),        Px(x + o.W1, y + o.T1),
-           Px(x + o.Hc, y + o.T1), Px(x + o.Hc, y + o.HT), Px(x + o.Dc, y + o.HT),
-           Px(x + o.Dc, y + o.T1), Px(x, y + o.T1),        Px(x, y)};
+    out = {Px(x, y),
+           Px(x + o.W1, y),
+           Px(x + o.W1, y + o.T1),
+           Px(x + o.Hc, y + o.T1),
+           Px(x + o.Hc, y + o.HT),
+           Px(x + o.Dc, y + o.HT),
+           Px(x + o.Dc, y + o.T1),
+           Px(x, y + o.T1),
+           Px(x, y)};
 }
 
 void PointsTavrR(int Y, int, int X, const SectionRecord& sect, double r, float s, std::array<TPoint, 13>& out,
@@ -176,8 +183,8 @@ void PointsPlate(double a, double y, double t, double bp, int first, std::span<P
 
 void PointsRectTube(double H, double B, double R, double d, double e, std::array<Point3d, 13>& out) {
     const double m = d + 0.7 * e;
-    out = {P3(e, R),         P3(e, H - R),     P3(m, H - m),     P3(R, H - e),     P3(B - R, H - e),
-           P3(B - m, H - m), P3(B - e, H - R), P3(B - e, R),     P3(B - m, m),     P3(B - R, e),
+    out = {P3(e, R),         P3(e, H - R),     P3(m, H - m), P3(R, H - e), P3(B - R, H - e),
+           P3(B - m, H - m), P3(B - e, H - R), P3(B - e, R), P3(B - m, m), P3(B - R, e),
            P3(R, e),         P3(m, m),         P3(e, R)};
 }
 

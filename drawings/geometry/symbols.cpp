@@ -55,9 +55,9 @@ bool ForcePoints3d(double F, const Direction& dir, double ratio, const Point3d& 
     if (q == 1) len = -len;
     const double L = len * l;
     const double head = Sign(len) * 1.1 * w;
-    out = {OnAxes(q, 0, 0),        OnAxes(q, 0, w / 2),      OnAxes(q, L, w / 2),
-           OnAxes(q, L, 1.1 * w),  OnAxes(q, L + head, 0),   OnAxes(q, L, -1.1 * w),
-           OnAxes(q, L, -w / 2),   OnAxes(q, 0, -w / 2),     OnAxes(q, 0, 0)};
+    out = {OnAxes(q, 0, 0),       OnAxes(q, 0, w / 2),    OnAxes(q, L, w / 2),
+           OnAxes(q, L, 1.1 * w), OnAxes(q, L + head, 0), OnAxes(q, L, -1.1 * w),
+           OnAxes(q, L, -w / 2),  OnAxes(q, 0, -w / 2),   OnAxes(q, 0, 0)};
     PlaceAndProject(out, origin);
     return true;
 }
@@ -75,7 +75,7 @@ bool SupportPoints3d(const Direction& dir, const Point3d& origin, double w, doub
     const int q = AxisOf(dir);
     if (q < 0) return false;
     const double c = dir[static_cast<std::size_t>(q)];
-    out = {OnAxes(q, 0, 0),      OnAxes(q, 0, w / 2),  OnAxes(q, l * c, w / 2), OnAxes(q, l * c, 0),
+    out = {OnAxes(q, 0, 0),          OnAxes(q, 0, w / 2),  OnAxes(q, l * c, w / 2), OnAxes(q, l * c, 0),
            OnAxes(q, l * c, -w / 2), OnAxes(q, 0, -w / 2), OnAxes(q, 0, 0)};
     PlaceAndProject(out, origin);
     return true;

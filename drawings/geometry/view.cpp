@@ -87,9 +87,15 @@ void SetView(ViewMatrix& M, double& distance, int viewType, const std::array<std
     Point3d eye{D, D, D};
     double roll = 0;
     switch (viewType) {
-        case 0: eye = {D, 0, 0}; break;
-        case 1: eye = {0, D, 0}; break;
-        case 2: eye = {0, 0, D}; break;
+        case 0:
+            eye = {D, 0, 0};
+            break;
+        case 1:
+            eye = {0, D, 0};
+            break;
+        case 2:
+            eye = {0, 0, D};
+            break;
         case 4:
             if (subKind == 0)
                 eye = {D, D / 2, D / 2};
@@ -98,8 +104,11 @@ void SetView(ViewMatrix& M, double& distance, int viewType, const std::array<std
             else
                 eye = {D / 2, D, D / 2};
             break;
-        case 7: roll = 60; break;
-        default: break;  // 3, and the types without an eye point of their own
+        case 7:
+            roll = 60;
+            break;
+        default:
+            break;  // 3, and the types without an eye point of their own
     }
     if (flip[0] == 1) eye.x = -eye.x;
     if (flip[1] == 1) eye.y = -eye.y;

@@ -6,7 +6,9 @@
 namespace gui {
 
 Image::Image(int width, int height, QWidget* parent)
-    : QWidget(parent), picture_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32), canvas_(&picture_) {
+    : QWidget(parent),
+      picture_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32),
+      canvas_(&picture_) {
     picture_.fill(Qt::white);
     canvas_.OnChanged = [this] { update(); };
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);

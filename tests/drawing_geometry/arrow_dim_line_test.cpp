@@ -79,7 +79,21 @@ struct DimCase {
 const DimCase kDims[] = {
     {"below, 2 characters", 10, 100, 110, 100, 0, 1, "12", 0, 1, 0, 0, {10, 116}, {110, 116}, {55, 102}},
     {"below, 3 characters", 10, 100, 110, 100, 0, 1, "120", 0, 1, 0, 0, {10, 116}, {110, 116}, {50, 102}},
-    {"below, Cyrillic 2 characters", 10, 100, 110, 100, 0, 1, "мм", 0, 1, 0, 0, {10, 116}, {110, 116}, {55, 102}},
+    {"below, Cyrillic 2 characters",
+     10,
+     100,
+     110,
+     100,
+     0,
+     1,
+     "мм",
+     0,
+     1,
+     0,
+     0,
+     {10, 116},
+     {110, 116},
+     {55, 102}},
     {"above, level 2", 10, 100, 110, 100, 0, -1, "12", 0, 2, 0, 0, {10, 64}, {110, 64}, {55, 50}},
     {"side 0", 10, 100, 110, 100, 0, 0, "12", 0, 1, 0, 0, {10, 100}, {110, 100}, {55, 86}},
     {"right", 200, 10, 200, 110, 1, 1, "12", 0, 1, 0, 0, {221, 10}, {221, 110}, {224, 55}},
@@ -106,8 +120,10 @@ TEST(DimLine, LinesTicksAndTextCorner) {
         }
         EXPECT_EQ(d.segments[2], (std::array<TPoint, 2>{t.c1, t.c2}));
         // Both ticks "/".
-        EXPECT_EQ(d.segments[3], (std::array<TPoint, 2>{{{t.c1.X + 3, t.c1.Y - 3}, {t.c1.X - 3, t.c1.Y + 3}}}));
-        EXPECT_EQ(d.segments[4], (std::array<TPoint, 2>{{{t.c2.X + 3, t.c2.Y - 3}, {t.c2.X - 3, t.c2.Y + 3}}}));
+        EXPECT_EQ(d.segments[3],
+                  (std::array<TPoint, 2>{{{t.c1.X + 3, t.c1.Y - 3}, {t.c1.X - 3, t.c1.Y + 3}}}));
+        EXPECT_EQ(d.segments[4],
+                  (std::array<TPoint, 2>{{{t.c2.X + 3, t.c2.Y - 3}, {t.c2.X - 3, t.c2.Y + 3}}}));
         EXPECT_EQ(d.text, t.text_corner);
     }
 }

@@ -1,12 +1,14 @@
 // Outline points of the section shapes, by hand from the offsets
 // W1 = s b1, W2 = s b2, Hc = s (b1 + tw) / 2, Dc = s (b1 - tw) / 2, T1 = s t1,
 // HT = s (hw + t1), HTT = s (hw + t1 + t2), HT2 = s (hw + 2 t1), F = HT - T1.
+#include "drawings/geometry/outlines.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "drawings/geometry/outlines.h"
+#include "tests/support/section_records.h"
 
 namespace {
 
@@ -14,23 +16,14 @@ using drawings::Point3d;
 using drawings::TPoint;
 using sectiondata::SectionRecord;
 
-SectionRecord Section(double tw, double hw, double b1, double t1, double b2, double t2) {
-    SectionRecord s;
-    s.tw = tw;
-    s.hw = hw;
-    s.b1 = b1;
-    s.t1 = t1;
-    s.b2 = b2;
-    s.t2 = t2;
-    return s;
-}
+using testing_support::PlateSection;
 
 // Web 300 x 10, flange 1 200 x 20, flange 2 100 x 16, s = 0.5, X = -100,
 // XB = -70, Y = 5: W1 100, W2 50, Hc 52.5, Dc 47.5, T1 10, HT 160, HTT 168.
 // Cut towards zero: -100 + 52.5 = -47.5 -> -47, -100 + 47.5 = -52.5 -> -52.
 TEST(Outlines, WeldedISectionCutTowardsZero) {
     std::array<TPoint, 13> out{};
-    drawings::PointsWeldDvutavr(5, -70, -100, Section(10, 300, 200, 20, 100, 16), 0.5f, out);
+    drawings::PointsWeldDvutavr(5, -70, -100, PlateSection(10, 300, 200, 20, 100, 16), 0.5f, out);
     const std::array<TPoint, 13> expected = {{{-100, 5},
                                               {0, 5},
                                               {0, 15},
@@ -46,14 +39,14 @@ TEST(Outlines, WeldedISectionCutTowardsZero) {
                                               {-100, 5}}};
     EXPECT_EQ(out, expected);
     std::array<TPoint, 13> same{};
-    drawings::PointsDvutavr(5, -70, -100, Section(10, 300, 200, 20, 100, 16), 0.5f, same);
+    drawings::PointsDvutavr(5, -70, -100, PlateSection(10, 300, 200, 20, 100, 16), 0.5f, same);
     EXPECT_EQ(same, expected);
 }
 
 // r = 0: A = 0 and each fillet's corner three times; the outline closes.
 // With r = 10 at s = 1: A = RoundTo(10 - 10 cos(45 / 57.3)) = RoundTo(2.93) = 3.
 TEST(Outlines, RolledISectionFillets) {
-    const SectionRecord sect = Section(6, 180, 100, 8, 100, 8);  // Hc 53, Dc 47, HT 188, HT2 196
+    const SectionRecord sect = PlateSection(6, 180, 100, 8, 100, 8);  // Hc 53, Dc 47, HT 188, HT2 196
     std::array<TPoint, 21> out{};
     drawings::PointsDvutavrR(0, 0, 0, sect, 0, 1.0f, out);
     EXPECT_EQ(out[0], out[20]);
@@ -79,7 +72,7 @@ TEST(Outlines, RolledISectionFillets) {
 // F 90, R 8, A = RoundTo(8 - 8 cos(45 / 57.3)) = RoundTo(2.34) = 2. Flag 1 is
 // flag 0 mirrored about mid-height (y -> 100 - y), the stem first.
 TEST(Outlines, TeeFlagsAreMirrorImages) {
-    const SectionRecord tee = Section(6, 90, 100, 10, 100, 10);
+    const SectionRecord tee = PlateSection(6, 90, 100, 10, 100, 10);
     std::array<TPoint, 13> top{}, bottom{};
     drawings::PointsTavrR(0, 0, 0, tee, 8, 1.0f, top, 0);
     drawings::PointsTavrR(0, 0, 0, tee, 8, 1.0f, bottom, 1);
@@ -118,14 +111,15 @@ TEST(Outlines, TeeFlagsAreMirrorImages) {
 
     std::array<TPoint, 9> plain{};
     drawings::PointsTavr(0, 0, 0, tee, 1.0f, plain);
-    EXPECT_EQ(plain, (std::array<TPoint, 9>{{{0, 0}, {100, 0}, {100, 10}, {53, 10}, {53, 100}, {47, 100},
-                                             {47, 10}, {0, 10}, {0, 0}}}));
+    EXPECT_EQ(plain,
+              (std::array<TPoint, 9>{
+                  {{0, 0}, {100, 0}, {100, 10}, {53, 10}, {53, 100}, {47, 100}, {47, 10}, {0, 10}, {0, 0}}}));
 }
 
 TEST(Outlines, ThreeDimensionalSections) {
     // Welded: flange 2 (100) centred on flange 1 (200): XB = 50.
     std::array<Point3d, 13> weld{};
-    drawings::PointsWeldDvutavr3d(Section(10, 300, 200, 20, 100, 16), weld);
+    drawings::PointsWeldDvutavr3d(PlateSection(10, 300, 200, 20, 100, 16), weld);
     EXPECT_DOUBLE_EQ(weld[3].x, 105);
     EXPECT_DOUBLE_EQ(weld[5].x, 150);
     EXPECT_DOUBLE_EQ(weld[6].y, 336);
@@ -133,13 +127,13 @@ TEST(Outlines, ThreeDimensionalSections) {
     EXPECT_DOUBLE_EQ(weld[9].x, 95);
     // Rolled, r 10: A = RoundTo(2.9287, 2) = 2.93, not cut to pixels.
     std::array<Point3d, 21> rolled{};
-    drawings::PointsDvutavr3d(Section(6, 180, 100, 8, 100, 8), 10, rolled);
+    drawings::PointsDvutavr3d(PlateSection(6, 180, 100, 8, 100, 8), 10, rolled);
     EXPECT_DOUBLE_EQ(rolled[4].x, 53 + 2.93);
     EXPECT_DOUBLE_EQ(rolled[4].y, 8 + 2.93);
     EXPECT_DOUBLE_EQ(rolled[10].y, 196);
     // The composed beam's tee rounds its fillet point to whole mm: A = 2.
     std::array<Point3d, 13> tee{};
-    drawings::PointsComp3d(Section(6, 90, 100, 10, 100, 10), 8, tee, 1);
+    drawings::PointsComp3d(PlateSection(6, 90, 100, 10, 100, 10), 8, tee, 1);
     EXPECT_DOUBLE_EQ(tee[3].x, 55);
     EXPECT_DOUBLE_EQ(tee[3].y, 88);
 }

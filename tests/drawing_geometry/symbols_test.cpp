@@ -1,11 +1,11 @@
 // The 3-D symbols with an identity projection (scale 1, no offsets), so that
 // the points are the model points around their origin; then one mapping
 // through a scale and offsets.
+#include "drawings/geometry/symbols.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "drawings/geometry/symbols.h"
 
 namespace {
 

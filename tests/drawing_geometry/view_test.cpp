@@ -1,11 +1,11 @@
 // The view matrix, the projection and the fit of the member views, against
 // the closed forms of the rotations.
+#include "drawings/geometry/view.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
-
-#include "drawings/geometry/view.h"
 
 namespace {
 
@@ -30,8 +30,10 @@ TEST(ViewMatrix, ObliqueViewWithFlippedXAndZ) {
     drawings::SetView(M, distance, 3, kFlip, 2);
     const double D = 1e10;
     const double r2 = std::sqrt(2.0), r3 = std::sqrt(3.0), r6 = std::sqrt(6.0);
-    const double expected[4][3] = {
-        {1 / r2, 1 / r6, 1 / r3}, {0, std::sqrt(2.0 / 3), -1 / r3}, {-1 / r2, 1 / r6, 1 / r3}, {0, 0, r3 * D}};
+    const double expected[4][3] = {{1 / r2, 1 / r6, 1 / r3},
+                                   {0, std::sqrt(2.0 / 3), -1 / r3},
+                                   {-1 / r2, 1 / r6, 1 / r3},
+                                   {0, 0, r3 * D}};
     for (std::size_t i = 0; i < 3; ++i)
         for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(M[i][j], expected[i][j], 1e-12) << i << "," << j;
     EXPECT_NEAR(M[3][0], 0, 1e-3);

@@ -1,9 +1,9 @@
 // The openings of a perforated web, by hand from the cut depth e = k h / 3:
 // c = RoundTo(e) - 1, slope = RoundTo(e / tan α), edge = RoundTo(e / sin α) + 2,
 // pitch = 2 (edge + slope).
-#include <gtest/gtest.h>
-
 #include "sectiondata/perforation_opening.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

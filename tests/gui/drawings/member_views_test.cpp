@@ -11,6 +11,7 @@
 #include "drawings/geometry/view.h"
 #include "platform/core/number_text.h"
 #include "tests/gui/drawings/picture_records.h"
+#include "tests/support/section_records.h"
 
 using namespace drawings;
 using picture_test::Sequence;
@@ -30,12 +31,7 @@ SectionRecord Beam10B1() {
     return Rolled(sectiondata::kSeriesB, 0);
 }
 
-SectionRecord Plates(double tw, double hw, double b1, double t1, double b2, double t2) {
-    SectionRecord s;
-    s.tw = tw, s.hw = hw, s.b1 = b1, s.t1 = t1, s.b2 = b2, s.t2 = t2;
-    s.group = -1;
-    return s;
-}
+using testing_support::PlateSection;
 
 SectionRecord Tube(double H, double B, double wall, float R) {
     SectionRecord s;
@@ -68,7 +64,9 @@ TEST_F(MemberViewTest, FacesInTheirOrderAndColours) {
          [](gui::Image& im) { Draw3d_dvutavr(im, Beam10B1(), 7, 4.0f, 60, false, false, 0, 0, 0); },
          {"fill", "rect", "line13", "G5", "W5", "W5", "W5", "W5", "G5", "S21"}},
         {"I-beam with a plate",
-         [](gui::Image& im) { Draw3d_comp_dvutavr(im, Beam10B1(), 3, 4.0f, 60, false, false, 0, 0, 0, 10, 80); },
+         [](gui::Image& im) {
+             Draw3d_comp_dvutavr(im, Beam10B1(), 3, 4.0f, 60, false, false, 0, 0, 0, 10, 80);
+         },
          {"fill", "rect", "line8", "W5", "W5", "G5", "W5", "W5", "W5", "W5", "G5", "W5", "G5", "S21", "S5"}},
         {"tee with a plate below",
          [](gui::Image& im) {
@@ -81,7 +79,9 @@ TEST_F(MemberViewTest, FacesInTheirOrderAndColours) {
          },
          {"fill", "rect", "line5", "G5", "W5", "G5", "W5", "W5", "W5", "G5", "S13", "S5"}},
         {"welded",
-         [](gui::Image& im) { Draw3d_weld_dvutavr(im, Plates(8, 500, 300, 20, 200, 16), 3, 4.0f, 70, false, 0); },
+         [](gui::Image& im) {
+             Draw3d_weld_dvutavr(im, PlateSection(8, 500, 300, 20, 200, 16), 3, 4.0f, 70, false, 0);
+         },
          {"fill", "rect", "G13", "W5", "W5", "G5", "W5", "G5", "W5", "S13", "line2", "line2"}},
         {"bent tube",
          [](gui::Image& im) { Draw3d_tube(im, Tube(200, 100, 5, 10), 9, 3, 4.0f, 70, false, 0); },
@@ -165,22 +165,28 @@ struct OriginCase {
 // - a real length of 3 m: 3000 whatever the factor.
 TEST_F(MemberViewTest, CentreAndDrawnLengthPerFamily) {
     const OriginCase cases[] = {
-        {"rolled", [](gui::Image& im) { Draw3d_dvutavr(im, Beam10B1(), 3, 4.0f, 60, false, false, 0, 0, 0); }, 27.5,
-         50, 354.4},
+        {"rolled", [](gui::Image& im) { Draw3d_dvutavr(im, Beam10B1(), 3, 4.0f, 60, false, false, 0, 0, 0); },
+         27.5, 50, 354.4},
         {"I-beam with a plate",
-         [](gui::Image& im) { Draw3d_comp_dvutavr(im, Beam10B1(), 3, 4.0f, 60, false, false, 0, 0, 0, 10, 80); },
+         [](gui::Image& im) {
+             Draw3d_comp_dvutavr(im, Beam10B1(), 3, 4.0f, 60, false, false, 0, 0, 0, 10, 80);
+         },
          27.5, 135600.0 / 1832, 354.4},
         {"welded",
-         [](gui::Image& im) { Draw3d_weld_dvutavr(im, Plates(8, 500, 300, 20, 200, 16), 3, 4.0f, 70, false, 0); },
+         [](gui::Image& im) {
+             Draw3d_weld_dvutavr(im, PlateSection(8, 500, 300, 20, 200, 16), 3, 4.0f, 70, false, 0);
+         },
          150, 270, 2000},
-        {"bent tube", [](gui::Image& im) { Draw3d_tube(im, Tube(200, 100, 5, 10), 9, 3, 4.0f, 70, false, 0); }, 50,
-         100, 800},
-        {"square tube", [](gui::Image& im) { Draw3d_tube(im, Tube(100, 4, 4, 8), 8, 7, 4.0f, 70, false, 0); }, 50, 50,
-         400},
-        {"round tube", [](gui::Image& im) { Draw3d_tube(im, Tube(219, 6, 0, 0), 10, 3, 4.0f, 70, false, 0); }, 0, 0,
-         876},
-        {"real length", [](gui::Image& im) { Draw3d_dvutavr(im, Beam10B1(), 3, 4.0f, 60, false, false, 0, 0, 3); },
-         27.5, 50, 3000},
+        {"bent tube",
+         [](gui::Image& im) { Draw3d_tube(im, Tube(200, 100, 5, 10), 9, 3, 4.0f, 70, false, 0); }, 50, 100,
+         800},
+        {"square tube", [](gui::Image& im) { Draw3d_tube(im, Tube(100, 4, 4, 8), 8, 7, 4.0f, 70, false, 0); },
+         50, 50, 400},
+        {"round tube", [](gui::Image& im) { Draw3d_tube(im, Tube(219, 6, 0, 0), 10, 3, 4.0f, 70, false, 0); },
+         0, 0, 876},
+        {"real length",
+         [](gui::Image& im) { Draw3d_dvutavr(im, Beam10B1(), 3, 4.0f, 60, false, false, 0, 0, 3); }, 27.5, 50,
+         3000},
     };
     for (const OriginCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -206,13 +212,13 @@ TEST_F(MemberViewTest, CentreAndDrawnLengthPerFamily) {
 // two cut lines run 2c apart on the web face: 298 mm down the web, which
 // the view shows sqrt(2/3) * scale times as many pixels.
 TEST_F(MemberViewTest, PerforatedWebOpenings) {
-    const SectionRecord expanded = Plates(6, 420, 150, 10, 150, 10);
+    const SectionRecord expanded = PlateSection(6, 420, 150, 10, 150, 10);
     Draw3d_dvutavr(image, expanded, 3, 4.0f, 60, false, true, 1.5, 60, 0);
     double x = 0, y = 0, L = 0;
     Get_view_origin(x, y, L);
     EXPECT_EQ(L, 1223);
-    EXPECT_EQ(Drawn(), (QStringList{"fill", "rect", "line8", "W5", "W5", "W5", "W5", "line10", "line10", "G5", "W5",
-                                    "G5", "S21"}));
+    EXPECT_EQ(Drawn(), (QStringList{"fill", "rect", "line8", "W5", "W5", "W5", "W5", "line10", "line10", "G5",
+                                    "W5", "G5", "S21"}));
     const std::vector<QPoint>& upper = rec.records[7].points;
     const std::vector<QPoint>& lower = rec.records[8].points;
     double s = 0, x0 = 0, y0 = 0;
@@ -235,8 +241,8 @@ TEST_F(MemberViewTest, PerforatedWebOpenings) {
 // Y, X, Z; an unknown type draws two arrows and nothing else.
 TEST_F(MemberViewTest, AxisTripod) {
     Draw_axes3d(image, 3, 200, 300);
-    EXPECT_EQ(Drawn(), (QStringList{"line3", "K4", "line3", "K4", "line3", "K4", "text:X", "ellipse", "text:Z",
-                                    "text:Y"}));
+    EXPECT_EQ(Drawn(), (QStringList{"line3", "K4", "line3", "K4", "line3", "K4", "text:X", "ellipse",
+                                    "text:Z", "text:Y"}));
     EXPECT_EQ(rec.records[0].points[1], QPoint(200, 260));
     EXPECT_EQ(rec.records[2].points[1], QPoint(160, 277));
     EXPECT_EQ(rec.records[6].points[0], QPoint(240, 284));
@@ -263,7 +269,8 @@ TEST_F(MemberViewTest, AxisTripod) {
     ASSERT_EQ(cap.size(), 21u);
     const std::vector<gui::CanvasRecord> mark = rec.Of(gui::CanvasOp::Ellipse);
     ASSERT_EQ(mark.size(), 1u);
-    const int x = (cap[0].x() + cap[1].x()) / 2, y = (cap[0].y() + cap[1].y() + cap[10].y() + cap[11].y()) / 4;
+    const int x = (cap[0].x() + cap[1].x()) / 2,
+              y = (cap[0].y() + cap[1].y() + cap[10].y() + cap[11].y()) / 4;
     EXPECT_EQ(mark[0].points[0], QPoint(x - 4, y - 4));
 }
 

@@ -17,19 +17,31 @@ inline QStringList Sequence(const std::vector<gui::CanvasRecord>& records) {
     for (const gui::CanvasRecord& r : records) {
         const QString n = QString::number(r.points.size());
         switch (r.op) {
-            case gui::CanvasOp::FillRect: out << "fill"; break;
-            case gui::CanvasOp::Rectangle: out << "rect"; break;
-            case gui::CanvasOp::Polyline: out << "line" + n; break;
-            case gui::CanvasOp::Ellipse: out << "ellipse"; break;
-            case gui::CanvasOp::Arc: out << "arc"; break;
-            case gui::CanvasOp::TextOut: out << "text:" + r.text; break;
+            case gui::CanvasOp::FillRect:
+                out << "fill";
+                break;
+            case gui::CanvasOp::Rectangle:
+                out << "rect";
+                break;
+            case gui::CanvasOp::Polyline:
+                out << "line" + n;
+                break;
+            case gui::CanvasOp::Ellipse:
+                out << "ellipse";
+                break;
+            case gui::CanvasOp::Arc:
+                out << "arc";
+                break;
+            case gui::CanvasOp::TextOut:
+                out << "text:" + r.text;
+                break;
             case gui::CanvasOp::Polygon: {
                 const gui::Colour c = r.state.brushColour;
-                const char* letter = c == drawings::clWhite      ? "W"
-                                     : c == drawings::clMedGray  ? "G"
+                const char* letter = c == drawings::clWhite       ? "W"
+                                     : c == drawings::clMedGray   ? "G"
                                      : c == drawings::clScrollBar ? "S"
-                                     : c == drawings::clBlack    ? "K"
-                                                                 : "?";
+                                     : c == drawings::clBlack     ? "K"
+                                                                  : "?";
                 out << letter + n;
                 break;
             }
@@ -38,7 +50,8 @@ inline QStringList Sequence(const std::vector<gui::CanvasRecord>& records) {
     return out;
 }
 
-inline std::vector<gui::CanvasRecord> WithPen(const std::vector<gui::CanvasRecord>& records, gui::Colour pen) {
+inline std::vector<gui::CanvasRecord> WithPen(const std::vector<gui::CanvasRecord>& records,
+                                              gui::Colour pen) {
     std::vector<gui::CanvasRecord> out;
     for (const gui::CanvasRecord& r : records)
         if (r.state.penColour == pen) out.push_back(r);

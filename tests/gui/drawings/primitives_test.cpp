@@ -53,7 +53,7 @@ TEST(Primitives, TextIsItalicOnTheReportOnly) {
     EXPECT_TRUE(report.records[0].state.italic);
     EXPECT_FALSE(report.records[0].state.bold);
     EXPECT_EQ(report.records[0].state.fontSize, 8);  // 11 px
-    EXPECT_EQ(screen.records.size(), 1u);  // the image is ignored
+    EXPECT_EQ(screen.records.size(), 1u);            // the image is ignored
 }
 
 // With the report selected and no report canvas nothing is drawn (and
@@ -148,7 +148,7 @@ TEST(ReportPictureScope, PicturesAndTheTargetRestored) {
     }
     EXPECT_EQ(DrawTarget().ToScreen, 1);
     EXPECT_EQ(DrawTarget().ReportMetafileCanvas, nullptr);
-    EXPECT_EQ(DrawTarget().Width, 500);  // kept after the report
+    EXPECT_EQ(DrawTarget().Width, 500);           // kept after the report
     EXPECT_EQ(image.PixelAt(105, 105), clWhite);  // nothing went to the screen
 
     QImage shown;

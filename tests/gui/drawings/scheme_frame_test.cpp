@@ -1,12 +1,11 @@
 // The scheme frame: its controls, the design forces of Draw_load over a
 // drawn member (read back from the recorder), the two q options, and the
 // two routines no command runs.
-#include "drawings/draw_rsu_frame.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "drawings/draw_rsu_frame.h"
 #include "drawings/geometry/view.h"
 #include "drawings/member_views.h"
 #include "platform/core/number_text.h"
@@ -192,7 +191,7 @@ TEST_F(SchemeFrameTest, DistributedLoadBand) {
             frame.Draw_load();
             const std::vector<gui::CanvasRecord> lines = Drawn(clPurple, gui::CanvasOp::Polyline);
             ASSERT_GE(lines.size(), 4u);
-            const std::vector<QPoint>& face = lines.back().points;  // A to the far end
+            const std::vector<QPoint>& face = lines.back().points;             // A to the far end
             const std::vector<QPoint>& edge = lines[lines.size() - 2].points;  // B to the last D
             faceY[place] = face[0].y();
             EXPECT_NEAR(std::abs(edge[0].y() - face[0].y()), Ld * s / 8, 1.5);
@@ -239,8 +238,7 @@ TEST_F(SchemeFrameTest, Hatching) {
     const std::vector<gui::CanvasRecord> strokes = rec.Of(gui::CanvasOp::Polygon);
     ASSERT_EQ(strokes.size(), 4u);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(strokes[static_cast<std::size_t>(i)].points,
-                  (std::vector<QPoint>{{3 * i, 0}, {3 * i, 3}}));
+        EXPECT_EQ(strokes[static_cast<std::size_t>(i)].points, (std::vector<QPoint>{{3 * i, 0}, {3 * i, 3}}));
     rec.Clear();
     frame.Shtrih({0, 0, 10, 0}, 0.5f, 0, 1);
     frame.Shtrih({0, 0, 10, 0}, std::nanf(""), 0, 1);

@@ -48,7 +48,8 @@ class SchemeTest : public run_test::RunWindowTest {
     double FillOf(int margin) {
         std::vector<gui::CanvasRecord> member;
         for (const gui::CanvasRecord& r : rec.records)
-            if (r.state.penColour == drawings::clBlack && r.op != gui::CanvasOp::Rectangle) member.push_back(r);
+            if (r.state.penColour == drawings::clBlack && r.op != gui::CanvasOp::Rectangle)
+                member.push_back(r);
         int x1 = 1 << 20, y1 = 1 << 20, x2 = -(1 << 20), y2 = -(1 << 20);
         for (const gui::CanvasRecord& r : member) {
             if (r.op != gui::CanvasOp::Polygon && r.op != gui::CanvasOp::Polyline) continue;

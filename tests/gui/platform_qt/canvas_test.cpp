@@ -92,7 +92,8 @@ TEST(Canvas, PolygonFillsOddEvenAndOutlinesWithThePen) {
     Canvas c(&image);
     c.SetBrushColor(kRed);
     c.SetPenColor(kYellow);
-    const std::vector<QPoint> twice = {{2, 2}, {12, 2}, {12, 12}, {2, 12}, {2, 2}, {12, 2}, {12, 12}, {2, 12}};
+    const std::vector<QPoint> twice = {{2, 2}, {12, 2}, {12, 12}, {2, 12},
+                                       {2, 2}, {12, 2}, {12, 12}, {2, 12}};
     c.Polygon(twice, 7);
     EXPECT_EQ(At(image, 7, 7), kWhite);
     EXPECT_EQ(At(image, 12, 7), kYellow);
