@@ -9,6 +9,7 @@
 // there); a failed look-up ends the redraw with the empty framed picture, a
 // refused input with the picture as it was. The second draws.
 #include <algorithm>
+#include <cmath>
 
 #include "checks/global_catalogue.h"
 #include "drawings/draw_rsu_frame.h"
@@ -123,15 +124,20 @@ bool TSelectProfilSectForm::LookUpSchemeSection(int row, mainwindow::SchemeSecti
             out.height = out.props.H;
             out.lowerWidth = 0;
             return true;
-        case project::kSectionWeldedI:
-            // Before the window has set its welded section there is none to
-            // draw (its properties would be a program error).
-            if (!WeldedSection.IsFilled()) return failed();
+        case project::kSectionWeldedI: {
+            // A welded section that the window has not set (or a project
+            // brought without one) has nothing to draw: its properties would
+            // be a program error at every redraw.
+            const sectiondata::SectionRecord& w = WeldedSection;
+            const bool plates = std::isfinite(w.tw + w.hw + w.b1 + w.t1 + w.b2 + w.t2) && w.tw > 0 && w.hw > 0 &&
+                                w.b1 > 0 && w.t1 > 0 && w.b2 > 0 && w.t2 > 0;
+            if (!w.IsFilled() || !plates) return failed();
             out.section = WeldedSection;
             sectiondata::Get_param_sect(WeldedSection, out.props);
             out.height = out.props.H;
             out.lowerWidth = WeldedSection.b2;
             return true;
+        }
         case project::kSectionComposed: {
             out.plateT = d.PlateThickness;
             out.plateB = d.PlateWidth;

@@ -211,6 +211,16 @@ TEST_F(SchemeTest, FailedLookUpEmptiesARefusedInputKeeps) {
     EXPECT_EQ(image().PixelAt(0, 0), drawings::clBlack);
     EXPECT_EQ(image().PixelAt(200, 200), drawings::clWhite);
 
+    // A welded section without plates has nothing to draw (and no
+    // properties to fail on).
+    w.Draw_prof_ax(0);
+    w.ProfData->SectionKind = 2;
+    w.WeldedSection.hw = 0;
+    rec.Clear();
+    w.Draw_prof_ax(-1);
+    EXPECT_EQ(picture_test::Sequence(rec.records), (QStringList{"fill", "rect"}));
+
+    w.ProfData->SectionKind = 0;
     w.Draw_prof_ax(0);
     w.ProfData->SectionKind = 3;
     const QImage before = image().Picture().copy();
