@@ -87,14 +87,13 @@ void TSelectProfilSectForm::ResetToNewProject() {
     State.ShownSectionKind = 0;
     ComboBox_index_Qy->SetItemIndex(0);
     ComboBox_TypeElemChange();
-    if (Hooks.ResetLoadModels) {
-        Hooks.ResetLoadModels();
-    } else {
-        project::ResetModel(BeamHeader, BeamModel);
-        project::ResetModel(RackHeader, RackModel);
-        BeamArrays = BeamModel.Refs();
-        RackArrays = RackModel.Refs();
-    }
+    // The plain model records that the project file reads and writes, then
+    // the models of the load frames.
+    project::ResetModel(BeamHeader, BeamModel);
+    project::ResetModel(RackHeader, RackModel);
+    BeamArrays = BeamModel.Refs();
+    RackArrays = RackModel.Refs();
+    if (Hooks.ResetLoadModels) Hooks.ResetLoadModels();
     RadioGroup_Loads->SetItemIndex(0);
     for (QLabel* l : {Label_mass, Label_conditions, Label_add_conditions, Label_edge, Label_edge_step,
                       Label_edge_param, Label_mass_weld, Label_edge_weld, Label_edge_param_weld})

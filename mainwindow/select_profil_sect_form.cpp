@@ -114,7 +114,8 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
     Column(TabSheet_Weld)->addWidget(BuildWeldedPage());
     Column(TabSheetPerfor)->addWidget(BuildPerforatedPage());
     Column(TabSheet_KonstrParam)->addWidget(BuildDesignParameterPage());
-    BalkaLoadFrame1 = NewFrame(600, 300);
+    BalkaLoadFrame1 = new TBalkaLoadFrame;
+    BalkaLoadFrame1->setMinimumSize(600, 300);
     Column(TabSheet_BeamModel)->addWidget(BalkaLoadFrame1);
     Column(TabSheet_sect_comp)->addWidget(BuildComposedPage());
     RackLoadFrame1 = NewFrame(600, 300);
@@ -172,6 +173,8 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
     BindProjectHandlers();
     BindReportHandlers();
     BindSchemeHandlers();
+    // A new project resets the load models (the rack's joins it with its frame).
+    Hooks.ResetLoadModels = [this] { BalkaLoadFrame1->InitBalka(); };
 
     logSink_ = std::make_unique<gui::RichTextLogSink>(*RichEditOut);
     previousLogSink_ = platform::SetMessageLogSink(logSink_.get());

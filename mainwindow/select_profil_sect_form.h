@@ -20,6 +20,7 @@
 
 #include "checks/check_records.h"
 #include "checks/engine_host.h"
+#include "loads/balka_load_frame.h"
 #include "mainwindow/result_layout.h"
 #include "report/report_pictures.h"
 #include "report/report_snapshot.h"
@@ -568,7 +569,7 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     gui::RadioGroup* RadioGroup_gruppa;  // never shown
 
     // --- Model pages ---------------------------------------------------------
-    QFrame* BalkaLoadFrame1;
+    TBalkaLoadFrame* BalkaLoadFrame1;
     QFrame* RackLoadFrame1;
 
     // --- "Составные сечения" -------------------------------------------------

@@ -119,6 +119,7 @@ void TSelectProfilSectForm::FormDestroy() {
 
 void TSelectProfilSectForm::FormShow() {
     project::SelectProfData& d = *ProfData;
+    BalkaLoadFrame1->ConfigForm_profil(0);
     State.ShownItem = 0;
 
     // The first I-beam series of ГОСТ Р 57837.

@@ -1,0 +1,272 @@
+#include "loads/balka_load_frame.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "loads/load_texts.h"
+#include "platform/core/message_box.h"
+#include "sectiondata/common/messages.h"
+#include "sectiondata/common/number_input.h"
+#include "sectiondata/common/numeric.h"
+
+bool TBalkaLoadFrame::PresetSetting = false;
+
+namespace {
+
+using loadsui::Number;
+
+constexpr double kRestrained = 1e30;
+
+gui::Button* NewPreset(const QString& caption, const QString& hint) {
+    auto* b = new gui::Button(caption);
+    b->setToolTip(hint);
+    b->setCheckable(true);
+    return b;
+}
+
+}  // namespace
+
+TBalkaLoadFrame::TBalkaLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKind::Beam, parent) {
+    // Supports page: the presets, the buttons and the number of spans.
+    SpeedButtonConstrFix = NewPreset("Защемление", "Защемление");
+    SpeedButtonConstrPin = NewPreset("Шарнир", "Закрепление по осям Y и Z");
+    SpeedButtonConstrZ = NewPreset("Опора", "Закрепление по оси Y ");
+    SpeedButtonFree = NewPreset("Свободно", "Нет закреплений");
+    BitBtn_AddZ = new gui::Button("Добавить");
+    BitBtn_AddZ->setToolTip("Добавить опору");
+    BitBtn_ReplaceZ = new gui::Button("Заменить");
+    BitBtn_ReplaceZ->setToolTip("Заменить опору");
+    BitBtn_DeleteZ = new gui::Button("Удалить ");
+    BitBtn_DeleteZ->setToolTip("Удалить опору");
+    RadioGroup_SupCount = new gui::RadioGroup(" Количество пролетов балки  ", {"Не задано", "1", "2", "3", "4", "5"}, 0);
+    RadioGroup_SupCount->SetColumns(3);
+    auto* constr = static_cast<QVBoxLayout*>(TabSheet_Constr->layout());
+    auto* presets = new QHBoxLayout;
+    for (gui::Button* b : {SpeedButtonConstrFix, SpeedButtonConstrPin, SpeedButtonConstrZ, SpeedButtonFree})
+        presets->addWidget(b);
+    presets->addStretch();
+    constr->addLayout(presets);
+    auto* buttons = new QHBoxLayout;
+    for (gui::Button* b : {BitBtn_AddZ, BitBtn_ReplaceZ, BitBtn_DeleteZ}) buttons->addWidget(b);
+    buttons->addStretch();
+    constr->addLayout(buttons);
+    constr->addWidget(RadioGroup_SupCount);
+    constr->addStretch();
+
+    // Bracing page.
+    Edit_muXY = new gui::LabeledEdit("Шаг раскрепления в пл XY Lef_XY*, м", "0");
+    Edit_step_up = new gui::LabeledEdit("Шаг раскрепления верхнего пояса, м", "0");
+    Edit_step_down = new gui::LabeledEdit("Шаг раскрепления нижнего пояса, м", "0");
+    for (gui::LabeledEdit* e : {Edit_step_up, Edit_step_down}) e->setReadOnly(true);
+    SpeedButtonAppStep = new gui::Button("Принять");
+    SetGlyph(SpeedButtonAppStep, kGlyphToDo);
+    Label_step_note = new QLabel("*При нулевом значении принимается равным длине балки");
+    auto* bracing = new QGridLayout;
+    int row = 0;
+    for (gui::LabeledEdit* e : {Edit_muXY, Edit_step_up, Edit_step_down}) {
+        e->setMaximumWidth(90);
+        bracing->addWidget(e->EditLabel, row, 0);
+        bracing->addWidget(e, row, 1);
+        ++row;
+    }
+    bracing->addWidget(SpeedButtonAppStep, 0, 2);
+    bracing->addWidget(Label_step_note, row, 0, 1, 3);
+    auto* raskrep = static_cast<QVBoxLayout*>(TabSheet_Raskrep->layout());
+    raskrep->addLayout(bracing);
+    raskrep->addStretch();
+
+    // The events that the main window takes over (it redraws the scheme
+    // after the frame's handler), in one table.
+    BitBtn_Add->OnClick = Routed("BitBtn_AddClick", [this] { BitBtn_AddClick(); });
+    BitBtnDelete->OnClick = Routed("BitBtnDeleteClick", [this] { BitBtnDeleteClick(); });
+    BitBtn_Replace->OnClick = Routed("BitBtn_ReplaceClick", [this] { BitBtn_ReplaceClick(); });
+    BitBtn_AddZ->OnClick = Routed("BitBtn_AddZClick", [this] { BitBtn_AddClick(); });
+    BitBtn_DeleteZ->OnClick = Routed("BitBtn_DeleteZClick", [this] { BitBtnDeleteClick(); });
+    BitBtn_ReplaceZ->OnClick = Routed("BitBtn_ReplaceZClick", [this] { BitBtn_ReplaceClick(); });
+    ComboBox_num_zagr->OnChange = Routed("ComboBox_num_zagrChange", [this] { ComboBox_num_zagrChange(); });
+    ComboBox_type_zagr->OnChange = Routed("ComboBox_type_zagrChange", [this] { ComboBox_type_zagrChange(); });
+    SpeedButton_Apply->OnClick = Routed("SpeedButton_ApplyClick", [this] { SpeedButton_ApplyClick(); });
+    SpeedButtonTabl->OnClick = Routed("SpeedButtonTablClick", [this] { SpeedButtonTablClick(); });
+    PageControl_Load->OnChange = Routed("PageControl_LoadChange", [this] { PageControl_LoadChange(); });
+    RadioGroup_SupCount->OnClick = Routed("RadioGroup_SupCountClick", [this] { RadioGroup_SupCountClick(); });
+    SpeedButtonAppStep->OnClick = Routed("SpeedButtonAppStepClick", [this] { SpeedButtonAppStepClick(); });
+    // The design force combinations go to the main window's take-over.
+    BitBtn_CreateRSU->OnClick = [this] {
+        if (BitBtn_CreateRSUClick() && OnEnvelopeCreated) OnEnvelopeCreated();
+    };
+
+    // The frame's own events.
+    SpeedButton_Add->OnClick = [this] { SpeedButton_AddClick(); };
+    SpeedButtonDelete->OnClick = [this] { SpeedButtonDeleteClick(); };
+    BitBtn_DeleteZagr->OnClick = [this] { BitBtn_DeleteZagrClick(); };
+    ComboBox_place->OnChange = [this] { ComboBox_placeChange(); };
+    SpeedButtonConstrFix->OnClick = [this] { SpeedButtonConstrFixClick(); };
+    SpeedButtonConstrPin->OnClick = [this] { SpeedButtonConstrPinClick(); };
+    SpeedButtonConstrZ->OnClick = [this] { SpeedButtonConstrZClick(); };
+    SpeedButtonFree->OnClick = [this] { SpeedButtonFreeClick(); };
+    for (gui::CheckBox* c : {CheckBox_Tx, CheckBox_Tz, CheckBox_Ry}) c->OnClick = [this] { CheckBox_TxClick(); };
+
+    ConfigForm_profil(0);
+    Model.CurrentCase = -1;  // no model until the first reset
+}
+
+// --- Set-up ------------------------------------------------------------------------------
+
+void TBalkaLoadFrame::InitBalka() {
+    // The fields a new case reads start from their initial texts.
+    ComboBox_type_zagr->SetItemIndex(loads::kCasePermanent);
+    Edit_gamma_f->SetText("1.1");
+    Edit_koef_low->SetText("1");
+    ClearChartSelection();
+    Model.Reset();
+
+    Edit_num_zagr->SetText("0");
+    DropCombinations();
+    SetSelfWeightAppearance(false);
+    PageControl_Load->SetActivePage(TabSheet_Point);
+    PageControl_BoundCond->SetActivePage(TabSheet_Loads);
+    type_region = kNone;
+    SelectedRow = 0;
+    DeleteSupp();
+    ShowNewCase();
+    SetGlyph(SpeedButton_Apply, kGlyphToDo);
+    SetGlyph(SpeedButtonAppStep, kGlyphToDo);
+    Edit_Length->SetText(Number(Model.L));
+    // Applying a length shows the pages of the loads.
+    PageControl_BoundCond->setVisible(false);
+    PageControl_TabLoads->setVisible(false);
+}
+
+void TBalkaLoadFrame::ConfigForm_profil(int kind) {
+    if (kind == 2 || kind == 4)
+        ComboBox_place->SetItems(
+            {"Ко всему сечению, A", "Верхний пояс, U", "Нижний пояс, D", "Плита слева и справа, LR"});
+    else
+        ComboBox_place->SetItems({"Ко всему сечению, A", "К верхнему поясу", "К нижнему поясу"});
+    ComboBox_place->SetItemIndex(1);
+    SetQTableColumns();
+    SectionKind = kind;
+    // The table shows the case's q loads again, with the columns of the kind.
+    LoadDataToGrid_param(kQLoads);
+    ComboBox_placeChange();
+}
+
+void TBalkaLoadFrame::FillBracingFields() {
+    Edit_muXY->SetText(Number(Model.BracingStepXY));
+    Edit_step_up->SetText(Number(Model.BracingStepUpper));
+    Edit_step_down->SetText(Number(Model.BracingStepLower));
+}
+
+loads::CaseLoads& TBalkaLoadFrame::GetRegion(int& caseIndex) {
+    return Model.GetRegion(Fields(), caseIndex);
+}
+
+// --- Editing ----------------------------------------------------------------------------
+
+void TBalkaLoadFrame::ComboBox_placeChange() {
+    // The distance from the plate's edge matters for the plates only.
+    Edit_dist->setVisible(ComboBox_place->ItemIndex() > 2);
+}
+
+void TBalkaLoadFrame::ApplyPreset(gui::Button* preset, bool tx, bool tz, bool ry) {
+    // One group: a button pressed raises the others; the one down is raised
+    // by a second click.
+    if (preset->isChecked())
+        for (gui::Button* b : {SpeedButtonConstrFix, SpeedButtonConstrPin, SpeedButtonConstrZ, SpeedButtonFree})
+            if (b != preset) b->setChecked(false);
+    PresetSetting = true;
+    CheckBox_Tx->SetChecked(tx);
+    CheckBox_Tz->SetChecked(tz);
+    CheckBox_Ry->SetChecked(ry);
+    PresetSetting = false;
+}
+
+void TBalkaLoadFrame::SpeedButtonConstrFixClick() {
+    ApplyPreset(SpeedButtonConstrFix, true, true, true);
+}
+void TBalkaLoadFrame::SpeedButtonConstrPinClick() {
+    ApplyPreset(SpeedButtonConstrPin, true, true, false);
+}
+void TBalkaLoadFrame::SpeedButtonConstrZClick() {
+    ApplyPreset(SpeedButtonConstrZ, false, true, false);
+}
+void TBalkaLoadFrame::SpeedButtonFreeClick() {
+    ApplyPreset(SpeedButtonFree, false, false, false);
+}
+
+void TBalkaLoadFrame::CheckBox_TxClick() {
+    if (PresetSetting) return;
+    for (gui::Button* b : {SpeedButtonConstrFix, SpeedButtonConstrPin, SpeedButtonConstrZ, SpeedButtonFree})
+        b->setChecked(false);
+}
+
+void TBalkaLoadFrame::RadioGroup_SupCountClick() {
+    const int n = RadioGroup_SupCount->ItemIndex();
+    const bool supports = !Model.Supports.empty();
+    if (n <= 0) {
+        if (supports && Confirm("Все закрепления будут удалены. Продолжить выолнение?")) DeleteSupp();
+        return;
+    }
+    if (supports && !Confirm("При задании опор многопролетной балки все закрепления будут удалены. Продолжить "
+                             "выолнение?"))
+        return;
+    DeleteSupp();
+    // The supports go into the supports table whatever table was being edited.
+    type_region = kSupports;
+    ChangeRegion(kSupports);
+    const double length = Model.L;
+    auto add = [this](double x, bool tx, bool tz) {
+        Edit_X0Constr->SetText(Number(x));
+        CheckBox_Tx->SetChecked(tx);
+        CheckBox_Tz->SetChecked(tz);
+        CheckBox_Ry->SetChecked(false);
+        BitBtn_AddClick();
+    };
+    add(0, true, true);
+    for (int i = 1; i < n; ++i) add(common::RoundTo(i * length / n, 3), false, true);
+    add(length, false, true);
+    for (gui::CheckBox* c : {CheckBox_Tx, CheckBox_Tz, CheckBox_Ry}) c->SetChecked(false);
+}
+
+void TBalkaLoadFrame::SpeedButtonAppStepClick() {
+    double step = Model.BracingStepXY;
+    if (common::ParseNonNegative(gui::FromQ(Edit_muXY->EditLabel->text()), gui::FromQ(Edit_muXY->Text()), &step) !=
+        0)
+        return;
+    // A step of 0 means the beam is braced at its ends only.
+    if (step == 0) step = Model.L;
+    Model.BracingStepXY = Model.BracingStepUpper = Model.BracingStepLower = step;
+    Edit_step_up->SetText(Number(step));
+    Edit_step_down->SetText(Number(step));
+    SetGlyph(SpeedButtonAppStep, kGlyphApplied);
+}
+
+// --- Design force combinations -----------------------------------------------------------
+
+bool TBalkaLoadFrame::BitBtn_CreateRSUClick() {
+    // One command: a box that the analysis would show again is shown once.
+    platform::MessageBoxCommandScope scope;
+    if (!Model.Working.Regions.empty() && Model.L > 0) Put_beam_data();
+    // The envelope samples every case at the result points of case 1, as
+    // the analysis command leaves it current.
+    loads::LoadModel atCaseOne = Model;
+    if (atCaseOne.CaseCount > 0) atCaseOne.CurrentCase = 0;
+    const int status = loads::CreateBeamEnvelope(atCaseOne, Envelope);
+    switch (status) {
+        case loads::kEnvelopeCreated:
+            BitBtn_CalculateClick();
+            return true;
+        case loads::kEnvelopeNoBracing:
+            PageControl_BoundCond->SetActivePage(TabSheet_Raskrep);
+            return false;
+        case loads::kEnvelopeNoCombinations:
+            BitBtn_CalculateClick();
+            return false;
+        case loads::kEnvelopeNoSupports:
+            PageControl_BoundCond->SetActivePage(TabSheet_Constr);
+            return false;
+        default:
+            return false;
+    }
+}
