@@ -39,7 +39,8 @@ TBalkaLoadFrame::TBalkaLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKi
     BitBtn_ReplaceZ->setToolTip("Заменить опору");
     BitBtn_DeleteZ = new gui::Button("Удалить ");
     BitBtn_DeleteZ->setToolTip("Удалить опору");
-    RadioGroup_SupCount = new gui::RadioGroup(" Количество пролетов балки  ", {"Не задано", "1", "2", "3", "4", "5"}, 0);
+    RadioGroup_SupCount =
+        new gui::RadioGroup(" Количество пролетов балки  ", {"Не задано", "1", "2", "3", "4", "5"}, 0);
     RadioGroup_SupCount->SetColumns(3);
     auto* constr = static_cast<QVBoxLayout*>(TabSheet_Constr->layout());
     auto* presets = new QHBoxLayout;
@@ -105,7 +106,8 @@ TBalkaLoadFrame::TBalkaLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKi
     SpeedButtonConstrPin->OnClick = [this] { SpeedButtonConstrPinClick(); };
     SpeedButtonConstrZ->OnClick = [this] { SpeedButtonConstrZClick(); };
     SpeedButtonFree->OnClick = [this] { SpeedButtonFreeClick(); };
-    for (gui::CheckBox* c : {CheckBox_Tx, CheckBox_Tz, CheckBox_Ry}) c->OnClick = [this] { CheckBox_TxClick(); };
+    for (gui::CheckBox* c : {CheckBox_Tx, CheckBox_Tz, CheckBox_Ry})
+        c->OnClick = [this] { CheckBox_TxClick(); };
 
     ConfigForm_profil(0);
     Model.CurrentCase = -1;  // no model until the first reset
@@ -173,7 +175,8 @@ void TBalkaLoadFrame::ApplyPreset(gui::Button* preset, bool tx, bool tz, bool ry
     // One group: a button pressed raises the others; the one down is raised
     // by a second click.
     if (preset->isChecked())
-        for (gui::Button* b : {SpeedButtonConstrFix, SpeedButtonConstrPin, SpeedButtonConstrZ, SpeedButtonFree})
+        for (gui::Button* b :
+             {SpeedButtonConstrFix, SpeedButtonConstrPin, SpeedButtonConstrZ, SpeedButtonFree})
             if (b != preset) b->setChecked(false);
     PresetSetting = true;
     CheckBox_Tx->SetChecked(tx);
@@ -208,8 +211,9 @@ void TBalkaLoadFrame::RadioGroup_SupCountClick() {
         if (supports && Confirm("Все закрепления будут удалены. Продолжить выолнение?")) DeleteSupp();
         return;
     }
-    if (supports && !Confirm("При задании опор многопролетной балки все закрепления будут удалены. Продолжить "
-                             "выолнение?"))
+    if (supports &&
+        !Confirm("При задании опор многопролетной балки все закрепления будут удалены. Продолжить "
+                 "выолнение?"))
         return;
     DeleteSupp();
     // The supports go into the supports table whatever table was being edited.
@@ -231,8 +235,8 @@ void TBalkaLoadFrame::RadioGroup_SupCountClick() {
 
 void TBalkaLoadFrame::SpeedButtonAppStepClick() {
     double step = Model.BracingStepXY;
-    if (common::ParseNonNegative(gui::FromQ(Edit_muXY->EditLabel->text()), gui::FromQ(Edit_muXY->Text()), &step) !=
-        0)
+    if (common::ParseNonNegative(gui::FromQ(Edit_muXY->EditLabel->text()), gui::FromQ(Edit_muXY->Text()),
+                                 &step) != 0)
         return;
     // A step of 0 means the beam is braced at its ends only.
     if (step == 0) step = Model.L;

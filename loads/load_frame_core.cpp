@@ -14,10 +14,10 @@
 #include <utility>
 
 #include "loads/comb_load_form.h"
-#include "loads/tabl_zagr_form.h"
-#include "loads/zagr_plus_form.h"
 #include "loads/load_texts.h"
 #include "loads/model/result_curves.h"
+#include "loads/tabl_zagr_form.h"
+#include "loads/zagr_plus_form.h"
 #include "platform/core/message_box.h"
 #include "sectiondata/common/messages.h"
 #include "sectiondata/common/number_input.h"
@@ -88,7 +88,8 @@ void AddFieldRows(QGridLayout* grid, std::initializer_list<gui::LabeledEdit*> ed
 
 }  // namespace
 
-const std::array<const char*, 10> LoadFrameCore::PlaceCodes = {"A", "U", "D", "LR", "L", "R", " ", " ", " ", " "};
+const std::array<const char*, 10> LoadFrameCore::PlaceCodes = {"A", "U", "D", "LR", "L",
+                                                               "R", " ", " ", " ",  " "};
 
 QString LoadFrameCore::RestraintMark() {
     return QString(QChar(0x0007));
@@ -151,7 +152,8 @@ LoadFrameCore::LoadFrameCore(loads::ModelKind kind, QWidget* parent) : QFrame(pa
     // Pages of the model.
     PageControl_BoundCond = new gui::PageControl;
     TabSheet_Loads = PageControl_BoundCond->AddPage("Нагрузки в загружении");
-    TabSheet_Constr = PageControl_BoundCond->AddPage(rack ? "Опоры и коэффицинты расчетных длин участков" : "Опоры");
+    TabSheet_Constr =
+        PageControl_BoundCond->AddPage(rack ? "Опоры и коэффицинты расчетных длин участков" : "Опоры");
     TabSheet_Raskrep = PageControl_BoundCond->AddPage("Раскрепления");
     TabSheet_Combin = PageControl_BoundCond->AddPage("Таблица сочетаний");
     TabSheet_Combin->SetTabVisible(false);
@@ -159,7 +161,9 @@ LoadFrameCore::LoadFrameCore(loads::ModelKind kind, QWidget* parent) : QFrame(pa
     StringGrid_Combin->SetCell(0, 0, "№ комб.");
     StringGrid_Combin->SetColWidth(0, 65);
     StringGrid_Combin->SetDefaultColWidth(40);
-    StringGrid_Combin->OnSelectCell = [this](int col, int row, bool&) { StringGrid_CombinSelectCell(col, row); };
+    StringGrid_Combin->OnSelectCell = [this](int col, int row, bool&) {
+        StringGrid_CombinSelectCell(col, row);
+    };
 
     if (!rack) {
         Label_place = new QLabel("Нагрузки приложены");
@@ -420,8 +424,8 @@ gui::TabSheet* LoadFrameCore::TablePageOf(int kind) const {
 
 // --- Row writers -----------------------------------------------------------------
 
-void LoadFrameCore::BeamRegionToGrid_param(int kind, int row, double b, int place, const loads::LinearRange& range,
-                                           double e) {
+void LoadFrameCore::BeamRegionToGrid_param(int kind, int row, double b, int place,
+                                           const loads::LinearRange& range, double e) {
     if (kind != kQLoads && kind != kNLoads) return;
     gui::StringGrid& g = *GridOf(kind);
     if (row == -1) {
@@ -439,7 +443,8 @@ void LoadFrameCore::BeamRegionToGrid_param(int kind, int row, double b, int plac
         // The place and b belong to the plates of a composed beam only.
         const bool composed = SectionKind == 4;
         const bool known = place >= 0 && place < static_cast<int>(PlaceCodes.size());
-        g.SetCell(5, row, composed && known ? QString(PlaceCodes[static_cast<std::size_t>(place)]) : QString());
+        g.SetCell(5, row,
+                  composed && known ? QString(PlaceCodes[static_cast<std::size_t>(place)]) : QString());
         g.SetCell(6, row, composed ? Number(b) : QString());
     }
 }
@@ -534,7 +539,8 @@ int LoadFrameCore::LoadDataFromGrid_param() {
                 if (type_region == kQLoads && !rack) {
                     const int place = GetIndexPlace(g.Cell(5, r));
                     double b = 0;
-                    if (place >= 3 && (status = common::ParsePositive(Title(g, 6), cell(6, r), &b))) return status;
+                    if (place >= 3 && (status = common::ParsePositive(Title(g, 6), cell(6, r), &b)))
+                        return status;
                     places.push_back(place);
                     parallel.push_back(b);
                 } else if (type_region == kNLoads && rack) {
@@ -562,7 +568,9 @@ int LoadFrameCore::LoadDataFromGrid_param() {
             case kSupports: {
                 double x = 0;
                 if ((status = common::ParseNonNegative(Title(g, 1), cell(1, r), &x))) return status;
-                auto restraint = [&](int col) { return g.Cell(col, r) == RestraintMark() ? kRestrained : 0.0; };
+                auto restraint = [&](int col) {
+                    return g.Cell(col, r) == RestraintMark() ? kRestrained : 0.0;
+                };
                 supports.push_back({x, restraint(2), restraint(3), restraint(4)});
                 break;
             }
@@ -676,7 +684,8 @@ int LoadFrameCore::LoadDataFromGrid_ToText() {
 void LoadFrameCore::InsertToGridFromText(int row) {
     ClearChartSelection();
     if (type_region < 0) {
-        Refuse(std::string(IsRack() ? "RackLoadFrame:" : "") + "InsertToGridFromText: Прогаммная ошибка: type_region<0");
+        Refuse(std::string(IsRack() ? "RackLoadFrame:" : "") +
+               "InsertToGridFromText: Прогаммная ошибка: type_region<0");
         return;
     }
     // A new row must fit the store: its room for this kind in this case.
@@ -752,12 +761,14 @@ bool LoadFrameCore::InsertQOrN(int kind, int row) {
 
     const std::string busy = "На этом участке нагрузка уже задана. ";
     if (x1 < previousEnd) {
-        Refuse(busy + "Координата начала участка не должна быть меньше координаты конца предыдущего участка (" +
+        Refuse(busy +
+               "Координата начала участка не должна быть меньше координаты конца предыдущего участка (" +
                NumberText(previousEnd) + ") ");
         return false;
     }
     if (x2 <= x1) {
-        Refuse(busy + "Координата конца участка должна быть больше координаты начала участка " + NumberText(x1));
+        Refuse(busy + "Координата конца участка должна быть больше координаты начала участка " +
+               NumberText(x1));
         return false;
     }
     if (x2 > Model.L) {
@@ -823,15 +834,16 @@ bool LoadFrameCore::InsertSupport(int row) {
         double xj = 0;
         if (common::ParseNonNegative(Title(g, 1), gui::FromQ(g.Cell(1, j)), &xj)) return false;
         if (std::fabs(xj - x) < kSamePosition) {
-            const int answer = common::Ask_message("В модели уже есть опора в позиции " + NumberText(xj) +
-                                                       ". Заместить?",
-                                                   " ", platform::kMbYesNo | platform::kMbIconQuestion);
+            const int answer =
+                common::Ask_message("В модели уже есть опора в позиции " + NumberText(xj) + ". Заместить?",
+                                    " ", platform::kMbYesNo | platform::kMbIconQuestion);
             if (answer != platform::kIdYes) return false;
             target = j;
         }
     }
     if (target == -1 && g.RowCount() - 1 >= loads::kMaxSupports) {
-        Refuse("Нарушение программного ограничения. Количество опор превысило " + std::to_string(loads::kMaxSupports));
+        Refuse("Нарушение программного ограничения. Количество опор превысило " +
+               std::to_string(loads::kMaxSupports));
         return false;
     }
     ConstraintToGrid_param(target, {x, tx ? kRestrained : 0, tz ? kRestrained : 0, ry ? kRestrained : 0});
@@ -1008,9 +1020,8 @@ void LoadFrameCore::ShowNewCase() {
     }
     FillCaseList(Model.CaseCount + 1, Model.CurrentCase);
     type_region = kNone;
-    for (gui::LabeledEdit* e :
-         {Edit_X0Load, Edit_Fz, Edit_Fx, Edit_My, Edit_x0, Edit_Len, Edit_p1, Edit_p2, Edit_x0n, Edit_Len_n, Edit_n1,
-          Edit_n2})
+    for (gui::LabeledEdit* e : {Edit_X0Load, Edit_Fz, Edit_Fx, Edit_My, Edit_x0, Edit_Len, Edit_p1, Edit_p2,
+                                Edit_x0n, Edit_Len_n, Edit_n1, Edit_n2})
         e->SetText("0");
     for (gui::StringGrid* g : {StringGrid_Loads, StringGrid_q, StringGrid_N}) EmptyTable(*g);
     PageControl1->SetActivePage(TabSheetModel);
@@ -1165,8 +1176,8 @@ int LoadFrameCore::CalculateExecute(int caseIndex) {
     const std::vector<float> positions =
         loads::ResultPositions(Model.Working, Model.Supports, Model.L, loads::kResultPointsPerRegion);
     loads::PlateSums sums = Sums;
-    const int status =
-        loads::CalculateExecute(Kind(), Model.Working, Model.Supports, Model.Section, caseIndex, Solver, sums);
+    const int status = loads::CalculateExecute(Kind(), Model.Working, Model.Supports, Model.Section,
+                                               caseIndex, Solver, sums);
     if (status != loads::kRunSolved) return status;
     Sums = sums;
     loads::ResultCurves curves;
@@ -1203,7 +1214,8 @@ void LoadFrameCore::ComboBox_num_zagr_rezChange() {
     const std::vector<float> positions =
         loads::ResultPositions(Model.Working, Model.Supports, Model.L, loads::kResultPointsPerRegion);
     loads::ResultCurves curves;
-    if (loads::Superpose(Kind(), all, gammaF, psi, Model.Supports, Model.Section, positions, Solver, curves) != 0)
+    if (loads::Superpose(Kind(), all, gammaF, psi, Model.Supports, Model.Section, positions, Solver,
+                         curves) != 0)
         return;
     ResultPage->SetCurves(std::move(curves));
     ListBox1Click();
@@ -1305,7 +1317,8 @@ void LoadFrameCore::SpeedButton_ApplyClick() {
         return;
     double length = 0;
     // A length that is refused keeps the previous one.
-    if (common::ParseRange(gui::FromQ(Label_Length->text()), TextOf(Edit_Length), 0.1, 100, &length) != 0) return;
+    if (common::ParseRange(gui::FromQ(Label_Length->text()), TextOf(Edit_Length), 0.1, 100, &length) != 0)
+        return;
     const double previous = w.Regions.empty() ? Model.L : w.Regions.front().Length;
     // The length the model has keeps the model as it is.
     if (length == previous && content) return;
@@ -1333,7 +1346,8 @@ void LoadFrameCore::SpeedButton_ApplyClick() {
 
 void LoadFrameCore::SpeedButton_AddClick() {
     if (Model.Combinations.Set) {
-        if (!Confirm("При добавлении загружений существующие сочетания будут удалены. Продолжить выолнение?")) return;
+        if (!Confirm("При добавлении загружений существующие сочетания будут удалены. Продолжить выолнение?"))
+            return;
         DropCombinations();
     }
     if (ZagrPlusForm == nullptr) {
@@ -1376,7 +1390,8 @@ void LoadFrameCore::SpeedButton_AddClick() {
 void LoadFrameCore::SpeedButtonDeleteClick() {
     if (Model.CaseCount == 0) return;  // no case to delete
     if (Model.Combinations.Set) {
-        if (!Confirm("При удалении загружений существующие сочетания будут также удалены. Продолжить выолнение?"))
+        if (!Confirm(
+                "При удалении загружений существующие сочетания будут также удалены. Продолжить выолнение?"))
             return;
         DropCombinations();
     }
@@ -1410,8 +1425,8 @@ void LoadFrameCore::ComboBox_num_zagrChange() {
     const int k = ComboBox_num_zagr->ItemIndex();
     if (!Model.Working.Regions.empty() && Model.L > 0) Put_beam_data();
     // Choosing a case is never refused: the report steps through all of them.
-    for (gui::LabeledEdit* e : {Edit_X0Load, Edit_Fz, Edit_Fx, Edit_My, Edit_excentr_Load, Edit_x0, Edit_Len, Edit_p1,
-                                Edit_p2, Edit_x0n, Edit_Len_n, Edit_n1, Edit_n2, Edit_excentr_N})
+    for (gui::LabeledEdit* e : {Edit_X0Load, Edit_Fz, Edit_Fx, Edit_My, Edit_excentr_Load, Edit_x0, Edit_Len,
+                                Edit_p1, Edit_p2, Edit_x0n, Edit_Len_n, Edit_n1, Edit_n2, Edit_excentr_N})
         if (e != nullptr) e->SetText("0");
     for (gui::StringGrid* g : {StringGrid_Loads, StringGrid_q, StringGrid_N}) EmptyTable(*g);
     if (Get_beam_data(k) != 0) return;
@@ -1469,8 +1484,9 @@ void LoadFrameCore::SpeedButtonTablClick() {
         auto carry = [](const auto& values, const std::vector<int>& sources) {
             std::decay_t<decltype(values)> out;
             for (int s : sources)
-                out.push_back(s >= 0 && static_cast<std::size_t>(s) < values.size() ? values[static_cast<std::size_t>(s)]
-                                                                                    : 0);
+                out.push_back(s >= 0 && static_cast<std::size_t>(s) < values.size()
+                                  ? values[static_cast<std::size_t>(s)]
+                                  : 0);
             return out;
         };
         w.QLoads = dialog.QLoads;
@@ -1478,7 +1494,8 @@ void LoadFrameCore::SpeedButtonTablClick() {
         w.PointLoads = dialog.PointLoads;
         if (IsRack()) {
             w.NEccentricities = carry(old.NEccentricities, dialog.Sources[TTablZagrForm::kTableN]);
-            w.PointEccentricities = carry(old.PointEccentricities, dialog.Sources[TTablZagrForm::kTablePoint]);
+            w.PointEccentricities =
+                carry(old.PointEccentricities, dialog.Sources[TTablZagrForm::kTablePoint]);
         } else {
             w.PlaceCodes = carry(old.PlaceCodes, dialog.Sources[TTablZagrForm::kTableQ]);
             w.Distances = carry(old.Distances, dialog.Sources[TTablZagrForm::kTableQ]);

@@ -2,6 +2,10 @@
 // Shared pieces of the load dialog and frame tests: the box flags, the
 // grid's cells as a table of texts, and an action run once a modal dialog
 // is up.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -43,9 +47,17 @@ inline std::vector<QStringList> DataRows(gui::StringGrid& g, int from = 1) {
     return rows;
 }
 
-// Runs `action` once the next modal dialog is up (the action must close it).
+// Runs `action` once the next modal dialog is up. The action must close it;
+// a dialog left open fails the test and is closed, so that the test ends.
 inline void WhenShown(std::function<void()> action) {
-    QTimer::singleShot(0, [action = std::move(action)] { action(); });
+    QTimer::singleShot(0, [action = std::move(action)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        action();
+        if (auto* dialog = qobject_cast<QDialog*>(modal); dialog != nullptr && dialog->isVisible()) {
+            ADD_FAILURE() << "the dialog stayed open";
+            dialog->reject();
+        }
+    });
 }
 
 }  // namespace loads_test

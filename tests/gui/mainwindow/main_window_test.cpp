@@ -507,6 +507,17 @@ TEST_F(MainWindowTest, FirstShowingSetsTheDefaults) {
     EXPECT_EQ(s.kind, sectiondata::kKindISection);
     EXPECT_EQ(s.flag, 0);
     EXPECT_TRUE(s.IsFilled());
+
+    // The beam model frame stands on its page, configured for the section
+    // kind 0 and reset by the new project.
+    const TBalkaLoadFrame& beam = *w.BalkaLoadFrame1;
+    EXPECT_TRUE(w.TabSheet_BeamModel->isAncestorOf(&beam));
+    EXPECT_EQ(beam.ComboBox_place->Items(),
+              QStringList({"Ко всему сечению, A", "К верхнему поясу", "К нижнему поясу"}));
+    EXPECT_EQ(beam.ComboBox_place->Text(), "К верхнему поясу");
+    EXPECT_EQ(beam.Model.CurrentCase, 0) << "-1 until the model is reset";
+    EXPECT_EQ(beam.Model.CaseCount, 0);
+    EXPECT_EQ(beam.Edit_Length->Text(), "0");
 }
 
 TEST_F(MainWindowTest, FirstShowingRunsOnce) {

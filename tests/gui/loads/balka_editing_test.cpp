@@ -1,0 +1,238 @@
+// Editing the beam model: the number of spans, the support presets, the
+// bracing step, the linear-load boxes, the combination command, the chart
+// picture, the ordering of records and the events the main window takes over.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "tests/gui/loads/balka_frame_fixture.h"
+
+namespace {
+
+using namespace loads_test;
+
+struct SpanCase {
+    const char* name;
+    QString length;
+    int spans;
+    std::vector<double> positions;  // the first with TX and TZ, the others TZ
+};
+
+// Inner supports at RoundTo(i·L/n, 3): 6/3 = 2 and 4; 1/5 = 0.2 ... 0.8;
+// 7/3 = 2.333 and 14/3 = 4.667.
+const SpanCase kSpanCases[] = {
+    {"ThreeOnSixMetres", "6", 3, {0, 2, 4, 6}},
+    {"FiveOnOneMetre", "1", 5, {0, 0.2, 0.4, 0.6, 0.8, 1}},
+    {"ThreeOnSevenMetres", "7", 3, {0, 2.333, 4.667, 7}},
+};
+
+class Spans : public BalkaFrameTest, public testing::WithParamInterface<SpanCase> {};
+
+TEST_P(Spans, PutSupportsAtTheEndsAndBetweenTheSpans) {
+    const SpanCase& c = GetParam();
+    ApplyLength(c.length);
+    Entry(LoadFrameCore::kQLoads);  // the spans go to the supports whatever table is shown
+    frame.RadioGroup_SupCount->SetItemIndex(c.spans);
+    const std::vector<loads::SupportRecord>& s = frame.Model.Supports;
+    ASSERT_EQ(s.size(), c.positions.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        EXPECT_DOUBLE_EQ(s[i].X, c.positions[i]) << i;
+        EXPECT_EQ(s[i].TX, i == 0 ? 1e30 : 0) << i;
+        EXPECT_EQ(s[i].TZ, 1e30) << i;
+        EXPECT_EQ(s[i].RY, 0) << i;
+    }
+    EXPECT_TRUE(frame.Model.Working.QLoads.size() == 1) << "only the self-weight load";
+    EXPECT_EQ(frame.type_region, LoadFrameCore::kSupports);
+    EXPECT_EQ(frame.StringGrid_Constr->RowCount(), static_cast<int>(c.positions.size()) + 1);
+    EXPECT_FALSE(frame.CheckBox_Tx->Checked() || frame.CheckBox_Tz->Checked() ||
+                 frame.CheckBox_Ry->Checked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Spans, testing::ValuesIn(kSpanCases),
+                         [](const testing::TestParamInfo<SpanCase>& i) { return std::string(i.param.name); });
+
+TEST_F(BalkaFrameTest, SpansReplaceTheSupportsOnlyWhenAsked) {
+    ApplyLength("6");
+    frame.RadioGroup_SupCount->SetItemIndex(0);  // "Не задано" without supports: nothing asked
+    frame.RadioGroup_SupCount->SetItemIndex(1);
+    ASSERT_EQ(frame.Model.Supports.size(), 2u);
+    boxes.Expect("При задании опор многопролетной балки все закрепления будут удалены. Продолжить выолнение?",
+                 "", kQuestionBox, platform::kIdNo);
+    frame.RadioGroup_SupCount->SetItemIndex(2);
+    EXPECT_EQ(frame.Model.Supports.size(), 2u);
+    EXPECT_EQ(frame.RadioGroup_SupCount->ItemIndex(), 2) << "the group keeps the new item";
+    boxes.Expect("Все закрепления будут удалены. Продолжить выолнение?", "", kQuestionBox, platform::kIdYes);
+    frame.RadioGroup_SupCount->SetItemIndex(0);
+    EXPECT_TRUE(frame.Model.Supports.empty());
+}
+
+TEST_F(BalkaFrameTest, APresetSetsTheBoxesAndAClickOnABoxRaisesThePresets) {
+    auto boxesOf = [this] {
+        return std::vector<bool>{frame.CheckBox_Tx->Checked(), frame.CheckBox_Tz->Checked(),
+                                 frame.CheckBox_Ry->Checked()};
+    };
+    EXPECT_EQ(frame.SpeedButtonConstrFix->toolTip(), "Защемление");
+    EXPECT_EQ(frame.SpeedButtonConstrPin->toolTip(), "Закрепление по осям Y и Z");
+    EXPECT_EQ(frame.SpeedButtonConstrZ->toolTip(), "Закрепление по оси Y ");
+    EXPECT_EQ(frame.SpeedButtonFree->toolTip(), "Нет закреплений");
+    frame.SpeedButtonConstrFix->click();
+    EXPECT_EQ(boxesOf(), std::vector<bool>({true, true, true}));
+    EXPECT_TRUE(frame.SpeedButtonConstrFix->isChecked());
+    frame.SpeedButtonConstrPin->click();
+    EXPECT_EQ(boxesOf(), std::vector<bool>({true, true, false}));
+    EXPECT_FALSE(frame.SpeedButtonConstrFix->isChecked());
+    EXPECT_TRUE(frame.SpeedButtonConstrPin->isChecked());
+    frame.SpeedButtonConstrPin->click();
+    EXPECT_FALSE(frame.SpeedButtonConstrPin->isChecked()) << "a second click raises the button";
+    frame.SpeedButtonConstrZ->click();
+    EXPECT_EQ(boxesOf(), std::vector<bool>({false, true, false}));
+    EXPECT_TRUE(frame.SpeedButtonConstrZ->isChecked());
+    frame.CheckBox_Ry->click();
+    EXPECT_FALSE(frame.SpeedButtonConstrZ->isChecked()) << "the user's own choice raises every preset";
+    frame.SpeedButtonFree->click();
+    EXPECT_EQ(boxesOf(), std::vector<bool>({false, false, false}));
+}
+
+// A step of 0 on a beam of 7.5 m is the whole length in all three planes.
+TEST_F(BalkaFrameTest, TheBracingStepIsTheLengthWhenZero) {
+    ApplyLength("7.5");
+    frame.Edit_muXY->SetText("0");
+    frame.SpeedButtonAppStepClick();
+    EXPECT_EQ(frame.Model.BracingStepXY, 7.5);
+    EXPECT_EQ(frame.Model.BracingStepUpper, 7.5);
+    EXPECT_EQ(frame.Model.BracingStepLower, 7.5);
+    EXPECT_EQ(frame.Edit_step_up->Text(), "7.5");
+    EXPECT_EQ(LoadFrameCore::GlyphOf(frame.SpeedButtonAppStep), LoadFrameCore::kGlyphApplied);
+    frame.Edit_muXY->SetText("-1");
+    boxes.Expect(NegativeText("-1"), FieldCaption("Шаг раскрепления в пл XY Lef_XY*, м"), kErrorBox);
+    frame.SpeedButtonAppStepClick();
+    EXPECT_EQ(frame.Model.BracingStepXY, 7.5);
+    frame.Edit_muXY->SetText("2,5");
+    frame.SpeedButtonAppStepClick();
+    EXPECT_EQ(frame.Model.BracingStepLower, 2.5);
+}
+
+// Without "Линейное изменение нагрузки" the end value is hidden and follows
+// the start value; checked, it is shown and kept.
+TEST_F(BalkaFrameTest, TheLinearBoxesShowTheEndValue) {
+    struct Pair {
+        gui::CheckBox* linear;
+        gui::LabeledEdit* start;
+        gui::LabeledEdit* end;
+        std::function<void()> changed;
+    };
+    const Pair pairs[] = {
+        {frame.CheckBox_Linear, frame.Edit_p1, frame.Edit_p2, [this] { frame.Edit_p1Change(); }},
+        {frame.CheckBox_Linear_n, frame.Edit_n1, frame.Edit_n2, [this] { frame.Edit_n1Change(); }}};
+    for (const Pair& p : pairs) {
+        EXPECT_TRUE(p.end->isHidden());
+        EXPECT_TRUE(p.end->EditLabel->isHidden());
+        p.start->SetText("3");
+        p.changed();
+        EXPECT_EQ(p.end->Text(), "3");
+        p.linear->SetChecked(true);
+        EXPECT_FALSE(p.end->isHidden());
+        p.start->SetText("5");
+        p.changed();
+        EXPECT_EQ(p.end->Text(), "3");
+        p.linear->SetChecked(false);
+        EXPECT_EQ(p.end->Text(), "5") << "unchecking copies the start value at once";
+        EXPECT_TRUE(p.end->isHidden());
+    }
+}
+
+// Cases 1 (self-weight, C) and 2 (L): the dialog offers (1, 1); a second row
+// (1, 0.9) is added. Leaving without changes keeps them; accepting no row
+// drops them.
+TEST_F(BalkaFrameTest, TheCombinationCommandTakesOnlyAnAcceptedTable) {
+    ApplyLength("6");
+    AddCase(1);
+    WhenShown([this] {
+        EXPECT_EQ(RowTexts(*combinations.StringGrid_Combin, 1), QStringList({"1", "1", "1"}));
+        combinations.SpeedButton_AddClick();
+        combinations.StringGrid_Combin->SetCell(2, 2, "0.9");
+        combinations.BitBtn_Apply->Click();
+    });
+    frame.SpeedButton_CallCombinClick();
+    const loads::CombinationTable& t = frame.Model.Combinations;
+    EXPECT_EQ(frame.Model.CaseCount, 2) << "the case shown is stored first";
+    EXPECT_EQ(t.Set, 1);
+    EXPECT_EQ(t.Count, 2);
+    EXPECT_EQ(t.Psi, std::vector<double>({1, 1, 1, 0.9}));
+    EXPECT_TRUE(frame.TabSheet_Combin->TabVisible());
+    EXPECT_EQ(frame.PageControl_BoundCond->ActivePage(), frame.TabSheet_Combin);
+    EXPECT_EQ(DataRows(*frame.StringGrid_Combin, 0),
+              std::vector<QStringList>({{"1", "1", "1"}, {"2", "1", "0.9"}}));
+    EXPECT_EQ(RowTexts(*frame.StringGrid_Combin, 0), QStringList({"№ комб.", "1 C", "2 L"}));
+    EXPECT_EQ(LoadFrameCore::GlyphOf(frame.SpeedButton_CallCombin), LoadFrameCore::kGlyphApplied);
+
+    WhenShown([this] { combinations.BitBtn1->Click(); });
+    frame.SpeedButton_CallCombinClick();
+    EXPECT_EQ(t.Count, 2);
+
+    WhenShown([this] {
+        for (int i = 0; i < 2; ++i) {
+            combinations.StringGrid_CombinSelectCell(1, 1);
+            combinations.SpeedButtonDeleteClick();
+        }
+        combinations.BitBtn_Apply->Click();
+    });
+    frame.SpeedButton_CallCombinClick();
+    EXPECT_EQ(t.Set, 0) << "no row accepted is no combination";
+    EXPECT_EQ(t.Count, 0);
+    EXPECT_FALSE(frame.TabSheet_Combin->TabVisible());
+}
+
+TEST_F(BalkaFrameTest, TheChartIsSavedUnderTheFirstFreeNumber) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    EXPECT_EQ(frame.BitBtnOutEMFClick(), "00.svg");
+    EXPECT_EQ(frame.BitBtnOutEMFClick(), "01.svg");
+    for (const char* name : {"00.svg", "01.svg"}) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        const QByteArray svg = f.readAll();
+        EXPECT_TRUE(svg.contains("<svg")) << name;
+    }
+    frame.ResultPage->TData3.Path = dir.filePath("chart.emf");
+    EXPECT_EQ(frame.BitBtnOutEMFClick(), dir.filePath("chart00.svg"));
+    QDir::setCurrent(previous);
+}
+
+TEST(BalkaOrdering, RecordsAreOrderedByTheirPosition) {
+    struct Case {
+        double a, b;
+        int expected;
+    };
+    for (const Case& c : {Case{1, 2, -1}, Case{2, 1, 1}, Case{2, 2, 0}}) {
+        EXPECT_EQ(LoadFrameCore::ComparePointLoads({c.a, 5, 0, 0}, {c.b, 0, 0, 0}), c.expected);
+        EXPECT_EQ(LoadFrameCore::CompareSupports({c.a, 0, 0, 0}, {c.b, 1e30, 0, 0}), c.expected);
+    }
+}
+
+// The main window takes over the events that change the scheme; the others
+// stay with the frame.
+TEST_F(BalkaFrameTest, RoutedEventsGoThroughTheMainWindow) {
+    ApplyLength("6");
+    AddCase(1);
+    std::vector<std::string> routed;
+    frame.RouteEvent = [&routed](const std::string& event, const gui::Handler& handler) {
+        routed.push_back(event);
+        handler();
+    };
+    Entry(LoadFrameCore::kPointLoads);
+    frame.Edit_X0Load->SetText("1");
+    frame.Edit_Fz->SetText("3");
+    frame.BitBtn_Add->Click();
+    frame.PageControl_Load->OnChange();
+    frame.BitBtn_DeleteZ->Click();
+    frame.ComboBox_place->OnChange();
+    EXPECT_EQ(routed,
+              std::vector<std::string>({"BitBtn_AddClick", "PageControl_LoadChange", "BitBtn_DeleteZClick"}));
+    EXPECT_EQ(frame.Model.Working.PointLoads.size(), 1u) << "the frame's handler ran";
+}
+
+}  // namespace
