@@ -71,6 +71,35 @@ void SetTitles(gui::StringGrid& g, const QStringList& titles) {
     for (int c = 0; c < titles.size(); ++c) g.SetCell(c, 0, titles[c]);
 }
 
+// Reads a row of a q or n table: X1, X2 (> 0), the two values; 0 or the
+// status of the parser that refused a cell (its box shown).
+int ReadRangeRow(gui::StringGrid& g, int r, loads::LinearRange& range) {
+    auto cell = [&g, r](int col) { return gui::FromQ(g.Cell(col, r)); };
+    double x1 = 0, x2 = 0, v1 = 0, v2 = 0;
+    int status = 0;
+    if ((status = common::ParseNonNegative(Title(g, 1), cell(1), &x1)) ||
+        (status = common::ParsePositive(Title(g, 2), cell(2), &x2)) ||
+        (status = common::ParseNumberField(Title(g, 3), cell(3), &v1)) ||
+        (status = common::ParseNumberField(Title(g, 4), cell(4), &v2)))
+        return status;
+    range = {x1, x2 - x1, v1, v2};
+    return 0;
+}
+
+// Reads a row of the point-load table: position, Q, N, My.
+int ReadPointRow(gui::StringGrid& g, int r, loads::PointLoad& load) {
+    auto cell = [&g, r](int col) { return gui::FromQ(g.Cell(col, r)); };
+    double x = 0, q = 0, n = 0, my = 0;
+    int status = 0;
+    if ((status = common::ParseNonNegative(Title(g, 1), cell(1), &x)) ||
+        (status = common::ParseNumberField(Title(g, 2), cell(2), &q)) ||
+        (status = common::ParseNumberField(Title(g, 3), cell(3), &n)) ||
+        (status = common::ParseNumberField(Title(g, 4), cell(4), &my)))
+        return status;
+    load = {x, n, q, my};
+    return 0;
+}
+
 // A grid emptied to its title row.
 void EmptyTable(gui::StringGrid& g) {
     g.SetRowCount(1);
@@ -130,11 +159,10 @@ LoadFrameCore::LoadFrameCore(loads::ModelKind kind, QWidget* parent) : QFrame(pa
     SpeedButton_Add = NewToolButton("+", "Добавить загружение");
     SpeedButtonDelete = NewToolButton("−", "Удалить загружение");
     Label_type_zagr = new QLabel("Вид загружения");
-    ComboBox_type_zagr = new gui::ComboBox({"Постоянное", "Временное длительное", "Временное кратковр."}, 0,
-                                           gui::ComboBox::Style::DropDownList);
-    Label_gamma_f = new QLabel("Коэффициент надежности по нагрузке");
+    ComboBox_type_zagr = new gui::ComboBox(loadsui::CaseKindItems(), 0, gui::ComboBox::Style::DropDownList);
+    Label_gamma_f = new QLabel(loads::kGammaFLabel);
     Edit_gamma_f = new gui::Edit("1.1");
-    Label_koef_low = new QLabel("Понижающий коэффициент");
+    Label_koef_low = new QLabel(loads::kReductionLabel);
     Edit_koef_low = new gui::Edit("1");
     for (gui::Edit* e : {Edit_gamma_f, Edit_koef_low}) e->setMaximumWidth(60);
     Label_Weight = new QLabel("<Собственный вес>");
@@ -529,13 +557,9 @@ int LoadFrameCore::LoadDataFromGrid_param() {
         switch (type_region) {
             case kQLoads:
             case kNLoads: {
-                double x1 = 0, x2 = 0, v1 = 0, v2 = 0;
-                if ((status = common::ParseNonNegative(Title(g, 1), cell(1, r), &x1)) ||
-                    (status = common::ParsePositive(Title(g, 2), cell(2, r), &x2)) ||
-                    (status = common::ParseNumberField(Title(g, 3), cell(3, r), &v1)) ||
-                    (status = common::ParseNumberField(Title(g, 4), cell(4, r), &v2)))
-                    return status;
-                ranges.push_back({x1, x2 - x1, v1, v2});
+                loads::LinearRange range{};
+                if ((status = ReadRangeRow(g, r, range))) return status;
+                ranges.push_back(range);
                 if (type_region == kQLoads && !rack) {
                     const int place = GetIndexPlace(g.Cell(5, r));
                     double b = 0;
@@ -551,13 +575,9 @@ int LoadFrameCore::LoadDataFromGrid_param() {
                 break;
             }
             case kPointLoads: {
-                double x = 0, q = 0, n = 0, my = 0;
-                if ((status = common::ParseNonNegative(Title(g, 1), cell(1, r), &x)) ||
-                    (status = common::ParseNumberField(Title(g, 2), cell(2, r), &q)) ||
-                    (status = common::ParseNumberField(Title(g, 3), cell(3, r), &n)) ||
-                    (status = common::ParseNumberField(Title(g, 4), cell(4, r), &my)))
-                    return status;
-                points.push_back({x, n, q, my});
+                loads::PointLoad load{};
+                if ((status = ReadPointRow(g, r, load))) return status;
+                points.push_back(load);
                 if (rack) {
                     double e = 0;
                     if ((status = common::ParseNumberField(Title(g, 5), cell(5, r), &e))) return status;
@@ -614,18 +634,14 @@ int LoadFrameCore::LoadDataFromGrid_ToText() {
     switch (type_region) {
         case kQLoads:
         case kNLoads: {
-            double x1 = 0, x2 = 0, v1 = 0, v2 = 0;
-            if ((status = common::ParseNonNegative(Title(g, 1), cell(1), &x1)) ||
-                (status = common::ParsePositive(Title(g, 2), cell(2), &x2)) ||
-                (status = common::ParseNumberField(Title(g, 3), cell(3), &v1)) ||
-                (status = common::ParseNumberField(Title(g, 4), cell(4), &v2)))
-                return status;
+            loads::LinearRange range{};
+            if ((status = ReadRangeRow(g, r, range))) return status;
             const bool q = type_region == kQLoads;
-            (q ? Edit_x0 : Edit_x0n)->SetText(Number(x1));
-            (q ? Edit_Len : Edit_Len_n)->SetText(Number(x2));
-            (q ? Edit_p1 : Edit_n1)->SetText(Number(v1));
-            (q ? Edit_p2 : Edit_n2)->SetText(Number(v2));
-            (q ? CheckBox_Linear : CheckBox_Linear_n)->SetChecked(v1 != v2);
+            (q ? Edit_x0 : Edit_x0n)->SetText(Number(range.Start));
+            (q ? Edit_Len : Edit_Len_n)->SetText(Number(range.Start + range.Length));
+            (q ? Edit_p1 : Edit_n1)->SetText(Number(range.Value1));
+            (q ? Edit_p2 : Edit_n2)->SetText(Number(range.Value2));
+            (q ? CheckBox_Linear : CheckBox_Linear_n)->SetChecked(range.Value1 != range.Value2);
             if (!q && Edit_excentr_N != nullptr) {
                 double e = 0;
                 if ((status = common::ParseNumberField(Title(g, 5), cell(5), &e))) return status;
@@ -643,18 +659,15 @@ int LoadFrameCore::LoadDataFromGrid_ToText() {
             break;
         }
         case kPointLoads: {
-            double x = 0, q = 0, n = 0, my = 0, e = 0;
-            if ((status = common::ParseNonNegative(Title(g, 1), cell(1), &x)) ||
-                (status = common::ParseNumberField(Title(g, 2), cell(2), &q)) ||
-                (status = common::ParseNumberField(Title(g, 3), cell(3), &n)) ||
-                (status = common::ParseNumberField(Title(g, 4), cell(4), &my)))
-                return status;
+            loads::PointLoad load{};
+            double e = 0;
+            if ((status = ReadPointRow(g, r, load))) return status;
             if (Edit_excentr_Load != nullptr && (status = common::ParseNumberField(Title(g, 5), cell(5), &e)))
                 return status;
-            Edit_X0Load->SetText(Number(x));
-            Edit_Fz->SetText(Number(q));
-            Edit_Fx->SetText(Number(n));
-            Edit_My->SetText(Number(my));
+            Edit_X0Load->SetText(Number(load.X));
+            Edit_Fz->SetText(Number(load.Q));
+            Edit_Fx->SetText(Number(load.N));
+            Edit_My->SetText(Number(load.My));
             if (Edit_excentr_Load != nullptr) Edit_excentr_Load->SetText(Number(e));
             break;
         }

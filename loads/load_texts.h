@@ -1,6 +1,7 @@
 #pragma once
 // Texts and helpers shared by the load frames and their dialogs.
 #include <QString>
+#include <QStringList>
 #include <string>
 
 #include "platform/core/number_text.h"
@@ -14,6 +15,12 @@ inline QString Number(double x) {
 }
 inline std::string NumberText(double x) {
     return platform::FormatGeneral(x);
+}
+
+// The kind list of a load case: "Постоянное", "Временное длительное",
+// "Временное кратковр." (C, L, S).
+inline QStringList CaseKindItems() {
+    return {"Постоянное", "Временное длительное", "Временное кратковр."};
 }
 
 // Load kinds as the store names them in its capacity message.

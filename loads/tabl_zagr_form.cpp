@@ -6,6 +6,7 @@
 #include <string>
 
 #include "loads/load_texts.h"
+#include "loads/model/load_model.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/grid_paste.h"
 #include "sectiondata/common/number_input.h"
@@ -114,11 +115,10 @@ TTablZagrForm::TTablZagrForm(QWidget* parent) : gui::Form(parent) {
 
     Label_zagr = new QLabel;
     Label_type_zagr = new QLabel("Вид загружения");
-    ComboBox_type_zagr = new gui::ComboBox({"Постоянное", "Временное длительное", "Временное кратковр."}, 0,
-                                           gui::ComboBox::Style::DropDownList);
-    Label_gamma_f = new QLabel("Коэффициент надежности по нагрузке");
+    ComboBox_type_zagr = new gui::ComboBox(loadsui::CaseKindItems(), 0, gui::ComboBox::Style::DropDownList);
+    Label_gamma_f = new QLabel(loads::kGammaFLabel);
     Edit_gamma_f = new gui::Edit("1.1");
-    Label_koef_low = new QLabel("Понижающий коэффициент");
+    Label_koef_low = new QLabel(loads::kReductionLabel);
     Edit_koef_low = new gui::Edit("1");
 
     PageControl_zagr = new gui::PageControl;
@@ -245,10 +245,8 @@ void TTablZagrForm::BitBtn_ApplyClick() {
     if (!ReadRanges(*StringGrid_N, length_, n)) return;
     if (!ReadPoints(*StringGrid_Loads, length_, points)) return;
     double gammaF = 0, reduction = 0;
-    if (common::ParsePositive("Коэффициент надежности по нагрузке", gui::FromQ(Edit_gamma_f->Text()),
-                              &gammaF) != 0)
-        return;
-    if (common::ParseRangeUpper("Понижающий коэффициент", gui::FromQ(Edit_koef_low->Text()), 1, &reduction) !=
+    if (common::ParsePositive(loads::kGammaFLabel, gui::FromQ(Edit_gamma_f->Text()), &gammaF) != 0) return;
+    if (common::ParseRangeUpper(loads::kReductionLabel, gui::FromQ(Edit_koef_low->Text()), 1, &reduction) !=
         0)
         return;
     // No kind may go past what the store can take for this case; like the

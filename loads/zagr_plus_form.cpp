@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "loads/model/load_model.h"
 #include "platform/qt/text.h"
 #include "sectiondata/common/number_input.h"
 
@@ -23,9 +24,9 @@ TZagrPlusForm::TZagrPlusForm(QWidget* parent) : gui::Form(parent) {
         new gui::ComboBox({"Постоянное", "Временное длительное", "Временное кратковр.", "Собственный вес"}, 0,
                           gui::ComboBox::Style::DropDownList);
     CheckBox_Weight = new gui::CheckBox("Собственный вес");
-    Label_gamma_f = new QLabel("Коэффициент надежности по нагрузке");
+    Label_gamma_f = new QLabel(loads::kGammaFLabel);
     Edit_gamma_f = new gui::Edit("1.1");
-    Label_koef_low = new QLabel("Понижающий коэффициент");
+    Label_koef_low = new QLabel(loads::kReductionLabel);
     Edit_koef_low = new gui::Edit("1");
     BitBtnDone = new gui::Button("Выполнить");
     BitBtnCancel = new gui::Button("Отменить");
@@ -86,10 +87,8 @@ void TZagrPlusForm::BitBtnDoneClick() {
     // box were checked: the frames know only the three kinds of the list.
     if (ComboBox_type_zagr->ItemIndex() == kSelfWeightItem) CheckBox_Weight->SetChecked(true);
     double gammaF = 0, reduction = 0;
-    if (common::ParsePositive("Коэффициент надежности по нагрузке", gui::FromQ(Edit_gamma_f->Text()),
-                              &gammaF) != 0)
-        return;
-    if (common::ParsePositive("Понижающий коэффициент", gui::FromQ(Edit_koef_low->Text()), &reduction) != 0)
+    if (common::ParsePositive(loads::kGammaFLabel, gui::FromQ(Edit_gamma_f->Text()), &gammaF) != 0) return;
+    if (common::ParsePositive(loads::kReductionLabel, gui::FromQ(Edit_koef_low->Text()), &reduction) != 0)
         return;
     GammaF = gammaF;
     Reduction = reduction;

@@ -514,7 +514,7 @@ TEST_F(MainWindowTest, FirstShowingSetsTheDefaults) {
     EXPECT_TRUE(w.TabSheet_BeamModel->isAncestorOf(&beam));
     EXPECT_EQ(beam.ComboBox_place->Items(),
               QStringList({"Ко всему сечению, A", "К верхнему поясу", "К нижнему поясу"}));
-    EXPECT_EQ(beam.ComboBox_place->Text(), "К верхнему поясу");
+    EXPECT_EQ(beam.ComboBox_place->Text(), "Ко всему сечению, A") << "the point loads' page of the new case";
     EXPECT_EQ(beam.Model.CurrentCase, 0) << "-1 until the model is reset";
     EXPECT_EQ(beam.Model.CaseCount, 0);
     EXPECT_EQ(beam.Edit_Length->Text(), "0");
