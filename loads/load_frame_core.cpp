@@ -13,6 +13,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "drawings/geometry/arrow.h"
+#include "drawings/geometry/types.h"
 #include "loads/comb_load_form.h"
 #include "loads/load_texts.h"
 #include "loads/model/result_curves.h"
@@ -176,6 +178,8 @@ LoadFrameCore::LoadFrameCore(loads::ModelKind kind, QWidget* parent) : QFrame(pa
     BitBtn_Calculate->setVisible(false);
     BitBtnOutEMF = new gui::Button("Вывод графика");
     BitBtnOutEMF->setVisible(false);
+    Image1 = new gui::Image(70, 56, this);
+    Image1->setVisible(false);
 
     // Pages of the model.
     PageControl_BoundCond = new gui::PageControl;
@@ -1566,4 +1570,209 @@ void LoadFrameCore::Correct_Weight() {
         working.PlaceCodes.front() = loads::kPlaceWholeSection;
     }
     Put_beam_data();
+}
+
+// --- The picture of the current case ------------------------------------------------------
+
+namespace {
+
+constexpr int kMargin = 30;       // px left and right of the member
+constexpr int kLoadSpacing = 40;  // px, widest step between the arrows of a q or n load
+constexpr int kArrowHead = 10;    // px
+
+// Largest absolute value of a field over records; 0 for none.
+template <class Records, class Field>
+double LargestOf(const Records& records, Field field) {
+    double largest = 0;
+    for (const auto& r : records) largest = std::max(largest, std::fabs(field(r)));
+    return largest;
+}
+
+double ScaleFor(int height, double divisor, double largest) {
+    return largest > 0 ? (height - 30) / (divisor * largest) : 0;
+}
+
+// An arrow from (x1, y1) to its tip (x2, y2): the shaft and an open head.
+void Arrow(gui::Canvas& c, int x1, int y1, int x2, int y2) {
+    drawings::ArrowShape arrow;
+    drawings::Init_arrow(arrow, {x1, y1, x2, y2}, 0, kArrowHead);
+    drawings::Calc_arrow(arrow);
+    const std::array<QPoint, 3> shaft = {QPoint(arrow.shaft[0].X, arrow.shaft[0].Y),
+                                         QPoint(arrow.shaft[1].X, arrow.shaft[1].Y),
+                                         QPoint(arrow.shaft[2].X, arrow.shaft[2].Y)};
+    std::array<QPoint, 4> head{};
+    for (std::size_t i = 0; i < head.size(); ++i)
+        head[i] = QPoint(arrow.headPolygon[i].X, arrow.headPolygon[i].Y);
+    c.Polyline(shaft, 1);
+    c.Polyline(head, 3);
+}
+
+void WhiteText(gui::Canvas& c, int x, int y, const QString& text) {
+    c.SetBrushStyle(gui::BrushStyle::Clear);
+    c.SetFontColor(drawings::clWhite);
+    c.TextOut(x, y, text);
+}
+
+}  // namespace
+
+void LoadFrameCore::Draw_beam() {
+    const loads::CaseLoads& w = Model.Working;
+    const double length = Model.L;
+    const double stiffest =
+        LargestOf(w.Regions, [](const loads::LinearRange& r) { return std::max(r.Value1, r.Value2); });
+    if (!(length > 0) || !(stiffest > 0)) return;
+    gui::Canvas& c = Image1->Canvas();
+    const int width = Image1->ImageWidth(), height = Image1->ImageHeight();
+    PictureScale = (width - 2 * kMargin) / length;
+    PictureAxis = height / 2;
+    auto px = [this](double x) { return drawings::ToPixel(kMargin + x * PictureScale); };
+
+    c.SetBrushColor(drawings::clGray);
+    c.FillRect(0, 0, width, height);
+    // Each region as deep as the root of its stiffness: the stiffest end is L/30.
+    c.SetBrushColor(drawings::clGreen);
+    c.SetPenColor(drawings::clLime);
+    for (const loads::LinearRange& r : w.Regions) {
+        const double d1 = length / 30 * std::sqrt(std::max(r.Value1, 0.0) / stiffest) * PictureScale / 2;
+        const double d2 = length / 30 * std::sqrt(std::max(r.Value2, 0.0) / stiffest) * PictureScale / 2;
+        const int xs = px(r.Start), xe = px(r.Start + r.Length);
+        const std::array<QPoint, 4> bar = {
+            QPoint(xs, drawings::ToPixel(PictureAxis - d1)), QPoint(xe, drawings::ToPixel(PictureAxis - d2)),
+            QPoint(xe, drawings::ToPixel(PictureAxis + d2)), QPoint(xs, drawings::ToPixel(PictureAxis + d1))};
+        c.Polygon(bar, 3);
+    }
+    c.SetPenColor(drawings::clWhite);
+    c.Polyline(std::array<QPoint, 2>{QPoint(kMargin, PictureAxis), QPoint(px(length), PictureAxis)}, 1);
+
+    const double nScale = ScaleFor(height, 7, LargestOf(w.NLoads, [](const loads::LinearRange& r) {
+                                       return std::max(std::fabs(r.Value1), std::fabs(r.Value2));
+                                   }));
+    for (const loads::LinearRange& n : w.NLoads)
+        Draw_N(drawings::clNavy, drawings::clSkyBlue, kLoadSpacing, nScale, n);
+    for (std::size_t i = 0; i < Model.Supports.size(); ++i) Draw_opora(static_cast<int>(i));
+    PointScale = ScaleFor(height, 2, LargestOf(w.PointLoads, [](const loads::PointLoad& p) { return p.Q; }));
+    for (std::size_t i = 0; i < w.PointLoads.size(); ++i) Draw_load(static_cast<int>(i));
+    const double qScale = ScaleFor(height, 4, LargestOf(w.QLoads, [](const loads::LinearRange& r) {
+                                       return std::max(std::fabs(r.Value1), std::fabs(r.Value2));
+                                   }));
+    for (const loads::LinearRange& q : w.QLoads)
+        Draw_q_or_kp("q=", drawings::clRed, kLoadSpacing, qScale, q, 1);
+}
+
+void LoadFrameCore::Shtrih(QPoint from, QPoint to, int a, int b, int c) {
+    if (c < 1) return;  // a step below one pixel would never advance
+    gui::Canvas& canvas = Image1->Canvas();
+    const double dx = to.x() - from.x(), dy = to.y() - from.y();
+    const double d = std::sqrt(dx * dx + dy * dy);
+    for (double t = 0; t <= d; t += c) {
+        const QPoint p(drawings::ToPixel(from.x() + (d > 0 ? t * dx / d : 0)),
+                       drawings::ToPixel(from.y() + (d > 0 ? t * dy / d : 0)));
+        canvas.Polyline(std::array<QPoint, 2>{p, QPoint(p.x() + b * c, p.y() + a * c)}, 1);
+    }
+}
+
+void LoadFrameCore::Draw_opora(int i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= Model.Supports.size()) return;
+    const loads::SupportRecord& s = Model.Supports[static_cast<std::size_t>(i)];
+    gui::Canvas& c = Image1->Canvas();
+    c.SetBrushColor(drawings::clSilver);
+    c.SetPenColor(drawings::clBlue);
+    const int x = drawings::ToPixel(kMargin + s.X * PictureScale), y = PictureAxis;
+    constexpr int kSize = 21, kStep = 5;
+    const bool tz = s.TZ != 0, ry = s.RY != 0;
+    if (tz && ry) {
+        // A clamped end: a wall across the axis.
+        c.Polyline(std::array<QPoint, 2>{QPoint(x, y - kSize), QPoint(x, y + kSize)}, 1);
+        Shtrih(QPoint(x, y - kSize), QPoint(x, y + kSize), 1, -1, kStep);
+    } else if (tz) {
+        // A hinge: a triangle under the point, hatched under its base.
+        const std::array<QPoint, 4> triangle = {QPoint(x, y), QPoint(x + kSize / 2, y + kSize),
+                                                QPoint(x - kSize / 2, y + kSize), QPoint(x, y)};
+        c.Polygon(triangle, 3);
+        Shtrih(QPoint(x - kSize / 2, y + kSize), QPoint(x + kSize / 2, y + kSize), 1, -1, kStep);
+    } else if (ry) {
+        // Rotation held only: two walls beside the point.
+        for (int side : {-1, 1}) {
+            const int xs = x + side * 5;
+            c.Polyline(std::array<QPoint, 2>{QPoint(xs, y - kSize), QPoint(xs, y + kSize)}, 1);
+            Shtrih(QPoint(xs, y - kSize), QPoint(xs, y + kSize), 1, side, kStep);
+        }
+    }
+    c.Ellipse(x - 3, y - 3, x + 3, y + 3);
+}
+
+void LoadFrameCore::Draw_load(int i) {
+    const std::vector<loads::PointLoad>& points = Model.Working.PointLoads;
+    if (i < 0 || static_cast<std::size_t>(i) >= points.size()) return;
+    const loads::PointLoad& p = points[static_cast<std::size_t>(i)];
+    gui::Canvas& c = Image1->Canvas();
+    c.SetPenColor(drawings::clMaroon);
+    c.SetBrushColor(drawings::clMaroon);
+    const int x = drawings::ToPixel(kMargin + p.X * PictureScale), y = PictureAxis;
+    if (p.Q != 0) {
+        const int top = drawings::ToPixel(y - p.Q * PointScale);
+        Arrow(c, x, y, x, top);
+        WhiteText(c, x + 2, top, "Py=" + Number(p.Q));
+    }
+    if (p.My != 0) {
+        constexpr int kRadius = 30;
+        c.SetPenColor(drawings::clMaroon);
+        c.Arc(x - kRadius, y - kRadius, x + kRadius, y + kRadius, x, y - kRadius, x, y + kRadius);
+        // The head at the upper end for a positive moment, else at the lower.
+        const int end = p.My > 0 ? y - kRadius : y + kRadius;
+        Arrow(c, x + kArrowHead, end, x, end);
+        c.SetBrushColor(drawings::clMaroon);
+        c.Ellipse(x - 3, y - 3, x + 3, y + 3);
+        WhiteText(c, x - kRadius, y + kRadius / 2, "Mz=" + Number(p.My));
+    }
+}
+
+void LoadFrameCore::Draw_q_or_kp(const QString& label, gui::Colour colour, int spacing, double scale,
+                                 const loads::LinearRange& load, int direction) {
+    if (load.Value1 == 0 && load.Value2 == 0) return;
+    gui::Canvas& c = Image1->Canvas();
+    c.SetPenColor(colour);
+    c.SetBrushColor(colour);
+    const int y = PictureAxis;
+    const double xs = kMargin + load.Start * PictureScale;
+    const double span = load.Length * PictureScale;
+    auto lineAt = [&](double t) {  // t from 0 to 1 along the load
+        const double v = load.Value1 + (load.Value2 - load.Value1) * t;
+        return drawings::ToPixel(y - direction * v * scale);
+    };
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(span) / std::max(spacing, 1))));
+    for (int k = 0; k <= steps; ++k) {
+        const double t = static_cast<double>(k) / steps;
+        const int x = drawings::ToPixel(xs + span * t);
+        const int top = lineAt(t);
+        if (top == y) continue;
+        if (direction >= 0)
+            Arrow(c, x, y, x, top);
+        else
+            Arrow(c, x, top, x, y);
+    }
+    const QPoint a(drawings::ToPixel(xs), lineAt(0)), b(drawings::ToPixel(xs + span), lineAt(1));
+    c.Polyline(std::array<QPoint, 2>{a, b}, 1);
+    if (direction < 0) Shtrih(a, b, -1, 0, 5);
+    WhiteText(c, a.x(), std::min(a.y(), y) - 12, label + Number(load.Value1));
+}
+
+void LoadFrameCore::Draw_N(gui::Colour pen, gui::Colour brush, int spacing, double scale,
+                           const loads::LinearRange& load) {
+    if (load.Value1 == 0 && load.Value2 == 0) return;
+    gui::Canvas& c = Image1->Canvas();
+    c.SetPenColor(pen);
+    c.SetBrushColor(brush);
+    const int y = PictureAxis;
+    const int xs = drawings::ToPixel(kMargin + load.Start * PictureScale);
+    const int xe = drawings::ToPixel(kMargin + (load.Start + load.Length) * PictureScale);
+    const int top = drawings::ToPixel(y - load.Value1 * scale);
+    c.Rectangle(xs, std::min(top, y), xe, std::max(top, y));
+    const int steps = std::max(
+        1, static_cast<int>(std::ceil(std::abs(xe - xs) / static_cast<double>(std::max(spacing, 1)))));
+    for (int k = 1; k < steps; ++k) {
+        const int x = xs + (xe - xs) * k / steps;
+        c.Polyline(std::array<QPoint, 2>{QPoint(x, top), QPoint(x, y)}, 1);
+    }
+    WhiteText(c, xs, std::min(top, y) - 12, "N=" + Number(load.Value1));
 }

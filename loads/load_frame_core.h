@@ -20,7 +20,9 @@
 #include "loads/model/analysis_run.h"
 #include "loads/model/bar_solver.h"
 #include "loads/model/load_model.h"
+#include "platform/qt/canvas.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/image.h"
 #include "platform/qt/page_control.h"
 #include "platform/qt/string_grid.h"
 #include "sectiondata/section_record.h"
@@ -147,6 +149,20 @@ class LoadFrameCore : public QFrame {
     // "00.svg" ... "99.svg" (the chart settings' path with its extension, or
     // its whole name, replaced); returns the path written, empty on failure.
     QString BitBtnOutEMFClick();
+    // The small picture of the current case on the hidden image Image1: the
+    // member's regions as bars as deep as their stiffness, the supports,
+    // the point, q and n loads, each kind scaled to its largest value.
+    // Nothing calls it; the scheme the user sees is the main window's.
+    void Draw_beam();
+    void Draw_opora(int i);
+    void Shtrih(QPoint from, QPoint to, int a, int b, int c);
+    void Draw_load(int i);
+    void Draw_q_or_kp(const QString& label, gui::Colour colour, int spacing, double scale,
+                      const loads::LinearRange& load, int direction);
+    void Draw_N(gui::Colour pen, gui::Colour brush, int spacing, double scale,
+                const loads::LinearRange& load);
+    gui::Image* Image1;  // 70 x 56, never shown
+
     // Ordering of point loads and supports by their position: -1, 0, 1.
     static int ComparePointLoads(const loads::PointLoad& a, const loads::PointLoad& b);
     static int CompareSupports(const loads::SupportRecord& a, const loads::SupportRecord& b);
@@ -287,6 +303,11 @@ class LoadFrameCore : public QFrame {
     gui::TabSheet* TablePageOf(int kind) const;
 
     int SectionKind = 0;  // the main window's SectionKind (beam)
+    // The picture's scales: x0 + x·PictureScale pixels for a position x (m)
+    // on the axis at PictureAxis; pixels per kN of point loads.
+    double PictureScale = 0;
+    int PictureAxis = 0;
+    double PointScale = 0;
 
   private:
     bool InsertQOrN(int kind, int row);

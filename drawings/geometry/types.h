@@ -34,6 +34,12 @@ inline constexpr TColor clBlue = RGBColor(0, 0, 255);
 inline constexpr TColor clPurple = RGBColor(128, 0, 128);
 inline constexpr TColor clFuchsia = RGBColor(255, 0, 255);
 inline constexpr TColor clMedGray = RGBColor(160, 160, 164);
+inline constexpr TColor clGray = RGBColor(128, 128, 128);
+inline constexpr TColor clSilver = RGBColor(192, 192, 192);
+inline constexpr TColor clLime = RGBColor(0, 255, 0);
+inline constexpr TColor clNavy = RGBColor(0, 0, 128);
+inline constexpr TColor clMaroon = RGBColor(128, 0, 0);
+inline constexpr TColor clSkyBlue = RGBColor(166, 202, 240);
 // The light greys the window system gives scroll bars and button faces.
 inline constexpr TColor clScrollBar = RGBColor(200, 200, 200);
 inline constexpr TColor clBtnFace = RGBColor(240, 240, 240);

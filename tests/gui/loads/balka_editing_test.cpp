@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "drawings/geometry/types.h"
 #include "tests/gui/loads/balka_frame_fixture.h"
 
 namespace {
@@ -233,6 +234,59 @@ TEST_F(BalkaFrameTest, RoutedEventsGoThroughTheMainWindow) {
     EXPECT_EQ(routed,
               std::vector<std::string>({"BitBtn_AddClick", "PageControl_LoadChange", "BitBtn_DeleteZClick"}));
     EXPECT_EQ(frame.Model.Working.PointLoads.size(), 1u) << "the frame's handler ran";
+}
+
+}  // namespace
+
+namespace {
+
+// The picture of a case on its 70 × 56 image: 6 m at s = (70 - 60)/6 =
+// 5/3 px/m from x0 = 30 on the axis y0 = 28. Q = 10 kN at 3 m, at x = 35:
+// (56 - 30)/(2·10) = 1.3 px/kN, its tip at 28 - 13 = 15. q = 5 kN/m:
+// 26/(4·5) = 1.3 px per kN/m, the line at 28 - 6.5 → 21. n = 2 kN/m on
+// [0, 3]: 26/(7·2) px, its top at 28 - 3.71 → 24. Hinges at x = 30 and 40.
+TEST_F(BalkaFrameTest, TheCasePictureDrawsTheMemberSupportsAndLoads) {
+    gui::CanvasRecorder picture;
+    frame.Image1->Canvas().AttachRecorder(&picture);
+    frame.Draw_beam();
+    EXPECT_TRUE(picture.records.empty()) << "no member, no picture";
+
+    ApplyLength("6");
+    AddCase(1);
+    frame.RadioGroup_SupCount->SetItemIndex(1);
+    AddPoint("3", "10");
+    AddQ("0", "6", "5");
+    AddN("0", "3", "2");
+    frame.Draw_beam();
+    EXPECT_FALSE(frame.Image1->isVisible());
+    EXPECT_EQ(picture.Texts(), QStringList({"N=2", "Py=10", "q=5"}));
+    ASSERT_FALSE(picture.records.empty());
+    EXPECT_EQ(picture.records.front().op, gui::CanvasOp::FillRect);
+    EXPECT_EQ(picture.records.front().state.brushColour, drawings::clGray);
+
+    const auto polygons = picture.Of(gui::CanvasOp::Polygon);
+    ASSERT_EQ(polygons.size(), 3u) << "the region and two hinges";
+    EXPECT_EQ(polygons[0].state.brushColour, drawings::clGreen);
+    EXPECT_EQ(polygons[1].points.front(), QPoint(30, 28));
+    EXPECT_EQ(polygons[2].points.front(), QPoint(40, 28));
+    const auto circles = picture.Of(gui::CanvasOp::Ellipse);
+    ASSERT_EQ(circles.size(), 2u);
+    EXPECT_EQ(circles[0].points, std::vector<QPoint>({QPoint(27, 25), QPoint(33, 31)}));
+
+    const auto rectangles = picture.Of(gui::CanvasOp::Rectangle);
+    ASSERT_EQ(rectangles.size(), 1u);
+    EXPECT_EQ(rectangles[0].points, std::vector<QPoint>({QPoint(30, 24), QPoint(35, 28)}));
+    EXPECT_EQ(rectangles[0].state.brushColour, drawings::clSkyBlue);
+
+    bool pointArrow = false, qLine = false;
+    for (const gui::CanvasRecord& r : picture.Of(gui::CanvasOp::Polyline)) {
+        if (r.points.size() >= 2 && r.points[0] == QPoint(35, 28) && r.points[1] == QPoint(35, 15))
+            pointArrow = r.state.penColour == drawings::clMaroon;
+        if (r.points == std::vector<QPoint>({QPoint(30, 21), QPoint(40, 21)}))
+            qLine = r.state.penColour == drawings::clRed;
+    }
+    EXPECT_TRUE(pointArrow);
+    EXPECT_TRUE(qLine);
 }
 
 }  // namespace
