@@ -3,6 +3,7 @@
 // project unchanged, the recent list, the model name and the title.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -65,7 +66,8 @@ class ProjectFileTest : public run_test::RunWindowTest {
     ProjectFileTest() {
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '_');
-        dir = fs::path(::testing::TempDir()) / ("project_file_" + name);
+        // The process id keeps test runs of other checkouts on this machine apart.
+        dir = fs::path(::testing::TempDir()) / ("project_file_" + std::to_string(::getpid()) + "_" + name);
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
