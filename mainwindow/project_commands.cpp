@@ -190,9 +190,8 @@ void TSelectProfilSectForm::OpenProject(int mode, const QString& recentPath) {
         if (!chosen) return;
         path = *chosen;
     } else if (mode == 1) {
-        // The command line holds one path in quotation marks.
-        const QString line = gui::ToQ(startup::RawCommandLine);
-        path = line.size() >= 2 ? line.mid(1, line.size() - 2) : QString();
+        // The first argument of the command line.
+        path = gui::ToQ(startup::CommandLinePath(startup::RawCommandLine));
     } else {
         path = recentPath;
     }

@@ -168,6 +168,7 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
     NHelpCapt->OnClick = [this] { NHelpCaptClick(); };
     NExample->OnClick = [this] { NExampleClick(); };
     NRefProg->OnClick = [this] { NRefProgClick(); };
+    Hooks.OpenProjectFromCommandLine = [this] { OpenProject(1); };
     BindInputHandlers();
     BindSectionHandlers();
     BindProjectHandlers();

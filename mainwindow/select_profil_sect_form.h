@@ -142,6 +142,11 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void FormCreate();
     void FormShow();
     void FormDestroy();
+    // Closing the window: whether it may close, after the question about
+    // unsaved changes (a project that was to be saved and was not keeps it
+    // open).
+    void FormCloseQuery(bool& CanClose);
+    bool CheckModified();
     bool FormShown() const { return formShown_; }
 
     // --- Handlers ------------------------------------------------------------
@@ -592,6 +597,7 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // Shows the manual of that file name from the program's folder.

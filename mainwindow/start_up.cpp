@@ -184,6 +184,10 @@ void TSelectProfilSectForm::FormShow() {
     RadioGroup_Loads->SetItemIndex(0);
     PageControl_Data->SetActivePage(TabSheet_Common);
 
-    if (!startup::RawCommandLine.empty() && Hooks.OpenProjectFromCommandLine)
-        Hooks.OpenProjectFromCommandLine();
+    // The project named on the command line. New's steps come first, so that
+    // a file that cannot be opened leaves New's project.
+    if (!startup::RawCommandLine.empty()) {
+        NewProject();
+        if (Hooks.OpenProjectFromCommandLine) Hooks.OpenProjectFromCommandLine();
+    }
 }

@@ -27,6 +27,7 @@
 #include "mainwindow/weld_param_form.h"
 #include "sectiondata/common/messages.h"
 #include "tests/gui/support/fake_services.h"
+#include "tests/support/scripted_message_boxes.h"
 
 namespace {
 
@@ -530,11 +531,17 @@ TEST_F(MainWindowTest, FirstShowingRunsOnce) {
     EXPECT_EQ(w.PageControl_Data->ActivePage(), w.TabSheet_KonstrParam);
 }
 
+// A click on "Выход" closes the window once the user has said so.
 TEST_F(MainWindowTest, ExitButtonClosesTheWindow) {
+    testing_support::ScriptedMessageBoxes boxes;
     Window w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.State.ProjectModified = 0;
+    boxes.Expect("Закрыть текущий проект?", " ", platform::kMbYesNo | platform::kMbIconQuestion,
+                 platform::kIdYes);
     QTest::mouseClick(w.BitBtnExit, Qt::LeftButton);
+    boxes.VerifyAllShown();
     EXPECT_FALSE(w.isVisible());
 }
 
