@@ -1,10 +1,11 @@
 #include "mainwindow/add_limit_form.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <tuple>
 
+#include "mainwindow/reference_tables.h"
 #include "platform/core/number_text.h"
 #include "platform/qt/text.h"
 #include "sectiondata/common/number_input.h"
@@ -27,15 +28,8 @@ TAdd_LimitForm::TAdd_LimitForm(QWidget* parent) : gui::Form(parent) {
     fields->addWidget(ComboBox_Delta_lim, 1, 1);
     outer->addLayout(fields);
 
-    auto* buttons = new QHBoxLayout;
-    BitBtn_Apply = new gui::Button("Применить");
-    BitBtn_Close = new gui::Button("Выход");
-    BitBtn_Apply->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    BitBtn_Close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn_Apply);
-    buttons->addWidget(BitBtn_Close);
-    outer->addLayout(buttons);
+    std::tie(BitBtn_Apply, BitBtn_Close) =
+        mainwindow::AddButtonRow(*outer, "Применить", "Выход", QStyle::SP_DialogCloseButton);
     setFixedSize(sizeHint());
 
     OnShow = [this] { FormShow(); };

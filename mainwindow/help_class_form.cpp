@@ -1,10 +1,9 @@
 #include "mainwindow/help_class_form.h"
 
-#include <QHBoxLayout>
-#include <QStyle>
 #include <QVBoxLayout>
+#include <tuple>
 
-#include "mainwindow/reference_cells.h"
+#include "mainwindow/reference_tables.h"
 #include "platform/core/message_box.h"
 
 THelpClassForm* HelpClassForm = nullptr;
@@ -48,15 +47,7 @@ THelpClassForm::THelpClassForm(QWidget* parent) : gui::Form(parent) {
     StringGrid_class->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(StringGrid_class);
 
-    auto* buttons = new QHBoxLayout;
-    BitBtnApply = new gui::Button("Принять");
-    BitBtnCancel = new gui::Button("Отменить");
-    BitBtnApply->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    BitBtnCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtnApply);
-    buttons->addWidget(BitBtnCancel);
-    outer->addLayout(buttons);
+    std::tie(BitBtnApply, BitBtnCancel) = mainwindow::AddButtonRow(*outer, "Принять", "Отменить");
     setFixedSize(sizeHint());
 
     OnShow = [this] { FormShow(); };

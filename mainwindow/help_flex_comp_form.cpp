@@ -1,11 +1,10 @@
 #include "mainwindow/help_flex_comp_form.h"
 
-#include <QHBoxLayout>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <array>
+#include <tuple>
 
-#include "mainwindow/reference_cells.h"
+#include "mainwindow/reference_tables.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_text.h"
 #include "platform/qt/text.h"
@@ -57,8 +56,7 @@ const std::array<FlexCompRow, 11> kRows = {{
      150, 0},
 }};
 
-constexpr int kColWidths[3] = {61, 833, 117};
-const char* const kTitles[3] = {" Номер", "                        Элементы конструкций", " Коэффициент λu"};
+const QStringList kTitles = {" Номер", "                        Элементы конструкций", " Коэффициент λu"};
 
 QString Number(double x) {
     return gui::ToQ(platform::FormatShortest(x));
@@ -84,37 +82,13 @@ THelp_FlexCompForm::THelp_FlexCompForm(QWidget* parent) : gui::Form(parent) {
     StringGrid_FlexComp->SetNumberColumn(false);
     StringGrid_FlexComp->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid_FlexComp->setSelectionMode(QAbstractItemView::SingleSelection);
-    int width = 4;
-    for (int col = 0; col < 3; ++col) {
-        StringGrid_FlexComp->SetColWidth(col, kColWidths[col]);
-        width += kColWidths[col];
-    }
-    StringGrid_FlexComp->setRowHeight(0, 49);
-    int height = 4 + 49;
-    std::vector<mainwindow::CellText> cells;
-    for (int col = 0; col < 3; ++col) cells.push_back({kTitles[col], kColWidths[col], 49});
-    for (std::size_t i = 0; i < kRows.size(); ++i) {
-        const int h = mainwindow::WrappedRowHeight(kRows[i].text, 140, 20);
-        StringGrid_FlexComp->setRowHeight(static_cast<int>(i) + 1, h);
-        height += h;
-        cells.push_back({kRows[i].text, kColWidths[1], h});
-        cells.push_back({LimitText(kRows[i]), kColWidths[2], h});
-    }
-    StringGrid_FlexComp->setFont(mainwindow::NamedFont("Times New Roman", QFont::Serif, 13, cells));
-    StringGrid_FlexComp->setFixedSize(width, height);
-    StringGrid_FlexComp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGrid_FlexComp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QStringList texts;
+    for (const FlexCompRow& r : kRows) texts << r.text;
+    mainwindow::LayOutTable(*StringGrid_FlexComp, {{61, 833, 117}, 49, 1, 140, 20}, kTitles, texts,
+                            "Times New Roman", QFont::Serif);
     outer->addWidget(StringGrid_FlexComp);
 
-    auto* buttons = new QHBoxLayout;
-    ButtonApp = new gui::Button("Принять");
-    BitBtnCancel = new gui::Button("Отменить");
-    ButtonApp->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    BitBtnCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    buttons->addStretch(1);
-    buttons->addWidget(ButtonApp);
-    buttons->addWidget(BitBtnCancel);
-    outer->addLayout(buttons);
+    std::tie(ButtonApp, BitBtnCancel) = mainwindow::AddButtonRow(*outer, "Принять", "Отменить");
     setFixedSize(sizeHint());
 
     OnShow = [this] { FormShow(); };
@@ -137,7 +111,7 @@ void THelp_FlexCompForm::FormShow() {
     FlexA = 0;
     FlexB = 0;
     gui::StringGrid& g = *StringGrid_FlexComp;
-    for (int col = 0; col < 3; ++col) g.SetCell(col, 0, kTitles[col]);
+    for (int col = 0; col < kTitles.size(); ++col) g.SetCell(col, 0, kTitles[col]);
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         g.SetCell(0, row, kRows[i].number);

@@ -1,11 +1,10 @@
 #include "mainwindow/help_flex_tens_form.h"
 
-#include <QHBoxLayout>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <array>
+#include <tuple>
 
-#include "mainwindow/reference_cells.h"
+#include "mainwindow/reference_tables.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_text.h"
 #include "platform/qt/text.h"
@@ -63,10 +62,9 @@ const QStringList kNotes = {
     "   с учетом коэффициентов динамичности по СП 20.13330.",
 };
 
-constexpr int kColWidths[5] = {61, 541, 163, 88, 125};
-const char* const kTitles[5] = {" Номер", "                                    Элементы конструкций",
-                                " динамических, приложенных непосредственно к конструкции", " статических",
-                                " от кранов (см. прим. 4) и железнодорожных составов"};
+const QStringList kTitles = {" Номер", "                                    Элементы конструкций",
+                             " динамических, приложенных непосредственно к конструкции", " статических",
+                             " от кранов (см. прим. 4) и железнодорожных составов"};
 
 }  // namespace
 
@@ -82,25 +80,10 @@ THelp_FlexTensForm::THelp_FlexTensForm(QWidget* parent) : gui::Form(parent) {
     StringGrid_FlexTens = new gui::StringGrid(5, 1 + static_cast<int>(kRows.size()));
     StringGrid_FlexTens->SetNumberColumn(false);
     StringGrid_FlexTens->setSelectionMode(QAbstractItemView::SingleSelection);
-    int width = 4;
-    for (int col = 0; col < 5; ++col) {
-        StringGrid_FlexTens->SetColWidth(col, kColWidths[col]);
-        width += kColWidths[col];
-    }
-    StringGrid_FlexTens->setRowHeight(0, 48);
-    int height = 4 + 48;
-    std::vector<mainwindow::CellText> cells;
-    for (int col = 0; col < 5; ++col) cells.push_back({kTitles[col], kColWidths[col], 48});
-    for (std::size_t i = 0; i < kRows.size(); ++i) {
-        const int h = mainwindow::WrappedRowHeight(kRows[i].text, 130, 24);
-        StringGrid_FlexTens->setRowHeight(static_cast<int>(i) + 1, h);
-        height += h;
-        cells.push_back({kRows[i].text, kColWidths[1], h});
-    }
-    StringGrid_FlexTens->setFont(mainwindow::NamedFont("Times New Roman", QFont::Serif, 13, cells));
-    StringGrid_FlexTens->setFixedSize(width, height);
-    StringGrid_FlexTens->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGrid_FlexTens->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QStringList texts;
+    for (const FlexTensRow& r : kRows) texts << r.text;
+    mainwindow::LayOutTable(*StringGrid_FlexTens, {{61, 541, 163, 88, 125}, 48, 1, 130, 24}, kTitles, texts,
+                            "Times New Roman", QFont::Serif);
     outer->addWidget(StringGrid_FlexTens);
 
     ListBox1 = new gui::ListBox;
@@ -109,18 +92,10 @@ THelp_FlexTensForm::THelp_FlexTensForm(QWidget* parent) : gui::Form(parent) {
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->setFixedHeight(ListBox1->sizeHintForRow(0) * static_cast<int>(kNotes.size()) + 6);
-    ListBox1->setFixedWidth(width);
+    ListBox1->setFixedWidth(StringGrid_FlexTens->width());
     outer->addWidget(ListBox1);
 
-    auto* buttons = new QHBoxLayout;
-    BitBtn_Apply = new gui::Button("Принять");
-    BitBtnCancel = new gui::Button("Отменить");
-    BitBtn_Apply->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    BitBtnCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn_Apply);
-    buttons->addWidget(BitBtnCancel);
-    outer->addLayout(buttons);
+    std::tie(BitBtn_Apply, BitBtnCancel) = mainwindow::AddButtonRow(*outer, "Принять", "Отменить");
     setFixedSize(sizeHint());
 
     OnShow = [this] { FormShow(); };
@@ -145,7 +120,7 @@ void THelp_FlexTensForm::FormShow() {
 void THelp_FlexTensForm::Fill_Grid() {
     FlexTensValue = 0;
     gui::StringGrid& g = *StringGrid_FlexTens;
-    for (int col = 0; col < 5; ++col) g.SetCell(col, 0, kTitles[col]);
+    for (int col = 0; col < kTitles.size(); ++col) g.SetCell(col, 0, kTitles[col]);
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         g.SetCell(0, row, kRows[i].number);

@@ -1,12 +1,16 @@
-#include "mainwindow/reference_cells.h"
+#include "mainwindow/reference_tables.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
 #include <QWidget>
 #include <algorithm>
+
+#include "platform/qt/controls.h"
+#include "platform/qt/string_grid.h"
 
 namespace mainwindow {
 
@@ -52,6 +56,45 @@ QFont NamedFont(const QString& family, QFont::StyleHint hint, int largest, const
         if (fits) break;
     }
     return font;
+}
+
+void LayOutTable(gui::StringGrid& grid, const TableLayout& layout, const QStringList& titles,
+                 const QStringList& texts, const QString& family, QFont::StyleHint hint) {
+    std::vector<CellText> cells;
+    int width = 4;  // the grid's frame
+    for (std::size_t col = 0; col < layout.widths.size(); ++col) {
+        grid.SetColWidth(static_cast<int>(col), layout.widths[col]);
+        width += layout.widths[col];
+        if (col < static_cast<std::size_t>(titles.size()))
+            cells.push_back({titles[static_cast<int>(col)], layout.widths[col], layout.titleHeight});
+    }
+    grid.setRowHeight(0, layout.titleHeight);
+    int height = 4 + layout.titleHeight;
+    const int textWidth = layout.widths[static_cast<std::size_t>(layout.textColumn)];
+    for (int i = 0; i < texts.size(); ++i) {
+        const int h = WrappedRowHeight(texts[i], layout.charsPerLine, layout.lineHeight);
+        grid.setRowHeight(i + 1, h);
+        height += h;
+        cells.push_back({texts[i], textWidth, h});
+    }
+    grid.setFont(NamedFont(family, hint, 13, cells));
+    grid.setFixedSize(width, height);
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+std::pair<gui::Button*, gui::Button*> AddButtonRow(QBoxLayout& outer, const QString& accept,
+                                                   const QString& cancel, QStyle::StandardPixmap cancelIcon) {
+    auto* row = new QHBoxLayout;
+    auto* yes = new gui::Button(accept);
+    auto* no = new gui::Button(cancel);
+    yes->setIcon(yes->style()->standardIcon(QStyle::SP_DialogApplyButton));
+    no->setIcon(no->style()->standardIcon(cancelIcon));
+    row->addStretch(1);
+    row->addWidget(yes);
+    row->addWidget(no);
+    outer.addLayout(row);
+    return {yes, no};
 }
 
 }  // namespace mainwindow
