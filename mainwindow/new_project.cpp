@@ -101,6 +101,9 @@ void TSelectProfilSectForm::ResetToNewProject() {
     PageControl_Data->SetActivePage(TabSheet_Common);
     PageControl_Dvutavr->SetActivePage(TabSheet_GOST);
     PageControl_DvutavrChange();
+    // The kind and series handlers above mark the project as changed; a new
+    // project has nothing to save until the user changes it.
+    State.ProjectModified = 0;
 }
 
 void TSelectProfilSectForm::NNewClick() {

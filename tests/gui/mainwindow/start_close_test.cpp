@@ -182,6 +182,18 @@ TEST_P(CloseTest, ClosesOnlyWhenNothingIsLost) {
 INSTANTIATE_TEST_SUITE_P(Answers, CloseTest, testing::ValuesIn(kCloseCases),
                          [](const testing::TestParamInfo<CloseCase>& i) { return std::string(i.param.name); });
 
+// A window just started holds New's project, which has nothing to save: closing
+// it asks only whether to close, and New from the menu leaves it unmodified too.
+TEST_F(StartCloseTest, ANewProjectHasNothingToSave) {
+    Start(w);
+    EXPECT_EQ(w.State.ProjectModified, 0);
+    w.NNewClick();
+    EXPECT_EQ(w.State.ProjectModified, 0);
+    boxes.Expect(kCloseProject, " ", kAskYesNo, kIdYes);
+    EXPECT_TRUE(w.close());
+    boxes.VerifyAllShown();
+}
+
 // The close box, the button "Выход" and the menu item "Выход" all ask.
 TEST_F(StartCloseTest, EveryWayOutAsks) {
     Start(w);
