@@ -1248,6 +1248,10 @@ void LoadFrameCore::CSpinEditLineWidthChange() {
                         ResultPage->Selection);
 }
 
+void LoadFrameCore::ComboBoxKoeffChange() {
+    CSpinEditLineWidthChange();
+}
+
 void LoadFrameCore::BitBtn_InsertClick() {
     LoadDataFromGrid_param();
 }

@@ -142,7 +142,10 @@ class LoadFrameCore : public QFrame {
     // result page shows its curves.
     int CalculateExecute(int caseIndex);
     void ListBox1Click();
+    // Both redraw the chart with its remembered selection (the line width
+    // applies then); no control is bound to either.
     void CSpinEditLineWidthChange();
+    void ComboBoxKoeffChange();
     // Reads the current table back (bound to no control).
     void BitBtn_InsertClick();
     // Saves the result chart as an SVG picture under the first free name

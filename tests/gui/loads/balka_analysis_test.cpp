@@ -120,6 +120,16 @@ TEST_F(BalkaAnalysisTest, TheResultPageShowsCasesAndCombinations) {
     EXPECT_EQ(curves().MinAt[loads::kResultMy], 3000);
     EXPECT_EQ(curves().Max[loads::kResultMy], 7850);
 
+    // A new line width waits for the next drawing, which the unbound
+    // handlers make.
+    frame.ResultPage->CSpinEditLineWidth->setValue(5);
+    EXPECT_EQ(frame.ResultPage->Chart1->SeriesWidth(0), 2);
+    frame.CSpinEditLineWidthChange();
+    EXPECT_EQ(frame.ResultPage->Chart1->SeriesWidth(0), 5);
+    frame.ResultPage->CSpinEditLineWidth->setValue(7);
+    frame.ComboBoxKoeffChange();
+    EXPECT_EQ(frame.ResultPage->Chart1->SeriesWidth(0), 7);
+
     ChooseResult(1);
     EXPECT_EQ(frame.Model.CurrentCase, 1);
     EXPECT_EQ(frame.ComboBox_num_zagr->ItemIndex(), 1);

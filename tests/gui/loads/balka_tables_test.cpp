@@ -164,6 +164,19 @@ TEST_F(BalkaTablesTest, TheStoresCapacityIsKeptRowByRow) {
     EXPECT_EQ(frame.Put_beam_data(), 0);
 }
 
+TEST_F(BalkaTablesTest, AHundredAndFirstSupportIsRefused) {
+    for (int i = 0; i < 100; ++i) AddSupport(QString::number(0.05 * i), false, true, false);
+    boxes.Expect("Нарушение программного ограничения. Количество опор превысило 100", " ", kErrorBox);
+    AddSupport("5.5", false, true, false);
+    boxes.VerifyAllShown();
+    EXPECT_EQ(frame.StringGrid_Constr->RowCount(), 101);
+    EXPECT_EQ(frame.Model.Supports.size(), 100u);
+    // One at a position taken replaces that support.
+    boxes.Expect("В модели уже есть опора в позиции 0.05. Заместить?", " ", kQuestionBox, platform::kIdYes);
+    AddSupport("0.05", true, true, false);
+    EXPECT_EQ(frame.Model.Supports[1].TX, 1e30);
+}
+
 TEST_F(BalkaTablesTest, ARowSelectedIsCopiedIntoTheFields) {
     frame.ConfigForm_profil(4);
     AddQ("1", "4", "2", 3, "35");
