@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawings/design_force_symbols.h"
 #include "drawings/geometry/symbols.h"
 #include "drawings/geometry/view.h"
 #include "drawings/member_views.h"
@@ -105,93 +106,19 @@ void TDraw_RSU_Frame::Draw_load() {
         RsuLoad[5] = 0;
     }
 
-    double xc = 0, yc = 0, Ld = 0, s = 0, x0 = 0, y0 = 0;
+    double xc = 0, yc = 0, Ld = 0;
     Get_view_origin(xc, yc, Ld);
-    GetViewScale(s, x0, y0);
-    const double N = RsuLoad[0], Qz = RsuLoad[2] + AddShear, Qy = RsuLoad[4];
-    const double Fmax = std::max({0.0, std::fabs(N), std::fabs(Qz), std::fabs(Qy)});
-    const double w = Ld / 30, l = Ld / 6;
-
-    Pc_SetPenWidth(image, 1);
-    Pc_SetBrushStyle(image, 1);
-
-    const double q = RsuLoad[5];
-    if (q != 0) {
-        Pc_SetPenColor(image, clPurple);
-        Pc_SetBrushStyle(image, 1);
-        // One eighth of the member's drawn length high.
-        const double kq = Ld * s / (8 * std::fabs(q));
-        const double yq = QyPlace == 0 ? yc - SectHeight / 2 : (QyPlace == 1 ? yc + SectHeight / 2 : yc);
-        std::array<Point3d, 2> P = {Point3d{xc, yq, 0}, Point3d{xc, yq, Ld}};
-        ProjectSegment3d(P);
-        // One arrow about every 20 px.
-        const int K = std::max(std::abs(ToPixel((P[0].x - P[1].x) / 20)), 1);
-        const float dx = static_cast<float>((P[0].x - P[1].x) / K);
-        const float dy = static_cast<float>((P[0].y - P[1].y) / K);
-        const TPoint A{ToPixel(P[0].x), ToPixel(P[0].y)};
-        const TPoint B{A.X, ToPixel(A.Y - q * kq)};
-        TPoint D = B;
-        for (int j = 0; j <= K; ++j) {
-            const TPoint C{ToPixel(A.X - j * static_cast<double>(dx)),
-                           ToPixel(A.Y - j * static_cast<double>(dy))};
-            D = {C.X, ToPixel(C.Y - q * kq)};
-            Init_arrow(Arrow, {D.X, D.Y, C.X, C.Y}, 0, 10);
-            Calc_arrow(Arrow);
-            Pc_SetPenWidth(image, 1);
-            Pc_Polyline(image, Arrow.shaft, 2);
-            Pc_Polyline(image, Arrow.headPolygon, 3);  // an open head
-        }
-        Pc_Polyline(image, std::array<TPoint, 2>{B, D}, 1);  // the band's edge
-        Pc_Polyline(image, std::array<TPoint, 2>{A, TPoint{ToPixel(P[1].x), ToPixel(P[1].y)}},
-                    1);  // the face
-        Pc_SetBrushStyle(image, 0);
-        if (showValues)
-            Pc_TextOut(image, (A.X + D.X) / 2 + 20, (A.Y + D.Y) / 2 - 10,
-                       "qz =" + platform::FormatGeneral(q) + " кН/м");
-    }
-
-    // N along the member, Qz in the web's plane, Qy across it: at the far end
-    // in the positive direction, at the near end in the negative one.
-    struct Force {
-        double value;
-        TColor colour;
-        Direction dir;
-        int kind;
-    };
-    const Force forces[3] = {
-        {N, clRed, {0, 0, 1}, 0}, {Qz, clGreen, {0, 1, 0}, 1}, {Qy, clBlue, {1, 0, 0}, 2}};
-    for (const Force& f : forces) {
-        if (f.value == 0) continue;
-        Pc_SetPenColor(image, f.colour);
-        const double ratio = std::fabs(f.value) / Fmax;
-        std::array<Point3d, 9> pts{};
-        if (ForcePoints3d(f.value, f.dir, ratio, {xc, yc, Ld}, w, l, pts))
-            Draw_force3d(image, pts, f.value, showValues, f.kind, 0);
-        const Direction back = {-f.dir[0], -f.dir[1], -f.dir[2]};
-        if (ForcePoints3d(f.value, back, ratio, {xc, yc, 0}, w, l, pts))
-            Draw_force3d(image, pts, f.value, showValues, f.kind, 0);
-    }
-    Pc_SetPenWidth(image, 1);
-
-    struct Moment {
-        double value;
-        TColor colour;
-        Direction axis;
-    };
-    const Moment moments[2] = {{RsuLoad[1] + AddMoment, clBlue, {1, 0, 0}}, {RsuLoad[3], clGreen, {0, 1, 0}}};
-    for (const Moment& m : moments) {
-        if (m.value == 0) continue;
-        Pc_SetPenColor(image, m.colour);
-        Pc_SetBrushColor(image, m.colour);
-        std::array<Point3d, 20> pts{};
-        if (MomentPoints3d(m.value, m.axis, {xc, yc, Ld}, pts, Ld))
-            Draw_moment3d(image, pts, m.value, showValues);
-        const Direction back = {-m.axis[0], -m.axis[1], -m.axis[2]};
-        if (MomentPoints3d(m.value, back, {xc, yc, 0}, pts, Ld))
-            Draw_moment3d(image, pts, m.value, showValues);
-    }
-    Pc_SetPenWidth(image, 1);
-    Pc_SetPenColor(image, clBlack);
+    DesignForceRow row;
+    row.N = RsuLoad[0];
+    row.Qz = RsuLoad[2] + AddShear;
+    row.Qy = RsuLoad[4];
+    row.My = RsuLoad[1] + AddMoment;
+    row.Mz = RsuLoad[3];
+    row.q = RsuLoad[5];
+    row.bandY = QyPlace == 0 ? yc - SectHeight / 2 : (QyPlace == 1 ? yc + SectHeight / 2 : yc);
+    row.label = "qz =";
+    row.showValues = showValues;
+    DrawDesignForceRow(image, Arrow, row);
 }
 
 void TDraw_RSU_Frame::Draw_beam0(bool showAxes) {

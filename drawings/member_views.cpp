@@ -21,12 +21,6 @@ namespace {
 constexpr std::array<std::uint8_t, 3> kViewFlip = {1, 0, 1};
 constexpr int kViewSubKind = 2;
 
-// The arrow record of the tripod and the moment symbol.
-ArrowShape& ViewArrow() {
-    static ArrowShape arrow;
-    return arrow;
-}
-
 // The picture being drawn: its size and the projection of the member.
 struct ViewFrame {
     gui::Image& image;
@@ -114,10 +108,7 @@ double DrawnLength(double realLength, double lengthFactor, double extent) {
 // The root radius r of the record's catalogue row (0 when the record is no
 // row of a rolled series).
 double RootRadius(const SectionRecord& s) {
-    if (!sectiondata::TStandartProfil::IsRolledSeries(s.group)) return 0;
-    sectiondata::TStandartProfil& cat = Draw3dCatalogue();
-    if (!(cat.RolledLoaded() && cat.Series == s.group)) cat.SetProfil(s.group);
-    const double* row = cat.GetRow(s.index);
+    const double* row = Draw3dCatalogueRow(s);
     return row ? row[sectiondata::kColR] : 0;
 }
 
@@ -173,6 +164,18 @@ std::string ValueText(double value) {
 sectiondata::TStandartProfil& Draw3dCatalogue() {
     static sectiondata::TStandartProfil catalogue;
     return catalogue;
+}
+
+const double* Draw3dCatalogueRow(const SectionRecord& s) {
+    if (!sectiondata::TStandartProfil::IsRolledSeries(s.group)) return nullptr;
+    sectiondata::TStandartProfil& cat = Draw3dCatalogue();
+    if (!(cat.RolledLoaded() && cat.Series == s.group)) cat.SetProfil(s.group);
+    return cat.GetRow(s.index);
+}
+
+ArrowShape& ViewArrow() {
+    static ArrowShape arrow;
+    return arrow;
 }
 
 void Fill_face(gui::Image& image, const TPoint* nearPoints, const TPoint* farPoints, int i, int j,

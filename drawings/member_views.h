@@ -8,6 +8,7 @@
 // the symbols drawn on it afterwards.
 #include <array>
 
+#include "drawings/geometry/arrow.h"
 #include "drawings/geometry/symbols.h"
 #include "drawings/geometry/types.h"
 #include "platform/qt/image.h"
@@ -21,6 +22,11 @@ using sectiondata::SectionRecord;
 // The views' own catalogue object: the rolled views read the root radius of
 // the section's row from it.
 sectiondata::TStandartProfil& Draw3dCatalogue();
+// The catalogue row of a rolled record (its series loaded into
+// Draw3dCatalogue when another one is there); null for no rolled row.
+const double* Draw3dCatalogueRow(const SectionRecord& section);
+// The arrow record of the axis tripods and crosses and of the moment symbol.
+ArrowShape& ViewArrow();
 
 // Rolled I-beam; perforated: its web expanded (section.hw already k times
 // the parent's), angle in degrees. realLength in m (0: lengthFactor x hw).
