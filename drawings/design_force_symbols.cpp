@@ -24,7 +24,8 @@ void DrawTransverseBand(gui::Image& image, ArrowShape& arrow, const std::array<P
     const TPoint B{A.X, ToPixel(A.Y - q1 * kq)};
     TPoint D = B;
     for (int j = 0; j <= K; ++j) {
-        const TPoint C{ToPixel(A.X - j * static_cast<double>(dx)), ToPixel(A.Y - j * static_cast<double>(dy))};
+        const TPoint C{ToPixel(A.X - j * static_cast<double>(dx)),
+                       ToPixel(A.Y - j * static_cast<double>(dy))};
         D = {C.X, ToPixel(C.Y - (q1 - j * static_cast<double>(dq)) * kq)};
         Init_arrow(arrow, {D.X, D.Y, C.X, C.Y}, 0, 10);
         Calc_arrow(arrow);

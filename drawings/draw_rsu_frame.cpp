@@ -69,13 +69,7 @@ void TDraw_RSU_Frame::SetShowList(const QStringList& items, const std::vector<bo
 }
 
 void TDraw_RSU_Frame::ClearPicture() {
-    gui::Image& image = *Image1;
-    int W = 0, H = 0;
-    TargetSize(image, W, H);
-    Pc_SetPenColor(image, clBlack);
-    Pc_SetBrushColor(image, clWhite);
-    Pc_FillRect(image, {0, 0, W, H});
-    if (gui::Canvas* c = SelectCanvas(image)) c->Rectangle(0, 0, W, H);
+    ClearTargetPicture(*Image1);
 }
 
 void TDraw_RSU_Frame::CheckBox_CentrClick() {
@@ -161,15 +155,5 @@ void TDraw_RSU_Frame::Draw_beam0(bool showAxes) {
 }
 
 void TDraw_RSU_Frame::Shtrih(TRect segment, float step, float dirX, float dirY) {
-    // A step below 1 would never advance.
-    if (!(step >= 1)) return;
-    const double x1 = ToPixel(segment.Left), y1 = ToPixel(segment.Top);
-    const double x2 = ToPixel(segment.Right), y2 = ToPixel(segment.Bottom);
-    const double D = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
-    for (double t = 0; t < D; t = std::trunc(t + step)) {
-        const TPoint P{ToPixel(t * (x2 - x1) / D + x1), ToPixel(t * (y2 - y1) / D + y1)};
-        const TPoint E{ToPixel(P.X + static_cast<double>(step) * dirX),
-                       ToPixel(P.Y + static_cast<double>(step) * dirY)};
-        Pc_Polygon(*Image1, std::array<TPoint, 2>{P, E}, 1);
-    }
+    DrawHatching(*Image1, segment, step, dirX, dirY);
 }

@@ -13,10 +13,13 @@
 #include <QLabel>
 #include <QStringList>
 #include <array>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "drawings/geometry/arrow.h"
 #include "drawings/geometry/types.h"
+#include "loads/model/load_records.h"
 #include "platform/qt/check_list_box.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/image.h"
@@ -78,12 +81,43 @@ class TDraw_RSU_Frame : public QFrame {
     // Bottom), each step * (dirX, dirY) long. A step below 1 draws nothing.
     void Shtrih(drawings::TRect segment, float step, float dirX, float dirY);
 
+    // The current load case of the beam model (positions in m, forces in kN,
+    // distributed loads in kN/m) over the member just drawn: its title,
+    // loads, supports, bracing and position marks as the check list says.
+    // `places` and `distances` (mm) belong to the q loads one by one.
+    // A side array shorter than its loads counts the rest as 0. A zero
+    // bracing step becomes the beam's length (BeamBracingSteps[0]).
+    void Draw_load_balka(int caseIndex, std::span<const loads::LinearRange> qLoads,
+                         std::span<const loads::LinearRange> nLoads,
+                         std::span<const loads::PointLoad> pointLoads,
+                         std::span<const loads::SupportRecord> supports, std::span<const std::int32_t> places,
+                         std::span<const double> distances);
+    // The same for the rack model, with the eccentricities (mm) of its n
+    // loads and point loads. It first sets BeamLength to RackHeight and
+    // BeamBracingSteps[0] to 0.
+    void Draw_load_rack(int caseIndex, std::span<const loads::LinearRange> qLoads,
+                        std::span<const loads::LinearRange> nLoads,
+                        std::span<const loads::PointLoad> pointLoads,
+                        std::span<const loads::SupportRecord> supports,
+                        std::span<const double> nEccentricities, std::span<const double> pointEccentricities);
+
     // The entries of the check list with their checks, its width, and whether
     // the real-scale box is shown (the source of the design forces decides).
     void SetShowList(const QStringList& items, const std::vector<bool>& checked, int width,
                      bool realScaleVisible);
     // The picture emptied to its white framed field.
     void ClearPicture();
+
+  private:
+    struct LoadCaseArrays {
+        int caseIndex = 0;
+        std::span<const loads::LinearRange> qLoads, nLoads;
+        std::span<const loads::PointLoad> pointLoads;
+        std::span<const loads::SupportRecord> supports;
+        std::span<const std::int32_t> places;
+        std::span<const double> distances, nEccentricities, pointEccentricities;
+    };
+    struct LoadCasePicture;
 };
 
 namespace drawings {

@@ -33,10 +33,7 @@ struct ViewFrame {
 ViewFrame BeginView(gui::Image& image, int viewType) {
     ViewFrame f{image};
     TargetSize(image, f.W, f.H);
-    Pc_SetPenColor(image, clBlack);
-    Pc_SetBrushColor(image, clWhite);
-    Pc_FillRect(image, {0, 0, f.W, f.H});
-    if (gui::Canvas* c = SelectCanvas(image)) c->Rectangle(0, 0, f.W, f.H);
+    ClearTargetPicture(image);
     double distance = 0;
     SetView(f.M, distance, viewType, kViewFlip, kViewSubKind);
     return f;

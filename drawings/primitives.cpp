@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -116,6 +117,28 @@ void Pc_DimLineValue(gui::Image& image, int x1, int y1, int x2, int y2, int vert
 void Pc_DimLineValue1(gui::Image& image, int x1, int y1, int x2, int y2, int vertical, int side, double value,
                       int digits) {
     Pc_DimLineValue(image, x1, y1, x2, y2, vertical, side, value, digits, 0, 1);
+}
+
+void ClearTargetPicture(gui::Image& image) {
+    int W = 0, H = 0;
+    TargetSize(image, W, H);
+    Pc_SetPenColor(image, clBlack);
+    Pc_SetBrushColor(image, clWhite);
+    Pc_FillRect(image, {0, 0, W, H});
+    if (gui::Canvas* c = SelectCanvas(image)) c->Rectangle(0, 0, W, H);
+}
+
+void DrawHatching(gui::Image& image, TRect segment, float step, float dirX, float dirY) {
+    if (!(step >= 1)) return;
+    const double x1 = ToPixel(segment.Left), y1 = ToPixel(segment.Top);
+    const double x2 = ToPixel(segment.Right), y2 = ToPixel(segment.Bottom);
+    const double D = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+    for (double t = 0; t < D; t = std::trunc(t + step)) {
+        const TPoint P{ToPixel(t * (x2 - x1) / D + x1), ToPixel(t * (y2 - y1) / D + y1)};
+        const TPoint E{ToPixel(P.X + static_cast<double>(step) * dirX),
+                       ToPixel(P.Y + static_cast<double>(step) * dirY)};
+        Pc_Polygon(image, std::array<TPoint, 2>{P, E}, 1);
+    }
 }
 
 std::string DimValueText(double value, int digits) {

@@ -46,6 +46,16 @@ void Pc_DimLineValue(gui::Image& image, int x1, int y1, int x2, int y2, int vert
 void Pc_DimLineValue1(gui::Image& image, int x1, int y1, int x2, int y2, int vertical, int side, double value,
                       int digits);
 
+// The whole picture (the image's, or the report's while the report draws)
+// filled white and framed in black.
+void ClearTargetPicture(gui::Image& image);
+
+// Hatching strokes `step` apart along the segment (Left, Top)-(Right,
+// Bottom), each from its point to step * (dirX, dirY) beyond it, drawn as
+// two-point polygons. A step below 1 (which would never advance) draws
+// nothing.
+void DrawHatching(gui::Image& image, TRect segment, float step, float dirX, float dirY);
+
 // `value` in fixed notation with `digits` decimals after rounding to at most
 // six significant digits; an integer part of more than six digits gives the
 // exponent form. The user's decimal separator.

@@ -146,8 +146,8 @@ void PlainSketch(gui::Image& image, const SectionRecord& s, bool tee) {
 std::array<TPoint, 13> RoundedBox(double x, double y, double w, double h, double R) {
     const double A = common::RoundTo(R - R * std::cos(45 / 57.3), 0);
     const auto P = [&](double px, double py) { return TPoint{ToPixel(x + px), ToPixel(y + py)}; };
-    return {P(0, R),         P(0, h - R), P(A, h - A), P(R, h),     P(w - R, h), P(w - A, h - A), P(w, h - R),
-            P(w, R),         P(w - A, A), P(w - R, 0), P(R, 0),     P(A, A),     P(0, R)};
+    return {P(0, R), P(0, h - R), P(A, h - A), P(R, h), P(w - R, h), P(w - A, h - A), P(w, h - R),
+            P(w, R), P(w - A, A), P(w - R, 0), P(R, 0), P(A, A),     P(0, R)};
 }
 
 // Outer contour (width x height, radius r, mm) in grey and the inner one in
@@ -172,7 +172,8 @@ struct PerforFrame {
     int Y = 0, X = 0, XB = 0;
 };
 
-std::optional<PerforFrame> PerforFrameOf(const gui::Image& image, const SectionRecord& rec, double t, float s) {
+std::optional<PerforFrame> PerforFrameOf(const gui::Image& image, const SectionRecord& rec, double t,
+                                         float s) {
     const int W = Width(image), H = Height(image);
     PerforFrame f;
     f.s = s;
