@@ -93,14 +93,20 @@ bool TSelectProfilSectForm::LookUpSchemeSection(int row, mainwindow::SchemeSecti
                 out.lowerWidth = CurrentSection.b2;
                 return true;
             }
-            // The inputs of the perforated web serve this redraw only.
+            // The inputs of the perforated web serve this redraw only (the
+            // report's pictures take the run's values).
             double k = 0, angle = 0;
-            if (common::ParsePositive(gui::FromQ(Label_attit->text()), gui::FromQ(ComboBox_attit->Text()),
-                                      &k) != 0)
-                return false;
-            if (common::ParseRange(gui::FromQ(Label_alfa->text()), gui::FromQ(Edit_alfa->Text()), 40, 70,
-                                   &angle) != 0)
-                return false;
+            if (FixedSchemeInputs) {
+                k = FixedSchemeInputs->perforK;
+                angle = FixedSchemeInputs->perforAngle;
+            } else {
+                if (common::ParsePositive(gui::FromQ(Label_attit->text()), gui::FromQ(ComboBox_attit->Text()),
+                                          &k) != 0)
+                    return false;
+                if (common::ParseRange(gui::FromQ(Label_alfa->text()), gui::FromQ(Edit_alfa->Text()), 40, 70,
+                                       &angle) != 0)
+                    return false;
+            }
             const sectiondata::SectionRecord& s = CurrentSection;
             out.section = s;
             out.perforK = k;

@@ -2,8 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPainter>
-#include <QPixmap>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -80,10 +78,7 @@ TSect_Param_WeldFrame::TSect_Param_WeldFrame(sectiondata::SectionRecord*& sectio
     grid->addWidget(BitBtn_Apply, r, 0, 1, 2, Qt::AlignLeft);
     outer->addWidget(GroupBox1);
 
-    Image1 = new QLabel;
-    Image1->setMinimumSize(180, 180);
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    Image1 = new gui::Image(174, 214);
     outer->addWidget(Image1, 1);
 
     // Enter moves along the six dimensions; leaving one redraws the sketch.
@@ -100,14 +95,7 @@ TSect_Param_WeldFrame::TSect_Param_WeldFrame(sectiondata::SectionRecord*& sectio
 }
 
 void TSect_Param_WeldFrame::ClearImage() {
-    const QSize size = Image1->size().expandedTo(QSize(180, 180));
-    QPixmap picture(size);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
-    painter.end();
-    Image1->setPixmap(picture);
+    Image1->ClearFramed();
 }
 
 void TSect_Param_WeldFrame::Check_Original() {

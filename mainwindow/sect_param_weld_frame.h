@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/qt/controls.h"
+#include "platform/qt/image.h"
 #include "sectiondata/section_record.h"
 
 class TSect_Param_WeldFrame : public QFrame {
@@ -60,7 +61,7 @@ class TSect_Param_WeldFrame : public QFrame {
     gui::CheckBox* CheckBox_b2;
     QLabel* Label_kf_dvut;
     gui::Edit* Edit_kf_dvut;
-    QLabel* Image1;
+    gui::Image* Image1;
     gui::Button* BitBtn_Apply;
 
   private:

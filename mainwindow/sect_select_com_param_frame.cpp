@@ -2,8 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPainter>
-#include <QPixmap>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -51,11 +49,10 @@ gui::StringGrid* NewValueGrid(const QStringList& labels) {
     return grid;
 }
 
-QLabel* NewImage() {
-    auto* image = new QLabel;
-    image->setMinimumSize(150, 150);
-    image->setAlignment(Qt::AlignCenter);
-    image->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+// A sketch of its own size, empty until the section is drawn.
+gui::Image* NewImage(int width, int height) {
+    auto* image = new gui::Image(width, height);
+    image->ClearFramed();
     return image;
 }
 
@@ -119,7 +116,7 @@ TSectSelectCom_ParamFrame::TSectSelectCom_ParamFrame(SectionFrameLink& link, QWi
         StringGrid_B =
             NewValueGrid({"h, мм", "bf, мм", "tw, мм", "tf, мм", "A, cм2", "Iy, cм4", "iy, мм", "z0, мм"});
         row->addWidget(StringGrid_B, 0, Qt::AlignTop);
-        Image_stand = NewImage();
+        Image_stand = NewImage(150, 199);
         row->addWidget(Image_stand, 1);
     }
     // Tees.
@@ -153,7 +150,7 @@ TSectSelectCom_ParamFrame::TSectSelectCom_ParamFrame(SectionFrameLink& link, QWi
         StringGrid_Tavr =
             NewValueGrid({"h, мм", "bf, мм", "tw, мм", "tf, мм", "A, cм2", "Iy, cм4", "iy, мм", "z0, мм"});
         row->addWidget(StringGrid_Tavr, 0, Qt::AlignTop);
-        Image_tavr = NewImage();
+        Image_tavr = NewImage(165, 172);
         row->addWidget(Image_tavr, 1);
     }
     // Bent closed profiles.
@@ -168,7 +165,7 @@ TSectSelectCom_ParamFrame::TSectSelectCom_ParamFrame(SectionFrameLink& link, QWi
             ComboBox_h_b_square = NewSizeList();
             Label_t_square = new QLabel("t (мм)");
             ComboBox_t_square = NewSizeList();
-            Image_square = NewImage();
+            Image_square = NewImage(137, 161);
             g->addWidget(Label_h_b_square, 0, 0);
             g->addWidget(ComboBox_h_b_square, 0, 1);
             g->addWidget(Label_t_square, 1, 0);
@@ -183,7 +180,7 @@ TSectSelectCom_ParamFrame::TSectSelectCom_ParamFrame(SectionFrameLink& link, QWi
             ComboBox_t_rect = NewSizeList();
             RadioGroup_orient =
                 new gui::RadioGroup(" Направление оси Y  ", {"По короткой стороне", "По длинной стороне"}, 0);
-            Image_rect = NewImage();
+            Image_rect = NewImage(129, 161);
             g->addWidget(Label_h_b_rect, 0, 0);
             g->addWidget(ComboBox_h_b_rect, 0, 1);
             g->addWidget(Label_t_rect, 1, 0);
@@ -211,7 +208,7 @@ TSectSelectCom_ParamFrame::TSectSelectCom_ParamFrame(SectionFrameLink& link, QWi
         row->addLayout(g);
         StringGrid_Cyl = NewValueGrid({"D, мм", "t, мм", "A, cм2", "Iy, cм4", "Wy, см3"});
         row->addWidget(StringGrid_Cyl, 0, Qt::AlignTop);
-        Image_Cyl = NewImage();
+        Image_Cyl = NewImage(140, 140);
         row->addWidget(Image_Cyl, 1);
     }
 
@@ -277,15 +274,8 @@ void TSectSelectCom_ParamFrame::FillSizes(gui::ComboBox* sizes) {
     sizes->SetItems(names);
 }
 
-void TSectSelectCom_ParamFrame::ClearImage(QLabel* image) {
-    const QSize size = image->size().expandedTo(QSize(150, 150));
-    QPixmap picture(size);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
-    painter.end();
-    image->setPixmap(picture);
+void TSectSelectCom_ParamFrame::ClearImage(gui::Image* image) {
+    image->ClearFramed();
 }
 
 bool TSectSelectCom_ParamFrame::ShowTubeRow(int series, int size, int wall) {

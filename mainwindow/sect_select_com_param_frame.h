@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "platform/qt/controls.h"
+#include "platform/qt/image.h"
 #include "platform/qt/page_control.h"
 #include "platform/qt/string_grid.h"
 #include "sectiondata/section_record.h"
@@ -107,7 +108,7 @@ class TSectSelectCom_ParamFrame : public QFrame {
     QLabel* Label_profil;
     gui::ComboBox* ComboBox_profil;
     gui::StringGrid* StringGrid_B;
-    QLabel* Image_stand;
+    gui::Image* Image_stand;
 
     gui::PageControl* PageControl_Tavr;
     gui::TabSheet* TabSheet_Tavr_GOST;
@@ -117,7 +118,7 @@ class TSectSelectCom_ParamFrame : public QFrame {
     QLabel* Label_Tavr;
     gui::ComboBox* ComboBox_Tavr;
     gui::StringGrid* StringGrid_Tavr;
-    QLabel* Image_tavr;
+    gui::Image* Image_tavr;
 
     gui::PageControl* PageControl_Tube;
     gui::TabSheet* TabSheet_Square;
@@ -132,15 +133,15 @@ class TSectSelectCom_ParamFrame : public QFrame {
     gui::ComboBox* ComboBox_t_rect;
     gui::RadioGroup* RadioGroup_orient;
     gui::StringGrid* StringGrid_Tube;
-    QLabel* Image_square;
-    QLabel* Image_rect;
+    gui::Image* Image_square;
+    gui::Image* Image_rect;
 
     QLabel* Label_Cyl_D;
     gui::ComboBox* ComboBox_Cyl_D;
     QLabel* Label_Cyl_t;
     gui::ComboBox* ComboBox_Cyl_t;
     gui::StringGrid* StringGrid_Cyl;
-    QLabel* Image_Cyl;
+    gui::Image* Image_Cyl;
 
     gui::Button* Button_Apply;
     // Never shown.
@@ -161,7 +162,7 @@ class TSectSelectCom_ParamFrame : public QFrame {
     // The grid values of the tube row (size, wall) of the shape.
     bool ShowTubeRow(int series, int size, int wall);
     void FillRolledList(gui::ComboBox* list, int series);
-    void ClearImage(QLabel* image);
+    void ClearImage(gui::Image* image);
 
     sectiondata::TStandartProfil catalogue_;
     int rolledSeries_ = -1;  // series whose designations ComboBox_profil lists

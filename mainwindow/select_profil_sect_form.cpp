@@ -176,6 +176,7 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
     BindSchemeHandlers();
     // A new project resets the load models (the rack's joins it with its frame).
     Hooks.ResetLoadModels = [this] { BalkaLoadFrame1->InitBalka(); };
+    BindSketchHandlers();
 
     logSink_ = std::make_unique<gui::RichTextLogSink>(*RichEditOut);
     previousLogSink_ = platform::SetMessageLogSink(logSink_.get());
@@ -677,17 +678,12 @@ QWidget* TSelectProfilSectForm::BuildPerforatedPage() {
     inputs->setColumnStretch(3, 1);
     v->addLayout(inputs);
     auto* pictures = new QHBoxLayout;
-    Image_perfor = new QLabel;
-    Image_Balka = new QLabel;
-    for (QLabel* image : {Image_perfor, Image_Balka}) {
-        image->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        image->setAlignment(Qt::AlignCenter);
-        image->setMinimumSize(200, 200);
-        image->setBackgroundRole(QPalette::Base);
-        image->setAutoFillBackground(true);
-    }
-    pictures->addWidget(Image_perfor, 1);
-    pictures->addWidget(Image_Balka, 3);
+    // The section and the side view share one scale and one height.
+    Image_perfor = new gui::Image(194, 304);
+    Image_Balka = new gui::Image(530, 304);
+    pictures->addWidget(Image_perfor, 0, Qt::AlignTop);
+    pictures->addWidget(Image_Balka, 0, Qt::AlignTop);
+    pictures->addStretch(1);
     v->addLayout(pictures, 1);
     return page;
 }

@@ -27,6 +27,7 @@
 #include "mainwindow/sect_param_weld_frame.h"
 #include "mainwindow/sect_select_com_param_frame.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/image.h"
 #include "platform/qt/page_control.h"
 #include "platform/qt/rich_text.h"
 #include "platform/qt/string_grid.h"
@@ -39,6 +40,7 @@
 #include "sectiondata/section_record.h"
 
 class TDraw_RSU_Frame;
+class TDrawRSUForm;
 namespace mainwindow {
 struct SchemeSection;
 }
@@ -118,6 +120,16 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
         std::function<bool()> RsuWindowShowsStresses;
         std::function<void()> BitBtn_EpurClick;
         std::function<void(const std::array<double, 6>& forces, int mode)> ShowDesignForces;
+        // The stress diagram of the upper and lower fibre stresses (MPa) in
+        // the design-force window, shown when it is hidden (bound with the
+        // window; the stress command calls it).
+        std::function<void(double sigmaTop, double sigmaBottom)> ShowStressDiagram;
+        // The load cases of the model source, through the model frame: the
+        // current case's index and making case `index` current (its case
+        // selector's change). Bound by the load frames; unbound, the report
+        // has no load-case pictures.
+        std::function<int()> ModelCurrentCase;
+        std::function<void(int index)> ModelSelectCase;
         // The report: the load model of a model source, read through the
         // load frames (no model while none can be read), and the pictures of
         // one report from the drawings (none while unbound).
@@ -125,6 +137,18 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
         std::function<std::unique_ptr<report::ReportPictures>(const report::ReportSnapshot&)> ReportPictures;
     };
     WindowHooks Hooks;
+
+    // While the report draws its pictures: the perforation values of the run,
+    // taken by the scheme redraw in place of its inputs (so that no input box
+    // can stop a report half-way).
+    struct SchemeInputValues {
+        double perforK = 0;
+        double perforAngle = 0;
+    };
+    std::optional<SchemeInputValues> FixedSchemeInputs;
+
+    // Binds the design-force window to the window's hooks (start-up does).
+    void BindDesignForceWindow(TDrawRSUForm& form);
 
     // --- Section frames and results -------------------------------------------
     // The frame section type and the record the standard-section frames work
@@ -538,8 +562,8 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     QLabel* Label_alfa;
     gui::Edit* Edit_alfa;
     gui::CheckBox* CheckBox_Show_size;
-    QLabel* Image_Balka;
-    QLabel* Image_perfor;
+    gui::Image* Image_Balka;  // the side view of the perforated web
+    gui::Image* Image_perfor;
 
     // --- "Конструктивные параметры " -----------------------------------------
     QLabel* Label_gamma_n;
@@ -615,6 +639,8 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     bool SaveFailed(const QString& path);
     void BindReportHandlers();
     void BindSchemeHandlers();
+    // The section sketches of the section frames and of the perforated beam.
+    void BindSketchHandlers();
     // The section of the scheme looked up with its properties (false: the
     // redraw ends; a failed look-up has cleared the picture).
     bool LookUpSchemeSection(int row, mainwindow::SchemeSection& out);

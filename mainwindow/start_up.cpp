@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "drawings/draw_rsu_form.h"
+#include "drawings/out_graphic_form.h"
 #include "loads/comb_load_form.h"
 #include "loads/define_q_bal_form.h"
 #include "loads/tabl_zagr_form.h"
@@ -83,7 +85,10 @@ void CreateWindows() {
     Create(HelpForm);
     Create(Help_Algor_Form);
     Create(Help_delta_Alg_1Form);
+    Create(DrawRSUForm);
+    SelectProfilSectForm->BindDesignForceWindow(*DrawRSUForm);
     Create(SelectMod_ParamForm);
+    Create(OutGraphicForm);
     Create(TablZagrForm);
     Create(ZagrPlusForm);
     Create(CombLoadForm);

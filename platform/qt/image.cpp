@@ -14,6 +14,13 @@ Image::Image(int width, int height, QWidget* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
+void Image::ClearFramed() {
+    canvas_.SetPenColor(0x000000);
+    canvas_.SetBrushColor(0xFFFFFF);
+    canvas_.FillRect(0, 0, picture_.width(), picture_.height());
+    canvas_.Rectangle(0, 0, picture_.width(), picture_.height());
+}
+
 Colour Image::PixelAt(int x, int y) const {
     if (!picture_.valid(x, y)) return 0;
     return FromQColor(picture_.pixelColor(x, y));

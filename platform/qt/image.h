@@ -17,6 +17,9 @@ class Image : public QWidget {
     gui::Canvas& Canvas() { return canvas_; }
     int ImageWidth() const { return picture_.width(); }
     int ImageHeight() const { return picture_.height(); }
+    // The picture emptied through its canvas: white, framed in black (the
+    // canvas keeps the black pen and the white brush).
+    void ClearFramed();
     // The colour of one pixel (0x00BBGGRR); tests sample pictures with it.
     Colour PixelAt(int x, int y) const;
 

@@ -1,0 +1,98 @@
+// The pictures the window hands to the drawing module: the section sketches
+// of the section frames and of the perforated beam, and the design-force
+// window with its forces and stress diagram.
+#include <algorithm>
+
+#include "drawings/draw_rsu_form.h"
+#include "drawings/section_sketches.h"
+#include "mainwindow/select_profil_sect_form.h"
+#include "mainwindow/window_report_pictures.h"
+
+namespace {
+
+// The sketch of the frame's section type in its image: the plate sketches
+// while the frame draws a composed beam.
+void DrawFrameSketch(TSectSelectCom_ParamFrame& f, int type) {
+    if (f.Link.Section == nullptr) return;
+    const sectiondata::SectionRecord& s = *f.Link.Section;
+    const bool plate = f.ComposedKind >= 0;
+    switch (type) {
+        case TSectSelectCom_ParamFrame::kTypeISection:
+            if (plate)
+                drawings::Draw_sect_dvutavr_plate(*f.Image_stand, s, f.PlateWidth, f.PlateThickness,
+                                                  f.ComposedKind);
+            else
+                drawings::Draw_sect_dvutavr(*f.Image_stand, s);
+            break;
+        case TSectSelectCom_ParamFrame::kTypeSquareTube:
+            drawings::Draw_sect_square(*f.Image_square, s);
+            break;
+        case TSectSelectCom_ParamFrame::kTypeRectTube:
+            drawings::Draw_sect_rect(*f.Image_rect, s);
+            break;
+        case TSectSelectCom_ParamFrame::kTypeRoundTube:
+            drawings::Draw_sect_round(*f.Image_Cyl, s);
+            break;
+        case TSectSelectCom_ParamFrame::kTypeTee:
+            if (plate)
+                drawings::Draw_sect_tavr_plate(*f.Image_tavr, s, f.PlateWidth, f.PlateThickness,
+                                               f.ComposedKind);
+            else
+                drawings::Draw_sect_tavr(*f.Image_tavr, s);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void TSelectProfilSectForm::BindSketchHandlers() {
+    for (TSectSelectCom_ParamFrame* frame : {SectSelectCom_ParamFrame1, SectSelectCom_ParamFrame2})
+        frame->DrawSketch = DrawFrameSketch;
+    Sect_Param_WeldFrame1->DrawSketch = [](TSect_Param_WeldFrame& f) {
+        if (f.Section != nullptr) drawings::Draw_weld_sect(*f.Image1, *f.Section);
+    };
+    // The perforated beam's section and side view at one scale: t the growth
+    // of the height, aa and bb the runs of an opening's sloped and straight
+    // edges, I one opening with its post, K the plain web at the left end.
+    Hooks.DrawPerforation = [this](const sectiondata::SectionRecord& s,
+                                   const mainwindow::PerforationSizes& sizes, double alfa, bool showSizes) {
+        const float scale =
+            drawings::Calc_perfor_scale(*Image_perfor, *Image_Balka, s, sizes.c, sizes.w, sizes.p);
+        drawings::Draw_sect_perfor(*Image_perfor, s, sizes.c, scale, showSizes);
+        drawings::Draw_side_perfor(*Image_Balka, s, sizes.c, sizes.s, sizes.dx, sizes.w, sizes.p, alfa, scale,
+                                   showSizes);
+    };
+}
+
+void TSelectProfilSectForm::BindDesignForceWindow(TDrawRSUForm& form) {
+    // "Показать РСУ": the row on a piece of the shown section's series.
+    Hooks.ShowDesignForces = [this, &form](const std::array<double, 6>& forces, int mode) {
+        const project::SelectProfData& d = *ProfData;
+        const int e = std::clamp(State.CurrentElement, 0, project::kMaxElements - 1);
+        form.RsuLoad = forces;
+        form.ElemLength = d.L[static_cast<std::size_t>(e)];
+        form.SectionKind = d.SectionKind;
+        form.SeriesItem = d.SeriesItem;
+        form.SeriesCode = d.Series;
+        form.PerforK = d.PerforK;
+        form.PerforAngle = d.PerforAlfa;
+        form.PlateT = d.PlateThickness;
+        form.PlateB = d.PlateWidth;
+        form.RolledSeriesBase = d.DvutavrBase;
+        form.TeeSeriesBase = d.TavrBase;
+        form.ComposedKind = d.ComposedKind;
+        form.SectionIndex = State.ShownItem;
+        form.Mode = mode;
+        form.ShowDesignForces();
+    };
+    Hooks.RsuWindowVisible = [&form] { return form.Visible(); };
+    Hooks.RsuWindowShowsStresses = [&form] { return form.Mode == 1; };
+    Hooks.ShowStressDiagram = [&form](double sigmaTop, double sigmaBottom) {
+        form.ShowStresses(sigmaTop, sigmaBottom);
+    };
+    Hooks.ReportPictures = [this, &form](const report::ReportSnapshot& snapshot) {
+        return mainwindow::MakeReportPictures(*this, form, snapshot);
+    };
+}
