@@ -1,9 +1,12 @@
 #include "drawings/out_graphic_form.h"
 
+#include <QBuffer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <cmath>
@@ -179,9 +182,13 @@ void TOutGraphicForm::NExportClick() {
     options.overwritePrompt = true;
     const std::optional<QString> path = gui::FileDialogService().SaveFileName(this, options);
     if (!path) return;
-    // The recorded picture replayed into a vector file of the picture's size.
+    // The recorded picture replayed into a vector picture of its own size in
+    // pixels (the generator writes millimetres at its resolution; the file
+    // states the pixels, as the viewBox does).
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setFileName(*path);
+    svg.setOutputDevice(&buffer);
     svg.setSize(QSize(t.Width, t.Height));
     svg.setViewBox(QRect(0, 0, t.Width, t.Height));
     svg.setTitle(Edit_name->Text());
@@ -189,6 +196,16 @@ void TOutGraphicForm::NExportClick() {
     if (!painter.begin(&svg)) return;
     painter.drawPicture(0, 0, *t.Metafile);
     painter.end();
+    QByteArray data = buffer.data();
+    static const QRegularExpression kSize(R"re(<svg width="[^"]*" height="[^"]*")re");
+    const QRegularExpressionMatch m = kSize.match(QString::fromUtf8(data.left(512)));
+    if (m.hasMatch())
+        data.replace(m.captured(0).toUtf8(),
+                     QStringLiteral("<svg width=\"%1\" height=\"%2\"").arg(t.Width).arg(t.Height).toUtf8());
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(data);
+    file.commit();
 }
 
 void TOutGraphicForm::NExitClick() {

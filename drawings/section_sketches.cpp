@@ -82,6 +82,11 @@ double Height(const SectionRecord& s) {
     return s.hw + s.t1 + s.t2;
 }
 
+// A tee is its flange and its stem (whatever the record keeps as flange 2).
+double TeeHeight(const SectionRecord& s) {
+    return s.hw + s.t1;
+}
+
 double Column(const SectionRecord& s, int column) {
     const double* row = Draw3dCatalogueRow(s);
     return row ? row[column] : 0;
@@ -119,11 +124,11 @@ void TeeDimensions(gui::Image& image, const std::array<TPoint, 13>& P, bool turn
 void PlainSketch(gui::Image& image, const SectionRecord& s, bool tee) {
     const int W = Width(image), H = Height(image);
     const std::optional<double> fit =
-        tee ? SmallestScale({{W - 20.0, s.b1}, {H - 20.0, Height(s)}})
+        tee ? SmallestScale({{W - 20.0, s.b1}, {H - 20.0, TeeHeight(s)}})
             : SmallestScale({{W - 20.0, s.b2}, {W - 20.0, s.b1}, {H - 20.0, Height(s)}});
     if (!fit) return;
     const float sc = static_cast<float>(*fit);
-    const int Y = static_cast<int>(std::trunc((H - Height(s) * sc) / 2));
+    const int Y = static_cast<int>(std::trunc((H - (tee ? TeeHeight(s) : Height(s)) * sc) / 2));
     const int X = static_cast<int>(std::trunc((W - s.b1 * sc) / 2));
     const int XB = static_cast<int>(std::trunc((W - s.b2 * sc) / 2));
     gui::Canvas& c = image.Canvas();
@@ -272,10 +277,10 @@ void Draw_sect_tavr(gui::Image& image, const SectionRecord& s) {
     if (s.group < 0) return PlainSketch(image, s, true);
     const int W = Width(image), H = Height(image);
     // A catalogue tee has no flange 2: its zero width does not limit.
-    const std::optional<double> fit = SmallestScale({{W - 35.0, s.b1}, {H - 30.0, Height(s)}});
+    const std::optional<double> fit = SmallestScale({{W - 35.0, s.b1}, {H - 30.0, TeeHeight(s)}});
     if (!fit) return;
     const float sc = static_cast<float>(*fit);
-    const int Y = static_cast<int>(std::trunc((H - Height(s) * sc) / 2)) + 10;
+    const int Y = static_cast<int>(std::trunc((H - TeeHeight(s) * sc) / 2)) + 10;
     const int X = static_cast<int>(std::trunc((W - s.b1 * sc) / 2));
     const int XB = static_cast<int>(std::trunc((W - s.b2 * sc) / 2));
     std::array<TPoint, 13> P{};
@@ -296,11 +301,11 @@ void Draw_sect_tavr_plate(gui::Image& image, const SectionRecord& s, double plat
     if (s.group < 0) return PlainSketch(image, s, true);
     const int W = Width(image), H = Height(image);
     const std::optional<double> fit =
-        SmallestScale({{W - 35.0, s.b1}, {W - 35.0, plateB}, {H - 30.0, Height(s) + plateT}});
+        SmallestScale({{W - 35.0, s.b1}, {W - 35.0, plateB}, {H - 30.0, TeeHeight(s) + plateT}});
     if (!fit || !(plateT >= 0)) return;
     const float sc = static_cast<float>(*fit);
     const bool turned = composedKind == 1;
-    const int Y = static_cast<int>(std::trunc((H - (Height(s) + plateT) * sc) / 2)) + 10;
+    const int Y = static_cast<int>(std::trunc((H - (TeeHeight(s) + plateT) * sc) / 2)) + 10;
     const int X = static_cast<int>(std::trunc((W - s.b1 * sc) / 2));
     const int XB = static_cast<int>(std::trunc((W - s.b2 * sc) / 2));
     std::array<TPoint, 13> P{};

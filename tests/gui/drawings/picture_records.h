@@ -58,6 +58,13 @@ inline std::vector<gui::CanvasRecord> WithPen(const std::vector<gui::CanvasRecor
     return out;
 }
 
+// Where the first text equal to `text` was written; (-1, -1) when none was.
+inline QPoint TextAt(const std::vector<gui::CanvasRecord>& records, const QString& text) {
+    for (const gui::CanvasRecord& r : records)
+        if (r.op == gui::CanvasOp::TextOut && r.text == text) return r.points[0];
+    return {-1, -1};
+}
+
 // The bounding box of every point of the polygons and polylines.
 inline QRect Extent(const std::vector<gui::CanvasRecord>& records) {
     int x1 = 1 << 30, y1 = 1 << 30, x2 = -(1 << 30), y2 = -(1 << 30);
