@@ -82,6 +82,10 @@ TDrawRSUForm::TDrawRSUForm(QWidget* parent) : gui::Form(parent) {
     BitBtn_Close->OnClick = [this] { BitBtn_CloseClick(); };
 }
 
+TDrawRSUForm::~TDrawRSUForm() {
+    if (DrawRSUForm == this) DrawRSUForm = nullptr;
+}
+
 void TDrawRSUForm::FormShow() {
     if (Mode != 0)
         Draw_Epur();

@@ -26,6 +26,7 @@ class TDrawRSUForm : public gui::Form {
     static constexpr int kClientHeight = 424;
 
     explicit TDrawRSUForm(QWidget* parent = nullptr);
+    ~TDrawRSUForm() override;
 
     // --- Controls -------------------------------------------------------------
     gui::Image* Image_DRsu;

@@ -22,6 +22,7 @@ ReportPictureScope::ReportPictureScope() {
     t.Metafile->setBoundingRect(QRect(0, 0, t.Width, t.Height));
     t.ToScreen = 0;
     t.ReportMetafileCanvas = std::make_unique<gui::Canvas>(t.Metafile.get());
+    t.ReportMetafileCanvas->AttachRecorder(t.ReportRecorder);
 }
 
 ReportPictureScope::~ReportPictureScope() {
@@ -36,6 +37,7 @@ void ReportPictureScope::NewPicture() {
     if (!t.Metafile) t.Metafile = std::make_unique<QPicture>();
     // A painter begun on the picture starts it afresh.
     t.ReportMetafileCanvas = std::make_unique<gui::Canvas>(t.Metafile.get());
+    t.ReportMetafileCanvas->AttachRecorder(t.ReportRecorder);
 }
 
 QByteArray ReportPictureScope::PicturePng(int scale) {

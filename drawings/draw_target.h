@@ -19,6 +19,9 @@ struct DrawTargetRecord {
     int Height = 450;
     // The canvas drawing into Metafile; exists only around one report picture.
     std::unique_ptr<gui::Canvas> ReportMetafileCanvas;
+    // Attached to every report canvas as it is made (tests read the report's
+    // pictures with it); null: none.
+    gui::CanvasRecorder* ReportRecorder = nullptr;
 };
 
 DrawTargetRecord& DrawTarget();

@@ -167,6 +167,10 @@ TOutGraphicForm::TOutGraphicForm(QWidget* parent) : gui::Form(parent) {
     NExit->OnClick = [this] { NExitClick(); };
 }
 
+TOutGraphicForm::~TOutGraphicForm() {
+    if (OutGraphicForm == this) OutGraphicForm = nullptr;
+}
+
 void TOutGraphicForm::FormShow() {
     shown_ = false;
 }

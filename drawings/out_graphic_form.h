@@ -57,6 +57,7 @@ struct PlotText {
 class TOutGraphicForm : public gui::Form {
   public:
     explicit TOutGraphicForm(QWidget* parent = nullptr);
+    ~TOutGraphicForm() override;
 
     // --- The data the plotting methods read (nothing fills them) -------------
     std::vector<float> Arguments;

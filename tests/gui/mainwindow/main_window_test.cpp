@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "drawings/draw_rsu_form.h"
+#include "drawings/out_graphic_form.h"
 #include "loads/comb_load_form.h"
 #include "loads/define_q_bal_form.h"
 #include "loads/tabl_zagr_form.h"
@@ -624,7 +626,9 @@ TEST(StartUp, WindowsAreCreatedOnceMainWindowFirst) {
         {HelpForm, "Справка"},
         {Help_Algor_Form, ""},
         {Help_delta_Alg_1Form, ""},
+        {DrawRSUForm, "РСУ на участке конструктивного элемента"},
         {SelectMod_ParamForm, "Выбрать сечение"},
+        {OutGraphicForm, "Построение графика"},
         {TablZagrForm, "Таблицы нагрузок"},
         {ZagrPlusForm, "Добавить загружение"},
         {CombLoadForm, "Сочетния загружений"},
@@ -634,7 +638,12 @@ TEST(StartUp, WindowsAreCreatedOnceMainWindowFirst) {
         ASSERT_NE(window, nullptr) << caption.toStdString();
         EXPECT_EQ(window->Caption(), caption);
         EXPECT_FALSE(window->testAttribute(Qt::WA_QuitOnClose)) << "only the main window ends the program";
+        EXPECT_FALSE(window->Visible()) << caption.toStdString();
     }
+    // The design-force window answers the window's hooks.
+    ASSERT_TRUE(SelectProfilSectForm->Hooks.RsuWindowVisible);
+    EXPECT_FALSE(SelectProfilSectForm->Hooks.RsuWindowVisible());
+    ASSERT_TRUE(SelectProfilSectForm->Hooks.ReportPictures);
     EXPECT_TRUE(SelectProfilSectForm->testAttribute(Qt::WA_QuitOnClose));
     // The uniform load dialog reads the current element's length (mm).
     SelectProfilSectForm->ProfData->L[1] = 4500;
@@ -646,6 +655,8 @@ TEST(StartUp, WindowsAreCreatedOnceMainWindowFirst) {
     EXPECT_EQ(HelpForm, nullptr);
     EXPECT_EQ(SelectMod_ParamForm, nullptr);
     EXPECT_EQ(CombLoadForm, nullptr);
+    EXPECT_EQ(DrawRSUForm, nullptr);
+    EXPECT_EQ(OutGraphicForm, nullptr);
     EXPECT_EQ(recent.values.size(), 5u) << "the recent list is written when the main window goes";
 }
 
