@@ -155,6 +155,16 @@ std::array<TPoint, 13> RoundedBox(double x, double y, double w, double h, double
             P(w, R), P(w - A, A), P(w - R, 0), P(R, 0), P(A, A),     P(0, R)};
 }
 
+// Clears the image and gives the scale of a tube width x height (mm) in it,
+// in single precision.
+std::optional<double> TubeScale(gui::Image& image, double width, double height) {
+    Clear(image, true);
+    const std::optional<double> fit =
+        SmallestScale({{Width(image) - 20.0, width}, {Height(image) - 20.0, height}});
+    if (!fit) return std::nullopt;
+    return static_cast<float>(*fit);
+}
+
 // Outer contour (width x height, radius r, mm) in grey and the inner one in
 // white, both centred; sizes and radius below 0 take 0.
 void TubeSketch(gui::Image& image, double s, double width, double height, double r, double innerWidth,
@@ -356,31 +366,24 @@ void Draw_weld_sect(gui::Image& image, const SectionRecord& s) {
 }
 
 void Draw_sect_square(gui::Image& image, const SectionRecord& s) {
-    Clear(image, true);
-    const int W = Width(image), H = Height(image);
-    const std::optional<double> fit = SmallestScale({{W - 20.0, s.hw}, {H - 20.0, s.hw}});
-    if (!fit) return;
-    const double sc = static_cast<float>(*fit);
+    const std::optional<double> sc = TubeScale(image, s.hw, s.hw);
+    if (!sc) return;
     const double r = s.extra1;
-    TubeSketch(image, sc, s.hw, s.hw, r, s.hw - 2 * s.tw, s.hw - 2 * s.tw, r - s.tw);
+    TubeSketch(image, *sc, s.hw, s.hw, r, s.hw - 2 * s.tw, s.hw - 2 * s.tw, r - s.tw);
 }
 
 void Draw_sect_rect(gui::Image& image, const SectionRecord& s) {
-    Clear(image, true);
-    const int W = Width(image), H = Height(image);
-    const std::optional<double> fit = SmallestScale({{W - 20.0, s.tw}, {H - 20.0, s.hw}});
-    if (!fit) return;
-    const double sc = static_cast<float>(*fit);
+    const std::optional<double> sc = TubeScale(image, s.tw, s.hw);
+    if (!sc) return;
     const double r = s.extra1;
-    TubeSketch(image, sc, s.tw, s.hw, r, s.tw - 2 * s.b1, s.hw - 2 * s.t1, r - s.t1);
+    TubeSketch(image, *sc, s.tw, s.hw, r, s.tw - 2 * s.b1, s.hw - 2 * s.t1, r - s.t1);
 }
 
 void Draw_sect_round(gui::Image& image, const SectionRecord& s) {
-    Clear(image, true);
-    const int W = Width(image), H = Height(image);
-    const std::optional<double> fit = SmallestScale({{W - 20.0, s.hw}, {H - 20.0, s.hw}});
+    const std::optional<double> fit = TubeScale(image, s.hw, s.hw);
     if (!fit) return;
-    const double sc = static_cast<float>(*fit);
+    const double sc = *fit;
+    const int W = Width(image), H = Height(image);
     const double D = s.hw * sc;
     const double x0 = (W - D) / 2, y0 = (H - D) / 2;
     gui::Canvas& c = image.Canvas();

@@ -73,17 +73,7 @@ void TSelectProfilSectForm::BindDesignForceWindow(TDrawRSUForm& form) {
         const int e = std::clamp(State.CurrentElement, 0, project::kMaxElements - 1);
         form.RsuLoad = forces;
         form.ElemLength = d.L[static_cast<std::size_t>(e)];
-        form.SectionKind = d.SectionKind;
-        form.SeriesItem = d.SeriesItem;
-        form.SeriesCode = d.Series;
-        form.PerforK = d.PerforK;
-        form.PerforAngle = d.PerforAlfa;
-        form.PlateT = d.PlateThickness;
-        form.PlateB = d.PlateWidth;
-        form.RolledSeriesBase = d.DvutavrBase;
-        form.TeeSeriesBase = d.TavrBase;
-        form.ComposedKind = d.ComposedKind;
-        form.SectionIndex = State.ShownItem;
+        mainwindow::WriteDesignForceSection(form, d, State.ShownItem);
         form.Mode = mode;
         form.ShowDesignForces();
     };

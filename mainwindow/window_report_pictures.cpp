@@ -56,18 +56,7 @@ class WindowReportPictures final : public report::ReportPictures {
         const project::SelectProfData& d = s.Data();
         w_.FixedSchemeInputs = TSelectProfilSectForm::SchemeInputValues{d.PerforK, d.PerforAlfa};
         // The section of the design-force pictures, once for the report.
-        form_.SectionKind = d.SectionKind;
-        form_.SeriesItem = d.SeriesItem;
-        form_.SeriesCode = d.Series;
-        form_.PerforK = d.PerforK;
-        form_.PerforAngle = d.PerforAlfa;
-        form_.PlateT = d.PlateThickness;
-        form_.PlateB = d.PlateWidth;
-        form_.RolledSeriesBase = d.DvutavrBase;
-        form_.TeeSeriesBase = d.TavrBase;
-        form_.ComposedKind = d.ComposedKind;
-        form_.SectionIndex = s.state.ShownItem;
-        form_.Mode = 0;
+        WriteDesignForceSection(form_, d, s.state.ShownItem);
         scope_.emplace();
     }
 
@@ -147,6 +136,21 @@ class WindowReportPictures final : public report::ReportPictures {
 };
 
 }  // namespace
+
+void WriteDesignForceSection(TDrawRSUForm& form, const project::SelectProfData& d, int shownItem) {
+    form.SectionKind = d.SectionKind;
+    form.SeriesItem = d.SeriesItem;
+    form.SeriesCode = d.Series;
+    form.PerforK = d.PerforK;
+    form.PerforAngle = d.PerforAlfa;
+    form.PlateT = d.PlateThickness;
+    form.PlateB = d.PlateWidth;
+    form.RolledSeriesBase = d.DvutavrBase;
+    form.TeeSeriesBase = d.TavrBase;
+    form.ComposedKind = d.ComposedKind;
+    form.SectionIndex = shownItem;
+    form.Mode = 0;
+}
 
 std::unique_ptr<report::ReportPictures> MakeReportPictures(TSelectProfilSectForm& window, TDrawRSUForm& form,
                                                            const report::ReportSnapshot& snapshot) {

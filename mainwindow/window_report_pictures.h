@@ -4,6 +4,7 @@
 // into a new report picture rendered to PNG.
 #include <memory>
 
+#include "project/select_prof_data.h"
 #include "report/report_pictures.h"
 #include "report/report_snapshot.h"
 
@@ -11,6 +12,10 @@ class TSelectProfilSectForm;
 class TDrawRSUForm;
 
 namespace mainwindow {
+
+// The section fields of the design-force window from the project: the kind,
+// the series, the perforation, the plate and the shown row, Mode 0.
+void WriteDesignForceSection(TDrawRSUForm& form, const project::SelectProfData& d, int shownItem);
 
 // For one report. While it lives the drawing target is the report's picture
 // and the scheme takes the run's perforation values; destroyed (however the

@@ -12,6 +12,7 @@
 #include "platform/core/number_text.h"
 #include "sectiondata/standart_profil.h"
 #include "tests/gui/drawings/picture_records.h"
+#include "tests/support/section_records.h"
 
 using namespace drawings;
 using picture_test::TextAt;
@@ -27,17 +28,7 @@ sectiondata::SectionRecord Row(int series, int row) {
 }
 
 sectiondata::SectionRecord Welded(double b1, double t1, double hw, double tw, double b2, double t2) {
-    sectiondata::SectionRecord s;
-    s.b1 = b1;
-    s.t1 = t1;
-    s.hw = hw;
-    s.tw = tw;
-    s.b2 = b2;
-    s.t2 = t2;
-    s.group = -1;
-    s.kind = sectiondata::kKindISection;
-    s.filled = 1;
-    return s;
+    return testing_support::PlateSection(tw, hw, b1, t1, b2, t2);
 }
 
 // The tube record of the tests: side or diameter hw, wall tw, corner radius.
