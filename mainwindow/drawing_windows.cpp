@@ -5,6 +5,7 @@
 
 #include "drawings/draw_rsu_form.h"
 #include "drawings/section_sketches.h"
+#include "loads/load_frame_core.h"
 #include "mainwindow/select_profil_sect_form.h"
 #include "mainwindow/window_report_pictures.h"
 
@@ -63,6 +64,32 @@ void TSelectProfilSectForm::BindSketchHandlers() {
         drawings::Draw_sect_perfor(*Image_perfor, s, sizes.c, scale, showSizes);
         drawings::Draw_side_perfor(*Image_Balka, s, sizes.c, sizes.s, sizes.dx, sizes.w, sizes.p, alfa, scale,
                                    showSizes);
+    };
+}
+
+void TSelectProfilSectForm::BindModelCaseHooks() {
+    // The frame of the model source (the rack's once its frame stands on its
+    // page); none for typed design forces.
+    const auto modelFrame = [this]() -> LoadFrameCore* {
+        switch (ProfData->RsuSource) {
+            case project::kRsuBeamModel:
+                return BalkaLoadFrame1;
+            case project::kRsuRackModel:
+                return dynamic_cast<LoadFrameCore*>(RackLoadFrame1);
+            default:
+                return nullptr;
+        }
+    };
+    Hooks.ModelCurrentCase = [modelFrame] {
+        LoadFrameCore* f = modelFrame();
+        return f ? f->Model.CurrentCase : -1;
+    };
+    // As the user chooses a case in the frame's list.
+    Hooks.ModelSelectCase = [modelFrame](int index) {
+        LoadFrameCore* f = modelFrame();
+        if (f == nullptr || index < 0 || index >= f->ComboBox_num_zagr->Count()) return;
+        f->ComboBox_num_zagr->SetItemIndex(index);
+        f->ComboBox_num_zagrChange();
     };
 }
 

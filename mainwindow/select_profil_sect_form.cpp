@@ -177,6 +177,7 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
     // A new project resets the load models (the rack's joins it with its frame).
     Hooks.ResetLoadModels = [this] { BalkaLoadFrame1->InitBalka(); };
     BindSketchHandlers();
+    BindModelCaseHooks();
 
     logSink_ = std::make_unique<gui::RichTextLogSink>(*RichEditOut);
     previousLogSink_ = platform::SetMessageLogSink(logSink_.get());

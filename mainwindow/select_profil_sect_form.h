@@ -125,9 +125,10 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
         // window; the stress command calls it).
         std::function<void(double sigmaTop, double sigmaBottom)> ShowStressDiagram;
         // The load cases of the model source, through the model frame: the
-        // current case's index and making case `index` current (its case
-        // selector's change). Bound by the load frames; unbound, the report
-        // has no load-case pictures.
+        // current case's index (-1 with no model frame) and making case
+        // `index` current (its case selector's change). Bound by the window
+        // to the frame of the source; unbound, the report has no load-case
+        // pictures.
         std::function<int()> ModelCurrentCase;
         std::function<void(int index)> ModelSelectCase;
         // The report: the load model of a model source, read through the
@@ -641,6 +642,8 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void BindSchemeHandlers();
     // The section sketches of the section frames and of the perforated beam.
     void BindSketchHandlers();
+    // The model frame's current case, and its choice, for the report.
+    void BindModelCaseHooks();
     // The section of the scheme looked up with its properties (false: the
     // redraw ends; a failed look-up has cleared the picture).
     bool LookUpSchemeSection(int row, mainwindow::SchemeSection& out);

@@ -13,6 +13,7 @@
 #include "drawings/draw_target.h"
 #include "drawings/geometry/types.h"
 #include "drawings/out_graphic_form.h"
+#include "loads/load_frame_core.h"
 #include "mainwindow/start_up.h"
 #include "mainwindow/window_report_pictures.h"
 #include "tests/gui/drawings/picture_records.h"
@@ -220,6 +221,30 @@ TEST_F(DrawingWindowsTest, FailedPictureRestoresTheWindow) {
     EXPECT_EQ(Checks(), before);
     EXPECT_EQ(current, 2);
     EXPECT_FALSE(w.FixedSchemeInputs.has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// The beam model's cases through the window's hooks: chosen as in the
+// frame's case list; no frame, no case, for typed design forces.
+TEST_F(DrawingWindowsTest, ModelCasesThroughTheBeamFrame) {
+    LoadFrameCore& f = *w.BalkaLoadFrame1;
+    f.Edit_Length->SetText("6");
+    f.SpeedButton_ApplyClick();
+    // The self-weight case 1 and two more, the third current.
+    ASSERT_EQ(f.Model.NewCase(f.Fields()), 0);
+    ASSERT_EQ(f.Model.NewCase(f.Fields()), 0);
+    f.FillCaseList(3, 2);
+    EXPECT_EQ(w.Hooks.ModelCurrentCase(), -1);
+    w.ProfData->RsuSource = project::kRsuBeamModel;
+    EXPECT_EQ(w.Hooks.ModelCurrentCase(), 2);
+    w.Hooks.ModelSelectCase(0);
+    EXPECT_EQ(w.Hooks.ModelCurrentCase(), 0);
+    EXPECT_EQ(f.ComboBox_num_zagr->ItemIndex(), 0);
+    w.Hooks.ModelSelectCase(7);  // no such case
+    EXPECT_EQ(w.Hooks.ModelCurrentCase(), 0);
 }
 
 }  // namespace
