@@ -85,6 +85,10 @@ std::string CoefficientPlaceholder(int n) {
     return (n <= 9 ? "%Coeff_0" : "%Coeff_") + std::to_string(n);
 }
 
+std::string WeldFactorPlaceholder(int n) {
+    return (n <= 9 ? "%WCHECK_0" : "%WCHECK_") + std::to_string(n);
+}
+
 const std::vector<std::string_view>& PlaceholderNames() {
     return TheRegistry().names;
 }

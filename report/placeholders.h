@@ -21,6 +21,9 @@ std::string_view LongestPlaceholderAt(std::string_view text, std::size_t positio
 // The slot of the n-th performed check of a check section: "%Coeff_0" and n
 // for n up to 9, "%Coeff_" and n from 10 on.
 std::string CoefficientPlaceholder(int n);
+// The slot of the n-th weld factor of a weld table: "%WCHECK_" and n in two
+// digits.
+std::string WeldFactorPlaceholder(int n);
 // The largest n with a slot in the registry.
 inline constexpr int kMaxCoefficientSlots = 30;
 

@@ -25,4 +25,27 @@ std::string WeldFile(bool secondPass, int sectionKind, int composedKind);
 // values excepted), each once.
 std::vector<std::string> BuilderFiles();
 
+// The sub-documents the check sections insert for a particular check or
+// case.
+inline constexpr const char* kCentrCompressCheck05 = "Report_Ibeam_centr_compression%check05.docx";
+inline constexpr const char* kFormula105File = "Report_Ibeam_bending%Form105.docx";
+inline constexpr const char* kFormula106File = "Report_Ibeam_bending%Form106.docx";
+inline constexpr const char* kRectBending04File105 = "Report_rect_bending%check_04_105.docx";
+inline constexpr const char* kRectBending04File106 = "Report_rect_bending%check_04_106.docx";
+inline constexpr const char* kStepBlockFile105 = "Report_Ibeam_bending%Calc_step_12_105.docx";
+inline constexpr const char* kStepBlockFile106 = "Report_Ibeam_bending%Calc_step_12_106.docx";
+inline constexpr const char* kPhiBLessFile = "Report_Ibeam_bending%Calc_fi_b_less.docx";
+inline constexpr const char* kPhiBMoreFile = "Report_Ibeam_bending%Calc_fi_b_more.docx";
+inline constexpr const char* kWebSlendernessFile = "Report_Ibeam_bending%Calc_stab_10_1.docx";
+inline constexpr const char* kWebPanelFile = "Report_Ibeam_bending%Calc_stab_10_2.docx";
+inline constexpr const char* kStiffenerStepFile105 = "Report_Ibeam_bending%Calc_step_11_105.docx";
+inline constexpr const char* kStiffenerStepFile106 = "Report_Ibeam_bending%Calc_step_11_106.docx";
+inline constexpr const char* kStiffenerNeedFile = "Report_Ibeam_bending%Calc_edge_11.docx";
+// The compressed-bent (and tension-bent, n = 4) check of number n: 4, 7,
+// 8, 9 or 10.
+std::string CompressBendingCheckFile(int n);
+
+// Every sub-document of the check sections, each once.
+std::vector<std::string> CheckExtraFiles();
+
 }  // namespace report

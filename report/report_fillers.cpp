@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "report/placeholders.h"
+#include "report/report_files.h"
 #include "report/report_format.h"
+#include "report/report_values.h"
 
 namespace report {
 
 void WriteCoefficients(ReportDocument& doc, const ReportSnapshot& s, int kind,
-                       const CoefficientHook& beforeEach) {
+                       const CoefficientHook& beforeEach, const CoefficientHook& afterEach) {
     if (kind < 0 || kind >= checks::kElementKindCount) return;
     const std::size_t g = static_cast<std::size_t>(kind);
     const int listed = std::clamp(s.Data().CheckCount[g], 0, checks::kMaxChecksPerKind);
@@ -20,32 +22,282 @@ void WriteCoefficients(ReportDocument& doc, const ReportSnapshot& s, int kind,
         const double factor = s.utilisation.factor[g][ki];
         if (beforeEach) beforeEach(n, factor);
         doc.ReplaceText(CoefficientText(factor), CoefficientPlaceholder(n));
+        if (afterEach) afterEach(n, factor);
     }
 }
 
-// The section's own values follow the value table of each section.
-void Report_SectParam(ReportDocument&, const ReportSnapshot&) {}
+namespace {
+
+bool Computed(double factor) {
+    return factor >= 0;
+}
+
+// The heading of the stiffener check: the step is checked when it is given,
+// else whether stiffeners are needed.
+void WriteStiffenerHeading(ReportDocument& doc, const ReportSnapshot& s) {
+    doc.ReplaceText(
+        StiffenerStepGiven(s) ? "Проверка шага ребер жесткости" : "Проверка необходимости ребер жесткости",
+        "%CHECK_EDGE");
+}
+
+// "Ribs needed with a step of at most a mm": a as the run left it in its
+// input (the given step, or the one the check chose).
+std::string StepNeededSentence(const ReportSnapshot& s) {
+    return "Требуется установка ребер с шагом не более " + General(StiffenerStep(s)) + " мм.";
+}
+
+// The formula of the strength check, (105) with plastic deformations or
+// (106); the bending section adds the web check of rectangular tubes.
+void WriteFormulaBranch(ReportDocument& doc, const ReportSnapshot& s, bool withRectangularTubeFile) {
+    if (Formula105(s)) {
+        doc.ReplaceText("п. 8.2.3 с учетом п. 9.1.1 ф. (105)", "%PP_NUM");
+        doc.InsertFileAt(kFormula105File, "%FORM_106OR106");
+        if (withRectangularTubeFile) doc.InsertFileAt(kRectBending04File105, "%RECT_BEND_04");
+        WriteValues(doc, s, Formula105Values());
+    } else {
+        doc.ReplaceText("п. 8.2.1 с учетом ф. (106)", "%PP_NUM");
+        doc.InsertFileAt(kFormula106File, "%FORM_106OR106");
+        if (withRectangularTubeFile) doc.InsertFileAt(kRectBending04File106, "%RECT_BEND_04");
+        WriteValues(doc, s, Formula106Values());
+    }
+}
+
+// The check of formula (107), keyed by n = 4 in the compressed-bent and the
+// tension-bent sections.
+void WriteTensileFibreCheck(ReportDocument& doc, double factor, std::string_view slot) {
+    if (Computed(factor))
+        doc.InsertFileAt(CompressBendingCheckFile(4), slot);
+    else
+        doc.ReplaceText("Проверка не выполняется, т.к. Ryn<=440 МПа", slot);
+}
+
+// The extras of the compressed-bent checks n = 4, 7, 8, 9 and 10.
+void WriteCompressBendingExtra(ReportDocument& doc, const ReportSnapshot& s, int n, double factor) {
+    const bool computed = Computed(factor);
+    switch (n) {
+        case 4:
+            WriteTensileFibreCheck(doc, factor, "%COMP_BEND_CHECK04");
+            break;
+        case 7:
+            if (computed)
+                doc.InsertFileAt(CompressBendingCheckFile(7), "%COMP_BEND_CHECK07");
+            else
+                doc.ReplaceText("Проверка не выполняется, т.к. My=0", "%COMP_BEND_CHECK07");
+            break;
+        case 8:
+            if (StiffenerStepGiven(s)) {
+                if (computed)
+                    doc.InsertFileAt(CompressBendingCheckFile(8), "%COMP_BEND_CHECK08");
+                else
+                    doc.ReplaceText("Ребра не требуются, т.к. условная гибкость стенки менее 2.3",
+                                    "%COMP_BEND_CHECK08");
+            } else {
+                doc.ReplaceText(computed ? StepNeededSentence(s)
+                                         : "Ребра не требуются, т.к. стенка не теряет устойчивость.",
+                                "%COMP_BEND_CHECK08");
+            }
+            break;
+        case 9:
+            if (computed)
+                doc.InsertFileAt(CompressBendingCheckFile(9), "%COMP_BEND_CHECK09");
+            else
+                doc.ReplaceText("Проверка не выполняется, т.к. не выполняется неравенство ",
+                                "%COMP_BEND_CHECK09");
+            break;
+        case 10:
+            if (computed)
+                doc.InsertFileAt(CompressBendingCheckFile(10), "%COMP_BEND_CHECK10");
+            else
+                doc.ReplaceText("Проверка не выполняется, т.к. одно или оба неравенства не выполняются ",
+                                "%COMP_BEND_CHECK10");
+            break;
+        default:
+            break;
+    }
+}
+
+// λ̄b and λ̄ub of the step limit, with formula (105) only.
+void WriteCompressedFlangeSlenderness(ReportDocument& doc, const ReportSnapshot& s) {
+    doc.ReplaceText(Rounded(LambdaB(s), 0), "%LAMBDA_B");
+    doc.ReplaceText(Rounded(LambdaUb(s), 0), "%LAMBDA_UB");
+}
+
+// The step of the stiffeners (8.5.9) when the check was made.
+void WriteStiffenerStepBlock(ReportDocument& doc, const ReportSnapshot& s) {
+    if (!StepCheckMade(s)) {
+        doc.ReplaceText("Проверка шага ребер не выполняется", "%CALC_STEP_12");
+        return;
+    }
+    if (Formula105(s)) {
+        doc.InsertFileAt(kStepBlockFile105, "%CALC_STEP_12");
+        WriteCompressedFlangeSlenderness(doc, s);
+    } else {
+        doc.InsertFileAt(kStepBlockFile106, "%CALC_STEP_12");
+    }
+    doc.ReplaceText(Rounded(StepMax(s), 0), "%STEP_EDGE");
+}
+
+// The scheme of the lateral-torsional check: restraints of the compressed
+// flange in the span with the load in the span, and the level of the load.
+// Nothing is written for a code that names none.
+void WriteSchemeOfSpan(ReportDocument& doc, const ReportSnapshot& s) {
+    const checks::CheckInput& in = s.RunInput();
+    switch (in.restraints_in_span) {
+        case 0:
+            doc.ReplaceText("Без закреплений", "%SCHEMA_COUNT");
+            doc.ReplaceText(in.load_kind == 0 ? "Сосредоточенная" : "Равномерно распределенная",
+                            "%SCHEMA_LOAD");
+            break;
+        case 1:
+            doc.ReplaceText("Два и более", "%SCHEMA_COUNT");
+            doc.ReplaceText("Любая", "%SCHEMA_LOAD");
+            break;
+        case 2: {
+            doc.ReplaceText("Одно в середине", "%SCHEMA_COUNT");
+            static constexpr const char* kLoads[] = {
+                "Сосредоточенная в середине", "Сосредоточенная в четверти", "Равномерно распределенная"};
+            if (in.load_kind <= 2) doc.ReplaceText(kLoads[in.load_kind], "%SCHEMA_LOAD");
+            break;
+        }
+        default:
+            break;
+    }
+    static constexpr const char* kLevels[] = {"К сжатому (верхнему) поясу ", "К растянутому (нижнему) поясу ",
+                                              "Ко всему сечению"};
+    if (in.load_flange <= 2) doc.ReplaceText(kLevels[in.load_flange], "%SCHEMA_UP_DOWN");
+}
+
+// The check of the stiffeners of the bending section (n = 11), before its
+// coefficient; the conclusion of the need of stiffeners after it.
+void WriteStiffenerCheck(ReportDocument& doc, const ReportSnapshot& s, double factor) {
+    const bool given = StiffenerStepGiven(s);
+    if (!Computed(factor)) {
+        if (given)
+            doc.ReplaceText("Ребра не требуются, т.к. условная гибкость стенки менее 2.3", "%CALC_CHECK_11");
+        else
+            doc.InsertFileAt(kStiffenerNeedFile, "%CALC_CHECK_11");
+        return;
+    }
+    if (given) {
+        if (Formula105(s)) {
+            doc.InsertFileAt(kStiffenerStepFile105, "%CALC_CHECK_11");
+            WriteCompressedFlangeSlenderness(doc, s);
+        } else {
+            doc.InsertFileAt(kStiffenerStepFile106, "%CALC_CHECK_11");
+        }
+        doc.ReplaceText(Rounded(StiffenerStep(s), 0), "%STEP_EDGE");
+        doc.ReplaceText(Rounded(StepMax(s), 0), "%DEL_A");
+    } else if (factor == kPlasticStiffenerMark) {
+        doc.ReplaceText("Ребра необходимы, т.к. учитываются пластические деформации", "%CALC_CHECK_11");
+    } else {
+        doc.InsertFileAt(kStiffenerNeedFile, "%CALC_CHECK_11");
+    }
+}
+
+}  // namespace
+
+void Report_SectParam(ReportDocument& doc, const ReportSnapshot& s) {
+    WriteValues(doc, s, SectionParameterValues());
+}
 
 void Report_CentrTension(ReportDocument& doc, const ReportSnapshot& s) {
     WriteCoefficients(doc, s, checks::kCentrallyTensioned);
+    WriteValues(doc, s, CentrTensionValues());
 }
 
 void Report_CentrCompress(ReportDocument& doc, const ReportSnapshot& s) {
-    WriteCoefficients(doc, s, checks::kCentrallyCompressed);
+    WriteStiffenerHeading(doc, s);
+    // The fifth performed check (the stiffeners of I-sections): its
+    // sub-document goes in before its coefficient, which it may hold too.
+    WriteCoefficients(doc, s, checks::kCentrallyCompressed, [&](int n, double factor) {
+        if (n != 5) return;
+        const bool given = StiffenerStepGiven(s);
+        if (Computed(factor)) {
+            if (given)
+                doc.InsertFileAt(kCentrCompressCheck05, "%CENTR_COMP_CHECK05");
+            else
+                doc.ReplaceText(StepNeededSentence(s), "%CENTR_COMP_CHECK05");
+        } else {
+            doc.ReplaceText(given ? "Ребра не требуются, т.к. условная гибкость стенки менее 2.3"
+                                  : "Ребра не требуются, т.к. стенка не теряет устойчивость.",
+                            "%CENTR_COMP_CHECK05");
+        }
+    });
+    WriteValues(doc, s, CentrCompressValues());
 }
 
 void Report_CompressBending(ReportDocument& doc, const ReportSnapshot& s) {
-    WriteCoefficients(doc, s, checks::kCompressedBent);
+    WriteStiffenerHeading(doc, s);
+    WriteFormulaBranch(doc, s, false);
+    WriteCoefficients(doc, s, checks::kCompressedBent,
+                      [&](int n, double factor) { WriteCompressBendingExtra(doc, s, n, factor); });
+    WriteValues(doc, s, BentValues(checks::kCompressedBent));
+    WriteStiffenerStepBlock(doc, s);
+    WriteValues(doc, s, SignOfNValues());
+    WriteValues(doc, s, PlasticityValues());
+    WriteValues(doc, s, WebStiffenerValues());
+    WriteValues(doc, s, SupportSchemeValues());
+    WriteSchemeOfSpan(doc, s);
 }
 
 void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
-    WriteCoefficients(doc, s, checks::kBending);
+    WriteStiffenerHeading(doc, s);
+    WriteFormulaBranch(doc, s, true);
+    // φb above 0.85 is reduced (annex Ж): its own computation.
+    doc.InsertFileAt(PhiB(s) <= 0.85 ? kPhiBLessFile : kPhiBMoreFile, "%CALC_FI_B");
+    switch (WebCase(s)) {
+        case 0:
+            doc.InsertFileAt(kWebSlendernessFile, "%CALC_STAB_10");
+            doc.ReplaceText(Rounded(WebNoCheckLimit(s), 2), "%KW");
+            break;
+        case 1:
+            doc.InsertFileAt(kWebPanelFile, "%CALC_STAB_10");
+            WriteValues(doc, s, WebPanelValues());
+            break;
+        default:
+            break;
+    }
+    WriteCoefficients(
+        doc, s, checks::kBending,
+        [&](int n, double factor) {
+            if (n == 11) WriteStiffenerCheck(doc, s, factor);
+        },
+        [&](int n, double factor) {
+            // The need of stiffeners, concluded after the coefficient.
+            if (n == 11 && Computed(factor) && factor != kPlasticStiffenerMark && !StiffenerStepGiven(s))
+                doc.ReplaceText(factor > 1 ? "Ребра необходимы" : "Ребра не требуются", "%Concl_11");
+        });
+    WriteValues(doc, s, BendingValues());
+    WriteSchemeOfSpan(doc, s);
 }
 
 void Report_TensionBending(ReportDocument& doc, const ReportSnapshot& s) {
-    WriteCoefficients(doc, s, checks::kTensionBent);
+    WriteFormulaBranch(doc, s, false);
+    WriteCoefficients(doc, s, checks::kTensionBent, [&](int n, double factor) {
+        if (n == 4) WriteTensileFibreCheck(doc, factor, "%TENS_BEND_CHECK04");
+    });
+    WriteValues(doc, s, BentValues(checks::kTensionBent));
+    WriteValues(doc, s, PlasticityValues());
+    WriteValues(doc, s, WebStiffenerValues());
 }
 
-void Report_Welds(ReportDocument&, const ReportSnapshot&) {}
+void Report_Welds(ReportDocument& doc, const ReportSnapshot& s) {
+    WriteValues(doc, s, WeldValues());
+    // The weld checks of each section in the order of its table: the
+    // welded I-beam its checks 1-8 and 17-24, the composed beam the welds of
+    // the plate (5-8) and its legs (19, 20, 23, 24).
+    static constexpr int kWelded[] = {1, 2, 3, 4, 5, 6, 7, 8, 17, 18, 19, 20, 21, 22, 23, 24};
+    static constexpr int kComposed[] = {5, 6, 7, 8, 19, 20, 23, 24};
+    std::span<const int> checksOfTable;
+    if (s.Data().SectionKind == project::kSectionWeldedI)
+        checksOfTable = kWelded;
+    else if (s.Data().SectionKind == project::kSectionComposed)
+        checksOfTable = kComposed;
+    int slot = 0;
+    for (int check : checksOfTable) {
+        ++slot;
+        doc.ReplaceText(Rounded(WeldFactor(s, check - 1), 2), WeldFactorPlaceholder(slot));
+    }
+}
 
 }  // namespace report

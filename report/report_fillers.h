@@ -17,9 +17,9 @@ using CoefficientHook = std::function<void(int n, double factor)>;
 // The coefficient slots of element kind `kind`: n counts the performed
 // checks of the kind's list (in list order, up to the number of checks
 // listed), and the n-th gets its factor in fixed 2, or "-" when it was not
-// computed.
+// computed. `afterEach` follows each slot.
 void WriteCoefficients(ReportDocument& doc, const ReportSnapshot& s, int kind,
-                       const CoefficientHook& beforeEach = {});
+                       const CoefficientHook& beforeEach = {}, const CoefficientHook& afterEach = {});
 
 void Report_SectParam(ReportDocument& doc, const ReportSnapshot& s);
 void Report_CentrTension(ReportDocument& doc, const ReportSnapshot& s);

@@ -7,6 +7,7 @@
 
 #include "checks/check_status.h"
 #include "checks/engine_host.h"
+#include "checks/report_slots.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_text.h"
 #include "sectiondata/common/numeric.h"
@@ -20,30 +21,6 @@ using sectiondata::SectionProps;
 using sectiondata::SectionRecord;
 
 namespace {
-
-// Slots of the weld block.
-enum WeldSlot : int {
-    kSlotQz = 0,
-    kSlotS1 = 1,
-    kSlotS2 = 2,
-    kSlotIx = 3,
-    kSlotT1 = 4,
-    kSlotT2 = 5,
-    kSlotF = 6,
-    kSlotV2 = 7,
-    kSlotNw = 8,
-    kSlotBetaF = 9,
-    kSlotBetaZ = 10,
-    kSlotKf = 11,
-    kSlotRwf = 12,
-    kSlotRwz = 13,
-    kSlotTw = 14,
-    kSlotT1Thickness = 15,
-    kSlotT2Thickness = 16,
-    kSlotTp = 17,
-    kSlotLegMin = 18,  // 18..21: the smallest legs
-    kSlotFactors = 22,
-};
 
 constexpr int kPositionsKept = 30;  // positions 24..29 stay -1
 
@@ -217,19 +194,19 @@ WeldCheckResult CheckWeld_CV(ConditionRecord& record, const CheckInput& input, i
         const double V2 = std::sqrt(T2 * T2 + F * F);
 
         WeldResultBlock& b = record.welds;
-        b.Set(kSlotS1, S1);
-        b.Set(kSlotS2, S2);
-        b.Set(kSlotIx, p.Ix);
-        b.Set(kSlotNw, nw);
-        b.Set(kSlotBetaF, w2.beta_f);
-        b.Set(kSlotBetaZ, w2.beta_z);
-        b.Set(kSlotKf, kf);
-        b.Set(kSlotRwf, w2.Rwf);
-        b.Set(kSlotRwz, w2.Rwz);
-        b.Set(kSlotTw, s.tw);
-        b.Set(kSlotT1Thickness, s.t1);
-        b.Set(kSlotT2Thickness, s.t2);
-        b.Set(kSlotTp, tp);
+        b.Set(weld_slots::kS1, S1);
+        b.Set(weld_slots::kS2, S2);
+        b.Set(weld_slots::kIx, p.Ix);
+        b.Set(weld_slots::kNw, nw);
+        b.Set(weld_slots::kBetaF, w2.beta_f);
+        b.Set(weld_slots::kBetaZ, w2.beta_z);
+        b.Set(weld_slots::kKf, kf);
+        b.Set(weld_slots::kRwf, w2.Rwf);
+        b.Set(weld_slots::kRwz, w2.Rwz);
+        b.Set(weld_slots::kTw, s.tw);
+        b.Set(weld_slots::kT1Thickness, s.t1);
+        b.Set(weld_slots::kT2Thickness, s.t2);
+        b.Set(weld_slots::kTp, tp);
 
         auto enter = [&](int k, double u) {
             const std::size_t ki = static_cast<std::size_t>(k);
@@ -248,13 +225,13 @@ WeldCheckResult CheckWeld_CV(ConditionRecord& record, const CheckInput& input, i
                                                 V2 / metal2, V2 / fusion2, V2 / metal1, V2 / fusion1};
         for (int k = 0; k < 8; ++k) {
             if (!enter(k, strength[static_cast<std::size_t>(k)])) continue;
-            b.Set(kSlotQz, Qz);
+            b.Set(weld_slots::kQz, Qz);
             if (k < 4) {
-                b.Set(kSlotT1, T1);
+                b.Set(weld_slots::kT1, T1);
             } else {
-                b.Set(kSlotT2, T2);
-                b.Set(kSlotF, F);
-                b.Set(kSlotV2, V2);
+                b.Set(weld_slots::kT2, T2);
+                b.Set(weld_slots::kF, F);
+                b.Set(weld_slots::kV2, V2);
             }
         }
         enter(16, largest16);
@@ -279,10 +256,11 @@ WeldCheckResult CheckWeld_CV(ConditionRecord& record, const CheckInput& input, i
     }
 
     // 3. The factor slots and the largest factor.
-    for (int j = 0; j < 4; ++j) record.welds.Set(kSlotLegMin + j, legMin[static_cast<std::size_t>(j)]);
+    for (int j = 0; j < 4; ++j)
+        record.welds.Set(weld_slots::kLegMin + j, legMin[static_cast<std::size_t>(j)]);
     for (int k = 0; k < kWeldPositions; ++k) {
         const std::size_t ki = static_cast<std::size_t>(k);
-        record.welds.Set(kSlotFactors + k, factor[ki]);
+        record.welds.Set(weld_slots::kFactors + k, factor[ki]);
         if (factor[ki] > out.factor) {
             out.factor = factor[ki];
             out.element = element[ki];

@@ -165,7 +165,7 @@ TEST(ReportBuilder, SettingsOfTheDesign) {
           "%GAMMA_N := 1.10", "%MAX_HEIGHT := нет", "%POLKI := сечения", "%MAX_WIDTH := нет", "%LAM1 := 180",
           "%LAM2 := 60", "%LAM_TENS := 400"}},
     };
-    const Lines names = {"%NUM_PART", "%CLASS", "%MATERIAL", "%GAMMA_", "%TYPE_SECT", "%MAX_", "%POLKI", "%LAM"};
+    const Lines names = {"%NUM_PART", "%CLASS", "%MATERIAL", "%GAMMA_", "%TYPE_SECT", "%MAX_", "%POLKI", "%LAM1", "%LAM2", "%LAM_TENS"};
     for (const SettingsCase& c : cases) {
         SCOPED_TRACE(c.name);
         report::ReportSnapshot s = BaseSnapshot(c.kind, c.series, c.composed, {});

@@ -1,0 +1,105 @@
+#pragma once
+// The values the section fillers print, each with its source in the
+// snapshot of the run (a slot of the governing-case or weld block, the copy
+// of the run's input, the utilisation table, the project), the factor that
+// turns the stored unit into the printed one, and its number format. The
+// fillers write the tables in their order; the flags and quantities they
+// branch on are read here as well, so that no filler reads a slot itself.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "report/report_document.h"
+#include "report/report_snapshot.h"
+
+namespace report {
+
+// The number texts of the report.
+enum class NumberStyle {
+    kGeneral,    // shortest text, up to 15 significant digits
+    kFixed,      // exactly `digits` decimals
+    kRounded,    // RoundTo `digits` decimals, then general
+    kAbsolute,   // |x|, general
+    kFixed0Of9,  // no decimals, up to 9 digits; exponent form beyond
+    kWhole,      // a whole number
+};
+struct NumberFormat {
+    NumberStyle style = NumberStyle::kGeneral;
+    int digits = 0;
+};
+std::string FormatNumber(double x, NumberFormat format);
+
+// Where a value comes from.
+struct ValueSource {
+    enum class From {
+        kGoverning,  // a slot of the governing-case block
+        kWeld,       // a slot of the weld block
+        kRead,       // read by a function (input copy, project, results)
+    };
+    static constexpr int kNoSlot = -1;  // no slot holds it: 0
+    static constexpr int kSameSlot = -2;
+
+    From from = From::kGoverning;
+    int slot = kNoSlot;
+    int tubeSlot = kSameSlot;  // the slot of tubes when it differs
+    double (*read)(const ReportSnapshot&) = nullptr;
+};
+
+struct ReportValue {
+    std::string_view name;
+    ValueSource source;
+    double unit = 1;  // times the stored value
+    NumberFormat format;
+    // A text in place of the number; nothing is written when it gives none.
+    std::optional<std::string> (*text)(const ReportSnapshot&) = nullptr;
+};
+
+// The value in the printed unit, and its text (none: nothing to write).
+double ValueOf(const ReportSnapshot& s, const ReportValue& v);
+std::optional<std::string> TextOf(const ReportSnapshot& s, const ReportValue& v);
+// Every value of a table in its order.
+void WriteValues(ReportDocument& doc, const ReportSnapshot& s, std::span<const ReportValue> values);
+
+bool IsTube(const ReportSnapshot& s);
+
+// The tables.
+std::span<const ReportValue> SectionParameterValues();     // the section parameters
+std::span<const ReportValue> CentrTensionValues();         // centrally tensioned
+std::span<const ReportValue> CentrCompressValues();        // centrally compressed
+std::span<const ReportValue> BentValues(int elementKind);  // compressed-bent (2) and tension-bent (4)
+std::span<const ReportValue> BendingValues();              // bending
+std::span<const ReportValue> Formula105Values();           // the branch of formula (105), after "%N%"
+std::span<const ReportValue> Formula106Values();           // the branch of formula (106), after "%N%"
+std::span<const ReportValue> WebPanelValues();             // the web panel with its stresses
+std::span<const ReportValue> WeldValues();                 // the weld computation
+// Single steps of the bent sections: the sign of N, the plastic state,
+// λ̄w with the limit above which stiffeners are needed, the support scheme.
+std::span<const ReportValue> SignOfNValues();
+std::span<const ReportValue> PlasticityValues();
+std::span<const ReportValue> WebStiffenerValues();
+std::span<const ReportValue> SupportSchemeValues();
+
+// The factor of the bending check of stiffeners that marks a section whose
+// plastic deformations are taken into account.
+inline constexpr double kPlasticStiffenerMark = 2.0;
+
+// The values the fillers branch on or write one by one.
+bool Formula105(const ReportSnapshot& s);  // the strength check used formula (105)
+bool StiffenerStepGiven(const ReportSnapshot& s);
+double StiffenerStep(const ReportSnapshot& s);  // a of the run's input, mm
+double GoverningN(const ReportSnapshot& s);     // N of the governing row, N
+double PlasticN(const ReportSnapshot& s);       // |N| of formula (105), N
+double PhiB(const ReportSnapshot& s);
+int WebCase(const ReportSnapshot& s);  // 0 slenderness only, 1 the panel
+bool StepCheckMade(const ReportSnapshot& s);
+double WebNoCheckLimit(const ReportSnapshot& s);  // 3.2, 3.5 or 2.5
+double LambdaB(const ReportSnapshot& s);
+double LambdaUb(const ReportSnapshot& s);
+double StepMax(const ReportSnapshot& s);  // amax, mm
+// The governing element of the kind of the run's largest factor, from 0.
+int GoverningElementOfRun(const ReportSnapshot& s);
+// The weld factor of weld check k (0..23); -1 when not computed.
+double WeldFactor(const ReportSnapshot& s, int k);
+
+}  // namespace report
