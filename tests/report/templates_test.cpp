@@ -27,18 +27,21 @@ Names PlaceholdersIn(const std::string& file) {
     EXPECT_EQ(d.NewDocument(report_test::TemplateFolder() + "/" + file), 0) << file;
     Names names;
     for (const std::string& text : d.ParagraphTexts())
-        for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
+        for (std::size_t at = text.find('%'); at != std::string::npos;) {
             const std::string_view name = report::LongestPlaceholderAt(text, at);
             EXPECT_FALSE(name.empty()) << file << ": " << text;
             if (!name.empty()) names.emplace_back(name);
+            at = text.find('%', at + std::max<std::size_t>(name.size(), 1));
         }
     return names;
 }
 
+// The coefficient slots in the order they first appear (a check's
+// computation may show its factor again).
 Names Coefficients(const Names& names) {
     Names out;
     for (const std::string& n : names)
-        if (n.rfind("%Coeff_", 0) == 0) out.push_back(n);
+        if (n.rfind("%Coeff_", 0) == 0 && std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
     return out;
 }
 
@@ -61,7 +64,8 @@ struct Skeleton {
 
 // The n-th performed check of a family is always the same entry of its
 // list: the skeleton holds "%Coeff_01" up to the number of checks the family
-// performs, each once.
+// performs, and no other. A first-pass tension-bent file ends in the slot of
+// the second pass; the second pass's own file ends the section.
 TEST(ReportTemplates, EachSkeletonHoldsTheSlotsItsFamilyPerforms) {
     const Skeleton skeletons[] = {
         {"Report_Ibeam_centr_tension.docx", 0, 0, 0, "%NUM_TABL_CT", false, false},
@@ -77,7 +81,7 @@ TEST(ReportTemplates, EachSkeletonHoldsTheSlotsItsFamilyPerforms) {
         {"Report_Ibeam_tension_bending.docx", 4, 0, 0, "%NUM_TABL_TB", false, true},
         {"Report_rect_tension_bending.docx", 4, 1, 9, "%NUM_TABL_TB", false, true},
         {"Report_circ_tension_bending.docx", 4, 1, 10, "%NUM_TABL_TB", false, true},
-        {"Select_Ibeam_tension_bending.docx", 4, 3, 0, "%NUM_TABL_TB", true, true},
+        {"Select_Ibeam_tension_bending.docx", 4, 3, 0, "%NUM_TABL_TB", true, false},
         {"Select_Rect_tension_bending.docx", 4, 1, 9, "%NUM_TABL_TB", true, false},
         {"Select_Circ_tension_bending.docx", 4, 1, 10, "%NUM_TABL_TB", true, false},
         {"Report_Ibeam_bending.docx", 3, 2, 0, "%NUM_TABL_B", true, false},
