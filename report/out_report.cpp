@@ -236,7 +236,7 @@ void WriteDesignForcePictures(ReportDocument& doc, const ReportSnapshot& s, Repo
 
 }  // namespace
 
-int WriteReport(ReportDocument& doc, const ReportSnapshot& s, ReportPictures& pictures) {
+int WriteReportSteps(ReportDocument& doc, const ReportSnapshot& s, ReportPictures& pictures) {
     const project::SelectProfData& d = s.Data();
     if (const int failed = doc.NewDocument(kMainTemplate); failed != 0) return failed;
     doc.ReplaceText(s.versionText, "%VERS");
@@ -253,7 +253,11 @@ int WriteReport(ReportDocument& doc, const ReportSnapshot& s, ReportPictures& pi
     WriteElementTable(doc, s);
     WriteDesignForceTable(doc, s);
     WriteDesignForcePictures(doc, s, pictures);
+    return 0;
+}
 
+int WriteReport(ReportDocument& doc, const ReportSnapshot& s, ReportPictures& pictures) {
+    if (const int failed = WriteReportSteps(doc, s, pictures); failed != 0) return failed;
     // No placeholder reaches the user: a slot that no step filled (a text
     // that does not apply, a file that could not be read) becomes a blank.
     for (std::string_view name : PlaceholderNames()) doc.ReplaceText(kBlank, name);

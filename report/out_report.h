@@ -19,6 +19,8 @@ inline constexpr int kOutReportFailed = -1;
 // result (above 0) when it could not be made, and nothing else is done.
 // Every registry name the document still holds at the end becomes " ".
 int WriteReport(ReportDocument& doc, const ReportSnapshot& s, ReportPictures& pictures);
+// The same steps without that last clean-up.
+int WriteReportSteps(ReportDocument& doc, const ReportSnapshot& s, ReportPictures& pictures);
 
 // The report of the snapshot from the templates in `templateFolder`, saved
 // as `outputPath` (through a file beside it). 0 when written; otherwise a

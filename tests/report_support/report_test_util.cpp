@@ -5,8 +5,11 @@
 #include <algorithm>
 
 #include "checks/check_applicability.h"
+#include "checks/drivers/executive.h"
+#include "checks/global_catalogue.h"
 #include "platform/core/cp1251.h"
 #include "report/placeholders.h"
+#include "tests/check_drivers/driver_fixture.h"
 #include "tests/docx_support/docx_test_util.h"
 
 namespace report_test {
@@ -163,6 +166,90 @@ report::ReportSnapshot WeldedBeamEveryPage() {
     s.utilisation.factor[3][6] = 0.8234;
     s.model = report::ReportModel{{{0, 1.05, 1}, {1, 1.2, 0.95}, {2, 1.4, 0.9}}, {{1, 1, 0}, {1, 0.9, 0.9}}};
     return s;
+}
+
+namespace {
+
+// The perform flags the window sets for the section's family, the weld
+// checks of welded and composed beams included.
+void WindowPerformFlags(driver_testing::Project& p) {
+    const project::SelectProfData& d = *p.data;
+    for (int g = 0; g < 5; ++g) {
+        auto& row = p.utilisation->perform_flags[static_cast<std::size_t>(g)];
+        row.fill(0);
+        const std::string_view flags = checks::CheckApplicability(g, d.SectionKind, d.Series);
+        for (std::size_t k = 0; k < flags.size(); ++k) row[k] = flags[k] == '1' ? 1 : 0;
+    }
+    auto& welds = p.utilisation->perform_flags[checks::UtilisationTable::kWeldPerformRow];
+    welds.fill(0);
+    const std::string_view flags = checks::WeldApplicability(d.SectionKind, d.ComposedKind);
+    for (std::size_t k = 0; k < flags.size(); ++k) welds[k] = flags[k] == '1' ? 1 : 0;
+}
+
+// The check command over catalogue row `row` (tubes: wall `step`), and the
+// snapshot the report command takes after it.
+report::ReportSnapshot CheckAndSnapshot(driver_testing::Project& p, int row, int step) {
+    WindowPerformFlags(p);
+    std::int32_t best = -1;
+    double mass = 0;
+    checks::Executive(p.ctx, row, step, best, mass);
+    std::array<bool, 5> pages{};
+    for (std::size_t g = 0; g < 5; ++g)
+        pages[g] = std::any_of(p.utilisation->factor[g].begin(), p.utilisation->factor[g].end(),
+                               [](double f) { return f != -1; });
+    report::ReportSnapshot s =
+        report::TakeSnapshot(*p.data, p.state, *p.utilisation, checks::GlobalConditionRecord(), pages);
+    s.versionText = "Версия 4.1.2 от 5 марта 2024 г, 14:07 ";
+    return s;
+}
+
+}  // namespace
+
+report::ReportSnapshot ColumnRun() {
+    driver_testing::Project p;
+    p.data->Series = sectiondata::kSeriesK;
+    p.SetSteel("C255Б");
+    p.AddRow(p.AddElement(3000), {-600, 0, 0, 0, 0});
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesK);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesK, "20K2"), 0);
+}
+
+report::ReportSnapshot WeldedBeamRun() {
+    driver_testing::Project p;
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    d.Series = sectiondata::kSeriesNone;
+    p.SetSteel("C245");
+    p.SetWelds();
+    d.QyPosition = 2;
+    d.WeldCheckCount = 24;
+    p.weldedSection = {10, 1000, 300, 20, 300, 20, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    p.AddRow(p.AddElement(6000), {0, 1500, 1000, 0, 0});
+    return CheckAndSnapshot(p, 0, 0);
+}
+
+report::ReportSnapshot CompressedBentColumnRun() {
+    driver_testing::Project p;
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    d.Series = sectiondata::kSeriesNone;
+    p.SetSteel("C245");
+    p.SetWelds();
+    d.CheckCount = {3, 15, 22, 22, 10};
+    d.WeldCheckCount = 24;
+    p.weldedSection = {8, 400, 250, 12, 250, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    p.AddRow(p.AddElement(6000), {-500, 100, 200, 0, 0});
+    return CheckAndSnapshot(p, 0, 0);
+}
+
+report::ReportSnapshot TubeColumnRun() {
+    driver_testing::Project p;
+    p.UseTubes(sectiondata::kSeriesRectTube);
+    p.SetSteel("C245");
+    checks::GlobalCatalogue().SetProfil_Tube(sectiondata::kSeriesRectTube);
+    const auto [size, wall] = driver_testing::Project::TubeOf("200*100", 6);
+    p.AddRow(p.AddElement(3000, 2, 1), {-100, 0, 0, 0, 0});
+    return CheckAndSnapshot(p, size, wall);
 }
 
 std::string TemplateFolder() {

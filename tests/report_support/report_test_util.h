@@ -63,6 +63,22 @@ report::ReportSnapshot CheckedColumn();
 // combinations.
 report::ReportSnapshot WeldedBeamEveryPage();
 
+// Snapshots of check runs of the engine (the check command over one
+// section, the result pages of the kinds it reached), each from a hand case
+// of the check tests:
+// the 20К2 column of C255Б, L = 3 m, N = -600 kN;
+report::ReportSnapshot ColumnRun();
+// the welded beam (web 1000 x 10, flanges 2 x 300 x 20, C245, kf = 6 mm)
+// under My = 1500 kN*m and Qz = 1000 kN, L = 6 m, no stiffeners (the
+// warning of the web is shown);
+report::ReportSnapshot WeldedBeamRun();
+// the welded column (web 400 x 8, flanges 2 x 250 x 12, C245) under
+// N = -500 kN, My = 100 kN*m, Qz = 200 kN, L = 6 m;
+report::ReportSnapshot CompressedBentColumnRun();
+// the rectangular tube 200x100x6 of C245 under N = -100 kN, effective
+// lengths 6 m in the plane XZ and 3 m in the plane XY.
+report::ReportSnapshot TubeColumnRun();
+
 // The packed documents of the build.
 std::string TemplateFolder();
 
