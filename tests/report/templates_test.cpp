@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "checks/check_applicability.h"
+#include "checks/report_slots.h"
 #include "platform/docx/document.h"
+#include "report/out_report.h"
 #include "report/placeholders.h"
 #include "report/report_files.h"
 #include "report/template_markup.h"
@@ -21,10 +23,8 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-// The registry names in a packed document, in order.
-Names PlaceholdersIn(const std::string& file) {
-    docx::Document d;
-    EXPECT_EQ(d.NewDocument(report_test::TemplateFolder() + "/" + file), 0) << file;
+// The registry names a document holds, in order.
+Names NamesIn(const docx::Document& d, const std::string& file) {
     Names names;
     for (const std::string& text : d.ParagraphTexts())
         for (std::size_t at = text.find('%'); at != std::string::npos;) {
@@ -34,6 +34,13 @@ Names PlaceholdersIn(const std::string& file) {
             at = text.find('%', at + std::max<std::size_t>(name.size(), 1));
         }
     return names;
+}
+
+// The registry names in a packed document, in order.
+Names PlaceholdersIn(const std::string& file) {
+    docx::Document d;
+    EXPECT_EQ(d.NewDocument(report_test::TemplateFolder() + "/" + file), 0) << file;
+    return NamesIn(d, file);
 }
 
 // The coefficient slots in the order they first appear (a check's
@@ -53,6 +60,9 @@ TEST(ReportTemplates, EveryFileTheBuilderInsertsIsPacked) {
     for (const std::string& file : report::BuilderFiles())
         EXPECT_TRUE(std::filesystem::is_regular_file(report_test::TemplateFolder() + "/" + file)) << file;
     EXPECT_EQ(report::BuilderFiles().size(), 30u);  // the template, the model and 28 section files
+    for (const std::string& file : report::CheckExtraFiles())
+        EXPECT_TRUE(std::filesystem::is_regular_file(report_test::TemplateFolder() + "/" + file)) << file;
+    EXPECT_EQ(report::CheckExtraFiles().size(), 19u);
 }
 
 struct Skeleton {
@@ -105,6 +115,93 @@ TEST(ReportTemplates, EachSkeletonHoldsTheSlotsItsFamilyPerforms) {
             EXPECT_EQ(names.back(), "%FILE_TENSION_BEND");
         }
     }
+}
+
+// A run with every result page shown. `computed`: every performed factor
+// 0.5, else none computed; `stepGiven`: the stiffener step given (its check
+// made, and I-sections record the web panel); `formula105`: the strength
+// check used formula (105), and φb is 0.9 (0.5 otherwise).
+report::ReportSnapshot EveryPage(int kind, int series, int composed, bool computed, bool stepGiven,
+                                 bool formula105) {
+    report::ReportSnapshot s =
+        report_test::BaseSnapshot(kind, series, composed, {true, true, true, true, true});
+    if (kind == 1) {  // the lists of tubes
+        project::SelectProfData d = s.Data();
+        d.CheckCount = {3, 15, 16, 14, 16};
+        s.data = std::make_shared<const project::SelectProfData>(d);
+    }
+    for (std::size_t g = 0; g < 5; ++g)
+        for (std::size_t k = 0; k < 30; ++k)
+            if (s.utilisation.perform_flags[g][k] == 1) s.utilisation.factor[g][k] = computed ? 0.5 : -1;
+    checks::GoverningCaseBlock& b = s.record.governing;
+    b.SetFormulaFlag(formula105 ? 1 : 0);
+    b.Set(checks::report_slots::kPhiB, formula105 ? 0.9 : 0.5);
+    b.SetByte(checks::report_slots::kStepCheck, checks::report_slots::kStepCheckByte, stepGiven);
+    // Tubes never record a web panel.
+    b.SetLowInt(checks::report_slots::kWebCase, stepGiven && kind != 1 ? 1 : 0);
+    s.record.input.stiffener_step_given = stepGiven;
+    s.record.input.stiffener_step = 1500;
+    return s;
+}
+
+// The names the report's steps leave for the final clean-up.
+Names LeftForTheCleanUp(const report::ReportSnapshot& s) {
+    testing_support::ScriptedMessageBoxes boxes;  // no box: every file exists
+    report::DocxReportDocument doc(report_test::TemplateFolder());
+    report_test::FakePictures pictures;
+    EXPECT_EQ(report::WriteReportSteps(doc, s, pictures), 0);
+    Names names = NamesIn(doc.Document(), "report");
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+// Every name a document holds is written by a step that runs after the
+// document is inserted: over every family, composed kind and branch of the
+// check sections, the clean-up only blanks what no step writes by design —
+// here the conclusion on stiffeners of a bending check that was not
+// computed.
+TEST(ReportTemplates, EveryNameIsWrittenAfterItsDocumentIsInserted) {
+    const struct {
+        const char* name;
+        int kind, series, composed;
+    } families[] = {{"rolled", 0, 13, 0},
+                    {"square tube", 1, 8, 0},
+                    {"rectangular tube", 1, 9, 0},
+                    {"round tube", 1, 10, 0},
+                    {"welded", 2, 0, 0},
+                    {"perforated", 3, 13, 0},
+                    {"tee with a plate below", 4, 13, 0},
+                    {"tee with a plate above", 4, 13, 1},
+                    {"I-beam with a plate", 4, 13, 2}};
+    const struct {
+        bool computed, stepGiven, formula105;
+    } branches[] = {{true, true, true}, {true, false, false}, {false, true, false}, {false, false, true}};
+    for (const auto& f : families)
+        for (const auto& b : branches) {
+            SCOPED_TRACE(std::string(f.name) + (b.computed ? ", computed" : ", not computed") +
+                         (b.stepGiven ? ", step given" : "") + (b.formula105 ? ", (105)" : ", (106)"));
+            const Names left = LeftForTheCleanUp(
+                EveryPage(f.kind, f.series, f.composed, b.computed, b.stepGiven, b.formula105));
+            const bool iBending = f.kind != 1;
+            EXPECT_EQ(left, !b.computed && !b.stepGiven && iBending ? Names{"%Concl_11"} : Names{});
+        }
+}
+
+// What the clean-up blanks by design: the type of a tube of an unknown
+// series, the scheme of an unknown restraint code, the fifth check of the
+// compressed section when fewer checks are performed.
+TEST(ReportTemplates, TheCleanUpBlanksWhatNoTextApplies) {
+    report::ReportSnapshot tube = EveryPage(1, 7, 0, true, false, false);
+    EXPECT_EQ(LeftForTheCleanUp(tube), Names{"%TYPE_SECT"});
+
+    report::ReportSnapshot restraints = EveryPage(0, 13, 0, true, false, false);
+    restraints.record.input.restraints_in_span = 7;
+    EXPECT_EQ(LeftForTheCleanUp(restraints), (Names{"%SCHEMA_COUNT", "%SCHEMA_LOAD"}));
+
+    report::ReportSnapshot four = EveryPage(0, 13, 0, true, false, false);
+    for (std::size_t k = 4; k < 30; ++k) four.utilisation.perform_flags[1][k] = 0;
+    EXPECT_EQ(LeftForTheCleanUp(four), Names{"%CENTR_COMP_CHECK05"});
 }
 
 TEST(ReportTemplates, TheMainTemplateAndTheModelHoldTheSlotsOfEveryStep) {

@@ -155,6 +155,118 @@ TEST_F(WholeReportTest, AWeldedBeamWithEveryPage) {
                      "[picture]", "Коэффициент надежности по нагрузке 1.4", "Понижающий коэффициент 0.9"}));
 }
 
+// ---------------------------------------------------------------------------
+// Reports of check runs of the engine, against hand values.
+
+// The outline of a report of `s`, checked as a package with no "%" left,
+// joined into one text.
+std::string ReportText(const report::ReportSnapshot& s, const std::string& path,
+                       report_test::FakePictures& pictures) {
+    EXPECT_EQ(report::OutReport(s, pictures, report_test::TemplateFolder(), path), 0);
+    const std::string bytes = Read(path);
+    CheckPackage(bytes);
+    const Lines outline = docx_test::Outline(bytes);
+    EXPECT_FALSE(HasPercent(outline));
+    std::string text;
+    for (const std::string& l : outline) text += l + "\n";
+    return text;
+}
+
+void ExpectPieces(const std::string& text, const Lines& pieces) {
+    for (const std::string& p : pieces) EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
+}
+
+// 20К2 (ГОСТ Р 57837 row: h 200, b 200, tw 8, tf 12, A 63.53 cm²,
+// Ix 4715.63 cm⁴, Iy 1601.53 cm⁴, ix 86.15, iy 50.21 mm, r 13) of C255Б
+// (table В.4: over 10 up to 20 mm Ryn 245, Ry 240 MPa; Rs = 0.58·240 =
+// 139.2), L = 3 m, N = -600 kN:
+//   λx = 3000/86.15 = 34.82, λ̄x = 34.82·√(240/206000) = 1.19, φx = 0.928;
+//   λy = 3000/50.21 = 59.75, λ̄y = 2.04, φy = 0.737 (table Д.1, curves b, c);
+//   strength 600000/(6353·240) = 0.39, stability 0.53 and 0.42;
+//   web λ̄w = (176 − 2·13)/8·0.034133 = 0.64 against 1.2 + 0.35·2.04 = 1.91;
+//   flanges ((200 − 8)/2 − 13)/12·0.034133 = 0.24 against 0.36 + 0.1·2.04 = 0.56.
+TEST_F(WholeReportTest, AColumnCheckedByTheEngine) {
+    const std::string text = ReportText(report_test::ColumnRun(), folder.File("column.docx"), pictures);
+    ExpectPieces(
+        text, {"[Сечение][20K2]", "[Высота сечения h, мм][200]", "[Ширина пояса b, мм][200]",
+               "[Толщина стенки tw, мм][8]", "[Толщина пояса tf, мм][12]", "[Площадь сечения A, см²][63.5]",
+               "[Момент инерции Ix, см⁴][4716]", "[Момент инерции Iy, см⁴][1602]", "255Б]",
+               "[Толщина проката, мм][от 10 до 20]", "Ryn, МПа][245]", "Ry, МПа][240]",
+               "Rs = 0,58·Ry, МПа][139]", "[Расчетная длина lef, мм][3000][3000]",
+               "[Гибкость λ = lef/i][34.82][59.75]", "[Условная гибкость λ̄ = λ·√(Ry/E)][1.19][2.04]",
+               "[Коэффициент устойчивости φ (п. 7.1.3)][0.93][0.74]"});
+    ExpectPieces(
+        text, {"Таблица 3. Центрально-сжатый элемент (двутавр)", "(N = -600000 Н)",
+               "An = 6353 мм², Ry = 240 МПа, γc = 1; коэффициент использования 0.39.",
+               "φy = 0.74, A = 6353 мм²", "коэффициент использования 0.53.",
+               "φx = 0.93; коэффициент использования 0.42.", "λ̄w = 0.64, λ̄uw = 1.91", "λ̄f = 0.24, λ̄uf = 0.56",
+               "λy = 59.75", "λx = 34.82", "Ребра не требуются, т.к. стенка не теряет устойчивость."});
+}
+
+// The welded beam of the bending checks: web 1000 x 10, flanges 2 x 300 x
+// 20 of C245 (Ry 240 MPa), My = 1500 kN·m, Qz = 1000 kN, class 1:
+//   Ix = 10·1000³/12 + 2·(300·20³/12 + 6000·510²) = 3 954 933 333 mm⁴,
+//   W = Ix/520 = 7 605 641 mm³, 1.5e9/(W·240) = 0.82 by formula (106);
+//   S of a flange 6000·510 = 3 060 000 mm³, of the half section
+//   3 060 000 + 10·500·250 = 4 310 000 mm³;
+//   welds: T = 1e6·3.06e6/Ix = 773.72 N/mm, by the weld metal
+//   773.717/(2·0.7·6·180) = 0.51; the least leg 5 mm (table 38, 20 mm of
+//   C245) over kf = 6 mm: 0.83.
+TEST_F(WholeReportTest, AWeldedBeamCheckedByTheEngine) {
+    boxes.Expect("Шаг ребер не задан. Устойчивость стенки оценивается по п. 8.5.1", "Изгибаемые элементы",
+                 platform::kMbOk | platform::kMbIconWarning);
+    const report::ReportSnapshot s = report_test::WeldedBeamRun();
+    boxes.VerifyAllShown();
+    const std::string text = ReportText(s, folder.File("beam.docx"), pictures);
+    ExpectPieces(
+        text,
+        {"Таблица 3. Изгибаемый элемент (двутавр)",
+         "[1][Прочность по нормальным напряжениям, п. 9.1.1 ф. (105) с учетом п. 8.2.3, или ф. (106)][0.82]",
+         "Прочность по нормальным напряжениям, п. 8.2.1 с учетом ф. (106):", "Mx = 1500000000 Н·мм",
+         "Qy = 1000000 Н", "Sx = 4310000 мм³, Ix = 3954933333 мм⁴", "[Поперечная сила Q, Н][1000000]",
+         "[Момент инерции сечения I, мм⁴][3954933333]", "[Статический момент внешнего пояса S, мм³][3060000]",
+         "[Сдвигающее усилие у внешнего пояса T, Н/мм][773.72]",
+         "[1][По металлу шва стенки в соединении с внешней полкой, п. 7.1.6, ф.(193), (194)][0.51]",
+         "[13][По минимальному катету шва стенки в соединении с внешней полкой, п. 14.1.7б][0.83]",
+         "[Катет шва kf, мм][6]", "[βf; βz][0.7; 1]"});
+}
+
+// The welded column of the compressed-bent checks: web 400 x 8, flanges
+// 2 x 250 x 12 of C245, N = -500 kN, My = 100 kN·m, Qz = 200 kN, class 1:
+//   A = 9200 mm², Ix = 8·400³/12 + 2·(250·12³/12 + 3000·206²)
+//   = 297 354 667 mm⁴, S = 3000·206 + 8·200·100 = 778 000 mm³;
+//   (106): 500000/9200 + 1e8·212/Ix = 125.64 MPa, /240 = 0.52;
+//   shear 200000·778000/(Ix·8) = 65.41 MPa, /139.2 = 0.47;
+//   (109): φe = 0.454 (table Д.3), 500000/(0.454·9200·240) = 0.50.
+TEST_F(WholeReportTest, ACompressedBentColumnCheckedByTheEngine) {
+    const std::string text =
+        ReportText(report_test::CompressedBentColumnRun(), folder.File("column.docx"), pictures);
+    ExpectPieces(text, {"Таблица 3. Сжато-изгибаемый элемент (двутавр)",
+                        "Прочность по нормальным напряжениям, п. 8.2.1 с учетом ф. (106):",
+                        "N = -500000 Н, y = 212 мм", "Mx = 100000000 Н·мм", "Qy = 200000 Н",
+                        "[1][Прочность по нормальным напряжениям, п. 9.1.1 ф.(105) или (106)][0.52]",
+                        "S = 778000 мм³, Ix = 297354667 мм⁴, tw = 8 мм", "коэффициент использования 0.47.",
+                        "φe = 0.454, A = 9200 мм²",
+                        "[5][Устойчивость в плоскости стенки (XZ), п. 9.2.1 ф. (109)][0.50]"});
+}
+
+// The rectangular tube 200x100x6 of C245 (A = 33.63 cm², Ix = 1703 cm⁴,
+// Iy = 576.3 cm⁴), N = -100 kN, lef 6 m in XZ and 3 m in XY:
+//   ix = √(1703e4/3363) = 71.16 mm, λx = 84.32; iy = 41.40 mm,
+//   λy = 72.47, λ̄y = 2.47, φy = 0.808 (curve a);
+//   strength 1e5/(3363·240) = 0.12, stability in YZ 1e5/(0.808·3363·240)
+//   = 0.15.
+TEST_F(WholeReportTest, ATubeCheckedByTheEngine) {
+    const std::string text = ReportText(report_test::TubeColumnRun(), folder.File("tube.docx"), pictures);
+    ExpectPieces(
+        text, {"Сечение: прямоугольная или квадратная труба", "[Высота сечения H, мм][200]",
+               "[Ширина сечения B, мм][100]", "[Площадь сечения A, см²][33.6]",
+               "[Момент инерции Ix, см⁴][1703]", "[Момент инерции Iy, см⁴][576]",
+               "[Расчетная длина lef, мм][6000][3000]", "[Гибкость λ = lef/i][84.32][72.47]",
+               "Таблица 3. Центрально-сжатый элемент (прямоугольная или квадратная труба)", "(N = -100000 Н)",
+               "коэффициент использования 0.12.", "φy = 0.81; коэффициент использования 0.15."});
+}
+
 // No half document: a missing template or a failure of writing shows a box
 // naming the file, and no file is written; a damaged sub-document shows its
 // box and the report goes on without it.

@@ -18,6 +18,7 @@
 #include "report/out_report.h"
 #include "tests/docx_support/docx_test_util.h"
 #include "tests/report_support/report_test_util.h"
+#include "tests/support/scripted_message_boxes.h"
 
 namespace {
 
@@ -72,11 +73,30 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         report::OutReport(report_test::WeldedBeamEveryPage(), pictures, report_test::TemplateFolder(), beam),
         0);
 
-    const std::string profile = "file://" + folder.File("profile");
-    ASSERT_EQ(RunProgram({Find("soffice"), "-env:UserInstallation=" + profile, "--headless", "--norestore",
-                          "--convert-to", "pdf", "--outdir", folder.Path().string(), column, beam}),
-              0);
-    for (const char* name : {"column", "beam"}) {
+    // Reports of check runs of the engine (hand values in
+    // tests/report/whole_report_test.cpp).
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.Expect("Шаг ребер не задан. Устойчивость стенки оценивается по п. 8.5.1", "Изгибаемые элементы",
+                 platform::kMbOk | platform::kMbIconWarning);
+    const std::vector<std::pair<std::string, report::ReportSnapshot>> runs = {
+        {"run_column", report_test::ColumnRun()},
+        {"run_beam", report_test::WeldedBeamRun()},
+        {"run_bent", report_test::CompressedBentColumnRun()},
+        {"run_tube", report_test::TubeColumnRun()}};
+    boxes.VerifyAllShown();
+    std::vector<std::string> argv = {
+        Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
+        "--headless",    "--norestore",
+        "--convert-to",  "pdf",
+        "--outdir",      folder.Path().string(),
+        column,          beam};
+    for (const auto& [name, snapshot] : runs) {
+        const std::string path = folder.File(name + ".docx");
+        ASSERT_EQ(report::OutReport(snapshot, pictures, report_test::TemplateFolder(), path), 0);
+        argv.push_back(path);
+    }
+    ASSERT_EQ(RunProgram(argv), 0);
+    for (const char* name : {"column", "beam", "run_column", "run_beam", "run_bent", "run_tube"}) {
         const fs::path pdf = folder.Path() / (std::string(name) + ".pdf");
         ASSERT_TRUE(fs::exists(pdf)) << pdf;
         ASSERT_EQ(RunProgram({Find("pdftotext"), "-enc", "UTF-8", pdf.string(),
@@ -93,6 +113,14 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         {"Таблица 7. Изгибаемый элемент (двутавр)", "Таблица 8. Растянуто-изгибаемый элемент (двутавр)",
          "0.82", "Поясные сварные швы", "Коэффициент надежности по нагрузке 1.05",
          "Понижающий коэффициент 0.95", "Элемент 2; РСУ №1", "Сварной двутавр"});
+    ExpectHolds(ReadText(folder.Path() / "run_column.txt"),
+                {"20K2", "63.5", "4716", "1602", "от 10 до 20", "N = -600000 Н", "φy = 0.74", "φx = 0.93"});
+    ExpectHolds(ReadText(folder.Path() / "run_beam.txt"),
+                {"п. 8.2.1 с учетом ф. (106)", "Mx = 1500000000 Н·мм", "0.82", "773.72", "3954933333"});
+    ExpectHolds(ReadText(folder.Path() / "run_bent.txt"),
+                {"N = -500000 Н", "212 мм", "φe = 0.454", "778000"});
+    ExpectHolds(ReadText(folder.Path() / "run_tube.txt"),
+                {"33.6", "1703", "84.32", "72.47", "N = -100000 Н"});
 }
 
 }  // namespace
