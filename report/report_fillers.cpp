@@ -53,12 +53,12 @@ void WriteFormulaBranch(ReportDocument& doc, const ReportSnapshot& s, bool withR
         doc.ReplaceText("п. 8.2.3 с учетом п. 9.1.1 ф. (105)", "%PP_NUM");
         doc.InsertFileAt(kFormula105File, "%FORM_106OR106");
         if (withRectangularTubeFile) doc.InsertFileAt(kRectBending04File105, "%RECT_BEND_04");
-        WriteValues(doc, s, Formula105Values());
+        WriteValues(doc, s, ValueTable::kFormula105);
     } else {
         doc.ReplaceText("п. 8.2.1 с учетом ф. (106)", "%PP_NUM");
         doc.InsertFileAt(kFormula106File, "%FORM_106OR106");
         if (withRectangularTubeFile) doc.InsertFileAt(kRectBending04File106, "%RECT_BEND_04");
-        WriteValues(doc, s, Formula106Values());
+        WriteValues(doc, s, ValueTable::kFormula106);
     }
 }
 
@@ -197,12 +197,12 @@ void WriteStiffenerCheck(ReportDocument& doc, const ReportSnapshot& s, double fa
 }  // namespace
 
 void Report_SectParam(ReportDocument& doc, const ReportSnapshot& s) {
-    WriteValues(doc, s, SectionParameterValues());
+    WriteValues(doc, s, ValueTable::kSectionParameters);
 }
 
 void Report_CentrTension(ReportDocument& doc, const ReportSnapshot& s) {
     WriteCoefficients(doc, s, checks::kCentrallyTensioned);
-    WriteValues(doc, s, CentrTensionValues());
+    WriteValues(doc, s, ValueTable::kCentrTension);
 }
 
 void Report_CentrCompress(ReportDocument& doc, const ReportSnapshot& s) {
@@ -223,7 +223,7 @@ void Report_CentrCompress(ReportDocument& doc, const ReportSnapshot& s) {
                             "%CENTR_COMP_CHECK05");
         }
     });
-    WriteValues(doc, s, CentrCompressValues());
+    WriteValues(doc, s, ValueTable::kCentrCompress);
 }
 
 void Report_CompressBending(ReportDocument& doc, const ReportSnapshot& s) {
@@ -231,12 +231,12 @@ void Report_CompressBending(ReportDocument& doc, const ReportSnapshot& s) {
     WriteFormulaBranch(doc, s, false);
     WriteCoefficients(doc, s, checks::kCompressedBent,
                       [&](int n, double factor) { WriteCompressBendingExtra(doc, s, n, factor); });
-    WriteValues(doc, s, BentValues(checks::kCompressedBent));
+    WriteValues(doc, s, ValueTable::kCompressedBent);
     WriteStiffenerStepBlock(doc, s);
-    WriteValues(doc, s, SignOfNValues());
-    WriteValues(doc, s, PlasticityValues());
-    WriteValues(doc, s, WebStiffenerValues());
-    WriteValues(doc, s, SupportSchemeValues());
+    WriteValues(doc, s, ValueTable::kSignOfN);
+    WriteValues(doc, s, ValueTable::kPlasticity);
+    WriteValues(doc, s, ValueTable::kWebStiffener);
+    WriteValues(doc, s, ValueTable::kSupportScheme);
     WriteSchemeOfSpan(doc, s);
 }
 
@@ -252,7 +252,7 @@ void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
             break;
         case 1:
             doc.InsertFileAt(kWebPanelFile, "%CALC_STAB_10");
-            WriteValues(doc, s, WebPanelValues());
+            WriteValues(doc, s, ValueTable::kWebPanel);
             break;
         default:
             break;
@@ -267,7 +267,7 @@ void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
             if (n == 11 && Computed(factor) && factor != kPlasticStiffenerMark && !StiffenerStepGiven(s))
                 doc.ReplaceText(factor > 1 ? "Ребра необходимы" : "Ребра не требуются", "%Concl_11");
         });
-    WriteValues(doc, s, BendingValues());
+    WriteValues(doc, s, ValueTable::kBending);
     WriteSchemeOfSpan(doc, s);
 }
 
@@ -276,13 +276,13 @@ void Report_TensionBending(ReportDocument& doc, const ReportSnapshot& s) {
     WriteCoefficients(doc, s, checks::kTensionBent, [&](int n, double factor) {
         if (n == 4) WriteTensileFibreCheck(doc, factor, "%TENS_BEND_CHECK04");
     });
-    WriteValues(doc, s, BentValues(checks::kTensionBent));
-    WriteValues(doc, s, PlasticityValues());
-    WriteValues(doc, s, WebStiffenerValues());
+    WriteValues(doc, s, ValueTable::kTensionBent);
+    WriteValues(doc, s, ValueTable::kPlasticity);
+    WriteValues(doc, s, ValueTable::kWebStiffener);
 }
 
 void Report_Welds(ReportDocument& doc, const ReportSnapshot& s) {
-    WriteValues(doc, s, WeldValues());
+    WriteValues(doc, s, ValueTable::kWelds);
     // The weld checks of each section in the order of its table: the
     // welded I-beam its checks 1-8 and 17-24, the composed beam the welds of
     // the plate (5-8) and its legs (19, 20, 23, 24).

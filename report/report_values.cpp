@@ -500,45 +500,38 @@ void WriteValues(ReportDocument& doc, const ReportSnapshot& s, std::span<const R
         if (const auto text = TextOf(s, v)) doc.ReplaceText(*text, v.name);
 }
 
-std::span<const ReportValue> SectionParameterValues() {
-    return kSectionParameters;
-}
-std::span<const ReportValue> CentrTensionValues() {
-    return kCentrTension;
-}
-std::span<const ReportValue> CentrCompressValues() {
-    return kCentrCompress;
-}
-std::span<const ReportValue> BentValues(int elementKind) {
-    if (elementKind == checks::kCompressedBent) return kCompressedBentValues;
-    return kTensionBentValues;
-}
-std::span<const ReportValue> BendingValues() {
-    return kBending;
-}
-std::span<const ReportValue> Formula105Values() {
-    return kFormula105;
-}
-std::span<const ReportValue> Formula106Values() {
-    return kFormula106;
-}
-std::span<const ReportValue> WebPanelValues() {
-    return kWebPanel;
-}
-std::span<const ReportValue> WeldValues() {
-    return kWelds;
-}
-std::span<const ReportValue> SignOfNValues() {
-    return kSignOfN;
-}
-std::span<const ReportValue> PlasticityValues() {
-    return kPlasticity;
-}
-std::span<const ReportValue> WebStiffenerValues() {
-    return kWebStiffener;
-}
-std::span<const ReportValue> SupportSchemeValues() {
-    return kSupportScheme;
+std::span<const ReportValue> Values(ValueTable table) {
+    switch (table) {
+        case ValueTable::kSectionParameters:
+            return kSectionParameters;
+        case ValueTable::kCentrTension:
+            return kCentrTension;
+        case ValueTable::kCentrCompress:
+            return kCentrCompress;
+        case ValueTable::kCompressedBent:
+            return kCompressedBentValues;
+        case ValueTable::kTensionBent:
+            return kTensionBentValues;
+        case ValueTable::kBending:
+            return kBending;
+        case ValueTable::kFormula105:
+            return kFormula105;
+        case ValueTable::kFormula106:
+            return kFormula106;
+        case ValueTable::kWebPanel:
+            return kWebPanel;
+        case ValueTable::kWelds:
+            return kWelds;
+        case ValueTable::kSignOfN:
+            return kSignOfN;
+        case ValueTable::kPlasticity:
+            return kPlasticity;
+        case ValueTable::kWebStiffener:
+            return kWebStiffener;
+        case ValueTable::kSupportScheme:
+            return kSupportScheme;
+    }
+    return {};
 }
 
 bool Formula105(const ReportSnapshot& s) {

@@ -63,22 +63,27 @@ void WriteValues(ReportDocument& doc, const ReportSnapshot& s, std::span<const R
 
 bool IsTube(const ReportSnapshot& s);
 
-// The tables.
-std::span<const ReportValue> SectionParameterValues();     // the section parameters
-std::span<const ReportValue> CentrTensionValues();         // centrally tensioned
-std::span<const ReportValue> CentrCompressValues();        // centrally compressed
-std::span<const ReportValue> BentValues(int elementKind);  // compressed-bent (2) and tension-bent (4)
-std::span<const ReportValue> BendingValues();              // bending
-std::span<const ReportValue> Formula105Values();           // the branch of formula (105), after "%N%"
-std::span<const ReportValue> Formula106Values();           // the branch of formula (106), after "%N%"
-std::span<const ReportValue> WebPanelValues();             // the web panel with its stresses
-std::span<const ReportValue> WeldValues();                 // the weld computation
-// Single steps of the bent sections: the sign of N, the plastic state,
-// λ̄w with the limit above which stiffeners are needed, the support scheme.
-std::span<const ReportValue> SignOfNValues();
-std::span<const ReportValue> PlasticityValues();
-std::span<const ReportValue> WebStiffenerValues();
-std::span<const ReportValue> SupportSchemeValues();
+// The tables, each in the order its section writes it.
+enum class ValueTable {
+    kSectionParameters,
+    kCentrTension,
+    kCentrCompress,
+    kCompressedBent,
+    kTensionBent,
+    kBending,
+    kFormula105,     // the branch of formula (105), from "%N%" on
+    kFormula106,     // the branch of formula (106), from "%N%" on
+    kWebPanel,       // the web panel with its stresses
+    kWelds,          // the weld computation
+    kSignOfN,        // single steps of the bent sections: the sign of N,
+    kPlasticity,     // the plastic state,
+    kWebStiffener,   // λ̄w with the limit above which stiffeners are needed,
+    kSupportScheme,  // the support scheme
+};
+std::span<const ReportValue> Values(ValueTable table);
+inline void WriteValues(ReportDocument& doc, const ReportSnapshot& s, ValueTable table) {
+    WriteValues(doc, s, Values(table));
+}
 
 // The factor of the bending check of stiffeners that marks a section whose
 // plastic deformations are taken into account.

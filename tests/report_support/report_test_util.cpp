@@ -203,6 +203,23 @@ report::ReportSnapshot CheckAndSnapshot(driver_testing::Project& p, int row, int
     return s;
 }
 
+// A welded I-beam of C245 (web hw x tw, flanges b x t) with the welds of
+// the weld tests, one element of 6 m and one row.
+report::ReportSnapshot WeldedRun(double hw, double tw, double b, double t,
+                                 project::SelectProfData::Forces forces) {
+    driver_testing::Project p;
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    d.Series = sectiondata::kSeriesNone;
+    p.SetSteel("C245");
+    p.SetWelds();
+    d.QyPosition = 2;
+    d.WeldCheckCount = 24;
+    p.weldedSection = {tw, hw, b, t, b, t, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    p.AddRow(p.AddElement(6000), forces);
+    return CheckAndSnapshot(p, 0, 0);
+}
+
 }  // namespace
 
 report::ReportSnapshot ColumnRun() {
@@ -215,31 +232,11 @@ report::ReportSnapshot ColumnRun() {
 }
 
 report::ReportSnapshot WeldedBeamRun() {
-    driver_testing::Project p;
-    project::SelectProfData& d = *p.data;
-    d.SectionKind = project::kSectionWeldedI;
-    d.Series = sectiondata::kSeriesNone;
-    p.SetSteel("C245");
-    p.SetWelds();
-    d.QyPosition = 2;
-    d.WeldCheckCount = 24;
-    p.weldedSection = {10, 1000, 300, 20, 300, 20, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
-    p.AddRow(p.AddElement(6000), {0, 1500, 1000, 0, 0});
-    return CheckAndSnapshot(p, 0, 0);
+    return WeldedRun(1000, 10, 300, 20, {0, 1500, 1000, 0, 0});
 }
 
 report::ReportSnapshot CompressedBentColumnRun() {
-    driver_testing::Project p;
-    project::SelectProfData& d = *p.data;
-    d.SectionKind = project::kSectionWeldedI;
-    d.Series = sectiondata::kSeriesNone;
-    p.SetSteel("C245");
-    p.SetWelds();
-    d.CheckCount = {3, 15, 22, 22, 10};
-    d.WeldCheckCount = 24;
-    p.weldedSection = {8, 400, 250, 12, 250, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
-    p.AddRow(p.AddElement(6000), {-500, 100, 200, 0, 0});
-    return CheckAndSnapshot(p, 0, 0);
+    return WeldedRun(400, 8, 250, 12, {-500, 100, 200, 0, 0});
 }
 
 report::ReportSnapshot TubeColumnRun() {
