@@ -1321,7 +1321,11 @@ void LoadFrameCore::EnterSelfWeightLoad() {
     const QString value = gui::ToQ(platform::FormatFixed(rack ? -w : w, 3));
     // The load spans the member as applied, whatever the length field shows.
     (rack ? Edit_x0n : Edit_x0)->SetText("0");
-    (rack ? Edit_Len_n : Edit_Len)->SetText(Number(Model.L));
+    // Its end reads back as the very length: a length such as 20/3 shown
+    // with 15 digits would lie beyond the member and be refused.
+    QString end = Number(Model.L);
+    if (QString(end).replace(',', '.').toDouble() != Model.L) end = QString::number(Model.L, 'g', 17);
+    (rack ? Edit_Len_n : Edit_Len)->SetText(end);
     (rack ? Edit_n1 : Edit_p1)->SetText(value);
     (rack ? Edit_n2 : Edit_p2)->SetText(value);
     if (Edit_excentr_N != nullptr) Edit_excentr_N->SetText("0");
@@ -1363,6 +1367,7 @@ void LoadFrameCore::SpeedButton_ApplyClick() {
     FillCaseList(1, 0);
     Put_beam_data();
     Edit_num_zagr->SetText("1");
+    LengthApplied();
 }
 
 void LoadFrameCore::SpeedButton_AddClick() {

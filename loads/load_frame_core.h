@@ -299,6 +299,9 @@ class LoadFrameCore : public QFrame {
     void SetQTableColumns();
     // The frame's own fields of a model just read (the bracing steps).
     virtual void FillBracingFields() {}
+    // Run at the end of a length (rack: height) that was applied and made
+    // the self-weight case 1; the rack renews its first region there.
+    virtual void LengthApplied() {}
 
     std::string LabelOf(const gui::LabeledEdit* edit) const;
     // The page of the editor for a kind.

@@ -1,0 +1,502 @@
+#include "loads/rack_load_frame.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "loads/load_texts.h"
+#include "platform/core/message_box.h"
+#include "platform/core/number_text.h"
+#include "platform/qt/text.h"
+#include "sectiondata/common/messages.h"
+#include "sectiondata/common/number_input.h"
+
+namespace {
+
+using loadsui::Number;
+
+constexpr int kErrorBox = platform::kMbOk | platform::kMbIconError;
+// A region rises at least this much (m); a rise typed as exactly 0.01 passes.
+constexpr double kMinRise = 0.01;
+// The last top equals the height when they agree within this (m): a height
+// typed as "20/3" is shown with 15 digits and never equals exactly.
+constexpr double kTopTolerance = 1e-6;
+// Two supports closer than this (m) stand at one position (the editor's rule).
+constexpr double kSamePosition = 0.001;
+
+void Refuse(const std::string& text) {
+    common::Ask_message(text, " ", kErrorBox);
+}
+
+gui::Button* NewSchemeButton(const QString& hint) {
+    auto* b = new gui::Button(hint);
+    b->setToolTip(hint);
+    b->setCheckable(true);
+    return b;
+}
+
+bool Empty(gui::StringGrid& g, int col, int row) {
+    return g.Cell(col, row).isEmpty();
+}
+
+}  // namespace
+
+TRackLoadFrame::TRackLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKind::Rack, parent) {
+    // The rack has no bracing page of its own: l_c sits on the region page.
+    TabSheet_Raskrep->SetTabVisible(false);
+
+    // Support schemes of the two planes.
+    SpeedButtonFix_Free = NewSchemeButton("Fix-Free");
+    SpeedButtonFix_Pin = NewSchemeButton("Fix-Pin");
+    SpeedButtonFix_Fix = NewSchemeButton("Fix-Fix");
+    SpeedButtonPin_Pin = NewSchemeButton("Pin-Pin");
+    SpeedButtonPin_Fix = NewSchemeButton("Pin-Fix");
+    SpeedButton_XY_fix = NewSchemeButton("Fix-Free");
+    SpeedButton_XY_fix_pin = NewSchemeButton("Fix-Pin");
+    SpeedButton_XY_fix_fix = NewSchemeButton("Fix-Fix");
+    SpeedButton_XY_pin_pin = NewSchemeButton("Pin-Pin");
+    SpeedButton_XY_pin_fix = NewSchemeButton("Pin-Fix");
+    xzGroup_ = {SpeedButtonFix_Free, SpeedButtonFix_Pin, SpeedButtonFix_Fix, SpeedButtonPin_Pin,
+                SpeedButtonPin_Fix};
+    xyGroup_ = {SpeedButton_XY_fix, SpeedButton_XY_fix_pin, SpeedButton_XY_fix_fix, SpeedButton_XY_pin_pin,
+                SpeedButton_XY_pin_fix};
+    GroupBox_Scheme = new QGroupBox(" Схема опирания внизу и вверху ");
+    PageControl2 = new gui::PageControl;
+    TabSheet_XZ = PageControl2->AddPage("В плоскости XZ");
+    TabSheet_XY = PageControl2->AddPage("В плоскости XY");
+    for (const auto& [page, group] : {std::pair{TabSheet_XZ, xzGroup_}, std::pair{TabSheet_XY, xyGroup_}}) {
+        auto* row = new QHBoxLayout(page);
+        for (gui::Button* b : group) row->addWidget(b);
+        row->addStretch();
+    }
+    (new QVBoxLayout(GroupBox_Scheme))->addWidget(PageControl2);
+
+    // The region table with its buttons, then l_c.
+    StringGrid_koeff = new gui::StringGrid(4, 2);
+    StringGrid_koeff->SetEditing(true);
+    StringGrid_koeff->SetColWidth(0, 55);
+    StringGrid_koeff->SetDefaultColWidth(95);
+    const QStringList titles = {"Участок", "Отметка верха, м", "μ_XZ", "μ_XY"};
+    for (int c = 0; c < titles.size(); ++c) StringGrid_koeff->SetCell(c, 0, titles[c]);
+    BitBtn_AddElem = new gui::Button("Добавить участок");
+    BitBtn_DelElem = new gui::Button("Удалить участок");
+    SpeedButtonApp_Constr = new gui::Button("Принять");
+    SetGlyph(SpeedButtonApp_Constr, kGlyphToDo);
+    Label_step_down = new QLabel("Шаг раскрепления сжатого пояса l_с*, м");
+    Edit_step_down = new gui::Edit("0");
+    Edit_step_down->setMaximumWidth(80);
+    Edit_step_down->setToolTip(
+        "Должен быть задан для вычисления fi_b изгибаемых и сжато-изгибаемых элементов");
+    Label2 = new QLabel("*При нулевом значении принимается  равным длине участка стойки");
+
+    auto* constr = static_cast<QVBoxLayout*>(TabSheet_Constr->layout());
+    constr->insertWidget(0, GroupBox_Scheme);
+    constr->addWidget(StringGrid_koeff, 1);
+    auto* regionButtons = new QHBoxLayout;
+    for (gui::Button* b : {BitBtn_AddElem, BitBtn_DelElem, SpeedButtonApp_Constr})
+        regionButtons->addWidget(b);
+    regionButtons->addStretch();
+    constr->addLayout(regionButtons);
+    auto* step = new QHBoxLayout;
+    step->addWidget(Label_step_down);
+    step->addWidget(Edit_step_down);
+    step->addStretch();
+    constr->addLayout(step);
+    constr->addWidget(Label2);
+
+    // The auxiliary page: the number of regions of the table.
+    TabSheet_dummy = new gui::TabSheet("Вспомогательная страница");
+    PageControl_BoundCond->AddPage(TabSheet_dummy);
+    TabSheet_dummy->SetTabVisible(false);
+    CSpinEdit_Etagh = new QSpinBox;
+    CSpinEdit_Etagh->setRange(1, loads::kMaxRackRegions);
+    CSpinEdit_Etagh->setValue(1);
+    BitBtn_ApplyConstr = new gui::Button("Принять");
+    auto* dummy = new QHBoxLayout(TabSheet_dummy);
+    dummy->addWidget(CSpinEdit_Etagh);
+    dummy->addWidget(BitBtn_ApplyConstr);
+    dummy->addStretch();
+    // Like the spin of the original form, a change of its value (the
+    // program's too) lays the table out again.
+    QObject::connect(CSpinEdit_Etagh, &QSpinBox::valueChanged, this,
+                     [this](int) { gui::Dispatch([this] { CSpinEdit_EtaghChange(); }); });
+
+    // The events that the main window takes over (it redraws the scheme
+    // after the frame's handler).
+    BitBtn_Add->OnClick = Routed("BitBtn_AddClick", [this] { BitBtn_AddClick(); });
+    BitBtnDelete->OnClick = Routed("BitBtnDeleteClick", [this] { BitBtnDeleteClick(); });
+    BitBtn_Replace->OnClick = Routed("BitBtn_ReplaceClick", [this] { BitBtn_ReplaceClick(); });
+    ComboBox_num_zagr->OnChange = Routed("ComboBox_num_zagrChange", [this] { ComboBox_num_zagrChange(); });
+    SpeedButton_Apply->OnClick = Routed("SpeedButton_ApplyClick", [this] { SpeedButton_ApplyClick(); });
+    SpeedButton_Add->OnClick = Routed("SpeedButton_AddClick", [this] { SpeedButton_AddClick(); });
+    SpeedButtonDelete->OnClick = Routed("SpeedButtonDeleteClick", [this] { SpeedButtonDeleteClick(); });
+    SpeedButtonApp_Constr->OnClick =
+        Routed("SpeedButtonApp_ConstrClick", [this] { SpeedButtonApp_ConstrClick(); });
+    BitBtn_ApplyConstr->OnClick = Routed("BitBtn_ApplyConstrClick", [this] { BitBtn_ApplyConstrClick(); });
+    struct Scheme {
+        gui::Button* button;
+        const char* event;
+        void (TRackLoadFrame::*handler)();
+    };
+    const Scheme schemes[] = {
+        {SpeedButtonFix_Free, "SpeedButtonFix_FreeClick", &TRackLoadFrame::SpeedButtonFix_FreeClick},
+        {SpeedButtonFix_Pin, "SpeedButtonFix_PinClick", &TRackLoadFrame::SpeedButtonFix_PinClick},
+        {SpeedButtonFix_Fix, "SpeedButtonFix_FixClick", &TRackLoadFrame::SpeedButtonFix_FixClick},
+        {SpeedButtonPin_Pin, "SpeedButtonPin_PinClick", &TRackLoadFrame::SpeedButtonPin_PinClick},
+        {SpeedButtonPin_Fix, "SpeedButtonPin_FixClick", &TRackLoadFrame::SpeedButtonPin_FixClick},
+        {SpeedButton_XY_fix, "SpeedButton_XY_fixClick", &TRackLoadFrame::SpeedButton_XY_fixClick},
+        {SpeedButton_XY_fix_pin, "SpeedButton_XY_fix_pinClick", &TRackLoadFrame::SpeedButton_XY_fix_pinClick},
+        {SpeedButton_XY_fix_fix, "SpeedButton_XY_fix_fixClick", &TRackLoadFrame::SpeedButton_XY_fix_fixClick},
+        {SpeedButton_XY_pin_pin, "SpeedButton_XY_pin_pinClick", &TRackLoadFrame::SpeedButton_XY_pin_pinClick},
+        {SpeedButton_XY_pin_fix, "SpeedButton_XY_pin_fixClick", &TRackLoadFrame::SpeedButton_XY_pin_fixClick},
+    };
+    for (const Scheme& s : schemes)
+        s.button->OnClick = Routed(s.event, [this, handler = s.handler] { (this->*handler)(); });
+    // The frame's own events.
+    ComboBox_type_zagr->OnChange = [this] { ComboBox_type_zagrChange(); };
+    SpeedButtonTabl->OnClick = [this] { SpeedButtonTablClick(); };
+    PageControl_Load->OnChange = [this] { PageControl_LoadChange(); };
+    BitBtn_DeleteZagr->OnClick = [this] { BitBtn_DeleteZagrClick(); };
+    BitBtn_AddElem->OnClick = [this] { BitBtn_AddElemClick(); };
+    BitBtn_DelElem->OnClick = [this] { BitBtn_DelElemClick(); };
+    StringGrid_koeff->OnSelectCell = [this](int col, int row, bool&) {
+        StringGrid_LoadsSelectCell(col, row);
+    };
+    BitBtn_CreateRSU->OnClick = [this] {
+        if (BitBtn_CreateRSUClick() && OnRsuCreated) OnRsuCreated();
+    };
+
+    Model.CurrentCase = -1;  // no model until the first reset
+}
+
+// --- Set-up ------------------------------------------------------------------------------
+
+void TRackLoadFrame::InitRack() {
+    // The fields a new case reads start from their initial texts.
+    ComboBox_type_zagr->SetItemIndex(loads::kCasePermanent);
+    Edit_gamma_f->SetText("1.1");
+    Edit_koef_low->SetText("1");
+    ClearChartSelection();
+    Model.Reset();
+
+    Edit_num_zagr->SetText("0");
+    DropCombinations();
+    SetSelfWeightAppearance(false);
+    PageControl_Load->SetActivePage(TabSheet_Point);
+    PageControl_BoundCond->SetActivePage(TabSheet_Loads);
+    type_region = kNone;
+    SelectedRow = 0;
+    DeleteSupp();
+    ShowNewCase();
+    SetGlyph(SpeedButton_Apply, kGlyphToDo);
+    Edit_Length->SetText(Number(Model.L));
+    Edit_step_down->SetText(Number(Model.Lc));
+    // Applying a height shows the pages of the model.
+    PageControl_BoundCond->setVisible(false);
+    PageControl_TabLoads->setVisible(false);
+}
+
+void TRackLoadFrame::FillBracingFields() {
+    Edit_step_down->SetText(Number(Model.Lc));
+    SetGlyph(SpeedButtonApp_Constr, Model.RegionsApplied ? kGlyphApplied : kGlyphToDo);
+}
+
+void TRackLoadFrame::LengthApplied() {
+    // Region 1 takes the height; the regions have to be applied again.
+    Model.RegionLengths[0] = Model.L;
+    Model.RegionsApplied = 0;
+    SetGlyph(SpeedButtonApp_Constr, kGlyphToDo);
+    gui::StringGrid& g = *StringGrid_koeff;
+    if (g.RowCount() < 2) g.SetRowCount(2);
+    g.SetCell(0, 1, "1");
+    g.SetCell(1, 1, Number(Model.L));
+    g.SetCell(2, 1, "");
+    g.SetCell(3, 1, "");
+}
+
+loads::CaseLoads& TRackLoadFrame::GetRegion(int& caseIndex) {
+    return Model.GetRegion(Fields(), caseIndex);
+}
+
+void TRackLoadFrame::BitBtn_ReplaceClick() {
+    // The self-weight case has its editor locked ("Добавить" disabled): its
+    // one load is replaced by the value of the current section.
+    if (!BitBtn_Add->isEnabled() && SelectedRow > 0) {
+        const QString value = gui::ToQ(platform::FormatFixed(-SelfWeightIntensity(), 3));
+        Edit_n1->SetText(value);
+        Edit_n2->SetText(value);
+    }
+    LoadFrameCore::BitBtn_ReplaceClick();
+}
+
+// --- Regions -------------------------------------------------------------------------------
+
+void TRackLoadFrame::PageControl_BoundCondChange() {
+    if (PageControl_BoundCond->ActivePage() != TabSheet_Constr) {
+        LoadFrameCore::PageControl_BoundCondChange();
+        return;
+    }
+    type_region = kSupports;
+    ChangeRegion(kSupports);
+    ShowRegions();
+}
+
+void TRackLoadFrame::ShowRegions() {
+    CSpinEdit_EtaghChange();
+    gui::StringGrid& g = *StringGrid_koeff;
+    const int count = std::clamp(Model.RegionCount, 0, loads::kMaxRackRegions);
+    g.SetRowCount(std::max(count, 1) + 1);
+    // Setting the spin lays the table out again when its value changes.
+    CSpinEdit_Etagh->setValue(std::clamp(Model.RegionCount, 1, loads::kMaxRackRegions));
+    double top = 0;
+    for (int r = 1; r <= count; ++r) {
+        const std::size_t i = static_cast<std::size_t>(r - 1);
+        top += Model.RegionLengths[i];
+        g.SetCell(0, r, QString::number(r));
+        g.SetCell(1, r, Number(top));
+        g.SetCell(2, r, Number(Model.MuXZ[i]));
+        g.SetCell(3, r, Number(Model.MuXY[i]));
+    }
+}
+
+void TRackLoadFrame::CSpinEdit_EtaghChange() {
+    gui::StringGrid& g = *StringGrid_koeff;
+    const int n = TableRegions();
+    g.SetRowCount(n + 1);
+    if (n == 1) {
+        g.SetCell(1, 0, "Высота, м");
+        g.SetCell(0, 1, "1");
+        g.SetCell(1, 1, Number(Model.L));
+        return;
+    }
+    g.SetCell(1, 0, "Отметка верха, м");
+    for (int r = 1; r <= n; ++r) {
+        g.SetCell(0, r, QString::number(r));
+        for (int c = 1; c <= 3; ++c) g.SetCell(c, r, "");
+    }
+    g.SetCell(1, n, Number(Model.L));
+}
+
+void TRackLoadFrame::BitBtn_AddElemClick() {
+    if (TableRegions() < loads::kMaxRackRegions) CSpinEdit_Etagh->setValue(TableRegions() + 1);
+}
+
+void TRackLoadFrame::BitBtn_DelElemClick() {
+    if (TableRegions() > 1) CSpinEdit_Etagh->setValue(TableRegions() - 1);
+}
+
+bool TRackLoadFrame::StoreRegions(const std::string& emptyTopText) {
+    gui::StringGrid& g = *StringGrid_koeff;
+    const int n = TableRegions();
+    const double height = Model.L;
+    const std::string topLabel = gui::FromQ(g.Cell(1, 0));
+    std::vector<double> tops, muXZ, muXY;
+    double previous = 0;
+    for (int r = 1; r <= n; ++r) {
+        const std::string number = std::to_string(r);
+        if (Empty(g, 1, r)) {
+            Refuse(emptyTopText + number);
+            return false;
+        }
+        double top = 0;
+        if (common::ParsePositive(topLabel, gui::FromQ(g.Cell(1, r)), &top) != 0) return false;
+        // The rise is compared with a margin for the decimal texts: 3.01 - 3.0 is
+        // 0.00999... in binary.
+        if (top - previous < kMinRise - 1e-9) {
+            Refuse("Отметка участка стойки " + number + " должна быть больше предыдущей отметки");
+            return false;
+        }
+        if (r == n && std::fabs(top - height) > kTopTolerance) {
+            Refuse("Отметка последнего участка стойки должна быть равна длине стойки");
+            return false;
+        }
+        double xz = 0, xy = 0;
+        if (Empty(g, 2, r)) {
+            Refuse("Не задан коэффициент расчетной длины XZ участка стойки " + number);
+            return false;
+        }
+        if (common::ParsePositive("μ_XZ", gui::FromQ(g.Cell(2, r)), &xz) != 0) return false;
+        if (Empty(g, 3, r)) {
+            Refuse("Не задан коэффициент расчетной длины XY участка стойки " + number);
+            return false;
+        }
+        if (common::ParsePositive("μ_XY", gui::FromQ(g.Cell(3, r)), &xy) != 0) return false;
+        tops.push_back(top);
+        muXZ.push_back(xz);
+        muXY.push_back(xy);
+        previous = top;
+    }
+
+    // The boundary supports must fit the support list: a refusal changes nothing.
+    int added = 0;
+    for (int r = 0; r + 1 < n; ++r) {
+        const double x = tops[static_cast<std::size_t>(r)];
+        const bool standing = std::any_of(Model.Supports.begin(), Model.Supports.end(),
+                                          [x](const auto& s) { return std::fabs(s.X - x) < kSamePosition; });
+        if (!standing) ++added;
+    }
+    if (static_cast<int>(Model.Supports.size()) + added > loads::kMaxSupports) {
+        Refuse("Нарушение программного ограничения. Количество опор превысило " +
+               std::to_string(loads::kMaxSupports) + ". Участки стойки не приняты");
+        return false;
+    }
+
+    Model.RegionCount = n;
+    double below = 0;
+    for (int r = 0; r < n; ++r) {
+        const std::size_t i = static_cast<std::size_t>(r);
+        Model.RegionLengths[i] = tops[i] - below;
+        Model.MuXZ[i] = muXZ[i];
+        Model.MuXY[i] = muXY[i];
+        below = tops[i];
+    }
+    return true;
+}
+
+void TRackLoadFrame::AddSupport(double x, bool tx, bool tz, bool ry) {
+    Edit_X0Constr->SetText(Number(x));
+    CheckBox_Tx->SetChecked(tx);
+    CheckBox_Tz->SetChecked(tz);
+    CheckBox_Ry->SetChecked(ry);
+    BitBtn_AddClick();
+}
+
+void TRackLoadFrame::AddBoundarySupports() {
+    // The supports table shows the model's supports; the editor works on it.
+    type_region = kSupports;
+    ChangeRegion(kSupports);
+    double top = 0;
+    for (int r = 0; r + 1 < Model.RegionCount; ++r) {
+        top += Model.RegionLengths[static_cast<std::size_t>(r)];
+        AddSupport(top, false, true, false);
+    }
+}
+
+bool TRackLoadFrame::SpeedButtonApp_ConstrClick() {
+    if (!StoreRegions("Не задана отметка участка ")) return false;
+    AddBoundarySupports();
+    double lc = Model.Lc;
+    if (common::ParseNonNegative(gui::FromQ(Label_step_down->text()), gui::FromQ(Edit_step_down->Text()),
+                                 &lc) != 0)
+        return false;  // the regions and their supports stay applied
+    Model.Lc = lc;
+    auto& steps = Model.SchemeRestraintSteps;
+    if (steps[0] == 0) steps[0] = Model.L;
+    if (steps[1] == 0) steps[1] = steps[0];
+    Model.RegionsApplied = 1;
+    SetGlyph(SpeedButtonApp_Constr, kGlyphApplied);
+    return true;
+}
+
+void TRackLoadFrame::BitBtn_ApplyConstrClick() {
+    if (!StoreRegions("Не задана отметка стойки ")) return;
+    AddBoundarySupports();
+}
+
+// --- Support schemes --------------------------------------------------------------------------
+
+bool TRackLoadFrame::PressInGroup(const std::array<gui::Button*, 5>& group, gui::Button*& down,
+                                  gui::Button* clicked) {
+    down = down == clicked ? nullptr : clicked;
+    for (gui::Button* b : group) b->setChecked(b == down);
+    return down == clicked;
+}
+
+// top: 0 no top support, 1 TZ, 2 TZ and RY.
+void TRackLoadFrame::XZScheme(gui::Button* button, bool bottomRy, bool bottomTx, int top, double mu) {
+    if (!PressInGroup(xzGroup_, xzDown_, button)) return;
+    // Every support goes, the region boundaries' included.
+    type_region = kSupports;
+    ChangeRegion(kSupports);
+    StringGrid_Constr->SetRowCount(1);
+    Model.Supports.clear();
+    AddSupport(0, bottomTx, true, bottomRy);
+    if (top > 0) AddSupport(Model.L, false, true, top == 2);
+    if (TableRegions() == 1) {
+        Model.MuXZ[0] = mu;
+        StringGrid_koeff->SetCell(2, 1, Number(mu));
+    }
+    // Without its boundary supports a rack of several regions is no longer
+    // as applied.
+    if (Model.RegionCount >= 2) {
+        Model.RegionsApplied = 0;
+        SetGlyph(SpeedButtonApp_Constr, kGlyphToDo);
+    }
+}
+
+void TRackLoadFrame::SpeedButtonFix_FreeClick() {
+    XZScheme(SpeedButtonFix_Free, true, true, 0, 2.0);
+}
+void TRackLoadFrame::SpeedButtonFix_PinClick() {
+    XZScheme(SpeedButtonFix_Pin, true, true, 1, 0.7);
+}
+void TRackLoadFrame::SpeedButtonFix_FixClick() {
+    XZScheme(SpeedButtonFix_Fix, true, true, 2, 0.5);
+}
+void TRackLoadFrame::SpeedButtonPin_PinClick() {
+    XZScheme(SpeedButtonPin_Pin, false, true, 1, 1.0);
+}
+void TRackLoadFrame::SpeedButtonPin_FixClick() {
+    XZScheme(SpeedButtonPin_Fix, false, true, 2, 0.7);
+}
+
+void TRackLoadFrame::XYScheme(gui::Button* button, double mu, int topRestraint) {
+    if (PressInGroup(xyGroup_, xyDown_, button) && TableRegions() == 1) {
+        Model.MuXY[0] = mu;
+        StringGrid_koeff->SetCell(3, 1, Number(mu));
+    }
+    Model.XYTopRestraint = topRestraint;
+}
+
+void TRackLoadFrame::SpeedButton_XY_fixClick() {
+    XYScheme(SpeedButton_XY_fix, 2.0, 0);
+}
+void TRackLoadFrame::SpeedButton_XY_fix_pinClick() {
+    XYScheme(SpeedButton_XY_fix_pin, 0.7, 1);
+}
+void TRackLoadFrame::SpeedButton_XY_fix_fixClick() {
+    XYScheme(SpeedButton_XY_fix_fix, 0.5, 1);
+}
+void TRackLoadFrame::SpeedButton_XY_pin_pinClick() {
+    XYScheme(SpeedButton_XY_pin_pin, 1.0, 1);
+}
+void TRackLoadFrame::SpeedButton_XY_pin_fixClick() {
+    XYScheme(SpeedButton_XY_pin_fix, 0.7, 1);
+}
+
+// --- Design forces ----------------------------------------------------------------------------
+
+bool TRackLoadFrame::BitBtn_CreateRSUClick() {
+    // One command: a box that the analysis would show again is shown once.
+    platform::MessageBoxCommandScope scope;
+    const loads::CombinationTable& t = Model.Combinations;
+    const bool combinations = t.Set != 0 && t.Count > 0;
+    if (combinations && Model.RegionsApplied == 0) {
+        const loads::RackRsuMessage m = loads::RackRsuRefusalMessage(Model, loads::kRackRsuNoBracing);
+        common::Ask_message(m.Text, " ", m.Flags);
+        TabSheet_Constr->SetTabVisible(true);
+        PageControl_BoundCond->SetActivePage(TabSheet_Constr);
+        return false;
+    }
+    if (!combinations) {
+        const loads::RackRsuMessage m = loads::RackRsuRefusalMessage(Model, loads::kRackRsuNoCombinations);
+        common::Ask_message(m.Text, " ", m.Flags);
+        BitBtn_CalculateClick();
+        ListBox1Click();
+        return false;
+    }
+    // The analysis step stores the case, makes case 1 current and shows it;
+    // without supports it shows its box and the supports page.
+    if (!BitBtn_CalculateClick()) return false;
+    const int outcome = loads::CreateRackRsu(Model, RackRsu);
+    ListBox1Click();
+    if (outcome == loads::kRackRsuCreated) return true;
+    const loads::RackRsuMessage m = loads::RackRsuRefusalMessage(Model, outcome);
+    if (!m.Text.empty()) common::Ask_message(m.Text, " ", m.Flags);
+    return false;
+}

@@ -1,0 +1,290 @@
+// The rack's regions and support schemes: the region table and its layout,
+// "Принять" with its refusals in order, the boundary supports with their
+// question and their limit, l_c, the support schemes of the planes XZ and XY
+// as groups of buttons, and the auxiliary page's "Принять".
+#include "tests/gui/loads/rack_frame_fixture.h"
+
+namespace {
+
+using namespace loads_test;
+
+constexpr double kFixed = 1e30;
+
+std::string RangeText(const std::string& typed) {
+    return "Заданное значение (" + typed + ") выходит за рамки допустимого диапазона (+1e-6 : +1e16)";
+}
+
+class RackRegionsTest : public RackFrameTest {
+  protected:
+    RackRegionsTest() { ApplyHeight("6"); }
+
+    std::vector<double> SupportPositions() const {
+        std::vector<double> x;
+        for (const loads::SupportRecord& s : frame.Model.Supports) x.push_back(s.X);
+        return x;
+    }
+};
+
+// One region, top equal to the height (the table's default), factors 1 and 1:
+// one region of 6 m, no boundary support, applied; the scheme steps take the
+// height (the second the first).
+TEST_F(RackRegionsTest, OneRegionApplied) {
+    RegionPage();
+    EXPECT_EQ(frame.TableRegions(), 1);
+    EXPECT_EQ(frame.StringGrid_koeff->Cell(1, 0), "Высота, м");
+    EXPECT_EQ(RowTexts(*frame.StringGrid_koeff, 1), QStringList({"1", "6", "", ""}));
+    EXPECT_EQ(frame.Model.RegionsApplied, 0);
+    frame.StringGrid_koeff->SetCell(2, 1, "1");
+    frame.StringGrid_koeff->SetCell(3, 1, "1");
+    frame.Edit_step_down->SetText("1.5");
+    ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
+    EXPECT_EQ(frame.Model.RegionCount, 1);
+    EXPECT_EQ(frame.Model.RegionLengths[0], 6);
+    EXPECT_EQ(frame.Model.MuXZ[0], 1);
+    EXPECT_EQ(frame.Model.MuXY[0], 1);
+    EXPECT_TRUE(frame.Model.Supports.empty());
+    EXPECT_EQ(frame.Model.Lc, 1.5);
+    EXPECT_EQ(frame.Model.SchemeRestraintSteps[0], 6);
+    EXPECT_EQ(frame.Model.SchemeRestraintSteps[1], 6);
+    EXPECT_EQ(frame.Model.RegionsApplied, 1);
+    EXPECT_EQ(LoadFrameCore::GlyphOf(frame.SpeedButtonApp_Constr), LoadFrameCore::kGlyphApplied);
+}
+
+// Every refusal of "Принять", in the order of the checks, leaves the model's regions as
+// they were (the previous application: one region, factors 1).
+TEST_F(RackRegionsTest, RefusalsOfTheRegionTable) {
+    Regions({{"6", "1", "1"}});
+    ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
+    struct Row {
+        const char* what;
+        std::vector<QStringList> rows;
+        std::string text;
+        std::string caption;
+    };
+    const std::vector<Row> rows = {
+        {"empty top", {{"", "1", "1"}, {"6", "1", "1"}}, "Не задана отметка участка 1", " "},
+        {"top 0", {{"0", "1", "1"}, {"6", "1", "1"}}, RangeText("0"), FieldCaption("Отметка верха, м")},
+        {"first rise below 0.01",
+         {{"0.005", "1", "1"}, {"6", "1", "1"}},
+         "Отметка участка стойки 1 должна быть больше предыдущей отметки",
+         " "},
+        {"3.0 then 3.009",
+         {{"3.0", "1", "1"}, {"3.009", "1", "1"}, {"6", "1", "1"}},
+         "Отметка участка стойки 2 должна быть больше предыдущей отметки",
+         " "},
+        {"last top below H",
+         {{"3", "1", "1"}, {"5.9", "1", "1"}},
+         "Отметка последнего участка стойки должна быть равна длине стойки",
+         " "},
+        {"last top above H",
+         {{"3", "1", "1"}, {"6.1", "1", "1"}},
+         "Отметка последнего участка стойки должна быть равна длине стойки",
+         " "},
+        {"empty μ_XZ",
+         {{"3", "", "1"}, {"6", "1", "1"}},
+         "Не задан коэффициент расчетной длины XZ участка стойки 1",
+         " "},
+        {"μ_XZ 0", {{"3", "0", "1"}, {"6", "1", "1"}}, RangeText("0"), FieldCaption("μ_XZ")},
+        {"empty μ_XY",
+         {{"3", "1", "1"}, {"6", "1", ""}},
+         "Не задан коэффициент расчетной длины XY участка стойки 2",
+         " "},
+        {"μ_XY no number",
+         {{"3", "1", "x"}, {"6", "1", "1"}},
+         "Строка (x) не может быть преобразована в число",
+         NotANumberCaption("μ_XY")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Regions(row.rows);
+        boxes.Expect(row.text, row.caption, kErrorBox);
+        EXPECT_FALSE(frame.SpeedButtonApp_ConstrClick());
+        EXPECT_EQ(frame.Model.RegionCount, 1);
+        EXPECT_EQ(frame.Model.RegionLengths[0], 6);
+        EXPECT_TRUE(frame.Model.Supports.empty());
+        EXPECT_EQ(frame.Model.RegionsApplied, 1);
+    }
+}
+
+// Tops 3.0 and 3.01 pass (a rise of exactly 0.01 m, 0.00999... in binary); three regions
+// add TZ supports at both boundaries; "Принять" again asks twice whether to replace them.
+TEST_F(RackRegionsTest, BoundarySupportsAndTheirQuestion) {
+    Regions({{"3.0", "1", "1"}, {"3.01", "0.7", "1"}, {"6", "1", "2"}});
+    ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
+    EXPECT_EQ(frame.Model.RegionCount, 3);
+    EXPECT_NEAR(frame.Model.RegionLengths[1], 0.01, 1e-12);
+    EXPECT_EQ(frame.Model.MuXZ[1], 0.7);
+    EXPECT_EQ(frame.Model.MuXY[2], 2);
+    ASSERT_EQ(SupportPositions(), std::vector<double>({3.0, 3.01}));
+    for (const loads::SupportRecord& s : frame.Model.Supports) {
+        EXPECT_EQ(s.TX, 0);
+        EXPECT_EQ(s.TZ, kFixed);
+        EXPECT_EQ(s.RY, 0);
+    }
+
+    Regions({{"2", "1", "1"}, {"4", "1", "1"}, {"6", "1", "1"}});
+    ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
+    EXPECT_EQ(SupportPositions(), std::vector<double>({3.0, 3.01, 2, 4}));
+    // The same tops again: both boundary supports stand already.
+    Regions({{"2", "1", "1"}, {"4", "1", "1"}, {"6", "1", "1"}});
+    boxes.Expect("В модели уже есть опора в позиции 2. Заместить?", " ", kQuestionBox, platform::kIdYes);
+    boxes.Expect("В модели уже есть опора в позиции 4. Заместить?", " ", kQuestionBox, platform::kIdNo);
+    ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
+    EXPECT_EQ(frame.Model.Supports.size(), 4u);
+}
+
+// The page shows the model's regions: cumulative tops, factors; what was typed and not
+// applied is gone when the page is shown again.
+TEST_F(RackRegionsTest, ThePageShowsTheAppliedRegions) {
+    Regions({{"2.5", "1", "0.7"}, {"6", "2", "1"}});
+    ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
+    frame.BitBtn_AddElemClick();
+    frame.StringGrid_koeff->SetCell(1, 1, "1");
+    RegionPage();
+    EXPECT_EQ(frame.TableRegions(), 2);
+    EXPECT_EQ(frame.StringGrid_koeff->Cell(1, 0), "Отметка верха, м");
+    EXPECT_EQ(DataRows(*frame.StringGrid_koeff, 0),
+              std::vector<QStringList>({{"1", "2.5", "1", "0.7"}, {"2", "6", "2", "1"}}));
+    EXPECT_EQ(DataRows(*frame.StringGrid_Constr, 0),
+              std::vector<QStringList>({{"1", "2.5", " ", "\a", " "}}));
+}
+
+// The table's number of regions stays within 1 to 100; the layout of two or more regions
+// clears the rows and puts the height into the last top.
+TEST_F(RackRegionsTest, AddingAndDeletingRegionsOfTheTable) {
+    RegionPage();
+    frame.BitBtn_DelElemClick();
+    EXPECT_EQ(frame.TableRegions(), 1);
+    frame.BitBtn_AddElemClick();
+    EXPECT_EQ(frame.StringGrid_koeff->RowCount(), 3);
+    EXPECT_EQ(DataRows(*frame.StringGrid_koeff, 0),
+              std::vector<QStringList>({{"1", "", "", ""}, {"2", "6", "", ""}}));
+    while (frame.TableRegions() < 100) frame.BitBtn_AddElemClick();
+    frame.BitBtn_AddElemClick();
+    EXPECT_EQ(frame.TableRegions(), 100);
+    EXPECT_EQ(frame.StringGrid_koeff->RowCount(), 101);
+    EXPECT_EQ(frame.Model.RegionCount, 0) << "the model changes only at \"Принять\"";
+}
+
+// A height typed as an expression is shown with 15 digits; the last top shown is taken
+// as the height within 1e-6 m.
+TEST_F(RackRegionsTest, ATopShownWithFifteenDigitsIsTheHeight) {
+    boxes.Expect(kHeightQuestion, "", kQuestionBox, platform::kIdYes);
+    ApplyHeight("20/3");
+    ASSERT_EQ(Stored(0).NLoads.size(), 1u) << "the self-weight load ends at the top";
+    EXPECT_NEAR(Stored(0).NLoads[0].Length, 20.0 / 3, 1e-12);
+    RegionPage();
+    EXPECT_EQ(frame.StringGrid_koeff->Cell(1, 1), "6.66666666666667");
+    frame.StringGrid_koeff->SetCell(2, 1, "1");
+    frame.StringGrid_koeff->SetCell(3, 1, "1");
+    ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
+    EXPECT_DOUBLE_EQ(frame.Model.RegionLengths[0], 6.66666666666667);
+}
+
+// Boundary supports that would take the list past 100 are refused, nothing changed.
+TEST_F(RackRegionsTest, BoundarySupportsBeyondTheLimit) {
+    for (int i = 0; i < 99; ++i) frame.Model.Supports.push_back({0.01 * i, 0, kFixed, 0});
+    Regions({{"2", "1", "1"}, {"4", "1", "1"}, {"6", "1", "1"}});
+    boxes.Expect(
+        "Нарушение программного ограничения. Количество опор превысило 100. Участки стойки не приняты", " ",
+        kErrorBox);
+    EXPECT_FALSE(frame.SpeedButtonApp_ConstrClick());
+    EXPECT_EQ(frame.Model.RegionCount, 0);
+    EXPECT_EQ(frame.Model.Supports.size(), 99u);
+}
+
+// A refused l_c leaves the regions and their supports applied and the flag as it was.
+TEST_F(RackRegionsTest, ARefusedBracingStepIsThePartialOutcome) {
+    Regions({{"3", "1", "1"}, {"6", "1", "1"}});
+    frame.Edit_step_down->SetText("-1");
+    boxes.Expect(NegativeText("-1"), FieldCaption("Шаг раскрепления сжатого пояса l_с*, м"), kErrorBox);
+    EXPECT_FALSE(frame.SpeedButtonApp_ConstrClick());
+    EXPECT_EQ(frame.Model.RegionCount, 2);
+    EXPECT_EQ(SupportPositions(), std::vector<double>({3}));
+    EXPECT_EQ(frame.Model.RegionsApplied, 0);
+    EXPECT_EQ(frame.Model.SchemeRestraintSteps[0], 0);
+}
+
+// The auxiliary page's "Принять": its own empty-top text; regions and boundary supports
+// only.
+TEST_F(RackRegionsTest, TheAuxiliaryApply) {
+    EXPECT_FALSE(frame.TabSheet_dummy->TabVisible());
+    Regions({{"", "1", "1"}, {"6", "1", "1"}});
+    boxes.Expect("Не задана отметка стойки 1", " ", kErrorBox);
+    frame.BitBtn_ApplyConstrClick();
+    frame.StringGrid_koeff->SetCell(1, 1, "4");
+    frame.Edit_step_down->SetText("-1");  // not read
+    frame.BitBtn_ApplyConstrClick();
+    EXPECT_EQ(frame.Model.RegionCount, 2);
+    EXPECT_EQ(SupportPositions(), std::vector<double>({4}));
+    EXPECT_EQ(frame.Model.RegionsApplied, 0);
+    EXPECT_EQ(frame.Model.Lc, 0);
+}
+
+// XZ schemes: all supports replaced by the scheme's; on one region μ_XZ is the scheme's.
+// On three applied regions the factors stay, the boundary supports go and the regions are
+// no longer applied. A click on the button that is down raises it and changes nothing.
+TEST_F(RackRegionsTest, SchemesInThePlaneXZ) {
+    RegionPage();
+    frame.SpeedButtonFix_Pin->click();
+    ASSERT_EQ(frame.Model.Supports.size(), 2u);
+    const loads::SupportRecord& bottom = frame.Model.Supports[0];
+    const loads::SupportRecord& top = frame.Model.Supports[1];
+    EXPECT_EQ(std::vector<double>({bottom.X, bottom.TX, bottom.TZ, bottom.RY}),
+              std::vector<double>({0, kFixed, kFixed, kFixed}));
+    EXPECT_EQ(std::vector<double>({top.X, top.TX, top.TZ, top.RY}), std::vector<double>({6, 0, kFixed, 0}));
+    EXPECT_EQ(frame.Model.MuXZ[0], 0.7);
+    EXPECT_EQ(frame.StringGrid_koeff->Cell(2, 1), "0.7");
+    EXPECT_TRUE(frame.SpeedButtonFix_Pin->isChecked());
+
+    // Pin-Fix: the pin at the foot, TZ and RY at the top; the other button rises.
+    frame.SpeedButtonPin_Fix->click();
+    EXPECT_FALSE(frame.SpeedButtonFix_Pin->isChecked());
+    ASSERT_EQ(frame.Model.Supports.size(), 2u);
+    EXPECT_EQ(frame.Model.Supports[0].RY, 0);
+    EXPECT_EQ(frame.Model.Supports[1].RY, kFixed);
+    // Fix-Free: the foot only; μ 2.
+    frame.SpeedButtonFix_Free->click();
+    EXPECT_EQ(SupportPositions(), std::vector<double>({0}));
+    EXPECT_EQ(frame.Model.MuXZ[0], 2);
+    // The button that is down, clicked again: raised, nothing else.
+    frame.SpeedButtonFix_Free->click();
+    EXPECT_FALSE(frame.SpeedButtonFix_Free->isChecked());
+    EXPECT_EQ(SupportPositions(), std::vector<double>({0}));
+
+    Regions({{"2", "1", "1"}, {"4", "1", "1"}, {"6", "1", "1"}});
+    ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
+    ASSERT_EQ(SupportPositions(), std::vector<double>({0, 2, 4}));
+    frame.SpeedButtonPin_Pin->click();
+    EXPECT_EQ(SupportPositions(), std::vector<double>({0, 6}));
+    EXPECT_EQ(frame.Model.MuXZ[0], 1) << "three regions keep their factors";
+    EXPECT_EQ(frame.Model.RegionsApplied, 0);
+    EXPECT_EQ(LoadFrameCore::GlyphOf(frame.SpeedButtonApp_Constr), LoadFrameCore::kGlyphToDo);
+}
+
+// XY schemes add or remove no support; on one region μ_XY is the scheme's, on three the
+// factors stay; the top restraint follows every click, a raising click included.
+TEST_F(RackRegionsTest, SchemesInThePlaneXY) {
+    RegionPage();
+    frame.SpeedButton_XY_fix_fix->click();
+    EXPECT_EQ(frame.Model.MuXY[0], 0.5);
+    EXPECT_EQ(frame.StringGrid_koeff->Cell(3, 1), "0.5");
+    EXPECT_EQ(frame.Model.XYTopRestraint, 1);
+    EXPECT_TRUE(frame.Model.Supports.empty());
+
+    Regions({{"2", "1", "1"}, {"4", "1", "1"}, {"6", "1", "1"}});
+    ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
+    frame.SpeedButton_XY_fix->click();
+    EXPECT_EQ(frame.Model.XYTopRestraint, 0);
+    EXPECT_EQ(frame.Model.MuXY[0], 1);
+    EXPECT_EQ(frame.Model.RegionsApplied, 1);
+    frame.SpeedButton_XY_pin_pin->click();
+    EXPECT_EQ(frame.Model.XYTopRestraint, 1);
+    frame.SpeedButton_XY_fix->click();
+    frame.SpeedButton_XY_fix->click();  // raised again
+    EXPECT_FALSE(frame.SpeedButton_XY_fix->isChecked());
+    EXPECT_EQ(frame.Model.XYTopRestraint, 0);
+    EXPECT_EQ(SupportPositions(), std::vector<double>({2, 4}));
+}
+
+}  // namespace
