@@ -116,28 +116,8 @@ TBalkaLoadFrame::TBalkaLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKi
 // --- Set-up ------------------------------------------------------------------------------
 
 void TBalkaLoadFrame::InitBalka() {
-    // The fields a new case reads start from their initial texts.
-    ComboBox_type_zagr->SetItemIndex(loads::kCasePermanent);
-    Edit_gamma_f->SetText("1.1");
-    Edit_koef_low->SetText("1");
-    ClearChartSelection();
-    Model.Reset();
-
-    Edit_num_zagr->SetText("0");
-    DropCombinations();
-    SetSelfWeightAppearance(false);
-    PageControl_Load->SetActivePage(TabSheet_Point);
-    PageControl_BoundCond->SetActivePage(TabSheet_Loads);
-    type_region = kNone;
-    SelectedRow = 0;
-    DeleteSupp();
-    ShowNewCase();
-    SetGlyph(SpeedButton_Apply, kGlyphToDo);
+    ResetFrame();
     SetGlyph(SpeedButtonAppStep, kGlyphToDo);
-    Edit_Length->SetText(Number(Model.L));
-    // Applying a length shows the pages of the loads.
-    PageControl_BoundCond->setVisible(false);
-    PageControl_TabLoads->setVisible(false);
 }
 
 void TBalkaLoadFrame::ConfigForm_profil(int kind) {

@@ -17,6 +17,7 @@
 #include "drawings/geometry/types.h"
 #include "loads/comb_load_form.h"
 #include "loads/load_texts.h"
+#include "loads/model/combination_curves.h"
 #include "loads/model/result_curves.h"
 #include "loads/tabl_zagr_form.h"
 #include "loads/zagr_plus_form.h"
@@ -1116,6 +1117,30 @@ void LoadFrameCore::SetSelfWeightAppearance(bool selfWeight) {
     BitBtn_Replace->setEnabled(!selfWeight || IsRack());
 }
 
+void LoadFrameCore::ResetFrame() {
+    // The fields a new case reads start from their initial texts.
+    ComboBox_type_zagr->SetItemIndex(loads::kCasePermanent);
+    Edit_gamma_f->SetText("1.1");
+    Edit_koef_low->SetText("1");
+    ClearChartSelection();
+    Model.Reset();
+
+    Edit_num_zagr->SetText("0");
+    DropCombinations();
+    SetSelfWeightAppearance(false);
+    PageControl_Load->SetActivePage(TabSheet_Point);
+    PageControl_BoundCond->SetActivePage(TabSheet_Loads);
+    type_region = kNone;
+    SelectedRow = 0;
+    DeleteSupp();
+    ShowNewCase();
+    SetGlyph(SpeedButton_Apply, kGlyphToDo);
+    Edit_Length->SetText(Number(Model.L));
+    // Applying a length shows the pages of the loads.
+    PageControl_BoundCond->setVisible(false);
+    PageControl_TabLoads->setVisible(false);
+}
+
 void LoadFrameCore::Fill_field() {
     Edit_Length->SetText(Number(Model.L));
     SetGlyph(SpeedButton_Apply, kGlyphApplied);
@@ -1221,19 +1246,10 @@ void LoadFrameCore::ComboBox_num_zagr_rezChange() {
     // at the result points of the current case.
     const int c = i - cases;
     if (c >= Model.Combinations.Count) return;
-    std::vector<loads::CaseLoads> all;
-    std::vector<double> gammaF, psi;
-    for (int k = 0; k < cases; ++k) {
-        all.push_back(Model.CaseAt(k));
-        gammaF.push_back(Model.Cases[static_cast<std::size_t>(k)].GammaF);
-        psi.push_back(Model.Combinations.At(c, k, cases));
-    }
     const std::vector<float> positions =
         loads::ResultPositions(Model.Working, Model.Supports, Model.L, loads::kResultPointsPerRegion);
     loads::ResultCurves curves;
-    if (loads::Superpose(Kind(), all, gammaF, psi, Model.Supports, Model.Section, positions, Solver,
-                         curves) != 0)
-        return;
+    if (loads::CombinationCurves(Model, c, positions, Solver, curves) != 0) return;
     ResultPage->SetCurves(std::move(curves));
     ListBox1Click();
 }

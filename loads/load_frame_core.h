@@ -297,6 +297,10 @@ class LoadFrameCore : public QFrame {
     void SetTableTitles();
     // The q table of the beam: 7 columns, its widths and titles.
     void SetQTableColumns();
+    // A new project: the case fields at their initial texts, an empty model
+    // (Model.Reset), no case stored, case 1 current, no support and no
+    // combination, the pages of the model hidden until a length is applied.
+    void ResetFrame();
     // The frame's own fields of a model just read (the bracing steps).
     virtual void FillBracingFields() {}
     // Run at the end of a length (rack: height) that was applied and made

@@ -177,28 +177,8 @@ TRackLoadFrame::TRackLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKind
 // --- Set-up ------------------------------------------------------------------------------
 
 void TRackLoadFrame::InitRack() {
-    // The fields a new case reads start from their initial texts.
-    ComboBox_type_zagr->SetItemIndex(loads::kCasePermanent);
-    Edit_gamma_f->SetText("1.1");
-    Edit_koef_low->SetText("1");
-    ClearChartSelection();
-    Model.Reset();
-
-    Edit_num_zagr->SetText("0");
-    DropCombinations();
-    SetSelfWeightAppearance(false);
-    PageControl_Load->SetActivePage(TabSheet_Point);
-    PageControl_BoundCond->SetActivePage(TabSheet_Loads);
-    type_region = kNone;
-    SelectedRow = 0;
-    DeleteSupp();
-    ShowNewCase();
-    SetGlyph(SpeedButton_Apply, kGlyphToDo);
-    Edit_Length->SetText(Number(Model.L));
+    ResetFrame();
     Edit_step_down->SetText(Number(Model.Lc));
-    // Applying a height shows the pages of the model.
-    PageControl_BoundCond->setVisible(false);
-    PageControl_TabLoads->setVisible(false);
 }
 
 void TRackLoadFrame::FillBracingFields() {

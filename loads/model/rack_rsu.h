@@ -77,10 +77,4 @@ RackRsuMessage RackRsuRefusalMessage(const LoadModel& model, int outcome);
 int AssignRackRegions(const LoadModel& model, std::span<const float> positions, std::vector<int>& regions,
                       int& emptyRegion);
 
-// The curves of combination c (from 0) for the result page: every stored
-// case solved in turn and Σ γf·ψ·(values) at the given result points, the
-// deflection included, with the extremes of the sum. 0; a case without
-// loads adds nothing; any other failure returns its status and leaves `out`.
-int CombinationCurves(const LoadModel& model, int c, std::span<const float> positions, ResultCurves& out);
-
 }  // namespace loads

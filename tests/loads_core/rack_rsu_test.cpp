@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "loads/model/combination_curves.h"
 #include "platform/core/message_box.h"
 #include "tests/loads_core/load_model_fixture.h"
 #include "tests/support/scripted_message_boxes.h"
@@ -411,7 +412,8 @@ TEST(RackRsu, CombinationCurvesForTheView) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.Expect("В загружении 3 не задан ни один из видов нагрузки", " ", kErrorBox);
     loads::ResultCurves curves;
-    ASSERT_EQ(loads::CombinationCurves(m, 0, positions, curves), 0);
+    loads::TMultiSupportBeam solver;
+    ASSERT_EQ(loads::CombinationCurves(m, 0, positions, solver, curves), 0);
     ASSERT_EQ(curves.Count(), static_cast<int>(positions.size()));
     EXPECT_EQ(curves.Positions.front(), 0);
     EXPECT_EQ(curves.Positions.back(), 6000);
