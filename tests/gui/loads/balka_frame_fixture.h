@@ -11,29 +11,17 @@
 #include <vector>
 
 #include "loads/balka_load_frame.h"
-#include "loads/comb_load_form.h"
-#include "loads/tabl_zagr_form.h"
-#include "loads/zagr_plus_form.h"
-#include "tests/gui/loads/dialog_support.h"
-#include "tests/support/scripted_message_boxes.h"
+#include "tests/gui/loads/load_frame_fixture.h"
 
 namespace loads_test {
 
 inline sectiondata::SectionProps TestSection(double area = 5000) {
-    sectiondata::SectionProps p;
-    p.A = area;
-    p.Ix = 1e8;
-    p.H = 200;
-    p.y0 = 100;
-    return p;
+    return FrameSection(area);
 }
 
-class BalkaFrameTest : public testing::Test {
+class BalkaFrameTest : public LoadFrameTest<TBalkaLoadFrame> {
   protected:
     BalkaFrameTest() {
-        TablZagrForm = &table;
-        ZagrPlusForm = &plus;
-        CombLoadForm = &combinations;
         frame.InitBalka();
         frame.PutParamSect(TestSection());
     }
@@ -42,17 +30,6 @@ class BalkaFrameTest : public testing::Test {
     void ApplyLength(const QString& text) {
         frame.Edit_Length->SetText(text);
         frame.SpeedButton_ApplyClick();
-    }
-    // The entry page of a kind made active as the user does.
-    void Entry(int kind) {
-        frame.PageControl_Load->SetActivePage(kind == LoadFrameCore::kQLoads   ? frame.TabSheet_q
-                                              : kind == LoadFrameCore::kNLoads ? frame.TabSheet_N
-                                                                               : frame.TabSheet_Point);
-        frame.PageControl_LoadChange();
-    }
-    void SupportsPage() {
-        frame.PageControl_BoundCond->SetActivePage(frame.TabSheet_Constr);
-        frame.PageControl_BoundCondChange();
     }
     // Fills the entry fields of a kind and presses "Добавить".
     void AddPoint(const QString& x, const QString& q, const QString& n = "0", const QString& my = "0") {
@@ -92,32 +69,6 @@ class BalkaFrameTest : public testing::Test {
         frame.CheckBox_Ry->SetChecked(ry);
         frame.BitBtn_AddClick();
     }
-    // "Добавить загружение" through the load case dialog: item of its kind
-    // list, γf and reduction texts.
-    void AddCase(int kind, const QString& gammaF = "1.1", const QString& reduction = "1",
-                 bool selfWeight = false) {
-        WhenShown([this, kind, gammaF, reduction, selfWeight] {
-            plus.ComboBox_type_zagr->SetItemIndex(kind);
-            plus.ComboBox_type_zagrChange();
-            if (selfWeight) plus.CheckBox_Weight->SetChecked(true);
-            plus.Edit_gamma_f->SetText(gammaF);
-            plus.Edit_koef_low->SetText(reduction);
-            plus.BitBtnDone->Click();
-        });
-        frame.SpeedButton_AddClick();
-    }
-    void ChooseCase(int index) {
-        frame.ComboBox_num_zagr->SetItemIndex(index);
-        frame.ComboBox_num_zagrChange();
-    }
-    // The stored loads of case k.
-    loads::CaseLoads Stored(int k) const { return frame.Model.CaseAt(k); }
-
-    testing_support::ScriptedMessageBoxes boxes;
-    TTablZagrForm table;
-    TZagrPlusForm plus;
-    TCombLoadForm combinations;
-    TBalkaLoadFrame frame;
 };
 
 }  // namespace loads_test

@@ -138,7 +138,7 @@ TEST_F(RackAnalysisTest, ASchemeAfterTheRegionsNeedsThemAppliedAgain) {
     frame.SpeedButtonFix_Free->click();
     boxes.Expect(kNoBracing, " ", kErrorBox);
     EXPECT_FALSE(frame.BitBtn_CreateRSUClick());
-    RegionPage();
+    SupportsPage();
     ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
     EXPECT_TRUE(frame.BitBtn_CreateRSUClick());
 }

@@ -11,33 +11,21 @@
 #include <string>
 #include <vector>
 
-#include "loads/comb_load_form.h"
 #include "loads/rack_load_frame.h"
-#include "loads/tabl_zagr_form.h"
-#include "loads/zagr_plus_form.h"
-#include "tests/gui/loads/dialog_support.h"
-#include "tests/support/scripted_message_boxes.h"
+#include "tests/gui/loads/load_frame_fixture.h"
 
 namespace loads_test {
 
 inline sectiondata::SectionProps RackSection(double area = 5200) {
-    sectiondata::SectionProps p;
-    p.A = area;
-    p.Ix = 1e8;
-    p.H = 200;
-    p.y0 = 100;
-    return p;
+    return FrameSection(area);
 }
 
 inline const char* const kHeightQuestion =
     "При изменении длины стойки все загружения и опоры будут удалены. Продолжить выолнение?";
 
-class RackFrameTest : public testing::Test {
+class RackFrameTest : public LoadFrameTest<TRackLoadFrame> {
   protected:
     RackFrameTest() {
-        TablZagrForm = &table;
-        ZagrPlusForm = &plus;
-        CombLoadForm = &combinations;
         frame.InitRack();
         frame.PutParamSect(RackSection());
     }
@@ -46,17 +34,6 @@ class RackFrameTest : public testing::Test {
     void ApplyHeight(const QString& text) {
         frame.Edit_Length->SetText(text);
         frame.SpeedButton_ApplyClick();
-    }
-    void Entry(int kind) {
-        frame.PageControl_Load->SetActivePage(kind == LoadFrameCore::kQLoads   ? frame.TabSheet_q
-                                              : kind == LoadFrameCore::kNLoads ? frame.TabSheet_N
-                                                                               : frame.TabSheet_Point);
-        frame.PageControl_LoadChange();
-    }
-    // The page "Опоры и коэффицинты расчетных длин участков" made active as the user does.
-    void RegionPage() {
-        frame.PageControl_BoundCond->SetActivePage(frame.TabSheet_Constr);
-        frame.PageControl_BoundCondChange();
     }
     void AddPoint(const QString& x, const QString& q, const QString& n, const QString& e = "0") {
         Entry(LoadFrameCore::kPointLoads);
@@ -84,49 +61,14 @@ class RackFrameTest : public testing::Test {
         frame.Edit_excentr_N->SetText(e);
         frame.BitBtn_AddClick();
     }
-    // "Добавить загружение" through the load case dialog.
-    void AddCase(int kind, const QString& gammaF = "1.1", const QString& reduction = "1",
-                 bool selfWeight = false) {
-        WhenShown([this, kind, gammaF, reduction, selfWeight] {
-            plus.ComboBox_type_zagr->SetItemIndex(kind);
-            plus.ComboBox_type_zagrChange();
-            if (selfWeight) plus.CheckBox_Weight->SetChecked(true);
-            plus.Edit_gamma_f->SetText(gammaF);
-            plus.Edit_koef_low->SetText(reduction);
-            plus.BitBtnDone->Click();
-        });
-        frame.SpeedButton_AddClick();
-    }
-    void ChooseCase(int index) {
-        frame.ComboBox_num_zagr->SetItemIndex(index);
-        frame.ComboBox_num_zagrChange();
-    }
     // The region table: one row per region with its top and factors, then "Принять".
     void Regions(const std::vector<QStringList>& rows) {
-        RegionPage();
+        SupportsPage();
         while (frame.TableRegions() < static_cast<int>(rows.size())) frame.BitBtn_AddElemClick();
         while (frame.TableRegions() > static_cast<int>(rows.size())) frame.BitBtn_DelElemClick();
         for (int r = 0; r < static_cast<int>(rows.size()); ++r)
             for (int c = 0; c < 3; ++c) frame.StringGrid_koeff->SetCell(c + 1, r + 1, rows[r][c]);
     }
-    // The combination dialog accepted with these rows of ψ.
-    void SetCombinations(const std::vector<QStringList>& rows) {
-        WhenShown([this, rows] {
-            gui::StringGrid& g = *combinations.StringGrid_Combin;
-            g.SetRowCount(static_cast<int>(rows.size()) + 1);
-            for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-                for (int c = 0; c < rows[r].size(); ++c) g.SetCell(c + 1, r + 1, rows[r][c]);
-            combinations.BitBtn_Apply->Click();
-        });
-        frame.SpeedButton_CallCombinClick();
-    }
-    loads::CaseLoads Stored(int k) const { return frame.Model.CaseAt(k); }
-
-    testing_support::ScriptedMessageBoxes boxes;
-    TTablZagrForm table;
-    TZagrPlusForm plus;
-    TCombLoadForm combinations;
-    TRackLoadFrame frame;
 };
 
 }  // namespace loads_test

@@ -29,7 +29,7 @@ class RackRegionsTest : public RackFrameTest {
 // one region of 6 m, no boundary support, applied; the scheme steps take the
 // height (the second the first).
 TEST_F(RackRegionsTest, OneRegionApplied) {
-    RegionPage();
+    SupportsPage();
     EXPECT_EQ(frame.TableRegions(), 1);
     EXPECT_EQ(frame.StringGrid_koeff->Cell(1, 0), "Высота, м");
     EXPECT_EQ(RowTexts(*frame.StringGrid_koeff, 1), QStringList({"1", "6", "", ""}));
@@ -140,7 +140,7 @@ TEST_F(RackRegionsTest, ThePageShowsTheAppliedRegions) {
     ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
     frame.BitBtn_AddElemClick();
     frame.StringGrid_koeff->SetCell(1, 1, "1");
-    RegionPage();
+    SupportsPage();
     EXPECT_EQ(frame.TableRegions(), 2);
     EXPECT_EQ(frame.StringGrid_koeff->Cell(1, 0), "Отметка верха, м");
     EXPECT_EQ(DataRows(*frame.StringGrid_koeff, 0),
@@ -152,7 +152,7 @@ TEST_F(RackRegionsTest, ThePageShowsTheAppliedRegions) {
 // The table's number of regions stays within 1 to 100; the layout of two or more regions
 // clears the rows and puts the height into the last top.
 TEST_F(RackRegionsTest, AddingAndDeletingRegionsOfTheTable) {
-    RegionPage();
+    SupportsPage();
     frame.BitBtn_DelElemClick();
     EXPECT_EQ(frame.TableRegions(), 1);
     frame.BitBtn_AddElemClick();
@@ -173,7 +173,7 @@ TEST_F(RackRegionsTest, ATopShownWithFifteenDigitsIsTheHeight) {
     ApplyHeight("20/3");
     ASSERT_EQ(Stored(0).NLoads.size(), 1u) << "the self-weight load ends at the top";
     EXPECT_NEAR(Stored(0).NLoads[0].Length, 20.0 / 3, 1e-12);
-    RegionPage();
+    SupportsPage();
     EXPECT_EQ(frame.StringGrid_koeff->Cell(1, 1), "6.66666666666667");
     frame.StringGrid_koeff->SetCell(2, 1, "1");
     frame.StringGrid_koeff->SetCell(3, 1, "1");
@@ -225,7 +225,7 @@ TEST_F(RackRegionsTest, TheAuxiliaryApply) {
 // On three applied regions the factors stay, the boundary supports go and the regions are
 // no longer applied. A click on the button that is down raises it and changes nothing.
 TEST_F(RackRegionsTest, SchemesInThePlaneXZ) {
-    RegionPage();
+    SupportsPage();
     frame.SpeedButtonFix_Pin->click();
     ASSERT_EQ(frame.Model.Supports.size(), 2u);
     const loads::SupportRecord& bottom = frame.Model.Supports[0];
@@ -265,7 +265,7 @@ TEST_F(RackRegionsTest, SchemesInThePlaneXZ) {
 // XY schemes add or remove no support; on one region μ_XY is the scheme's, on three the
 // factors stay; the top restraint follows every click, a raising click included.
 TEST_F(RackRegionsTest, SchemesInThePlaneXY) {
-    RegionPage();
+    SupportsPage();
     frame.SpeedButton_XY_fix_fix->click();
     EXPECT_EQ(frame.Model.MuXY[0], 0.5);
     EXPECT_EQ(frame.StringGrid_koeff->Cell(3, 1), "0.5");
