@@ -67,26 +67,25 @@ void TSelectProfilSectForm::BindSketchHandlers() {
     };
 }
 
+LoadFrameCore* TSelectProfilSectForm::ModelFrame() const {
+    switch (ProfData->RsuSource) {
+        case project::kRsuBeamModel:
+            return BalkaLoadFrame1;
+        case project::kRsuRackModel:
+            return dynamic_cast<LoadFrameCore*>(RackLoadFrame1);
+        default:
+            return nullptr;
+    }
+}
+
 void TSelectProfilSectForm::BindModelCaseHooks() {
-    // The frame of the model source (the rack's once its frame stands on its
-    // page); none for typed design forces.
-    const auto modelFrame = [this]() -> LoadFrameCore* {
-        switch (ProfData->RsuSource) {
-            case project::kRsuBeamModel:
-                return BalkaLoadFrame1;
-            case project::kRsuRackModel:
-                return dynamic_cast<LoadFrameCore*>(RackLoadFrame1);
-            default:
-                return nullptr;
-        }
-    };
-    Hooks.ModelCurrentCase = [modelFrame] {
-        LoadFrameCore* f = modelFrame();
+    Hooks.ModelCurrentCase = [this] {
+        LoadFrameCore* f = ModelFrame();
         return f ? f->Model.CurrentCase : -1;
     };
     // As the user chooses a case in the frame's list.
-    Hooks.ModelSelectCase = [modelFrame](int index) {
-        LoadFrameCore* f = modelFrame();
+    Hooks.ModelSelectCase = [this](int index) {
+        LoadFrameCore* f = ModelFrame();
         if (f == nullptr || index < 0 || index >= f->ComboBox_num_zagr->Count()) return;
         f->ComboBox_num_zagr->SetItemIndex(index);
         f->ComboBox_num_zagrChange();

@@ -14,6 +14,7 @@
 #include "checks/global_catalogue.h"
 #include "drawings/draw_rsu_frame.h"
 #include "drawings/member_views.h"
+#include "loads/load_frame_core.h"
 #include "mainwindow/scheme_section.h"
 #include "mainwindow/select_profil_sect_form.h"
 #include "platform/qt/text.h"
@@ -221,9 +222,47 @@ void TSelectProfilSectForm::DrawSchemeMember(const mainwindow::SchemeSection& s)
     f.Section = CurrentSection;
 }
 
+void TSelectProfilSectForm::HandSectionToModels(const mainwindow::SchemeSection& s) {
+    TDraw_RSU_Frame& f = *Draw_RSU_Frame1;
+    TBalkaLoadFrame& beam = *BalkaLoadFrame1;
+    beam.SetLowerWidth(s.lowerWidth);
+    beam.PutParamSect(s.props);
+    f.BeamLength = beam.Model.L;
+    f.BeamBracingSteps = {beam.Model.BracingStepXY, beam.Model.BracingStepUpper, beam.Model.BracingStepLower};
+    // The rack's frame, once it stands on its page.
+    if (auto* rack = dynamic_cast<LoadFrameCore*>(RackLoadFrame1)) {
+        rack->Model.Section.W = s.lowerWidth;
+        rack->PutParamSect(s.props);
+        const loads::LoadModel& m = rack->Model;
+        f.RackHeight = m.L;
+        f.RegionCount = std::clamp(m.RegionCount, 0, static_cast<int>(f.RegionLengths.size()));
+        f.RackTopRestraint = m.XYTopRestraint;
+        for (int r = 0; r < f.RegionCount; ++r)
+            f.RegionLengths[static_cast<std::size_t>(r)] = m.RegionLengths[static_cast<std::size_t>(r)];
+    }
+}
+
+void TSelectProfilSectForm::DrawModelCase() {
+    LoadFrameCore* frame = ModelFrame();
+    if (frame == nullptr) return;
+    // The self-weight cases take the mass per metre of the section just
+    // handed over; the case being edited is stored before it is drawn.
+    frame->Correct_Weight();
+    int caseIndex = 0;
+    const loads::CaseLoads& c = frame->Model.GetRegion(frame->Fields(), caseIndex);
+    const std::vector<loads::SupportRecord>& supports = frame->Model.Supports;
+    TDraw_RSU_Frame& f = *Draw_RSU_Frame1;
+    if (frame->IsRack())
+        f.Draw_load_rack(caseIndex, c.QLoads, c.NLoads, c.PointLoads, supports, c.NEccentricities,
+                         c.PointEccentricities);
+    else
+        f.Draw_load_balka(caseIndex, c.QLoads, c.NLoads, c.PointLoads, supports, c.PlaceCodes, c.Distances);
+}
+
 void TSelectProfilSectForm::Draw_prof_ax(int row) {
     mainwindow::SchemeSection section;
     if (!LookUpSchemeSection(row, section)) return;
+    HandSectionToModels(section);
     DrawSchemeMember(section);
 
     TDraw_RSU_Frame& f = *Draw_RSU_Frame1;
@@ -233,6 +272,9 @@ void TSelectProfilSectForm::Draw_prof_ax(int row) {
         f.SavedQ = row6[5];
         f.GroupBox_q_bal->setVisible(row6[5] != 0);
         f.Draw_load();
+    } else {
+        // The model keeps RsuLoad, SavedQ and the q group as they are.
+        DrawModelCase();
     }
     if (Hooks.Draw_prof_ax) Hooks.Draw_prof_ax(row);
 }

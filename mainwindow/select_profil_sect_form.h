@@ -644,6 +644,14 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void BindSketchHandlers();
     // The model frame's current case, and its choice, for the report.
     void BindModelCaseHooks();
+    // The load frame of the model the design forces come from (the rack's
+    // once its frame stands on its page); none for typed design forces.
+    LoadFrameCore* ModelFrame() const;
+    // The section handed to the load frames, the beam's first, and their
+    // model values to the scheme frame.
+    void HandSectionToModels(const mainwindow::SchemeSection& s);
+    // The current case of the model source over the member just drawn.
+    void DrawModelCase();
     // The section of the scheme looked up with its properties (false: the
     // redraw ends; a failed look-up has cleared the picture).
     bool LookUpSchemeSection(int row, mainwindow::SchemeSection& out);

@@ -248,3 +248,52 @@ TEST_F(DrawingWindowsTest, ModelCasesThroughTheBeamFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the beam model as the source the redraw hands the section to the
+// model and draws its current case over the member. The fresh start shows
+// 10Б1 (A = 10.32 cm² by the catalogue): the self-weight case 1 carries
+// 1032 · 7850e-6 kg/m · 9.81e-3 = 0.0795 kN/m, entered as 0.079. A new,
+// empty case 2 shows its title only. The model's length and bracing reach
+// the scheme frame; the typed design forces stay as they were.
+TEST_F(DrawingWindowsTest, ModelSourceDrawsTheCurrentCaseOnTheScheme) {
+    TDraw_RSU_Frame& scheme = *w.Draw_RSU_Frame1;
+    gui::CanvasRecorder rec;
+    scheme.Image1->Canvas().AttachRecorder(&rec);
+    LoadFrameCore& f = *w.BalkaLoadFrame1;
+    f.Edit_Length->SetText("6");
+    f.SpeedButton_ApplyClick();
+    f.Model.BracingStepXY = 2;
+
+    rec.Clear();
+    w.Draw_prof_ax(w.State.ShownItem);
+    EXPECT_TRUE(rec.Texts().filter("Загружение").isEmpty()) << "typed design forces: no load case";
+    scheme.RsuLoad = {1, 2, 3, 4, 5, 0};
+    scheme.SavedQ = 7;
+
+    w.ProfData->RsuSource = project::kRsuBeamModel;
+    scheme.SetShowList({"Нагрузки", "Значения", "Оси", "Опоры", "Связи", "Отметки"},
+                       {true, true, true, true, true, true}, 254, true);
+    rec.Clear();
+    w.Draw_prof_ax(w.State.ShownItem);
+    EXPECT_EQ(rec.Texts().filter("Загружение"), QStringList{"Нагрузки на балке. Загружение 1"});
+    EXPECT_TRUE(rec.Texts().contains("qz =0.079 кН/м")) << rec.Texts().join(" | ").toStdString();
+    const loads::CaseLoads first = f.Model.CaseAt(0);
+    ASSERT_FALSE(first.QLoads.empty());
+    EXPECT_DOUBLE_EQ(first.QLoads[0].Value1, 0.079);
+    EXPECT_EQ(scheme.BeamLength, 6);
+    EXPECT_EQ(scheme.BeamBracingSteps, (std::array<double, 3>{2, 0, 0}));
+    EXPECT_EQ(scheme.RsuLoad, (std::array<double, 6>{1, 2, 3, 4, 5, 0}));
+    EXPECT_EQ(scheme.SavedQ, 7);
+
+    ASSERT_EQ(f.Model.NewCase(f.Fields()), 0);
+    f.FillCaseList(2, 1);
+    rec.Clear();
+    w.Draw_prof_ax(w.State.ShownItem);
+    EXPECT_EQ(rec.Texts().filter("Загружение"), QStringList{"Нагрузки на балке. Загружение 2"});
+    EXPECT_TRUE(rec.Texts().filter("qz").isEmpty());
+    scheme.Image1->Canvas().AttachRecorder(nullptr);
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "drawings/draw_rsu_frame.h"
 #include "drawings/geometry/types.h"
 #include "drawings/member_views.h"
+#include "loads/load_frame_core.h"
 #include "tests/gui/drawings/picture_records.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
 
@@ -181,21 +182,31 @@ TEST_F(SchemeTest, ViewMarginHeightAndLoadsBySectionKindAndSource) {
 
 // The real-scale box: the beam model's length with the beam model, the rack
 // model's height otherwise (also with typed forces, while the box is
-// hidden); a height of 0 falls back to four times the web.
+// hidden); a height of 0 falls back to four times the web. The redraw
+// takes both from the models' frames.
 TEST_F(SchemeTest, RealLengthFromTheModels) {
-    frame().BeamLength = 6;
-    frame().RackHeight = 3;
+    w.BalkaLoadFrame1->Model.L = 6;
+    // The rack's frame, once it stands on its page, else the field itself.
+    LoadFrameCore* rack = dynamic_cast<LoadFrameCore*>(w.RackLoadFrame1);
+    const auto rackHeight = [&](double h) {
+        if (rack)
+            rack->Model.L = h;
+        else
+            frame().RackHeight = h;
+    };
+    rackHeight(3);
     frame().CheckBox_RealScale->SetChecked(true);  // redraws
     EXPECT_EQ(DrawnLength(), 3000);
     w.ProfData->RsuSource = 1;
     w.Draw_prof_ax(0);
     EXPECT_EQ(DrawnLength(), 6000);
+    EXPECT_EQ(frame().BeamLength, 6);
     w.ProfData->RsuSource = 2;
-    frame().RackHeight = 0;
+    rackHeight(0);
     w.Draw_prof_ax(0);
     EXPECT_NEAR(DrawnLength(), 354.4, 1e-9);
     frame().CheckBox_RealScale->SetChecked(false);
-    frame().RackHeight = 3;
+    rackHeight(3);
     w.Draw_prof_ax(0);
     EXPECT_NEAR(DrawnLength(), 354.4, 1e-9);
 }
