@@ -18,12 +18,12 @@ namespace {
 constexpr int kTextMargin = 2;  // pixels between the cell's edge and its text
 }
 
-void DrawWrappedCell(QPainter& painter, const QRect& rect, const QString& text, bool chosen) {
+void DrawWrappedCell(QPainter& painter, const QRect& rect, const QString& text, bool chosen, int margin) {
     const QPalette palette = QApplication::palette();
     painter.fillRect(rect, chosen ? palette.color(QPalette::Midlight) : QColor(Qt::white));
     painter.setPen(QColor(Qt::black));
-    painter.drawText(rect.adjusted(kTextMargin, kTextMargin, -kTextMargin, -kTextMargin),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    painter.drawText(rect.adjusted(margin, margin, -margin, -margin), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     text);
 }
 
 void DrawPlainCell(QPainter& painter, const QRect& rect, const QString& text, bool selected,
@@ -77,7 +77,7 @@ void LayOutTable(gui::StringGrid& grid, const TableLayout& layout, const QString
         height += h;
         cells.push_back({texts[i], textWidth, h});
     }
-    grid.setFont(NamedFont(family, hint, 13, cells));
+    grid.setFont(NamedFont(family, hint, layout.largestFont, cells));
     grid.setFixedSize(width, height);
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

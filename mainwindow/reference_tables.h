@@ -22,8 +22,9 @@ class StringGrid;
 
 namespace mainwindow {
 
-// Fills the cell and draws the text word-wrapped from its top-left corner.
-void DrawWrappedCell(QPainter& painter, const QRect& rect, const QString& text, bool chosen);
+// Fills the cell and draws the text word-wrapped from its top-left corner,
+// `margin` pixels inside the cell's edges.
+void DrawWrappedCell(QPainter& painter, const QRect& rect, const QString& text, bool chosen, int margin = 2);
 
 // A cell as the grid itself draws it: one line, the selected row in the
 // selection colour.
@@ -44,7 +45,8 @@ struct CellText {
 // the largest pixel size up to `largest` (and not below 8) at which every
 // text fits its cell word-wrapped: the rows keep their heights whatever
 // font the system puts in its place.
-QFont NamedFont(const QString& family, QFont::StyleHint hint, int largest, const std::vector<CellText>& cells);
+QFont NamedFont(const QString& family, QFont::StyleHint hint, int largest,
+                const std::vector<CellText>& cells);
 
 // A table of the code: its column widths, a title row `titleHeight` high,
 // and below it one row per text of its long column, each
@@ -54,6 +56,7 @@ struct TableLayout {
     int titleHeight = 0;
     int textColumn = 1;
     int charsPerLine = 0, lineHeight = 0;
+    int largestFont = 13;  // pixels
 };
 
 // Sizes the grid to the layout, without scroll bars, in the named font
@@ -62,8 +65,8 @@ void LayOutTable(gui::StringGrid& grid, const TableLayout& layout, const QString
                  const QStringList& texts, const QString& family, QFont::StyleHint hint);
 
 // An accepting and a cancelling button at the right of a row added to `outer`.
-std::pair<gui::Button*, gui::Button*> AddButtonRow(QBoxLayout& outer, const QString& accept,
-                                                   const QString& cancel,
-                                                   QStyle::StandardPixmap cancelIcon = QStyle::SP_DialogCancelButton);
+std::pair<gui::Button*, gui::Button*> AddButtonRow(
+    QBoxLayout& outer, const QString& accept, const QString& cancel,
+    QStyle::StandardPixmap cancelIcon = QStyle::SP_DialogCancelButton);
 
 }  // namespace mainwindow

@@ -260,6 +260,8 @@ void TSelectProfilSectForm::DrawModelCase() {
 }
 
 void TSelectProfilSectForm::Draw_prof_ax(int row) {
+    // The plate of a composed beam, read before the section is looked up.
+    if (!TakeSchemePlateInputs()) return;
     mainwindow::SchemeSection section;
     if (!LookUpSchemeSection(row, section)) return;
     HandSectionToModels(section);

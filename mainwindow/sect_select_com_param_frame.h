@@ -53,6 +53,7 @@ class TSectSelectCom_ParamFrame : public QFrame {
     std::int32_t TavrBase = 35;      // 35 tees of ГОСТ Р 57837, 41 of the ТУ
     double PlateThickness = 0;       // mm, for the sketch only
     double PlateWidth = 0;           // mm, for the sketch only
+    double kf = 0;                   // mm, the weld leg of the plate
     // Set by nothing but the hidden type chooser; cleared by "Применить".
     bool Modified = false;
 

@@ -40,9 +40,6 @@ void TSelectProfilSectForm::BindSectionHandlers() {
     RadioButton_Tube->OnClick = [this] { RadioButton_TubeClick(); };
     RadioButton_Weld->OnClick = [this] { RadioButton_WeldClick(); };
     RadioButtonPerfor->OnClick = [this] { RadioButtonPerforClick(); };
-    // The composed beam has no handler of its own yet: its button is offered
-    // once the composed sections can be chosen.
-    RadioButton_ComposedBeam->setEnabled(false);
     ComboBox_Tube->OnChange = [this] { ComboBox_TubeChange(); };
     PageControl_Dvutavr->OnChange = [this] { PageControl_DvutavrChange(); };
     ComboBox_Dvutavr->OnChange = [this] { ComboBox_DvutavrChange(); };

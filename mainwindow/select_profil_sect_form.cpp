@@ -174,6 +174,8 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
     BindProjectHandlers();
     BindReportHandlers();
     BindSchemeHandlers();
+    BindComposedHandlers();
+    BindSettingsHandlers();
     // A new project resets the load models (the rack's joins it with its frame).
     Hooks.ResetLoadModels = [this] { BalkaLoadFrame1->InitBalka(); };
     BindSketchHandlers();

@@ -101,6 +101,8 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
         // The list of design-force sources: 3 all three, 2 the user and the
         // beam model, 1 the same two disabled.
         std::function<void(int variant)> RadioGroup_Loads_Fill;
+        // The beam model frame laid out for the section kind.
+        std::function<void(int sectionKind)> ConfigForm_profil;
         // The composed beam: the second section frame applied again after a
         // run or when a project is filled.
         std::function<void()> SectSelectCom_ParamFrame2Button_ApplyClick0;
@@ -246,6 +248,57 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     // Size limits on and off; the welded section accepted in its frame.
     void CheckBoxAddLimitClick();
     void Sect_Param_WeldFrame1BitBtn_ApplyClick();
+
+    // --- Composed beam ---------------------------------------------------------
+    void RadioButton_ComposedBeamClick();
+    void ComboBox_ComposedBeamChange();
+    void SectSelectCom_ParamFrame2RadioGroupGOST57837Click();
+    void SectSelectCom_ParamFrame2RadioGroup_TUClick();
+    void SectSelectCom_ParamFrame2RadioGroup_Tavr_GOSTClick();
+    void SectSelectCom_ParamFrame2RadioGroup_Tavr_TUClick();
+    void SectSelectCom_ParamFrame2PageControl_StandDvutChange();
+    void SectSelectCom_ParamFrame2PageControl_TavrChange();
+    void SectSelectCom_ParamFrame2ComboBox_profilChange();
+    void SectSelectCom_ParamFrame2ComboBox_TavrChange();
+    // The series of the second frame applied again (after a run, when a
+    // project is filled, and by "Применить").
+    void SectSelectCom_ParamFrame2Button_ApplyClick0();
+    // "Применить": the series applied again with the plate-width questions.
+    void BitBtn_CompApplyClick();
+    // The lists of the invisible panel (no control shows them).
+    void ComboBox_Dvutavr_compChange();
+    void ComboBox_Tavr_compChange();
+    // The properties of the rolled part with its plate in StringGrid_Comp.
+    void Fill_param_comp();
+
+    // --- Design settings ---------------------------------------------------------
+    // γc read when an item is picked or its editing ends.
+    void ComboBox_gamma_cChange();
+    void BitBtn_Advance_gamma_cClick();
+    void BitBtn_Advance_gamma_nClick();
+    void RadioGroup_classClick();
+    void BitBtn4Click();
+    // Table 32 (compressed elements) and table 33 (tensioned elements).
+    void BitBtn_flex_tensClick();
+    void BitBtn_flex_compClick();
+    void BitBtn3Click();
+    void RadioGroup_CheckEdgeClick();
+    void CheckBox_edge_chooseClick();
+    void CheckBox_gibClick();
+    void RadioGroup_SimmSectClick();
+    void ComboBox_AlgChange();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    // Handlers of controls that are never shown or bound elsewhere.
+    void ComboBox_n_partChange();
+    void BitBtnAddLimitClick();
+    void NPreferencesClick();
+    void Sect_Param_WeldFrame1Edit_b1Exit();
+    void Sect_Param_WeldFrame1Edit_h1Exit();
+    void Sect_Param_WeldFrame1Edit_h_1Exit();
+    void Sect_Param_WeldFrame1Edit_bExit();
+    void Sect_Param_WeldFrame1Edit_b2Exit();
+    void Sect_Param_WeldFrame1Edit_h2Exit();
 
     // --- Result pages ----------------------------------------------------------
     // The numbered check lists of the section kind with their applicability
@@ -656,6 +709,18 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     // redraw ends; a failed look-up has cleared the picture).
     bool LookUpSchemeSection(int row, mainwindow::SchemeSection& out);
     void DrawSchemeMember(const mainwindow::SchemeSection& s);
+    void BindComposedHandlers();
+    void BindSettingsHandlers();
+    // A section picked in the second frame's tee or I-beam list.
+    void ComposedSectionChosen(bool tee);
+    // The plate width kept in step with the flange width b; false when the
+    // tee is too narrow for a plate above it.
+    bool PlateWidthRules(bool upperPlate, double b, double& w);
+    // The plate of a composed beam read for the scheme; false when a value
+    // was refused (its box has said why).
+    bool TakeSchemePlateInputs();
+    // The weld frame's edit left: the frame's handler, then the scheme.
+    void WeldFrameEditLeft();
     // The steel panel, its label and table suffix for the grade list of the
     // section kind, kept to the steel the next run uses.
     void ShowSteelOfKind(int gradeList);

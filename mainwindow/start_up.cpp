@@ -11,6 +11,7 @@
 #include "loads/zagr_plus_form.h"
 #include "mainwindow/about_prog_form.h"
 #include "mainwindow/add_limit_form.h"
+#include "mainwindow/advanced_gamma_forms.h"
 #include "mainwindow/algorithm_help_forms.h"
 #include "mainwindow/define_material_velt_form.h"
 #include "mainwindow/help_class_form.h"
@@ -70,6 +71,8 @@ void CreateWindows() {
     const std::size_t others = g_windows.size();
     Create(AboutProgForm);
     Create(Add_LimitForm);
+    Create(Advanced_gamma_cForm);
+    Create(Advanced_gamma_nForm);
     Create(Define_Material_VELTForm);
     Create(DefineQBalForm);
     DefineQBalForm->CurrentElementLength = [] {

@@ -140,9 +140,10 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
         const double absN = std::fabs(N);
 
         // 1. Limits of the web and the flange overhangs (tables 9 and 10),
-        //    by the section's own type.
+        //    by the section's own type; the web of a tee with a plate is the
+        //    web of its I-section (the plate is its second flange).
         const double lambdaMax = std::max(f.lambdaXBar[ei], f.lambdaYBar[ei]);
-        const double lambdaUw = Fun_lambda_uw_cent(f.type, lambdaMax);
+        const double lambdaUw = Fun_lambda_uw_cent(f.curveType, lambdaMax);
         const double lambdaUf = Fun_lambda_uf_cent(f.type, lambdaMax);
 
         // 2. Reduced area of a web beyond its limit (п. 7.3.6).

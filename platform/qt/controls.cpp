@@ -126,6 +126,7 @@ ComboBox::ComboBox(const QStringList& items, int itemIndex, Style style, QWidget
         setCompleter(nullptr);  // the text stays as typed
         QObject::connect(lineEdit(), &QLineEdit::textEdited, this,
                          [this](const QString&) { Dispatch(OnChange); });
+        QObject::connect(lineEdit(), &QLineEdit::editingFinished, this, [this] { Dispatch(OnExit); });
     }
     addItems(items);
     setCurrentIndex(itemIndex);

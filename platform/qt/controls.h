@@ -104,6 +104,8 @@ class ComboBox : public QComboBox {
     // The user picked an item from the list; when set, a pick runs it in
     // place of OnChange.
     Handler OnSelect;
+    // The editing of an editable list ended: Enter, or the focus left it.
+    Handler OnExit;
 };
 
 // A single-line edit.

@@ -1,0 +1,383 @@
+// The composed beam: a rolled tee or I-beam with a steel plate welded to it.
+// The kind of composed beam, the series and sections of the second section
+// frame, the rules that keep the plate width in step with the flange of the
+// rolled part, "Применить" and the properties of the composed section.
+#include <cmath>
+#include <utility>
+
+#include "mainwindow/input_text.h"
+#include "mainwindow/select_profil_sect_form.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/text.h"
+#include "sectiondata/common/number_input.h"
+#include "sectiondata/common/numeric.h"
+#include "sectiondata/section_props.h"
+#include "sectiondata/standart_profil.h"
+
+namespace {
+
+constexpr int kQuestionBox = platform::kMbYesNo | platform::kMbIconQuestion;
+constexpr int kErrorBox = platform::kMbOk | platform::kMbIconError;
+constexpr int kGradeListRolled = 0;
+
+// The field name of the plate width in the parser's boxes.
+constexpr const char* kPlateWidthField = "Ширина пластины, мм";
+
+QString NumberText(double x) {
+    return gui::ToQ(mainwindow::FloatToText(x));
+}
+
+bool IsTeeKind(int composedKind) {
+    return composedKind == 0 || composedKind == 1;
+}
+
+// Restores the flag when the command ends, however it ends.
+class PromptsOn {
+  public:
+    explicit PromptsOn(std::int32_t& flag) : flag_(flag) { flag_ = 1; }
+    ~PromptsOn() { flag_ = 0; }
+    PromptsOn(const PromptsOn&) = delete;
+    PromptsOn& operator=(const PromptsOn&) = delete;
+
+  private:
+    std::int32_t& flag_;
+};
+
+}  // namespace
+
+void TSelectProfilSectForm::BindComposedHandlers() {
+    TSectSelectCom_ParamFrame& f = *SectSelectCom_ParamFrame2;
+    RadioButton_ComposedBeam->OnClick = [this] { RadioButton_ComposedBeamClick(); };
+    ComboBox_ComposedBeam->OnChange = [this] { ComboBox_ComposedBeamChange(); };
+    f.RadioGroupGOST57837->OnClick = [this] { SectSelectCom_ParamFrame2RadioGroupGOST57837Click(); };
+    f.RadioGroup_TU->OnClick = [this] { SectSelectCom_ParamFrame2RadioGroup_TUClick(); };
+    f.RadioGroup_Tavr_GOST->OnClick = [this] { SectSelectCom_ParamFrame2RadioGroup_Tavr_GOSTClick(); };
+    f.RadioGroup_Tavr_TU->OnClick = [this] { SectSelectCom_ParamFrame2RadioGroup_Tavr_TUClick(); };
+    f.PageControl_StandDvut->OnChange = [this] { SectSelectCom_ParamFrame2PageControl_StandDvutChange(); };
+    f.PageControl_Tavr->OnChange = [this] { SectSelectCom_ParamFrame2PageControl_TavrChange(); };
+    f.ComboBox_profil->OnChange = [this] { SectSelectCom_ParamFrame2ComboBox_profilChange(); };
+    f.ComboBox_Tavr->OnChange = [this] { SectSelectCom_ParamFrame2ComboBox_TavrChange(); };
+    BitBtn_CompApply->OnClick = [this] { BitBtn_CompApplyClick(); };
+    // The lists of the invisible panel are never shown: their handlers are
+    // not bound.
+    Hooks.SectSelectCom_ParamFrame2Button_ApplyClick0 = [this] { SectSelectCom_ParamFrame2Button_ApplyClick0(); };
+}
+
+// --- Choosing the composed kind of section ---------------------------------------
+
+void TSelectProfilSectForm::RadioButton_ComposedBeamClick() {
+    if (!RadioButton_ComposedBeam->Checked()) return;
+    project::SelectProfData& d = *ProfData;
+    const bool filling = WindowReady == 0;
+
+    Label_step_prim->setVisible(true);
+    TabSheet_Weld->SetTabVisible(false);
+    TabSheetPerfor->SetTabVisible(false);
+    TabSheet_sect_prof->SetTabVisible(true);
+    HideResults();
+    CheckBoxAddLimit->setVisible(true);
+    CheckBoxAddLimit->setEnabled(true);
+    // A project being filled keeps its stored size limits.
+    if (!filling) CheckBoxAddLimit->SetChecked(false);
+    RadioGroup_1_or_2->setVisible(false);
+    RadioGroup_Loads->setVisible(true);
+    SpeedButton_WeldParam->setVisible(true);
+    PageControl_Dvutavr->setVisible(false);
+    ComboBox_Tube->setVisible(false);
+    ComboBox_ComposedBeam->setVisible(true);
+
+    d.SectionKind = project::kSectionComposed;
+    ComboBox_ComposedBeamChange();
+    if (Hooks.ConfigForm_profil) Hooks.ConfigForm_profil(project::kSectionComposed);
+
+    Label_add_conditions->setText(" ");
+    ShowSteelOfKind(kGradeListRolled);
+
+    // The separate plate steel stored with the project stays: the box shows
+    // it and its handler shows or hides the plate's steel page (once).
+    CheckBox_same_material->setVisible(false);
+    CheckBox_same_material->setText("Материал профиля и пластины различный");
+    const bool separate = d.SeparatePlateMaterial != 0;
+    if (CheckBox_same_material->Checked() != separate)
+        CheckBox_same_material->SetChecked(separate);
+    else
+        CheckBox_same_materialClick();
+
+    ComboBox_TypeElemChange();
+    Config_RSU(0);
+    State.LoadsEdited = 0;
+    Show_prof(0);
+    Draw_prof_ax(State.ShownItem);
+    State.ProjectModified = 1;
+    if (Hooks.RadioGroup_Loads_Fill) Hooks.RadioGroup_Loads_Fill(1);
+    PageControl_Data->SetActivePage(TabSheet_Common);
+}
+
+void TSelectProfilSectForm::ComboBox_ComposedBeamChange() {
+    project::SelectProfData& d = *ProfData;
+    TSectSelectCom_ParamFrame& f = *SectSelectCom_ParamFrame2;
+    const int item = ComboBox_ComposedBeam->ItemIndex();
+    if (item < 0 || item > 2) return;
+    const bool tee = IsTeeKind(item);
+    d.ComposedKind = item;
+    f.ComposedKind = item;
+    FrameLink.SectionType = tee ? TSectSelectCom_ParamFrame::kTypeTee : TSectSelectCom_ParamFrame::kTypeISection;
+    f.TabSheet_TavrStandart->SetTabVisible(tee);
+    f.TabSheet_Standart->SetTabVisible(!tee);
+    f.PageControl2->SetActivePage(tee ? f.TabSheet_TavrStandart : f.TabSheet_Standart);
+    if (tee) {
+        f.PageControl_Tavr->SetActivePage(d.TavrBase == sectiondata::kSeriesTeeFirst ? f.TabSheet_Tavr_GOST
+                                                                                     : f.TabSheet_Tavr_TU);
+        SectSelectCom_ParamFrame2PageControl_TavrChange();
+        d.Series = d.SeriesItem + d.TavrBase;
+    } else {
+        f.PageControl_StandDvut->SetActivePage(d.DvutavrBase == sectiondata::kSeriesB ? f.TabSheet_GOST57837
+                                                                                      : f.TabSheet_TU);
+        SectSelectCom_ParamFrame2PageControl_StandDvutChange();
+        d.Series = d.SeriesItem + d.DvutavrBase;
+    }
+    Show_prof(0);
+    State.ProjectModified = 1;
+    // For a composed beam this only reads the angle and the ratio.
+    if (!tee) Edit_alfaEnter();
+}
+
+// --- Series, families and sections of the second frame ---------------------------------
+
+void TSelectProfilSectForm::SectSelectCom_ParamFrame2RadioGroupGOST57837Click() {
+    TSectSelectCom_ParamFrame& f = *SectSelectCom_ParamFrame2;
+    f.RadioGroupGOST57837Click();
+    ComboBox_Dvutavr_comp->SetItemIndex(f.RadioGroupGOST57837->ItemIndex());
+    SectSelectCom_ParamFrame2ComboBox_profilChange();
+}
+
+void TSelectProfilSectForm::SectSelectCom_ParamFrame2RadioGroup_TUClick() {
+    TSectSelectCom_ParamFrame& f = *SectSelectCom_ParamFrame2;
+    f.RadioGroup_TUClick();
+    ComboBox_Dvutavr_comp->SetItemIndex(f.RadioGroup_TU->ItemIndex());
+    SectSelectCom_ParamFrame2ComboBox_profilChange();
+}
+
+void TSelectProfilSectForm::SectSelectCom_ParamFrame2RadioGroup_Tavr_GOSTClick() {
+    TSectSelectCom_ParamFrame& f = *SectSelectCom_ParamFrame2;
+    f.RadioGroup_Tavr_GOSTClick();
+    const int item = f.RadioGroup_Tavr_GOST->ItemIndex();
+    ComboBox_Tavr_comp->SetItemIndex(item);
+    ProfData->SeriesItem = item;
+    SectSelectCom_ParamFrame2ComboBox_TavrChange();
+}
+
+void TSelectProfilSectForm::SectSelectCom_ParamFrame2RadioGroup_Tavr_TUClick() {
+    TSectSelectCom_ParamFrame& f = *SectSelectCom_ParamFrame2;
+    f.RadioGroup_Tavr_TUClick();
+    const int item = f.RadioGroup_Tavr_TU->ItemIndex();
+    ComboBox_Tavr_comp->SetItemIndex(item);
+    ProfData->SeriesItem = item;
+    SectSelectCom_ParamFrame2ComboBox_TavrChange();
+}
+
+void TSelectProfilSectForm::SectSelectCom_ParamFrame2PageControl_StandDvutChange() {
+    TSectSelectCom_ParamFrame& f = *SectSelectCom_ParamFrame2;
+    f.PageControl_StandDvutChange();
+    ProfData->DvutavrBase = f.DvutavrBase;
+    if (f.PageControl_StandDvut->ActivePage() == f.TabSheet_GOST57837)
+        SectSelectCom_ParamFrame2RadioGroupGOST57837Click();
+    else
+        SectSelectCom_ParamFrame2RadioGroup_TUClick();
+    State.ShownItem = f.ComboBox_profil->ItemIndex();
+    Draw_prof_ax(State.ShownItem);
+}
+
+void TSelectProfilSectForm::SectSelectCom_ParamFrame2PageControl_TavrChange() {
+    TSectSelectCom_ParamFrame& f = *SectSelectCom_ParamFrame2;
+    f.PageControl_TavrChange();
+    ProfData->TavrBase = f.TavrBase;
+    if (f.PageControl_Tavr->ActivePage() == f.TabSheet_Tavr_GOST)
+        SectSelectCom_ParamFrame2RadioGroup_Tavr_GOSTClick();
+    else
+        SectSelectCom_ParamFrame2RadioGroup_Tavr_TUClick();
+    State.ShownItem = f.ComboBox_Tavr->ItemIndex();
+    Draw_prof_ax(State.ShownItem);
+}
+
+void TSelectProfilSectForm::SectSelectCom_ParamFrame2ComboBox_TavrChange() {
+    ComposedSectionChosen(true);
+}
+
+void TSelectProfilSectForm::SectSelectCom_ParamFrame2ComboBox_profilChange() {
+    ComposedSectionChosen(false);
+}
+
+// A tee (or an I-beam) picked in the second frame's list.
+void TSelectProfilSectForm::ComposedSectionChosen(bool tee) {
+    project::SelectProfData& d = *ProfData;
+    TSectSelectCom_ParamFrame& f = *SectSelectCom_ParamFrame2;
+    for (QLabel* l : {Label_mass_c, Label_conditions_c, Label_add_conditions_c}) l->clear();
+    TabSheet_KI->SetTabVisible(false);
+    State.ReportAllowed = 0;
+
+    const auto frameListChanged = [&f, tee] { tee ? f.ComboBox_TavrChange() : f.ComboBox_profilChange(); };
+    frameListChanged();
+    if (tee) {
+        const bool gost = d.TavrBase == sectiondata::kSeriesTeeFirst;
+        d.SeriesItem = (gost ? f.RadioGroup_Tavr_GOST : f.RadioGroup_Tavr_TU)->ItemIndex();
+        d.Series = d.SeriesItem + d.TavrBase;
+        State.ShownItem = f.ComboBox_Tavr->ItemIndex();
+    } else {
+        const bool gost = d.DvutavrBase != 0;
+        d.SeriesItem = (gost ? f.RadioGroupGOST57837 : f.RadioGroup_TU)->ItemIndex();
+        d.Series = d.SeriesItem + d.DvutavrBase;
+        State.ShownItem = f.ComboBox_profil->ItemIndex();
+    }
+
+    double width = 0;
+    if (common::ParsePositive(kPlateWidthField, gui::FromQ(Edit_width_comp->Text()), &width) != 0) return;
+
+    // The section shown is the one a later save stores with its kind.
+    State.ShownSectionKind = tee ? TSectSelectCom_ParamFrame::kTypeTee : TSectSelectCom_ParamFrame::kTypeISection;
+    const sectiondata::SectionRecord* section = FrameLink.Section;
+    if (section != nullptr && section != &State.ShownSection) State.ShownSection = *section;
+
+    if (section != nullptr && section->IsFilled()) {
+        const bool upperPlate = tee && d.ComposedKind == 1;
+        if (!PlateWidthRules(upperPlate, section->b1, width)) return;
+    }
+
+    Draw_prof_ax(State.ShownItem);
+    frameListChanged();
+    Fill_param_comp();
+}
+
+// The plate width against the flange width b of the rolled part. Questions
+// are asked only while PlateWidthPrompts is 1; a Yes writes the width into
+// its edit. False when the tee is too narrow for an upper plate.
+bool TSelectProfilSectForm::PlateWidthRules(bool upperPlate, double b, double& w) {
+    const bool prompts = State.PlateWidthPrompts == 1;
+    const auto offer = [&](const std::string& head, double v, const char* tail) {
+        if (!prompts) return;
+        const std::string text = head + mainwindow::FloatToText(v) + tail;
+        if (platform::MessageBox(text, "", kQuestionBox) != platform::kIdYes) return;
+        Edit_width_comp->SetText(NumberText(v));
+        w = v;
+    };
+    if (!upperPlate) {
+        // A plate below: 200 mm wider than the flange, at least 160 mm wider.
+        if (std::fabs(w - (b + 200)) > 10)
+            offer("Рекомендуемая ширина пластины ", common::RoundDownToStep(b + 200, 10), " мм. Изменить?");
+        if (b + 160 > w) offer("Ширина пластины должна быть больше", common::RoundUpToStep(b + 160, 10), " мм. Принять?");
+        return true;
+    }
+    // A plate above, on the flange of the tee: 204 mm narrower than the
+    // flange, at least 160 mm narrower.
+    if (std::fabs(w - (b - 204)) > 10) {
+        const double v = common::RoundUpToStep(b - 204, 10);
+        if (v < 50) {
+            platform::MessageBox(
+                "Ширина полки тавра недостаточна для того, чтобы ширина верхней пластины была больше 50 мм", "",
+                kErrorBox);
+            return false;
+        }
+        offer("Рекомендуемая ширина пластины ", v, " мм. Изменить?");
+    }
+    // The proposal is rounded down so that it keeps the limit itself.
+    if (b - 160 < w) offer("Ширина пластины должна быть меньше", common::RoundDownToStep(b - 160, 10), " мм. Принять?");
+    return true;
+}
+
+// --- "Применить" and the second frame applied again ---------------------------------
+
+void TSelectProfilSectForm::SectSelectCom_ParamFrame2Button_ApplyClick0() {
+    const project::SelectProfData& d = *ProfData;
+    const TSectSelectCom_ParamFrame& f = *SectSelectCom_ParamFrame2;
+    if (f.TabSheet_Standart->TabVisible()) {
+        if (d.DvutavrBase != 0)
+            SectSelectCom_ParamFrame2RadioGroupGOST57837Click();
+        else
+            SectSelectCom_ParamFrame2RadioGroup_TUClick();
+    } else if (d.TavrBase == sectiondata::kSeriesTeeFirst) {
+        SectSelectCom_ParamFrame2RadioGroup_Tavr_GOSTClick();
+    } else {
+        SectSelectCom_ParamFrame2RadioGroup_Tavr_TUClick();
+    }
+}
+
+void TSelectProfilSectForm::BitBtn_CompApplyClick() {
+    const PromptsOn prompts(State.PlateWidthPrompts);
+    SectSelectCom_ParamFrame2Button_ApplyClick0();
+}
+
+// --- The lists of the invisible panel ----------------------------------------------------
+
+void TSelectProfilSectForm::ComboBox_Dvutavr_compChange() {
+    project::SelectProfData& d = *ProfData;
+    d.SeriesItem = ComboBox_Dvutavr_comp->ItemIndex();
+    Draw_prof_ax(SectSelectCom_ParamFrame2->ComboBox_profil->ItemIndex());
+    d.Series = d.SeriesItem + sectiondata::kSeriesB;
+    Show_prof(0);
+    State.ProjectModified = 1;
+    Edit_alfaEnter();
+}
+
+void TSelectProfilSectForm::ComboBox_Tavr_compChange() {
+    project::SelectProfData& d = *ProfData;
+    d.SeriesItem = ComboBox_Tavr_comp->ItemIndex();
+    Draw_prof_ax(SectSelectCom_ParamFrame2->ComboBox_Tavr->ItemIndex());
+    d.Series = d.SeriesItem + sectiondata::kSeriesTeeFirst;
+    Show_prof(0);
+    State.ProjectModified = 1;
+    Edit_alfaEnter();
+}
+
+// --- Properties of the composed section ----------------------------------------------------
+
+void TSelectProfilSectForm::Fill_param_comp() {
+    const project::SelectProfData& d = *ProfData;
+    gui::StringGrid& g = *StringGrid_Comp;
+    const char* const captions[4] = {"A, см2", "Iy, см4", "iy, мм", "z0, мм"};
+    for (int row = 0; row < 4; ++row) g.SetCell(0, row, captions[row]);
+
+    // "Iy" of the grid is the second moment about the major axis (Ix of the
+    // record); z0 the centroid from the top face (the plate's face for a
+    // plate above).
+    double values[4] = {NAN, NAN, NAN, NAN};
+    const sectiondata::SectionRecord* s = FrameLink.Section;
+    const int kind = d.ComposedKind;
+    sectiondata::SectionProps p{};
+    if (s != nullptr && s->IsFilled() && kind >= 0 && kind <= 2 &&
+        sectiondata::AddPlateToSection(IsTeeKind(kind) ? sectiondata::kKindTee : sectiondata::kKindISection, *s,
+                                       d.PlateWidth, d.PlateThickness, p, kind) == sectiondata::kPropsOk) {
+        values[0] = common::RoundTo(p.A * 0.01, 1);
+        values[1] = common::RoundTo(p.Ix * 0.0001, 0);
+        values[2] = common::RoundTo(std::sqrt(p.Ix / p.A), 1);
+        values[3] = common::RoundTo(p.y0, 1);
+    }
+    // A refused section or a value that is no number leaves no values of
+    // another section behind.
+    bool finite = true;
+    for (double v : values) finite = finite && std::isfinite(v);
+    for (int row = 0; row < 4; ++row) g.SetCell(1, row, finite ? NumberText(values[row]) : QString());
+}
+
+// --- The plate of the scheme --------------------------------------------------------------
+
+bool TSelectProfilSectForm::TakeSchemePlateInputs() {
+    project::SelectProfData& d = *ProfData;
+    if (d.SectionKind != project::kSectionComposed) return true;
+    // Each value is stored as soon as it is read, so that a later refusal
+    // keeps the earlier ones; a refused one keeps its old value.
+    const auto read = [](const QLabel* label, const gui::Edit* edit, double& out) {
+        double value = 0;
+        if (common::ParsePositive(gui::FromQ(label->text()), gui::FromQ(edit->Text()), &value) != 0) return false;
+        out = value;
+        return true;
+    };
+    if (!read(Label_thick_comp, Edit_thick_comp, d.PlateThickness)) return false;
+    if (!read(Label_width_comp, Edit_width_comp, d.PlateWidth)) return false;
+    if (!read(Label_kf_comp, Edit_kf_comp, d.kf)) return false;
+    TSectSelectCom_ParamFrame& f = *SectSelectCom_ParamFrame2;
+    f.PlateThickness = d.PlateThickness;
+    f.PlateWidth = d.PlateWidth;
+    f.kf = d.kf;
+    Fill_param_comp();
+    return true;
+}
