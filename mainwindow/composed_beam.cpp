@@ -2,6 +2,7 @@
 // The kind of composed beam, the series and sections of the second section
 // frame, the rules that keep the plate width in step with the flange of the
 // rolled part, "Применить" and the properties of the composed section.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "mainwindow/select_profil_sect_form.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/text.h"
+#include "sectiondata/catalogue_data.h"
 #include "sectiondata/common/number_input.h"
 #include "sectiondata/common/numeric.h"
 #include "sectiondata/section_props.h"
@@ -29,6 +31,25 @@ QString NumberText(double x) {
 
 bool IsTeeKind(int composedKind) {
     return composedKind == 0 || composedKind == 1;
+}
+
+// A series group of the frame with no item chosen yet (only the first
+// I-beam group has one at start) takes the project's series item, quietly:
+// the series the project records is then the one the frame shows.
+void ChooseSeriesIfNone(gui::RadioGroup* group, int item) {
+    if (group->ItemIndex() >= 0 || group->Count() == 0) return;
+    gui::Handler kept = std::exchange(group->OnClick, nullptr);
+    group->SetItemIndex(std::clamp(item, 0, group->Count() - 1));
+    group->OnClick = std::move(kept);
+}
+
+// The tee family the frame opens on: ГОСТ Р 57837 for the base 35, the ТУ
+// family otherwise (New leaves 0) -- unless the catalogue lists no ТУ beams
+// to cut tees from: the frame would then show no tee, and its page of tees,
+// where the family is chosen, would stay hidden.
+bool OpensOnGostTees(int tavrBase) {
+    return tavrBase == sectiondata::kSeriesTeeFirst ||
+           sectiondata::catalogue::RolledSeriesRows(sectiondata::kSeriesTuU).empty();
 }
 
 // Restores the flag when the command ends, however it ends.
@@ -60,7 +81,9 @@ void TSelectProfilSectForm::BindComposedHandlers() {
     BitBtn_CompApply->OnClick = [this] { BitBtn_CompApplyClick(); };
     // The lists of the invisible panel are never shown: their handlers are
     // not bound.
-    Hooks.SectSelectCom_ParamFrame2Button_ApplyClick0 = [this] { SectSelectCom_ParamFrame2Button_ApplyClick0(); };
+    Hooks.SectSelectCom_ParamFrame2Button_ApplyClick0 = [this] {
+        SectSelectCom_ParamFrame2Button_ApplyClick0();
+    };
 }
 
 // --- Choosing the composed kind of section ---------------------------------------
@@ -121,13 +144,24 @@ void TSelectProfilSectForm::ComboBox_ComposedBeamChange() {
     const bool tee = IsTeeKind(item);
     d.ComposedKind = item;
     f.ComposedKind = item;
-    FrameLink.SectionType = tee ? TSectSelectCom_ParamFrame::kTypeTee : TSectSelectCom_ParamFrame::kTypeISection;
+    FrameLink.SectionType =
+        tee ? TSectSelectCom_ParamFrame::kTypeTee : TSectSelectCom_ParamFrame::kTypeISection;
     f.TabSheet_TavrStandart->SetTabVisible(tee);
     f.TabSheet_Standart->SetTabVisible(!tee);
     f.PageControl2->SetActivePage(tee ? f.TabSheet_TavrStandart : f.TabSheet_Standart);
+    // The record may still hold a section of the other family (a tee when
+    // I-beams are chosen, or back): there is nothing in this family to be
+    // near, and the frame's nearest-row search would take it for one of its
+    // own and refuse it with a program-error box.
+    sectiondata::SectionRecord* shown = FrameLink.Section;
+    if (shown != nullptr && shown->group >= 0 &&
+        sectiondata::TStandartProfil::IsTeeSeries(shown->group) != tee)
+        shown->filled = 0;
+    ChooseSeriesIfNone(tee ? f.RadioGroup_Tavr_GOST : f.RadioGroupGOST57837, d.SeriesItem);
+    ChooseSeriesIfNone(tee ? f.RadioGroup_Tavr_TU : f.RadioGroup_TU, d.SeriesItem);
     if (tee) {
-        f.PageControl_Tavr->SetActivePage(d.TavrBase == sectiondata::kSeriesTeeFirst ? f.TabSheet_Tavr_GOST
-                                                                                     : f.TabSheet_Tavr_TU);
+        f.PageControl_Tavr->SetActivePage(OpensOnGostTees(d.TavrBase) ? f.TabSheet_Tavr_GOST
+                                                                      : f.TabSheet_Tavr_TU);
         SectSelectCom_ParamFrame2PageControl_TavrChange();
         d.Series = d.SeriesItem + d.TavrBase;
     } else {
@@ -234,7 +268,8 @@ void TSelectProfilSectForm::ComposedSectionChosen(bool tee) {
     if (common::ParsePositive(kPlateWidthField, gui::FromQ(Edit_width_comp->Text()), &width) != 0) return;
 
     // The section shown is the one a later save stores with its kind.
-    State.ShownSectionKind = tee ? TSectSelectCom_ParamFrame::kTypeTee : TSectSelectCom_ParamFrame::kTypeISection;
+    State.ShownSectionKind =
+        tee ? TSectSelectCom_ParamFrame::kTypeTee : TSectSelectCom_ParamFrame::kTypeISection;
     const sectiondata::SectionRecord* section = FrameLink.Section;
     if (section != nullptr && section != &State.ShownSection) State.ShownSection = *section;
 
@@ -264,7 +299,8 @@ bool TSelectProfilSectForm::PlateWidthRules(bool upperPlate, double b, double& w
         // A plate below: 200 mm wider than the flange, at least 160 mm wider.
         if (std::fabs(w - (b + 200)) > 10)
             offer("Рекомендуемая ширина пластины ", common::RoundDownToStep(b + 200, 10), " мм. Изменить?");
-        if (b + 160 > w) offer("Ширина пластины должна быть больше", common::RoundUpToStep(b + 160, 10), " мм. Принять?");
+        if (b + 160 > w)
+            offer("Ширина пластины должна быть больше", common::RoundUpToStep(b + 160, 10), " мм. Принять?");
         return true;
     }
     // A plate above, on the flange of the tee: 204 mm narrower than the
@@ -273,14 +309,15 @@ bool TSelectProfilSectForm::PlateWidthRules(bool upperPlate, double b, double& w
         const double v = common::RoundUpToStep(b - 204, 10);
         if (v < 50) {
             platform::MessageBox(
-                "Ширина полки тавра недостаточна для того, чтобы ширина верхней пластины была больше 50 мм", "",
-                kErrorBox);
+                "Ширина полки тавра недостаточна для того, чтобы ширина верхней пластины была больше 50 мм",
+                "", kErrorBox);
             return false;
         }
         offer("Рекомендуемая ширина пластины ", v, " мм. Изменить?");
     }
     // The proposal is rounded down so that it keeps the limit itself.
-    if (b - 160 < w) offer("Ширина пластины должна быть меньше", common::RoundDownToStep(b - 160, 10), " мм. Принять?");
+    if (b - 160 < w)
+        offer("Ширина пластины должна быть меньше", common::RoundDownToStep(b - 160, 10), " мм. Принять?");
     return true;
 }
 
@@ -344,8 +381,9 @@ void TSelectProfilSectForm::Fill_param_comp() {
     const int kind = d.ComposedKind;
     sectiondata::SectionProps p{};
     if (s != nullptr && s->IsFilled() && kind >= 0 && kind <= 2 &&
-        sectiondata::AddPlateToSection(IsTeeKind(kind) ? sectiondata::kKindTee : sectiondata::kKindISection, *s,
-                                       d.PlateWidth, d.PlateThickness, p, kind) == sectiondata::kPropsOk) {
+        sectiondata::AddPlateToSection(IsTeeKind(kind) ? sectiondata::kKindTee : sectiondata::kKindISection,
+                                       *s, d.PlateWidth, d.PlateThickness, p,
+                                       kind) == sectiondata::kPropsOk) {
         values[0] = common::RoundTo(p.A * 0.01, 1);
         values[1] = common::RoundTo(p.Ix * 0.0001, 0);
         values[2] = common::RoundTo(std::sqrt(p.Ix / p.A), 1);
@@ -367,7 +405,8 @@ bool TSelectProfilSectForm::TakeSchemePlateInputs() {
     // keeps the earlier ones; a refused one keeps its old value.
     const auto read = [](const QLabel* label, const gui::Edit* edit, double& out) {
         double value = 0;
-        if (common::ParsePositive(gui::FromQ(label->text()), gui::FromQ(edit->Text()), &value) != 0) return false;
+        if (common::ParsePositive(gui::FromQ(label->text()), gui::FromQ(edit->Text()), &value) != 0)
+            return false;
         out = value;
         return true;
     };

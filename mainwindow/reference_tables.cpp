@@ -22,8 +22,8 @@ void DrawWrappedCell(QPainter& painter, const QRect& rect, const QString& text, 
     const QPalette palette = QApplication::palette();
     painter.fillRect(rect, chosen ? palette.color(QPalette::Midlight) : QColor(Qt::white));
     painter.setPen(QColor(Qt::black));
-    painter.drawText(rect.adjusted(margin, margin, -margin, -margin), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     text);
+    painter.drawText(rect.adjusted(margin, margin, -margin, -margin),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
 }
 
 void DrawPlainCell(QPainter& painter, const QRect& rect, const QString& text, bool selected,
@@ -41,7 +41,8 @@ int WrappedRowHeight(const QString& text, int charsPerLine, int lineHeight) {
     return lines * lineHeight;
 }
 
-QFont NamedFont(const QString& family, QFont::StyleHint hint, int largest, const std::vector<CellText>& cells) {
+QFont NamedFont(const QString& family, QFont::StyleHint hint, int largest,
+                const std::vector<CellText>& cells) {
     QFont font(family);
     font.setStyleHint(hint);
     for (int size = largest; size >= 8; --size) {
@@ -50,7 +51,8 @@ QFont NamedFont(const QString& family, QFont::StyleHint hint, int largest, const
         const bool fits = std::all_of(cells.begin(), cells.end(), [&](const CellText& c) {
             // The grid line takes the last pixel of the column and of the row.
             const QRect room(0, 0, c.width - 1 - 2 * kTextMargin, c.height - 1 - 2 * kTextMargin);
-            const QRect used = metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, c.text);
+            const QRect used =
+                metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, c.text);
             return used.height() <= room.height() && used.width() <= room.width();
         });
         if (fits) break;

@@ -270,6 +270,11 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void ComboBox_Tavr_compChange();
     // The properties of the rolled part with its plate in StringGrid_Comp.
     void Fill_param_comp();
+    // The plate width w kept in step with the flange width b of the rolled
+    // part (a plate below, or above a tee): questions only while
+    // State.PlateWidthPrompts is 1, a Yes writes the width into its edit.
+    // False when the tee is too narrow for a plate above it (after its box).
+    bool PlateWidthRules(bool upperPlate, double b, double& w);
 
     // --- Design settings ---------------------------------------------------------
     // γc read when an item is picked or its editing ends.
@@ -713,9 +718,6 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void BindSettingsHandlers();
     // A section picked in the second frame's tee or I-beam list.
     void ComposedSectionChosen(bool tee);
-    // The plate width kept in step with the flange width b; false when the
-    // tee is too narrow for a plate above it.
-    bool PlateWidthRules(bool upperPlate, double b, double& w);
     // The plate of a composed beam read for the scheme; false when a value
     // was refused (its box has said why).
     bool TakeSchemePlateInputs();

@@ -150,6 +150,31 @@ TEST(CompressionI, SlenderWebUsesTheReducedAreaAndAsksForStiffeners) {
     EXPECT_NEAR(g.Get(321), 73.33333, 1e-5);
 }
 
+// A tee with a plate welded to the end of its stem is checked as an
+// I-section: its web limit comes from table 9 of the I-section, with no box
+// for the tee's own type. Tee: flange 200 x 10, stem 8 x 190, C245 (Ry 240);
+// lef = 6000 mm in both planes.
+//   A = 2000 + 1520 = 3520 mm², Iy = 10 * 200³/12 + 190 * 8³/12 = 6 674 773,
+//   i_y = 43.546 mm, λ̄y = 6000 / 43.546 * 0.0341328 = 4.703;
+//   λ̄uw = min(1.2 + 0.35 * 4.703, 2.3) = 2.3 (the tee's own type would give
+//   (0.4 + 0.07 * 4.703) * 1.25 = 0.912 after a warning box).
+TEST(CompressionI, ComposedTeeTakesTheWebLimitOfItsISection) {
+    testing_support::ScriptedMessageBoxes boxes;
+    SectionRecord tee = WeldedI(8, 190, 200, 10);
+    tee.b2 = tee.t2 = 0;
+    tee.kind = 7;
+    AxialRun run("C245", tee);
+    run.record->sections[0].section_type = checks::kTypeTeeComposed;
+    run.input.composed = 1;
+    run.input.composed_kind = 0;
+    run.input.plate_width = 200;
+    run.input.plate_thickness = 10;
+    run.Element(0, 6000);
+    run.AddRow(0, {-100, 0, 0, 0, 0, 0});
+    ASSERT_EQ(run.Execute(checks::kCentrallyCompressed), 0);
+    EXPECT_EQ(run.record->governing.Get(205), 2.3);
+}
+
 TEST(CompressionI, FlangeInTensionGivesNoFactorAndAlphaIsFloored) {
     // N = 10 kN with Mz = -5 kN*m: σ at the corner of flange 1 is
     // -1.254 + 5e6 * 124.5 / Iy = +18.9 MPa (no local-stability factor),

@@ -15,6 +15,7 @@
 #include "loads/zagr_plus_form.h"
 #include "mainwindow/about_prog_form.h"
 #include "mainwindow/add_limit_form.h"
+#include "mainwindow/advanced_gamma_forms.h"
 #include "mainwindow/algorithm_help_forms.h"
 #include "mainwindow/define_material_velt_form.h"
 #include "mainwindow/help_class_form.h"
@@ -615,6 +616,8 @@ TEST(StartUp, WindowsAreCreatedOnceMainWindowFirst) {
     const std::vector<std::pair<gui::Form*, QString>> windows = {
         {AboutProgForm, "О программе"},
         {Add_LimitForm, "Задание ограничений на прогиб"},
+        {Advanced_gamma_cForm, "Расширенный выбор коэффициента условий работы "},
+        {Advanced_gamma_nForm, "Расширенный выбор коэффициента надежности по ответственности"},
         {Define_Material_VELTForm, "Выбрать материал"},
         {DefineQBalForm, "Задание распределенной нагрузки на балке"},
         {Help_FlexCompForm, "Выбор коэффициентов предельной гибкости сжатых элементов"},
@@ -657,6 +660,7 @@ TEST(StartUp, WindowsAreCreatedOnceMainWindowFirst) {
     EXPECT_EQ(CombLoadForm, nullptr);
     EXPECT_EQ(DrawRSUForm, nullptr);
     EXPECT_EQ(OutGraphicForm, nullptr);
+    EXPECT_EQ(Advanced_gamma_cForm, nullptr);
     EXPECT_EQ(recent.values.size(), 5u) << "the recent list is written when the main window goes";
 }
 

@@ -1,0 +1,344 @@
+// The composed beam in the main window: choosing the kind, the plate-width
+// rules with their questions, "Применить", the section shown and the
+// properties of the composed section against parallel-axis sums by hand.
+#include <vector>
+
+#include "mainwindow/input_text.h"
+#include "platform/qt/text.h"
+#include "sectiondata/standart_profil.h"
+#include "tests/gui/mainwindow/run_window_fixture.h"
+
+namespace {
+
+using platform::kIdNo;
+using platform::kIdYes;
+using run_test::kErrorBox;
+using run_test::RunWindowTest;
+
+constexpr int kQuestion = platform::kMbYesNo | platform::kMbIconQuestion;
+const char* const kNarrowTee =
+    "Ширина полки тавра недостаточна для того, чтобы ширина верхней пластины была больше 50 мм";
+
+class ComposedBeamTest : public RunWindowTest {
+  protected:
+    ComposedBeamTest() {
+        w.Hooks.RadioGroup_Loads_Fill = [this](int variant) { loadsVariants.push_back(variant); };
+        w.Hooks.ConfigForm_profil = [this](int kind) { beamFrameKinds.push_back(kind); };
+    }
+
+    // The composed kind chosen on "Общие данные", then its item.
+    void ChooseComposed(int item) {
+        w.ComboBox_ComposedBeam->SetItemIndex(item);
+        w.RadioButton_ComposedBeam->SetChecked(true);
+    }
+    // A tee of ГОСТ Р 57837 (series item, row) picked in the second frame.
+    void PickGostTee(int seriesItem, int row) {
+        TSectSelectCom_ParamFrame& f = *w.SectSelectCom_ParamFrame2;
+        f.PageControl_Tavr->SetActivePage(f.TabSheet_Tavr_GOST);
+        w.SectSelectCom_ParamFrame2PageControl_TavrChange();
+        f.RadioGroup_Tavr_GOST->SetItemIndex(seriesItem);
+        f.ComboBox_Tavr->SetItemIndex(row);
+        w.SectSelectCom_ParamFrame2ComboBox_TavrChange();
+    }
+    QStringList GridValues() {
+        QStringList values;
+        for (int row = 0; row < 4; ++row) values << w.StringGrid_Comp->Cell(1, row);
+        return values;
+    }
+
+    std::vector<int> loadsVariants;
+    std::vector<int> beamFrameKinds;
+};
+
+TEST_F(ComposedBeamTest, ChoosingTheKindShowsItsPagesListsAndFlags) {
+    w.State.ReportAllowed = 1;
+    w.State.ProjectModified = 0;
+    w.TabSheet_KI->SetTabVisible(true);
+    ChooseComposed(0);
+    boxes.VerifyAllShown();
+
+    EXPECT_EQ(d().SectionKind, 4);
+    EXPECT_EQ(w.State.ProjectModified, 1);
+    EXPECT_EQ(w.State.ReportAllowed, 0);
+    EXPECT_FALSE(w.TabSheet_KI->TabVisible());
+    EXPECT_TRUE(w.TabSheet_sect_comp->TabVisible());
+    EXPECT_FALSE(w.TabSheet_Weld->TabVisible());
+    EXPECT_FALSE(w.TabSheetPerfor->TabVisible());
+    EXPECT_EQ(w.PageControl_Data->ActivePage(), w.TabSheet_Common);
+    EXPECT_FALSE(w.ComboBox_ComposedBeam->isHidden());
+    EXPECT_TRUE(w.PageControl_Dvutavr->isHidden());
+    EXPECT_TRUE(w.ComboBox_Tube->isHidden());
+    EXPECT_FALSE(w.SpeedButton_WeldParam->isHidden());
+    EXPECT_TRUE(w.CheckBoxAddLimit->isEnabled());
+    EXPECT_EQ(loadsVariants, std::vector<int>{1}) << "the source list of user and beam, disabled";
+    EXPECT_EQ(beamFrameKinds, std::vector<int>{4});
+
+    // A tee with the plate below: the tee page of the frame, the series of
+    // the tee family, the properties with the typed plate.
+    const TSectSelectCom_ParamFrame& f = *w.SectSelectCom_ParamFrame2;
+    EXPECT_EQ(d().ComposedKind, 0);
+    EXPECT_EQ(w.FrameLink.SectionType, 7);
+    EXPECT_TRUE(f.TabSheet_TavrStandart->TabVisible());
+    EXPECT_FALSE(f.TabSheet_Standart->TabVisible());
+    // A new project leaves no tee family: the catalogue lists no ТУ beams,
+    // so the frame opens on the tees of ГОСТ Р 57837, series item 0, whose
+    // group has no item at start.
+    EXPECT_EQ(d().TavrBase, 35);
+    EXPECT_EQ(d().Series, 35);
+    EXPECT_EQ(f.RadioGroup_Tavr_GOST->ItemIndex(), 0);
+    EXPECT_EQ(w.State.ShownItem, 0);
+    EXPECT_EQ(w.CurrentSection.group, 35);
+    EXPECT_EQ(d().PlateWidth, 200) << "the scheme took the plate of the edits";
+    EXPECT_EQ(d().PlateThickness, 10);
+    EXPECT_EQ(d().kf, 8);
+    EXPECT_FALSE(GridValues().contains(QString())) << GridValues().join("|").toStdString();
+
+    // The I-beam with a plate below (the tee the frame held is no I-beam
+    // to search near: no box).
+    w.ComboBox_ComposedBeam->SetItemIndex(2);
+    w.ComboBox_ComposedBeamChange();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(d().ComposedKind, 2);
+    EXPECT_EQ(w.FrameLink.SectionType, 1);
+    EXPECT_FALSE(f.TabSheet_TavrStandart->TabVisible());
+    EXPECT_TRUE(f.TabSheet_Standart->TabVisible());
+    EXPECT_EQ(d().Series, 11);
+    EXPECT_EQ(w.CurrentSection.group, 11);
+
+    // The hidden series list of I-beams, which no control shows.
+    w.State.ProjectModified = 0;
+    w.ComboBox_Dvutavr_comp->SetItemIndex(2);
+    w.ComboBox_Dvutavr_compChange();
+    EXPECT_EQ(d().Series, 13);
+    EXPECT_EQ(w.State.ProjectModified, 1);
+}
+
+// Unlike the other kinds, the composed beam keeps the separate plate steel
+// stored with the project.
+TEST_F(ComposedBeamTest, KeepsTheSeparatePlateSteel) {
+    d().SeparatePlateMaterial = 1;
+    ChooseComposed(2);
+    EXPECT_EQ(d().SeparatePlateMaterial, 1);
+    EXPECT_TRUE(w.CheckBox_same_material->Checked());
+    EXPECT_TRUE(w.CheckBox_same_material->isHidden());
+    EXPECT_EQ(w.CheckBox_same_material->text(), "Материал профиля и пластины различный");
+    EXPECT_TRUE(w.TabSheet_plate->TabVisible());
+
+    w.RadioButton_Dvutavr->SetChecked(true);
+    EXPECT_EQ(d().SeparatePlateMaterial, 0);
+    EXPECT_FALSE(w.TabSheet_plate->TabVisible());
+}
+
+// The plate-width rules: a plate below wants b + 200 (rounded down to 10 mm)
+// and at least b + 160 (rounded up); a plate above a tee wants b - 204
+// (rounded up), at least 50 mm, and at most b - 160, proposed rounded down
+// so that the proposal keeps the limit.
+struct RuleCase {
+    const char* name;
+    bool upper;
+    double b, w;
+    std::vector<const char*> questions;  // in the order asked
+    std::vector<int> answers;
+    double finalWidth;    // with the questions on
+    bool narrow = false;  // the error box, the handler ends
+};
+
+const RuleCase kRuleCases[] = {
+    {"BelowRecommendedNoThenMinimum",
+     false,
+     300,
+     200,
+     {"Рекомендуемая ширина пластины 500 мм. Изменить?",
+      "Ширина пластины должна быть больше460 мм. Принять?"},
+     {kIdNo, kIdYes},
+     460},
+    {"BelowRecommendedYes",
+     false,
+     300,
+     200,
+     {"Рекомендуемая ширина пластины 500 мм. Изменить?"},
+     {kIdYes},
+     500},
+    {"BelowCloseToTheRecommendation", false, 300, 495, {}, {}, 495},
+    // b - 204 = 96, rounded up to 100; b - 160 = 140.
+    {"AboveRecommendedNoThenMaximum",
+     true,
+     300,
+     200,
+     {"Рекомендуемая ширина пластины 100 мм. Изменить?",
+      "Ширина пластины должна быть меньше140 мм. Принять?"},
+     {kIdNo, kIdYes},
+     140},
+    {"AboveRecommendedYes",
+     true,
+     300,
+     200,
+     {"Рекомендуемая ширина пластины 100 мм. Изменить?"},
+     {kIdYes},
+     100},
+    // b - 204 = 40 < 50.
+    {"AboveTooNarrow", true, 244, 200, {}, {}, 200, true},
+    // |30 - 26| <= 10: no recommendation, so no error although 26 < 50.
+    {"AboveCloseToASmallRecommendation", true, 230, 30, {}, {}, 30},
+    // b - 204 = 51 -> 60; b - 160 = 95 -> 90, which keeps the limit.
+    {"AboveMaximumRoundedDown",
+     true,
+     255,
+     150,
+     {"Рекомендуемая ширина пластины 60 мм. Изменить?", "Ширина пластины должна быть меньше90 мм. Принять?"},
+     {kIdNo, kIdYes},
+     90},
+};
+
+class PlateRules : public ComposedBeamTest, public testing::WithParamInterface<RuleCase> {};
+
+TEST_P(PlateRules, AskOnlyWithPromptsAndGiveTheWidth) {
+    const RuleCase& c = GetParam();
+    for (int prompts : {1, 0}) {
+        SCOPED_TRACE(prompts);
+        w.State.PlateWidthPrompts = prompts;
+        const QString typed = gui::ToQ(mainwindow::FloatToText(c.w));
+        w.Edit_width_comp->SetText(typed);
+        if (c.narrow) boxes.Expect(kNarrowTee, "", kErrorBox);
+        if (prompts == 1)
+            for (std::size_t i = 0; i < c.questions.size(); ++i)
+                boxes.Expect(c.questions[i], "", kQuestion, c.answers[i]);
+        double width = c.w;
+        EXPECT_EQ(w.PlateWidthRules(c.upper, c.b, width), !c.narrow);
+        boxes.VerifyAllShown();
+        const double expected = prompts == 1 ? c.finalWidth : c.w;
+        EXPECT_EQ(width, expected);
+        EXPECT_EQ(w.Edit_width_comp->Text(), gui::ToQ(mainwindow::FloatToText(expected)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlateRules, testing::ValuesIn(kRuleCases),
+                         [](const testing::TestParamInfo<RuleCase>& i) { return std::string(i.param.name); });
+
+// A tee cut from 30Б2 (b = 150 mm) with the typed plate 200 mm below it: a
+// pick computes silently; "Применить" asks for b + 200 = 350 and, after
+// No, for at least b + 160 = 310.
+TEST_F(ComposedBeamTest, ApplyAsksWhatAPickDoesNot) {
+    ChooseComposed(0);
+    PickGostTee(0, 18);
+    boxes.VerifyAllShown();
+    ASSERT_EQ(w.CurrentSection.b1, 150);
+    EXPECT_EQ(w.Edit_width_comp->Text(), "200");
+    EXPECT_EQ(d().Series, 35);
+    EXPECT_EQ(w.State.ShownItem, 18);
+    // The section shown is the one a save stores with its kind.
+    EXPECT_EQ(w.State.ShownSectionKind, 7);
+    EXPECT_EQ(w.State.ShownSection.group, 35);
+    EXPECT_EQ(w.State.ShownSection.index, 18);
+    EXPECT_EQ(w.State.ReportAllowed, 0);
+
+    w.State.ReportAllowed = 1;
+    boxes.Expect("Рекомендуемая ширина пластины 350 мм. Изменить?", "", kQuestion, kIdNo);
+    boxes.Expect("Ширина пластины должна быть больше310 мм. Принять?", "", kQuestion, kIdYes);
+    w.BitBtn_CompApply->Click();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(w.Edit_width_comp->Text(), "310");
+    EXPECT_EQ(d().PlateWidth, 310) << "the redraw took the new width";
+    EXPECT_EQ(w.State.PlateWidthPrompts, 0);
+    EXPECT_EQ(w.State.ReportAllowed, 0);
+    EXPECT_EQ(w.State.ShownItem, 18) << "the section stays";
+}
+
+// An upper plate on a tee too narrow for it: the box even without
+// "Применить", and the width stays as typed; a plate width that is no
+// number: the parser's box, and the grid is not refreshed.
+TEST_F(ComposedBeamTest, NarrowTeeAndABadWidthEndThePick) {
+    ChooseComposed(0);
+    PickGostTee(0, 18);
+
+    boxes.Expect(kNarrowTee, "", kErrorBox);
+    w.ComboBox_ComposedBeam->SetItemIndex(1);
+    w.ComboBox_ComposedBeamChange();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(w.Edit_width_comp->Text(), "200");
+    EXPECT_EQ(d().ComposedKind, 1);
+
+    w.ComboBox_ComposedBeam->SetItemIndex(0);
+    w.ComboBox_ComposedBeamChange();
+    const QStringList before = GridValues();
+    ASSERT_FALSE(before.contains(QString()));
+    w.Edit_width_comp->SetText("abc");
+    boxes.Expect("Строка (abc) не может быть преобразована в число",
+                 "Недопустимое числовое значение в поле \"Ширина пластины, мм\"", kErrorBox);
+    w.SectSelectCom_ParamFrame2->ComboBox_Tavr->SetItemIndex(19);
+    w.SectSelectCom_ParamFrame2ComboBox_TavrChange();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(GridValues(), before);
+}
+
+// Welded parts given by their plates, so that the sums are plain:
+//
+// I-section: web 400 x 8, flanges 200 x 12 (A = 8000 mm², y0 = 212 mm,
+// Ix = 8·400³/12 + 2(200·12³/12 + 2400·206²) = 246 417 067 mm⁴); a plate
+// 300 x 12 below it, its middle 430 mm from the top face:
+//   A = 8000 + 3600 = 11600 mm² -> 116 cm²;
+//   yc = (8000·212 + 3600·430)/11600 = 279.655 mm -> 279.7;
+//   I = 246 417 067 + 8000·67.655² + 300·12³/12 + 3600·150.345²
+//     = 364 450 888 mm⁴ -> 36445 cm⁴; i = √(I/A) = 177.25 -> 177.3 mm.
+//
+// Tee: flange 200 x 10, stem 8 x 190 (A = 3520, centroid 48.182 mm from the
+// flange face, Ix = 200·10³/12 + 2000·43.182² + 8·190³/12 + 1520·56.818²
+// = 13 225 697 mm⁴); a plate 100 x 10 on the end of the stem, the beam
+// turned so that the plate is on top:
+//   A = 4520 mm² -> 45.2 cm²;
+//   centroid from the flange face (3520·48.182 + 1000·205)/4520 = 82.876,
+//   from the plate's face 210 - 82.876 = 127.124 -> 127.1 mm;
+//   I = 13 225 697 + 3520·34.694² + 100·10³/12 + 1000·122.124²
+//     = 32 385 277 mm⁴ -> 3238.5 -> 3239 cm⁴; i = 84.646 -> 84.6 mm.
+TEST_F(ComposedBeamTest, PropertyGridAgainstHandSums) {
+    sectiondata::SectionRecord beam{};
+    beam.tw = 8;
+    beam.hw = 400;
+    beam.b1 = beam.b2 = 200;
+    beam.t1 = beam.t2 = 12;
+    beam.group = beam.index = -1;
+    beam.kind = 1;
+    beam.filled = 1;
+    sectiondata::SectionRecord tee{};
+    tee.tw = 8;
+    tee.hw = 190;
+    tee.b1 = 200;
+    tee.t1 = 10;
+    tee.group = tee.index = -1;
+    tee.kind = 7;
+    tee.filled = 1;
+
+    struct Case {
+        sectiondata::SectionRecord* section;
+        int composedKind;
+        double width, thickness;
+        QStringList values;
+    };
+    const Case cases[] = {
+        {&beam, 2, 300, 12, {"116", "36445", "177.3", "279.7"}},
+        {&tee, 1, 100, 10, {"45.2", "3239", "84.6", "127.1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.composedKind);
+        w.FrameLink.Section = c.section;
+        d().ComposedKind = c.composedKind;
+        d().PlateWidth = c.width;
+        d().PlateThickness = c.thickness;
+        w.Fill_param_comp();
+        EXPECT_EQ(w.StringGrid_Comp->Cell(0, 0), "A, см2");
+        EXPECT_EQ(w.StringGrid_Comp->Cell(0, 1), "Iy, см4");
+        EXPECT_EQ(w.StringGrid_Comp->Cell(0, 2), "iy, мм");
+        EXPECT_EQ(w.StringGrid_Comp->Cell(0, 3), "z0, мм");
+        EXPECT_EQ(GridValues(), c.values);
+    }
+
+    // A section the properties refuse leaves no values of another one.
+    d().PlateWidth = -1;
+    boxes.ExpectContaining("Недопустимые размеры пластины");
+    w.Fill_param_comp();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(GridValues(), QStringList({"", "", "", ""}));
+    w.FrameLink.Section = &w.CurrentSection;
+}
+
+}  // namespace
