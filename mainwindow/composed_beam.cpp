@@ -346,20 +346,20 @@ void TSelectProfilSectForm::BitBtn_CompApplyClick() {
 // --- The lists of the invisible panel ----------------------------------------------------
 
 void TSelectProfilSectForm::ComboBox_Dvutavr_compChange() {
-    project::SelectProfData& d = *ProfData;
-    d.SeriesItem = ComboBox_Dvutavr_comp->ItemIndex();
-    Draw_prof_ax(SectSelectCom_ParamFrame2->ComboBox_profil->ItemIndex());
-    d.Series = d.SeriesItem + sectiondata::kSeriesB;
-    Show_prof(0);
-    State.ProjectModified = 1;
-    Edit_alfaEnter();
+    HiddenSeriesListChanged(ComboBox_Dvutavr_comp->ItemIndex(), SectSelectCom_ParamFrame2->ComboBox_profil,
+                            sectiondata::kSeriesB);
 }
 
 void TSelectProfilSectForm::ComboBox_Tavr_compChange() {
+    HiddenSeriesListChanged(ComboBox_Tavr_comp->ItemIndex(), SectSelectCom_ParamFrame2->ComboBox_Tavr,
+                            sectiondata::kSeriesTeeFirst);
+}
+
+void TSelectProfilSectForm::HiddenSeriesListChanged(int item, const gui::ComboBox* frameList, int base) {
     project::SelectProfData& d = *ProfData;
-    d.SeriesItem = ComboBox_Tavr_comp->ItemIndex();
-    Draw_prof_ax(SectSelectCom_ParamFrame2->ComboBox_Tavr->ItemIndex());
-    d.Series = d.SeriesItem + sectiondata::kSeriesTeeFirst;
+    d.SeriesItem = item;
+    Draw_prof_ax(frameList->ItemIndex());
+    d.Series = d.SeriesItem + base;
     Show_prof(0);
     State.ProjectModified = 1;
     Edit_alfaEnter();

@@ -718,6 +718,8 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void BindSettingsHandlers();
     // A section picked in the second frame's tee or I-beam list.
     void ComposedSectionChosen(bool tee);
+    // A series item of a hidden list: the series of that base shown.
+    void HiddenSeriesListChanged(int item, const gui::ComboBox* frameList, int base);
     // The plate of a composed beam read for the scheme; false when a value
     // was refused (its box has said why).
     bool TakeSchemePlateInputs();

@@ -6,6 +6,7 @@
 #include "mainwindow/input_text.h"
 #include "platform/qt/text.h"
 #include "sectiondata/standart_profil.h"
+#include "tests/checks/welded_i_section.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
 
 namespace {
@@ -291,22 +292,8 @@ TEST_F(ComposedBeamTest, NarrowTeeAndABadWidthEndThePick) {
 //   I = 13 225 697 + 3520·34.694² + 100·10³/12 + 1000·122.124²
 //     = 32 385 277 mm⁴ -> 3238.5 -> 3239 cm⁴; i = 84.646 -> 84.6 mm.
 TEST_F(ComposedBeamTest, PropertyGridAgainstHandSums) {
-    sectiondata::SectionRecord beam{};
-    beam.tw = 8;
-    beam.hw = 400;
-    beam.b1 = beam.b2 = 200;
-    beam.t1 = beam.t2 = 12;
-    beam.group = beam.index = -1;
-    beam.kind = 1;
-    beam.filled = 1;
-    sectiondata::SectionRecord tee{};
-    tee.tw = 8;
-    tee.hw = 190;
-    tee.b1 = 200;
-    tee.t1 = 10;
-    tee.group = tee.index = -1;
-    tee.kind = 7;
-    tee.filled = 1;
+    sectiondata::SectionRecord beam = checks_testing::WeldedI();
+    sectiondata::SectionRecord tee = checks_testing::WeldedPlates(8, 190, 200, 10, 0, 0, 7);
 
     struct Case {
         sectiondata::SectionRecord* section;
