@@ -267,11 +267,14 @@ void TSelectProfilSectForm::ComposedSectionChosen(bool tee) {
     double width = 0;
     if (common::ParsePositive(kPlateWidthField, gui::FromQ(Edit_width_comp->Text()), &width) != 0) return;
 
-    // The section shown is the one a later save stores with its kind.
-    State.ShownSectionKind =
-        tee ? TSectSelectCom_ParamFrame::kTypeTee : TSectSelectCom_ParamFrame::kTypeISection;
+    // The section shown is the one a later save stores with its kind; a
+    // project being filled brings its own, which the frame shows next.
     const sectiondata::SectionRecord* section = FrameLink.Section;
-    if (section != nullptr && section != &State.ShownSection) State.ShownSection = *section;
+    if (WindowReady != 0) {
+        State.ShownSectionKind =
+            tee ? TSectSelectCom_ParamFrame::kTypeTee : TSectSelectCom_ParamFrame::kTypeISection;
+        if (section != nullptr && section != &State.ShownSection) State.ShownSection = *section;
+    }
 
     if (section != nullptr && section->IsFilled()) {
         const bool upperPlate = tee && d.ComposedKind == 1;

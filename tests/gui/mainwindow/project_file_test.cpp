@@ -130,17 +130,13 @@ TEST_P(ProjectRoundTrip, SaveOpenSaveGivesTheSameBytes) {
     const auto [kind, source, optional] = GetParam();
     gui::RadioButton* kindButton[] = {w.RadioButton_Dvutavr, w.RadioButton_Tube, w.RadioButton_Weld,
                                       w.RadioButtonPerfor, w.RadioButton_ComposedBeam};
-    kindButton[kind]->SetChecked(true);
     if (kind == 4) {
-        // The composed beam's own commands are not in the window yet: its
-        // kind and plate as they would leave them.
-        w.ProfData->SectionKind = 4;
-        w.ProfData->ComposedKind = 1;
+        // A tee with a plate 200 x 10 welded below it, 6 mm welds.
         w.Edit_thick_comp->SetText("10");
         w.Edit_width_comp->SetText("200");
         w.Edit_kf_comp->SetText("6");
-        w.ComboBox_TypeElemChange();
     }
+    kindButton[kind]->SetChecked(true);
     EnterMember(w);
     ASSERT_EQ(w.ProfData->SectionKind, kind);
 
@@ -164,9 +160,12 @@ TEST_P(ProjectRoundTrip, SaveOpenSaveGivesTheSameBytes) {
     }
     if (optional) {
         // As a check run and the weld dialog leave them: the section the
-        // frames show, with its frame type.
-        w.State.ShownSection = kind == 2 ? w.WeldedSection : *w.FrameLink.Section;
-        w.State.ShownSectionKind = w.FrameLink.SectionType > 0 ? w.FrameLink.SectionType : 1;
+        // frames show, with its frame type (a composed beam's pick in its
+        // frame has set them).
+        if (kind != 4) {
+            w.State.ShownSection = kind == 2 ? w.WeldedSection : *w.FrameLink.Section;
+            w.State.ShownSectionKind = w.FrameLink.SectionType > 0 ? w.FrameLink.SectionType : 1;
+        }
         w.WeldParam.set = 1;
         w.WeldParam.Rwf = 215;
         w.ProfData->WeldParamsSet = 1;
@@ -190,6 +189,49 @@ TEST_P(ProjectRoundTrip, SaveOpenSaveGivesTheSameBytes) {
 
 INSTANTIATE_TEST_SUITE_P(KindsSourcesRecords, ProjectRoundTrip,
                          testing::Combine(testing::Range(0, 5), testing::Range(0, 3), testing::Bool()));
+
+// A composed beam comes back as it was saved: the tee of its series and row
+// in the second frame, the plate and the properties of the composed section.
+// The tee of 30Б2 (b = 150 mm) with a plate 350 x 12 below it asks nothing.
+TEST_F(ProjectFileTest, ComposedBeamComesBackWithItsFrameAndGrid) {
+    w.Edit_thick_comp->SetText("12");
+    w.Edit_width_comp->SetText("350");
+    w.Edit_kf_comp->SetText("6");
+    w.RadioButton_ComposedBeam->SetChecked(true);
+    TSectSelectCom_ParamFrame& f = *w.SectSelectCom_ParamFrame2;
+    f.RadioGroup_Tavr_GOST->SetItemIndex(0);
+    f.ComboBox_Tavr->SetItemIndex(18);
+    w.SectSelectCom_ParamFrame2ComboBox_TavrChange();
+    w.BitBtn_CompApply->Click();
+    EnterMember(w);
+    ASSERT_EQ(w.CurrentSection.b1, 150);
+    QStringList grid;
+    for (int row = 0; row < 4; ++row) grid << w.StringGrid_Comp->Cell(1, row);
+    ASSERT_FALSE(grid.contains(QString()));
+    SaveTo(w, Path("composed.pwkS"));
+
+    Window fresh;
+    fresh.FormShow();
+    dialogs.ExpectOpen(Path("composed.pwkS"));
+    fresh.NOpenClick();
+    boxes.VerifyAllShown();
+    const TSectSelectCom_ParamFrame& g = *fresh.SectSelectCom_ParamFrame2;
+    EXPECT_EQ(fresh.ProfData->SectionKind, 4);
+    EXPECT_EQ(fresh.ProfData->ComposedKind, 0);
+    EXPECT_EQ(fresh.ProfData->Series, 35);
+    EXPECT_TRUE(fresh.TabSheet_sect_comp->TabVisible());
+    EXPECT_TRUE(g.TabSheet_TavrStandart->TabVisible());
+    EXPECT_EQ(g.RadioGroup_Tavr_GOST->ItemIndex(), 0);
+    EXPECT_EQ(g.ComboBox_Tavr->ItemIndex(), 18);
+    EXPECT_EQ(g.ComboBox_Tavr->Text(), f.ComboBox_Tavr->Text());
+    EXPECT_EQ(fresh.Edit_thick_comp->Text(), "12");
+    EXPECT_EQ(fresh.Edit_width_comp->Text(), "350");
+    EXPECT_EQ(fresh.Edit_kf_comp->Text(), "6");
+    QStringList freshGrid;
+    for (int row = 0; row < 4; ++row) freshGrid << fresh.StringGrid_Comp->Cell(1, row);
+    EXPECT_EQ(freshGrid, grid);
+    EXPECT_EQ(fresh.State.PlateWidthPrompts, 1) << "Open leaves the questions on";
+}
 
 // --- Open and Save ----------------------------------------------------------------------
 
