@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "loads/balka_load_frame.h"
 #include "mainwindow/input_text.h"
 #include "mainwindow/select_profil_sect_form.h"
 #include "platform/core/message_box.h"
@@ -111,7 +112,7 @@ void TSelectProfilSectForm::RadioButton_ComposedBeamClick() {
 
     d.SectionKind = project::kSectionComposed;
     ComboBox_ComposedBeamChange();
-    if (Hooks.ConfigForm_profil) Hooks.ConfigForm_profil(project::kSectionComposed);
+    BalkaLoadFrame1->ConfigForm_profil(project::kSectionComposed);
 
     Label_add_conditions->setText(" ");
     ShowSteelOfKind(kGradeListRolled);

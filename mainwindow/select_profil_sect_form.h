@@ -101,8 +101,6 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
         // The list of design-force sources: 3 all three, 2 the user and the
         // beam model, 1 the same two disabled.
         std::function<void(int variant)> RadioGroup_Loads_Fill;
-        // The beam model frame laid out for the section kind.
-        std::function<void(int sectionKind)> ConfigForm_profil;
         // The composed beam: the second section frame applied again after a
         // run or when a project is filled.
         std::function<void()> SectSelectCom_ParamFrame2Button_ApplyClick0;

@@ -24,7 +24,6 @@ class ComposedBeamTest : public RunWindowTest {
   protected:
     ComposedBeamTest() {
         w.Hooks.RadioGroup_Loads_Fill = [this](int variant) { loadsVariants.push_back(variant); };
-        w.Hooks.ConfigForm_profil = [this](int kind) { beamFrameKinds.push_back(kind); };
     }
 
     // The composed kind chosen on "Общие данные", then its item.
@@ -48,7 +47,6 @@ class ComposedBeamTest : public RunWindowTest {
     }
 
     std::vector<int> loadsVariants;
-    std::vector<int> beamFrameKinds;
 };
 
 TEST_F(ComposedBeamTest, ChoosingTheKindShowsItsPagesListsAndFlags) {
@@ -72,7 +70,7 @@ TEST_F(ComposedBeamTest, ChoosingTheKindShowsItsPagesListsAndFlags) {
     EXPECT_FALSE(w.SpeedButton_WeldParam->isHidden());
     EXPECT_TRUE(w.CheckBoxAddLimit->isEnabled());
     EXPECT_EQ(loadsVariants, std::vector<int>{1}) << "the source list of user and beam, disabled";
-    EXPECT_EQ(beamFrameKinds, std::vector<int>{4});
+    EXPECT_EQ(w.BalkaLoadFrame1->ComboBox_place->Count(), 4) << "the beam frame offers loads on the plate";
 
     // A tee with the plate below: the tee page of the frame, the series of
     // the tee family, the properties with the typed plate.
