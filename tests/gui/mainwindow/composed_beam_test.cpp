@@ -270,6 +270,37 @@ TEST_F(ComposedBeamTest, NarrowTeeAndABadWidthEndThePick) {
     EXPECT_EQ(GridValues(), before);
 }
 
+// The scheme redraw reads the plate one value at a time and stores each at
+// once: a refused width keeps the thickness read before it and the old
+// width and weld leg, and ends the redraw before the frame hears of them.
+TEST_F(ComposedBeamTest, SchemeTakesThePlateValueByValue) {
+    ChooseComposed(2);
+    const TSectSelectCom_ParamFrame& f = *w.SectSelectCom_ParamFrame2;
+    int redraws = 0;
+    w.Hooks.Draw_prof_ax = [&redraws](int) { ++redraws; };
+    w.Edit_thick_comp->SetText("14");
+    w.Edit_width_comp->SetText("x");
+    w.Edit_kf_comp->SetText("6");
+    boxes.Expect("Строка (x) не может быть преобразована в число",
+                 "Недопустимое числовое значение в поле \"Ширина пластины, мм\"", kErrorBox);
+    w.Draw_prof_ax(w.State.ShownItem);
+    boxes.VerifyAllShown();
+    EXPECT_EQ(d().PlateThickness, 14);
+    EXPECT_EQ(d().PlateWidth, 200);
+    EXPECT_EQ(d().kf, 8);
+    EXPECT_EQ(f.PlateThickness, 10) << "the frame keeps the plate of the last full reading";
+    EXPECT_EQ(redraws, 0);
+
+    w.Edit_width_comp->SetText("250");
+    w.Draw_prof_ax(w.State.ShownItem);
+    EXPECT_EQ(d().PlateWidth, 250);
+    EXPECT_EQ(d().kf, 6);
+    EXPECT_EQ(f.PlateThickness, 14);
+    EXPECT_EQ(f.PlateWidth, 250);
+    EXPECT_EQ(f.kf, 6);
+    EXPECT_EQ(redraws, 1);
+}
+
 // Welded parts given by their plates, so that the sums are plain:
 //
 // I-section: web 400 x 8, flanges 200 x 12 (A = 8000 mm², y0 = 212 mm,
