@@ -14,6 +14,7 @@
 
 #include "drawings/draw_target.h"
 #include "drawings/plot_routines.h"
+#include "platform/core/message_box.h"
 #include "platform/qt/services.h"
 
 using namespace drawings;
@@ -206,10 +207,11 @@ void TOutGraphicForm::NExportClick() {
     if (m.hasMatch())
         data.replace(m.captured(0).toUtf8(),
                      QStringLiteral("<svg width=\"%1\" height=\"%2\"").arg(t.Width).arg(t.Height).toUtf8());
+    // A file that cannot be written is said so; the old file, if any, stays.
     QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(data);
-    file.commit();
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        platform::MessageBox("Не удалось записать файл " + path->toStdString() + ".", " ",
+                             platform::kMbOk | platform::kMbIconError);
 }
 
 void TOutGraphicForm::NExitClick() {

@@ -11,6 +11,7 @@
 #include "drawings/draw_target.h"
 #include "drawings/plot_routines.h"
 #include "tests/gui/support/fake_services.h"
+#include "tests/support/scripted_message_boxes.h"
 
 using namespace drawings;
 
@@ -73,6 +74,16 @@ TEST(OutGraphicForm, ExportWritesTheLastReportPicture) {
     dialogs.ExpectSave(std::nullopt);
     form.NExportClick();
     EXPECT_FALSE(QFile::exists(path));
+
+    // A folder that does not exist: the failure is said, not passed over.
+    const QString lost = dir.filePath("no such folder/picture.svg");
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.Expect("Не удалось записать файл " + lost.toStdString() + ".", " ",
+                 platform::kMbOk | platform::kMbIconError);
+    dialogs.ExpectSave(lost);
+    form.NExportClick();
+    boxes.VerifyAllShown();
+    EXPECT_FALSE(QFile::exists(lost));
 }
 
 TEST(PlotRoutines, NumberTextDropsTrailingZeros) {
