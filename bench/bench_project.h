@@ -3,19 +3,38 @@
 // the benchmarks of the check and selection drivers.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "checks/check_records.h"
 #include "checks/drivers/owned_project.h"
 #include "checks/engine_host.h"
+#include "platform/core/cp1251.h"
+#include "platform/core/message_box.h"
 #include "project/material_table.h"
 #include "project/select_prof_data.h"
-#include "platform/core/cp1251.h"
 
 namespace bench_support {
 
+// Boxes answered with OK and shown nowhere, for as long as the object lives.
+class SilentBoxes : public platform::MessageBoxService {
+  public:
+    SilentBoxes() : previous_(platform::SetMessageBoxService(this)) {}
+    ~SilentBoxes() override { platform::SetMessageBoxService(previous_); }
+    SilentBoxes(const SilentBoxes&) = delete;
+    SilentBoxes& operator=(const SilentBoxes&) = delete;
+    int Show(const std::string&, const std::string&, int) override { return platform::kIdOk; }
+
+  private:
+    platform::MessageBoxService* previous_;
+};
+
 class SilentHost : public checks::EngineHost {
   public:
-    void SetWeldCheckPageVisible(bool) override {}
+    // Every check run hides the weld page first: the runs are counted here.
+    void SetWeldCheckPageVisible(bool visible) override {
+        if (!visible) ++checkRuns;
+    }
+    long checkRuns = 0;
     void ClearWeldResults() override {}
     void AddWeldResultLine(const std::string&, bool) override {}
     std::string ExpansionRatioText() const override { return "1.5"; }
@@ -60,6 +79,14 @@ struct Project : checks::OwnedProject<SilentHost> {
             d.RsuCount[e] = rows;
             for (int r = 0; r < rows; ++r) d.Rsu[e][r] = {r % 2 == 0 ? N : -N, 0, 0, 0, 0};
         }
+    }
+
+    // The perform flags of one row of the utilisation table from a string
+    // of '0' and '1' (the window's defaults); the rest of the row 0.
+    void SetPerformFlags(int row, std::string_view flags) {
+        auto& target = utilisation->perform_flags[static_cast<std::size_t>(row)];
+        target.fill(0);
+        for (std::size_t k = 0; k < flags.size(); ++k) target[k] = flags[k] == '1';
     }
 };
 

@@ -40,14 +40,6 @@ void CheckEveryIteration(benchmark::State& state, bench_support::Project& p, int
     }
 }
 
-// The perform flags of one row of the utilisation table from a string of
-// '0' and '1' (the window's defaults).
-void SetPerformFlags(bench_support::Project& p, int row, std::string_view flags) {
-    auto& target = p.utilisation->perform_flags[static_cast<std::size_t>(row)];
-    target.fill(0);
-    for (std::size_t k = 0; k < flags.size(); ++k) target[k] = flags[k] == '1';
-}
-
 // Elements of length L with both length factors 1.
 void Elements(project::SelectProfData& d, int count, double L) {
     d.ElementCount = count;
@@ -65,20 +57,13 @@ void BM_CheckProfilOneSection200Rows(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckProfilOneSection200Rows)->Unit(benchmark::kMicrosecond);
 
-// Boxes answered with OK and shown nowhere.
-class SilentBoxes : public platform::MessageBoxService {
-  public:
-    int Show(const std::string&, const std::string&, int) override { return platform::kIdOk; }
-};
-
 // The welded beam (web 1000 x 10, flanges 2 x 300 x 20, C245) of 4 elements
 // of 6 m with 25 design-force rows each (My 300..780 kN*m, Qz 100..340 kN,
 // qz 20 kN/m: two design rows each, 200 bending rows in all), stiffeners
 // every 1000 mm, welds of kf = 6 mm, the perform flags the window sets by
 // default for a welded beam.
 void BM_CheckProfilWeldedBending200Rows(benchmark::State& state) {
-    SilentBoxes silent;
-    platform::MessageBoxService* previous = platform::SetMessageBoxService(&silent);
+    bench_support::SilentBoxes silent;
     bench_support::Project p(sectiondata::kSeriesB);
     project::SelectProfData& d = *p.data;
     d.SectionKind = project::kSectionWeldedI;
@@ -97,8 +82,8 @@ void BM_CheckProfilWeldedBending200Rows(benchmark::State& state) {
     constexpr std::string_view kBending = "1111101110111000010011";
     constexpr std::string_view kWelds = "111111110000000011111111";
     for (auto& row : p.utilisation->perform_flags) row.fill(0);
-    SetPerformFlags(p, 3, kBending);
-    SetPerformFlags(p, checks::UtilisationTable::kWeldPerformRow, kWelds);
+    p.SetPerformFlags(3, kBending);
+    p.SetPerformFlags(checks::UtilisationTable::kWeldPerformRow, kWelds);
     Elements(d, 4, 6000);
     for (int e = 0; e < 4; ++e) {
         d.l_c[e] = 1500;
@@ -109,7 +94,6 @@ void BM_CheckProfilWeldedBending200Rows(benchmark::State& state) {
         }
     }
     CheckEveryIteration(state, p, 0, false);
-    platform::SetMessageBoxService(previous);
 }
 BENCHMARK(BM_CheckProfilWeldedBending200Rows)->Unit(benchmark::kMicrosecond);
 
@@ -117,16 +101,15 @@ BENCHMARK(BM_CheckProfilWeldedBending200Rows)->Unit(benchmark::kMicrosecond);
 // -540 kN, My 20 .. 68 kN*m, Qz 50 kN) and 25 tension-bent rows each, the
 // checks the window performs by default for kinds 2 and 4.
 void BM_CheckProfilCompressedAndTensionBent200Rows(benchmark::State& state) {
-    SilentBoxes silent;
-    platform::MessageBoxService* previous = platform::SetMessageBoxService(&silent);
+    bench_support::SilentBoxes silent;
     bench_support::Project p(sectiondata::kSeriesB);
     project::SelectProfData& d = *p.data;
     constexpr std::string_view kCompressedBent = "1101111110000111011001";
     constexpr std::string_view kTensionBent = "1111000011";
     d.CheckCount[4] = 10;
     for (auto& row : p.utilisation->perform_flags) row.fill(0);
-    SetPerformFlags(p, 2, kCompressedBent);
-    SetPerformFlags(p, 4, kTensionBent);
+    p.SetPerformFlags(2, kCompressedBent);
+    p.SetPerformFlags(4, kTensionBent);
     Elements(d, 4, 6000);
     for (int e = 0; e < 4; ++e) {
         d.RsuCount[e] = 50;
@@ -136,7 +119,6 @@ void BM_CheckProfilCompressedAndTensionBent200Rows(benchmark::State& state) {
         }
     }
     CheckEveryIteration(state, p, RowOfSeriesB("40Б2"), false);
-    platform::SetMessageBoxService(previous);
 }
 BENCHMARK(BM_CheckProfilCompressedAndTensionBent200Rows)->Unit(benchmark::kMicrosecond);
 

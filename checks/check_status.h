@@ -32,6 +32,9 @@ inline constexpr int kStatusBeamModelRow = 99;
 // leg, too many design rows, a catalogue row that does not exist): the
 // command stops after its one message box.
 inline constexpr int kStatusInputFault = 101;
+// The user stopped a long run (the welded design): the command stops, no box,
+// the project as before the command.
+inline constexpr int kStatusStopped = 102;
 
 // The marker that an executor leaves in result 0 when a thickness of the
 // section lies outside the steel's ranges.

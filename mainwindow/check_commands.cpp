@@ -237,14 +237,17 @@ void TSelectProfilSectForm::SectChecking(int item, int variant) {
     std::int32_t best = -1;
     double mass = 0;
     int status = 0;
+    ReadWeldedDesignOptions();
     try {
         status = checks::Executive(ctx, item, variant, best, mass);
     } catch (...) {
+        DesignProgressBox.reset();
         platform::MessageBox("Executive:Программная ошибка", " ", kErrorBox);
         // The results of the run are incomplete: nothing to report on.
         HideResults();
         return;
     }
+    DesignProgressBox.reset();
     ShowRunResult(status, item < 0, best, mass);
 }
 

@@ -21,6 +21,7 @@
 #include "checks/check_records.h"
 #include "checks/engine_host.h"
 #include "loads/balka_load_frame.h"
+#include "mainwindow/design_progress.h"
 #include "mainwindow/result_layout.h"
 #include "report/report_pictures.h"
 #include "report/report_snapshot.h"
@@ -336,6 +337,13 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void AddWeldResultLine(const std::string& line, bool red) override;
     std::string ExpansionRatioText() const override;
     void ActivateDataPage(DataPage page) override;
+    checks::WeldedDesignOptions WeldedOptions() const override;
+    bool DesignProgress(int done, int total) override;
+    // The welded-design options of the running command, read from their
+    // controls once per command; the progress dialog of a long design.
+    void ReadWeldedDesignOptions();
+    checks::WeldedDesignOptions WeldedDesignOptionsOfCommand;
+    std::unique_ptr<DesignProgressDialog> DesignProgressBox;
 
     // --- The input between the controls and the project data ----------------
     // Reads every input control into ProfData (and WeldSettings for a welded

@@ -1,16 +1,44 @@
 #pragma once
-// The selection of a welded I-section: the section is designed for the
-// design-force rows of the project by the design algorithms and corrected by
+// The selection of a welded I-section: the section is designed for every
+// design-force row of the project by the design algorithms and corrected by
 // full checks, in place of a catalogue scan.
+#include "checks/design/design_input.h"
 #include "checks/drivers/check_context.h"
+#include "sectiondata/section_record.h"
 
 namespace checks {
 
-// Designs the welded I-section into ctx.weldedSection, shows it in the weld
-// frame with its mass and brings the weld page to the front; mass receives
-// the member's mass, kg. Returns kStatusPassed when a section was designed;
-// any other status ends the selection at once. Until the design algorithms
-// are part of the program it says so and returns kStatusNotVerified.
+// Designs the welded I-section into ctx.weldedSection (the lightest
+// candidate that passed its last check; when none passed, the lightest of
+// all) and brings the weld page to the front; mass receives the member's
+// mass, kg. The design options come from ctx.host.WeldedOptions(); after
+// every design-force row it reports ctx.host.DesignProgress.
+//
+// Returns kStatusPassed when a section was designed. Otherwise the user's
+// welded section is left as it was and the status says why:
+// kStatusInputFault after one box naming the cause (a refusal before the
+// first row, a row that neither algorithm can design, no candidate at all,
+// or a check run that stopped the command); kStatusUnknownGrade or
+// kStatusBeamModelRow after the box of the check that stopped the command;
+// kStatusStopped, without a box, when the host asked to stop (the welded
+// section, the design settings and the values the check runs write into
+// the project data are then as before the call).
 int WeldedSectionSelection(CheckContext& ctx, double& mass);
+
+// The forces of design-force row r of element e in N and N*mm, γn included:
+// a row with a span load qz without its own moment qz L²/8; a row of the
+// beam model with the self-weight of a section of massPerMetre (kg/m) in
+// place of the model's own (ModelUnitMass; none when that is 0).
+DesignForces RowDesignForces(const project::SelectProfData& d, int e, int r, double massPerMetre);
+
+// The candidate of a row from the statuses and masses of its two runs (a
+// status of 1 for an algorithm that did not run): 1 algorithm 1's section,
+// 2 algorithm 2's, 0 none. Of equal masses algorithm 1's; a run that did
+// not settle (-1) counts only when the other did not settle either.
+int RowCandidate(int status1, double mass1, int status2, double mass2);
+
+// The start height of the web for one row (forces in N and N*mm): the larger
+// of √(λ0 |N| / (2 Ry)) and (3 λ0 |My| / (2 Ry))^(1/3), mm.
+double StartWebHeight(const DesignForces& forces, double lambda0, double Ry);
 
 }  // namespace checks

@@ -1,5 +1,6 @@
 #include "sectiondata/common/numeric.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -8,8 +9,27 @@
 
 namespace common {
 
+namespace {
+
+// 10^digits as std::pow gives it, looked up for the digit counts in use:
+// RoundTo runs for nearly every intermediate value of every check.
+constexpr int kTenPowerMin = -20;
+constexpr int kTenPowerMax = 20;
+double TenPower(int digits) {
+    static const std::array<double, kTenPowerMax - kTenPowerMin + 1> kPowers = [] {
+        std::array<double, kTenPowerMax - kTenPowerMin + 1> t{};
+        for (int d = kTenPowerMin; d <= kTenPowerMax; ++d)
+            t[static_cast<std::size_t>(d - kTenPowerMin)] = std::pow(10.0, d);
+        return t;
+    }();
+    if (digits < kTenPowerMin || digits > kTenPowerMax) return std::pow(10.0, digits);
+    return kPowers[static_cast<std::size_t>(digits - kTenPowerMin)];
+}
+
+}  // namespace
+
 double RoundTo(double x, int digits) {
-    const double p = std::pow(10.0, digits);
+    const double p = TenPower(digits);
     const double s = x * p;
     const double f = std::floor(s);
     const double c = std::ceil(s);

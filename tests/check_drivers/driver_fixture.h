@@ -13,6 +13,7 @@
 #include "platform/core/cp1251.h"
 #include "project/material_table.h"
 #include "project/select_prof_data.h"
+#include "sectiondata/section_record.h"
 #include "sectiondata/standart_profil.h"
 
 namespace driver_testing {
@@ -21,7 +22,14 @@ class FakeHost : public checks::EngineHost {
   public:
     void SetWeldCheckPageVisible(bool visible) override {
         if (!visible) ++checkRuns;  // hidden at the start of every check run
+        // Shown once the section of a welded run is placed: that section.
+        if (visible && watchedSection != nullptr) checkedSections.push_back(*watchedSection);
         weldPageVisible = visible;
+    }
+    checks::WeldedDesignOptions WeldedOptions() const override { return options; }
+    bool DesignProgress(int done, int total) override {
+        progress.emplace_back(done, total);
+        return done != stopAfterRows;
     }
     void ClearWeldResults() override { weldLines.clear(); }
     void AddWeldResultLine(const std::string& line, bool red) override { weldLines.emplace_back(line, red); }
@@ -29,6 +37,11 @@ class FakeHost : public checks::EngineHost {
     void ActivateDataPage(DataPage page) override { activated.push_back(page); }
 
     int checkRuns = 0;
+    checks::WeldedDesignOptions options;
+    int stopAfterRows = -1;                     // DesignProgress asks to stop after this many rows
+    std::vector<std::pair<int, int>> progress;  // the reports: rows done, rows in all
+    const sectiondata::SectionRecord* watchedSection = nullptr;
+    std::vector<sectiondata::SectionRecord> checkedSections;  // of the watched record, per welded run
     bool weldPageVisible = false;
     std::string expansionRatio = "1,5";
     std::vector<DataPage> activated;

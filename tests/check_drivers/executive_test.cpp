@@ -418,16 +418,6 @@ TEST(GivenSection, CheckOfOneSectionWithItsMass) {
     EXPECT_EQ(p.utilisation->max_kind, 0);
 }
 
-TEST(GivenSection, WeldedSelectionIsNotYetDesigned) {
-    testing_support::ScriptedMessageBoxes boxes;
-    boxes.ExpectContaining("Подбор сечения сварного двутавра в программе пока не выполняется");
-    Project p;
-    p.data->SectionKind = project::kSectionWeldedI;
-    TensionMember(p, 1);
-    EXPECT_EQ(RunExecutive(p).status, checks::kStatusNotVerified);
-    EXPECT_EQ(p.host.checkRuns, 0);
-}
-
 TEST(ComposedPlate, SizesByKindAndTheLegOfTheThickerJoinedPart) {
     // Kind 0: RoundUp(b1 + 190, 10), RoundUp(0.65 t1, 5); kind 1: RoundUp(b1 - 200, 10),
     // RoundUp(1.7 t1, 5); kind 2: RoundUp(b2 + 190, 10), RoundUp(0.8 t2, 5). The least leg

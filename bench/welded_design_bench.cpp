@@ -1,0 +1,134 @@
+// Speed of the design of a welded I-section through the selection driver:
+// 10 elements with 20 typed design-force rows each (200 design rows), both
+// algorithms, the window's default design settings and checks. A beam in
+// bending and a compressed-bent column. Each reports the check runs of one
+// design as the counter "checks".
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+#include "bench/bench_project.h"
+#include "checks/check_status.h"
+#include "checks/drivers/executive.h"
+#include "platform/core/message_log.h"
+#include "sectiondata/standart_profil.h"
+
+namespace {
+
+// Log lines dropped.
+class SilentLog : public platform::MessageLogSink {
+  public:
+    SilentLog() : previous_(platform::SetMessageLogSink(this)) {}
+    ~SilentLog() override { platform::SetMessageLogSink(previous_); }
+    SilentLog(const SilentLog&) = delete;
+    SilentLog& operator=(const SilentLog&) = delete;
+    void Append(const std::string&, platform::LogColour) override {}
+
+  private:
+    platform::MessageLogSink* previous_;
+};
+
+constexpr int kElements = 10;
+constexpr int kRows = 20;
+
+// A welded I-beam project in steel `grade` (Ry at 20 mm given), elements of
+// length L, the weld leg kf, the window's default design settings with the
+// stiffener step a, and the checks the window performs by default.
+void WeldedProject(bench_support::Project& p, const char* grade, double Ry, double L, double kf, double a) {
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    sectiondata::MaterialRecord m;
+    m.SetGradeKeyBytes(grade);
+    m.E = 206000;
+    m.Ry = Ry;
+    d.ProfileMaterial = m;
+    p.materials.records[0] = m;
+    d.kf = kf;
+    d.QyPosition = 2;
+    d.EdgeStep = a;
+    d.WeldCheckCount = 24;
+    p.weldParams = {1, 180, 166.5, 0, 0, 0.7, 1.0, 0, 0};
+    p.weldedSection = {8, 500, 300, 20, 300, 20, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    p.SetPerformFlags(0, "111");
+    p.SetPerformFlags(1, "111110001111000");
+    p.SetPerformFlags(2, "1101111110000111011001");
+    p.SetPerformFlags(3, "1111101110111000010011");
+    p.SetPerformFlags(4, "1111000011");
+    p.SetPerformFlags(checks::UtilisationTable::kWeldPerformRow, "111111110000000011111111");
+    project::WeldedSectionSettings& w = p.weldedSettings;
+    w = {};
+    w.gamma_c = d.gamma_c;
+    w.lambda0 = 100;
+    w.EdgeStep = a;
+    w.delta_lambda = w.delta_w = w.delta_f = 1.0;
+    w.RoundHeight = w.RoundWidth = 5;
+    w.PlateList = 1;
+    w.MinFlangeThickness = 10, w.MaxFlangeThickness = 40;
+    w.MinWebThickness = 6, w.MaxWebThickness = 20;
+    w.MinFlangeWidth = 200, w.MaxFlangeWidth = 800;
+    w.MinWebHeight = 300, w.MaxWebHeight = 1000;
+    d.ElementCount = kElements;
+    for (int e = 0; e < kElements; ++e) {
+        d.L[e] = L;
+        d.mu_XZ[e] = 1;
+        d.mu_XY[e] = 1;
+        d.RsuCount[e] = kRows;
+    }
+}
+
+// Designs in every iteration; the design must end with a section.
+void DesignEveryIteration(benchmark::State& state, bench_support::Project& p) {
+    bench_support::SilentBoxes silent;
+    SilentLog log;
+    const sectiondata::SectionRecord start = p.weldedSection;
+    const project::WeldedSectionSettings settings = p.weldedSettings;
+    long runs = 0;
+
+    for (auto _ : state) {
+        p.weldedSection = start;
+        p.weldedSettings = settings;
+        const long before = p.host.checkRuns;
+        std::int32_t best = -1;
+        double mass = 0;
+        const int status = checks::Executive(p.ctx, -1, -1, best, mass);
+        benchmark::DoNotOptimize(status);
+        runs = p.host.checkRuns - before;
+
+        if (status != checks::kStatusPassed && status != checks::kStatusFailed)
+            state.SkipWithError(("unexpected status " + std::to_string(status)).c_str());
+    }
+    state.counters["checks"] = static_cast<double>(runs);
+}
+
+// C255, L = 6 m, restraints and stiffeners every 1000 mm, kf = 6 mm;
+// My = 100 + 10 e + 10 r kN*m, Qz = 60 + 5 r kN.
+void BM_WeldedDesignBeam200Rows(benchmark::State& state) {
+    bench_support::Project p(sectiondata::kSeriesB);
+    WeldedProject(p, "C255", 240, 6000, 6, 1000);
+    project::SelectProfData& d = *p.data;
+    d.EdgeStepGiven = 1;
+    for (int e = 0; e < kElements; ++e) {
+        d.l_c[e] = 1000;
+        for (int r = 0; r < kRows; ++r) d.Rsu[e][r] = {0, 100.0 + 10 * e + 10 * r, 60.0 + 5 * r, 0, 0};
+    }
+    DesignEveryIteration(state, p);
+}
+BENCHMARK(BM_WeldedDesignBeam200Rows)->Unit(benchmark::kMillisecond);
+
+// C345, L = 4 m, stiffener step 1500 mm not given, kf = 8 mm;
+// N = -(400 + 40 r) kN, My = 10 + 2 e + r kN*m, Qz = 10 kN.
+void BM_WeldedDesignColumn200Rows(benchmark::State& state) {
+    bench_support::Project p(sectiondata::kSeriesB);
+    WeldedProject(p, "C345", 320, 4000, 8, 1500);
+    project::SelectProfData& d = *p.data;
+    d.EdgeStepGiven = 0;
+    for (int e = 0; e < kElements; ++e)
+        for (int r = 0; r < kRows; ++r) d.Rsu[e][r] = {-(400.0 + 40 * r), 10.0 + 2 * e + r, 10, 0, 0};
+    DesignEveryIteration(state, p);
+}
+BENCHMARK(BM_WeldedDesignColumn200Rows)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,336 @@
+// The design of a welded I-section through the selection driver: the
+// refusals before any row, the rows that end the design, the candidate of a
+// row, the choice of the winner, the correction rounds, held dimensions,
+// the start sections of a draft and the stop asked by the window. Sections
+// and values of the algorithms are those of data/welded_design_reference.py.
+#include "checks/drivers/welded_design.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "checks/check_status.h"
+#include "checks/design/design_input.h"
+#include "checks/drivers/executive.h"
+#include "platform/core/message_box.h"
+#include "sectiondata/plates.h"
+#include "tests/check_drivers/welded_design_fixture.h"
+#include "tests/support/scripted_message_boxes.h"
+
+namespace {
+
+using project::SelectProfData;
+using sectiondata::SectionRecord;
+using welded_testing::WeldedProject;
+
+constexpr int kErrorBox = platform::kMbOk | platform::kMbIconError;
+
+// One element of 6 m (C255 beam) with restraints and stiffeners every
+// 1000 mm and the given rows (N, My, Qz, Mz, Qy in kN, kN·m).
+void BeamRows(WeldedProject& p, const std::vector<SelectProfData::Forces>& rows) {
+    const int e = p.AddElement(6000);
+    p.data->l_c[e] = 1000;
+    p.data->EdgeStepGiven = 1;
+    for (const auto& f : rows) p.AddRow(e, f);
+}
+
+// A C345 column of one element of 6 m (Ry at 20 mm: 320 MPa).
+struct ColumnProject : WeldedProject {
+    ColumnProject() : WeldedProject("C345", 320) {}
+};
+
+bool SamePlates(const SectionRecord& s, double tw, double hw, double b1, double t1, double b2, double t2) {
+    return s.tw == tw && s.hw == hw && s.b1 == b1 && s.t1 == t1 && s.b2 == b2 && s.t2 == t2;
+}
+
+// The design alone, as Executive calls it.
+int Design(WeldedProject& p) {
+    double mass = 0;
+    return checks::WeldedSectionSelection(p.ctx, mass);
+}
+
+// --- Before the first row and at the row that ends the design ----------------------
+
+struct Refusal {
+    const char* name;
+    std::function<void(WeldedProject&)> setUp;
+    const char* text;
+    const char* caption;
+    int status;
+    int checks;  // check runs before the end
+};
+
+const Refusal kRefusals[] = {
+    {"AlgorithmOneWithoutStiffenerStep", [](WeldedProject& p) { p.weldedSettings.EdgeStep = 0; },
+     "При подборе сечения Алгоритмом 1 должен быть задан шаг ребер", " ", checks::kStatusInputFault, 0},
+    {"NoEffectiveLengthOfTheFirstElement", [](WeldedProject& p) { p.data->mu_XZ[0] = 0; },
+     "Проверки не выполняются, т.к. РСУ не получены.", "", checks::kStatusInputFault, 0},
+    {"NoMethodChosen", [](WeldedProject& p) { p.host.options.algorithm = 3; },
+     "Не выбран метод подбора сечения", " ", checks::kStatusInputFault, 0},
+    {"SteelNotInTheTables", [](WeldedProject& p) { p.materials.records[0].SetGradeKeyBytes("C999"); },
+     "Стали C999 нет в списке сталей", "", checks::kStatusUnknownGrade, 0},
+    // Algorithm 2 alone for a bent row: e = 300 kN·m / 1 N.
+    {"BentRowForAlgorithmTwo", [](WeldedProject& p) { p.host.options.algorithm = 2; },
+     "Элемент изгибаемый, алгоритм №2 неприменим", "", checks::kStatusInputFault, 0},
+    // Algorithm 1 alone, N = +3000 kN with the moment: both faces in tension.
+    {"NoCompressedFlange",
+     [](WeldedProject& p) {
+         p.host.options.algorithm = 1;
+         p.data->Rsu[0][0][0] = 3000;
+     },
+     "Сечение не может быть подобрано алгоритмом 1: в сечении нет сжатого пояса (элемент 1, РСУ 1).", " ",
+     checks::kStatusInputFault, 0},
+    // Limits on: flanges at most 200 x 10 mm cannot carry 300 kN·m (Ac about 1400 mm²).
+    {"SizeLimitsCannotBeMet",
+     [](WeldedProject& p) {
+         p.host.options.algorithm = 1;
+         p.weldedSettings.OwnLimits = 1;
+         p.weldedSettings.MaxFlangeWidth = 100;
+         p.weldedSettings.MaxFlangeThickness = 10;
+     },
+     "Сечение не может быть подобрано при заданных ограничениях на размеры сечения (элемент 1, РСУ 1).", " ",
+     checks::kStatusInputFault, 0},
+    // A check run that stops the command ends the design with its status.
+    {"CheckWithoutWeldLeg", [](WeldedProject& p) { p.data->kf = 0; }, "Не задан катет сварных швов", " ",
+     checks::kStatusInputFault, 1},
+};
+
+class WeldedDesignEnd : public testing::TestWithParam<Refusal> {};
+
+TEST_P(WeldedDesignEnd, OneBoxAndTheUsersSectionStays) {
+    const Refusal& c = GetParam();
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.Expect(c.text, c.caption, kErrorBox);
+    WeldedProject p;
+    BeamRows(p, {{0, 300, 200, 0, 0}});
+    c.setUp(p);
+    const SectionRecord user = p.weldedSection;
+    EXPECT_EQ(Design(p), c.status);
+    EXPECT_EQ(p.host.checkRuns, c.checks);
+    EXPECT_EQ(p.weldedSection.ToBytes(), user.ToBytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WeldedDesignEnd, testing::ValuesIn(kRefusals),
+                         [](const testing::TestParamInfo<Refusal>& i) { return std::string(i.param.name); });
+
+// Algorithm 1 alone: rows without a moment give it nothing to design (-1), a row
+// without forces takes no part; no candidate at all: the box, the user's section.
+TEST(WeldedDesign, WithoutACandidateTheUsersSectionStays) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.Expect(
+        "Подбор сечения не выполнен: ни для одного РСУ не получено сечение. Сечение сварного двутавра "
+        "оставлено без изменений.",
+        " ", kErrorBox);
+    WeldedProject p;
+    p.host.options.algorithm = 1;
+    BeamRows(p, {{-500, 0, 0, 0, 0}, {0, 0, 0, 0, 0}});
+    const SectionRecord user = p.weldedSection;
+    EXPECT_EQ(Design(p), checks::kStatusInputFault);
+    EXPECT_EQ(p.host.checkRuns, 0);
+    EXPECT_EQ(p.weldedSection.ToBytes(), user.ToBytes());
+    EXPECT_EQ(p.host.progress, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
+}
+
+// A flange beyond the steel's thicknesses ends the design with 100 after the lookup's box
+// only: C235 of table В.3 spans 2 to 4 mm; 300 kN·m asks for flanges of about 8 mm in pass 2.
+TEST(WeldedDesign, AFlangeBeyondTheSteelEndsTheDesignAfterTheLookupsBox) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining("превышает верхнюю границу 4 мм для стали C235");
+    WeldedProject p("C235", 230);
+    p.host.options.algorithm = 1;
+    BeamRows(p, {{0, 300, 200, 0, 0}});
+    const SectionRecord user = p.weldedSection;
+    EXPECT_EQ(Design(p), checks::kStatusInputFault);
+    EXPECT_EQ(p.weldedSection.ToBytes(), user.ToBytes());
+}
+
+// --- The candidate of a row and the winner ------------------------------------------
+
+TEST(WeldedDesign, TheCandidateOfARow) {
+    struct Case {
+        int s1;
+        double m1;
+        int s2;
+        double m2;
+        int candidate;
+    } cases[] = {
+        {0, 100, 0, 100, 1},    // equal masses: algorithm 1
+        {0, 100, 0, 90, 2},     // the lighter settled one
+        {0, 110, -1, 90, 0},    // settled but heavier than an unsettled one: none
+        {-1, 90, 0, 110, 0},    // the mirror case
+        {-1, 90, -1, 110, 1},   // neither settled: the lighter
+        {-1, 110, -1, 90, 2},   //
+        {-1, 1e9, 1, 1e9, 0},   // algorithm 1 alone, not settled (or no moment)
+        {0, 100, 1, 1e9, 1},    // algorithm 1 alone, settled
+        {1, 1e9, 0, 50, 2},     // algorithm 2 alone
+        {100, 1e9, 0, 50, 2},   // algorithm 1 refused, algorithm 2 settled
+        {-1, 1e9, -1, 1e9, 1},  // both without a section of their own: equal masses
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(checks::RowCandidate(c.s1, c.m1, c.s2, c.m2), c.candidate)
+            << c.s1 << " " << c.m1 << " " << c.s2 << " " << c.m2;
+}
+
+// My = 300 kN·m, Qz = 200 kN, C255: algorithm 1 gives web 640 x 5 and flanges 175 x 10
+// (the reference script); algorithm 2 refuses the bent row (1001) without ending the
+// design. With the draft that start section is checked once and kept.
+TEST(WeldedDesign, ADraftKeepsTheStartSectionAfterOneCheck) {
+    testing_support::ScriptedMessageBoxes boxes;
+    WeldedProject p;
+    p.host.options.draft = true;
+    BeamRows(p, {{0, 300, 200, 0, 0}});
+    double mass = 0;
+    ASSERT_EQ(checks::WeldedSectionSelection(p.ctx, mass), checks::kStatusPassed);
+    EXPECT_EQ(p.host.checkRuns, 1);
+    EXPECT_TRUE(SamePlates(p.weldedSection, 5, 640, 175, 10, 175, 10));
+    // (175·10·2 + 640·5)·7.85e-6 kg/mm3 · 6000 mm = 315.6 kg.
+    EXPECT_NEAR(mass, 315.57, 0.01);
+    EXPECT_EQ(p.host.progress, (std::vector<std::pair<int, int>>{{1, 1}}));
+}
+
+// Rows of 100 and 300 kN·m: the section designed for 100 kN·m is the lighter one but fails
+// under 300 kN·m; the winner is the lightest that passed, and passes the final check.
+TEST(WeldedDesign, TheWinnerPassesItsFinalCheck) {
+    testing_support::ScriptedMessageBoxes boxes;
+    WeldedProject p;
+    p.host.options.algorithm = 1;
+    BeamRows(p, {{0, 100, 60, 0, 0}, {0, 300, 200, 0, 0}});
+    p.host.watchedSection = &p.weldedSection;
+    std::int32_t best = 0;
+    double mass = 0;
+    EXPECT_EQ(checks::Executive(p.ctx, -1, -1, best, mass), checks::kStatusPassed);
+    ASSERT_GE(p.host.checkedSections.size(), 3u);
+    const SectionRecord& light = p.host.checkedSections.front();
+    const SectionRecord& winner = p.weldedSection;
+    EXPECT_LT(light.hw * light.tw + light.b1 * light.t1 + light.b2 * light.t2,
+              winner.hw * winner.tw + winner.b1 * winner.t1 + winner.b2 * winner.t2);
+    EXPECT_EQ(best, -1);
+    EXPECT_NEAR(
+        mass, (winner.hw * winner.tw + winner.b1 * winner.t1 + winner.b2 * winner.t2) * 7.85e-6 * 6000, 1e-9);
+}
+
+// Algorithm 1 starts from the user's 700 mm web height when its box is ticked; the
+// design keeps it.
+TEST(WeldedDesign, AHeldWebHeightStays) {
+    testing_support::ScriptedMessageBoxes boxes;
+    WeldedProject p;
+    p.host.options.algorithm = 1;
+    p.host.options.keep[checks::kKeepHw] = 1;
+    p.weldedSection.hw = 700;
+    BeamRows(p, {{0, 300, 200, 0, 0}});
+    ASSERT_EQ(Design(p), checks::kStatusPassed);
+    EXPECT_EQ(p.weldedSection.hw, 700);
+}
+
+// --- The rounds ----------------------------------------------------------------------
+
+// N = -1000 kN on 6 m, C345, algorithm 2: web 150 x 4, flanges 255 x 8 (reference script).
+// The checks of kind 1 are cut down to strength, which no rule reads; a web-stability factor
+// of kind 2 left from before would thicken the web if a round read it.
+TEST(WeldedDesign, ARoundReadsOnlyItsOwnCheck) {
+    testing_support::ScriptedMessageBoxes boxes;
+    ColumnProject p;
+    p.host.options.algorithm = 2;
+    p.Perform(1, "1");
+    const int e = p.AddElement(6000);
+    p.AddRow(e, {-1000, 0, 0, 0, 0});
+    p.utilisation->factor[2][13] = 5;
+    ASSERT_EQ(Design(p), checks::kStatusPassed);
+    EXPECT_EQ(p.host.checkRuns, 1);
+    EXPECT_TRUE(SamePlates(p.weldedSection, 4, 150, 255, 8, 255, 8));
+}
+
+// With γc = 0.05 in the checks (the design's own γc stays 1) the stability in the plane of
+// the flanges never passes: every round thickens both flanges to the next thickness of the
+// list that carries widths (5, 6, 7, 8, 10, 12, 16, 20, 24, 30) until 30 mm, the end of the
+// list, where the correction changes nothing and the rounds end (not settled: no candidate).
+TEST(WeldedDesign, APlateAtTheEndOfItsListEndsTheRounds) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining("ни для одного РСУ не получено сечение");
+    ColumnProject p;
+    p.host.options.algorithm = 2;
+    p.weldedSettings.PlateList = 2;
+    p.data->gamma_c = 0.05;
+    p.host.watchedSection = &p.weldedSection;
+    const int e = p.AddElement(6000);
+    p.AddRow(e, {-1000, 0, 0, 0, 0});
+    EXPECT_EQ(Design(p), checks::kStatusInputFault);
+    const std::vector<SectionRecord>& seen = p.host.checkedSections;
+    ASSERT_FALSE(seen.empty());
+    const auto list = sectiondata::PlateThicknessList(sectiondata::kPlateListWithWidths);
+    std::size_t i = 0;
+    while (i < list.size() && list[i] != seen.front().t1) ++i;
+    ASSERT_LT(i, list.size());
+    ASSERT_EQ(seen.size(), list.size() - i);  // one check per thickness from the first to 30 mm
+    for (std::size_t k = 0; k < seen.size(); ++k) {
+        EXPECT_EQ(seen[k].t1, list[i + k]);
+        EXPECT_EQ(seen[k].t2, list[i + k]);
+    }
+    EXPECT_LT(seen.size(), 20u);
+}
+
+// --- Forces of a row -------------------------------------------------------------------
+
+// γn = 1.1. Typed row: N = 1000·N·γn, My = 10⁶·My·γn, ... A row with qz = 10 kN/m on 6 m
+// loses qz·L²·γn/8 = 10·6000²·1.1/8 N·mm = 49.5 kN·m of its moment. A beam-model row with the
+// section's 60 kg/m for the model's 40 kg/m adds (60/40 - 1) = 0.5 of its self-weight part;
+// with no model mass nothing is added.
+TEST(WeldedDesign, TheForcesOfARow) {
+    WeldedProject p;
+    SelectProfData& d = *p.data;
+    d.gamma_n = 1.1;
+    const int e = p.AddElement(6000);
+    p.AddRow(e, {-100, 200, 30, 4, 5});
+    p.AddRow(e, {-100, 200, 30, 4, 5}, 10);
+    d.ModelSelfWeightRsu[0] = {-2, 10, 4, 0, 0};
+    struct Case {
+        int source;
+        double modelMass;
+        int row;
+        checks::DesignForces expected;
+    } cases[] = {
+        {project::kRsuTyped, 40, 0, {-110e3, 220e6, 33e3, 4.4e6, 5.5e3}},
+        {project::kRsuTyped, 40, 1, {-110e3, 220e6 - 49.5e6, 33e3, 4.4e6, 5.5e3}},
+        {project::kRsuBeamModel, 40, 0, {-110e3 - 1.1e3, 220e6 + 5.5e6, 33e3 + 2.2e3, 4.4e6, 5.5e3}},
+        {project::kRsuBeamModel, 0, 0, {-110e3, 220e6, 33e3, 4.4e6, 5.5e3}},
+    };
+    for (const Case& c : cases) {
+        d.RsuSource = c.source;
+        d.ModelUnitMass = c.modelMass;
+        const checks::DesignForces f = checks::RowDesignForces(d, e, c.row, 60);
+        SCOPED_TRACE(c.source * 10 + c.row);
+        EXPECT_NEAR(f.N, c.expected.N, 1e-6);
+        EXPECT_NEAR(f.My, c.expected.My, 1e-3);
+        EXPECT_NEAR(f.Qz, c.expected.Qz, 1e-6);
+        EXPECT_NEAR(f.Mz, c.expected.Mz, 1e-3);
+        EXPECT_NEAR(f.Qy, c.expected.Qy, 1e-6);
+    }
+}
+
+// --- A stop -----------------------------------------------------------------------------
+
+// The window asks to stop after the first of two rows: no box, and the project data block,
+// the design settings (whose rounding step of 0 the design sets to 10 mm) and the welded
+// section are as before.
+TEST(WeldedDesign, AStopLeavesTheProjectAsItWas) {
+    testing_support::ScriptedMessageBoxes boxes;
+    WeldedProject p;
+    p.host.stopAfterRows = 1;
+    p.weldedSettings.RoundHeight = 0;
+    BeamRows(p, {{0, 300, 200, 0, 0}, {0, 200, 100, 0, 0}});
+    p.data->Ry = 123;
+    const std::vector<std::uint8_t> data = p.data->ToBytes();
+    const auto settings = p.weldedSettings.ToBytes();
+    const auto section = p.weldedSection.ToBytes();
+    EXPECT_EQ(Design(p), checks::kStatusStopped);
+    EXPECT_GE(p.host.checkRuns, 1);
+    EXPECT_EQ(p.host.progress, (std::vector<std::pair<int, int>>{{1, 2}}));
+    EXPECT_TRUE(p.data->ToBytes() == data);
+    EXPECT_EQ(p.weldedSettings.ToBytes(), settings);
+    EXPECT_EQ(p.weldedSection.ToBytes(), section);
+}
+
+}  // namespace
