@@ -27,10 +27,6 @@ double CubeRoot(double x) {
     return std::pow(x, kThird);
 }
 
-double Clamp(double x, double lo, double hi) {
-    return std::min(std::max(x, lo), hi);
-}
-
 // Ry of the grade at thickness t, or kDesignThicknessOutside after the
 // lookup's box when t lies outside the grade's thickness span.
 int ResistanceAt(const std::string& key, double t, double& Ry) {
@@ -52,7 +48,7 @@ int SizeFlanges(FlangePair f, double Ac, double At, double k, double deltaF, boo
                 const WeldedSectionSettings& s) {
     if (!f.keepTc) {
         f.tc = deltaF * std::sqrt(Ac / k);
-        if (limits) f.tc = Clamp(f.tc, s.MinFlangeThickness, s.MaxFlangeThickness);
+        if (limits) f.tc = HeldBetween(f.tc, s.MinFlangeThickness, s.MaxFlangeThickness);
     }
     if (!f.keepBc) {
         f.bc = Ac / f.tc;
@@ -188,7 +184,7 @@ int Alg_Beam_Weld(WeldedSectionSettings& settings, SectionRecord& section, const
         double hM = 0;
         if (psi < 0.99) {
             hM = sectionForm == 0 ? CubeRoot(1.5 * m * lambdaW / (1 - psi)) : CubeRoot(1.5 * m * lambdaW);
-            if (heightLimits) hM = Clamp(hM, settings.MinWebHeight, settings.MaxWebHeight);
+            if (heightLimits) hM = HeldBetween(hM, settings.MinWebHeight, settings.MaxWebHeight);
         }
 
         // 7. Web height: from the modulus, at least what shear needs.
@@ -218,7 +214,7 @@ int Alg_Beam_Weld(WeldedSectionSettings& settings, SectionRecord& section, const
         // 9-12. Flange distance, web thickness, web slenderness, web share.
         hf = (w.t1 + w.t2) / 2 + w.hw;
         if (keep[kKeepTw] == 0) w.tw = round(w.hw / lambdaW);
-        if (limits) w.tw = Clamp(w.tw, settings.MinWebThickness, settings.MaxWebThickness);
+        if (limits) w.tw = HeldBetween(w.tw, settings.MinWebThickness, settings.MaxWebThickness);
         lambda = w.hw / w.tw;
         double betaW = settings.delta_w;
         if (betaW == 0) {

@@ -22,10 +22,6 @@ using sectiondata::SectionRecord;
 
 namespace {
 
-double Clamp(double x, double lo, double hi) {
-    return std::min(std::max(x, lo), hi);
-}
-
 // Ix of the section, 0 when its properties cannot be formed.
 double SecondMoment(const SectionRecord& s) {
     SectionProps p;
@@ -122,7 +118,7 @@ int Alg_Column_Weld(const WeldedSectionSettings& settings, SectionRecord& sectio
             // 2-4. Limiting ratios of flange (v) and web (B) at λ̄
             // (СП 16.13330.2017 п. 7.3.2, 7.3.8) and the proportions F = h/bf,
             // G = Aw / (2 Af) from the ratio of the two lengths.
-            const double lambdaC = Clamp(lambdaBar, 0.8, 4);
+            const double lambdaC = HeldBetween(lambdaBar, 0.8, 4);
             v = 2 * (0.36 + 0.1 * lambdaC) * k;
             B = lambdaBar < 2 ? (1.3 + 0.15 * lambdaBar * lambdaBar) * k
                               : std::min(1.2 + 0.35 * lambdaBar, 2.3) * k;
@@ -171,9 +167,9 @@ int Alg_Column_Weld(const WeldedSectionSettings& settings, SectionRecord& sectio
         // 13. Size limits (no maximum web height).
         if (limits) {
             h = std::max(h - 2 * tf, settings.MinWebHeight) + 2 * tf;
-            bf = Clamp(h / F, settings.MinFlangeWidth, settings.MaxFlangeWidth);
-            tf = Clamp(bf / v, settings.MinFlangeThickness, settings.MaxFlangeThickness);
-            tw = Clamp((h - 2 * tf) / B, settings.MinWebThickness, settings.MaxWebThickness);
+            bf = HeldBetween(h / F, settings.MinFlangeWidth, settings.MaxFlangeWidth);
+            tf = HeldBetween(bf / v, settings.MinFlangeThickness, settings.MaxFlangeThickness);
+            tw = HeldBetween((h - 2 * tf) / B, settings.MinWebThickness, settings.MaxWebThickness);
         }
         // A web of no height or thickness takes the least the settings allow.
         if (!(h - 2 * tf > 0)) h = settings.MinWebHeight + 2 * tf;

@@ -2,6 +2,7 @@
 // What the two design algorithms of a welded I-section receive besides the
 // settings and the section: the forces of one design-force row and the
 // member's steel; and the statuses they return.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -44,6 +45,12 @@ inline constexpr int kDesignLimitsNotMet = 3;        // the size limits cannot b
 inline constexpr int kDesignNoCompressedFlange = 4;  // both flange faces in tension
 inline constexpr int kDesignThicknessOutside = 100;  // a plate outside the grade's thickness span
 inline constexpr int kDesignBentElement = 1001;      // algorithm 2: the element is bent
+
+// x held between lo and hi (hi wins when the two cross), as the size
+// limits of the settings clamp a plate.
+inline double HeldBetween(double x, double lo, double hi) {
+    return std::min(std::max(x, lo), hi);
+}
 
 // Mass of a welded I-section per mm of length, kg/mm, at 7.85e-6 kg/mm3.
 inline double PlateMassPerMm(double tw, double hw, double b1, double t1, double b2, double t2) {
