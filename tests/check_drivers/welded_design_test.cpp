@@ -310,6 +310,37 @@ TEST(WeldedDesign, TheForcesOfARow) {
     }
 }
 
+// The beam model's self-weight scales with the user's section as it was before the design,
+// not with a section checked on the way. Row 1: My = 100 kN·m, none of it self-weight; row 2:
+// My = 40 kN·m, all of it self-weight. Algorithm 1, draft: one check per designed row.
+//   No user plates (m = 0), m0 = 40: row 2 has 40 + (0/40 - 1)·40 = 0: no forces, no run,
+//   although row 1 has checked a section of its own mass: 1 check.
+//   The user's 8x500 + 2·300x20 = 16000 mm² = 125.6 kg/m, m0 = 125.6: 40 + 0·40: 2 checks.
+//   No user plates, m0 = 0: no correction, row 2 keeps its 40 kN·m: 2 checks.
+TEST(WeldedDesign, TheSelfWeightScalesWithTheUsersSection) {
+    struct Case {
+        bool userPlates;
+        double modelMass;
+        int checks;
+    } cases[] = {{false, 40, 1}, {true, 125.6, 2}, {false, 0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modelMass);
+        testing_support::ScriptedMessageBoxes boxes;
+        WeldedProject p;
+        p.host.options.algorithm = 1;
+        p.host.options.draft = true;
+        if (!c.userPlates) p.weldedSection = SectionRecord{};
+        BeamRows(p, {{0, 100, 0, 0, 0}, {0, 40, 0, 0, 0}});
+        SelectProfData& d = *p.data;
+        d.RsuSource = project::kRsuBeamModel;
+        d.ModelUnitMass = c.modelMass;
+        d.ModelSelfWeightRsu[0] = {0, 0, 0, 0, 0};
+        d.ModelSelfWeightRsu[1] = {0, 40, 0, 0, 0};
+        EXPECT_EQ(Design(p), checks::kStatusPassed);
+        EXPECT_EQ(p.host.checkRuns, c.checks);
+    }
+}
+
 // --- A stop -----------------------------------------------------------------------------
 
 // The window asks to stop after the first of two rows: no box, and the project data block,
