@@ -164,14 +164,16 @@ void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double
     in.weld_leg = d.kf;
     in.model_span = d.ModelMaxSpan;
     in.model_deflection = d.CorrectedDeflection;
-    const bool typed = d.RsuSource == project::kRsuTyped;
+    // Typed forces and the rack model give every element its own restraint
+    // step l_c; the beam model gives the steps of its flange bracing.
+    const bool elementSteps = d.RsuSource == project::kRsuTyped || d.RsuSource == project::kRsuRackModel;
     for (int e = 0; e < d.ElementCount; ++e) {
         const std::size_t ei = static_cast<std::size_t>(e);
         in.length[ei] = d.L[ei];
         in.lef_xz[ei] = d.L[ei] * d.mu_XZ[ei];
         in.lef_xy[ei] = d.L[ei] * d.mu_XY[ei];
-        in.restraint_step_1[ei] = typed ? d.l_c[ei] : d.ModelRestraintStep1;
-        in.restraint_step_2[ei] = typed ? d.l_c[ei] : d.ModelRestraintStep2;
+        in.restraint_step_1[ei] = elementSteps ? d.l_c[ei] : d.ModelRestraintStep1;
+        in.restraint_step_2[ei] = elementSteps ? d.l_c[ei] : d.ModelRestraintStep2;
     }
     in.camber = d.Strela;
     in.deflection_limit = d.DeltaLimitN;

@@ -386,3 +386,30 @@ TEST(CheckProfil, BendingInputFaultsStopTheCommand) {
         EXPECT_EQ(p.Check(), checks::kStatusInputFault);
     }
 }
+
+// The restraint steps of the compressed flange by the source of the design
+// forces: typed forces and the rack model give each element its l_c (the
+// rack's take-over writes it), the beam model its two flange steps.
+TEST(CheckProfil, RestraintStepsBySource) {
+    struct Case {
+        std::int32_t source;
+        double step1, step2;
+    };
+    for (const Case& c : {Case{project::kRsuTyped, 1500, 1500}, Case{project::kRsuBeamModel, 2000, 2500},
+                          Case{project::kRsuRackModel, 1500, 1500}}) {
+        SCOPED_TRACE(c.source);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        RolledProject p;
+        p.data->RsuSource = c.source;
+        p.data->ModelRestraintStep1 = 2000;
+        p.data->ModelRestraintStep2 = 2500;
+        const int e = p.AddElement(3000);
+        p.data->l_c[0] = 1500;
+        p.AddRow(e, {0, 10, 0, 0, 0});  // the beam model takes bending rows only
+        std::uint8_t flag = 0;
+        p.Check(flag);
+        EXPECT_EQ(checks::GlobalConditionRecord().input.restraint_step_1[0], c.step1);
+        EXPECT_EQ(checks::GlobalConditionRecord().input.restraint_step_2[0], c.step2);
+    }
+}

@@ -1,0 +1,147 @@
+#include "project/model_takeover.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+namespace project {
+namespace {
+
+// Which component of an entry the repeat test of a criterion compares.
+enum class Repeat { None, Qz, My };
+
+// A criterion: where it is kept in the envelope, its sign test and its
+// repeat test.
+struct Criterion {
+    int slot;
+    bool (*passes)(const loads::RsuEntry&);
+    Repeat repeat;
+};
+
+bool NPositive(const loads::RsuEntry& e) {
+    return e.N > 0;
+}
+bool NNegative(const loads::RsuEntry& e) {
+    return e.N < 0;
+}
+bool QzPositive(const loads::RsuEntry& e) {
+    return e.Qz > 0;
+}
+bool MyPositive(const loads::RsuEntry& e) {
+    return e.My > 0;
+}
+bool MyNegative(const loads::RsuEntry& e) {
+    return e.My < 0;
+}
+
+// The order in which the criteria become rows: Nmax, Nmin, |Q|max, Mmax,
+// Mmin, σmax, σmin.
+constexpr std::array<Criterion, 7> kBeamOrder{{
+    {loads::kRsuNmax, NPositive, Repeat::None},
+    {loads::kRsuNmin, NNegative, Repeat::None},
+    {loads::kRsuMaxShear, QzPositive, Repeat::Qz},
+    {loads::kRsuMmax, MyPositive, Repeat::My},
+    {loads::kRsuMmin, MyNegative, Repeat::My},
+    {loads::kRsuSigmaMax, MyPositive, Repeat::My},
+    {loads::kRsuSigmaMin, MyNegative, Repeat::My},
+}};
+constexpr std::array<Criterion, 7> kRackOrder{{
+    {loads::kRackNmax, NPositive, Repeat::None},
+    {loads::kRackNmin, NNegative, Repeat::None},
+    {loads::kRackMaxShear, QzPositive, Repeat::Qz},
+    {loads::kRackMmax, MyPositive, Repeat::My},
+    {loads::kRackMmin, MyNegative, Repeat::My},
+    {loads::kRackSigmaMax, MyPositive, Repeat::My},
+    {loads::kRackSigmaMin, MyNegative, Repeat::My},
+}};
+
+// The rows of element e from one set of criteria and their self-weight
+// parts (N, Qz in N and My in N*m become kN and kN*m, x in mm becomes m).
+// The self-weight parts are kept per row index for all elements at once.
+template <std::size_t N>
+void TakeRows(const std::array<Criterion, N>& order, const loads::RsuEntry* criteria,
+              const loads::RsuEntry* selfWeight, int e, SelectProfData& d) {
+    const auto ei = static_cast<std::size_t>(e);
+    int s = 0;
+    for (const Criterion& c : order) {
+        const loads::RsuEntry& entry = criteria[c.slot];
+        if (!c.passes(entry) || s >= kMaxRsuRows) continue;
+        bool repeated = false;
+        for (int r = 0; r < s && c.repeat != Repeat::None; ++r) {
+            const SelectProfData::Forces& row = d.Rsu[ei][static_cast<std::size_t>(r)];
+            const double delta =
+                c.repeat == Repeat::Qz ? entry.Qz / 1000 - row[kRsuQz] : entry.My / 1000 - row[kRsuMy];
+            if (std::fabs(delta) < 0.001) repeated = true;
+        }
+        if (repeated) continue;
+        const auto si = static_cast<std::size_t>(s);
+        d.Rsu[ei][si] = {entry.N / 1000, entry.My / 1000, entry.Qz / 1000, entry.Mz / 1000, entry.Qy / 1000};
+        d.qz[ei][si] = 0;
+        d.ModelRsuX[ei][si] = entry.x / 1000;
+        const loads::RsuEntry& part = selfWeight[c.slot];
+        d.ModelSelfWeightRsu[si] = {part.N / 1000, part.My / 1000, part.Qz / 1000, part.Mz / 1000,
+                                    part.Qy / 1000};
+        ++s;
+    }
+    d.RsuCount[ei] = s;
+}
+
+}  // namespace
+
+void TakeOverBeamRsu(const loads::LoadModel& model, const loads::RsuEnvelope& envelope, SelectProfData& d) {
+    d.ModelDeflection = envelope.MaxDeflection;
+    d.CorrectedDeflection = envelope.MaxDeflection;
+    d.ModelSelfWeightDeflection = envelope.SelfWeightDeflection;
+    d.ModelMaxSpan = envelope.LongestSpan;
+    d.ElementCount = 1;
+
+    TakeRows(kBeamOrder, envelope.Criteria.data(), envelope.SelfWeightParts.data(), 0, d);
+
+    const double length = model.L * 1000;
+    d.L[0] = length;
+    d.lef_XZ[0] = length;
+    d.lef_XY[0] = model.BracingStepXY > 0 ? model.BracingStepXY * 1000 : length;
+    d.mu_XZ[0] = 1.0;
+    d.mu_XY[0] = model.L > 0 ? model.BracingStepXY / model.L : 0;
+    d.l_c[0] = 0;
+    d.ModelRestraintStep1 = model.BracingStepUpper > 0 ? model.BracingStepUpper * 1000 : d.lef_XY[0];
+    d.ModelRestraintStep2 = model.BracingStepLower > 0 ? model.BracingStepLower * 1000 : d.lef_XY[0];
+    d.ModelMaxima = {envelope.MaxPlateMomentSum, envelope.MaxPlateLoadSum, envelope.MaxLowerFlangeLoadSum};
+    d.ModelI0 = envelope.InertiaAtCreation;
+    d.ModelUnitMass = envelope.MassAtCreation;
+}
+
+void TakeOverRackRsu(const loads::LoadModel& model, const loads::RackRsu& rsu, SelectProfData& d) {
+    // The element table holds at most as many elements as the model has regions.
+    const int regions = std::clamp(rsu.Regions, 0, std::min(kMaxElements, loads::kMaxRackRegions));
+    d.ModelDeflection = rsu.MaxDeflection;
+    d.CorrectedDeflection = rsu.MaxDeflection;
+    d.ModelSelfWeightDeflection = rsu.SelfWeightDeflection;
+    d.ModelMaxSpan = rsu.LongestSpan;
+    d.ElementCount = regions;
+
+    for (int e = 0; e < regions; ++e) {
+        const auto ei = static_cast<std::size_t>(e);
+        TakeRows(kRackOrder, rsu.Envelope[ei].data(), rsu.SelfWeightParts[ei].data(), e, d);
+        const double length = model.RegionLengths[ei];
+        d.L[ei] = length * 1000;
+        d.lef_XZ[ei] = length * model.MuXZ[ei] * 1000;
+        d.lef_XY[ei] = length * model.MuXY[ei] * 1000;
+        d.mu_XZ[ei] = model.MuXZ[ei];
+        d.mu_XY[ei] = model.MuXY[ei];
+        d.l_c[ei] = model.Lc > 0 ? model.Lc * 1000 : d.lef_XY[ei];
+    }
+    d.ModelMaxima = {0, 0, 0};
+    d.ModelI0 = rsu.InertiaAtRun;
+    d.ModelUnitMass = rsu.MassAtRun;
+}
+
+int BeamRestraintCountItem(double length, double step) {
+    if (!(step > 0) || !std::isfinite(length / step)) return 0;
+    const double k = length / step;
+    if (k < 2) return 0;
+    return k < 3 ? 2 : 1;
+}
+
+}  // namespace project

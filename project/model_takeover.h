@@ -1,0 +1,40 @@
+#pragma once
+// The design forces of a load model taken over into the project: the beam
+// model becomes one element, the rack model one element per region. Each
+// element gets the rows of its envelope (at most seven, one per criterion
+// that passes its sign test and is not a repeat of a row already taken),
+// its lengths, effective lengths and restraint steps, and the project gets
+// the model values the checks correct the deflection and the self weight
+// with. The grids and controls are the window's.
+#include "loads/model/beam_envelope.h"
+#include "loads/model/load_model.h"
+#include "loads/model/rack_rsu.h"
+#include "project/select_prof_data.h"
+
+namespace project {
+
+// The beam: element count 1, lengths from the member length and the
+// bracing steps (lef_XY the XY step when above 0, else L; restraint steps 1
+// and 2 the flange steps when above 0, else lef_XY; l_c 0), the plate-load
+// maxima and the section values of the run.
+void TakeOverBeamRsu(const loads::LoadModel& model, const loads::RsuEnvelope& envelope, SelectProfData& d);
+
+// The rack: one element per region of the run, L the region's length, lef
+// its length times μ_XZ and μ_XY, l_c the model's l_c when above 0, else the
+// element's lef_XY. Restraint steps 1 and 2 are not written; the plate-load
+// values are 0.
+void TakeOverRackRsu(const loads::LoadModel& model, const loads::RackRsu& rsu, SelectProfData& d);
+
+// Item of "Количество закреплений сжатого пояса в пролете" for a beam of
+// length L (mm) whose upper flange is restrained every `step` mm: k = L/step
+// below 2 "Без закреплений" (0), 2 to 3 "Одно в середине" (2), from 3 on
+// "Два и более, делящие пролет на равные части" (1).
+int BeamRestraintCountItem(double length, double step);
+
+// Whether the beam counts as simply supported ("Разрезная балка"): its
+// support to span moment ratio not above 0.01.
+inline bool BeamIsSimplySupported(const loads::RsuEnvelope& envelope) {
+    return envelope.SupportMomentRatio <= 0.01;
+}
+
+}  // namespace project

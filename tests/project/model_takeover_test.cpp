@@ -1,0 +1,276 @@
+// The design forces of the load models taken over into the project: rows,
+// lengths, effective lengths, restraint steps and model values.
+#include "project/model_takeover.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/loads_core/load_model_fixture.h"
+
+namespace {
+
+using loads::RsuEntry;
+using project::SelectProfData;
+
+struct Row {
+    double N, My, Qz, x;  // kN, kN*m, kN, m
+};
+
+void ExpectRows(const SelectProfData& d, int e, const std::vector<Row>& want, double tol = 1e-9) {
+    SCOPED_TRACE("element " + std::to_string(e + 1));
+    const auto ei = static_cast<std::size_t>(e);
+    ASSERT_EQ(d.RsuCount[ei], static_cast<int>(want.size()));
+    for (std::size_t s = 0; s < want.size(); ++s) {
+        SCOPED_TRACE("row " + std::to_string(s + 1));
+        EXPECT_NEAR(d.Rsu[ei][s][project::kRsuN], want[s].N, tol);
+        EXPECT_NEAR(d.Rsu[ei][s][project::kRsuMy], want[s].My, tol);
+        EXPECT_NEAR(d.Rsu[ei][s][project::kRsuQz], want[s].Qz, tol);
+        EXPECT_EQ(d.Rsu[ei][s][project::kRsuMz], 0);
+        EXPECT_EQ(d.Rsu[ei][s][project::kRsuQy], 0);
+        EXPECT_EQ(d.qz[ei][s], 0);
+        // Result points are kept as 4-byte floats.
+        EXPECT_NEAR(d.ModelRsuX[ei][s], want[s].x, 1e-6);
+    }
+}
+
+// A project that already holds other elements and model values.
+std::unique_ptr<SelectProfData> Filled() {
+    auto d = std::make_unique<SelectProfData>();
+    d->ElementCount = 3;
+    for (auto& rows : d->qz) rows.fill(9);
+    d->ModelRestraintStep1 = 1234;
+    d->ModelRestraintStep2 = 5678;
+    d->ModelMaxima = {7, 8, 9};
+    return d;
+}
+
+// The rack of the take-over, solved by hand: H = 6 m pinned at the foot (TX,
+// TZ), TZ at 3 m, top free; regions 3 + 3 m; A = 5200 mm2, I = 1e8 mm4.
+// Case 1 (C, γf 1.1): P at 6 m, Q = 10 kN, N = -100 kN; case 2 self weight
+// (γf 1.05): n = -0.4 kN/m; case 3 (S, γf 1.4, reduction 0.5): q = 2 kN/m;
+// ψ = (1, 1, 0.9): factors 1.1, 1.05, 1.26.
+//   N(x) = -110 - 0.42 (6 - x): -112.52 at the foot, -111.26 at 3 m.
+//   Foot reaction from moments about the support at 3 m: R0·3 + 11·3 = 0,
+//   R0 = -11 kN; q is symmetric about 3 m. Q just right of 3 m: 11 + 2.52·3 =
+//   18.56; M(3) = -(11·3 + 2.52·3²/2) = -44.34 kN*m; M(x) = -11x - 1.26x²
+//   in the span is never positive.
+//   Element 1: Nmin at 0 (-112.52, 0, -11); |Q|max at 3 m (-111.26, -44.34,
+//   18.56); Mmin and σ at 3 m repeat its My. Element 2 (3.0006 m on): Nmin
+//   (-111.26, -44.33, 18.56) only, the others repeat it.
+//   Lengths: L 3000/3000; lef_XZ 3000·1, 3000·2; lef_XY = l_c 3000·0.7, 3000·1.
+//   Tip deflection, overhang a = 3 m beyond span l = 3 m, EI = 2.06e13:
+//   P a²(l + a)/3EI = 1e4·9e6·6e3/6.18e13 = 8.738 mm; q a (4a²l - l³ + 3a³)/24EI
+//   = 2·3000·1.62e11/4.944e14 = 1.966 mm; with ψ·reduction 1 and 0.9·0.5:
+//   8.738 + 0.45·1.966 = 9.623 mm. Longest span 3000 mm.
+//   Self-weight part of row 1: the last region's, 1.05·-0.4·(6 - 3.0006) =
+//   -1.26 kN (region 1 would give -2.52).
+TEST(ModelTakeOver, RackByHand) {
+    loads::LoadModel m(loads::ModelKind::Rack);
+    sectiondata::SectionProps p;
+    p.A = 5200;
+    p.Ix = 1e8;
+    p.H = 200;
+    p.y0 = 100;
+    m.PutParamSect(p);
+    m.Reset();
+    m.L = 6;
+    m.Working.Regions = {{0, 6, 0, 0}};
+    m.RegionCount = 2;
+    m.RegionLengths[0] = m.RegionLengths[1] = 3;
+    m.MuXZ[0] = 1;
+    m.MuXZ[1] = 2;
+    m.MuXY[0] = 0.7;
+    m.MuXY[1] = 1;
+    m.RegionsApplied = 1;
+    m.Lc = 0;
+    m.Supports = {solver_test::Pin(0), solver_test::Roller(3)};
+    loads::CaseLoads point;
+    point.PointLoads = {{6, -100, 10, 0}};
+    point.PointEccentricities = {0};
+    loads::CaseLoads weight;
+    weight.NLoads = {{0, 6, -0.4, -0.4}};
+    weight.NEccentricities = {0};
+    loads::CaseLoads snow;
+    snow.QLoads = {{0, 6, 2, 2}};
+    model_test::AddCases(m, {{point, model_test::Fields(0, "1.1", "1")},
+                             {weight, model_test::Fields(0, "1.05", "1", true)},
+                             {snow, model_test::Fields(2, "1.4", "0.5")}});
+    m.Combinations.Set = 1;
+    m.Combinations.Count = 1;
+    m.Combinations.Psi = {1, 1, 0.9};
+
+    loads::RackRsu rsu;
+    ASSERT_EQ(loads::CreateRackRsu(m, rsu), loads::kRackRsuCreated);
+    auto d = Filled();
+    project::TakeOverRackRsu(m, rsu, *d);
+
+    EXPECT_EQ(d->ElementCount, 2);
+    ExpectRows(*d, 0, {{-112.52, 0, -11, 0}, {-111.26, -44.34, 18.56, 3.0}}, 1e-9);
+    ExpectRows(*d, 1, {{-111.26, -44.33, 18.56, 3.0006}}, 1e-9);
+    EXPECT_DOUBLE_EQ(d->L[0], 3000);
+    EXPECT_DOUBLE_EQ(d->L[1], 3000);
+    EXPECT_DOUBLE_EQ(d->lef_XZ[0], 3000);
+    EXPECT_DOUBLE_EQ(d->lef_XZ[1], 6000);
+    EXPECT_DOUBLE_EQ(d->lef_XY[0], 2100);
+    EXPECT_DOUBLE_EQ(d->lef_XY[1], 3000);
+    EXPECT_DOUBLE_EQ(d->l_c[0], 2100);
+    EXPECT_DOUBLE_EQ(d->l_c[1], 3000);
+    EXPECT_NEAR(d->ModelDeflection, 9.623, 1e-3);
+    EXPECT_NEAR(d->CorrectedDeflection, 9.623, 1e-3);
+    EXPECT_EQ(d->ModelMaxSpan, 3000);
+    EXPECT_DOUBLE_EQ(d->ModelI0, 1e8);
+    EXPECT_DOUBLE_EQ(d->ModelUnitMass, 5200 * 7850e-6);
+    EXPECT_NEAR(d->ModelSelfWeightRsu[0][project::kRsuN], -1.26, 1e-9);
+    EXPECT_NEAR(d->ModelSelfWeightRsu[1][project::kRsuN], -1.26, 1e-9);
+    // The rack leaves the restraint steps and zeroes the plate loads.
+    EXPECT_EQ(d->ModelRestraintStep1, 1234);
+    EXPECT_EQ(d->ModelRestraintStep2, 5678);
+    EXPECT_EQ(d->ModelMaxima, (std::array<double, 3>{0, 0, 0}));
+}
+
+// l_c of the model, when given, is every element's l_c (m to mm).
+TEST(ModelTakeOver, RackOwnRestraintStep) {
+    loads::LoadModel m(loads::ModelKind::Rack);
+    m.RegionCount = 3;
+    for (int r = 0; r < 3; ++r) {
+        m.RegionLengths[static_cast<std::size_t>(r)] = 2;
+        m.MuXZ[static_cast<std::size_t>(r)] = m.MuXY[static_cast<std::size_t>(r)] = 1;
+    }
+    m.Lc = 1.5;
+    loads::RackRsu rsu;
+    rsu.Regions = 3;
+    rsu.Envelope[2][loads::kRackNmin] = {-5000, 0, 0, 0, 0, 4500};
+    auto d = Filled();
+    project::TakeOverRackRsu(m, rsu, *d);
+    EXPECT_EQ(d->ElementCount, 3);
+    for (std::size_t e = 0; e < 3; ++e) EXPECT_DOUBLE_EQ(d->l_c[e], 1500);
+    ExpectRows(*d, 0, {});
+    ExpectRows(*d, 2, {{-5, 0, 0, 4.5}});
+}
+
+// Envelopes of the beam's edge cases, entries in N, N*m and mm. Each row of
+// the table names the criteria set and the rows expected in kN, kN*m, m.
+struct BeamCase {
+    const char* name;
+    std::vector<std::pair<int, RsuEntry>> criteria;
+    std::vector<Row> rows;
+};
+
+TEST(ModelTakeOver, BeamRows) {
+    using namespace loads;
+    const std::vector<BeamCase> cases{
+        // N 0 at every point: neither Nmax nor Nmin gives a row.
+        {"no axial force",
+         {{kRsuMaxShear, {0, 30000, 0, 0, 0, 0}},
+          {kRsuMmax, {0, 0, 45000, 0, 0, 3000}},
+          {kRsuMmin, {0, 0, -5000, 0, 0, 6000}}},
+         {{0, 0, 30, 0}, {0, 45, 0, 3}, {0, -5, 0, 6}}},
+        // My nowhere negative: Mmin none; σmax at Mmax's point repeats its My.
+        {"no hogging",
+         {{kRsuNmax, {2000, 10000, 20000, 0, 0, 1000}},
+          {kRsuMmax, {2000, 0, 45000, 0, 0, 3000}},
+          {kRsuMmin, {0, 0, 0, 0, 0, 0}},
+          {kRsuSigmaMax, {2000, 0, 45000, 0, 0, 3000}},
+          {kRsuSigmaMin, {2000, 0, 45000, 0, 0, 3000}}},
+         {{2, 20, 10, 1}, {2, 45, 0, 3}}},
+        // |Q|max with the Qz of the Nmax row, Mmax with its My: both skipped;
+        // Mmin repeats neither.
+        {"repeats",
+         {{kRsuNmax, {1000, 15000, 45000, 0, 0, 3000}},
+          {kRsuMaxShear, {0, 15000, 0, 0, 0, 0}},
+          {kRsuMmax, {0, 0, 45000, 0, 0, 3000}},
+          {kRsuMmin, {0, 15010, -2000, 0, 0, 500}}},
+         {{1, 45, 15, 3}, {0, -2, 15.01, 0.5}}},
+        // Rounded to tens, the next Qz is 10 N away: no repeat.
+        {"shear ten newtons apart",
+         {{kRsuNmin, {-1000, 15000, 0, 0, 0, 0}}, {kRsuMaxShear, {0, 15010, 0, 0, 0, 100}}},
+         {{-1, 0, 15, 0}, {0, 0, 15.01, 0.1}}},
+        {"shear not positive",
+         {{kRsuMaxShear, {0, -30000, 0, 0, 0, 0}}, {kRsuSigmaMin, {0, 0, -1000, 0, 0, 0}}},
+         {{0, -1, 0, 0}}},
+    };
+    for (const BeamCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        loads::LoadModel m(loads::ModelKind::Beam);
+        m.L = 6;
+        RsuEnvelope env;
+        for (const auto& [slot, entry] : c.criteria) env.Criteria[static_cast<std::size_t>(slot)] = entry;
+        auto d = Filled();
+        project::TakeOverBeamRsu(m, env, *d);
+        EXPECT_EQ(d->ElementCount, 1);
+        ExpectRows(*d, 0, c.rows);
+    }
+}
+
+// Lengths, restraint steps and the count of restraints of the beam, a 6 m
+// member: bracing XY 0 gives lef_XY = L = 6000, restraint steps falling back
+// to it, k = 1 (item 0); upper step 3 m: k = 2, "Одно в середине" (2); 2 m:
+// k = 3, "Два и более..." (1); XY step 1.5 m: lef_XY 1500, μ_XY 0.25.
+TEST(ModelTakeOver, BeamLengthsAndSteps) {
+    struct Case {
+        double xy, upper, lower;
+        double lefXY, muXY, step1, step2;
+        int item;
+    };
+    const std::vector<Case> cases{
+        {0, 0, 0, 6000, 0, 6000, 6000, 0},
+        {0, 3, 0, 6000, 0, 3000, 6000, 2},
+        {1.5, 2, 0.5, 1500, 0.25, 2000, 500, 1},
+        {1.5, 0, 0, 1500, 0.25, 1500, 1500, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "XY " << c.xy << " upper " << c.upper);
+        loads::LoadModel m(loads::ModelKind::Beam);
+        m.L = 6;
+        m.BracingStepXY = c.xy;
+        m.BracingStepUpper = c.upper;
+        m.BracingStepLower = c.lower;
+        loads::RsuEnvelope env;
+        env.MaxDeflection = 12.5;
+        env.SelfWeightDeflection = 1.5;
+        env.LongestSpan = 6000;
+        env.MaxPlateMomentSum = 1;
+        env.MaxPlateLoadSum = 2;
+        env.MaxLowerFlangeLoadSum = 3;
+        env.InertiaAtCreation = 2e8;
+        env.MassAtCreation = 42;
+        auto d = Filled();
+        d->l_c[0] = 777;
+        project::TakeOverBeamRsu(m, env, *d);
+        EXPECT_DOUBLE_EQ(d->L[0], 6000);
+        EXPECT_DOUBLE_EQ(d->lef_XZ[0], 6000);
+        EXPECT_DOUBLE_EQ(d->lef_XY[0], c.lefXY);
+        EXPECT_DOUBLE_EQ(d->mu_XZ[0], 1);
+        EXPECT_DOUBLE_EQ(d->mu_XY[0], c.muXY);
+        EXPECT_EQ(d->l_c[0], 0);
+        EXPECT_DOUBLE_EQ(d->ModelRestraintStep1, c.step1);
+        EXPECT_DOUBLE_EQ(d->ModelRestraintStep2, c.step2);
+        EXPECT_EQ(project::BeamRestraintCountItem(d->L[0], d->ModelRestraintStep1), c.item);
+        EXPECT_EQ(d->ModelDeflection, 12.5);
+        EXPECT_EQ(d->CorrectedDeflection, 12.5);
+        EXPECT_EQ(d->ModelSelfWeightDeflection, 1.5);
+        EXPECT_EQ(d->ModelMaxSpan, 6000);
+        EXPECT_EQ(d->ModelMaxima, (std::array<double, 3>{1, 2, 3}));
+        EXPECT_EQ(d->ModelI0, 2e8);
+        EXPECT_EQ(d->ModelUnitMass, 42);
+    }
+}
+
+// "Разрезная балка" for a support to span moment ratio not above 0.01; the
+// count item of a step that is no number of a length is item 0.
+TEST(ModelTakeOver, SimplySupportedAndCountGuards) {
+    loads::RsuEnvelope env;
+    env.SupportMomentRatio = 0.01;
+    EXPECT_TRUE(project::BeamIsSimplySupported(env));
+    env.SupportMomentRatio = 0.02;
+    EXPECT_FALSE(project::BeamIsSimplySupported(env));
+    EXPECT_EQ(project::BeamRestraintCountItem(6000, 0), 0);
+    EXPECT_EQ(project::BeamRestraintCountItem(6000, 1999.99), 1);  // k = 3.00002
+    EXPECT_EQ(project::BeamRestraintCountItem(6000, 2000.01), 2);  // k = 2.99999
+    EXPECT_EQ(project::BeamRestraintCountItem(6000, 3000.01), 0);  // k = 1.99999
+}
+
+}  // namespace
