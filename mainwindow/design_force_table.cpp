@@ -91,8 +91,8 @@ void TSelectProfilSectForm::RsuCellChosen(int ACol, int ARow) {
     if (ARow < 1) return;
     RedrawScheme();
     if (Hooks.RsuWindowVisible && Hooks.RsuWindowVisible()) {
-        if (Hooks.RsuWindowShowsStresses && Hooks.RsuWindowShowsStresses() && Hooks.BitBtn_EpurClick)
-            Hooks.BitBtn_EpurClick();
+        if (Hooks.RsuWindowShowsStresses && Hooks.RsuWindowShowsStresses())
+            BitBtn_EpurClick();
         else
             BitBtn_DrawClick();
     }

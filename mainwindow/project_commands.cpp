@@ -245,11 +245,11 @@ void TSelectProfilSectForm::OpenProject(int mode, const QString& recentPath) {
     const std::int32_t source = ProfData->RsuSource;
     if (source == project::kRsuBeamModel || source == project::kRsuRackModel) {
         if (BeamHeader.Length > 0 && RadioGroup_Loads->Count() > 1) {
-            RadioGroup_Loads->SetItemIndex(1);
+            RadioGroup_Loads_Set(1);
             if (Hooks.Fill_field_balka) Hooks.Fill_field_balka(BeamHeader, BeamArrays);
         }
         if (RackHeader.Height > 0 && RadioGroup_Loads->Count() > 2) {
-            RadioGroup_Loads->SetItemIndex(2);
+            RadioGroup_Loads_Set(2);
             if (Hooks.Fill_field_rack) Hooks.Fill_field_rack(RackHeader, RackArrays);
         }
     }

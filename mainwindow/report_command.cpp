@@ -32,8 +32,6 @@ QString FreshReportPath(const QString& folder) {
 void TSelectProfilSectForm::BindReportHandlers() {
     NOutReport->OnClick = [this] { NOutReportClick(); };
     BitBtn_OutWord->OnClick = [this] { BitBtn_OutWordClick(); };
-    // No model can be read until the load frames give their models.
-    Hooks.ReportLoadModel = [] { return std::optional<report::ReportModel>(); };
 }
 
 void TSelectProfilSectForm::BitBtn_OutWordClick() {

@@ -278,5 +278,10 @@ void TSelectProfilSectForm::Draw_prof_ax(int row) {
         // The model keeps RsuLoad, SavedQ and the q group as they are.
         DrawModelCase();
     }
+    // The model of the source as the project file writes it.
+    if (ProfData->RsuSource == project::kRsuBeamModel)
+        GetDataBeam(BeamHeader, BeamArrays);
+    else if (ProfData->RsuSource == project::kRsuRackModel)
+        GetDataRack(RackHeader, RackArrays);
     if (Hooks.Draw_prof_ax) Hooks.Draw_prof_ax(row);
 }

@@ -176,10 +176,10 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
     BindSchemeHandlers();
     BindComposedHandlers();
     BindSettingsHandlers();
-    // A new project resets the load models (the rack's joins it with its frame).
-    Hooks.ResetLoadModels = [this] { BalkaLoadFrame1->InitBalka(); };
     BindSketchHandlers();
     BindModelCaseHooks();
+    BindLoadSourceHandlers();
+    BindModelFrameHandlers();
 
     logSink_ = std::make_unique<gui::RichTextLogSink>(*RichEditOut);
     previousLogSink_ = platform::SetMessageLogSink(logSink_.get());

@@ -119,7 +119,6 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
         // the forces of a row (N, My, Qz, Mz, Qy, qz) in `mode` (0 forces).
         std::function<bool()> RsuWindowVisible;
         std::function<bool()> RsuWindowShowsStresses;
-        std::function<void()> BitBtn_EpurClick;
         std::function<void(const std::array<double, 6>& forces, int mode)> ShowDesignForces;
         // The stress diagram of the upper and lower fibre stresses (MPa) in
         // the design-force window, shown when it is hidden (bound with the
@@ -224,6 +223,66 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     project::LoadModelArrays RackModel;
     // The archive that Open and Save keep open (read-only).
     project::ArchiveHandle CurrentArchive;
+    // The model of a frame into a header and the references to the frame's
+    // arrays; a header read from a project back into its frame (a damaged
+    // header is refused with a box and changes nothing). RenewModelHeaders
+    // runs just before a project is written.
+    void GetDataBeam(project::BeamModelHeader& header, project::ModelArrayRefs& refs);
+    void GetDataRack(project::RackModelHeader& header, project::ModelArrayRefs& refs);
+    void Fill_field_balka(const project::BeamModelHeader& header, const project::ModelArrayRefs& refs);
+    void Fill_field_rack(const project::RackModelHeader& header, const project::ModelArrayRefs& refs);
+    void RenewModelHeaders();
+
+    // --- Source of the design forces and the stress diagram -----------------
+    // The window rearranged for the source chosen in RadioGroup_Loads.
+    void RadioGroup_LoadsClick();
+    void RadioGroup_Loads_Set(int item);
+    // The sources offered for the section kind: 3 all three, 2 the user and
+    // the beam model, 1 the same two disabled.
+    void RadioGroup_Loads_Fill(int variant);
+    // The load kinds of the lateral-stability check for the support scheme
+    // and the restraints in the span.
+    void ComboBox_G1_CountChange();
+    void RadioGroup_Schema_constrClick();
+    void ComboBox_index_QyChange();
+    // "Эпюра напряжений ": the stresses of the extreme fibres under N and My
+    // of the chosen row into the design-force window.
+    void BitBtn_EpurClick();
+    // Bound to no control: marks the typed loads as not taken over.
+    void Edit_NChange();
+
+    // --- Load frames: the design forces taken over and the forwarded commands --
+    // "Выполнить расчет и создать РСУ" of each frame: the frame's command,
+    // then its envelope becomes the project's elements and rows.
+    void BalkaLoadFrame1BitBtn_CreateRSUClick();
+    void RackLoadFrame1BitBtn_CreateRSUClick();
+    // The beam frame's commands that change the scheme: the frame's handler,
+    // then the scheme redrawn (PageControl_LoadChange and the unbound
+    // editing forwarders without the redraw).
+    void BalkaLoadFrame1BitBtn_AddClick();
+    void BalkaLoadFrame1BitBtnDeleteClick();
+    void BalkaLoadFrame1BitBtn_ReplaceClick();
+    void BalkaLoadFrame1BitBtn_AddZClick();
+    void BalkaLoadFrame1BitBtn_ReplaceZClick();
+    void BalkaLoadFrame1BitBtn_DeleteZClick();
+    void BalkaLoadFrame1ComboBox_num_zagrChange();
+    void BalkaLoadFrame1ComboBox_type_zagrChange();
+    void BalkaLoadFrame1SpeedButton_ApplyClick();
+    void BalkaLoadFrame1SpeedButtonTablClick();
+    void BalkaLoadFrame1PageControl_LoadChange();
+    void BalkaLoadFrame1RadioGroup_SupCountClick();
+    void BalkaLoadFrame1SpeedButtonAppStepClick();
+    void BalkaLoadFrame1Edit_p1Change();
+    void BalkaLoadFrame1Edit_n1Change();
+    void BalkaLoadFrame1CheckBox_LinearClick();
+    void BalkaLoadFrame1CheckBox_Linear_nClick();
+    void BalkaLoadFrame1BitBtn_InsertClick();
+    void BalkaLoadFrame1ListBox1Click();
+    void BalkaLoadFrame1CSpinEditLineWidthChange();
+    void BalkaLoadFrame1PageControl_BoundCondChange();
+    void BalkaLoadFrame1SpeedButton_AddClick();
+    void BalkaLoadFrame1SpeedButtonDeleteClick();
+    void BalkaLoadFrame1SpeedButton_CallCombinClick();
 
     // --- Section kind and series ----------------------------------------------
     void RadioButton_DvutavrClick();
@@ -716,6 +775,11 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void HandSectionToModels(const mainwindow::SchemeSection& s);
     // The current case of the model source over the member just drawn.
     void DrawModelCase();
+    void BindLoadSourceHandlers();
+    void BindModelFrameHandlers();
+    // The grids and controls after a model's design forces were taken over:
+    // the count item of the restraints in the span and "Разрезная балка".
+    void ShowTakenOverDesignForces(int restraintCountItem, bool simplySupported);
     // The section of the scheme looked up with its properties (false: the
     // redraw ends; a failed look-up has cleared the picture).
     bool LookUpSchemeSection(int row, mainwindow::SchemeSection& out);

@@ -188,8 +188,10 @@ void TSelectProfilSectForm::FormShow() {
                       Label_edge_c, Label_edge_step_c, Label_edge_param_c})
         l->clear();
 
-    // The design forces are typed by the user.
+    // The design forces are typed by the user; choosing the item chosen
+    // already runs nothing, so the window is arranged for it here.
     RadioGroup_Loads->SetItemIndex(0);
+    RadioGroup_LoadsClick();
     PageControl_Data->SetActivePage(TabSheet_Common);
 
     // The project named on the command line. New's steps come first, so that

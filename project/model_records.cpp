@@ -1,5 +1,8 @@
 #include "project/model_records.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "sectiondata/common/byte_io.h"
 
 namespace project {
@@ -37,7 +40,28 @@ void CopySlot(const VectorSlot<T>& from, const VectorSlot<T>& to) {
     CopySlot(source, to.Resize(source.size()));
 }
 
+template <std::size_t N>
+bool AllFinite(const std::array<double, N>& values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+template <typename Header>
+bool CountsAreSound(const Header& h) {
+    return h.CaseCount >= 0 && h.CaseCount <= kModelMaxCases && h.SupportCount >= 0 &&
+           h.SupportCount <= kModelMaxSupports && h.Capacity == kModelCapacity && h.CombinationCount >= 0;
+}
+
 }  // namespace
+
+bool ModelHeaderIsSound(const BeamModelHeader& h) {
+    return CountsAreSound(h) && std::isfinite(h.Length) && std::isfinite(h.BracingStepXY) &&
+           std::isfinite(h.BracingStepUpper) && std::isfinite(h.BracingStepLower);
+}
+
+bool ModelHeaderIsSound(const RackModelHeader& h) {
+    return CountsAreSound(h) && h.RegionCount <= kRackMaxRegions && std::isfinite(h.Height) &&
+           std::isfinite(h.Lc) && AllFinite(h.RegionLengths) && AllFinite(h.MuXZ) && AllFinite(h.MuXY);
+}
 
 BeamModelHeader::Bytes BeamModelHeader::ToBytes() const {
     Bytes b{};

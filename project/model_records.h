@@ -215,6 +215,12 @@ struct LoadModelArrays {
 void ResetModel(BeamModelHeader& header, LoadModelArrays& arrays);
 void ResetModel(RackModelHeader& header, LoadModelArrays& arrays);
 
+// Whether a header read from a project can be taken into a model: at most
+// 100 cases and 100 supports, the store capacity 100, no negative count of
+// combinations, the rack at most 100 regions, every number finite.
+bool ModelHeaderIsSound(const BeamModelHeader& h);
+bool ModelHeaderIsSound(const RackModelHeader& h);
+
 // Copies every entry of every slot (the lengths of the supports and the
 // combinations included) from one model's references to another's.
 void CopyModelArrays(const ModelArrayRefs& from, const ModelArrayRefs& to);

@@ -428,15 +428,6 @@ bool ReadModelArrays(PieceReader& in, const ModelCounts& n, bool withArrays3And4
     return in.ok() && ModelArraysAreSound(m, n.q, coefficients, beam);
 }
 
-bool HeaderIsSound(const BeamModelHeader& h) {
-    return Finite(h.Length) && Finite(h.BracingStepXY) && Finite(h.BracingStepUpper) &&
-           Finite(h.BracingStepLower);
-}
-bool HeaderIsSound(const RackModelHeader& h) {
-    return h.RegionCount <= kRackMaxRegions && Finite(h.Height) && Finite(h.Lc) &&
-           AllFinite(h.RegionLengths) && AllFinite(h.MuXZ) && AllFinite(h.MuXY);
-}
-
 // Reads a model stream into `header` and `model`. A missing stream (or one
 // whose writing never ended) leaves the model as it was, without supports.
 template <typename Header>
@@ -457,7 +448,7 @@ bool ReadModel(ArchiveHandle archive, const char* name, Header& header, LoadMode
     const ModelCounts n{h.CaseCount, h.Capacity, h.CombinationCount, h.SupportCount};
     // Beam files of another format version carry no place codes and distances.
     const bool withArrays3And4 = !beam || v[3] == 1;
-    if (!CountsAreSound(n, v) || !HeaderIsSound(h) ||
+    if (!CountsAreSound(n, v) || !ModelHeaderIsSound(h) ||
         StreamRemaining(stream) != ModelArrayBytes(n, withArrays3And4, beam))
         return false;
     LoadModelArrays arrays;

@@ -1,0 +1,150 @@
+// Where the design forces come from (typed by the user, the beam model or
+// the rack model) and the window's arrangement for each; the lists of the
+// lateral-stability conditions of bent elements, the place of the
+// transverse load, the stress diagram of a design-force row and the
+// unbound loads flag.
+#include <QStringList>
+#include <vector>
+
+#include "mainwindow/scheme_section.h"
+#include "mainwindow/select_profil_sect_form.h"
+#include "mainwindow/stress_diagram.h"
+
+namespace {
+
+constexpr int kMessageWidth = 250;
+constexpr int kTypedListWidth = 250;
+constexpr int kModelListWidth = 400;
+
+}  // namespace
+
+void TSelectProfilSectForm::BindLoadSourceHandlers() {
+    RadioGroup_Loads->OnClick = [this] { RadioGroup_LoadsClick(); };
+    Hooks.RadioGroup_Loads_Fill = [this](int variant) { RadioGroup_Loads_Fill(variant); };
+    ComboBox_G1_Count->OnChange = [this] { ComboBox_G1_CountChange(); };
+    RadioGroup_Schema_constr->OnClick = [this] { RadioGroup_Schema_constrClick(); };
+    ComboBox_index_Qy->OnChange = [this] { ComboBox_index_QyChange(); };
+    BitBtn_Epur->OnClick = [this] { BitBtn_EpurClick(); };
+}
+
+void TSelectProfilSectForm::RadioGroup_LoadsClick() {
+    const int k = RadioGroup_Loads->ItemIndex();
+    Label_message_length->setFixedWidth(kMessageWidth);
+    if (k == 0) {
+        ProfData->RsuSource = project::kRsuTyped;
+        TabSheet_Part->SetTabVisible(true);
+        TabSheet_BeamModel->SetTabVisible(false);
+        TabSheet_RackModel->SetTabVisible(false);
+        CheckBox_razrez->setEnabled(true);
+        RadioGroup_mu->setEnabled(true);
+        for (QWidget* w : std::initializer_list<QWidget*>{Label_step_prim, Label_GridLen, StringGrid_Length,
+                                                          GroupBox_Button_Len, GroupBox_Button_RSU,
+                                                          BitBtn_ApplyLen, BitBtn_ApplyRSU})
+            w->setVisible(true);
+        Label_message_length->setVisible(false);
+        if (Hooks.SchemeShowList)
+            Hooks.SchemeShowList({"РСУ", "Значения нагрузок", "Систему координат"}, {true, true, true},
+                                 kTypedListWidth, false);
+        return;
+    }
+    if (k != 1 && k != 2) return;
+    const bool beam = k == 1;
+    ProfData->RsuSource = beam ? project::kRsuBeamModel : project::kRsuRackModel;
+    // Until the model creates them the design forces count as not obtained.
+    TabSheet_Part->SetTabVisible(false);
+    gui::TabSheet* page = beam ? TabSheet_BeamModel : TabSheet_RackModel;
+    (beam ? TabSheet_RackModel : TabSheet_BeamModel)->SetTabVisible(false);
+    // The page control activates only a page whose tab is shown.
+    page->SetTabVisible(true);
+    CheckBox_razrez->setEnabled(false);
+    RadioGroup_mu->setEnabled(false);
+    Label_GridLen->setVisible(true);
+    StringGrid_Length->setVisible(true);
+    if (Hooks.SchemeShowList)
+        Hooks.SchemeShowList({"Нагрузки", "Значения нагрузок", "Систему координат", "Опоры", "Раскрепления",
+                              "Позиции нагрузок и опор"},
+                             {true, true, true, true, false, false}, kModelListWidth, true);
+    PageControl_Data->SetActivePage(page);
+    Label_step_prim->setVisible(true);
+    // The message takes the place of the hidden editing buttons.
+    Label_message_length->setText(beam ? "Длина и расчетные длины принимаются по условиям, заданным в модели балки"
+                                       : "Длины и расчетные длины принимаются по условиям, заданным в модели стойки");
+    Label_message_length->setVisible(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{GroupBox_Button_Len, GroupBox_Button_RSU, BitBtn_ApplyLen,
+                                                      BitBtn_ApplyRSU})
+        w->setVisible(false);
+}
+
+void TSelectProfilSectForm::RadioGroup_Loads_Set(int item) {
+    RadioGroup_Loads->SetItemIndex(item);
+}
+
+void TSelectProfilSectForm::RadioGroup_Loads_Fill(int variant) {
+    const int kept = RadioGroup_Loads->ItemIndex();
+    QStringList items{"Задаются пользователем", "Из расчета балки"};
+    if (variant == 3) items << "Из расчета стойки";
+    RadioGroup_Loads->SetItems(items);
+    RadioGroup_Loads->setEnabled(variant != 1);
+    if (kept < RadioGroup_Loads->Count()) {
+        RadioGroup_Loads->SetItemIndex(kept);
+        return;
+    }
+    // The chosen source is no longer offered (the rack for a beam with a
+    // perforated web or a composed beam): the design forces are typed again.
+    // The list has moved its choice to its last item, so choosing item 0
+    // runs the source handler.
+    RadioGroup_Loads->SetItemIndex(0);
+}
+
+void TSelectProfilSectForm::RadioGroup_Schema_constrClick() {
+    const bool beam = RadioGroup_Schema_constr->ItemIndex() == 0;
+    Label_G1_Count->setVisible(beam);
+    ComboBox_G1_Count->setVisible(beam);
+    Label_G1_Load->setText(beam ? "Вид нагрузки в пролете" : "Вид нагрузки");
+    ComboBox_G1_CountChange();
+}
+
+void TSelectProfilSectForm::ComboBox_G1_CountChange() {
+    QStringList items;
+    int chosen = 0;
+    if (RadioGroup_Schema_constr->ItemIndex() != 0) {
+        items = {"Сосредоточенная на конце консоли", "Равномерно распределенная"};
+        chosen = 1;
+    } else if (ComboBox_G1_Count->ItemIndex() == 1) {
+        items = {"Любая"};
+        chosen = 0;
+    } else if (ComboBox_G1_Count->ItemIndex() == 2) {
+        items = {"Сосредоточенная в середине", "Сосредоточенная в четверти", "Равномерно распределенная"};
+        chosen = 2;
+    } else {
+        items = {"Сосредоточенная", "Равномерно распределенная"};
+        chosen = 1;
+    }
+    ComboBox_G1_Load->SetItems(items);
+    ComboBox_G1_Load->SetItemIndex(chosen);
+}
+
+void TSelectProfilSectForm::ComboBox_index_QyChange() {
+    ProfData->QyPosition = ComboBox_index_Qy->ItemIndex();
+    Draw_prof_ax(State.ShownItem);
+}
+
+void TSelectProfilSectForm::BitBtn_EpurClick() {
+    if (ProfData->RsuSource == project::kRsuTyped) {
+        const int kept = SelectedRsuRow;
+        BitBtn_ApplyRSUClick();
+        SelectedRsuRow = kept;
+    }
+    mainwindow::SchemeSection section;
+    if (!LookUpSchemeSection(State.ShownItem, section)) return;
+    const std::array<double, 6> row = GetLoadFromRSU();
+    // A section without area or second moment has no diagram.
+    const std::optional<mainwindow::FibreStresses> s =
+        mainwindow::ExtremeFibreStresses(section.props, row[0], row[1]);
+    if (!s) return;
+    if (Hooks.ShowStressDiagram) Hooks.ShowStressDiagram(s->top, s->bottom);
+}
+
+void TSelectProfilSectForm::Edit_NChange() {
+    State.LoadsEdited = 1;
+}

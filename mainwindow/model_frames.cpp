@@ -1,0 +1,355 @@
+// The main window's side of the two load frames: their models into the
+// headers and array references the project file writes, a model read from a
+// project back into its frame, the frames' commands that change the scheme
+// (run, then the scheme redrawn), the design forces of a model taken over as
+// the project's elements and rows, and the model of the source for the
+// report.
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "mainwindow/input_text.h"
+#include "mainwindow/select_profil_sect_form.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/text.h"
+#include "project/model_takeover.h"
+
+namespace {
+
+using project::ArraySlot;
+using project::ModelArrayRefs;
+using project::VectorSlot;
+
+constexpr int kRsuColumnsWithX = 8;  // number, N, My, Qz, Mz, Qy, qz, x
+
+// The slots every model has, referring to the frame's own arrays.
+ModelArrayRefs CommonRefs(loads::LoadModel& m) {
+    ModelArrayRefs r;
+    loads::Depo& s = m.Store;
+    r.Regions = ArraySlot<project::LinearRange>::Of(s.Regions);
+    r.QLoads = ArraySlot<project::LinearRange>::Of(s.QLoads);
+    r.NLoads = ArraySlot<project::LinearRange>::Of(s.NLoads);
+    r.PointLoads = ArraySlot<project::PointLoad>::Of(s.PointLoads);
+    r.Supports = VectorSlot<project::SupportRecord>::Of(m.Supports);
+    r.CaseKinds = ArraySlot<std::int32_t>::OfMember(m.Cases, offsetof(loads::LoadCase, Kind));
+    r.SelfWeight = ArraySlot<std::uint8_t>::OfMember(m.Cases, offsetof(loads::LoadCase, SelfWeight));
+    r.GammaF = ArraySlot<double>::OfMember(m.Cases, offsetof(loads::LoadCase, GammaF));
+    r.Reduction = ArraySlot<double>::OfMember(m.Cases, offsetof(loads::LoadCase, Reduction));
+    r.OffsetRows = ArraySlot<project::OffsetRow>::Of(s.OffsetRows);
+    r.Combinations = VectorSlot<double>::Of(m.Combinations.Psi);
+    return r;
+}
+
+// The header values both models share.
+template <typename Header>
+void PutCommonHeader(const loads::LoadModel& m, Header& h) {
+    h.CaseCount = m.CaseCount;
+    h.Capacity = m.Store.Capacity;
+    h.SupportCount = static_cast<std::int32_t>(m.Supports.size());
+    h.CombinationCount = m.Combinations.Count;
+}
+
+// A header read from a project into its model: the counts, the supports
+// (which the reader has put in place) and the combination matrix of slot
+// 12. False, with the box shown and the model unchanged, when the header or
+// the matrix is damaged.
+template <typename Header>
+bool TakeCommonHeader(const Header& h, const ModelArrayRefs& refs, loads::LoadModel& m) {
+    const ArraySlot<double> matrix = refs.Combinations.View();
+    const std::size_t coefficients =
+        project::ModelHeaderIsSound(h) ? static_cast<std::size_t>(h.CombinationCount) * h.CaseCount : 0;
+    if (!project::ModelHeaderIsSound(h) || matrix.size() < coefficients) {
+        platform::MessageBox("Данные расчетной модели в проекте повреждены. Модель не загружена.", " ",
+                             platform::kMbOk | platform::kMbIconError);
+        return false;
+    }
+    std::vector<double> psi(std::max<std::size_t>(coefficients, 1), 0.0);
+    for (std::size_t i = 0; i < coefficients; ++i) psi[i] = matrix.Get(i);
+    m.CaseCount = h.CaseCount;
+    m.Store.Capacity = h.Capacity;
+    m.Combinations.Count = h.CombinationCount;
+    m.Combinations.Psi = std::move(psi);
+    m.Supports.resize(static_cast<std::size_t>(h.SupportCount));
+    return true;
+}
+
+}  // namespace
+
+void TSelectProfilSectForm::BindModelFrameHandlers() {
+    TBalkaLoadFrame& beam = *BalkaLoadFrame1;
+    beam.BitBtn_CreateRSU->OnClick = [this] { BalkaLoadFrame1BitBtn_CreateRSUClick(); };
+    using Forwarder = void (TSelectProfilSectForm::*)();
+    static const std::map<std::string, Forwarder> beamEvents{
+        {"BitBtn_AddClick", &TSelectProfilSectForm::BalkaLoadFrame1BitBtn_AddClick},
+        {"BitBtnDeleteClick", &TSelectProfilSectForm::BalkaLoadFrame1BitBtnDeleteClick},
+        {"BitBtn_ReplaceClick", &TSelectProfilSectForm::BalkaLoadFrame1BitBtn_ReplaceClick},
+        {"BitBtn_AddZClick", &TSelectProfilSectForm::BalkaLoadFrame1BitBtn_AddZClick},
+        {"BitBtn_ReplaceZClick", &TSelectProfilSectForm::BalkaLoadFrame1BitBtn_ReplaceZClick},
+        {"BitBtn_DeleteZClick", &TSelectProfilSectForm::BalkaLoadFrame1BitBtn_DeleteZClick},
+        {"ComboBox_num_zagrChange", &TSelectProfilSectForm::BalkaLoadFrame1ComboBox_num_zagrChange},
+        {"ComboBox_type_zagrChange", &TSelectProfilSectForm::BalkaLoadFrame1ComboBox_type_zagrChange},
+        {"SpeedButton_ApplyClick", &TSelectProfilSectForm::BalkaLoadFrame1SpeedButton_ApplyClick},
+        {"SpeedButtonTablClick", &TSelectProfilSectForm::BalkaLoadFrame1SpeedButtonTablClick},
+        {"PageControl_LoadChange", &TSelectProfilSectForm::BalkaLoadFrame1PageControl_LoadChange},
+        {"RadioGroup_SupCountClick", &TSelectProfilSectForm::BalkaLoadFrame1RadioGroup_SupCountClick},
+        {"SpeedButtonAppStepClick", &TSelectProfilSectForm::BalkaLoadFrame1SpeedButtonAppStepClick},
+    };
+    beam.RouteEvent = [this](const std::string& event, const gui::Handler& handler) {
+        const auto it = beamEvents.find(event);
+        if (it != beamEvents.end())
+            (this->*(it->second))();
+        else
+            handler();
+    };
+
+    // A new project resets both models and points the references at them.
+    Hooks.ResetLoadModels = [this] {
+        BalkaLoadFrame1->InitBalka();
+        GetDataBeam(BeamHeader, BeamArrays);
+        GetDataRack(RackHeader, RackArrays);
+    };
+    Hooks.RenewModelHeaders = [this] { RenewModelHeaders(); };
+    Hooks.Fill_field_balka = [this](const project::BeamModelHeader& h, const project::ModelArrayRefs& r) {
+        Fill_field_balka(h, r);
+    };
+    Hooks.Fill_field_rack = [this](const project::RackModelHeader& h, const project::ModelArrayRefs& r) {
+        Fill_field_rack(h, r);
+    };
+
+    // The report prints the cases and combinations of the model the design
+    // forces come from.
+    Hooks.ReportLoadModel = [this]() -> std::optional<report::ReportModel> {
+        const LoadFrameCore* frame = ProfData->RsuSource == project::kRsuBeamModel ? BalkaLoadFrame1 : nullptr;
+        if (frame == nullptr) return std::nullopt;
+        const loads::LoadModel& m = frame->Model;
+        const int cases = std::clamp(m.CaseCount, 0, loads::kMaxCases);
+        report::ReportModel r;
+        for (int k = 0; k < cases; ++k) {
+            const loads::LoadCase& c = m.Cases[static_cast<std::size_t>(k)];
+            r.cases.push_back({c.Kind, c.GammaF, c.Reduction});
+        }
+        if (m.Combinations.Set != 0)
+            for (int j = 0; j < m.Combinations.Count; ++j) {
+                std::vector<double>& row = r.combinations.emplace_back();
+                for (int k = 0; k < cases; ++k) row.push_back(m.Combinations.At(j, k, cases));
+            }
+        return r;
+    };
+}
+
+// --- Headers and references ------------------------------------------------------
+
+void TSelectProfilSectForm::GetDataBeam(project::BeamModelHeader& h, project::ModelArrayRefs& refs) {
+    loads::LoadModel& m = BalkaLoadFrame1->Model;
+    PutCommonHeader(m, h);
+    h.Length = m.L;
+    h.BracingStepXY = m.BracingStepXY;
+    h.BracingStepUpper = m.BracingStepUpper;
+    h.BracingStepLower = m.BracingStepLower;
+    refs = CommonRefs(m);
+    refs.PlaceCodes = ArraySlot<std::int32_t>::Of(m.Store.PlaceCodes);
+    refs.Distances = ArraySlot<double>::Of(m.Store.Distances);
+}
+
+void TSelectProfilSectForm::GetDataRack(project::RackModelHeader& h, project::ModelArrayRefs& refs) {
+    // The plain rack model until the rack frame stands on its page.
+    project::RackModelHeader& own = h;
+    (void)own;
+    refs = RackModel.Refs();
+}
+
+void TSelectProfilSectForm::Fill_field_balka(const project::BeamModelHeader& h,
+                                             const project::ModelArrayRefs& refs) {
+    TBalkaLoadFrame& f = *BalkaLoadFrame1;
+    loads::LoadModel& m = f.Model;
+    if (!TakeCommonHeader(h, refs, m)) return;
+    m.L = h.Length;
+    m.BracingStepXY = h.BracingStepXY;
+    m.BracingStepUpper = h.BracingStepUpper;
+    m.BracingStepLower = h.BracingStepLower;
+    f.Fill_field();
+}
+
+void TSelectProfilSectForm::Fill_field_rack(const project::RackModelHeader& h, const project::ModelArrayRefs& refs) {
+    (void)h;
+    (void)refs;
+}
+
+void TSelectProfilSectForm::RenewModelHeaders() {
+    GetDataBeam(BeamHeader, BeamArrays);
+    GetDataRack(RackHeader, RackArrays);
+}
+
+// --- The design forces of a model taken over ------------------------------------------
+
+void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_CreateRSUClick() {
+    TBalkaLoadFrame& f = *BalkaLoadFrame1;
+    if (!f.BitBtn_CreateRSUClick()) return;  // the frame has said why
+    project::SelectProfData& d = *ProfData;
+    project::TakeOverBeamRsu(f.Model, f.Envelope, d);
+    ShowTakenOverDesignForces(project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1),
+                              project::BeamIsSimplySupported(f.Envelope));
+}
+
+void TSelectProfilSectForm::ShowTakenOverDesignForces(int restraintCountItem, bool simplySupported) {
+    const project::SelectProfData& d = *ProfData;
+    const auto text = [](double x) { return gui::ToQ(mainwindow::FloatToText(x)); };
+    const int elements = std::clamp(d.ElementCount, 0, project::kMaxElements);
+
+    // Lengths in m. The commit reads columns 2 and 3 as factors μ when the
+    // table shows factors: they then get lef / L, so that the committed
+    // effective lengths are the model's.
+    gui::StringGrid& lengths = *StringGrid_Length;
+    const bool mu = RadioGroup_mu->ItemIndex() == 1;
+    lengths.SetRowCount(elements + 1);
+    for (int e = 0; e < elements; ++e) {
+        const auto ei = static_cast<std::size_t>(e);
+        const double L = d.L[ei];
+        const auto factor = [L](double lef) { return L > 0 ? lef / L : 0.0; };
+        lengths.SetCell(0, e + 1, QString::number(e + 1));
+        lengths.SetCell(1, e + 1, text(L / 1000));
+        lengths.SetCell(2, e + 1, text(mu ? factor(d.lef_XZ[ei]) : d.lef_XZ[ei] / 1000));
+        lengths.SetCell(3, e + 1, text(mu ? factor(d.lef_XY[ei]) : d.lef_XY[ei] / 1000));
+        if (lengths.ColCount() > 4) lengths.SetCell(4, e + 1, text(d.l_c[ei] / 1000));
+    }
+    State.CurrentElement = 0;
+
+    gui::StringGrid& rows = *StringGrid_RSU;
+    rows.SetColCount(kRsuColumnsWithX);
+    rows.SetCell(7, 0, "X сеч., м");
+    const int count = std::clamp(d.RsuCount[0], 0, project::kMaxRsuRows);
+    rows.SetRowCount(count + 1);
+    for (int s = 0; s < count; ++s) {
+        const auto si = static_cast<std::size_t>(s);
+        rows.SetCell(0, s + 1, QString::number(s + 1));
+        for (int c = 0; c < project::kRsuForces; ++c)
+            rows.SetCell(c + 1, s + 1, text(d.Rsu[0][si][static_cast<std::size_t>(c)]));
+        rows.SetCell(6, s + 1, text(d.qz[0][si]));
+        rows.SetCell(7, s + 1, text(d.ModelRsuX[0][si]));
+    }
+
+    // The design forces are obtained.
+    TabSheet_Part->SetTabVisible(true);
+    // Setting an item runs nothing: the load list follows the new count.
+    if (ComboBox_G1_Count->ItemIndex() != restraintCountItem) {
+        ComboBox_G1_Count->SetItemIndex(restraintCountItem);
+        ComboBox_G1_CountChange();
+    }
+    CheckBox_razrez->SetChecked(simplySupported);
+    State.LoadsEdited = 0;
+    // The rows are the project's: the element selection of the commit below
+    // must not read the grid back over them.
+    State.RsuApplied = 1;
+    OutRSU(1);
+    BitBtn_ApplyLenClick();
+}
+
+// --- Forwarders of the beam frame -------------------------------------------------------
+
+namespace {
+
+template <typename Frame, typename Handler>
+void Forward(TSelectProfilSectForm& w, Frame& frame, Handler handler, bool redraw) {
+    (frame.*handler)();
+    if (redraw) w.Draw_prof_ax(w.State.ShownItem);
+}
+
+}  // namespace
+
+void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_AddClick() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::BitBtn_AddClick, true);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1BitBtnDeleteClick() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::BitBtnDeleteClick, true);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_ReplaceClick() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::BitBtn_ReplaceClick, true);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_AddZClick() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::BitBtn_AddClick, true);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_ReplaceZClick() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::BitBtn_ReplaceClick, true);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_DeleteZClick() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::BitBtnDeleteClick, true);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1ComboBox_num_zagrChange() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::ComboBox_num_zagrChange, true);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1ComboBox_type_zagrChange() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::ComboBox_type_zagrChange, true);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1SpeedButton_ApplyClick() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::SpeedButton_ApplyClick, true);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1SpeedButtonTablClick() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::SpeedButtonTablClick, true);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1PageControl_LoadChange() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::PageControl_LoadChange, false);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1RadioGroup_SupCountClick() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::RadioGroup_SupCountClick, true);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1SpeedButtonAppStepClick() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::SpeedButtonAppStepClick, true);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1Edit_p1Change() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::Edit_p1Change, false);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1Edit_n1Change() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::Edit_n1Change, false);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1CheckBox_LinearClick() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::CheckBox_LinearClick, false);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1CheckBox_Linear_nClick() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::CheckBox_Linear_nClick, false);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_InsertClick() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::BitBtn_InsertClick, false);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1ListBox1Click() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::ListBox1Click, false);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1CSpinEditLineWidthChange() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::CSpinEditLineWidthChange, false);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1PageControl_BoundCondChange() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::PageControl_BoundCondChange, false);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1SpeedButton_AddClick() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::SpeedButton_AddClick, true);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1SpeedButtonDeleteClick() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::SpeedButtonDeleteClick, true);
+}
+
+void TSelectProfilSectForm::BalkaLoadFrame1SpeedButton_CallCombinClick() {
+    Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::SpeedButton_CallCombinClick, true);
+}
