@@ -67,11 +67,12 @@ void TSelectProfilSectForm::RadioGroup_LoadsClick() {
     PageControl_Data->SetActivePage(page);
     Label_step_prim->setVisible(true);
     // The message takes the place of the hidden editing buttons.
-    Label_message_length->setText(beam ? "Длина и расчетные длины принимаются по условиям, заданным в модели балки"
-                                       : "Длины и расчетные длины принимаются по условиям, заданным в модели стойки");
+    Label_message_length->setText(
+        beam ? "Длина и расчетные длины принимаются по условиям, заданным в модели балки"
+             : "Длины и расчетные длины принимаются по условиям, заданным в модели стойки");
     Label_message_length->setVisible(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{GroupBox_Button_Len, GroupBox_Button_RSU, BitBtn_ApplyLen,
-                                                      BitBtn_ApplyRSU})
+    for (QWidget* w : std::initializer_list<QWidget*>{GroupBox_Button_Len, GroupBox_Button_RSU,
+                                                      BitBtn_ApplyLen, BitBtn_ApplyRSU})
         w->setVisible(false);
 }
 

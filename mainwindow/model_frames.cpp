@@ -121,7 +121,8 @@ void TSelectProfilSectForm::BindModelFrameHandlers() {
     // The report prints the cases and combinations of the model the design
     // forces come from.
     Hooks.ReportLoadModel = [this]() -> std::optional<report::ReportModel> {
-        const LoadFrameCore* frame = ProfData->RsuSource == project::kRsuBeamModel ? BalkaLoadFrame1 : nullptr;
+        const LoadFrameCore* frame =
+            ProfData->RsuSource == project::kRsuBeamModel ? BalkaLoadFrame1 : nullptr;
         if (frame == nullptr) return std::nullopt;
         const loads::LoadModel& m = frame->Model;
         const int cases = std::clamp(m.CaseCount, 0, loads::kMaxCases);
@@ -172,14 +173,20 @@ void TSelectProfilSectForm::Fill_field_balka(const project::BeamModelHeader& h,
     f.Fill_field();
 }
 
-void TSelectProfilSectForm::Fill_field_rack(const project::RackModelHeader& h, const project::ModelArrayRefs& refs) {
+void TSelectProfilSectForm::Fill_field_rack(const project::RackModelHeader& h,
+                                            const project::ModelArrayRefs& refs) {
     (void)h;
     (void)refs;
 }
 
 void TSelectProfilSectForm::RenewModelHeaders() {
-    GetDataBeam(BeamHeader, BeamArrays);
-    GetDataRack(RackHeader, RackArrays);
+    // The model of a model source as it stands (a change that no redraw
+    // followed included); the other header stays as the last New, Open or
+    // redraw left it, with the model read from the project.
+    if (ProfData->RsuSource == project::kRsuBeamModel)
+        GetDataBeam(BeamHeader, BeamArrays);
+    else if (ProfData->RsuSource == project::kRsuRackModel)
+        GetDataRack(RackHeader, RackArrays);
 }
 
 // --- The design forces of a model taken over ------------------------------------------

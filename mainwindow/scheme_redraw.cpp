@@ -136,8 +136,8 @@ bool TSelectProfilSectForm::LookUpSchemeSection(int row, mainwindow::SchemeSecti
             // brought without one) has nothing to draw: its properties would
             // be a program error at every redraw.
             const sectiondata::SectionRecord& w = WeldedSection;
-            const bool plates = std::isfinite(w.tw + w.hw + w.b1 + w.t1 + w.b2 + w.t2) && w.tw > 0 && w.hw > 0 &&
-                                w.b1 > 0 && w.t1 > 0 && w.b2 > 0 && w.t2 > 0;
+            const bool plates = std::isfinite(w.tw + w.hw + w.b1 + w.t1 + w.b2 + w.t2) && w.tw > 0 &&
+                                w.hw > 0 && w.b1 > 0 && w.t1 > 0 && w.b2 > 0 && w.t2 > 0;
             if (!w.IsFilled() || !plates) return failed();
             out.section = WeldedSection;
             sectiondata::Get_param_sect(WeldedSection, out.props);

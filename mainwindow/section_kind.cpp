@@ -213,7 +213,8 @@ void TSelectProfilSectForm::RadioButton_WeldClick() {
     for (QWidget* w : std::initializer_list<QWidget*>{Label_width, Edit_width, Label_height, Edit_height})
         w->setEnabled(false);
     CheckBox_edge_choose->setVisible(false);
-    RadioGroup_Loads->SetItemIndex(0);
+    // A project being filled keeps the source it was saved with.
+    if (WindowReady != 0) RadioGroup_Loads->SetItemIndex(0);
     SpeedButton_WeldParam->setVisible(true);
     CommonKindSteps(kGradeListWelded);
     ComboBox_TypeElemChange();

@@ -23,8 +23,6 @@
 #include "loads/balka_load_frame.h"
 #include "mainwindow/design_progress.h"
 #include "mainwindow/result_layout.h"
-#include "report/report_pictures.h"
-#include "report/report_snapshot.h"
 #include "mainwindow/sect_param_weld_frame.h"
 #include "mainwindow/sect_select_com_param_frame.h"
 #include "platform/qt/controls.h"
@@ -37,6 +35,8 @@
 #include "project/project_streams.h"
 #include "project/select_prof_data.h"
 #include "project/stream_archive.h"
+#include "report/report_pictures.h"
+#include "report/report_snapshot.h"
 #include "sectiondata/material_record.h"
 #include "sectiondata/section_record.h"
 

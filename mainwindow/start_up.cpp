@@ -96,7 +96,8 @@ void CreateWindows() {
     Create(ZagrPlusForm);
     Create(CombLoadForm);
     Create(Weld_ParamForm);
-    for (std::size_t i = others; i < g_windows.size(); ++i) g_windows[i]->setAttribute(Qt::WA_QuitOnClose, false);
+    for (std::size_t i = others; i < g_windows.size(); ++i)
+        g_windows[i]->setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 void DestroyWindows() {

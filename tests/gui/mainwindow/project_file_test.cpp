@@ -128,6 +128,7 @@ class ProjectRoundTrip : public ProjectFileTest,
 
 TEST_P(ProjectRoundTrip, SaveOpenSaveGivesTheSameBytes) {
     const auto [kind, source, optional] = GetParam();
+    if (kind == 3 && source == 2) GTEST_SKIP() << "a beam with a perforated web offers no rack model";
     gui::RadioButton* kindButton[] = {w.RadioButton_Dvutavr, w.RadioButton_Tube, w.RadioButton_Weld,
                                       w.RadioButtonPerfor, w.RadioButton_ComposedBeam};
     if (kind == 4) {
@@ -156,7 +157,16 @@ TEST_P(ProjectRoundTrip, SaveOpenSaveGivesTheSameBytes) {
         w.BeamHeader.SupportCount = 2;
         w.BeamHeader.CombinationCount = 2;
         w.BeamHeader.BracingStepXY = 3;
-        project_samples::FillModel(w.BeamModel, true, 3, 2, 2, 0.5);
+        project::LoadModelArrays sample;
+        project_samples::FillModel(sample, true, 3, 2, 2, 0.5);
+        project::CopyModelArrays(sample.Refs(), w.BeamArrays);
+        // The beam model of the source lives in its frame, which the file
+        // takes it from: the frame gets it as Open gives it, and the redraw
+        // that follows every model command.
+        if (source == 1) {
+            w.Fill_field_balka(w.BeamHeader, w.BeamArrays);
+            w.Draw_prof_ax(w.State.ShownItem);
+        }
     }
     if (optional) {
         // As a check run and the weld dialog leave them: the section the
@@ -173,6 +183,7 @@ TEST_P(ProjectRoundTrip, SaveOpenSaveGivesTheSameBytes) {
     }
     const QString first = Path("first.pwkS"), second = Path("second.pwkS");
     SaveTo(w, first);
+    EXPECT_EQ(w.BeamHeader.CaseCount, source == 2 ? 0 : 3);
 
     Window fresh;
     fresh.FormShow();
@@ -389,6 +400,7 @@ TEST_F(ProjectFileTest, OpenRestoresTheSourceOfTheForces) {
         EnterMember(first);
         first.ProfData->RsuSource = source;
         first.BeamHeader.Length = 6;
+        first.BalkaLoadFrame1->Model.L = 6;  // the beam source's header comes from its frame
         first.RackHeader.Height = 4;
         const QString path = Path(QString("source%1.pwkS").arg(source));
         SaveTo(first, path);

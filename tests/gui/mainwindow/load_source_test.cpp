@@ -1,0 +1,454 @@
+// The source of the design forces in the main window: the arrangement for
+// each source, the beam model's design forces taken over as the project's
+// element and rows, the forwarded model commands, the model headers, the
+// report's model and the stress diagram of a row.
+#include <QStringList>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "drawings/draw_rsu_frame.h"
+#include "loads/model/load_model.h"
+#include "mainwindow/stress_diagram.h"
+#include "platform/qt/check_list_box.h"
+#include "project/model_records.h"
+#include "tests/gui/mainwindow/run_window_fixture.h"
+
+namespace {
+
+using run_test::kErrorBox;
+using run_test::kWarningBox;
+
+constexpr int kQuestionBox = platform::kMbYesNo | platform::kMbIconQuestion;
+
+sectiondata::SectionProps TestSection() {
+    sectiondata::SectionProps p;
+    p.A = 5000;
+    p.Ix = 1e8;
+    p.H = 200;
+    p.y0 = 100;
+    return p;
+}
+
+class LoadSourceTest : public run_test::RunWindowTest {
+  protected:
+    // A typed member: one element of 3 m with one row.
+    void TypedMember() { TypeMember("3", {{"-100", "20", "5", "0", "0", "0"}}); }
+
+    void ChooseSource(int item) { w.RadioGroup_Loads_Set(item); }
+
+    // The beam model as its frame holds it after the user's commands: a
+    // simply supported beam of 6 m (TX, TZ at 0, TZ at 6), one long-term
+    // case q = 10 kN/m with γf 1.2, one combination ψ = 1, bracing in the
+    // plane XY and of the upper flange every 3 m; the section of
+    // TestSection (EI = 2.06e13 N*mm2).
+    void SimpleBeam(bool withCombination = true) {
+        TBalkaLoadFrame& f = *w.BalkaLoadFrame1;
+        loads::LoadModel& m = f.Model;
+        m.PutParamSect(TestSection());
+        m.Reset();
+        m.L = 6;
+        m.Working.Regions = {{0, 6, 0, 0}};
+        m.Working.QLoads = {{0, 6, 10, 10}};
+        m.Working.PlaceCodes = {-1};
+        m.Working.Distances = {0};
+        ASSERT_EQ(m.Put_beam_data({1, false, "1.2", "1"}), 0);
+        m.Supports = {{0, 1e30, 1e30, 0}, {6, 0, 1e30, 0}};
+        if (withCombination) m.Combinations = {1, 1, {1}};
+        m.BracingStepXY = 3;
+        m.BracingStepUpper = 3;
+        m.BracingStepLower = 0;
+        m.CurrentCase = 0;
+        f.Fill_field();  // the controls show case 1 as the frame's commands leave them
+    }
+
+    QStringList GridRow(gui::StringGrid* g, int row) const {
+        QStringList out;
+        for (int c = 0; c < g->ColCount(); ++c) out << g->Cell(c, row);
+        return out;
+    }
+    // The numbers of a row of the length table (the commit writes them
+    // with three decimals).
+    std::vector<double> LengthRow(int row) const {
+        std::vector<double> out;
+        for (int c = 0; c < w.StringGrid_Length->ColCount(); ++c)
+            out.push_back(w.StringGrid_Length->Cell(c, row).trimmed().toDouble());
+        return out;
+    }
+};
+
+// --- The source switch ------------------------------------------------------------------
+
+struct ShownLayout {
+    int source;
+    bool partTab, beamTab, rackTab;
+    QStringList list;
+    std::vector<bool> checks;
+    int width;
+    bool realScale, mu, message;
+};
+
+const QStringList kTypedList{"РСУ", "Значения нагрузок", "Систему координат"};
+const QStringList kModelList{"Нагрузки", "Значения нагрузок", "Систему координат",
+                             "Опоры",    "Раскрепления",      "Позиции нагрузок и опор"};
+const ShownLayout kTyped{0, true, false, false, kTypedList, {true, true, true}, 250, false, true, false};
+const ShownLayout kBeam{1,   false, true,  false, kModelList, {true, true, true, true, false, false},
+                        400, true,  false, true};
+const ShownLayout kRack{2,   false, false, true, kModelList, {true, true, true, true, false, false},
+                        400, true,  false, true};
+
+void ExpectLayout(TSelectProfilSectForm& w, const ShownLayout& want) {
+    EXPECT_EQ(w.ProfData->RsuSource, want.source);
+    EXPECT_EQ(w.RadioGroup_Loads->ItemIndex(), want.source);
+    EXPECT_EQ(w.TabSheet_Part->TabVisible(), want.partTab);
+    EXPECT_EQ(w.TabSheet_BeamModel->TabVisible(), want.beamTab);
+    EXPECT_EQ(w.TabSheet_RackModel->TabVisible(), want.rackTab);
+    const gui::CheckListBox& list = *w.Draw_RSU_Frame1->CheckListBox_Show;
+    EXPECT_EQ(list.Items(), want.list);
+    for (int i = 0; i < list.Count() && i < static_cast<int>(want.checks.size()); ++i)
+        EXPECT_EQ(list.Checked(i), want.checks[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(list.width(), want.width);
+    EXPECT_EQ(w.Draw_RSU_Frame1->CheckBox_RealScale->isHidden(), !want.realScale);
+    EXPECT_EQ(w.RadioGroup_mu->isEnabled(), want.mu);
+    EXPECT_EQ(w.CheckBox_razrez->isEnabled(), want.mu);
+    EXPECT_EQ(w.GroupBox_Button_Len->isHidden(), want.message);
+    EXPECT_EQ(w.BitBtn_ApplyRSU->isHidden(), want.message);
+    EXPECT_EQ(w.Label_message_length->isHidden(), !want.message);
+    if (want.source == 1) {
+        EXPECT_EQ(w.PageControl_Data->ActivePage(), w.TabSheet_BeamModel);
+    } else if (want.source == 2) {
+        EXPECT_EQ(w.PageControl_Data->ActivePage(), w.TabSheet_RackModel);
+    }
+}
+
+// The first showing arranges the window for typed forces; each switch
+// rearranges it and leaves the elements, rows and flags alone.
+TEST_F(LoadSourceTest, SwitchingTheSource) {
+    {
+        SCOPED_TRACE("first showing");
+        ExpectLayout(w, kTyped);
+    }
+    TypedMember();
+    w.State.ProjectModified = 0;
+    const project::SelectProfData before = d();
+    struct Step {
+        int item;
+        const ShownLayout* layout;
+    };
+    for (const Step& s : {Step{1, &kBeam}, Step{0, &kTyped}, Step{2, &kRack}, Step{0, &kTyped}}) {
+        SCOPED_TRACE(s.item);
+        ChooseSource(s.item);
+        ExpectLayout(w, *s.layout);
+        EXPECT_EQ(d().ElementCount, 1);
+        EXPECT_EQ(d().RsuCount, before.RsuCount);
+        EXPECT_EQ(d().Rsu[0][0], before.Rsu[0][0]);
+        EXPECT_EQ(w.State.ProjectModified, 0);
+    }
+    ChooseSource(1);
+    EXPECT_EQ(w.Label_message_length->text(),
+              "Длина и расчетные длины принимаются по условиям, заданным в модели балки");
+    ChooseSource(2);
+    EXPECT_EQ(w.Label_message_length->text(),
+              "Длины и расчетные длины принимаются по условиям, заданным в модели стойки");
+}
+
+// The rack is not offered for a beam with a perforated web: the forces are
+// typed again, and the window says so.
+TEST_F(LoadSourceTest, PerforatedBeamAfterTheRack) {
+    ChooseSource(2);
+    w.RadioButtonPerfor->SetChecked(true);
+    EXPECT_EQ(w.RadioGroup_Loads->Items(), QStringList({"Задаются пользователем", "Из расчета балки"}));
+    ExpectLayout(w, kTyped);
+    // The beam model stays chosen when the list shrinks.
+    ChooseSource(1);
+    w.RadioButton_Dvutavr->SetChecked(true);
+    EXPECT_EQ(w.RadioGroup_Loads->Count(), 3);
+    w.RadioButtonPerfor->SetChecked(true);
+    ExpectLayout(w, kBeam);
+}
+
+// --- The beam model's design forces taken over --------------------------------------------
+
+// Simply supported, l = 6 m, w = 1.2·10 = 12 kN/m: N 0 everywhere (no
+// row); |Q|max = w l/2 = 36 kN, first at the left support where Qz = +36;
+// M = w l²/8 = 54 kN*m at midspan; σmax repeats Mmax, no moment is negative.
+// Lengths: L = lef_XZ = 6 m, lef_XY = 3 m, restraint step 1 = 3 m: k = 2,
+// "Одно в середине"; no support moment: "Разрезная балка". Deflection at
+// the normative load, 5 q l⁴/384EI = 5·10·6000⁴/(384·2.06e13) = 8.1917 mm.
+TEST_F(LoadSourceTest, BeamDesignForcesBecomeTheElement) {
+    SetElements({{"2", "2", "2", "0"}, {"4", "4", "4", "0"}});
+    w.BitBtn_ApplyLenClick();
+    ASSERT_EQ(d().ElementCount, 2);
+    SetRows(0, {{1, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}});
+    w.Edit_NChange();
+    EXPECT_EQ(w.State.LoadsEdited, 1);
+    w.CheckBox_razrez->SetChecked(false);
+    ChooseSource(1);
+    SimpleBeam();
+    w.State.ReportAllowed = 1;
+
+    w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+
+    EXPECT_EQ(d().ElementCount, 1);
+    ASSERT_EQ(d().RsuCount[0], 2);
+    EXPECT_EQ(d().Rsu[0][0], (project::SelectProfData::Forces{0, 0, 36, 0, 0}));
+    EXPECT_EQ(d().ModelRsuX[0][0], 0);
+    // Mmax at the result point x nearest midspan: M = 54 - 6 (3 - x)² rounds
+    // to 54 000 N*m, Qz = 12 (3 - x) kN to tens of N.
+    const double x = d().ModelRsuX[0][1];
+    EXPECT_NEAR(x, 3, 0.05);
+    EXPECT_DOUBLE_EQ(d().Rsu[0][1][project::kRsuMy], 54);
+    EXPECT_NEAR(d().Rsu[0][1][project::kRsuQz], std::round(1200 * (3 - x)) / 100, 1e-9);
+    EXPECT_EQ(d().L[0], 6000);
+    EXPECT_EQ(d().lef_XZ[0], 6000);
+    EXPECT_EQ(d().lef_XY[0], 3000);
+    EXPECT_DOUBLE_EQ(d().mu_XY[0], 0.5);
+    EXPECT_EQ(d().l_c[0], 0);
+    EXPECT_EQ(d().ModelRestraintStep1, 3000);
+    EXPECT_EQ(d().ModelRestraintStep2, 3000);
+    EXPECT_NEAR(d().ModelDeflection, 8.1917, 1e-3);
+    EXPECT_EQ(d().ModelMaxSpan, 6000);
+
+    EXPECT_EQ(LengthRow(1), (std::vector<double>{1, 6, 6, 3, 0}));
+    EXPECT_EQ(w.StringGrid_Length->RowCount(), 2);
+    EXPECT_EQ(w.StringGrid_RSU->ColCount(), 8);
+    EXPECT_EQ(w.StringGrid_RSU->Cell(7, 0), "X сеч., м");
+    EXPECT_EQ(w.StringGrid_RSU->RowCount(), 3);
+    EXPECT_EQ(GridRow(w.StringGrid_RSU, 1), QStringList({"1", "0", "0", "36", "0", "0", "0", "0"}));
+    EXPECT_EQ(w.StringGrid_RSU->Cell(2, 2), "54");
+    EXPECT_TRUE(w.TabSheet_Part->TabVisible());
+    EXPECT_EQ(w.ComboBox_G1_Count->ItemIndex(), 2);
+    EXPECT_EQ(w.ComboBox_G1_Load->Items(),
+              QStringList(
+                  {"Сосредоточенная в середине", "Сосредоточенная в четверти", "Равномерно распределенная"}));
+    EXPECT_EQ(w.ComboBox_G1_Load->ItemIndex(), 2);
+    EXPECT_TRUE(w.CheckBox_razrez->Checked());
+    EXPECT_EQ(w.State.LoadsEdited, 0);
+    EXPECT_EQ(w.State.ReportAllowed, 0);
+    EXPECT_EQ(w.State.ProjectModified, 1);
+    EXPECT_EQ(w.State.CurrentElement, 0);
+}
+
+// With the table in factors μ the take-over writes lef / L, so that the
+// commit gives the model's lengths (not lef·L).
+TEST_F(LoadSourceTest, TakeOverInFactorMode) {
+    w.RadioGroup_mu->SetItemIndex(1);
+    ChooseSource(1);
+    SimpleBeam();
+    w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+    EXPECT_EQ(LengthRow(1), (std::vector<double>{1, 6, 1, 0.5, 0}));
+    EXPECT_EQ(d().lef_XZ[0], 6000);
+    EXPECT_EQ(d().lef_XY[0], 3000);
+    EXPECT_DOUBLE_EQ(d().mu_XY[0], 0.5);
+    EXPECT_EQ(w.RadioGroup_mu->ItemIndex(), 1);
+}
+
+// A frame that creates nothing (no combination) leaves the project, the
+// grids and the flags as they were.
+TEST_F(LoadSourceTest, RefusedCreateChangesNothing) {
+    TypedMember();
+    ChooseSource(1);
+    SimpleBeam(false);
+    w.State.LoadsEdited = 1;
+    const std::vector<std::uint8_t> before = d().ToBytes();
+    const QStringList lengthRow = GridRow(w.StringGrid_Length, 1);
+    boxes.Expect("Не заданы сочетания загружений, РСУ не создаются", " ", kWarningBox);
+    w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(d().ToBytes(), before);
+    EXPECT_EQ(GridRow(w.StringGrid_Length, 1), lengthRow);
+    EXPECT_EQ(w.StringGrid_RSU->ColCount(), 7);
+    EXPECT_FALSE(w.TabSheet_Part->TabVisible());
+    EXPECT_EQ(w.State.LoadsEdited, 1);
+}
+
+// --- Forwarded commands -------------------------------------------------------------------
+
+// Each forwarder runs the frame's handler, then redraws the scheme where the
+// table says so, also after a refusal; the frame's own controls reach them.
+TEST_F(LoadSourceTest, ForwardersRedrawAsTheTableSays) {
+    boxes.AllowAny();
+    ChooseSource(1);
+    int redraws = 0;
+    w.Hooks.Draw_prof_ax = [&redraws](int) { ++redraws; };
+    using F = void (TSelectProfilSectForm::*)();
+    struct Row {
+        F forwarder;
+        bool redraw;
+        const char* name;
+    };
+    const std::vector<Row> rows{
+        {&TSelectProfilSectForm::BalkaLoadFrame1BitBtn_AddClick, true, "BitBtn_Add"},
+        {&TSelectProfilSectForm::BalkaLoadFrame1BitBtnDeleteClick, true, "BitBtnDelete"},
+        {&TSelectProfilSectForm::BalkaLoadFrame1BitBtn_ReplaceClick, true, "BitBtn_Replace"},
+        {&TSelectProfilSectForm::BalkaLoadFrame1BitBtn_AddZClick, true, "BitBtn_AddZ"},
+        {&TSelectProfilSectForm::BalkaLoadFrame1BitBtn_ReplaceZClick, true, "BitBtn_ReplaceZ"},
+        {&TSelectProfilSectForm::BalkaLoadFrame1BitBtn_DeleteZClick, true, "BitBtn_DeleteZ"},
+        {&TSelectProfilSectForm::BalkaLoadFrame1ComboBox_num_zagrChange, true, "ComboBox_num_zagr"},
+        {&TSelectProfilSectForm::BalkaLoadFrame1ComboBox_type_zagrChange, true, "ComboBox_type_zagr"},
+        {&TSelectProfilSectForm::BalkaLoadFrame1SpeedButton_ApplyClick, true, "SpeedButton_Apply"},
+        {&TSelectProfilSectForm::BalkaLoadFrame1PageControl_LoadChange, false, "PageControl_Load"},
+        {&TSelectProfilSectForm::BalkaLoadFrame1RadioGroup_SupCountClick, true, "RadioGroup_SupCount"},
+        {&TSelectProfilSectForm::BalkaLoadFrame1SpeedButtonAppStepClick, true, "SpeedButtonAppStep"},
+        {&TSelectProfilSectForm::BalkaLoadFrame1Edit_p1Change, false, "Edit_p1"},
+        {&TSelectProfilSectForm::BalkaLoadFrame1Edit_n1Change, false, "Edit_n1"},
+        {&TSelectProfilSectForm::BalkaLoadFrame1CheckBox_LinearClick, false, "CheckBox_Linear"},
+        {&TSelectProfilSectForm::BalkaLoadFrame1CheckBox_Linear_nClick, false, "CheckBox_Linear_n"},
+        {&TSelectProfilSectForm::BalkaLoadFrame1BitBtn_InsertClick, false, "BitBtn_Insert"},
+        {&TSelectProfilSectForm::BalkaLoadFrame1ListBox1Click, false, "ListBox1"},
+        {&TSelectProfilSectForm::BalkaLoadFrame1CSpinEditLineWidthChange, false, "CSpinEditLineWidth"},
+        {&TSelectProfilSectForm::BalkaLoadFrame1PageControl_BoundCondChange, false, "PageControl_BoundCond"},
+        {&TSelectProfilSectForm::BalkaLoadFrame1SpeedButtonDeleteClick, true, "SpeedButtonDelete"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        redraws = 0;
+        (w.*r.forwarder)();
+        EXPECT_EQ(redraws, r.redraw ? 1 : 0);
+    }
+
+    // Through the frame's controls: a case change redraws, a load page does not;
+    // "Добавить" with empty fields refuses and still redraws.
+    TBalkaLoadFrame& f = *w.BalkaLoadFrame1;
+    redraws = 0;
+    f.ComboBox_num_zagr->OnChange();
+    EXPECT_EQ(redraws, 1);
+    f.PageControl_Load->OnChange();
+    EXPECT_EQ(redraws, 1);
+    f.Edit_X0Load->SetText("");
+    const std::size_t shown = boxes.Shown().size();
+    f.PageControl_Load->SetActivePage(f.TabSheet_Point);
+    f.PageControl_LoadChange();
+    f.BitBtn_Add->Click();
+    EXPECT_GT(boxes.Shown().size(), shown);
+    EXPECT_EQ(redraws, 2);
+}
+
+// --- Headers and the report's model -------------------------------------------------------
+
+// The beam model into its header and back: a header read from a project
+// restores the frame; a damaged one is refused before anything changes.
+TEST_F(LoadSourceTest, BeamHeaderRoundTripAndDamagedHeaders) {
+    ChooseSource(1);
+    SimpleBeam();
+    project::BeamModelHeader h;
+    project::ModelArrayRefs refs;
+    w.GetDataBeam(h, refs);
+    EXPECT_EQ(h.CaseCount, 1);
+    EXPECT_EQ(h.Length, 6);
+    EXPECT_EQ(h.Capacity, 100);
+    EXPECT_EQ(h.SupportCount, 2);
+    EXPECT_EQ(h.CombinationCount, 1);
+    EXPECT_EQ(h.BracingStepXY, 3);
+    EXPECT_EQ(h.BracingStepUpper, 3);
+    EXPECT_EQ(h.BracingStepLower, 0);
+    EXPECT_EQ(refs.GammaF.Get(0), 1.2);
+    EXPECT_EQ(refs.CaseKinds.Get(0), 1);
+    EXPECT_EQ(refs.Supports.View().size(), 2u);
+
+    // A project's model: the arrays in place, then the header.
+    project::LoadModelArrays saved;
+    project::CopyModelArrays(refs, saved.Refs());
+    const project::BeamModelHeader savedHeader = h;
+    w.BalkaLoadFrame1->InitBalka();
+    w.GetDataBeam(h, refs);
+    ASSERT_EQ(h.CaseCount, 0);
+    project::CopyModelArrays(saved.Refs(), refs);
+    w.Fill_field_balka(savedHeader, refs);
+    const loads::LoadModel& m = w.BalkaLoadFrame1->Model;
+    EXPECT_EQ(m.CaseCount, 1);
+    EXPECT_EQ(m.L, 6);
+    EXPECT_EQ(m.Supports.size(), 2u);
+    EXPECT_EQ(m.Combinations.Count, 1);
+    EXPECT_EQ(m.Combinations.Psi, std::vector<double>{1});
+    EXPECT_EQ(m.BracingStepXY, 3);
+    EXPECT_EQ(w.BalkaLoadFrame1->Edit_Length->Text(), "6");
+
+    struct Damage {
+        const char* what;
+        void (*apply)(project::BeamModelHeader&);
+    };
+    const Damage damages[] = {
+        {"101 cases", [](project::BeamModelHeader& x) { x.CaseCount = 101; }},
+        {"101 supports", [](project::BeamModelHeader& x) { x.SupportCount = 101; }},
+        {"capacity 99", [](project::BeamModelHeader& x) { x.Capacity = 99; }},
+        {"combinations -1", [](project::BeamModelHeader& x) { x.CombinationCount = -1; }},
+        {"more combinations than the matrix", [](project::BeamModelHeader& x) { x.CombinationCount = 5; }},
+        {"length NaN", [](project::BeamModelHeader& x) { x.Length = std::nan(""); }},
+        {"step infinite", [](project::BeamModelHeader& x) { x.BracingStepUpper = INFINITY; }},
+    };
+    for (const Damage& dmg : damages) {
+        SCOPED_TRACE(dmg.what);
+        project::BeamModelHeader bad = savedHeader;
+        bad.Length = 4;
+        dmg.apply(bad);
+        boxes.Expect("Данные расчетной модели в проекте повреждены. Модель не загружена.", " ", kErrorBox);
+        w.Fill_field_balka(bad, refs);
+        boxes.VerifyAllShown();
+        EXPECT_EQ(m.L, 6);
+        EXPECT_EQ(m.CaseCount, 1);
+        EXPECT_EQ(m.Combinations.Count, 1);
+    }
+}
+
+// The report reads the cases and combinations of the beam model when it is
+// the source; typed forces have no model.
+TEST_F(LoadSourceTest, ReportModelOfTheSource) {
+    ASSERT_TRUE(w.Hooks.ReportLoadModel);
+    EXPECT_FALSE(w.Hooks.ReportLoadModel().has_value());
+    ChooseSource(1);
+    SimpleBeam();
+    const std::optional<report::ReportModel> r = w.Hooks.ReportLoadModel();
+    ASSERT_TRUE(r.has_value());
+    ASSERT_EQ(r->cases.size(), 1u);
+    EXPECT_EQ(r->cases[0].kind, 1);
+    EXPECT_EQ(r->cases[0].gamma_f, 1.2);
+    EXPECT_EQ(r->cases[0].psi, 1);
+    EXPECT_EQ(r->combinations, std::vector<std::vector<double>>{{1}});
+}
+
+// --- Stress diagram -----------------------------------------------------------------------
+
+// Welded web 1000 x 10, flanges 2 x 300 x 20: A = 10 000 + 12 000 = 22 000
+// mm2, I = 10·1000³/12 + 2·(300·20³/12 + 6000·510²) = 3.954933e9 mm4,
+// h = 1040, y0 = 520. N 100 kN, My 200 kN*m: N/A = 4.5455, My·y0/I =
+// 200e6·520/3.954933e9 = 26.296: σ1 = -21.75, σ2 = 30.84 MPa. My 0: both
+// 4.545; no row chosen: both 0.
+TEST_F(LoadSourceTest, StressDiagramOfTheChosenRow) {
+    w.RadioButton_Weld->SetChecked(true);
+    w.WeldedSection.tw = 10;
+    w.WeldedSection.hw = 1000;
+    w.WeldedSection.b1 = w.WeldedSection.b2 = 300;
+    w.WeldedSection.t1 = w.WeldedSection.t2 = 20;
+    TypeMember("6", {{"100", "200", "0", "0", "0", "0"}, {"100", "0", "0", "0", "0", "0"}});
+    std::vector<std::pair<double, double>> shown;
+    w.Hooks.ShowStressDiagram = [&shown](double top, double bottom) { shown.emplace_back(top, bottom); };
+    struct Case {
+        int row;
+        double top, bottom;
+    };
+    for (const Case& c : {Case{1, -21.75, 30.84}, Case{2, 4.545, 4.545}, Case{0, 0, 0}}) {
+        SCOPED_TRACE(c.row);
+        shown.clear();
+        w.StringGrid_RSUMySelect(c.row);
+        w.BitBtn_Epur->Click();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NEAR(shown[0].first, c.top, 0.005);
+        EXPECT_NEAR(shown[0].second, c.bottom, 0.005);
+    }
+}
+
+// A section without area or second moment has no stresses (no NaN).
+TEST(StressDiagram, SectionWithoutStiffness) {
+    sectiondata::SectionProps p = TestSection();
+    EXPECT_TRUE(mainwindow::ExtremeFibreStresses(p, 100, 0).has_value());
+    for (auto change :
+         {+[](sectiondata::SectionProps& x) { x.A = 0; }, +[](sectiondata::SectionProps& x) { x.Ix = -1; },
+          +[](sectiondata::SectionProps& x) { x.A = std::nan(""); }}) {
+        sectiondata::SectionProps q = p;
+        change(q);
+        EXPECT_FALSE(mainwindow::ExtremeFibreStresses(q, 100, 20).has_value());
+    }
+}
+
+}  // namespace
