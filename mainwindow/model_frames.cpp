@@ -104,9 +104,41 @@ void TSelectProfilSectForm::BindModelFrameHandlers() {
             handler();
     };
 
+    TRackLoadFrame& rack = *RackLoadFrame1;
+    rack.BitBtn_CreateRSU->OnClick = [this] { RackLoadFrame1BitBtn_CreateRSUClick(); };
+    static const std::map<std::string, Forwarder> rackEvents{
+        {"SpeedButton_ApplyClick", &TSelectProfilSectForm::RackLoadFrame1SpeedButton_ApplyClick},
+        {"SpeedButton_AddClick", &TSelectProfilSectForm::RackLoadFrame1SpeedButton_AddClick},
+        {"SpeedButtonDeleteClick", &TSelectProfilSectForm::RackLoadFrame1SpeedButtonDeleteClick},
+        {"ComboBox_num_zagrChange", &TSelectProfilSectForm::RackLoadFrame1ComboBox_num_zagrChange},
+        {"BitBtn_AddClick", &TSelectProfilSectForm::RackLoadFrame1BitBtn_AddClick},
+        {"BitBtnDeleteClick", &TSelectProfilSectForm::RackLoadFrame1BitBtnDeleteClick},
+        {"BitBtn_ReplaceClick", &TSelectProfilSectForm::RackLoadFrame1BitBtn_ReplaceClick},
+        {"SpeedButtonApp_ConstrClick", &TSelectProfilSectForm::RackLoadFrame1SpeedButtonApp_ConstrClick},
+        {"BitBtn_ApplyConstrClick", &TSelectProfilSectForm::RackLoadFrame1BitBtn_ApplyConstrClick},
+        {"SpeedButtonFix_FreeClick", &TSelectProfilSectForm::RackLoadFrame1SpeedButtonFix_FreeClick},
+        {"SpeedButtonFix_PinClick", &TSelectProfilSectForm::RackLoadFrame1SpeedButtonFix_PinClick},
+        {"SpeedButtonFix_FixClick", &TSelectProfilSectForm::RackLoadFrame1SpeedButtonFix_FixClick},
+        {"SpeedButtonPin_PinClick", &TSelectProfilSectForm::RackLoadFrame1SpeedButtonPin_PinClick},
+        {"SpeedButtonPin_FixClick", &TSelectProfilSectForm::RackLoadFrame1SpeedButtonPin_FixClick},
+        {"SpeedButton_XY_fixClick", &TSelectProfilSectForm::RackLoadFrame1SpeedButton_XY_fixClick},
+        {"SpeedButton_XY_fix_pinClick", &TSelectProfilSectForm::RackLoadFrame1SpeedButton_XY_fix_pinClick},
+        {"SpeedButton_XY_fix_fixClick", &TSelectProfilSectForm::RackLoadFrame1SpeedButton_XY_fix_fixClick},
+        {"SpeedButton_XY_pin_pinClick", &TSelectProfilSectForm::RackLoadFrame1SpeedButton_XY_pin_pinClick},
+        {"SpeedButton_XY_pin_fixClick", &TSelectProfilSectForm::RackLoadFrame1SpeedButton_XY_pin_fixClick},
+    };
+    rack.RouteEvent = [this](const std::string& event, const gui::Handler& handler) {
+        const auto it = rackEvents.find(event);
+        if (it != rackEvents.end())
+            (this->*(it->second))();
+        else
+            handler();
+    };
+
     // A new project resets both models and points the references at them.
     Hooks.ResetLoadModels = [this] {
         BalkaLoadFrame1->InitBalka();
+        RackLoadFrame1->InitRack();
         GetDataBeam(BeamHeader, BeamArrays);
         GetDataRack(RackHeader, RackArrays);
     };
@@ -121,8 +153,9 @@ void TSelectProfilSectForm::BindModelFrameHandlers() {
     // The report prints the cases and combinations of the model the design
     // forces come from.
     Hooks.ReportLoadModel = [this]() -> std::optional<report::ReportModel> {
-        const LoadFrameCore* frame =
-            ProfData->RsuSource == project::kRsuBeamModel ? BalkaLoadFrame1 : nullptr;
+        const LoadFrameCore* frame = nullptr;
+        if (ProfData->RsuSource == project::kRsuBeamModel) frame = BalkaLoadFrame1;
+        if (ProfData->RsuSource == project::kRsuRackModel) frame = RackLoadFrame1;
         if (frame == nullptr) return std::nullopt;
         const loads::LoadModel& m = frame->Model;
         const int cases = std::clamp(m.CaseCount, 0, loads::kMaxCases);
@@ -155,10 +188,24 @@ void TSelectProfilSectForm::GetDataBeam(project::BeamModelHeader& h, project::Mo
 }
 
 void TSelectProfilSectForm::GetDataRack(project::RackModelHeader& h, project::ModelArrayRefs& refs) {
-    // The plain rack model until the rack frame stands on its page.
-    project::RackModelHeader& own = h;
-    (void)own;
-    refs = RackModel.Refs();
+    loads::LoadModel& m = RackLoadFrame1->Model;
+    PutCommonHeader(m, h);
+    h.Height = m.L;
+    h.RegionCount = m.RegionCount;
+    // The entries beyond the region count keep what they held.
+    const int regions = std::clamp(m.RegionCount, 0, project::kRackMaxRegions);
+    for (int r = 0; r < regions; ++r) {
+        const auto ri = static_cast<std::size_t>(r);
+        h.RegionLengths[ri] = m.RegionLengths[ri];
+        h.MuXZ[ri] = m.MuXZ[ri];
+        h.MuXY[ri] = m.MuXY[ri];
+    }
+    h.RegionsApplied = m.RegionsApplied;
+    h.TopRestrainedXY = m.XYTopRestraint;
+    h.Lc = m.Lc;
+    refs = CommonRefs(m);
+    refs.PointEccentricities = ArraySlot<double>::Of(m.Store.PointEccentricities);
+    refs.NEccentricities = ArraySlot<double>::Of(m.Store.NEccentricities);
 }
 
 void TSelectProfilSectForm::Fill_field_balka(const project::BeamModelHeader& h,
@@ -175,8 +222,24 @@ void TSelectProfilSectForm::Fill_field_balka(const project::BeamModelHeader& h,
 
 void TSelectProfilSectForm::Fill_field_rack(const project::RackModelHeader& h,
                                             const project::ModelArrayRefs& refs) {
-    (void)h;
-    (void)refs;
+    TRackLoadFrame& f = *RackLoadFrame1;
+    loads::LoadModel& m = f.Model;
+    if (!TakeCommonHeader(h, refs, m)) return;
+    m.L = h.Height;
+    // A model whose regions were never applied has one region.
+    const int regions = std::max(h.RegionCount, 1);
+    m.RegionCount = regions;
+    ProfData->ElementCount = regions;
+    for (int r = 0; r < regions; ++r) {
+        const auto ri = static_cast<std::size_t>(r);
+        m.RegionLengths[ri] = h.RegionLengths[ri];
+        m.MuXZ[ri] = h.MuXZ[ri];
+        m.MuXY[ri] = h.MuXY[ri];
+    }
+    m.Lc = h.Lc;
+    m.RegionsApplied = h.RegionsApplied;
+    m.XYTopRestraint = h.TopRestrainedXY;
+    f.Fill_field();
 }
 
 void TSelectProfilSectForm::RenewModelHeaders() {
@@ -198,6 +261,13 @@ void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_CreateRSUClick() {
     project::TakeOverBeamRsu(f.Model, f.Envelope, d);
     ShowTakenOverDesignForces(project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1),
                               project::BeamIsSimplySupported(f.Envelope));
+}
+
+void TSelectProfilSectForm::RackLoadFrame1BitBtn_CreateRSUClick() {
+    TRackLoadFrame& f = *RackLoadFrame1;
+    if (!f.BitBtn_CreateRSUClick()) return;  // the frame has said why
+    project::TakeOverRackRsu(f.Model, f.RackRsu, *ProfData);
+    ShowTakenOverDesignForces(0, false);
 }
 
 void TSelectProfilSectForm::ShowTakenOverDesignForces(int restraintCountItem, bool simplySupported) {
@@ -359,4 +429,94 @@ void TSelectProfilSectForm::BalkaLoadFrame1SpeedButtonDeleteClick() {
 
 void TSelectProfilSectForm::BalkaLoadFrame1SpeedButton_CallCombinClick() {
     Forward(*this, *BalkaLoadFrame1, &TBalkaLoadFrame::SpeedButton_CallCombinClick, true);
+}
+
+// --- Forwarders of the rack frame (every one redraws) --------------------------------------
+
+void TSelectProfilSectForm::RackLoadFrame1SpeedButton_ApplyClick() {
+    Forward(*this, *RackLoadFrame1, &TRackLoadFrame::SpeedButton_ApplyClick, true);
+}
+
+void TSelectProfilSectForm::RackLoadFrame1SpeedButton_AddClick() {
+    Forward(*this, *RackLoadFrame1, &TRackLoadFrame::SpeedButton_AddClick, true);
+}
+
+void TSelectProfilSectForm::RackLoadFrame1SpeedButtonDeleteClick() {
+    Forward(*this, *RackLoadFrame1, &TRackLoadFrame::SpeedButtonDeleteClick, true);
+}
+
+void TSelectProfilSectForm::RackLoadFrame1ComboBox_num_zagrChange() {
+    Forward(*this, *RackLoadFrame1, &TRackLoadFrame::ComboBox_num_zagrChange, true);
+}
+
+void TSelectProfilSectForm::RackLoadFrame1BitBtn_AddClick() {
+    Forward(*this, *RackLoadFrame1, &TRackLoadFrame::BitBtn_AddClick, true);
+}
+
+void TSelectProfilSectForm::RackLoadFrame1BitBtnDeleteClick() {
+    Forward(*this, *RackLoadFrame1, &TRackLoadFrame::BitBtnDeleteClick, true);
+}
+
+void TSelectProfilSectForm::RackLoadFrame1BitBtn_ReplaceClick() {
+    Forward(*this, *RackLoadFrame1, &TRackLoadFrame::BitBtn_ReplaceClick, true);
+}
+
+void TSelectProfilSectForm::RackLoadFrame1SpeedButtonApp_ConstrClick() {
+    Forward(*this, *RackLoadFrame1, &TRackLoadFrame::SpeedButtonApp_ConstrClick, true);
+}
+
+void TSelectProfilSectForm::RackLoadFrame1BitBtn_ApplyConstrClick() {
+    Forward(*this, *RackLoadFrame1, &TRackLoadFrame::BitBtn_ApplyConstrClick, true);
+}
+
+void TSelectProfilSectForm::RackLoadFrame1SpeedButtonFix_FreeClick() {
+    Forward(*this, *RackLoadFrame1, &TRackLoadFrame::SpeedButtonFix_FreeClick, true);
+}
+
+void TSelectProfilSectForm::RackLoadFrame1SpeedButtonFix_PinClick() {
+    Forward(*this, *RackLoadFrame1, &TRackLoadFrame::SpeedButtonFix_PinClick, true);
+}
+
+void TSelectProfilSectForm::RackLoadFrame1SpeedButtonFix_FixClick() {
+    Forward(*this, *RackLoadFrame1, &TRackLoadFrame::SpeedButtonFix_FixClick, true);
+}
+
+void TSelectProfilSectForm::RackLoadFrame1SpeedButtonPin_PinClick() {
+    Forward(*this, *RackLoadFrame1, &TRackLoadFrame::SpeedButtonPin_PinClick, true);
+}
+
+void TSelectProfilSectForm::RackLoadFrame1SpeedButtonPin_FixClick() {
+    Forward(*this, *RackLoadFrame1, &TRackLoadFrame::SpeedButtonPin_FixClick, true);
+}
+
+void TSelectProfilSectForm::RackLoadFrame1SpeedButton_XY_fixClick() {
+    Forward(*this, *RackLoadFrame1, &TRackLoadFrame::SpeedButton_XY_fixClick, true);
+}
+
+void TSelectProfilSectForm::RackLoadFrame1SpeedButton_XY_fix_pinClick() {
+    Forward(*this, *RackLoadFrame1, &TRackLoadFrame::SpeedButton_XY_fix_pinClick, true);
+}
+
+void TSelectProfilSectForm::RackLoadFrame1SpeedButton_XY_fix_fixClick() {
+    Forward(*this, *RackLoadFrame1, &TRackLoadFrame::SpeedButton_XY_fix_fixClick, true);
+}
+
+void TSelectProfilSectForm::RackLoadFrame1SpeedButton_XY_pin_pinClick() {
+    Forward(*this, *RackLoadFrame1, &TRackLoadFrame::SpeedButton_XY_pin_pinClick, true);
+}
+
+void TSelectProfilSectForm::RackLoadFrame1SpeedButton_XY_pin_fixClick() {
+    Forward(*this, *RackLoadFrame1, &TRackLoadFrame::SpeedButton_XY_pin_fixClick, true);
+}
+
+void TSelectProfilSectForm::RackLoadFrame1BitBtn_AddZClick() {
+    Forward(*this, *RackLoadFrame1, &TRackLoadFrame::BitBtn_AddClick, true);
+}
+
+void TSelectProfilSectForm::RackLoadFrame1BitBtn_ReplaceZClick() {
+    Forward(*this, *RackLoadFrame1, &TRackLoadFrame::BitBtn_ReplaceClick, true);
+}
+
+void TSelectProfilSectForm::RackLoadFrame1BitBtn_DeleteZClick() {
+    Forward(*this, *RackLoadFrame1, &TRackLoadFrame::BitBtnDeleteClick, true);
 }

@@ -38,14 +38,6 @@ QLabel* NewLabel(const QString& caption, QWidget* parent = nullptr) {
     return new QLabel(caption, parent);
 }
 
-// A frame that another part of the window fills with its own controls.
-QFrame* NewFrame(int minWidth, int minHeight) {
-    auto* f = new QFrame;
-    f->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    f->setMinimumSize(minWidth, minHeight);
-    return f;
-}
-
 // A result line that the commands fill.
 QLabel* NewResultLabel() {
     auto* l = new QLabel;
@@ -118,7 +110,8 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
     BalkaLoadFrame1->setMinimumSize(600, 300);
     Column(TabSheet_BeamModel)->addWidget(BalkaLoadFrame1);
     Column(TabSheet_sect_comp)->addWidget(BuildComposedPage());
-    RackLoadFrame1 = NewFrame(600, 300);
+    RackLoadFrame1 = new TRackLoadFrame;
+    RackLoadFrame1->setMinimumSize(600, 300);
     Column(TabSheet_RackModel)->addWidget(RackLoadFrame1);
     TabSheet_Kolonn->SetTabVisible(false);
     PageControl_Data->SetActivePage(TabSheet_sect_prof);

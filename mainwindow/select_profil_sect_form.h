@@ -21,6 +21,7 @@
 #include "checks/check_records.h"
 #include "checks/engine_host.h"
 #include "loads/balka_load_frame.h"
+#include "loads/rack_load_frame.h"
 #include "mainwindow/design_progress.h"
 #include "mainwindow/result_layout.h"
 #include "mainwindow/sect_param_weld_frame.h"
@@ -283,6 +284,31 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void BalkaLoadFrame1SpeedButton_AddClick();
     void BalkaLoadFrame1SpeedButtonDeleteClick();
     void BalkaLoadFrame1SpeedButton_CallCombinClick();
+    // The rack frame's commands that change the scheme, each followed by the
+    // redraw; the last three (bound to no control) add, replace and delete
+    // through the frame's load buttons.
+    void RackLoadFrame1SpeedButton_ApplyClick();
+    void RackLoadFrame1SpeedButton_AddClick();
+    void RackLoadFrame1SpeedButtonDeleteClick();
+    void RackLoadFrame1ComboBox_num_zagrChange();
+    void RackLoadFrame1BitBtn_AddClick();
+    void RackLoadFrame1BitBtnDeleteClick();
+    void RackLoadFrame1BitBtn_ReplaceClick();
+    void RackLoadFrame1SpeedButtonApp_ConstrClick();
+    void RackLoadFrame1BitBtn_ApplyConstrClick();
+    void RackLoadFrame1SpeedButtonFix_FreeClick();
+    void RackLoadFrame1SpeedButtonFix_PinClick();
+    void RackLoadFrame1SpeedButtonFix_FixClick();
+    void RackLoadFrame1SpeedButtonPin_PinClick();
+    void RackLoadFrame1SpeedButtonPin_FixClick();
+    void RackLoadFrame1SpeedButton_XY_fixClick();
+    void RackLoadFrame1SpeedButton_XY_fix_pinClick();
+    void RackLoadFrame1SpeedButton_XY_fix_fixClick();
+    void RackLoadFrame1SpeedButton_XY_pin_pinClick();
+    void RackLoadFrame1SpeedButton_XY_pin_fixClick();
+    void RackLoadFrame1BitBtn_AddZClick();
+    void RackLoadFrame1BitBtn_ReplaceZClick();
+    void RackLoadFrame1BitBtn_DeleteZClick();
 
     // --- Section kind and series ----------------------------------------------
     void RadioButton_DvutavrClick();
@@ -723,7 +749,7 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
 
     // --- Model pages ---------------------------------------------------------
     TBalkaLoadFrame* BalkaLoadFrame1;
-    QFrame* RackLoadFrame1;
+    TRackLoadFrame* RackLoadFrame1;
 
     // --- "Составные сечения" -------------------------------------------------
     TSectSelectCom_ParamFrame* SectSelectCom_ParamFrame2;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "checks/check_records.h"
 #include "drawings/draw_rsu_frame.h"
 #include "loads/model/load_model.h"
 #include "mainwindow/stress_diagram.h"
@@ -60,6 +61,53 @@ class LoadSourceTest : public run_test::RunWindowTest {
         m.BracingStepLower = 0;
         m.CurrentCase = 0;
         f.Fill_field();  // the controls show case 1 as the frame's commands leave them
+    }
+
+    // The rack of the take-over: H = 6 m pinned at the foot (TX, TZ), TZ at
+    // 3 m, top free; regions 3 + 3 m with μ_XZ (1, 2), μ_XY (0.7, 1), l_c 0;
+    // case 1 (C, γf 1.1): P at 6 m, Q = 10 kN, N = -100 kN; case 2 self
+    // weight (γf 1.05): n = -0.4 kN/m; case 3 (S, γf 1.4, reduction 0.5):
+    // q = 2 kN/m; ψ = (1, 1, 0.9). Section A = 5200 mm2, I = 1e8 mm4.
+    void TwoRegionRack() {
+        TRackLoadFrame& f = *w.RackLoadFrame1;
+        loads::LoadModel& m = f.Model;
+        sectiondata::SectionProps p = TestSection();
+        p.A = 5200;
+        m.PutParamSect(p);
+        m.Reset();
+        m.L = 6;
+        m.RegionCount = 2;
+        m.RegionLengths[0] = m.RegionLengths[1] = 3;
+        m.MuXZ[0] = 1;
+        m.MuXZ[1] = 2;
+        m.MuXY[0] = 0.7;
+        m.MuXY[1] = 1;
+        m.RegionsApplied = 1;
+        m.Lc = 0;
+        m.Supports = {{0, 1e30, 1e30, 0}, {3, 0, 1e30, 0}};
+        struct Case {
+            loads::CaseLoads loads;
+            loads::CaseFields fields;
+        };
+        std::vector<Case> cases(3);
+        cases[0].loads.PointLoads = {{6, -100, 10, 0}};
+        cases[0].loads.PointEccentricities = {0};
+        cases[0].fields = {0, false, "1.1", "1"};
+        cases[1].loads.NLoads = {{0, 6, -0.4, -0.4}};
+        cases[1].loads.NEccentricities = {0};
+        cases[1].fields = {0, true, "1.05", "1"};
+        cases[2].loads.QLoads = {{0, 6, 2, 2}};
+        cases[2].fields = {2, false, "1.4", "0.5"};
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            if (i > 0) {
+                ASSERT_EQ(m.NewCase(cases[i - 1].fields), 0);
+            }
+            cases[i].loads.Regions = {{0, 6, 0, 0}};
+            m.Working = cases[i].loads;
+            ASSERT_EQ(m.Put_beam_data(cases[i].fields), 0);
+        }
+        m.Combinations = {1, 1, {1, 1, 0.9}};
+        f.Fill_field();
     }
 
     QStringList GridRow(gui::StringGrid* g, int row) const {
@@ -262,6 +310,108 @@ TEST_F(LoadSourceTest, RefusedCreateChangesNothing) {
     EXPECT_EQ(w.State.LoadsEdited, 1);
 }
 
+// The rack's design forces through the window, checked: element 2 of the
+// region 3..6 m has one row (the hand values of the take-over: Nmin at
+// 3.0006 m, N = -110 - 0.42·2.9994 = -111.26, My = -44.33, Qz = 18.56), the
+// lengths of its region, and its l_c (= lef_XY = 3 m, l_c of the model being
+// 0) is both restraint steps of the check run; element 1's is 0.7·3 = 2.1 m.
+TEST_F(LoadSourceTest, RackDesignForcesAreCheckedWithTheirOwnSteps) {
+    ChooseSteel(2, "C255Б");
+    ChooseSeries(2);
+    ChooseSection("20K2");
+    ChooseSource(2);
+    TwoRegionRack();
+    w.RackLoadFrame1->BitBtn_CreateRSU->Click();
+
+    EXPECT_TRUE(w.TabSheet_Part->TabVisible());
+    EXPECT_EQ(d().ElementCount, 2);
+    EXPECT_EQ(w.StringGrid_Length->RowCount(), 3);
+    EXPECT_EQ(LengthRow(1), (std::vector<double>{1, 3, 3, 2.1, 2.1}));
+    EXPECT_EQ(LengthRow(2), (std::vector<double>{2, 3, 6, 3, 3}));
+    EXPECT_EQ(w.ComboBox_G1_Count->ItemIndex(), 0);
+    EXPECT_FALSE(w.CheckBox_razrez->Checked());
+    EXPECT_EQ(w.State.RsuApplied, 1);
+    ASSERT_EQ(d().RsuCount[1], 1);
+    EXPECT_NEAR(d().Rsu[1][0][project::kRsuN], -111.26, 1e-9);
+    EXPECT_NEAR(d().Rsu[1][0][project::kRsuMy], -44.33, 1e-9);
+    EXPECT_NEAR(d().Rsu[1][0][project::kRsuQz], 18.56, 1e-9);
+    EXPECT_NEAR(d().ModelRsuX[1][0], 3.0006, 1e-6);
+    // Element 1 is shown, with the positions of its rows.
+    EXPECT_EQ(w.StringGrid_RSU->ColCount(), 8);
+    EXPECT_EQ(w.StringGrid_RSU->RowCount(), 3);
+    EXPECT_EQ(w.StringGrid_RSU->Cell(7, 2), "3");
+
+    boxes.AllowAny();
+    w.BitBtnCheck->Click();
+    const checks::CheckInput& in = checks::GlobalConditionRecord().input;
+    EXPECT_EQ(in.restraint_step_1[0], 2100);
+    EXPECT_EQ(in.restraint_step_2[0], 2100);
+    EXPECT_EQ(in.restraint_step_1[1], 3000);
+    EXPECT_EQ(in.restraint_step_2[1], 3000);
+    EXPECT_EQ(in.lef_xz[1], 6000);
+}
+
+// Fill_field_rack and GetDataRack: three regions cut to two keep the third
+// entries in the header; a header whose regions were never applied gives
+// one region and one element; damaged counts are refused.
+TEST_F(LoadSourceTest, RackHeaderRoundTripAndDamagedHeaders) {
+    ChooseSource(2);
+    TwoRegionRack();
+    loads::LoadModel& m = w.RackLoadFrame1->Model;
+    m.RegionCount = 3;
+    m.RegionLengths[2] = 1.5;
+    m.MuXZ[2] = 2.5;
+    w.GetDataRack(w.RackHeader, w.RackArrays);
+    m.RegionCount = 2;
+    w.Draw_prof_ax(w.State.ShownItem);  // the redraw renews the header of the source
+    project::RackModelHeader h = w.RackHeader;
+    EXPECT_EQ(h.RegionCount, 2);
+    EXPECT_EQ(h.RegionLengths[2], 1.5);
+    EXPECT_EQ(h.MuXZ[2], 2.5);
+    EXPECT_EQ(h.CaseCount, 3);
+    EXPECT_EQ(h.Height, 6);
+    EXPECT_EQ(h.SupportCount, 2);
+    EXPECT_EQ(h.CombinationCount, 1);
+    EXPECT_EQ(h.MuXY[0], 0.7);
+    EXPECT_EQ(h.RegionsApplied, 1);
+    EXPECT_EQ(w.RackArrays.NEccentricities.size(), 100u);
+
+    // Back into a reset frame, as Open does.
+    project::LoadModelArrays saved;
+    project::CopyModelArrays(w.RackArrays, saved.Refs());
+    w.RackLoadFrame1->InitRack();
+    w.GetDataRack(w.RackHeader, w.RackArrays);
+    project::CopyModelArrays(saved.Refs(), w.RackArrays);
+    w.Fill_field_rack(h, w.RackArrays);
+    EXPECT_EQ(m.RegionCount, 2);
+    EXPECT_EQ(d().ElementCount, 2);
+    EXPECT_EQ(m.L, 6);
+    EXPECT_EQ(m.CaseCount, 3);
+    EXPECT_EQ(m.Combinations.Psi, (std::vector<double>{1, 1, 0.9}));
+    EXPECT_EQ(m.MuXY[0], 0.7);
+
+    h.RegionCount = 0;
+    h.RegionLengths[0] = 4;
+    w.Fill_field_rack(h, w.RackArrays);
+    EXPECT_EQ(m.RegionCount, 1);
+    EXPECT_EQ(d().ElementCount, 1);
+    EXPECT_EQ(m.RegionLengths[0], 4);
+
+    for (int damage = 0; damage < 3; ++damage) {
+        SCOPED_TRACE(damage);
+        project::RackModelHeader bad = h;
+        bad.Height = 9;
+        if (damage == 0) bad.RegionCount = 101;
+        if (damage == 1) bad.CaseCount = 101;
+        if (damage == 2) bad.MuXY[99] = std::nan("");
+        boxes.Expect("Данные расчетной модели в проекте повреждены. Модель не загружена.", " ", kErrorBox);
+        w.Fill_field_rack(bad, w.RackArrays);
+        boxes.VerifyAllShown();
+        EXPECT_EQ(m.L, 6);
+        EXPECT_EQ(m.RegionCount, 1);
+    }
+}
+
 // --- Forwarded commands -------------------------------------------------------------------
 
 // Each forwarder runs the frame's handler, then redraws the scheme where the
@@ -306,6 +456,40 @@ TEST_F(LoadSourceTest, ForwardersRedrawAsTheTableSays) {
         (w.*r.forwarder)();
         EXPECT_EQ(redraws, r.redraw ? 1 : 0);
     }
+
+    // The rack's forwarders all redraw.
+    using R = void (TSelectProfilSectForm::*)();
+    for (R r : {&TSelectProfilSectForm::RackLoadFrame1SpeedButton_ApplyClick,
+                &TSelectProfilSectForm::RackLoadFrame1SpeedButtonDeleteClick,
+                &TSelectProfilSectForm::RackLoadFrame1ComboBox_num_zagrChange,
+                &TSelectProfilSectForm::RackLoadFrame1BitBtn_AddClick,
+                &TSelectProfilSectForm::RackLoadFrame1BitBtnDeleteClick,
+                &TSelectProfilSectForm::RackLoadFrame1BitBtn_ReplaceClick,
+                &TSelectProfilSectForm::RackLoadFrame1SpeedButtonApp_ConstrClick,
+                &TSelectProfilSectForm::RackLoadFrame1BitBtn_ApplyConstrClick,
+                &TSelectProfilSectForm::RackLoadFrame1SpeedButtonFix_FreeClick,
+                &TSelectProfilSectForm::RackLoadFrame1SpeedButtonFix_PinClick,
+                &TSelectProfilSectForm::RackLoadFrame1SpeedButtonFix_FixClick,
+                &TSelectProfilSectForm::RackLoadFrame1SpeedButtonPin_PinClick,
+                &TSelectProfilSectForm::RackLoadFrame1SpeedButtonPin_FixClick,
+                &TSelectProfilSectForm::RackLoadFrame1SpeedButton_XY_fixClick,
+                &TSelectProfilSectForm::RackLoadFrame1SpeedButton_XY_fix_pinClick,
+                &TSelectProfilSectForm::RackLoadFrame1SpeedButton_XY_fix_fixClick,
+                &TSelectProfilSectForm::RackLoadFrame1SpeedButton_XY_pin_pinClick,
+                &TSelectProfilSectForm::RackLoadFrame1SpeedButton_XY_pin_fixClick,
+                &TSelectProfilSectForm::RackLoadFrame1BitBtn_AddZClick,
+                &TSelectProfilSectForm::RackLoadFrame1BitBtn_ReplaceZClick,
+                &TSelectProfilSectForm::RackLoadFrame1BitBtn_DeleteZClick}) {
+        redraws = 0;
+        (w.*r)();
+        EXPECT_EQ(redraws, 1);
+    }
+    // A rack scheme button reaches its forwarder, which runs the frame's
+    // handler: fixed at the foot and pinned at the top, μ = 0.7.
+    redraws = 0;
+    w.RackLoadFrame1->SpeedButtonFix_Pin->Click();
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(w.RackLoadFrame1->Model.MuXZ[0], 0.7);
 
     // Through the frame's controls: a case change redraws, a load page does not;
     // "Добавить" with empty fields refuses and still redraws.
@@ -405,6 +589,16 @@ TEST_F(LoadSourceTest, ReportModelOfTheSource) {
     EXPECT_EQ(r->cases[0].gamma_f, 1.2);
     EXPECT_EQ(r->cases[0].psi, 1);
     EXPECT_EQ(r->combinations, std::vector<std::vector<double>>{{1}});
+
+    ChooseSource(2);
+    TwoRegionRack();
+    const std::optional<report::ReportModel> rack = w.Hooks.ReportLoadModel();
+    ASSERT_TRUE(rack.has_value());
+    ASSERT_EQ(rack->cases.size(), 3u);
+    EXPECT_EQ(rack->cases[2].kind, 2);
+    EXPECT_EQ(rack->cases[2].gamma_f, 1.4);
+    EXPECT_EQ(rack->cases[2].psi, 0.5);
+    EXPECT_EQ(rack->combinations, (std::vector<std::vector<double>>{{1, 1, 0.9}}));
 }
 
 // --- Stress diagram -----------------------------------------------------------------------

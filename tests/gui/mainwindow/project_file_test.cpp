@@ -148,9 +148,14 @@ TEST_P(ProjectRoundTrip, SaveOpenSaveGivesTheSameBytes) {
         w.RackHeader.Height = 6;
         w.RackHeader.SupportCount = 2;
         w.RackHeader.CombinationCount = 2;
-        w.RackHeader.RegionCount = 2;
-        w.RackHeader.RegionLengths[0] = w.RackHeader.RegionLengths[1] = 3;
-        project_samples::FillModel(w.RackModel, false, 3, 2, 2, 0.5);
+        w.RackHeader.RegionCount = 1;  // one region: the member's one element
+        w.RackHeader.RegionLengths[0] = 6;
+        // The rack model lives in its frame, which the file takes it from.
+        project::LoadModelArrays sample;
+        project_samples::FillModel(sample, false, 3, 2, 2, 0.5);
+        project::CopyModelArrays(sample.Refs(), w.RackArrays);
+        w.Fill_field_rack(w.RackHeader, w.RackArrays);
+        w.Draw_prof_ax(w.State.ShownItem);
     } else {
         w.BeamHeader.CaseCount = 3;
         w.BeamHeader.Length = source == 1 ? 6 : 0;
@@ -183,7 +188,7 @@ TEST_P(ProjectRoundTrip, SaveOpenSaveGivesTheSameBytes) {
     }
     const QString first = Path("first.pwkS"), second = Path("second.pwkS");
     SaveTo(w, first);
-    EXPECT_EQ(w.BeamHeader.CaseCount, source == 2 ? 0 : 3);
+    EXPECT_EQ(source == 2 ? w.RackHeader.CaseCount : w.BeamHeader.CaseCount, 3);
 
     Window fresh;
     fresh.FormShow();
@@ -400,7 +405,9 @@ TEST_F(ProjectFileTest, OpenRestoresTheSourceOfTheForces) {
         EnterMember(first);
         first.ProfData->RsuSource = source;
         first.BeamHeader.Length = 6;
-        first.BalkaLoadFrame1->Model.L = 6;  // the beam source's header comes from its frame
+        // The header of a model source comes from its frame.
+        first.BalkaLoadFrame1->Model.L = 6;
+        first.RackLoadFrame1->Model.L = 4;
         first.RackHeader.Height = 4;
         const QString path = Path(QString("source%1.pwkS").arg(source));
         SaveTo(first, path);
