@@ -153,9 +153,7 @@ void TSelectProfilSectForm::BindModelFrameHandlers() {
     // The report prints the cases and combinations of the model the design
     // forces come from.
     Hooks.ReportLoadModel = [this]() -> std::optional<report::ReportModel> {
-        const LoadFrameCore* frame = nullptr;
-        if (ProfData->RsuSource == project::kRsuBeamModel) frame = BalkaLoadFrame1;
-        if (ProfData->RsuSource == project::kRsuRackModel) frame = RackLoadFrame1;
+        const LoadFrameCore* frame = ModelFrame();
         if (frame == nullptr) return std::nullopt;
         const loads::LoadModel& m = frame->Model;
         const int cases = std::clamp(m.CaseCount, 0, loads::kMaxCases);

@@ -128,7 +128,8 @@ class ProjectRoundTrip : public ProjectFileTest,
 
 TEST_P(ProjectRoundTrip, SaveOpenSaveGivesTheSameBytes) {
     const auto [kind, source, optional] = GetParam();
-    if (kind == 3 && source == 2) GTEST_SKIP() << "a beam with a perforated web offers no rack model";
+    if ((kind == 3 || kind == 4) && source == 2)
+        GTEST_SKIP() << "a beam with a perforated web or a composed beam offers no rack model";
     gui::RadioButton* kindButton[] = {w.RadioButton_Dvutavr, w.RadioButton_Tube, w.RadioButton_Weld,
                                       w.RadioButtonPerfor, w.RadioButton_ComposedBeam};
     if (kind == 4) {
