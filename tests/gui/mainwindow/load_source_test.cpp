@@ -601,6 +601,76 @@ TEST_F(LoadSourceTest, ReportModelOfTheSource) {
     EXPECT_EQ(rack->combinations, (std::vector<std::vector<double>>{{1, 1, 0.9}}));
 }
 
+// --- The redraw and the frames ------------------------------------------------------------
+
+// The redraw hands the shown section to both frames (20K2: A = 63.53 cm2,
+// b = 200 mm; EI = I·206000, mass A·7850e-6 kg/m) and renews the header of
+// the model source only.
+TEST_F(LoadSourceTest, RedrawHandsTheSectionToBothModels) {
+    ChooseSeries(2);
+    ChooseSection("20K2");
+    for (const LoadFrameCore* f :
+         {static_cast<LoadFrameCore*>(w.BalkaLoadFrame1), static_cast<LoadFrameCore*>(w.RackLoadFrame1)}) {
+        const loads::SectionValues& v = f->Model.Section;
+        EXPECT_NEAR(v.A, 6353, 0.01 * 6353);
+        EXPECT_DOUBLE_EQ(v.EI, v.I * 206000);
+        EXPECT_DOUBLE_EQ(v.EA, v.A * 206000);
+        EXPECT_DOUBLE_EQ(v.MassPerMetre, v.A * 7850e-6);
+        EXPECT_EQ(v.W, 200);
+    }
+    EXPECT_EQ(w.RackLoadFrame1->Model.Section.I, w.BalkaLoadFrame1->Model.Section.I);
+
+    ChooseSource(1);
+    w.BalkaLoadFrame1->Model.L = 7;
+    w.RackLoadFrame1->Model.L = 5;
+    w.Draw_prof_ax(w.State.ShownItem);
+    EXPECT_EQ(w.BeamHeader.Length, 7);
+    EXPECT_EQ(w.RackHeader.Height, 0);
+    ChooseSource(2);
+    w.Draw_prof_ax(w.State.ShownItem);
+    EXPECT_EQ(w.RackHeader.Height, 5);
+}
+
+// The load kinds of the lateral-stability check by support scheme and
+// restraints in the span, and the place of the transverse load.
+TEST_F(LoadSourceTest, StabilityListsAndLoadPlace) {
+    struct Case {
+        int scheme, count;
+        QStringList items;
+        int chosen;
+        bool countShown;
+    };
+    const std::vector<Case> cases{
+        {0, 0, {"Сосредоточенная", "Равномерно распределенная"}, 1, true},
+        {0, 1, {"Любая"}, 0, true},
+        {0,
+         2,
+         {"Сосредоточенная в середине", "Сосредоточенная в четверти", "Равномерно распределенная"},
+         2,
+         true},
+        {1, 0, {"Сосредоточенная на конце консоли", "Равномерно распределенная"}, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        w.ComboBox_G1_Count->SetItemIndex(c.count);
+        w.RadioGroup_Schema_constr->SetItemIndex(c.scheme);
+        w.RadioGroup_Schema_constrClick();
+        EXPECT_EQ(w.ComboBox_G1_Load->Items(), c.items);
+        EXPECT_EQ(w.ComboBox_G1_Load->ItemIndex(), c.chosen);
+        EXPECT_EQ(w.ComboBox_G1_Count->isHidden(), !c.countShown);
+        EXPECT_EQ(w.Label_G1_Load->text(), c.countShown ? "Вид нагрузки в пролете" : "Вид нагрузки");
+    }
+
+    int redraws = 0;
+    w.Hooks.Draw_prof_ax = [&redraws](int) { ++redraws; };
+    w.State.ProjectModified = 0;
+    w.ComboBox_index_Qy->SetItemIndex(1);
+    w.ComboBox_index_QyChange();
+    EXPECT_EQ(d().QyPosition, 1);
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(w.State.ProjectModified, 0);
+}
+
 // --- Stress diagram -----------------------------------------------------------------------
 
 // Welded web 1000 x 10, flanges 2 x 300 x 20: A = 10 000 + 12 000 = 22 000
