@@ -60,6 +60,42 @@ inline void AddCases(loads::LoadModel& m, const std::vector<CaseInput>& cases) {
     }
 }
 
+// The rack of the take-over tests: H = 6 m pinned at the foot (TX, TZ),
+// TZ at 3 m, top free; regions 3 + 3 m with μ_XZ (1, 2), μ_XY (0.7, 1),
+// l_c 0; A = 5200 mm2, I = 1e8 mm4. Case 1 (C, γf 1.1): P at 6 m, Q = 10 kN,
+// N = -100 kN; case 2 self weight (γf 1.05): n = -0.4 kN/m; case 3 (S,
+// γf 1.4, reduction 0.5): q = 2 kN/m; one combination ψ = (1, 1, 0.9).
+inline void TwoRegionRack(loads::LoadModel& m) {
+    sectiondata::SectionProps p = TestProps();
+    p.A = 5200;
+    p.y0 = 100;
+    m.PutParamSect(p);
+    m.Reset();
+    m.L = 6;
+    m.Working.Regions = {{0, 6, 0, 0}};
+    m.RegionCount = 2;
+    m.RegionLengths[0] = m.RegionLengths[1] = 3;
+    m.MuXZ[0] = 1;
+    m.MuXZ[1] = 2;
+    m.MuXY[0] = 0.7;
+    m.MuXY[1] = 1;
+    m.RegionsApplied = 1;
+    m.Lc = 0;
+    m.Supports = {solver_test::Pin(0), solver_test::Roller(3)};
+    loads::CaseLoads point;
+    point.PointLoads = {{6, -100, 10, 0}};
+    point.PointEccentricities = {0};
+    loads::CaseLoads weight;
+    weight.NLoads = {{0, 6, -0.4, -0.4}};
+    weight.NEccentricities = {0};
+    loads::CaseLoads snow;
+    snow.QLoads = {{0, 6, 2, 2}};
+    AddCases(m, {{point, Fields(0, "1.1", "1")},
+                 {weight, Fields(0, "1.05", "1", true)},
+                 {snow, Fields(2, "1.4", "0.5")}});
+    m.Combinations = {1, 1, {1, 1, 0.9}};
+}
+
 template <class T>
 void ExpectSameRecords(const std::vector<T>& got, const std::vector<T>& want, const char* what) {
     ASSERT_EQ(got.size(), want.size()) << what;

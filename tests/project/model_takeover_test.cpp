@@ -69,38 +69,7 @@ std::unique_ptr<SelectProfData> Filled() {
 //   -1.26 kN (region 1 would give -2.52).
 TEST(ModelTakeOver, RackByHand) {
     loads::LoadModel m(loads::ModelKind::Rack);
-    sectiondata::SectionProps p;
-    p.A = 5200;
-    p.Ix = 1e8;
-    p.H = 200;
-    p.y0 = 100;
-    m.PutParamSect(p);
-    m.Reset();
-    m.L = 6;
-    m.Working.Regions = {{0, 6, 0, 0}};
-    m.RegionCount = 2;
-    m.RegionLengths[0] = m.RegionLengths[1] = 3;
-    m.MuXZ[0] = 1;
-    m.MuXZ[1] = 2;
-    m.MuXY[0] = 0.7;
-    m.MuXY[1] = 1;
-    m.RegionsApplied = 1;
-    m.Lc = 0;
-    m.Supports = {solver_test::Pin(0), solver_test::Roller(3)};
-    loads::CaseLoads point;
-    point.PointLoads = {{6, -100, 10, 0}};
-    point.PointEccentricities = {0};
-    loads::CaseLoads weight;
-    weight.NLoads = {{0, 6, -0.4, -0.4}};
-    weight.NEccentricities = {0};
-    loads::CaseLoads snow;
-    snow.QLoads = {{0, 6, 2, 2}};
-    model_test::AddCases(m, {{point, model_test::Fields(0, "1.1", "1")},
-                             {weight, model_test::Fields(0, "1.05", "1", true)},
-                             {snow, model_test::Fields(2, "1.4", "0.5")}});
-    m.Combinations.Set = 1;
-    m.Combinations.Count = 1;
-    m.Combinations.Psi = {1, 1, 0.9};
+    model_test::TwoRegionRack(m);
 
     loads::RackRsu rsu;
     ASSERT_EQ(loads::CreateRackRsu(m, rsu), loads::kRackRsuCreated);

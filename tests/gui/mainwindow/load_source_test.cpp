@@ -14,6 +14,7 @@
 #include "platform/qt/check_list_box.h"
 #include "project/model_records.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
+#include "tests/loads_core/load_model_fixture.h"
 
 namespace {
 
@@ -63,51 +64,11 @@ class LoadSourceTest : public run_test::RunWindowTest {
         f.Fill_field();  // the controls show case 1 as the frame's commands leave them
     }
 
-    // The rack of the take-over: H = 6 m pinned at the foot (TX, TZ), TZ at
-    // 3 m, top free; regions 3 + 3 m with μ_XZ (1, 2), μ_XY (0.7, 1), l_c 0;
-    // case 1 (C, γf 1.1): P at 6 m, Q = 10 kN, N = -100 kN; case 2 self
-    // weight (γf 1.05): n = -0.4 kN/m; case 3 (S, γf 1.4, reduction 0.5):
-    // q = 2 kN/m; ψ = (1, 1, 0.9). Section A = 5200 mm2, I = 1e8 mm4.
+    // The rack of the take-over (its loads and supports: load_model_fixture.h)
+    // as its frame holds it after the user's commands.
     void TwoRegionRack() {
-        TRackLoadFrame& f = *w.RackLoadFrame1;
-        loads::LoadModel& m = f.Model;
-        sectiondata::SectionProps p = TestSection();
-        p.A = 5200;
-        m.PutParamSect(p);
-        m.Reset();
-        m.L = 6;
-        m.RegionCount = 2;
-        m.RegionLengths[0] = m.RegionLengths[1] = 3;
-        m.MuXZ[0] = 1;
-        m.MuXZ[1] = 2;
-        m.MuXY[0] = 0.7;
-        m.MuXY[1] = 1;
-        m.RegionsApplied = 1;
-        m.Lc = 0;
-        m.Supports = {{0, 1e30, 1e30, 0}, {3, 0, 1e30, 0}};
-        struct Case {
-            loads::CaseLoads loads;
-            loads::CaseFields fields;
-        };
-        std::vector<Case> cases(3);
-        cases[0].loads.PointLoads = {{6, -100, 10, 0}};
-        cases[0].loads.PointEccentricities = {0};
-        cases[0].fields = {0, false, "1.1", "1"};
-        cases[1].loads.NLoads = {{0, 6, -0.4, -0.4}};
-        cases[1].loads.NEccentricities = {0};
-        cases[1].fields = {0, true, "1.05", "1"};
-        cases[2].loads.QLoads = {{0, 6, 2, 2}};
-        cases[2].fields = {2, false, "1.4", "0.5"};
-        for (std::size_t i = 0; i < cases.size(); ++i) {
-            if (i > 0) {
-                ASSERT_EQ(m.NewCase(cases[i - 1].fields), 0);
-            }
-            cases[i].loads.Regions = {{0, 6, 0, 0}};
-            m.Working = cases[i].loads;
-            ASSERT_EQ(m.Put_beam_data(cases[i].fields), 0);
-        }
-        m.Combinations = {1, 1, {1, 1, 0.9}};
-        f.Fill_field();
+        model_test::TwoRegionRack(w.RackLoadFrame1->Model);
+        w.RackLoadFrame1->Fill_field();
     }
 
     QStringList GridRow(gui::StringGrid* g, int row) const {
