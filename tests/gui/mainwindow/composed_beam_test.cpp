@@ -301,6 +301,47 @@ TEST_F(ComposedBeamTest, SchemeTakesThePlateValueByValue) {
     EXPECT_EQ(redraws, 1);
 }
 
+// A composed beam checked and then selected through the window, with its
+// weld parameters set: the run needs no box but its verdict, and the mass
+// is that of the rolled part and the plate. 10Б1 of ГОСТ Р 57837 has
+// A = 10.32 cm², its tee half of it; the plate 200 x 10 adds 20 cm²:
+//   I-beam: (1032 + 2000) mm² · 7850 kg/m³ · 6 m = 142.8 kg;
+//   tee:    (516 + 2000) mm² · 7850 kg/m³ · 6 m = 118.5 kg.
+TEST_F(ComposedBeamTest, CheckAndSelectionRunForTheComposedKinds) {
+    struct Case {
+        int composedKind;
+        QString mass;
+    };
+    for (const Case& c : {Case{2, "Масса профиля 142.8"}, Case{0, "Масса профиля 118.5"}}) {
+        SCOPED_TRACE(c.composedKind);
+        // The second pass changes the kind of a composed beam already chosen,
+        // with the plate typed again (the selection sized it).
+        w.Edit_width_comp->SetText("200");
+        w.Edit_thick_comp->SetText("10");
+        ChooseComposed(c.composedKind);
+        w.ComboBox_ComposedBeamChange();
+        if (c.composedKind == 2) {
+            TypeMember("6", {{"-200", "50", "0", "0", "0", "0"}});
+            ChooseSteel(2, "C255Б");
+            // Fillet welds: Rwf 180, Rwz = 0.45·370 = 166.5 MPa, βf 0.9, βz 1.05.
+            d().WeldParamsSet = 1;
+            d().Rwf = 180;
+            w.WeldParam = {1, 180, 166.5, 0, 0, 0.9, 1.05, 1, 1};
+        }
+        boxes.Expect(run_test::kNotAll, " ", kErrorBox);
+        w.BitBtnCheck->Click();
+        boxes.VerifyAllShown();
+        EXPECT_EQ(w.Label_mass_c->text(), c.mass);
+        EXPECT_TRUE(w.TabSheet_KI->TabVisible());
+        EXPECT_EQ(w.State.ReportAllowed, 1);
+
+        w.BitBtnExec->Click();
+        boxes.VerifyAllShown();
+        EXPECT_EQ(w.Label_conditions_c->text(), run_test::kSatisfied);
+        EXPECT_EQ(w.State.ReportAllowed, 1);
+    }
+}
+
 // Welded parts given by their plates, so that the sums are plain:
 //
 // I-section: web 400 x 8, flanges 200 x 12 (A = 8000 mm², y0 = 212 mm,
