@@ -269,6 +269,19 @@ TEST_F(LoadSourceTest, RefusedCreateChangesNothing) {
     EXPECT_EQ(w.StringGrid_RSU->ColCount(), 7);
     EXPECT_FALSE(w.TabSheet_Part->TabVisible());
     EXPECT_EQ(w.State.LoadsEdited, 1);
+
+    // The rack likewise.
+    ChooseSource(2);
+    TwoRegionRack();
+    w.RackLoadFrame1->DropCombinations();
+    const std::vector<std::uint8_t> beforeRack = d().ToBytes();
+    boxes.Expect("Не заданы сочетания загружений, РСУ не создаются", " ", kWarningBox);
+    w.RackLoadFrame1->BitBtn_CreateRSU->Click();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(d().ToBytes(), beforeRack);
+    EXPECT_EQ(GridRow(w.StringGrid_Length, 1), lengthRow);
+    EXPECT_FALSE(w.TabSheet_Part->TabVisible());
+    EXPECT_EQ(w.State.LoadsEdited, 1);
 }
 
 // The rack's design forces through the window, checked: element 2 of the
