@@ -283,5 +283,4 @@ void TSelectProfilSectForm::Draw_prof_ax(int row) {
         GetDataBeam(BeamHeader, BeamArrays);
     else if (ProfData->RsuSource == project::kRsuRackModel)
         GetDataRack(RackHeader, RackArrays);
-    if (Hooks.Draw_prof_ax) Hooks.Draw_prof_ax(row);
 }

@@ -87,9 +87,6 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     // the project file and the load models). Each is optional; its owner
     // binds it.
     struct WindowHooks {
-        // Runs after each redraw of the scheme of the member for catalogue row
-        // `row` (-1 the welded section).
-        std::function<void(int row)> Draw_prof_ax;
         // The entries of the scheme frame's check list with their checks, its
         // width, and whether its real-scale box is shown (bound by the window
         // to its scheme frame; the choice of the design-force source calls it).

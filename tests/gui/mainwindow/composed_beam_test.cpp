@@ -8,6 +8,7 @@
 #include "sectiondata/standart_profil.h"
 #include "tests/checks/welded_i_section.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
+#include "tests/gui/mainwindow/scheme_redraws.h"
 
 namespace {
 
@@ -276,8 +277,7 @@ TEST_F(ComposedBeamTest, NarrowTeeAndABadWidthEndThePick) {
 TEST_F(ComposedBeamTest, SchemeTakesThePlateValueByValue) {
     ChooseComposed(2);
     const TSectSelectCom_ParamFrame& f = *w.SectSelectCom_ParamFrame2;
-    int redraws = 0;
-    w.Hooks.Draw_prof_ax = [&redraws](int) { ++redraws; };
+    scheme_test_support::SchemeRedraws redraws(w);
     w.Edit_thick_comp->SetText("14");
     w.Edit_width_comp->SetText("x");
     w.Edit_kf_comp->SetText("6");
@@ -289,7 +289,7 @@ TEST_F(ComposedBeamTest, SchemeTakesThePlateValueByValue) {
     EXPECT_EQ(d().PlateWidth, 200);
     EXPECT_EQ(d().kf, 8);
     EXPECT_EQ(f.PlateThickness, 10) << "the frame keeps the plate of the last full reading";
-    EXPECT_EQ(redraws, 0);
+    EXPECT_EQ(redraws.Count(), 0);
 
     w.Edit_width_comp->SetText("250");
     w.Draw_prof_ax(w.State.ShownItem);
@@ -298,7 +298,7 @@ TEST_F(ComposedBeamTest, SchemeTakesThePlateValueByValue) {
     EXPECT_EQ(f.PlateThickness, 14);
     EXPECT_EQ(f.PlateWidth, 250);
     EXPECT_EQ(f.kf, 6);
-    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(redraws.Count(), 1);
 }
 
 // A composed beam checked and then selected through the window, with its

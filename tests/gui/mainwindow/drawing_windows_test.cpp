@@ -157,15 +157,19 @@ TEST_F(DrawingWindowsTest, MemberPictureHasAxesAndNoLoads) {
     EXPECT_EQ(Checks(), before);
 }
 
-// Three load cases of a model, each made current through the model frame and
-// drawn with its title; the user's case is current again afterwards. (The
-// model's loads reach the scheme through the redraw; a stand-in draws the
-// current case after each redraw.)
+// Three load cases of the beam model, each made current through the model
+// frame and drawn by the redraw with its title; the user's case is current
+// again afterwards.
 TEST_F(DrawingWindowsTest, LoadCasePicturesFollowTheCases) {
-    int current = 1;
-    w.Hooks.ModelCurrentCase = [&] { return current; };
-    w.Hooks.ModelSelectCase = [&](int i) { current = i; };
-    w.Hooks.Draw_prof_ax = [&](int) { w.Draw_RSU_Frame1->Draw_load_balka(current, {}, {}, {}, {}, {}, {}); };
+    LoadFrameCore& f = *w.BalkaLoadFrame1;
+    f.Edit_Length->SetText("6");
+    f.SpeedButton_ApplyClick();
+    ASSERT_EQ(f.Model.NewCase(f.Fields()), 0);
+    ASSERT_EQ(f.Model.NewCase(f.Fields()), 0);
+    f.FillCaseList(3, 2);
+    w.ProfData->RsuSource = project::kRsuBeamModel;
+    w.Hooks.ModelSelectCase(1);  // the user's case
+    ASSERT_EQ(w.Hooks.ModelCurrentCase(), 1);
     {
         std::unique_ptr<report::ReportPictures> pictures = Pictures();
         for (int i = 0; i < 3; ++i) {
@@ -174,9 +178,10 @@ TEST_F(DrawingWindowsTest, LoadCasePicturesFollowTheCases) {
             EXPECT_EQ(report.Texts().filter("Загружение"),
                       QStringList{"Нагрузки на балке. Загружение " + QString::number(i + 1)});
         }
-        EXPECT_EQ(current, 2);
+        EXPECT_EQ(w.Hooks.ModelCurrentCase(), 2);
     }
-    EXPECT_EQ(current, 1);
+    EXPECT_EQ(w.Hooks.ModelCurrentCase(), 1);
+    EXPECT_EQ(f.ComboBox_num_zagr->ItemIndex(), 1);
 
     // Without a way to choose a case there is no load-case picture.
     w.Hooks.ModelSelectCase = nullptr;

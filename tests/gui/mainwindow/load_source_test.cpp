@@ -15,6 +15,7 @@
 #include "project/model_records.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
 #include "tests/loads_core/load_model_fixture.h"
+#include "tests/gui/mainwindow/scheme_redraws.h"
 
 namespace {
 
@@ -393,8 +394,7 @@ TEST_F(LoadSourceTest, RackHeaderRoundTripAndDamagedHeaders) {
 TEST_F(LoadSourceTest, ForwardersRedrawAsTheTableSays) {
     boxes.AllowAny();
     ChooseSource(1);
-    int redraws = 0;
-    w.Hooks.Draw_prof_ax = [&redraws](int) { ++redraws; };
+    scheme_test_support::SchemeRedraws redraws(w);
     using F = void (TSelectProfilSectForm::*)();
     struct Row {
         F forwarder;
@@ -426,9 +426,9 @@ TEST_F(LoadSourceTest, ForwardersRedrawAsTheTableSays) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        redraws = 0;
+        redraws.Reset();
         (w.*r.forwarder)();
-        EXPECT_EQ(redraws, r.redraw ? 1 : 0);
+        EXPECT_EQ(redraws.Count(), r.redraw ? 1 : 0);
     }
 
     // The rack's forwarders all redraw.
@@ -454,32 +454,32 @@ TEST_F(LoadSourceTest, ForwardersRedrawAsTheTableSays) {
                 &TSelectProfilSectForm::RackLoadFrame1BitBtn_AddZClick,
                 &TSelectProfilSectForm::RackLoadFrame1BitBtn_ReplaceZClick,
                 &TSelectProfilSectForm::RackLoadFrame1BitBtn_DeleteZClick}) {
-        redraws = 0;
+        redraws.Reset();
         (w.*r)();
-        EXPECT_EQ(redraws, 1);
+        EXPECT_EQ(redraws.Count(), 1);
     }
     // A rack scheme button reaches its forwarder, which runs the frame's
     // handler: fixed at the foot and pinned at the top, μ = 0.7.
-    redraws = 0;
+    redraws.Reset();
     w.RackLoadFrame1->SpeedButtonFix_Pin->Click();
-    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(redraws.Count(), 1);
     EXPECT_EQ(w.RackLoadFrame1->Model.MuXZ[0], 0.7);
 
     // Through the frame's controls: a case change redraws, a load page does not;
     // "Добавить" with empty fields refuses and still redraws.
     TBalkaLoadFrame& f = *w.BalkaLoadFrame1;
-    redraws = 0;
+    redraws.Reset();
     f.ComboBox_num_zagr->OnChange();
-    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(redraws.Count(), 1);
     f.PageControl_Load->OnChange();
-    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(redraws.Count(), 1);
     f.Edit_X0Load->SetText("");
     const std::size_t shown = boxes.Shown().size();
     f.PageControl_Load->SetActivePage(f.TabSheet_Point);
     f.PageControl_LoadChange();
     f.BitBtn_Add->Click();
     EXPECT_GT(boxes.Shown().size(), shown);
-    EXPECT_EQ(redraws, 2);
+    EXPECT_EQ(redraws.Count(), 2);
 }
 
 // --- Headers and the report's model -------------------------------------------------------
@@ -635,13 +635,12 @@ TEST_F(LoadSourceTest, StabilityListsAndLoadPlace) {
         EXPECT_EQ(w.Label_G1_Load->text(), c.countShown ? "Вид нагрузки в пролете" : "Вид нагрузки");
     }
 
-    int redraws = 0;
-    w.Hooks.Draw_prof_ax = [&redraws](int) { ++redraws; };
+    scheme_test_support::SchemeRedraws redraws(w);
     w.State.ProjectModified = 0;
     w.ComboBox_index_Qy->SetItemIndex(1);
     w.ComboBox_index_QyChange();
     EXPECT_EQ(d().QyPosition, 1);
-    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(redraws.Count(), 1);
     EXPECT_EQ(w.State.ProjectModified, 0);
 }
 

@@ -13,6 +13,7 @@
 #include "loads/load_frame_core.h"
 #include "tests/gui/drawings/picture_records.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
+#include "tests/gui/mainwindow/scheme_redraws.h"
 
 namespace {
 
@@ -260,25 +261,23 @@ TEST_F(SchemeTest, FailedLookUpEmptiesARefusedInputKeeps) {
 
 // The frame's controls redraw the scheme: a click on "Систему координат"
 // takes the tripod away; an option box first makes the other one give way;
-// the hook of the check list's entries reaches the frame; the redraw's
-// observers still hear of it.
+// the hook of the check list's entries reaches the frame.
 TEST_F(SchemeTest, FrameControlsRedraw) {
-    int redraws = 0;
-    w.Hooks.Draw_prof_ax = [&](int) { ++redraws; };
     rec.Clear();
+    const auto redraws = [&] { return scheme_test_support::WholeClears(rec, *frame().Image1); };
     frame().CheckListBox_Show->ItemBox(2)->click();
-    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(redraws(), 1);
     EXPECT_FALSE(rec.records.empty());
     EXPECT_TRUE(rec.Of(gui::CanvasOp::Ellipse).empty());
     EXPECT_FALSE(rec.Texts().contains("X"));
 
     frame().CheckBox_Centr->SetChecked(true);
-    EXPECT_EQ(redraws, 2);
+    EXPECT_EQ(redraws(), 2);
     frame().CheckBox_Side->SetChecked(true);  // Centr gives way: one redraw each
     EXPECT_FALSE(frame().CheckBox_Centr->Checked());
-    EXPECT_EQ(redraws, 4);
+    EXPECT_EQ(redraws(), 4);
     frame().CheckBox_RealScale->SetChecked(true);
-    EXPECT_EQ(redraws, 5);
+    EXPECT_EQ(redraws(), 5);
 
     ASSERT_TRUE(w.Hooks.SchemeShowList);
     w.Hooks.SchemeShowList({"РСУ", "Значения нагрузок", "Систему координат"}, {true, true, true}, 250, false);
