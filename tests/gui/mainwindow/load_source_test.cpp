@@ -14,8 +14,8 @@
 #include "platform/qt/check_list_box.h"
 #include "project/model_records.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
-#include "tests/loads_core/load_model_fixture.h"
 #include "tests/gui/mainwindow/scheme_redraws.h"
+#include "tests/loads_core/load_model_fixture.h"
 
 namespace {
 
@@ -603,6 +603,29 @@ TEST_F(LoadSourceTest, RedrawHandsTheSectionToBothModels) {
     ChooseSource(2);
     w.Draw_prof_ax(w.State.ShownItem);
     EXPECT_EQ(w.RackHeader.Height, 5);
+}
+
+// With the rack as the source the redraw draws the rack's chosen case over
+// the member and gives the scheme frame the rack's height and regions (6 m in
+// two regions of 3 m).
+TEST_F(LoadSourceTest, RackSourceDrawsItsCaseOnTheScheme) {
+    TwoRegionRack();
+    ChooseSource(2);
+    TDraw_RSU_Frame& scheme = *w.Draw_RSU_Frame1;
+    gui::CanvasRecorder rec;
+    scheme.Image1->Canvas().AttachRecorder(&rec);
+    for (int i : {0, 2}) {
+        w.Hooks.ModelSelectCase(i);
+        rec.Clear();
+        w.Draw_prof_ax(w.State.ShownItem);
+        EXPECT_EQ(rec.Texts().filter("Загружение"),
+                  QStringList{"Нагрузки на стойке. Загружение " + QString::number(i + 1)});
+    }
+    scheme.Image1->Canvas().AttachRecorder(nullptr);
+    EXPECT_EQ(scheme.RackHeight, 6);
+    EXPECT_EQ(scheme.RegionCount, 2);
+    EXPECT_EQ(scheme.RegionLengths[0], 3);
+    EXPECT_EQ(scheme.RegionLengths[1], 3);
 }
 
 // The load kinds of the lateral-stability check by support scheme and
