@@ -278,6 +278,25 @@ TEST(ColumnDesign, StartSlendernessBodiesAndSection) {
     }
 }
 
+// A short span in the web's plane beside a long one out of it (l_xz = 600 mm, l_xy = 12000 mm,
+// N = -1000 kN): R = l_xz·λ̄y/(l_xy·λ̄) is small, so F = h/bf is small and h - 2·tf < 0 (the
+// reference script, without the guard: h = 11.2 mm, bf = 365, tf = 10, hw = -5 mm, tw of a
+// negative height). The web takes the least height and thickness of the settings, 300 x 6 mm;
+// the flanges stay as sized. With the unrounded tf = bf/v, bf in (360, 365], v = 2·(0.36 + 0.1·4)·k
+// = 37.41: tf ≈ 9.7, hw = up(300 + 2·tf - 2·10, 5) = 300.
+TEST(ColumnDesign, AWebOfNoHeightTakesTheLeastOfTheSettings) {
+    testing_support::ScriptedMessageBoxes boxes;
+    const ColumnRun run = Column({-1e6, 0, 0, 0, 0}, 600, 12000);
+    ASSERT_EQ(run.status, 0);
+    const SectionRecord& s = run.section;
+    EXPECT_EQ(s.hw, 300);
+    EXPECT_EQ(s.tw, 6);
+    EXPECT_EQ(s.b1, 365);
+    EXPECT_EQ(s.t1, 10);
+    EXPECT_EQ(s.b2, s.b1);
+    EXPECT_EQ(s.t2, s.t1);
+}
+
 // e = |My|/|N| = 10⁹/5000 = 200000 mm > 100000 mm: a bent element, nothing changed.
 TEST(ColumnDesign, ABentElementIsRefused) {
     testing_support::ScriptedMessageBoxes boxes;

@@ -284,5 +284,7 @@ if __name__ == "__main__":
     alg2("C345", 3.95, -3e5, 0, 6000, 6000)
     print("algorithm 2, C345, start flange 3.95 mm, N -1000 kN, My 50 kN*m, lxz 6000, lxy 2000 mm:")
     alg2("C345", 3.95, -1e6, 5e7, 6000, 2000)
+    print("algorithm 2, C345, start flange 3.95 mm, N -1000 kN, lxz 600, lxy 12000 mm (no web left):")
+    alg2("C345", 3.95, -1e6, 0, 600, 12000)
     print("eta (family A) at lambda 2, m 1: r 0.25, 0.375, 0.5, 0.75, 1:",
           [round(fam_a(r, 2, 1), 4) for r in (0.25, 0.375, 0.5, 0.75, 1)])

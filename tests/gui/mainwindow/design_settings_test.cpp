@@ -43,6 +43,8 @@ class DesignSettingsTest : public RunWindowTest {
         TAdvanced_gamma_nForm::PickerRow = -1;
         THelpClassForm::ChosenRow = -1;
         THelp_FlexCompForm::ChosenRow = -1;
+        THelp_FlexTensForm::ChosenRow = -1;
+        THelp_FlexTensForm::ChosenCol = -1;
     }
 
     // A row of a picker chosen and taken ("Принять").
@@ -182,6 +184,25 @@ TEST_F(DesignSettingsTest, TableButtonsTakeTheirValues) {
             EXPECT_EQ(shown->isHidden(), QString(b) == "0") << number;
         EXPECT_EQ(w.State.ProjectModified, 1);
     }
+
+    // Table 33, position 3 (lower chords of crane girders) under cranes:
+    // λu = 150; then cancelled, which keeps it but still marks the project
+    // modified.
+    w.Edit_Tens->SetText("400");
+    w.State.ProjectModified = 0;
+    WhenShown([&] {
+        bool ok = true;
+        flexTens.StringGrid_FlexTensSelectCell(4, RowOf(*flexTens.StringGrid_FlexTens, "  3."), ok);
+        flexTens.BitBtn_Apply->Click();
+    });
+    w.BitBtn_flex_comp->Click();
+    EXPECT_EQ(w.Edit_Tens->Text(), "150");
+    EXPECT_EQ(w.State.ProjectModified, 1);
+    w.State.ProjectModified = 0;
+    WhenShown([&] { flexTens.BitBtnCancel->Click(); });
+    w.BitBtn_flex_comp->Click();
+    EXPECT_EQ(w.Edit_Tens->Text(), "150");
+    EXPECT_EQ(w.State.ProjectModified, 1);
 
     // The class table: class 2 taken; then cancelled, which keeps it but
     // still marks the project modified.
