@@ -128,9 +128,9 @@ void PlainSketch(gui::Image& image, const SectionRecord& s, bool tee) {
             : SmallestScale({{W - 20.0, s.b2}, {W - 20.0, s.b1}, {H - 20.0, Height(s)}});
     if (!fit) return;
     const float sc = static_cast<float>(*fit);
-    const int Y = static_cast<int>(std::trunc((H - (tee ? TeeHeight(s) : Height(s)) * sc) / 2));
-    const int X = static_cast<int>(std::trunc((W - s.b1 * sc) / 2));
-    const int XB = static_cast<int>(std::trunc((W - s.b2 * sc) / 2));
+    const int Y = ToPixel((H - (tee ? TeeHeight(s) : Height(s)) * sc) / 2);
+    const int X = ToPixel((W - s.b1 * sc) / 2);
+    const int XB = ToPixel((W - s.b2 * sc) / 2);
     gui::Canvas& c = image.Canvas();
     c.SetBrushColor(clMedGray);
     if (tee) {
@@ -199,9 +199,9 @@ std::optional<PerforFrame> PerforFrameOf(const gui::Image& image, const SectionR
         f.s = static_cast<float>(*fit);
     }
     if (!(f.s > 0) || !std::isfinite(f.s)) return std::nullopt;
-    f.Y = static_cast<int>(std::trunc((H - (Height(rec) + t) * f.s) / 2 + 10));
-    f.X = static_cast<int>(std::trunc((W - rec.b1 * f.s) / 2));
-    f.XB = static_cast<int>(std::trunc((W - rec.b2 * f.s) / 2));
+    f.Y = ToPixel((H - (Height(rec) + t) * f.s) / 2 + 10);
+    f.X = ToPixel((W - rec.b1 * f.s) / 2);
+    f.XB = ToPixel((W - rec.b2 * f.s) / 2);
     return f;
 }
 
@@ -240,9 +240,9 @@ void Draw_sect_dvutavr(gui::Image& image, const SectionRecord& s) {
         SmallestScale({{W - 35.0, s.b2}, {W - 35.0, s.b1}, {H - 30.0, Height(s)}});
     if (!fit) return;
     const float sc = static_cast<float>(*fit);
-    const int Y = static_cast<int>(std::trunc((H - Height(s) * sc) / 2)) + 10;
-    const int X = static_cast<int>(std::trunc((W - s.b1 * sc) / 2));
-    const int XB = static_cast<int>(std::trunc((W - s.b2 * sc) / 2));
+    const int Y = ToPixel((H - Height(s) * sc) / 2) + 10;
+    const int X = ToPixel((W - s.b1 * sc) / 2);
+    const int XB = ToPixel((W - s.b2 * sc) / 2);
     std::array<TPoint, 21> P{};
     PointsDvutavrR(Y, XB, X, s, Column(s, sectiondata::kColR), sc, P);
     gui::Canvas& c = image.Canvas();
@@ -263,9 +263,9 @@ void Draw_sect_dvutavr_plate(gui::Image& image, const SectionRecord& s, double p
         SmallestScale({{W - 35.0, plateB}, {W - 35.0, s.b1}, {H - 30.0, Height(s) + plateT}});
     if (!fit || !(plateT >= 0)) return;
     const float sc = static_cast<float>(*fit);
-    const int Y = static_cast<int>(std::trunc((H - (Height(s) + plateT) * sc) / 2)) + 10;
-    const int X = static_cast<int>(std::trunc((W - s.b1 * sc) / 2));
-    const int XB = static_cast<int>(std::trunc((W - s.b2 * sc) / 2));
+    const int Y = ToPixel((H - (Height(s) + plateT) * sc) / 2) + 10;
+    const int X = ToPixel((W - s.b1 * sc) / 2);
+    const int XB = ToPixel((W - s.b2 * sc) / 2);
     std::array<TPoint, 21> P{};
     PointsDvutavrR(Y, XB, X, s, Column(s, sectiondata::kColR), sc, P);
     gui::Canvas& c = image.Canvas();
@@ -290,9 +290,9 @@ void Draw_sect_tavr(gui::Image& image, const SectionRecord& s) {
     const std::optional<double> fit = SmallestScale({{W - 35.0, s.b1}, {H - 30.0, TeeHeight(s)}});
     if (!fit) return;
     const float sc = static_cast<float>(*fit);
-    const int Y = static_cast<int>(std::trunc((H - TeeHeight(s) * sc) / 2)) + 10;
-    const int X = static_cast<int>(std::trunc((W - s.b1 * sc) / 2));
-    const int XB = static_cast<int>(std::trunc((W - s.b2 * sc) / 2));
+    const int Y = ToPixel((H - TeeHeight(s) * sc) / 2) + 10;
+    const int X = ToPixel((W - s.b1 * sc) / 2);
+    const int XB = ToPixel((W - s.b2 * sc) / 2);
     std::array<TPoint, 13> P{};
     PointsTavrR(Y, XB, X, s, Column(s, sectiondata::kColR), sc, P, 0);
     gui::Canvas& c = image.Canvas();
@@ -315,9 +315,9 @@ void Draw_sect_tavr_plate(gui::Image& image, const SectionRecord& s, double plat
     if (!fit || !(plateT >= 0)) return;
     const float sc = static_cast<float>(*fit);
     const bool turned = composedKind == 1;
-    const int Y = static_cast<int>(std::trunc((H - (TeeHeight(s) + plateT) * sc) / 2)) + 10;
-    const int X = static_cast<int>(std::trunc((W - s.b1 * sc) / 2));
-    const int XB = static_cast<int>(std::trunc((W - s.b2 * sc) / 2));
+    const int Y = ToPixel((H - (TeeHeight(s) + plateT) * sc) / 2) + 10;
+    const int X = ToPixel((W - s.b1 * sc) / 2);
+    const int XB = ToPixel((W - s.b2 * sc) / 2);
     std::array<TPoint, 13> P{};
     PointsTavrR(Y, XB, X, s, Column(s, sectiondata::kColR), sc, P, turned ? 1 : 0);
     gui::Canvas& c = image.Canvas();
@@ -348,9 +348,9 @@ void Draw_weld_sect(gui::Image& image, const SectionRecord& s) {
         SmallestScale({{W - 20.0, s.b2}, {W - 20.0, s.b1}, {H - 20.0, Height(s)}});
     if (!fit) return;
     const double sc = *fit;
-    const int Y = static_cast<int>(std::trunc((H - Height(s) * sc) / 2));
-    const int X = static_cast<int>(std::trunc((W - s.b1 * sc) / 2));
-    const int XB = static_cast<int>(std::trunc((W - s.b2 * sc) / 2));
+    const int Y = ToPixel((H - Height(s) * sc) / 2);
+    const int X = ToPixel((W - s.b1 * sc) / 2);
+    const int XB = ToPixel((W - s.b2 * sc) / 2);
     std::array<TPoint, 13> P{};
     PointsWeldDvutavr(Y, XB, X, s, static_cast<float>(sc), P);
     gui::Canvas& c = image.Canvas();
