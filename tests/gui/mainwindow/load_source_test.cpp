@@ -575,6 +575,32 @@ TEST_F(LoadSourceTest, ReportModelOfTheSource) {
     EXPECT_EQ(rack->combinations, (std::vector<std::vector<double>>{{1, 1, 0.9}}));
 }
 
+// New resets both models and points the window's model references at the
+// frames' own arrays again: a factor set in a frame afterwards is what the
+// project writer would read.
+TEST_F(LoadSourceTest, NewResetsBothModels) {
+    ChooseSource(1);
+    SimpleBeam();
+    TwoRegionRack();
+    w.NNewClick();  // no elements: no question
+    for (const loads::LoadModel* m : {&w.BalkaLoadFrame1->Model, &w.RackLoadFrame1->Model}) {
+        EXPECT_EQ(m->L, 0);
+        EXPECT_EQ(m->CaseCount, 0);
+        EXPECT_TRUE(m->Supports.empty());
+        EXPECT_EQ(m->Combinations.Count, 0);
+    }
+    EXPECT_EQ(w.BeamHeader.CaseCount, 0);
+    EXPECT_EQ(w.BeamHeader.Length, 0);
+    EXPECT_EQ(w.BeamHeader.SupportCount, 0);
+    EXPECT_EQ(w.RackHeader.CaseCount, 0);
+    EXPECT_EQ(w.RackHeader.Height, 0);
+    EXPECT_EQ(w.RackHeader.SupportCount, 0);
+    w.BalkaLoadFrame1->Model.Cases[0].GammaF = 1.3;
+    w.RackLoadFrame1->Model.Cases[0].GammaF = 1.4;
+    EXPECT_EQ(w.BeamArrays.GammaF.Get(0), 1.3);
+    EXPECT_EQ(w.RackArrays.GammaF.Get(0), 1.4);
+}
+
 // --- The redraw and the frames ------------------------------------------------------------
 
 // The redraw hands the shown section to both frames (20K2: A = 63.53 cm2,
