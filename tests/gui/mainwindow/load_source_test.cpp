@@ -177,6 +177,21 @@ TEST_F(LoadSourceTest, PerforatedBeamAfterTheRack) {
     ExpectLayout(w, kBeam);
 }
 
+// The composed beam offers the typed forces and the beam model only, and the
+// choice cannot be changed; the rack chosen before gives way to typed forces.
+// Another kind offers all three again.
+TEST_F(LoadSourceTest, ComposedBeamAfterTheRack) {
+    ChooseSource(2);
+    w.ComboBox_ComposedBeam->SetItemIndex(0);
+    w.RadioButton_ComposedBeam->SetChecked(true);
+    EXPECT_EQ(w.RadioGroup_Loads->Items(), QStringList({"Задаются пользователем", "Из расчета балки"}));
+    EXPECT_FALSE(w.RadioGroup_Loads->isEnabled());
+    ExpectLayout(w, kTyped);
+    w.RadioButton_Dvutavr->SetChecked(true);
+    EXPECT_EQ(w.RadioGroup_Loads->Count(), 3);
+    EXPECT_TRUE(w.RadioGroup_Loads->isEnabled());
+}
+
 // --- The beam model's design forces taken over --------------------------------------------
 
 // Simply supported, l = 6 m, w = 1.2·10 = 12 kN/m: N 0 everywhere (no
