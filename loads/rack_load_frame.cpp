@@ -46,6 +46,12 @@ bool Empty(gui::StringGrid& g, int col, int row) {
 
 }  // namespace
 
+TRackLoadFrame* RackLoadFrame = nullptr;
+
+TRackLoadFrame::~TRackLoadFrame() {
+    if (RackLoadFrame == this) RackLoadFrame = nullptr;
+}
+
 TRackLoadFrame::TRackLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKind::Rack, parent) {
     // The rack has no bracing page of its own: l_c sits on the region page.
     TabSheet_Raskrep->SetTabVisible(false);

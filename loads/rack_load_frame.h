@@ -18,6 +18,7 @@ class QGroupBox;
 class TRackLoadFrame : public LoadFrameCore {
   public:
     explicit TRackLoadFrame(QWidget* parent = nullptr);
+    ~TRackLoadFrame() override;
 
     // The design forces of the last successful run of "Выполнить расчет и
     // создать РСУ", region by region.
@@ -119,3 +120,7 @@ class TRackLoadFrame : public LoadFrameCore {
     gui::Button* xzDown_ = nullptr;
     gui::Button* xyDown_ = nullptr;
 };
+
+// A free-standing rack frame created at start-up beside the one on the main
+// window's page; it is never shown and nothing reads it.
+extern TRackLoadFrame* RackLoadFrame;

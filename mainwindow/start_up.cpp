@@ -7,6 +7,7 @@
 #include "drawings/out_graphic_form.h"
 #include "loads/comb_load_form.h"
 #include "loads/define_q_bal_form.h"
+#include "loads/rack_load_frame.h"
 #include "loads/tabl_zagr_form.h"
 #include "loads/zagr_plus_form.h"
 #include "mainwindow/about_prog_form.h"
@@ -20,6 +21,7 @@
 #include "mainwindow/help_form.h"
 #include "mainwindow/help_koeff_length_form.h"
 #include "mainwindow/preferences_form.h"
+#include "mainwindow/rich_report_form.h"
 #include "mainwindow/select_mod_param_form.h"
 #include "mainwindow/select_profil_sect_form.h"
 #include "mainwindow/weld_param_form.h"
@@ -85,6 +87,7 @@ void CreateWindows() {
     Create(HelpClassForm);
     Create(HelpKoeffLengthForm);
     Create(PreferencesForm);
+    Create(RichReportForm);
     Create(HelpForm);
     Create(Help_Algor_Form);
     Create(Help_delta_Alg_1Form);
@@ -92,6 +95,7 @@ void CreateWindows() {
     SelectProfilSectForm->BindDesignForceWindow(*DrawRSUForm);
     Create(SelectMod_ParamForm);
     Create(OutGraphicForm);
+    Create(RackLoadFrame);
     Create(TablZagrForm);
     Create(ZagrPlusForm);
     Create(CombLoadForm);

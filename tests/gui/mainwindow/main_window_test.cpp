@@ -11,6 +11,7 @@
 #include "drawings/out_graphic_form.h"
 #include "loads/comb_load_form.h"
 #include "loads/define_q_bal_form.h"
+#include "loads/rack_load_frame.h"
 #include "loads/tabl_zagr_form.h"
 #include "loads/zagr_plus_form.h"
 #include "mainwindow/about_prog_form.h"
@@ -24,6 +25,7 @@
 #include "mainwindow/help_form.h"
 #include "mainwindow/help_koeff_length_form.h"
 #include "mainwindow/preferences_form.h"
+#include "mainwindow/rich_report_form.h"
 #include "mainwindow/select_mod_param_form.h"
 #include "mainwindow/select_profil_sect_form.h"
 #include "mainwindow/start_up.h"
@@ -626,6 +628,7 @@ TEST(StartUp, WindowsAreCreatedOnceMainWindowFirst) {
         {HelpKoeffLengthForm,
          "Коэффициенты расчетной длины колонн в зависимости от закрепления концов и вида нагрузки "},
         {PreferencesForm, "Установка файлов XML"},
+        {RichReportForm, ""},
         {HelpForm, "Справка"},
         {Help_Algor_Form, ""},
         {Help_delta_Alg_1Form, ""},
@@ -643,6 +646,16 @@ TEST(StartUp, WindowsAreCreatedOnceMainWindowFirst) {
         EXPECT_FALSE(window->testAttribute(Qt::WA_QuitOnClose)) << "only the main window ends the program";
         EXPECT_FALSE(window->Visible()) << caption.toStdString();
     }
+    // The hidden staging window starts empty and its button does nothing; the
+    // free-standing rack frame is another frame than the page's, never shown.
+    EXPECT_TRUE(RichReportForm->RichEditOut->toPlainText().isEmpty());
+    RichReportForm->Button1->Click();
+    EXPECT_TRUE(RichReportForm->RichEditOut->toPlainText().isEmpty());
+    EXPECT_FALSE(RichReportForm->Visible());
+    ASSERT_NE(RackLoadFrame, nullptr);
+    EXPECT_NE(RackLoadFrame, SelectProfilSectForm->RackLoadFrame1);
+    EXPECT_FALSE(RackLoadFrame->isVisible());
+    EXPECT_FALSE(RackLoadFrame->testAttribute(Qt::WA_QuitOnClose));
     // The design-force window answers the window's hooks.
     ASSERT_TRUE(SelectProfilSectForm->Hooks.RsuWindowVisible);
     EXPECT_FALSE(SelectProfilSectForm->Hooks.RsuWindowVisible());
@@ -660,6 +673,8 @@ TEST(StartUp, WindowsAreCreatedOnceMainWindowFirst) {
     EXPECT_EQ(CombLoadForm, nullptr);
     EXPECT_EQ(DrawRSUForm, nullptr);
     EXPECT_EQ(OutGraphicForm, nullptr);
+    EXPECT_EQ(RichReportForm, nullptr);
+    EXPECT_EQ(RackLoadFrame, nullptr);
     EXPECT_EQ(Advanced_gamma_cForm, nullptr);
     EXPECT_EQ(recent.values.size(), 5u) << "the recent list is written when the main window goes";
 }
