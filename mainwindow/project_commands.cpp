@@ -87,11 +87,11 @@ bool TSelectProfilSectForm::SaveFailed(const QString& path) {
 
 bool TSelectProfilSectForm::NSaveClick() {
     platform::MessageBoxCommandScope scope;
-    // The tables are committed as the run commands commit them, so that the
-    // rows on the screen are the rows saved.
-    if (State.LengthsApplied == 0) BitBtn_ApplyLenClick();
-    if (State.RsuApplied == 0) BitBtn_ApplyRSUClick();
-    if (Read_data() > 0) {
+    // The tables, with what their editors hold, are committed as the run
+    // commands commit them, so that the rows on the screen are the rows
+    // saved. A refused commit (its box has named the cell) saves nothing:
+    // the stored rows are no longer what the user sees.
+    if (!CommitPendingTables() || Read_data() > 0) {
         platform::MessageBox("Проект не сохраняется", " ", platform::kMbOk | platform::kMbIconInformation);
         return false;
     }

@@ -336,6 +336,102 @@ TEST_F(ProjectFileTest, SaveCommitsPendingRows) {
     EXPECT_EQ(read.data->Rsu[0][1][0], -250);
 }
 
+// A value still open in a cell's editor is the value saved: N = -250 kN
+// typed over -100, then L = 7.5 m over 6 (stored in mm).
+TEST_F(ProjectFileTest, SaveTakesTheValueOpenInTheEditor) {
+    EnterMember(w);
+    const QString path = Path("editor.pwkS");
+    SaveTo(w, path);
+    project::ProjectImage read;
+
+    run_test::TypeIntoCell(*w.StringGrid_RSU, 1, 1, "-250");
+    ASSERT_TRUE(w.NSaveClick());
+    ASSERT_EQ(project_samples::ReadBytes(FileBytes(path), read), project_samples::ReadOutcome::Read);
+    EXPECT_EQ(read.data->Rsu[0][0][0], -250);
+
+    run_test::TypeIntoCell(*w.StringGrid_Length, 1, 1, "7.5");
+    ASSERT_TRUE(w.NSaveClick());
+    ASSERT_EQ(project_samples::ReadBytes(FileBytes(path), read), project_samples::ReadOutcome::Read);
+    EXPECT_EQ(read.data->L[0], 7500);
+    EXPECT_EQ(read.data->Rsu[0][0][0], -250);
+}
+
+// A cell whose commit is refused ends Save before anything is written: the
+// cell's box, then "Проект не сохраняется"; the file on disk is left as it
+// was and the project stays modified. A project never saved asks for no
+// file. The close question and New, answered "save", go no further.
+TEST_F(ProjectFileTest, RefusedCellSavesNothing) {
+    constexpr int kNotSaved = platform::kMbOk | platform::kMbIconInformation;
+    struct Case {
+        const char* name;
+        bool forceTable;
+        int col;
+        const char* text;
+        bool committed;  // Enter pressed: the text is in the cell, the editor closed
+        const char* box;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"text in a force cell, editor open", true, 1, "abc", false,
+         "Строка (abc) не может быть преобразована в число",
+         "Недопустимое числовое значение в поле \"Элемент №1, РСУ №1: N, кН\""},
+        {"text in a force cell, committed", true, 2, "1e", true,
+         "Строка (1e) не может быть преобразована в число",
+         "Недопустимое числовое значение в поле \"Элемент №1, РСУ №1: My, кН*м\""},
+        {"negative length, editor open", false, 1, "-3", false,
+         "Заданное значение (-3) выходит за рамки допустимого диапазона (0 : +1e16)",
+         "Поле \"Элемент №1: Длина L, м\""},
+    };
+    for (const Case& c : cases)
+        for (const bool saved : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << (saved ? ", saved before" : ", never saved"));
+            Window window;
+            window.FormShow();
+            EnterMember(window);
+            const QString path = Path("kept.pwkS");
+            Bytes before;
+            if (saved) {
+                SaveTo(window, path);
+                before = FileBytes(path);
+                ASSERT_FALSE(before.empty());
+            }
+            gui::StringGrid& grid = c.forceTable ? *window.StringGrid_RSU : *window.StringGrid_Length;
+            run_test::TypeIntoCell(grid, c.col, 1, c.text);
+            if (c.committed) grid.CommitEditor();
+            const std::size_t dialogsShown = dialogs.Shown().size();
+
+            boxes.Expect(c.box, c.caption, kErrorBox);
+            boxes.Expect("Проект не сохраняется", " ", kNotSaved);
+            EXPECT_FALSE(window.NSaveClick());
+            boxes.VerifyAllShown();
+            EXPECT_EQ(window.State.ProjectModified, 1);
+            EXPECT_EQ(dialogs.Shown().size(), dialogsShown) << "no file asked for";
+            EXPECT_EQ(FileBytes(path), before) << "the file on disk as it was";
+            EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), saved ? 1 : 0);
+            EXPECT_TRUE(grid.Cell(c.col, 1).startsWith(c.text)) << "the cell keeps what was typed";
+
+            // Closing, answered "save": the window stays open.
+            boxes.Expect("Изменения в проекте " + window.State.ModelName + " не сохранены. Сохранить ?",
+                         "Сохранение проекта в архиве", platform::kMbYesNoCancel | platform::kMbIconQuestion,
+                         kIdYes);
+            boxes.Expect(c.box, c.caption, kErrorBox);
+            boxes.Expect("Проект не сохраняется", " ", kNotSaved);
+            EXPECT_FALSE(window.CheckModified());
+            boxes.VerifyAllShown();
+
+            // New, answered "save": the project stays.
+            boxes.Expect(kClose, " ", kAsk, kIdYes);
+            boxes.Expect(kSaveFirst, " ", kAsk, kIdYes);
+            boxes.Expect(c.box, c.caption, kErrorBox);
+            boxes.Expect("Проект не сохраняется", " ", kNotSaved);
+            window.NNewClick();
+            boxes.VerifyAllShown();
+            EXPECT_EQ(window.ProfData->ElementCount, 1);
+            EXPECT_EQ(FileBytes(path), before);
+            fs::remove(path.toStdString());
+        }
+}
+
 // A save that cannot write leaves the file on disk as it was, keeps the
 // project modified, names the file in its box, removes its temporary file
 // and leaves title, path and name.

@@ -5,7 +5,10 @@
 // steel picked in the material dialog, a series and a section picked.
 #include <gtest/gtest.h>
 
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QStringList>
+#include <QTest>
 #include <array>
 #include <string>
 #include <vector>
@@ -25,6 +28,19 @@ inline constexpr const char* kSatisfied = "Условия прочности и 
 
 // One design-force row as typed: N, My, Qz, Mz, Qy (kN, kN*m), qz (kN/m).
 using TypedRow = std::array<QString, 6>;
+
+// The user chooses a cell and types over its text, leaving the editor open:
+// nothing is committed until a command reads the grid.
+inline void TypeIntoCell(gui::StringGrid& grid, int col, int row, const QString& text) {
+    const QModelIndex index = grid.model()->index(row, col);
+    grid.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    grid.edit(index);
+    auto* editor = grid.findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr) << "cell (" << col << ", " << row << ") opens no editor";
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    ASSERT_TRUE(grid.EditorOpen());
+}
 
 class RunWindowTest : public input_test::InputWindowTest {
   protected:

@@ -16,8 +16,6 @@
 //   section passes.
 #include <QApplication>
 #include <QItemSelectionModel>
-#include <QLineEdit>
-#include <QTest>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,22 +30,10 @@ using run_test::kErrorBox;
 using run_test::kNotAll;
 using run_test::kSatisfied;
 using run_test::RunWindowTest;
+using run_test::TypeIntoCell;
 using testing_support::ShownBox;
 
 const char* const kNotSatisfied = "Условия прочности и устойчивости не удовлетворяются";
-
-// The user chooses a cell and types over its text, leaving the editor open:
-// nothing is committed until a command reads the grid.
-void TypeIntoCell(gui::StringGrid& grid, int col, int row, const QString& text) {
-    const QModelIndex index = grid.model()->index(row, col);
-    grid.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    grid.edit(index);
-    auto* editor = grid.findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr) << "cell (" << col << ", " << row << ") opens no editor";
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    ASSERT_TRUE(grid.EditorOpen());
-}
 
 // The user chooses a cell of the grid (a click, no typing).
 void ChooseCell(gui::StringGrid& grid, int col, int row) {
