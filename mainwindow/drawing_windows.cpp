@@ -105,7 +105,8 @@ void TSelectProfilSectForm::BindDesignForceWindow(TDrawRSUForm& form) {
     };
     Hooks.RsuWindowVisible = [&form] { return form.Visible(); };
     Hooks.RsuWindowShowsStresses = [&form] { return form.Mode == 1; };
-    Hooks.ShowStressDiagram = [&form](double sigmaTop, double sigmaBottom) {
+    Hooks.ShowStressDiagram = [&form](double sigmaTop, double sigmaBottom, double height) {
+        form.SectHeight = height;
         form.ShowStresses(sigmaTop, sigmaBottom);
     };
     Hooks.ReportPictures = [this, &form](const report::ReportSnapshot& snapshot) {

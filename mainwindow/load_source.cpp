@@ -135,6 +135,9 @@ void TSelectProfilSectForm::BitBtn_EpurClick() {
         const int kept = SelectedRsuRow;
         BitBtn_ApplyRSUClick();
         SelectedRsuRow = kept;
+        // Refused rows have no diagram: it would show the stored row, not
+        // the table.
+        if (State.RsuApplied == 0) return;
     }
     mainwindow::SchemeSection section;
     if (!LookUpSchemeSection(State.ShownItem, section)) return;
@@ -143,7 +146,8 @@ void TSelectProfilSectForm::BitBtn_EpurClick() {
     const std::optional<mainwindow::FibreStresses> s =
         mainwindow::ExtremeFibreStresses(section.props, row[0], row[1]);
     if (!s) return;
-    if (Hooks.ShowStressDiagram) Hooks.ShowStressDiagram(s->top, s->bottom);
+    // The diagram spans the height the two fibre stresses are taken at.
+    if (Hooks.ShowStressDiagram) Hooks.ShowStressDiagram(s->top, s->bottom, section.props.H);
 }
 
 void TSelectProfilSectForm::Edit_NChange() {

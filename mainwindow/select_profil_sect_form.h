@@ -118,10 +118,11 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
         std::function<bool()> RsuWindowVisible;
         std::function<bool()> RsuWindowShowsStresses;
         std::function<void(const std::array<double, 6>& forces, int mode)> ShowDesignForces;
-        // The stress diagram of the upper and lower fibre stresses (MPa) in
-        // the design-force window, shown when it is hidden (bound with the
-        // window; the stress command calls it).
-        std::function<void(double sigmaTop, double sigmaBottom)> ShowStressDiagram;
+        // The stress diagram of the upper and lower fibre stresses (MPa) of
+        // a section of height `height` (mm) in the design-force window,
+        // shown when it is hidden (bound with the window; the stress command
+        // calls it).
+        std::function<void(double sigmaTop, double sigmaBottom, double height)> ShowStressDiagram;
         // The load cases of the model source, through the model frame: the
         // current case's index (-1 with no model frame) and making case
         // `index` current (its case selector's change). Bound by the window

@@ -105,7 +105,7 @@ TEST_F(DrawingWindowsTest, PerforatedPageDrawsBothSketches) {
 // "Показать РСУ" on the second row of a 6 m element: the window shows the
 // row on a piece of the shown series with the element's length; choosing
 // another row while it is open redraws it. The stress hook turns it to
-// the diagram.
+// the diagram of the section height it gives.
 TEST_F(DrawingWindowsTest, DesignForceWindowThroughTheHooks) {
     TypeMember("6", {{"10", "20", "5", "0", "0", "0"}, {"-30", "0", "0", "0", "0", "4"}});
     w.StringGrid_RSUSelectCell(1, 2);
@@ -125,9 +125,12 @@ TEST_F(DrawingWindowsTest, DesignForceWindowThroughTheHooks) {
     w.StringGrid_RSUSelectCell(1, 1);
     EXPECT_EQ(form.RsuLoad[0], 10);
 
-    w.Hooks.ShowStressDiagram(-100, 100);
+    // The piece drawn is 10Б1, h = 100 mm; the diagram takes the height given.
+    EXPECT_EQ(form.SectHeight, 100);
+    w.Hooks.ShowStressDiagram(-100, 100, 1040);
     EXPECT_TRUE(w.Hooks.RsuWindowShowsStresses());
     EXPECT_EQ(form.SigmaBottom, 100);
+    EXPECT_EQ(form.SectHeight, 1040);
     form.Close();
 }
 

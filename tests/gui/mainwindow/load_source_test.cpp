@@ -714,7 +714,8 @@ TEST_F(LoadSourceTest, StabilityListsAndLoadPlace) {
 // mm2, I = 10·1000³/12 + 2·(300·20³/12 + 6000·510²) = 3.954933e9 mm4,
 // h = 1040, y0 = 520. N 100 kN, My 200 kN*m: N/A = 4.5455, My·y0/I =
 // 200e6·520/3.954933e9 = 26.296: σ1 = -21.75, σ2 = 30.84 MPa. My 0: both
-// 4.545; no row chosen: both 0.
+// 4.545; no row chosen: both 0. The diagram spans h = 1000 + 2·20 = 1040
+// mm. A row refused by its commit (text in My) has no diagram.
 TEST_F(LoadSourceTest, StressDiagramOfTheChosenRow) {
     w.RadioButton_Weld->SetChecked(true);
     w.WeldedSection.tw = 10;
@@ -722,8 +723,13 @@ TEST_F(LoadSourceTest, StressDiagramOfTheChosenRow) {
     w.WeldedSection.b1 = w.WeldedSection.b2 = 300;
     w.WeldedSection.t1 = w.WeldedSection.t2 = 20;
     TypeMember("6", {{"100", "200", "0", "0", "0", "0"}, {"100", "0", "0", "0", "0", "0"}});
-    std::vector<std::pair<double, double>> shown;
-    w.Hooks.ShowStressDiagram = [&shown](double top, double bottom) { shown.emplace_back(top, bottom); };
+    struct Shown {
+        double top, bottom, height;
+    };
+    std::vector<Shown> shown;
+    w.Hooks.ShowStressDiagram = [&shown](double top, double bottom, double height) {
+        shown.push_back({top, bottom, height});
+    };
     struct Case {
         int row;
         double top, bottom;
@@ -734,9 +740,20 @@ TEST_F(LoadSourceTest, StressDiagramOfTheChosenRow) {
         w.StringGrid_RSUMySelect(c.row);
         w.BitBtn_Epur->Click();
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_NEAR(shown[0].first, c.top, 0.005);
-        EXPECT_NEAR(shown[0].second, c.bottom, 0.005);
+        EXPECT_NEAR(shown[0].top, c.top, 0.005);
+        EXPECT_NEAR(shown[0].bottom, c.bottom, 0.005);
+        EXPECT_DOUBLE_EQ(shown[0].height, 1040);
     }
+
+    shown.clear();
+    run_test::TypeIntoCell(*w.StringGrid_RSU, 2, 1, "2OO");
+    w.StringGrid_RSU->CommitEditor();
+    boxes.Expect("Строка (2OO) не может быть преобразована в число",
+                 "Недопустимое числовое значение в поле \"Элемент №1, РСУ №1: My, кН*м\"", kErrorBox);
+    w.BitBtn_Epur->Click();
+    boxes.VerifyAllShown();
+    EXPECT_TRUE(shown.empty()) << "the stored row is not drawn";
+    EXPECT_EQ(w.State.RsuApplied, 0);
 }
 
 // A section without area or second moment has no stresses (no NaN).
