@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mainwindow/input_text.h"
+#include "mainwindow/select_mod_param_form.h"
 #include "mainwindow/select_profil_sect_form.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/text.h"
@@ -136,7 +137,11 @@ void TSelectProfilSectForm::BindModelFrameHandlers() {
     };
 
     // A new project resets both models and points the references at them.
+    // The frames' reset makes the list picker when it is missing (a window
+    // made without the start-up's windows has none); the frames' library
+    // does not reach the main window's picker, so the window makes it here.
     Hooks.ResetLoadModels = [this] {
+        SelectMod_ParamFormOrNew(this);
         BalkaLoadFrame1->InitBalka();
         RackLoadFrame1->InitRack();
         GetDataBeam(BeamHeader, BeamArrays);

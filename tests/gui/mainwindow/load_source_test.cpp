@@ -10,6 +10,7 @@
 #include "checks/check_records.h"
 #include "drawings/draw_rsu_frame.h"
 #include "loads/model/load_model.h"
+#include "mainwindow/select_mod_param_form.h"
 #include "mainwindow/stress_diagram.h"
 #include "platform/qt/check_list_box.h"
 #include "project/model_records.h"
@@ -614,6 +615,23 @@ TEST_F(LoadSourceTest, NewResetsBothModels) {
     w.RackLoadFrame1->Model.Cases[0].GammaF = 1.4;
     EXPECT_EQ(w.BeamArrays.GammaF.Get(0), 1.3);
     EXPECT_EQ(w.RackArrays.GammaF.Get(0), 1.4);
+}
+
+// The frames' reset makes the list picker when it is missing: a window made
+// without the start-up's windows has one, its own, after its first showing;
+// a picker destroyed is made again by New (and by Open, which resets the
+// frames the same way); one that exists is kept.
+TEST_F(LoadSourceTest, FramesMakeTheListPickerWhenMissing) {
+    ASSERT_NE(SelectMod_ParamForm, nullptr) << "made by the first showing";
+    EXPECT_EQ(SelectMod_ParamForm->parentWidget(), &w);
+    delete SelectMod_ParamForm;
+    ASSERT_EQ(SelectMod_ParamForm, nullptr);
+    w.NNewClick();  // no elements: no question
+    ASSERT_NE(SelectMod_ParamForm, nullptr);
+    EXPECT_FALSE(SelectMod_ParamForm->Visible()) << "made, not shown";
+    const TSelectMod_ParamForm* made = SelectMod_ParamForm;
+    w.NNewClick();
+    EXPECT_EQ(SelectMod_ParamForm, made) << "made once";
 }
 
 // --- The redraw and the frames ------------------------------------------------------------
