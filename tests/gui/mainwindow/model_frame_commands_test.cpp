@@ -1,0 +1,244 @@
+// The load frames' dialog commands in the main window, with the three load
+// dialogs scripted: the forwarders that no control of the frame is bound to
+// run their dialog and redraw the scheme, and the rack source built through
+// the rack frame's own controls up to its design forces in the project.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "loads/comb_load_form.h"
+#include "loads/tabl_zagr_form.h"
+#include "loads/zagr_plus_form.h"
+#include "tests/gui/loads/dialog_support.h"
+#include "tests/gui/mainwindow/run_window_fixture.h"
+#include "tests/gui/mainwindow/scheme_redraws.h"
+
+namespace {
+
+constexpr int kQuestionBox = platform::kMbYesNo | platform::kMbIconQuestion;
+
+class ModelFrameCommandsTest : public run_test::RunWindowTest {
+  protected:
+    ModelFrameCommandsTest() {
+        TablZagrForm = &table;
+        ZagrPlusForm = &plus;
+        CombLoadForm = &combinations;
+    }
+    ~ModelFrameCommandsTest() override {
+        TablZagrForm = nullptr;
+        ZagrPlusForm = nullptr;
+        CombLoadForm = nullptr;
+    }
+
+    // The load case dialog answered with a kind (0 C, 1 L, 2 S), γf and
+    // reduction, once it is shown.
+    void AnswerCaseDialog(int kind, const QString& gammaF, const QString& reduction) {
+        loads_test::WhenShown([this, kind, gammaF, reduction] {
+            plus.ComboBox_type_zagr->SetItemIndex(kind);
+            plus.ComboBox_type_zagrChange();
+            plus.Edit_gamma_f->SetText(gammaF);
+            plus.Edit_koef_low->SetText(reduction);
+            plus.BitBtnDone->Click();
+        });
+    }
+    // The combination dialog accepted with these rows of ψ, once it is shown.
+    void AnswerCombinationDialog(const std::vector<QStringList>& rows) {
+        loads_test::WhenShown([this, rows] {
+            gui::StringGrid& g = *combinations.StringGrid_Combin;
+            g.SetRowCount(static_cast<int>(rows.size()) + 1);
+            for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+                for (int c = 0; c < rows[r].size(); ++c) g.SetCell(c + 1, r + 1, rows[r][c]);
+            combinations.BitBtn_Apply->Click();
+        });
+    }
+
+    TTablZagrForm table;
+    TZagrPlusForm plus;
+    TCombLoadForm combinations;
+};
+
+// "Добавить загружение", "Сочетания" and the load table of the beam frame and
+// "Добавить загружение" of the rack frame, called on the main window: each
+// runs its dialog, the frame takes its answer, and the scheme is redrawn once;
+// a refused addition (the combinations kept) shows no dialog and redraws too.
+TEST_F(ModelFrameCommandsTest, DialogForwardersRunTheirDialogAndRedraw) {
+    w.RadioGroup_Loads_Set(1);
+    TBalkaLoadFrame& beam = *w.BalkaLoadFrame1;
+    beam.Edit_Length->SetText("6");
+    beam.SpeedButton_Apply->Click();
+    ASSERT_EQ(beam.Model.L, 6);
+    scheme_test_support::SchemeRedraws redraws(w);
+
+    AnswerCaseDialog(2, "1.4", "0.5");
+    w.BalkaLoadFrame1SpeedButton_AddClick();
+    EXPECT_EQ(redraws.Count(), 1);
+    ASSERT_EQ(beam.Model.CurrentCase, 1);
+    EXPECT_EQ(beam.Model.Cases[1].Kind, 2);
+    EXPECT_DOUBLE_EQ(beam.Model.Cases[1].GammaF, 1.4);
+    EXPECT_DOUBLE_EQ(beam.Model.Cases[1].Reduction, 0.5);
+    EXPECT_EQ(beam.Edit_num_zagr->Text(), "2");
+
+    // Case 2's γf changed in the load table.
+    loads_test::WhenShown([this] {
+        table.Edit_gamma_f->SetText("1.3");
+        table.BitBtn_Apply->Click();
+    });
+    w.BalkaLoadFrame1SpeedButtonTablClick();
+    EXPECT_EQ(redraws.Count(), 2);
+    EXPECT_TRUE(table.Accepted);
+    EXPECT_DOUBLE_EQ(beam.Model.Cases[1].GammaF, 1.3);
+
+    AnswerCombinationDialog({{"1", "0.9"}});
+    w.BalkaLoadFrame1SpeedButton_CallCombinClick();
+    EXPECT_EQ(redraws.Count(), 3);
+    const loads::CombinationTable& t = beam.Model.Combinations;
+    EXPECT_EQ(beam.Model.CaseCount, 2) << "the case shown is stored first";
+    EXPECT_EQ(t.Set, 1);
+    EXPECT_EQ(t.Count, 1);
+    EXPECT_EQ(t.Psi, std::vector<double>({1, 0.9}));
+    EXPECT_TRUE(beam.TabSheet_Combin->TabVisible());
+
+    boxes.Expect("При добавлении загружений существующие сочетания будут удалены. Продолжить выолнение?", "",
+                 kQuestionBox, platform::kIdNo);
+    w.BalkaLoadFrame1SpeedButton_AddClick();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(redraws.Count(), 4);
+    EXPECT_EQ(t.Set, 1);
+    EXPECT_EQ(beam.Model.CaseCount, 2);
+
+    // The rack: its height gives case 1 (the self weight); the dialog's case is case 2.
+    w.RadioGroup_Loads_Set(2);
+    TRackLoadFrame& rack = *w.RackLoadFrame1;
+    rack.Edit_Length->SetText("6");
+    rack.SpeedButton_Apply->Click();
+    redraws.Reset();
+    AnswerCaseDialog(1, "1.2", "0.35");
+    w.RackLoadFrame1SpeedButton_AddClick();
+    EXPECT_EQ(redraws.Count(), 1);
+    ASSERT_EQ(rack.Model.CurrentCase, 1);
+    EXPECT_EQ(rack.Model.Cases[1].Kind, 1);
+    EXPECT_DOUBLE_EQ(rack.Model.Cases[1].GammaF, 1.2);
+    EXPECT_DOUBLE_EQ(rack.Model.Cases[1].Reduction, 0.35);
+    EXPECT_EQ(rack.ComboBox_type_zagr->ItemIndex(), 1);
+    // The beam's model is left alone.
+    EXPECT_EQ(beam.Model.CaseCount, 2);
+}
+
+// The rack source through the rack frame's own controls: height 8 m, the
+// Pin-Pin scheme (TX, TZ at 0, TZ at 8 m), regions 4 + 4 m (μ_XZ 1 and 2,
+// μ_XY 0.7 and 1; TZ added at 4 m), case 1 the self weight of 20K2 (A =
+// 63.53 cm²: 49.87 kg/m, 0.489 kN/m, γf 1.05), case 2 (L, γf 1.2) with q =
+// 12.5 kN/m across the rack over the whole height and N = -100 kN at the
+// top, one combination ψ = (1, 0.8), then "Выполнить расчет и создать РСУ".
+//
+// Design loads: q = 1.2 · 0.8 · 12.5 = 12 kN/m, P = 0.96 · 100 = 96 kN,
+// n = 1.05 · 0.489 = 0.51345 kN/m; N(x) = -(96 + 0.51345 (8 - x)) kN.
+// Two equal spans L = 4 m under q: R = 3qL/8 = 18 kN at the ends, 10qL/8 =
+// 60 kN at 4 m; Q = 18 - 12x in span 1 (-30 kN at 4 m, +30 just above),
+// Q = 78 - 12x in span 2; M(4) = -qL²/8 = -24 kN·m; M max = 9qL²/128 =
+// 13.5 kN·m at 1.5 m and 6.5 m. Result points every 8 mm and at each support
+// and 0.8 mm above it; forces rounded to tens of N (N·m). A criterion keeps
+// its rounded value and a later point replaces it only when strictly beyond:
+// the moment's row is the first point where M rounds to 13.5, M ≥ 13.495 for
+// |x - 1.5| ≤ 0.0289 m, so 1.472 m (184 · 8 mm): M = 13.5 - 6 · 0.028² =
+// 13.4953; the points nearer the peak (13.4999 at most) are not beyond it.
+//   Region 1: Nmin at 0: N = -100.1076 → -100.11, My 0, Qz 18. |Q|max at
+//     4 m: N = -98.0538 → -98.05, My -24, Qz 30. Mmax at 1.472 m: N =
+//     -(96 + 0.51345 · 6.528) = -99.3518 → -99.35, Qz = 12 · 0.028 = 0.336 →
+//     0.34. Mmin -24 at 4 m repeats row 2's moment: no row.
+//   Region 2: Nmin at 4.0008 m: N = -(96 + 0.51345 · 3.9992) = -98.0534 →
+//     -98.05, Qz = 30 - 12 · 0.0008 = 29.99, My = -24 + 30 · 0.0008 =
+//     -23.976 → -23.98; |Q|max is the same row (no row); Mmax by symmetry at
+//     6.472 m (1.528 m below the top): N = -(96 + 0.51345 · 1.528) = -96.7846
+//     → -96.78, Qz = 78 - 12 · 6.472 = 0.336 → 0.34.
+// Elements: L 4 / 4 m, lef_XZ 4 / 8 m, lef_XY = l_c 2.8 / 4 m; longest span 4 m.
+TEST_F(ModelFrameCommandsTest, RackSourceThroughTheFramesControls) {
+    ChooseSeries(2);
+    ChooseSection("20K2");
+    w.RadioGroup_Loads_Set(2);
+    TRackLoadFrame& rack = *w.RackLoadFrame1;
+    ASSERT_FALSE(w.TabSheet_Part->TabVisible());
+
+    rack.Edit_Length->SetText("8");
+    rack.SpeedButton_Apply->Click();
+    ASSERT_EQ(rack.Model.CaseCount, 1);
+    ASSERT_EQ(rack.Model.Working.NLoads.size(), 1u);
+    ASSERT_DOUBLE_EQ(rack.Model.Working.NLoads[0].Value1, -0.489) << "the self weight of 20K2";
+
+    AnswerCaseDialog(1, "1.2", "1");
+    rack.SpeedButton_Add->Click();
+    ASSERT_EQ(rack.Model.CurrentCase, 1);
+    rack.PageControl_Load->SetActivePage(rack.TabSheet_q);
+    rack.PageControl_LoadChange();
+    rack.Edit_x0->SetText("0");
+    rack.Edit_Len->SetText("8");
+    rack.Edit_p1->SetText("12.5");
+    rack.Edit_p1Change();
+    rack.BitBtn_Add->Click();
+    rack.PageControl_Load->SetActivePage(rack.TabSheet_Point);
+    rack.PageControl_LoadChange();
+    rack.Edit_X0Load->SetText("8");
+    rack.Edit_Fz->SetText("0");
+    rack.Edit_Fx->SetText("-100");
+    rack.Edit_My->SetText("0");
+    rack.Edit_excentr_Load->SetText("0");
+    rack.BitBtn_Add->Click();
+    ASSERT_EQ(rack.Model.Working.QLoads.size(), 1u);
+    ASSERT_EQ(rack.Model.Working.PointLoads.size(), 1u);
+
+    rack.SpeedButtonPin_Pin->Click();
+    rack.PageControl_BoundCond->SetActivePage(rack.TabSheet_Constr);
+    rack.PageControl_BoundCondChange();
+    rack.BitBtn_AddElem->Click();
+    const std::vector<QStringList> regions{{"4", "1", "0.7"}, {"8", "2", "1"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) rack.StringGrid_koeff->SetCell(c + 1, r + 1, regions[r][c]);
+    rack.SpeedButtonApp_Constr->Click();
+    ASSERT_EQ(rack.Model.RegionsApplied, 1);
+    ASSERT_EQ(rack.Model.Supports.size(), 3u);
+
+    AnswerCombinationDialog({{"1", "0.8"}});
+    rack.SpeedButton_CallCombin->Click();
+    ASSERT_EQ(rack.Model.Combinations.Set, 1);
+
+    rack.BitBtn_CreateRSU->Click();
+    boxes.VerifyAllShown();
+
+    ASSERT_EQ(d().ElementCount, 2);
+    EXPECT_TRUE(w.TabSheet_Part->TabVisible());
+    using F = project::SelectProfData::Forces;
+    const auto expectRow = [this](int e, int s, const F& want, double x) {
+        SCOPED_TRACE(testing::Message() << "element " << e + 1 << " row " << s + 1);
+        const F& got = d().Rsu[static_cast<std::size_t>(e)][static_cast<std::size_t>(s)];
+        EXPECT_NEAR(got[project::kRsuN], want[project::kRsuN], 1e-9);
+        EXPECT_NEAR(got[project::kRsuMy], want[project::kRsuMy], 1e-9);
+        EXPECT_NEAR(got[project::kRsuQz], want[project::kRsuQz], 1e-9);
+        EXPECT_EQ(got[project::kRsuMz], 0);
+        EXPECT_EQ(got[project::kRsuQy], 0);
+        EXPECT_NEAR(d().ModelRsuX[static_cast<std::size_t>(e)][static_cast<std::size_t>(s)], x, 1e-6);
+    };
+    ASSERT_EQ(d().RsuCount[0], 3);
+    expectRow(0, 0, {-100.11, 0, 18, 0, 0}, 0);
+    expectRow(0, 1, {-98.05, -24, 30, 0, 0}, 4);
+    expectRow(0, 2, {-99.35, 13.5, 0.34, 0, 0}, 1.472);
+    ASSERT_EQ(d().RsuCount[1], 2);
+    expectRow(1, 0, {-98.05, -23.98, 29.99, 0, 0}, 4.0008);
+    expectRow(1, 1, {-96.78, 13.5, 0.34, 0, 0}, 6.472);
+
+    const std::vector<double> L{4000, 4000}, lefXZ{4000, 8000}, lefXY{2800, 4000};
+    for (std::size_t e = 0; e < 2; ++e) {
+        SCOPED_TRACE(e);
+        EXPECT_DOUBLE_EQ(d().L[e], L[e]);
+        EXPECT_DOUBLE_EQ(d().lef_XZ[e], lefXZ[e]);
+        EXPECT_DOUBLE_EQ(d().lef_XY[e], lefXY[e]);
+        EXPECT_DOUBLE_EQ(d().l_c[e], lefXY[e]);
+    }
+    EXPECT_EQ(d().ModelMaxSpan, 4000);
+    // Element 1 is shown with its three rows.
+    EXPECT_EQ(w.StringGrid_Length->RowCount(), 3);
+    EXPECT_EQ(w.StringGrid_RSU->RowCount(), 4);
+    EXPECT_EQ(w.StringGrid_RSU->Cell(1, 1), "-100.11");
+    EXPECT_EQ(w.StringGrid_RSU->Cell(7, 2), "4");
+}
+
+}  // namespace
