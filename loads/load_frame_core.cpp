@@ -1043,6 +1043,9 @@ void LoadFrameCore::ShowNewCase() {
         e->SetText("0");
     for (gui::StringGrid* g : {StringGrid_Loads, StringGrid_q, StringGrid_N}) EmptyTable(*g);
     PageControl1->SetActivePage(TabSheetModel);
+    // A new case starts as an ordinary one on its point loads; the page
+    // control activates no page whose tab a self-weight case has hidden.
+    for (gui::TabSheet* page : {TabSheet_Point, TabSheet_q, TabSheet_N}) page->SetTabVisible(true);
     PageControl_Load->SetActivePage(TabSheet_Point);
     PageControl_BoundCondChange();
     CheckBox_LinearClick();

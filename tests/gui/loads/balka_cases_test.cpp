@@ -126,6 +126,43 @@ TEST_F(BalkaFrameTest, AddingACaseDropsTheCombinationsOnlyWhenAsked) {
     EXPECT_EQ(frame.Model.CurrentCase, 2);
 }
 
+// The usual second case: added while the self-weight case (its q page alone)
+// is current, it opens on the point loads with all three entry tabs, so the
+// point typed next and "Добавить" go to the new case as a point load. A new
+// project from the self-weight case opens there too.
+TEST_F(BalkaFrameTest, ANewCaseOpensOnThePointLoads) {
+    ApplyLength("6");
+    ASSERT_EQ(frame.PageControl_Load->ActivePage(), frame.TabSheet_q);
+    ASSERT_FALSE(frame.TabSheet_Point->TabVisible());
+    AddCase(1);
+    ASSERT_EQ(frame.Model.CurrentCase, 1);
+    EXPECT_EQ(frame.PageControl_Load->ActivePage(), frame.TabSheet_Point);
+    for (gui::TabSheet* page : {frame.TabSheet_Point, frame.TabSheet_q, frame.TabSheet_N})
+        EXPECT_TRUE(page->TabVisible()) << page->Caption().toStdString();
+    EXPECT_EQ(frame.type_region, LoadFrameCore::kPointLoads);
+    EXPECT_EQ(frame.PageControl_TabLoads->ActivePage(), frame.TabSheet_TabPoint);
+    EXPECT_TRUE(frame.TabSheet_TabPoint->TabVisible());
+    EXPECT_FALSE(frame.TabSheet_TabQ->TabVisible());
+
+    // The user types the point shown and adds it, choosing no page.
+    frame.Edit_X0Load->SetText("2");
+    frame.Edit_Fz->SetText("10");
+    frame.BitBtn_AddClick();
+    frame.Put_beam_data();
+    const loads::CaseLoads stored = Stored(1);
+    ASSERT_EQ(stored.PointLoads.size(), 1u);
+    EXPECT_EQ(stored.PointLoads[0].X, 2);
+    EXPECT_EQ(stored.PointLoads[0].Q, 10);
+    EXPECT_TRUE(stored.QLoads.empty());
+    EXPECT_EQ(Stored(0).QLoads.size(), 1u) << "the self-weight case keeps its load alone";
+
+    ChooseCase(0);
+    ASSERT_FALSE(frame.TabSheet_Point->TabVisible());
+    frame.InitBalka();
+    EXPECT_EQ(frame.PageControl_Load->ActivePage(), frame.TabSheet_Point);
+    EXPECT_TRUE(frame.TabSheet_Point->TabVisible());
+}
+
 // Cases: 1 self-weight, 2 long-term with Q = 10 kN at 1 m, 3 short-term with
 // 20 kN at 2 m, 4 permanent (γf 1.3) with 30 kN at 3 m.
 class BalkaCasesTest : public BalkaFrameTest {

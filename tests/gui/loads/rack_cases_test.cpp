@@ -52,6 +52,47 @@ TEST_F(RackFrameTest, AHeightMakesCaseOneTheSelfWeightCase) {
     EXPECT_EQ(LoadFrameCore::GlyphOf(frame.SpeedButtonApp_Constr), LoadFrameCore::kGlyphToDo);
 }
 
+// The usual second case: added while the self-weight case (its n page alone)
+// is current, it opens on the point loads with all three entry tabs, so the
+// point typed next and "Добавить" go to the new case as a point load with its
+// e. A new project from the self-weight case opens there too.
+TEST_F(RackFrameTest, ANewCaseOpensOnThePointLoads) {
+    ApplyHeight("6");
+    ASSERT_EQ(frame.PageControl_Load->ActivePage(), frame.TabSheet_N);
+    ASSERT_FALSE(frame.TabSheet_Point->TabVisible());
+    AddCase(1);
+    ASSERT_EQ(frame.Model.CurrentCase, 1);
+    EXPECT_EQ(frame.PageControl_Load->ActivePage(), frame.TabSheet_Point);
+    for (gui::TabSheet* page : {frame.TabSheet_Point, frame.TabSheet_q, frame.TabSheet_N})
+        EXPECT_TRUE(page->TabVisible()) << page->Caption().toStdString();
+    EXPECT_EQ(frame.type_region, LoadFrameCore::kPointLoads);
+    EXPECT_EQ(frame.PageControl_TabLoads->ActivePage(), frame.TabSheet_TabPoint);
+    EXPECT_TRUE(frame.TabSheet_TabPoint->TabVisible());
+    EXPECT_FALSE(frame.TabSheet_TabN->TabVisible());
+
+    // The user types the point shown and adds it, choosing no page.
+    frame.Edit_X0Load->SetText("4");
+    frame.Edit_Fz->SetText("5");
+    frame.Edit_Fx->SetText("-20");
+    frame.Edit_excentr_Load->SetText("30");
+    frame.BitBtn_AddClick();
+    frame.Put_beam_data();
+    const loads::CaseLoads stored = Stored(1);
+    ASSERT_EQ(stored.PointLoads.size(), 1u);
+    EXPECT_EQ(stored.PointLoads[0].X, 4);
+    EXPECT_EQ(stored.PointLoads[0].Q, 5);
+    EXPECT_EQ(stored.PointLoads[0].N, -20);
+    EXPECT_EQ(stored.PointEccentricities, std::vector<double>({30}));
+    EXPECT_TRUE(stored.NLoads.empty());
+    EXPECT_EQ(Stored(0).NLoads.size(), 1u) << "the self-weight case keeps its load alone";
+
+    ChooseCase(0);
+    ASSERT_FALSE(frame.TabSheet_Point->TabVisible());
+    frame.InitRack();
+    EXPECT_EQ(frame.PageControl_Load->ActivePage(), frame.TabSheet_Point);
+    EXPECT_TRUE(frame.TabSheet_Point->TabVisible());
+}
+
 // "0.05" and "150" are out of range: the previous height stays (0 in a new model) with its
 // cases. The height the model has asks and then changes nothing. A new height drops every
 // case, support and combination.
