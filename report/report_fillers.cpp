@@ -263,8 +263,13 @@ void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
             if (n == 11) WriteStiffenerCheck(doc, s, factor);
         },
         [&](int n, double factor) {
-            // The need of stiffeners, concluded after the coefficient.
-            if (n == 11 && Computed(factor) && factor != kPlasticStiffenerMark && !StiffenerStepGiven(s))
+            // The need of stiffeners, concluded after the coefficient: a
+            // factor the run never computed says so rather than leaving the
+            // conclusion empty.
+            if (n != 11 || factor == kPlasticStiffenerMark || StiffenerStepGiven(s)) return;
+            if (!Computed(factor))
+                doc.ReplaceText("Проверка не выполнялась", "%Concl_11");
+            else
                 doc.ReplaceText(factor > 1 ? "Ребра необходимы" : "Ребра не требуются", "%Concl_11");
         });
     WriteValues(doc, s, ValueTable::kBending);

@@ -475,7 +475,8 @@ TEST_F(FillerTest, CompressedBentStiffenerStep) {
 // coefficient its sub-document or sentence; after it the conclusion on
 // stiffeners when the step is not given. The factor 2.0 marks plastic
 // deformations. A negative factor with the step given writes its sentence
-// where the bending section holds it.
+// where the bending section holds it; without the step the conclusion says
+// the check was not made.
 TEST_F(FillerTest, BendingStiffenerCheck) {
     const Lines names = {"%CALC_CHECK_11", "%Coeff_11", "%Concl_11", "%LAMBDA_B", "%STEP_EDGE", "%DEL_A"};
     const struct {
@@ -499,7 +500,11 @@ TEST_F(FillerTest, BendingStiffenerCheck) {
          1,
          {"%CALC_CHECK_11 := Ребра необходимы, т.к. учитываются пластические деформации",
           "%Coeff_11 := 2,00"}},
-        {-1, false, 0, {"%CALC_CHECK_11 <- Report_Ibeam_bending%Calc_edge_11.docx", "%Coeff_11 := -"}},
+        {-1,
+         false,
+         0,
+         {"%CALC_CHECK_11 <- Report_Ibeam_bending%Calc_edge_11.docx", "%Coeff_11 := -",
+          "%Concl_11 := Проверка не выполнялась"}},
         {-1,
          true,
          0,

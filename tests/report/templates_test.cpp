@@ -158,9 +158,8 @@ Names LeftForTheCleanUp(const report::ReportSnapshot& s) {
 
 // Every name a document holds is written by a step that runs after the
 // document is inserted: over every family, composed kind and branch of the
-// check sections, the clean-up only blanks what no step writes by design —
-// here the conclusion on stiffeners of a bending check that was not
-// computed.
+// check sections, the clean-up blanks nothing (the conclusion on stiffeners
+// of a bending check that was not computed included).
 TEST(ReportTemplates, EveryNameIsWrittenAfterItsDocumentIsInserted) {
     const struct {
         const char* name;
@@ -183,8 +182,7 @@ TEST(ReportTemplates, EveryNameIsWrittenAfterItsDocumentIsInserted) {
                          (b.stepGiven ? ", step given" : "") + (b.formula105 ? ", (105)" : ", (106)"));
             const Names left = LeftForTheCleanUp(
                 EveryPage(f.kind, f.series, f.composed, b.computed, b.stepGiven, b.formula105));
-            const bool iBending = f.kind != 1;
-            EXPECT_EQ(left, !b.computed && !b.stepGiven && iBending ? Names{"%Concl_11"} : Names{});
+            EXPECT_EQ(left, Names{});
         }
 }
 

@@ -155,6 +155,26 @@ TEST_F(WholeReportTest, AWeldedBeamWithEveryPage) {
                      "[picture]", "Коэффициент надежности по нагрузке 1.4", "Понижающий коэффициент 0.9"}));
 }
 
+// The welded beam whose stiffener check (the bending list's eleventh
+// performed check, position 13) was not computed, the step not given: the
+// need of stiffeners is shown with the coefficient "-" and a conclusion that
+// says the check was not made, never an empty "Вывод: .".
+TEST_F(WholeReportTest, AStiffenerCheckNotComputedConcludesSo) {
+    report::ReportSnapshot s = report_test::WeldedBeamEveryPage();
+    s.utilisation.factor[3][12] = -1;
+    ASSERT_FALSE(s.record.input.stiffener_step_given);
+    const std::string path = folder.File("beam.docx");
+    ASSERT_EQ(report::OutReport(s, pictures, report_test::TemplateFolder(), path), 0);
+    const Lines outline = docx_test::Outline(Read(path));
+    EXPECT_FALSE(HasPercent(outline));
+    Lines conclusions;
+    for (const std::string& l : outline)
+        if (l.find("Вывод:") != std::string::npos) conclusions.push_back(l);
+    ASSERT_EQ(conclusions.size(), 1u);
+    EXPECT_NE(conclusions[0].find("= -. Вывод: Проверка не выполнялась."), std::string::npos)
+        << conclusions[0];
+}
+
 // ---------------------------------------------------------------------------
 // Reports of check runs of the engine, against hand values.
 
