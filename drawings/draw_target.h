@@ -40,12 +40,12 @@ class ReportPictureScope {
     // Starts the next picture on a new canvas (the previous one is dropped).
     void NewPicture();
     // Ends the picture drawn since the last start and gives it as PNG,
-    // rendered at `scale` times its size and smoothed. Empty when no picture
-    // is open.
+    // rendered sharp (no antialiasing) at `scale` times its size. Empty when
+    // no picture is open.
     QByteArray PicturePng(int scale = 3);
 };
 
-// A recorded picture of W x H rendered to PNG at `scale`, on white.
+// A recorded picture of W x H rendered sharp to PNG at `scale`, on white.
 QByteArray RenderPicturePng(const QPicture& picture, int width, int height, int scale);
 
 }  // namespace drawings
