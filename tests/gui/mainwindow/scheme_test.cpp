@@ -259,6 +259,40 @@ TEST_F(SchemeTest, FailedLookUpEmptiesARefusedInputKeeps) {
     }
 }
 
+// A perforated 10Б1 (h 100, hw 88.6, tf 5.7, tw 4.1; catalogue A 1032 mm²,
+// Ix 1 710 100 mm⁴, half-section S 19 700 mm³) with k 1.5 at 60° redraws
+// with no box, though hw·k = 132.9 exceeds the parent's web: the models take
+// the section the check forms, cut a = RoundTo(1.5·100/3) - 1 = 49 deep and
+// re-welded that much higher. By hand, the strip tw·a leaves the middle and
+// each tee (A/2 - tw·a/2 = 415.55, static moment S - tw·a²/8 = 18 469.49
+// about the parent's axis) moves a/2 out:
+//   A = 1032 - 49·4.1 = 831.1;  H = 100 + 49 = 149, centroid at 74.5;
+//   Ix = 1 710 100 - 4.1·49³/12 + 2·49·18 469.49 + 415.55·49²/2
+//      = 3 978 780.8.
+// The picture keeps the expanded web: 132.9 + 2·5.7 = 144.3 high.
+TEST_F(SchemeTest, PerforatedBeamHandsTheCutSectionToTheModels) {
+    project::SelectProfData& d = *w.ProfData;
+    d.SectionKind = 3;
+    d.SeriesItem = 0;
+    d.DvutavrBase = 11;
+    w.ComboBox_attit->SetText("1.5");
+    w.Edit_alfa->SetText("60");
+    rec.Clear();
+    w.Draw_prof_ax(0);
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(scheme_test_support::WholeClears(rec, image()), 1);
+    EXPECT_GT(CountOf(drawings::clMedGray), 500);
+    EXPECT_NEAR(frame().SectHeight, 144.3, 1e-9);
+    std::vector<const loads::LoadModel*> models{&w.BalkaLoadFrame1->Model};
+    if (auto* rack = dynamic_cast<LoadFrameCore*>(w.RackLoadFrame1)) models.push_back(&rack->Model);
+    for (const loads::LoadModel* m : models) {
+        EXPECT_NEAR(m->Section.A, 831.1, 1e-9);
+        EXPECT_NEAR(m->Section.H, 149, 1e-9);
+        EXPECT_NEAR(m->Section.Y0, 74.5, 1e-9);
+        EXPECT_NEAR(m->Section.I, 3978780.8, 0.1);
+    }
+}
+
 // The frame's controls redraw the scheme: a click on "Систему координат"
 // takes the tripod away; an option box first makes the other one give way;
 // the hook of the check list's entries reaches the frame.
