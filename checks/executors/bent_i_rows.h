@@ -29,13 +29,13 @@ struct BentIRowKind {
     bool webLimitBothSides = false;
     // The flanges as struts between their restraints, φf (kind 4).
     bool flangeStruts = false;
-    // The limiting slenderness A - B α held at 1.0 at least (kind 2, as for
-    // central compression): a limit of 0 or below would give an infinite or
-    // a negative factor that passes.
+    // The limiting slenderness A - B α held at 1.0 at least (both kinds, as
+    // for central compression): a limit of 0 or below would give an infinite
+    // or a negative factor that passes.
     bool holdSlendernessLimit = false;
 };
 inline constexpr BentIRowKind kCompressedBentRow{true, true, false, true};
-inline constexpr BentIRowKind kTensionBentRow{false, false, true, false};
+inline constexpr BentIRowKind kTensionBentRow{false, false, true, true};
 
 // The quantities of one design row, in the order they are computed.
 struct BentIRow {

@@ -422,6 +422,20 @@ TEST(CompressedBentI, LimitingSlendernessNeverBelowOne) {
     EXPECT_NEAR(run.results[17], 102.921, 1e-3);
 }
 
+// The same in tension (kind 4): α = |N|/(φ A Ry) is formed as in kind 2 and
+// the limit 180 - 60 α of a member pulled far beyond that capacity would fall
+// below 0; checks 8 and 9 are then λy/1 and λx/1.
+TEST(TensionBentI, LimitingSlendernessNeverBelowOne) {
+    testing_support::ScriptedMessageBoxes boxes;
+    BentRun run(Column());
+    run.Element(0, 6000);
+    run.AddRow(0, {6000, 0, 200, 0, 0, 0});
+    ASSERT_EQ(run.RunTensionBent(), 0);
+    EXPECT_GT(run.results[0], 1);
+    EXPECT_NEAR(run.results[8], 102.921, 1e-3);
+    EXPECT_NEAR(run.results[9], 33.374, 1e-3);
+}
+
 // Bookkeeping over several rows and elements.
 TEST(CompressedBentI, RowsElementsAndRecords) {
     testing_support::ScriptedMessageBoxes boxes;
