@@ -405,6 +405,8 @@ void TSelectProfilSectForm::Fill_param_comp() {
 bool TSelectProfilSectForm::TakeSchemePlateInputs() {
     project::SelectProfData& d = *ProfData;
     if (d.SectionKind != project::kSectionComposed) return true;
+    // A report draws the plate as stored: its fields are not read.
+    if (FixedSchemeInputs) return true;
     // Each value is stored as soon as it is read, so that a later refusal
     // keeps the earlier ones; a refused one keeps its old value.
     const auto read = [](const QLabel* label, const gui::Edit* edit, double& out) {

@@ -139,8 +139,9 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     WindowHooks Hooks;
 
     // While the report draws its pictures: the perforation values of the run,
-    // taken by the scheme redraw in place of its inputs (so that no input box
-    // can stop a report half-way).
+    // taken by the scheme redraw in place of its inputs, and the plate of a
+    // composed beam kept as stored (so that no input box can stop a report
+    // half-way and no field edited since the run changes the section drawn).
     struct SchemeInputValues {
         double perforK = 0;
         double perforAngle = 0;

@@ -3,7 +3,9 @@
 // properties of the composed section against parallel-axis sums by hand.
 #include <vector>
 
+#include "drawings/draw_rsu_form.h"
 #include "mainwindow/input_text.h"
+#include "mainwindow/window_report_pictures.h"
 #include "platform/qt/text.h"
 #include "sectiondata/standart_profil.h"
 #include "tests/checks/welded_i_section.h"
@@ -299,6 +301,29 @@ TEST_F(ComposedBeamTest, SchemeTakesThePlateValueByValue) {
     EXPECT_EQ(f.PlateWidth, 250);
     EXPECT_EQ(f.kf, 6);
     EXPECT_EQ(redraws.Count(), 1);
+}
+
+// The report's member picture of a composed beam draws the plate as stored:
+// a width typed over since is not read (no box half-way through a report)
+// and the stored plate stays.
+TEST_F(ComposedBeamTest, ReportPictureTakesThePlateAsStored) {
+    ChooseComposed(2);
+    w.Edit_width_comp->SetText("250");
+    w.Draw_prof_ax(w.State.ShownItem);
+    ASSERT_EQ(d().PlateWidth, 250);
+    w.Edit_width_comp->SetText("abc");
+    TDrawRSUForm form;
+    report::ReportSnapshot s;
+    s.data = std::make_shared<project::SelectProfData>(*w.ProfData);
+    s.state = w.State;
+    {
+        const std::unique_ptr<report::ReportPictures> pictures = mainwindow::MakeReportPictures(w, form, s);
+        EXPECT_TRUE(pictures->Member());
+    }
+    boxes.VerifyAllShown();
+    EXPECT_EQ(d().PlateWidth, 250);
+    EXPECT_EQ(w.SectSelectCom_ParamFrame2->PlateWidth, 250);
+    EXPECT_EQ(w.Edit_width_comp->Text(), "abc");
 }
 
 // A composed beam checked and then selected through the window, with its
