@@ -646,6 +646,23 @@ TEST_F(ProjectFileTest, NewAndOpenFollowTheOutcomeOfTheirSave) {
         }
 }
 
+// Open with its dialog cancelled changes nothing; the dialog offers the
+// project files with their suffix.
+TEST_F(ProjectFileTest, CancelledOpenChangesNothing) {
+    ModifiedProjectSavedAs(Path("first.pwkS"));
+    const Snapshot before = Take(w);
+    boxes.Expect(kClose, " ", kAsk, kIdYes);
+    boxes.Expect(kSaveFirst, " ", kAsk, kIdNo);
+    dialogs.ExpectOpen(std::nullopt);
+    w.NOpenClick();
+    boxes.VerifyAllShown();
+    EXPECT_TRUE(Take(w) == before);
+    EXPECT_EQ(w.WindowReady, 1);
+    ASSERT_FALSE(dialogs.Shown().empty());
+    EXPECT_EQ(dialogs.Shown().back().filter, "Данные подбора сечений стального проката  (*.pwkS)");
+    EXPECT_EQ(dialogs.Shown().back().defaultSuffix, "pwkS");
+}
+
 // New on a project without elements asks nothing; "No" to closing keeps
 // everything, also when the command comes from a recent item.
 TEST_F(ProjectFileTest, NoToClosingKeepsTheProject) {
