@@ -486,6 +486,44 @@ TEST(BendingComposed, TeeWithPlateAsItsIsection) {
     EXPECT_NEAR(run.results[0], 1.05e9 / (1.07 * 1.3336e9 / 320 * 240), 5e-6);
 }
 
+// A tee turned over (composed kind 1) has its plate on top, where y0 is
+// measured from: the plate is the flange at the compressed face. Tee
+// 200 x 12 with a stem 600 x 8, plate 320 x 20, C245 (Ry = Ry_w = 240),
+// class 2, M = 580 kN*m:
+//   the tee: A = 7200, y0 = (2400*6 + 4800*312)/7200 = 210 from its flange,
+//     Ix = 200*12³/12 + 2400*204² + 8*600³/12 + 4800*102² = 293846400;
+//   with the plate (6400 mm²): centroid (622*6400 + 210*7200)/13600 = 403.882
+//     from the tee's flange, H = 632, y0 = 228.118 from the plate's face,
+//     Ix = 320*20³/12 + 293846400 + 7200*193.882² + 6400*218.118² = 869192345;
+//   σ1 = -580e6*228.118/Ix = -152.22 (the plate), σ3 = 580e6*403.882/Ix =
+//     269.51 MPa, (106) = 269.51/240 = 1.12294;
+//   λ̄w = 75*sqrt(240/206000) = 2.55996, α (table 19, τ = 0) = 0.23852;
+//   M_pl with the compressed plate, σa = 152.22, A_a = 6400, σb = 240,
+//     A_b = 2400: z = (2400*240 - 6400*152.22)/(2*8*240) + 300 = 196.300,
+//     M_pl = 0.5*240*(600 - 2z)*600*8 + 240*2400*(600 - z) + 152.22*6400*z
+//     + 4z²*8*α*240 = 613.82e6 N*mm, u_pl = 0.94491: the plastic state holds
+//     (the plate's overhang 0.034133*156/20 = 0.266 is below 0.17 + 0.06*2.2);
+//   (105) with the I-section it forms (table Е.1: Af,max/Aw = 6400/4800,
+//     Af,min/Af,max = 0.375 held at 0.5): c_x = 1.28 - 0.1/3 = 1.247, n = 2;
+//     W_min = Ix/403.882 = 2152093 mm³: 580e6/(1.247*2152093*240) = 0.90051.
+// The tee's own flange taken at the top face instead (A_a = 2400, A_b = 6400)
+// gives z = 600, M_pl = 533.06e6 and u_pl = 1.0881: (106), 1.12294.
+TEST(BendingComposed, ATeeTurnedOverHasItsPlateAsTheCompressedFlange) {
+    testing_support::ScriptedMessageBoxes boxes;
+    BendingRun run(WeldedPlates(8, 600, 200, 12, 0, 0, 7), "C245", checks::kTypeTeeComposed);
+    run.input.composed = 1;
+    run.input.composed_kind = 1;
+    run.input.plate_width = 320;
+    run.input.plate_thickness = 20;
+    run.input.element_class = 2;
+    run.Element(0, 6000, 1000);
+    run.AddRow(0, {0, 0, 580, 0, 0, 0});
+    ASSERT_EQ(run.Run(), 0);
+    EXPECT_EQ(run.Slots().FormulaFlag(), 1);
+    EXPECT_NEAR(run.Slots().Get(282), 1.247, 1e-12);
+    EXPECT_NEAR(run.results[0], 0.90051, 5e-6);
+}
+
 // The plate is tested against its own steel: C345K is rolled from 4 to
 // 10 mm, so a 12 mm plate lies outside it while the member's C245 (2 to 20)
 // would hold it.
@@ -543,6 +581,53 @@ TEST(BendingInput, BoxesThatStopTheRun) {
         run.AddRow(0, c.row);
         EXPECT_EQ(run.Run(), c.status);
     }
+}
+
+// A factor that is no number never enters and ends the run as aborted. A
+// project may carry γc = 0 (its reader only asks for a finite number): then
+// check 0 under 100 kN*m divides σ by 240*0 (infinite), and check 1 of a row
+// without Qz divides τ = 0 by 139.2*0 (NaN, which would otherwise pass).
+TEST(BendingInput, AFactorThatIsNoNumberAbortsTheRun) {
+    struct Case {
+        const char* what;
+        int position;
+        DesignRow row;
+    };
+    const Case cases[] = {
+        {"infinite strength factor", 0, {0, 0, 100, 0, 0, 0}},
+        {"shear factor 0/0", 1, {0, 0, 100, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        BendingRun run(Beam());
+        run.input.gamma_c = 0;
+        run.input.perform.fill(0);
+        run.input.perform[c.position] = 1;
+        run.Element(0, 6000);
+        run.AddRow(0, c.row);
+        EXPECT_EQ(run.Run(), checks::kStatusAborted);
+        EXPECT_EQ(run.results[c.position], -1);
+    }
+}
+
+// Slot 241, the stress ratio of the outer faces, is 1.0 when the smaller
+// face stress is 0. Web 600 x 12, flanges 2 x 300 x 20: A = 19200 mm², y0 =
+// 320 mm, Ix = 12*600³/12 + 2*(300*20³/12 + 6000*310²) = 1.3696e9 mm⁴. With
+// N within the zero band (100 kN) the row N = 96 kN, My = 21.4 kN*m is bent:
+// σ1 = 96000/19200 - 21.4e6*320/1.3696e9 = 5 - 5 = 0, σ3 = 10 MPa, and
+// (106) = 10/240 = 0.041667.
+TEST(BendingReport, StressRatioOfAFaceWithoutStress) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    BendingRun run(WeldedPlates(12, 600, 300, 20, 300, 20));
+    run.input.n_zero = 100;
+    run.Element(0, 6000);
+    run.AddRow(0, {96, 0, 21.4, 0, 0, 0});
+    ASSERT_EQ(run.Run(), 0);
+    EXPECT_EQ(run.Slots().Get(241), 1.0);
+    EXPECT_NEAR(run.Slots().Get(246), 10.0, 1e-9);
+    EXPECT_NEAR(run.results[0], 10.0 / 240, 1e-9);
 }
 
 // The governing row is the one that raised the largest factor; of equal

@@ -269,6 +269,52 @@ TEST(TensionBentTube, TensionedWallOfHighStrengthSteelWithGammaU) {
     EXPECT_EQ(run.record->governing.FormulaFlag(), 0);  // Ryn > 440: elastic
 }
 
+// The same tube compressed: position 5 takes the signed N (kind 4's form),
+// N = -500 kN, My = 50 kN·m, W5 = Ix/y0 = 356500 mm³, δ = 0.93872 as above:
+//   u = |-500000/5924 + 50e6/(0.93872·356500)|·1.3/670
+//     = |-84.402 + 149.407|·1.3/670 = 0.12613 (with |N|: 0.45366).
+TEST(CompressedBentTube, TensionedFibreOfHighStrengthSteelWithGammaU) {
+    testing_support::ScriptedMessageBoxes boxes;
+    TubeRun run("C590", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "200*200", 8));
+    run.Element(0, 3000);
+    run.AddRow(0, kCompressedBent, {-500, 0, 50, 0, 0, 0});
+    run.PerformOnly({5});
+    ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
+    EXPECT_NEAR(run.results[5], 0.12613, 5e-5);
+    EXPECT_EQ(run.elements[5], 0);
+    EXPECT_EQ(run.Slot(197), 1.3);
+    EXPECT_EQ(run.Slot(199), 670);
+    EXPECT_NEAR(run.Slot(310), 0.93872, 5e-6);
+    EXPECT_NEAR(run.Slot(277), 356500, 1e-6);
+}
+
+// δ of formula (107) and of (120), (121) at 0 or below leaves no resistance:
+// 200×200×8 in C590 over lef = 6000 mm in both planes, |N| = 2500 kN:
+//   λ̄ = 6000/77.575·sqrt(575/206000) = 4.0863;
+//   δ = 1 - 0.1·2.5e6·4.0863²/(5924·575) = 1 - 1.2255 = -0.2255,
+// so positions 5, 6 and 7 of both kinds are 999.0.
+TEST(TubeBentKinds, NoResistanceWhenDeltaFallsToZero) {
+    struct Case {
+        const char* name;
+        int kind;
+        double N;
+    };
+    for (const Case& c :
+         {Case{"CompressedBent", kCompressedBent, -2500}, Case{"TensionBent", kTensionBent, 2500}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScriptedMessageBoxes boxes;
+        TubeRun run("C590", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "200*200", 8));
+        run.Element(0, 6000);
+        run.AddRow(0, c.kind, {c.N, 0, 10, 0, 10, 0});
+        run.PerformOnly({5, 6, 7});
+        ASSERT_EQ(run.Execute(c.kind, 16), 0);
+        for (int k : {5, 6, 7}) {
+            EXPECT_EQ(run.results[k], 999.0) << k;
+            EXPECT_EQ(run.elements[k], 0) << k;
+        }
+    }
+}
+
 TEST(TensionBentTube, StabilityOnlyForMomentsAbove100Nmm) {
     struct Case {
         double My, Mz;  // kN·m
