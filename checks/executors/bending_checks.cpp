@@ -47,12 +47,13 @@ void LocalLoadStresses(const Run& run, double& sy1, double& sy2) {
     }
 }
 
-// The section whose table Е.1 coefficients formula (105) takes: a tee with
-// its plate counts as the I-section it forms.
+// The section whose table Е.1 coefficients formula (105) takes: a composed
+// beam counts as the I-section it forms (a tee with its plate as the second
+// flange, an I-beam with flange 2 and the plate as one flange).
 SectionRecord PlasticCoefficientSection(const Run& run) {
-    if (run.composed && run.type == kTypeTeeComposed)
-        return TeeWithPlateAsISection(run.s, run.input.plate_width, run.input.plate_thickness,
-                                      run.input.composed_kind);
+    if (run.composed)
+        return EquivalentSectionKeepingPlateThickness(run.type, run.s, run.input.plate_width,
+                                                      run.input.plate_thickness, run.input.composed_kind);
     return run.s;
 }
 

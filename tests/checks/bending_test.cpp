@@ -486,6 +486,32 @@ TEST(BendingComposed, TeeWithPlateAsItsIsection) {
     EXPECT_NEAR(run.results[0], 1.05e9 / (1.07 * 1.3336e9 / 320 * 240), 5e-6);
 }
 
+// An I-beam with a plate under flange 2 (composed kind 2): web 600 x 10,
+// flanges 300 x 20 and 300 x 8, plate 300 x 12, C245. Flange 2 and the plate
+// make one flange of 2400 + 3600 = 6000 mm², as large as flange 1, centred
+// (2400*624 + 3600*634)/6000 = 630 mm below the top: y0 = 320 of H = 640,
+// Ix = 300*20³/12 + 6000*310² + 10*600³/12 + 300*8³/12 + 2400*304²
+//    + 300*12³/12 + 3600*314² = 1.3336e9 mm⁴, W = 4.1675e6 mm³, as for the
+// tee above. Table Е.1 with the flange it forms: equal flanges, Af/Aw = 1,
+// c_x = 1.07; at 1050 kN*m (106) = 1.0498 and (105) = 0.981112. The bare
+// I-beam's flanges (6000 and 2400 mm²) would read the unequal-flange column,
+// c_x = 1.28 and 0.82015: a larger reserve than the section has.
+TEST(BendingComposed, IBeamWithAPlateTakesTheFlangeItFormsForTableE1) {
+    testing_support::ScriptedMessageBoxes boxes;
+    BendingRun run(WeldedPlates(10, 600, 300, 20, 300, 8), "C245");
+    run.input.composed = 1;
+    run.input.composed_kind = 2;
+    run.input.plate_width = 300;
+    run.input.plate_thickness = 12;
+    run.input.element_class = 2;
+    run.Element(0, 6000, 1000);
+    run.AddRow(0, {0, 0, 1050, 0, 0, 0});
+    ASSERT_EQ(run.Run(), 0);
+    EXPECT_EQ(run.Slots().FormulaFlag(), 1);
+    EXPECT_NEAR(run.Slots().Get(249), 1.07, 1e-12);
+    EXPECT_NEAR(run.results[0], 1.05e9 / (1.07 * 1.3336e9 / 320 * 240), 5e-6);
+}
+
 // A tee turned over (composed kind 1) has its plate on top, where y0 is
 // measured from: the plate is the flange at the compressed face. Tee
 // 200 x 12 with a stem 600 x 8, plate 320 x 20, C245 (Ry = Ry_w = 240),
