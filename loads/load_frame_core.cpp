@@ -1031,11 +1031,10 @@ int LoadFrameCore::NewBalka() {
 }
 
 void LoadFrameCore::ShowNewCase() {
-    Label_Weight->setVisible(false);
-    if (Label_place != nullptr) {
-        Label_place->setVisible(true);
-        ComboBox_place->setVisible(true);
-    }
+    // A new case starts as an ordinary one, on its point loads: the tabs a
+    // self-weight case hid come back, so that the page control can activate
+    // the point loads.
+    SetSelfWeightAppearance(false);
     FillCaseList(Model.CaseCount + 1, Model.CurrentCase);
     type_region = kNone;
     for (gui::LabeledEdit* e : {Edit_X0Load, Edit_Fz, Edit_Fx, Edit_My, Edit_x0, Edit_Len, Edit_p1, Edit_p2,
@@ -1043,9 +1042,6 @@ void LoadFrameCore::ShowNewCase() {
         e->SetText("0");
     for (gui::StringGrid* g : {StringGrid_Loads, StringGrid_q, StringGrid_N}) EmptyTable(*g);
     PageControl1->SetActivePage(TabSheetModel);
-    // A new case starts as an ordinary one on its point loads; the page
-    // control activates no page whose tab a self-weight case has hidden.
-    for (gui::TabSheet* page : {TabSheet_Point, TabSheet_q, TabSheet_N}) page->SetTabVisible(true);
     PageControl_Load->SetActivePage(TabSheet_Point);
     PageControl_BoundCondChange();
     CheckBox_LinearClick();
@@ -1130,8 +1126,6 @@ void LoadFrameCore::ResetFrame() {
 
     Edit_num_zagr->SetText("0");
     DropCombinations();
-    SetSelfWeightAppearance(false);
-    PageControl_Load->SetActivePage(TabSheet_Point);
     PageControl_BoundCond->SetActivePage(TabSheet_Loads);
     type_region = kNone;
     SelectedRow = 0;
