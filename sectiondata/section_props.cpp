@@ -389,6 +389,62 @@ int Get_param_sect_comm(int kind, const SectionRecord& s, SectionProps& p) {
     return kPropsOk;
 }
 
+namespace {
+
+// The static moments and the flange distances of an I-beam or a tee with a
+// plate on the outer face of flange 2 (the end of a tee's stem), about the
+// composed centroidal axis; q holds the base section's properties and gets
+// the composed ones. Depths are taken from the outer face of flange 1 as the
+// section lies before any turning: the base centroid q.y0, the composed one
+// yc, the plate from H0 = q.H to H0 + tp. The plate counts with the flange
+// it lies on (flange 2 of an I-beam; a tee has none); when the section is
+// turned over, that composed flange is the one at the face y0 is measured
+// from, and the record's flange 1 is the other.
+void ComposedStaticMoments(int kind, const SectionRecord& s, double bp, double tp, double yc, bool turned,
+                           SectionProps& q) {
+    const bool tee = kind == kKindTee;
+    const double b1 = s.b1, t1 = s.t1, tw = s.tw;
+    const double b2 = tee ? 0.0 : s.b2;
+    const double t2 = tee ? 0.0 : s.t2;
+    const double H0 = q.H, y0 = q.y0;
+    const double Ap = bp * tp;
+    const double Af2 = b2 * t2;
+
+    // The static moment of the part on one side of the composed axis (the
+    // same on both sides): with the axis in the web, of the flange-1 side;
+    // with it in flange 2 or in the plate, of the plate's side.
+    double S = 0;
+    if (yc >= H0) {
+        const double below = H0 + tp - yc;
+        S = bp * below * below / 2;
+    } else if (yc > H0 - t2) {
+        const double below = H0 - yc;
+        S = Ap * (H0 + tp / 2 - yc) + b2 * below * below / 2;
+    } else if (kind == kKindISection && s.group >= 0 && yc >= y0) {
+        // A rolled beam: the catalogue's half section (fillets included)
+        // moved to the composed axis, and the strip of web between the axes.
+        const double d = yc - y0;
+        S = q.Sx + q.A / 2 * d + tw * d * d / 2;
+    } else if (yc <= t1) {
+        S = b1 * yc * yc / 2;
+    } else {
+        S = b1 * t1 * (yc - t1 / 2) + tw * (yc - t1) * (yc - t1) / 2;
+    }
+
+    // Flange 1 of the record, and flange 2 with the plate, whose centroid
+    // lies yF2 below the face of flange 1.
+    const double S1 = b1 * t1 * (yc - t1 / 2);
+    const double yF2 = Af2 + Ap > 0 ? (Af2 * (H0 - t2 / 2) + Ap * (H0 + tp / 2)) / (Af2 + Ap) : H0;
+    const double S2 = Af2 * (H0 - t2 / 2 - yc) + Ap * (H0 + tp / 2 - yc);
+    q.Sx = RoundTo(S, 0);
+    q.SxF1 = RoundTo(turned ? S2 : S1, 0);
+    q.SxF2 = RoundTo(turned ? S1 : S2, 0);
+    q.hf = yF2 - t1 / 2;
+    q.yF1 = turned ? yF2 - yc : yc - t1 / 2;
+}
+
+}  // namespace
+
 int AddPlateToSection(int kind, const SectionRecord& s, double plateWidth, double plateThickness,
                       SectionProps& p, int position) {
     if (position < 0 || position > 2)
@@ -421,12 +477,17 @@ int AddPlateToSection(int kind, const SectionRecord& s, double plateWidth, doubl
     const double H = H0 + tp;
     const bool turned = (position == 1);  // the plate's outer face is on top
 
+    if (kind == kKindISection || kind == kKindTee) ComposedStaticMoments(kind, s, bp, tp, yc, turned, q);
     q.H = H;
     q.B = (bp > q.B) ? bp : q.B;
     q.Ix = IxNew;
     q.A = A + Ap;
     q.y0 = turned ? H - yc : yc;
     q.ysc = turned ? H - yscFromFlange1 : yscFromFlange1;
+    // The plate is centred on the web: it adds its own second moment about
+    // the web axis and, as a thin plate, b·t³/3 to the torsion constant.
+    q.Iy = Iy + Ipl;
+    q.It += bp * tp * tp * tp / 3;
     // Stress points: 1 and 2 at the bottom face, 3 and 4 at the top face, each
     // with the width of the plate or flange that lies there.
     const double bottomWidth = turned ? s.b1 : bp;

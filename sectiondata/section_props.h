@@ -67,9 +67,14 @@ int Get_param_sect_comm(int kind, const SectionRecord& s, SectionProps& p);
 // the outer face of its flange 2 (the end of a tee's stem). position is the
 // composed kind: 0 and 2 keep flange 1 on top; 1 turns the composed section
 // over so that the plate is on top (y0 and ysc are then measured from the
-// plate's outer face). Iy, It, z0, zsc, the static moments, hf, yF1, R, k1
-// and k2 keep the values of the base section; nothing is rounded after the
-// plate is added.
+// plate's outer face). The plate, centred on the web, adds b³·t/12 to Iy and
+// b·t³/3 to It; for an I-beam or a tee the static moments Sx, SxF1 and SxF2
+// are taken about the composed axis (the plate counted with the flange it
+// lies on, which is flange 1 when the section is turned over), hf runs to
+// the centroid of that composed flange and yF1 is measured to the flange at
+// the face y0 is measured from. z0, zsc, R, k1 and k2 keep the values of the
+// base section; nothing is rounded after the plate is added but the static
+// moments.
 // Statuses: those of Get_param_sect_comm; kPropsInvalidPosition (position
 // not 0..2, box); kPropsInvalidDimensions (negative or non-finite plate, box).
 int AddPlateToSection(int kind, const SectionRecord& s, double plateWidth, double plateThickness,

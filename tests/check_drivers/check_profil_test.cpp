@@ -340,6 +340,60 @@ TEST(CheckProfil, WeldedBeamInBendingWithItsWelds) {
     EXPECT_TRUE(p.host.weldPageVisible);
 }
 
+// 35Б2 of ГОСТ Р 57837 (h 350, tw 7, A 6314, Ix 135590100, Sx 433960,
+// Iy 9843400) over 6 m, C255 (Ry = 240 MPa at 11 mm, Rs = 139.2), the
+// uniform load on the upper flange without restraints in span: M = 112.5
+// kN*m, Q = 75 kN at the support.
+//  - Alone: τ = 75e3*433960/(135590100*7) = 34.291 MPa, check 1 = 0.24634;
+//    check 8 = 0.963.
+//  - With a plate 370 x 10 under its lower flange (composed kind 2): yc =
+//    241.5069 mm, Ix = 211207344 mm⁴, the static moment at the composed
+//    axis 433960 + 3157*66.5069 + 7*66.5069²/2 = 659403 mm³: τ =
+//    75e3*659403/(211207344*7) = 33.451 MPa, check 1 = 0.24031 (the rolled
+//    part's Sx over the composed Ix would give 22.0 MPa); with the plate in
+//    Iy (+ 10*370³/12) and It, φb = 0.720 and check 8 = 112.5e6/(0.720 *
+//    211207344/241.5069 * 240) = 0.7444. Adding the plate on the tension
+//    side makes the beam no weaker.
+TEST(CheckProfil, ComposedBeamCarriesTheWholeComposedSection) {
+    struct Case {
+        bool plate;
+        double shear, tau, lateral;
+    };
+    const Case cases[] = {
+        {false, 0.24634, 34.291, 0.963},
+        {true, 0.24031, 33.451, 0.7444},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plate);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        Project p;
+        p.SetSteel("C255");
+        p.SetWelds();
+        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+        const int row = RowOf(sectiondata::kSeriesB, "35Б2");
+        if (c.plate) {
+            p.data->SectionKind = project::kSectionComposed;
+            p.data->ComposedKind = 2;
+            p.data->PlateWidth = 370;
+            p.data->PlateThickness = 10;
+        }
+        p.data->QyPosition = 0;  // the load on the upper flange
+        p.data->G1_Count = 0;    // no restraints in span
+        p.data->G1_Load = 1;     // uniform load
+        const int e = p.AddElement(6000);
+        p.AddRow(e, {0, 112.5, 75, 0, 0});
+        std::uint8_t flag = 0;
+        Check_profil(p.ctx, row, 0, flag);
+        EXPECT_NEAR(p.utilisation->factor[3][1], c.shear, 5e-5);
+        EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(247), c.tau, 1e-3);
+        EXPECT_NEAR(p.utilisation->factor[3][8], c.lateral, 5e-4);
+        if (c.plate) {
+            EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(232), 0.720, 5e-4);
+        }
+    }
+}
+
 // The warning of the web without stiffeners is shown once per command,
 // over every row and every candidate of it.
 TEST(CheckProfil, WebStiffenerWarningOncePerCommand) {

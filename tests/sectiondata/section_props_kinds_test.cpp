@@ -210,9 +210,66 @@ TEST(ComposedBeam, ShearCentreAndStressPointsOfATeeWithPlate) {
         EXPECT_NEAR(p.P3y, c.y0, 1e-4);
         EXPECT_DOUBLE_EQ(p.P3z, c.topHalfWidth);
         EXPECT_DOUBLE_EQ(p.P4z, -c.topHalfWidth);
-        // The base section's values that stay.
-        EXPECT_EQ(p.Iy, 8008021);
-        EXPECT_EQ(p.It, 147285);
+        // The plate adds its own Iy and It (they once stayed the tee's):
+        // 8008021 + 10·250³/12 and 147285 + 250·10³/3.
+        EXPECT_NEAR(p.Iy, 21028854.3, 0.1);
+        EXPECT_NEAR(p.It, 230618.3, 0.1);
+    }
+}
+
+// The composed section carries its own minor-axis, torsion and static
+// values, about its own centroidal axis (the plate counted with the flange
+// it lies on):
+//  - 35Б2 (ГОСТ Р 57837: h 350, b 175, tw 7, tf 11, A 6314, Ix 135590100,
+//    Sx 433960, Iy 9843400) with a plate 370 x 10 under flange 2: A 10014,
+//    yc = (355·3700 + 175·6314)/10014 = 241.5069, d = yc - 175 = 66.5069;
+//    Iy = 9843400 + 10·370³/12 = 52054233.3; It = 1.29/3·(328·7³ +
+//    2·175·11³) (rounded 248692) + 370·10³/3 = 372025.3; Sx = 433960 +
+//    6314/2·d + 7·d²/2 = 659403.3; SxF1 = 1925·(yc - 5.5) = 454313.3;
+//    SxF2 = 1925·(344.5 - yc) + 3700·(355 - yc) = 618186.2; flange 2 with
+//    the plate centred (1925·344.5 + 3700·355)/5625 = 351.4067 down: hf =
+//    345.9067, yF1 = yc - 5.5 = 236.0069;
+//  - the tee 200 x 12 with a stem 188 x 8 (A 3904, centroid 44.5246) with
+//    a plate 250 x 10: yc = 107.1711; Sx = 2400·(yc - 6) + 8·(yc - 12)²/2
+//    = 279040.9 (the plate's side: 2500·97.8289 + 8·92.8289²/2, the same);
+//    the tee's flange 2400·101.1711 = 242810.7, the plate 2500·97.8289 =
+//    244572.1; hf = 205 - 6 = 199; yF1 = 101.1711, or turned over (the
+//    plate on top, flange 1) 97.8289 with the two flange moments exchanged.
+TEST(ComposedBeam, StaticMomentsAndFlangesAboutTheComposedAxis) {
+    ScriptedMessageBoxes boxes;
+    TStandartProfil catalogue;
+    catalogue.SetProfil(kSeriesB);
+    SectionRecord rolled;
+    for (int i = 0; i < catalogue.Count; ++i)
+        if (catalogue.Name(i) == "35Б2") catalogue.SetSectionFromRow(rolled, i);
+    ASSERT_TRUE(rolled.IsFilled());
+    struct Case {
+        const char* name;
+        int kind;
+        SectionRecord s;
+        double bp, tp;
+        int position;
+        double Iy, It, Sx, SxF1, SxF2, hf, yF1;
+    };
+    const Case cases[] = {
+        {"35Б2 + 370 x 10", 1, rolled, 370, 10, 2, 52054233.3, 372025.3, 659403, 454313, 618186, 345.9067,
+         236.0069},
+        {"tee + 250 x 10", 7, PlateTee(), 250, 10, 0, 21028854.3, 230618.3, 279041, 242811, 244572, 199,
+         101.1711},
+        {"tee + 250 x 10 turned over", 7, PlateTee(), 250, 10, 1, 21028854.3, 230618.3, 279041, 244572, 242811,
+         199, 97.8289},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionProps p;
+        ASSERT_EQ(AddPlateToSection(c.kind, c.s, c.bp, c.tp, p, c.position), kPropsOk);
+        EXPECT_NEAR(p.Iy, c.Iy, 0.1);
+        EXPECT_NEAR(p.It, c.It, 0.1);
+        EXPECT_NEAR(p.Sx, c.Sx, 1);
+        EXPECT_NEAR(p.SxF1, c.SxF1, 1);
+        EXPECT_NEAR(p.SxF2, c.SxF2, 1);
+        EXPECT_NEAR(p.hf, c.hf, 1e-4);
+        EXPECT_NEAR(p.yF1, c.yF1, 1e-4);
     }
 }
 
