@@ -142,12 +142,16 @@ WeldCheckResult CheckWeld_CV(ConditionRecord& record, const CheckInput& input, i
             F = localLoad;
             break;
         case Joints::kIBeamWithPlate:
-            // The plate is joined to flange 2, not to the web: its welds carry
-            // no shear flow of the web, half the local load each side.
-            S2 = 0;
-            F = 0.5 * localLoad;
+            // The plate is welded along its two edges to flange 2: the two
+            // welds carry the shear flow of the plate's own first moment
+            // about the composed axis, and the local load.
+            S2 = (p.H - p.y0 - tp / 2) * bp * tp;
+            F = localLoad;
             break;
     }
+    // Fillet welds of the joint of flange 2 or of the plate: a cover plate
+    // has one along each edge; the other joints have those of the web.
+    const double nw2 = joints == Joints::kIBeamWithPlate ? 2.0 : nw;
 
     // The smallest legs (table 38) by the thicker part of each joint: pos 20
     // web to flange 1, 21 flange 1 to web, 22 and 23 the joint of flange 2
@@ -197,7 +201,7 @@ WeldCheckResult CheckWeld_CV(ConditionRecord& record, const CheckInput& input, i
         b.Set(weld_slots::kS1, S1);
         b.Set(weld_slots::kS2, S2);
         b.Set(weld_slots::kIx, p.Ix);
-        b.Set(weld_slots::kNw, nw);
+        b.Set(weld_slots::kNw, nw2);  // of flange 2's joint, the one every weld list shows
         b.Set(weld_slots::kBetaF, w2.beta_f);
         b.Set(weld_slots::kBetaZ, w2.beta_z);
         b.Set(weld_slots::kKf, kf);
@@ -216,13 +220,17 @@ WeldCheckResult CheckWeld_CV(ConditionRecord& record, const CheckInput& input, i
             return true;
         };
         // Formulas (193) and (194): the weld metal βf kf Rwf and the fusion
-        // boundary βz kf Rwz of nw welds per joint.
-        const double metal1 = nw * w1.beta_f * kf * w1.Rwf * gc;
-        const double fusion1 = nw * w1.beta_z * kf * w1.Rwz * gc;
-        const double metal2 = nw * w2.beta_f * kf * w2.Rwf * gc;
-        const double fusion2 = nw * w2.beta_z * kf * w2.Rwz * gc;
-        const std::array<double, 8> strength = {T1 / metal2, T1 / fusion2, T1 / metal1, T1 / fusion1,
-                                                V2 / metal2, V2 / fusion2, V2 / metal1, V2 / fusion1};
+        // boundary βz kf Rwz of the welds of each joint, those of flange 1
+        // (nw) and those of flange 2 or of the plate (nw2).
+        auto metal = [&](double n, const sectiondata::WeldParamRecord& w) {
+            return n * w.beta_f * kf * w.Rwf * gc;
+        };
+        auto fusion = [&](double n, const sectiondata::WeldParamRecord& w) {
+            return n * w.beta_z * kf * w.Rwz * gc;
+        };
+        const std::array<double, 8> strength = {
+            T1 / metal(nw, w2),  T1 / fusion(nw, w2),  T1 / metal(nw, w1),  T1 / fusion(nw, w1),
+            V2 / metal(nw2, w2), V2 / fusion(nw2, w2), V2 / metal(nw2, w1), V2 / fusion(nw2, w1)};
         for (int k = 0; k < 8; ++k) {
             if (!enter(k, strength[static_cast<std::size_t>(k)])) continue;
             b.Set(weld_slots::kQz, Qz);

@@ -128,35 +128,52 @@ TEST(Welds, NoShearButALocalLoad) {
     EXPECT_NEAR(run.Factor(5), 0.050050, 5e-7);
 }
 
-// The beam with a plate 400 x 10 under flange 2 (composed kind 2): one weld
-// per joint (nw = 1); A = 26000, y0 = (22000*520 + 4000*1045)/26000 =
-// 600.769 mm, Ix = 3954933333 + 22000*80.769² + 400*10³/12 + 4000*444.231² =
-// 4.887851e9 mm⁴; T1 = 1e6*(600.769 - 10)*6000/Ix = 725.189 N/mm:
-// 725.189/(0.7*6*180) = 0.959245, 725.189/(6*166.5) = 0.725915. The plate's
-// welds take no shear flow of the web (S2 = 0) and half the local load:
-// 50/756 = 0.066138. Largest legs: kf/(1.2 t2) = 0.25, kf/(1.2 tp) = 0.5;
-// smallest (lap joint, the thicker 20 mm): 5 mm.
+// The beam with a plate 400 x 10 under flange 2 (composed kind 2): the
+// rolled-beam joint of flange 1 has no welds of its own (nw = 1); A = 26000,
+// y0 = (22000*520 + 4000*1045)/26000 = 600.769 mm, Ix = 3954933333 +
+// 22000*80.769² + 400*10³/12 + 4000*444.231² = 4.887851e9 mm⁴; T1 =
+// 1e6*(600.769 - 10)*6000/Ix = 725.189 N/mm: 725.189/(0.7*6*180) = 0.959245,
+// 725.189/(6*166.5) = 0.725915. The plate is welded along both its edges
+// (two welds) and carries its own shear flow: S2 = 400*10*(1050 - 600.769 -
+// 5) = 1.776923e6 mm³, T2 = 1e6*S2/Ix = 363.539 N/mm; without a local load
+// 363.539/(2*0.7*6*180) = 0.240436 (weld metal) and 363.539/(2*6*166.5) =
+// 0.181951 (fusion boundary); with the local load of 100 N/mm V2 =
+// sqrt(363.539² + 100²) = 377.042: 0.249366 and 0.188710. (These welds
+// once carried no shear flow, S2 = 0: 0 at any shear.) Largest legs:
+// kf/(1.2 t2) = 0.25, kf/(1.2 tp) = 0.5; smallest (lap joint, the thicker
+// 20 mm): 5 mm.
 TEST(Welds, IBeamWithAPlate) {
-    testing_support::ScriptedMessageBoxes boxes;
-    WeldRun run(Beam());
-    run.input.composed = 1;
-    run.input.composed_kind = 2;
-    run.input.plate_width = 400;
-    run.input.plate_thickness = 10;
-    run.input.web_welds = 0;
-    run.input.plate_welds = 1;
-    run.input.model_local_max[0] = 100;
-    run.AddRow(0, 1000);
-    ASSERT_EQ(run.Run().status, checks::kStatusPassed);
-    EXPECT_NEAR(run.Factor(0), 0.959245, 5e-6);
-    EXPECT_NEAR(run.Factor(1), 0.725915, 5e-6);
-    EXPECT_NEAR(run.Factor(4), 0.066138, 5e-6);
-    EXPECT_EQ(run.record->welds.Get(2), 0);  // S2
-    EXPECT_NEAR(run.Factor(18), 0.25, 1e-12);
-    EXPECT_NEAR(run.Factor(19), 0.5, 1e-12);
-    EXPECT_NEAR(run.Factor(22), 5.0 / 6, 1e-12);
-    EXPECT_EQ(run.record->welds.Get(20), 5);
-    EXPECT_EQ(run.record->welds.Get(21), 5);
+    struct Case {
+        double localLoad;
+        double metal, fusion;
+    };
+    const Case cases[] = {{0, 0.240436, 0.181951}, {100, 0.249366, 0.188710}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.localLoad);
+        testing_support::ScriptedMessageBoxes boxes;
+        WeldRun run(Beam());
+        run.input.composed = 1;
+        run.input.composed_kind = 2;
+        run.input.plate_width = 400;
+        run.input.plate_thickness = 10;
+        run.input.web_welds = 0;
+        run.input.plate_welds = 1;
+        run.input.model_local_max[0] = c.localLoad;
+        run.AddRow(0, 1000);
+        ASSERT_EQ(run.Run().status, checks::kStatusPassed);
+        EXPECT_NEAR(run.Factor(0), 0.959245, 5e-6);
+        EXPECT_NEAR(run.Factor(1), 0.725915, 5e-6);
+        for (int k : {4, 6}) EXPECT_NEAR(run.Factor(k), c.metal, 5e-6) << k;
+        for (int k : {5, 7}) EXPECT_NEAR(run.Factor(k), c.fusion, 5e-6) << k;
+        EXPECT_NEAR(run.record->welds.Get(2), 1.776923e6, 1);  // S2
+        EXPECT_NEAR(run.record->welds.Get(5), 363.539, 1e-3);  // T2
+        EXPECT_EQ(run.record->welds.Get(8), 2);                // the plate's two welds
+        EXPECT_NEAR(run.Factor(18), 0.25, 1e-12);
+        EXPECT_NEAR(run.Factor(19), 0.5, 1e-12);
+        EXPECT_NEAR(run.Factor(22), 5.0 / 6, 1e-12);
+        EXPECT_EQ(run.record->welds.Get(20), 5);
+        EXPECT_EQ(run.record->welds.Get(21), 5);
+    }
 }
 
 // A tee 300 x 20 with a stem 600 x 10 (A = 12000 mm², its centroid 165 mm

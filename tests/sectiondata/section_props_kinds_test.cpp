@@ -256,8 +256,8 @@ TEST(ComposedBeam, StaticMomentsAndFlangesAboutTheComposedAxis) {
          236.0069},
         {"tee + 250 x 10", 7, PlateTee(), 250, 10, 0, 21028854.3, 230618.3, 279041, 242811, 244572, 199,
          101.1711},
-        {"tee + 250 x 10 turned over", 7, PlateTee(), 250, 10, 1, 21028854.3, 230618.3, 279041, 244572, 242811,
-         199, 97.8289},
+        {"tee + 250 x 10 turned over", 7, PlateTee(), 250, 10, 1, 21028854.3, 230618.3, 279041, 244572,
+         242811, 199, 97.8289},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
