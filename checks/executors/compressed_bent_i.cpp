@@ -344,7 +344,8 @@ int CheckRow(CompressedBentRun& run, const BentIRow& r) {
     if (keep.Perform(kSlendernessXZ)) keep.Enter(kSlendernessXZ, r.lambdaX / (run.k * r.lambdaUx), r.e);
     status = CheckRestraints(run, r);
     if (status != 0) return status;
-    if (keep.Perform(kWelds) && r.My != 0) keep.Enter(kWelds, r.My / (2 * r.MyLim), r.e);
+    // Check 21 is the weld check of the closing alone: a section without
+    // welds keeps it not computed.
     return 0;
 }
 

@@ -80,6 +80,38 @@ TEST(BentIDrivers, WeldedColumnEndToEnd) {
     EXPECT_TRUE(p.host.weldPageVisible);
 }
 
+// Check 21 of kind 2 is the weld check alone: a rolled column has no welds
+// and shows it not computed (it once showed the invented My/(2 My) = 0.5);
+// the welded column shows the weld check's own factor. With the strength
+// positions of the welds listed only: S1 = (212 - 6)*250*12 = 618000 mm³,
+// Ix = 8*400³/12 + 2*(250*12³/12 + 3000*206²) = 297354667 mm⁴, at Qz =
+// 200 kN T1 = 2e5*618000/Ix = 415.665 N/mm, the weld metal 415.665/(2*0.7*
+// 6*180) = 0.274911 governs (fusion boundary 415.665/1998 = 0.208041).
+TEST(BentIDrivers, Check21IsTheWeldCheckAlone) {
+    struct Case {
+        int sectionKind;
+        double welds;
+    };
+    const Case cases[] = {{project::kSectionRolledI, -1}, {project::kSectionWeldedI, 0.274911}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sectionKind);
+        testing_support::ScriptedMessageBoxes boxes;
+        BentProject p(c.sectionKind);
+        int row = 0;
+        if (c.sectionKind == project::kSectionRolledI) {
+            p.data->Series = sectiondata::kSeriesB;
+            checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+            row = RowOf(sectiondata::kSeriesB, "30Б1");
+        }
+        auto& welds = p.utilisation->perform_flags[checks::UtilisationTable::kWeldPerformRow];
+        welds.fill(0);
+        for (int k = 0; k < 8; ++k) welds[static_cast<std::size_t>(k)] = 1;
+        p.TwoRows(3000, 300, 30);
+        p.Check(row);
+        EXPECT_NEAR(p.utilisation->factor[2][21], c.welds, 5e-6);
+    }
+}
+
 // Every I-section family selects through kinds 2 and 4 without a box and
 // without a factor that is no number. (A composed beam is checked in these
 // kinds by its tee or I-beam alone, without the plate.)

@@ -102,7 +102,9 @@ TEST(CompressedBentI, WeldedColumnByHand) {
         // λ̄w 1.71 < 2.3 and an in-plane factor below 1: no stiffeners.
         EXPECT_EQ(run.results[8], -1);
         EXPECT_EQ(run.results[12], -1);
-        EXPECT_EQ(run.results[21], 0.5);  // rolled-type welds: My/(2 My) of the first row
+        // No welds to check (web_welds -1): not computed. It once showed
+        // My/(2 My) = 0.5 of the first row, a factor of no check.
+        EXPECT_EQ(run.results[21], -1);
         for (int k = 0; k < 22; ++k) {
             if (run.results[k] != -1) {
                 EXPECT_EQ(run.elements[k], 0) << k;
@@ -447,7 +449,10 @@ TEST(CompressedBentI, RowsElementsAndRecords) {
     run.AddRow(0, {-500, 0, 100, 50, 0, 0});  // equal factors: element 1 keeps them
     run.AddRow(0, {-100, 0, 110, 10, 0, 0});  // the largest |My|, smaller factors
     ASSERT_EQ(run.RunCompressedBent(), 0);
-    for (int k : {0, 1, 3, 6, 21}) EXPECT_EQ(run.elements[k], 1) << k;
+    for (int k : {0, 1, 3, 6}) EXPECT_EQ(run.elements[k], 1) << k;
+    // Without welds check 21 has no factor and so no element (its invented
+    // factor 0.5 once took element 1 here).
+    EXPECT_EQ(run.elements[21], -1);
     EXPECT_EQ(run.Slots().MomentRowElement(), 0);
     EXPECT_EQ(run.Slots().Get(254), 110e6);
     EXPECT_EQ(run.Slots().Get(125), -500);  // the most compressed row: the first of them
