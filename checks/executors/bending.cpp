@@ -270,15 +270,17 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     row.lambdaUw =
         Fun_lambda_uw_ecc(run.curveType, ev.lambdaXBar, row.m, row.sMin, row.sMax, row.Qz / (tw * row.hw),
                           row.c * row.phiYc - row.phiE, run.Ry, gc, row.lambdaUwB);
-    // The reduced web height of п. 7.3.6 for the report.
-    if (row.lambdaUw > 0) {
-        row.hd = std::sqrt(E / run.Ry) * tw *
-                 (row.lambdaUw - (row.lambdaUw - 1.2 - 0.15 * std::min(ev.lambdaXBar, 3.5)) *
-                                     (row.lambdaW / row.lambdaUw - 1));
-    } else {
-        row.hd = row.hw;
+    // The reduced web of п. 7.3.6 for the report: only a web beyond its
+    // limit loses the part of h_ef above h_d, and only its one web:
+    // A_d = A - (h_ef - h_d) tw, never above A nor below A - h_ef tw.
+    row.hd = row.hef;
+    if (row.lambdaUw > 0 && row.lambdaW > row.lambdaUw) {
+        const double hd = std::sqrt(E / run.Ry) * tw *
+                          (row.lambdaUw - (row.lambdaUw - 1.2 - 0.15 * std::min(ev.lambdaXBar, 3.5)) *
+                                              (row.lambdaW / row.lambdaUw - 1));
+        row.hd = std::clamp(hd, 0.0, row.hef);
     }
-    row.Ad = p.A - 2 * (row.hw - row.hd) * tw;
+    row.Ad = p.A - (row.hef - row.hd) * tw;
 
     // λ̄b and δ of the compressed flange; flange 2 wins when both are.
     if (row.sigma[0] < bending::kCompressedStress) {

@@ -156,13 +156,14 @@ void ComputeBentIRow(const ISectionFrame& f, const CheckInput& in, const Conditi
                                             gc, r.lambdaUwB);
     }
 
-    // The web height that stays effective beyond its limit (п. 7.3.6).
+    // The web height that stays effective beyond its limit (п. 7.3.6); a
+    // web within its limit keeps all of it.
     r.hRed = r.hef;
-    if (r.lambdaUwE > 0) {
+    if (r.lambdaUwE > 0 && r.lambdaW > r.lambdaUwE) {
         const double lu = r.lambdaUwE;
         const double h = f.tw * std::sqrt(E / Ry) *
                          (lu - (r.lambdaW / lu - 1) * (lu - 1.2 - 0.15 * std::min(r.lambdaXBar, 3.5)));
-        r.hRed = std::min(r.hef, h);
+        r.hRed = std::clamp(h, 0.0, r.hef);
     }
     r.Ad = f.A - (r.hef - r.hRed) * f.tw;
 

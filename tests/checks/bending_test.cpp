@@ -23,6 +23,7 @@
 #include "platform/core/cp1251.h"
 #include "platform/core/message_box.h"
 #include "sectiondata/section_record.h"
+#include "sectiondata/standart_profil.h"
 #include "tests/checks/i_section_run.h"
 #include "tests/checks/welded_i_section.h"
 #include "tests/support/scripted_message_boxes.h"
@@ -679,6 +680,88 @@ TEST(BendingReport, GoverningRowAndItsForces) {
     EXPECT_EQ(run.Slots().LowInt(112), 0);  // the last row of the strength pass
     EXPECT_EQ(run.Slots().GradeText(), "C245");
     EXPECT_EQ(run.Slots().Get(114), 1040);
+}
+
+// A rolled beam of ГОСТ Р 57837 by its designation.
+SectionRecord Rolled(const char* name) {
+    sectiondata::TStandartProfil catalogue;
+    catalogue.SetProfil(sectiondata::kSeriesB);
+    SectionRecord s;
+    for (int i = 0; i < catalogue.Count; ++i)
+        if (catalogue.Name(i) == name) catalogue.SetSectionFromRow(s, i);
+    EXPECT_TRUE(s.IsFilled()) << name;
+    return s;
+}
+
+// The reduced area A_d of п. 7.3.6 (report slot 124) never exceeds the gross
+// area: a web within its limit λ̄uw keeps all of it, one beyond it loses
+// (h_ef - h_d) tw of its one web, never more than the web. Each family at
+// 100 kN*m, 50 kN over 6 m in C245; the stocky webs keep A:
+//   30Б1 4080, its perforated beam (k 1.5) 3266, 35Б2 + plate 370 x 10
+//   10014, the welded 1000 x 10 / 2 x 300 x 20 22000 mm², the tee 300 x 20 /
+//   600 x 10 with a plate 300 x 20 18000 mm² (30Б1 once gave 148.6 cm²);
+//   the welded web 1800 x 6 between flanges 400 x 20 (A = 26800 mm²,
+//   Ix = 6*1800³/12 + 2*(400*20³/12 + 8000*910²) = 1.61663e10 mm⁴, ix =
+//   776.66 mm, λ̄x = 6000/776.66*sqrt(240/206000) = 0.26369): λ̄w =
+//   300*0.0341328 = 10.2398 beyond the bending limit 5.5, h_d =
+//   sqrt(206000/240)*6*(5.5 - (5.5 - 1.2 - 0.15*0.26369)*(10.2398/5.5 - 1))
+//   = 321.41 mm, A_d = 26800 - (1800 - 321.41)*6 = 17928.5 mm² (once
+//   26800 - 2*1478.59*6 = 9057, two webs taken off).
+// The slender webs of the other families (-1 below) are held to A - h_ef tw
+// <= A_d < A.
+TEST(BendingReport, ReducedAreaNeverAboveTheGrossArea) {
+    struct Case {
+        const char* what;
+        SectionRecord s;
+        int type;
+        bool perforated;
+        int composedKind;
+        double bp, tp;
+        double Ad;  // -1: a slender web, held by the bounds alone
+    };
+    const SectionRecord slender = WeldedPlates(6, 1800, 400, 20, 400, 20);
+    const Case cases[] = {
+        {"rolled 30Б1", Rolled("30Б1"), checks::kTypeISection, false, -1, 0, 0, 4080},
+        {"welded, stocky", Beam(), checks::kTypeISection, false, -1, 0, 0, 22000},
+        {"welded, slender", slender, checks::kTypeISection, false, -1, 0, 0, 17928.5},
+        {"perforated 30Б1", Rolled("30Б1"), checks::kTypeISection, true, -1, 0, 0, 3266},
+        {"perforated, slender", slender, checks::kTypeISection, true, -1, 0, 0, -1},
+        {"35Б2 with a plate", Rolled("35Б2"), checks::kTypeISection, false, 2, 370, 10, 10014},
+        {"slender I with a plate", slender, checks::kTypeISection, false, 2, 400, 10, -1},
+        {"tee with a plate", WeldedPlates(10, 600, 300, 20, 0, 0, 7), checks::kTypeTeeComposed, false, 0, 300,
+         20, 18000},
+        {"slender tee with a plate", WeldedPlates(6, 1800, 400, 20, 0, 0, 7), checks::kTypeTeeComposed, false,
+         0, 400, 20, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();  // the warning of a web without stiffeners
+        BendingRun run(c.s, "C245", c.type);
+        if (c.perforated) {
+            run.input.perforated = 1;
+            run.input.perforation_k = 1.5;
+            run.input.perforation_angle = 60;
+        }
+        if (c.composedKind >= 0) {
+            run.input.composed = 1;
+            run.input.composed_kind = c.composedKind;
+            run.input.plate_width = c.bp;
+            run.input.plate_thickness = c.tp;
+        }
+        run.Element(0, 6000);
+        run.AddRow(0, {0, 0, 100, 50, 0, 0});
+        ASSERT_EQ(run.Run(), 0);
+        const double A = run.Slots().Get(289);
+        const double Ad = run.Slots().Get(124);
+        EXPECT_LE(Ad, A);
+        EXPECT_GE(Ad, A - run.Slots().Get(120) * c.s.tw);
+        if (c.Ad > 0) {
+            EXPECT_NEAR(Ad, c.Ad, 0.2);
+        } else {
+            EXPECT_LT(Ad, A);
+        }
+    }
 }
 
 }  // namespace

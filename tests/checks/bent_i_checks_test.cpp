@@ -21,6 +21,7 @@
 #include "checks/coefficients/stability_coefficients.h"
 #include "checks/executors/bent_i_rows.h"
 #include "platform/core/message_box.h"
+#include "sectiondata/standart_profil.h"
 #include "tests/checks/i_section_run.h"
 #include "tests/checks/welded_i_section.h"
 #include "tests/support/scripted_message_boxes.h"
@@ -541,6 +542,43 @@ TEST(ShapeCoefficient, UnequalFlangesHeldAtTheTableEnd) {
         SCOPED_TRACE(c.q);
         EXPECT_NEAR(checks::Fun_eta_I(1000, 1000 * c.q, 1000, 1, 1), c.eta, 1e-12);
         EXPECT_NEAR(checks::Fun_eta_I(1000 * c.q, 1000, 1000, 1, 1), c.eta, 1e-12);
+    }
+}
+
+// The reduced area A_d of a compressed-bent web (п. 7.3.6, report slot
+// 124), N = -100 kN, My = 100 kN*m over 6 m in C245: the stocky webs keep the
+// gross area (30Б1 4080, the welded 1000 x 10 / 2 x 300 x 20 22000 mm²); the
+// welded web 1800 x 6 between flanges 400 x 20 (λ̄w = 10.2398, λ̄x =
+// 0.26369) is far beyond its limit (the run's λ̄uw = 3.5738): h_d =
+// sqrt(206000/240)*6*(3.5738 - (10.2398/3.5738 - 1)*(3.5738 - 1.2 -
+// 0.15*0.26369)) = -137 mm, so the web counts for nothing and A_d = 26800 -
+// 1800*6 = 16000 mm², the flanges alone (the web was once taken off beyond
+// its own area).
+TEST(CompressedBentI, ReducedAreaBetweenTheFlangesAndTheGrossArea) {
+    sectiondata::TStandartProfil catalogue;
+    catalogue.SetProfil(sectiondata::kSeriesB);
+    SectionRecord rolled;
+    for (int i = 0; i < catalogue.Count; ++i)
+        if (catalogue.Name(i) == "30Б1") catalogue.SetSectionFromRow(rolled, i);
+    struct Case {
+        const char* what;
+        SectionRecord s;
+        double A, Ad;
+    };
+    const Case cases[] = {
+        {"rolled 30Б1", rolled, 4080, 4080},
+        {"welded, stocky", WeldedPlates(10, 1000, 300, 20, 300, 20), 22000, 22000},
+        {"welded, slender", WeldedPlates(6, 1800, 400, 20, 400, 20), 26800, 16000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        BentRun run(c.s);
+        run.Element(0, 6000);
+        run.AddRow(0, {-100, 0, 100, 50, 0, 0});
+        ASSERT_EQ(run.RunCompressedBent(), 0);
+        EXPECT_EQ(run.Slots().GrossProps().A, c.A);
+        EXPECT_NEAR(run.Slots().Get(124), c.Ad, 1e-6);
     }
 }
 
