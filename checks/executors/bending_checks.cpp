@@ -59,7 +59,8 @@ SectionRecord PlasticCoefficientSection(const Run& run) {
 
 // Checks 14 to 16: the beam with a perforated web at its governing openings
 // (appendix М, formulas (М.20) to (М.22)), the forces of a simple beam under
-// q0 raised by 1.02.
+// q0 raised by 1.02, and at least those of the design row: typed forces or a
+// load that q0 does not describe are never below what the row carries.
 void CheckPerforatedWeb(Run& run, const Row& row) {
     const CheckInput& in = run.input;
     GoverningCaseBlock& g = run.g;
@@ -77,8 +78,8 @@ void CheckPerforatedWeb(Run& run, const Row& row) {
     double x1 = L / 2 - Ip * e / (2 * hp * WT1);
     double x2 = L / 2 - Ip * e / (4 * c * WT2);
     if (x2 < 0) x2 = s / 2 + x1;
-    auto moment = [&](double x) { return 1.02 * (q0 * L * x / 2 - q0 * x * x / 2); };
-    auto shear = [&](double x) { return 1.02 * (q0 * L / 2 - q0 * x); };
+    auto moment = [&](double x) { return std::max(1.02 * (q0 * L * x / 2 - q0 * x * x / 2), row.M); };
+    auto shear = [&](double x) { return std::max(1.02 * (q0 * L / 2 - q0 * x), row.Qz); };
 
     g.Set(335, WT2);
     g.Set(336, WT1);

@@ -43,6 +43,17 @@ SectionRecord Beam() {
     return WeldedPlates(10, 1000, 300, 20, 300, 20);
 }
 
+// A rolled beam of ГОСТ Р 57837 by its designation.
+SectionRecord Rolled(const char* name) {
+    sectiondata::TStandartProfil catalogue;
+    catalogue.SetProfil(sectiondata::kSeriesB);
+    SectionRecord s;
+    for (int i = 0; i < catalogue.Count; ++i)
+        if (catalogue.Name(i) == name) catalogue.SetSectionFromRow(s, i);
+    EXPECT_TRUE(s.IsFilled()) << name;
+    return s;
+}
+
 struct BendingRun : checks_testing::ISectionRun {
     explicit BendingRun(const SectionRecord& s, const std::string& gradeUtf8 = "C245",
                         int type = checks::kTypeISection)
@@ -417,33 +428,73 @@ TEST(BendingDeflection, LimitTable) {
 // 542286242, W_T1 = I_T/l = 108262.3, W_T2 = I_T/(106.5 - l) = 19388.8,
 // W = I_p/317.5 = 1707988. L = 3000, q0 = 20 N/mm:
 //   x1 = 1500 - I_p e/(2 h_p W_T1) = 525.808; x2 = 1500 - I_p e/(4 c W_T2)
-//   < 0, so x2 = s/2 + x1 = 586.808;
-//   (М.20) (Q(x1) e/(4 W_T2) + M(x1)/W)/240 = 0.296095;
-//   (М.21) (Q(x2) e/(4 W_T1) + M(x2)/W)/(360/1.3) = 0.068908;
-//   (М.22) Qz 2(e + s)/(tw e h_ef)/Rs with Qz = 100 kN, h_ef = 611:
-//   0.585501.
+//   < 0, so x2 = s/2 + x1 = 586.808; M(x1) = 1.02 (q0 L x1/2 - q0 x1²/2) =
+//   13.2697e6, Q(x1) = 1.02 (q0 L/2 - q0 x1) = 19873.5; M(x2) = 14.4440e6,
+//   Q(x2) = 18629.1.
+// Each opening takes the larger of these and the row's |My| and |Qz|:
+//  - row 5 kN*m, 10 kN (q0 governs): (М.20) (Q(x1) e/(4 W_T2) +
+//    M(x1)/W)/240 = 0.296095; (М.21) (Q(x2) e/(4 W_T1) + M(x2)/W)/(360/1.3)
+//    = 0.068908; (М.22) Qz 2(e + s)/(tw e h_ef)/Rs, h_ef = 611: 0.0585501;
+//  - row 50 kN*m, 100 kN (the row governs; these were once 0.296095 and
+//    0.068908, the row's forces unused): (1e5*247/(4 W_T2) + 50e6/W)/240 =
+//    1.448987, (1e5*247/(4 W_T1) + 50e6/W)/276.923 = 0.311681; (М.22)
+//    0.585501.
+// 30Б1 (h 298, tw 5.5, A 4080, Ix 63182200, Sx 237530) in C255 (Ry 240,
+// Ru 370 MPa at 8 mm), k 1.5, 60°, L 6 m, typed forces with qz = 0 (once 0
+// and "passes" at any moment): c = 148, s = 86, e = 174; A_T = 1633, f =
+// 136.2345, I_T = 539955.5, h_p = 446, l = 12.7655, I_p = 145432411, W_T1 =
+// 42298.16, W_T2 = 8676.14, W = I_p/223 = 652163.3; at 100 kN:
+//  - 150 kN*m: (1e5*174/(4 W_T2) + 150e6/W)/240 = 3.047412, (1e5*174/
+//    (4 W_T1) + 150e6/W)/284.615 = 1.169456; (М.22) 1e5*2*260/(5.5*174*404)
+//    /139.2 = 0.966208;
+//  - 50 and 200 kN*m: check 14 2.408513 and 3.366861, check 15 0.630708
+//    and 1.438830: the moment of the row counts.
 TEST(BendingPerforated, ThreeChecksAtTheGoverningOpenings) {
-    for (bool strengthOn : {true, false}) {
-        SCOPED_TRACE(strengthOn);
+    struct Case {
+        SectionRecord s;
+        const char* grade;
+        double L, My, Qz, qz;
+        double u14, u15, u16, M1, Q1;
+    };
+    const SectionRecord welded = WeldedPlates(6, 400, 200, 12, 200, 12);
+    const SectionRecord rolled = Rolled("30Б1");
+    const Case cases[] = {
+        {welded, "C245", 3000, 5, 10, 20, 0.296095, 0.068908, 0.0585501, 13.2697e6, 19873.5},
+        {welded, "C245", 3000, 50, 100, 20, 1.448987, 0.311681, 0.585501, 50e6, 1e5},
+        {rolled, "C255", 6000, 150, 100, 0, 3.047412, 1.169456, 0.966208, 150e6, 1e5},
+        {rolled, "C255", 6000, 50, 100, 0, 2.408513, 0.630708, 0.966208, 50e6, 1e5},
+        {rolled, "C255", 6000, 200, 100, 0, 3.366861, 1.438830, 0.966208, 200e6, 1e5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.grade << ", My " << c.My);
         testing_support::ScriptedMessageBoxes boxes;
         boxes.AllowAny();
-        BendingRun run(WeldedPlates(6, 400, 200, 12, 200, 12));
+        BendingRun run(c.s, c.grade);
         run.input.perforated = 1;
         run.input.perforation_k = 1.5;
         run.input.perforation_angle = 60;
-        run.input.perform[0] = strengthOn ? 1 : 0;
-        run.Element(0, 3000);
-        run.AddRow(0, {0, 0, 50, 100, 0, 0}, 20);
+        run.Element(0, c.L);
+        run.AddRow(0, {0, 0, c.My, c.Qz, 0, 0}, c.qz);
         ASSERT_EQ(run.Run(), 0);
-        if (strengthOn) {
-            EXPECT_NEAR(run.results[14], 0.296095, 5e-6);
-            EXPECT_NEAR(run.results[15], 0.068908, 5e-6);
-            EXPECT_NEAR(run.results[16], 0.585501, 5e-6);
-            EXPECT_EQ(run.Slots().Get(337), 738);
-        } else {
-            for (int k = 14; k <= 16; ++k) EXPECT_EQ(run.results[k], -1) << k;
-        }
+        EXPECT_NEAR(run.results[14], c.u14, 5e-6);
+        EXPECT_NEAR(run.results[15], c.u15, 5e-6);
+        EXPECT_NEAR(run.results[16], c.u16, 5e-6);
+        // The forces used at the opening of check 14, for the report.
+        EXPECT_NEAR(run.Slots().Get(329), c.M1, 1e-4 * c.M1);
+        EXPECT_NEAR(run.Slots().Get(331), c.Q1, 1e-4 * c.Q1);
     }
+    // Without check 0 the three checks are not run.
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    BendingRun run(welded);
+    run.input.perforated = 1;
+    run.input.perforation_k = 1.5;
+    run.input.perforation_angle = 60;
+    run.input.perform[0] = 0;
+    run.Element(0, 3000);
+    run.AddRow(0, {0, 0, 50, 100, 0, 0}, 20);
+    ASSERT_EQ(run.Run(), 0);
+    for (int k = 14; k <= 16; ++k) EXPECT_EQ(run.results[k], -1) << k;
 }
 
 // Unequal flanges whose plastic moment is no capacity: web 600 x 6,
@@ -680,17 +731,6 @@ TEST(BendingReport, GoverningRowAndItsForces) {
     EXPECT_EQ(run.Slots().LowInt(112), 0);  // the last row of the strength pass
     EXPECT_EQ(run.Slots().GradeText(), "C245");
     EXPECT_EQ(run.Slots().Get(114), 1040);
-}
-
-// A rolled beam of ГОСТ Р 57837 by its designation.
-SectionRecord Rolled(const char* name) {
-    sectiondata::TStandartProfil catalogue;
-    catalogue.SetProfil(sectiondata::kSeriesB);
-    SectionRecord s;
-    for (int i = 0; i < catalogue.Count; ++i)
-        if (catalogue.Name(i) == name) catalogue.SetSectionFromRow(s, i);
-    EXPECT_TRUE(s.IsFilled()) << name;
-    return s;
 }
 
 // The reduced area A_d of п. 7.3.6 (report slot 124) never exceeds the gross
