@@ -232,17 +232,17 @@ TEST(BendingTube, MissingInputsStopTheCommand) {
 }
 
 // Rectangular 500×300×7 (R = 17.5) with E = 50000 MPa: λ̄w = 465/7·sqrt(240/50000)
-// = 4.6023, beyond 3.5 of п. 8.5.1 while formula (105) is admissible (class 2,
-// simple beam, My = 5 kN·m): position 10 = 4.6023/3.5 = 1.3149 is kept, then
-// the box ends the run as aborted.
+// = 4.6023, beyond 3.5 of п. 8.5.1 for an elastic member (class 1,
+// My = 5 kN·m): position 10 = 4.6023/3.5 = 1.3149 is kept, then the box ends
+// the run as aborted. (The limit of п. 8.5.1 is that of class 1; a class-2
+// member takes formula (80) of п. 8.5.8, so the case is now of class 1.)
 TEST(BendingTube, SlenderWallsThatNeedStiffenersAbortTheRun) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.Expect("Для выполнения проверки 11 (устойчивость стенки) необходимо задать шаг ребер",
                  "Изгибаемые элементы", kErrorBox);
     TubeRun run("C245", kSeriesRectTube, CatalogueTube(kSeriesRectTube, "500*300", 7));
     run.record->steel.E = 50000;
-    run.input.element_class = 2;
-    run.input.simple_beam = 1;
+    run.input.element_class = 1;
     run.Element(0, 3000);
     run.AddRow(0, kBending, {0, 0, 5, 0, 0, 0});
     run.PerformOnly({10});
@@ -250,6 +250,50 @@ TEST(BendingTube, SlenderWallsThatNeedStiffenersAbortTheRun) {
     boxes.VerifyAllShown();
     EXPECT_NEAR(run.results[10], 1.3149, 5e-5);
     EXPECT_EQ(run.elements[10], 0);
+}
+
+// The walls of height H of a bent 200×200×8 (R = 20, flat height
+// h_f = 200 - 2·20 = 160 mm, W = 356.5 cm³) in C255 (Ry = 240 MPa at 8 mm),
+// simple beam; λ̄w = 160/8·sqrt(240/206000) = 0.68266.
+//   Class 1 (elastic, п. 8.5.1): 0.68266/3.5 = 0.19505 whatever the moment;
+//     My = 67.5 kN·m is the midspan of 6 m under 15 kN/m.
+//   Class 2 (formula (105) admitted: My = 40 kN·m gives σ = 112.2 MPa and the
+//     wall of width B λ̄f/(0.5·sqrt(240/112.2)) = 0.93 ≤ 1), п. 8.5.8 formula
+//     (80) with both walls: Af/Aw = 200·8/(2·8·160) = 0.625, α = 0.24
+//     (table of α at λ̄w ≤ 2.2, τ = 0);
+//     u = 40e6/((0.625 + 0.24)·240·160²·2·8) = 40e6/85032960 = 0.47040.
+//   The same with Qz = 150 kN: τ/Rs = 150000/(2·8·200)/139.2 = 0.33675,
+//     α = 0.24 - (0.24 - 0.203)·0.33675/0.5 = 0.21508;
+//     u = 40e6/((0.625 + 0.21508)·98304000) = 0.48436.
+// The web ratio of the plastic condition is the same expression: 0.47 ≤ 1.
+TEST(BendingTube, WallsOfHeightHByTheClassOfTheMember) {
+    struct Case {
+        const char* name;
+        int elementClass;
+        double My, Qz;
+        double expected;
+        int flag;
+    };
+    for (const Case& c : {Case{"Class1", 1, 67.5, 0, 0.19505, 0}, Case{"Class1Small", 1, 40, 150, 0.19505, 0},
+                          Case{"Class2", 2, 40, 0, 0.47040, 1}, Case{"Class2Shear", 2, 40, 150, 0.48436, 1}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScriptedMessageBoxes boxes;
+        TubeRun run("C255", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "200*200", 8));
+        run.input.element_class = c.elementClass;
+        run.input.simple_beam = 1;
+        run.Element(0, 6000);
+        run.AddRow(0, kBending, {0, 0, c.My, c.Qz, 0, 0});
+        run.PerformOnly({10});
+        ASSERT_EQ(run.Execute(kBending, 14), 0);
+        EXPECT_EQ(run.record->governing.FormulaFlag(), c.flag);
+        EXPECT_NEAR(run.results[10], c.expected, 5e-5);
+        if (c.flag == 0) {
+            EXPECT_EQ(run.Slot(297), 3.5);
+        } else {
+            EXPECT_NEAR(run.Slot(203), 0.625, 1e-12);
+            EXPECT_NEAR(run.Slot(308), c.Qz == 0 ? 0.24 : 0.21508, 5e-6);
+        }
+    }
 }
 
 // Tension-bent 200×200×8 (A = 59.24 cm², I = 3565 cm⁴, W = 356.5 cm³,
