@@ -4,8 +4,10 @@
 // ГОСТ Р 58064-2018. Steel C245 of table В.3: Ry = 240 MPa; E = 206000 MPa.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "checks/check_status.h"
 #include "platform/core/message_box.h"
@@ -26,36 +28,99 @@ using tube_testing::TubeRun;
 
 constexpr int kErrorBox = platform::kMbOk | platform::kMbIconError;
 
-// Round tube 219×6 (A = 40.15 cm², I = 2278.738 cm⁴, W = 208.104 cm³), C245,
-// L = lef = 4000 mm, My = 20 kN·m:
-//   i = 75.337 mm, λ = 53.095, λ̄ = 1.8123 (1.812 in φe);
-// N = -300 kN: m = 20/300·4015/208104.8 = 1.286; η = 1.35 - 0.05·1.286
-//   - 0.01·(5 - 1.286)·1.812 = 1.2184 (table Д.2, round tube); m_ef = 1.5669;
-//   φe = 0.4667 (table Д.3 between λ̄ 1.5, 2 and m_ef 1.5, 1.75);
-//   c_x = 1.26 (table Е.1); δx = 1 - 0.1·300000·1.8123²/(4015·240) = 0.89775;
-//   position 6 = (20e6/(1.26·0.89775·208104.8) + 300000/(0.4667·4015))/240 = 1.0210.
-// N = -600 kN: m = 0.643, η = 1.2389, m_ef = 0.7966, φe = 0.59984,
-//   δx = 0.79549, position 6 = 1.4376.
-struct RoundCase {
-    double N, phiE, delta, position6;
+// In-plane stability under a moment My of one plane (п. 9.2.10, formula
+// (120)): the moment with c_x and δx = 1 - 0.1·|N|·λ̄x²/(A·Ry), the axial force
+// with φe of the other plane, which without a moment there is its central φ
+// (curve a); the moment counts once:
+//   u = (|My|/(c_x·δx·W_x) + |N|/(φ_y·A))/Ry.
+// Square 140×140×6 (A = 31.23 cm², I = 920 cm⁴, W = 131.43 cm³), C255
+//   (Ry = 240 MPa), L = lef = 4000 mm, N = -200 kN, My = 15 kN·m:
+//   i = 54.276 mm, λ̄ = 73.697·0.0341328 = 2.5155, φ = 0.801,
+//   δx = 1 - 0.1·200000·2.5155²/(3123·240) = 0.83116, c_x = 1.12 (table Е.1,
+//   Af/Aw = 0.5); u = (15e6/(1.12·0.83116·131428.6) + 200000/(0.801·3123))/240
+//   = (122.603 + 79.951)/240 = 0.84398.
+// Rectangular 200×100×6 (A = 33.63 cm², Ix = 1703 cm⁴, Iy = 576.3 cm⁴), C255,
+//   L = lef = 3000 mm, N = -200 kN, My = 20 kN·m: λ̄x = 42.157·0.0341328 =
+//   1.43894, δx = 1 - 0.1·200000·1.43894²/(3363·240) = 0.94869; λ̄y = 72.471
+//   ·0.0341328 = 2.47364, φy = 0.808; c_x = 1.19 (Af/Aw = 0.25);
+//   u = (20e6/(1.19·0.94869·170300) + 200000/(0.808·3363))/240 = 0.74012.
+// Round 219×6 (A = 40.15 cm², W = 208.1048 cm³), C245, L = lef = 4000 mm,
+//   My = 20 kN·m: λ̄ = 53.095·0.0341328 = 1.81227, φ = 0.899, c = 1.26;
+//   N = -300 kN: δ = 0.89775, u = (20e6/(1.26·0.89775·208104.8)
+//     + 300000/(0.899·4015))/240 = (84.961 + 83.114)/240 = 0.70032;
+//   N = -600 kN: δ = 0.79549, u = (95.883 + 166.229)/240 = 1.09213.
+// The result stays at most the larger of formula (109) (φe of the moment's
+// plane, slot 229) and the central-φ form: it never adds the moment to a φe
+// that already holds it.
+struct InPlaneCase {
+    const char* name;
+    const char* grade;
+    int series;
+    const char* size;
+    double wall, L, N, My;
+    double phi, delta, cx, position6;
 };
 
-TEST(CompressedBentTube, RoundTubeStabilityInThePlaneOfTheMoment) {
-    for (const RoundCase& c :
-         {RoundCase{-300, 0.4667, 0.89775, 1.0210}, RoundCase{-600, 0.59984, 0.79549, 1.4376}}) {
-        SCOPED_TRACE(c.N);
+TEST(CompressedBentTube, InPlaneStabilityCountsTheMomentOnce) {
+    for (const InPlaneCase& c : {
+             InPlaneCase{"Square", "C255", kSeriesSquareTube, "140*140", 6, 4000, -200, 15, 0.801, 0.83116,
+                         1.12, 0.84398},
+             InPlaneCase{"Rectangular", "C255", kSeriesRectTube, "200*100", 6, 3000, -200, 20, 0.808, 0.94869,
+                         1.19, 0.74012},
+             InPlaneCase{"Round300", "C245", kSeriesRoundTube, "219", 6, 4000, -300, 20, 0.899, 0.89775, 1.26,
+                         0.70032},
+             InPlaneCase{"Round600", "C245", kSeriesRoundTube, "219", 6, 4000, -600, 20, 0.899, 0.79549, 1.26,
+                         1.09213},
+         }) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScriptedMessageBoxes boxes;
+        TubeRun run(c.grade, c.series, CatalogueTube(c.series, c.size, c.wall));
+        run.Element(0, c.L);
+        run.AddRow(0, kCompressedBent, {c.N, 0, c.My, 0, 0, 0});
+        ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
+        EXPECT_NEAR(run.results[6], c.position6, 5e-4);
+        EXPECT_NEAR(run.Slot(236), c.phi, 1e-12);
+        EXPECT_NEAR(run.Slot(239), c.delta, 5e-5);
+        EXPECT_NEAR(run.Slot(252), c.cx, 1e-12);
+        const double A = run.Slot(289);
+        const double formula109 = -c.N * 1000 / (run.Slot(229) * A * 240);
+        const double centralForm =
+            (c.My * 1e6 / (c.cx * run.Slot(239) * run.Slot(237)) - c.N * 1000 / (c.phi * A)) / 240;
+        EXPECT_LE(run.results[6], std::max(formula109, centralForm) + 1e-9);
+        if (c.series == kSeriesRoundTube) {
+            // A round tube computes only the positions that need no flat walls.
+            for (int k : {1, 2, 3, 4, 5, 8, 9, 10, 13, 14, 15}) EXPECT_EQ(run.results[k], -1) << k;
+            for (int k : {0, 7, 11, 12}) EXPECT_GT(run.results[k], 0) << k;
+        }
+    }
+}
+
+// The square tube above bent in the other plane (Mz = 15 kN·m) gives formula
+// (121) the same value: 0.84398, with the central φ of the plane XZ.
+TEST(CompressedBentTube, SquareTubeBentInEitherPlaneGivesTheSameFactor) {
+    testing_support::ScriptedMessageBoxes boxes;
+    TubeRun run("C255", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "140*140", 6));
+    run.Element(0, 4000);
+    run.AddRow(0, kCompressedBent, {-200, 0, 0, 0, 15, 0});
+    ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
+    EXPECT_NEAR(run.results[7], 0.84398, 5e-4);
+    EXPECT_NEAR(run.Slot(235), 0.801, 1e-12);
+}
+
+// φe of table Д.3 for the round tube above, N = -300 kN, My = 20 kN·m:
+//   m = 20/300·4015/208104.8 = 1.286; η = 1.35 - 0.05·1.286
+//   - 0.01·(5 - 1.286)·1.812 = 1.2184 (table Д.2, round tube); m_ef = 1.5669;
+//   φe = 0.4667 (table Д.3 between λ̄ 1.5, 2 and m_ef 1.5, 1.75);
+// N = -600 kN: m = 0.643, η = 1.2389, m_ef = 0.7966, φe = 0.59984.
+TEST(CompressedBentTube, RoundTubePhiEInThePlaneOfTheMoment) {
+    for (const auto& [N, phiE] : {std::pair{-300.0, 0.4667}, std::pair{-600.0, 0.59984}}) {
+        SCOPED_TRACE(N);
         testing_support::ScriptedMessageBoxes boxes;
         TubeRun run("C245", kSeriesRoundTube, CatalogueTube(kSeriesRoundTube, "219", 6));
         run.Element(0, 4000);
-        run.AddRow(0, kCompressedBent, {c.N, 0, 20, 0, 0, 0});
+        run.AddRow(0, kCompressedBent, {N, 0, 20, 0, 0, 0});
         ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
-        EXPECT_NEAR(run.results[6], c.position6, 2e-4);
-        EXPECT_NEAR(run.Slot(236), c.phiE, 2e-4);
-        EXPECT_NEAR(run.Slot(239), c.delta, 5e-5);
-        EXPECT_NEAR(run.Slot(252), 1.26, 1e-12);
-        // A round tube computes only the positions that need no flat walls.
-        for (int k : {1, 2, 3, 4, 5, 8, 9, 10, 13, 14, 15}) EXPECT_EQ(run.results[k], -1) << k;
-        for (int k : {0, 7, 11, 12}) EXPECT_GT(run.results[k], 0) << k;
+        EXPECT_NEAR(run.Slot(229), phiE, 2e-4);
     }
 }
 
@@ -85,9 +150,11 @@ TEST(CompressedBentTube, FlangePlaneMomentByTheSlendernessOfThatPlane) {
     TubeRun run("C245", kSeriesRectTube, CatalogueTube(kSeriesRectTube, "200*100", 6));
     run.Element(0, 3000);
     run.AddRow(0, kCompressedBent, {-200, 0, 0, 0, 5, 0});
-    run.PerformOnly({7});
+    // φe_y is the axial coefficient of formula (120) (position 6): the
+    // coefficient of the other plane.
+    run.PerformOnly({6});
     ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
-    EXPECT_NEAR(run.Slot(235), 0.4613, 3e-4);
+    EXPECT_NEAR(run.Slot(236), 0.4613, 3e-4);
 }
 
 // Table Д.1 of СП 20.13330 on 100×100×4 (I = 225.1 cm⁴), q = 1 kN/m after
