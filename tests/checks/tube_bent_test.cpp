@@ -426,6 +426,38 @@ TEST(TubeBentKinds, NoResistanceWhenDeltaFallsToZero) {
     }
 }
 
+// Limiting slenderness of tension-bent tubes (table 33): λ/400 in both planes
+// (positions 12 and 13), where 180 - 60·max(0.5, α), at most 150, would fail them;
+// the report's λu is the limit used. N = 100 kN.
+//   Square 100×100×4 (A = 14.95 cm², I = 225.1 cm⁴, i = 38.803 mm), C245,
+//     L = 7000 mm, My = 5 kN·m: λ = 180.40, 0.45100 in both planes.
+//   Rectangular 120×80×4 (Ix = 294.5, Iy = 157.2 cm⁴: ix = 44.384, iy = 32.427
+//     mm), L = 7000 mm, My = 3 kN·m: λx = 157.71, 0.39428; λy = 215.87, 0.53968.
+//   Round 219×6 (i = 75.337 mm), L = 12000 mm, My = 10 kN·m: λ = 159.28, 0.39821.
+TEST(TensionBentTube, SlendernessByTheLimitOfTensionedMembers) {
+    struct Case {
+        const char* name;
+        int series;
+        const char* size;
+        double wall, L, My, factorX, factorY;
+    };
+    for (const Case& c : {Case{"Square", kSeriesSquareTube, "100*100", 4, 7000, 5, 0.45100, 0.45100},
+                          Case{"Rectangular", kSeriesRectTube, "120*80", 4, 7000, 3, 0.39428, 0.53968},
+                          Case{"Round", kSeriesRoundTube, "219", 6, 12000, 10, 0.39821, 0.39821}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScriptedMessageBoxes boxes;
+        TubeRun run("C245", c.series, CatalogueTube(c.series, c.size, c.wall));
+        run.Element(0, c.L);
+        run.AddRow(0, kTensionBent, {100, 0, c.My, 0, 0, 0});
+        run.PerformOnly({12, 13});
+        ASSERT_EQ(run.Execute(kTensionBent, 16), 0);
+        EXPECT_NEAR(run.results[12], c.factorX, 3e-4);
+        EXPECT_NEAR(run.results[13], c.factorY, 3e-4);
+        EXPECT_EQ(run.Slot(222), 400);
+        EXPECT_EQ(run.Slot(223), 400);
+    }
+}
+
 TEST(TensionBentTube, StabilityOnlyForMomentsAbove100Nmm) {
     struct Case {
         double My, Mz;  // kN·m
