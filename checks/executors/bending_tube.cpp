@@ -70,7 +70,15 @@ int CheckBendingTube(TubeRun& run) {
     const double sigmaLoc = TubeLocalStress(f, in);
     // The wall area over the web walls (the wall of width B, or D t of a round tube).
     const double Af = f.round ? f.H * f.t : f.B * f.tp;
-    const double wallRatio = (f.B * f.tp) / (f.H * f.t);
+    // Formula (80) of п. 8.5.8 for a closed profile: both walls of height H
+    // carry the shear and resist the moment, Aw = 2 t h_f against the wall
+    // of width B, Af = B t'.
+    const double websArea = 2 * f.t * hF;
+    const double flangeToWebs = (f.B * f.tp) / websArea;
+    auto plasticWebRatio = [&](double My, double Qz) {
+        const double alpha = Fun_alpha_tab(f.lambdaW, std::fabs(Qz) / (2 * f.t * f.H) / Rs);
+        return std::fabs(My) / ((flangeToWebs + alpha) * Ry * gc * hF * hF * 2 * f.t);
+    };
 
     BeginBentReport(run, Af / (f.t * f.H));
     double minN = 0, maxQz = 0, maxMy = 0;
@@ -127,11 +135,7 @@ int CheckBendingTube(TubeRun& run) {
             if (pass == 0) {
                 // 1. Web ratio of the plastic condition (table 19).
                 double rhoW = 2, rhoF = 2;  // a round tube: not met
-                const double tau2 = std::fabs(Qz) / (2 * f.t * f.H);
-                if (!f.round) {
-                    const double alpha = Fun_alpha_tab(f.lambdaW, tau2 / Rs);
-                    rhoW = std::fabs(My) / ((wallRatio + alpha) * Ry * gc * hF * hF * f.t);
-                }
+                if (!f.round) rhoW = plasticWebRatio(My, Qz);
                 // 2. Outer fibres.
                 const double sigmaO1 = N / f.A - My * f.y0 / f.Ix;
                 const double sigmaO2 = N / f.A + My * (h - f.y0) / f.Ix;
@@ -323,8 +327,19 @@ int CheckBendingTube(TubeRun& run) {
             }
             if (run.Perform(kWallsXZ)) {
                 if (formula == 1) {
-                    // п. 8.5.1: beyond the limit the walls need stiffeners,
-                    // which a closed profile cannot have.
+                    // п. 8.5.8, formula (80): the walls of a member designed
+                    // with plastic deformations (classes 2 and 3).
+                    const double alpha = Fun_alpha_tab(f.lambdaW, std::fabs(Qz) / (2 * f.t * f.H) / Rs);
+                    if (run.Offer(kWallsXZ, plasticWebRatio(My, Qz), e)) {
+                        run.Slot(203, flangeToWebs);
+                        run.Slot(307, 1.0);
+                        run.Slot(308, alpha);
+                    }
+                } else {
+                    // п. 8.5.1: the walls of an elastic member (class 1) are
+                    // stable up to λ̄w = 3.5 (2.5 under a local load); beyond
+                    // it they need stiffeners, which a closed profile cannot
+                    // have.
                     const double limit = sigmaLoc < 1.0 ? 3.5 : 2.5;
                     const double u = f.lambdaW / limit;
                     if (run.Offer(kWallsXZ, u, e)) {
@@ -336,15 +351,6 @@ int CheckBendingTube(TubeRun& run) {
                             "Для выполнения проверки 11 (устойчивость стенки) необходимо задать шаг ребер",
                             kCaption, platform::kMbOk | platform::kMbIconError);
                         return kStatusAborted;
-                    }
-                } else {
-                    // п. 8.5.8.
-                    const double alpha = Fun_alpha_tab(f.lambdaW, std::fabs(Qz) / (2 * f.t * f.H) / Rs);
-                    const double u = std::fabs(My) / ((1.0 * wallRatio + alpha) * Ry * gc * hF * hF * f.t);
-                    if (run.Offer(kWallsXZ, u, e)) {
-                        run.Slot(203, wallRatio);
-                        run.Slot(307, 1.0);
-                        run.Slot(308, alpha);
                     }
                 }
             }

@@ -39,6 +39,16 @@ enum CompressedBentTubeCheck : int {
 
 constexpr const char* kRoundCompressedBent = "1000001100011000";
 
+// The coefficient of the axial term of formulas (120) and (121) (п. 9.2.10):
+// φe of the other plane, by п. 9.2.2 with the moment of that plane; with no
+// moment there (none that the program counts) the central φ of that plane
+// (п. 7.1.3). The moment of the formula's own plane enters once, by its own
+// term with c and δ.
+double OtherPlanePhi(const CheckInput& in, double otherMoment, double phiE, double phiCentral) {
+    const bool noMoment = otherMoment == 0 || std::fabs(otherMoment) < in.m_zero * 1e6;
+    return noMoment ? phiCentral : phiE;
+}
+
 }  // namespace
 
 int CheckCompressedBentTube(TubeRun& run) {
@@ -207,23 +217,27 @@ int CheckCompressedBentTube(TubeRun& run) {
             double n = 0, cx = 0, cy = 0;
             Fun_cx_cy_n(0, f.type, f.slot, n, cx, cy);
             if (run.Perform(kStabilityXZ)) {
-                // п. 9.2.10, formula (120).
+                // п. 9.2.10, formula (120): My with c_x and δx, the axial
+                // force with φe of the plane XY.
                 const double delta = TubeDelta(f, absN, f.lambdaXBar[ei]);
                 const double A6 = (f.round || f.lambdaW <= q.gammaW * lambdaWe) ? f.A : AdX;
-                if (run.Offer(kStabilityXZ,
-                              TubeInPlaneStability(f, gc, q.My, cx, delta, f.Wx, absN, q.phiEX, A6), e)) {
+                const double phi6 = OtherPlanePhi(in, q.Mz, q.phiEY, f.phiY[ei]);
+                if (run.Offer(kStabilityXZ, TubeInPlaneStability(f, gc, q.My, cx, delta, f.Wx, absN, phi6, A6),
+                              e)) {
                     run.Slot(239, delta);
-                    run.Slot(236, q.phiEX);
+                    run.Slot(236, phi6);
                     run.Slot(237, f.Wx);
                 }
             }
             if (run.Perform(kStabilityXY)) {
-                // п. 9.2.10, formula (121).
+                // п. 9.2.10, formula (121): Mz with c_y and δy, the axial
+                // force with φe of the plane XZ.
                 const double delta = TubeDelta(f, absN, f.lambdaYBar[ei]);
                 const double A7 = (f.round || f.lambdaF <= q.gammaF * lambdaFe) ? f.A : AdY;
-                if (run.Offer(kStabilityXY,
-                              TubeInPlaneStability(f, gc, q.Mz, cy, delta, f.Wy, absN, q.phiEY, A7), e)) {
-                    run.Slot(235, q.phiEY);
+                const double phi7 = OtherPlanePhi(in, q.My, q.phiEX, f.phiX[ei]);
+                if (run.Offer(kStabilityXY, TubeInPlaneStability(f, gc, q.Mz, cy, delta, f.Wy, absN, phi7, A7),
+                              e)) {
+                    run.Slot(235, phi7);
                     run.Slot(240, delta);
                     run.Slot(238, f.Wy);
                 }

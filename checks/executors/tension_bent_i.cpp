@@ -37,6 +37,15 @@ constexpr double kSlendernessFactor = 1.0;
 // A stiffener step below 10 mm is no step.
 constexpr double kLeastStiffenerStep = 10;
 
+// Table 33: a tensioned row is held to the limiting slenderness of
+// tensioned elements (the project's value, 400 by default), not to the
+// 180 - 60 α of compressed ones that the row quantities carry. The row then
+// carries the limit used, which the closing writes for the report; μ of the
+// walls has already been formed.
+void UseTensionSlendernessLimits(BentIRow& r, const CheckInput& in) {
+    if (r.N > 0) r.lambdaUx = r.lambdaUy = in.lambda_u_tension;
+}
+
 // The report values of the row with the largest |My|, written when it
 // becomes that row.
 void WriteMomentRecord(BentIRun& run, const BentIRow& r, double tau1) {
@@ -252,6 +261,7 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
     for (int i = 0; i < record.row_count; ++i) {
         if (!RowOfKind(record, i, kTensionBent)) continue;
         ComputeBentIRow(f, input, record, i, kTensionBentRow, r);
+        UseTensionSlendernessLimits(r, input);
         if (keep.Perform(kWebShear)) CheckBentIWebShear(run, r, kWebShear, true);
         if (keep.Perform(kWebEquivalent)) CheckBentIWebEquivalent(run, r, kWebEquivalent);
         if (keep.Perform(kTensileFibre) && f.Ryn > 440) CheckBentITensileFibre(run, r, kTensileFibre, false);

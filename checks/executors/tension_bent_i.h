@@ -1,6 +1,6 @@
 #pragma once
 // Checks of tension-bent I-sections (element kind 4), СП 16.13330.2017
-// п. 8.2.1, 8.5, 9.1, 9.4 and table 32.
+// п. 8.2.1, 8.5, 9.1, 9.4 and table 33.
 //
 // The 10 positions of the list:
 //   0  strength, formula (105) or (106)       1  shear of the web (42)

@@ -1,7 +1,7 @@
 // Tension-bent tubes (kind 4), СП 16.13330.2017: strength п. 9.1.1 by
 // formula (105) or (106), shear and reduced stresses п. 8.2.1, the
 // tensioned wall п. 9.1.3 formula (107), stability п. 9.2.10 formulas (120)
-// and (121), the walls п. 9.4.7, limiting slenderness table 32 and the
+// and (121), the walls п. 9.4.7, limiting slenderness table 33 and the
 // restraining elements п. 8.4.5.
 #include <algorithm>
 #include <cmath>
@@ -258,7 +258,13 @@ int CheckTensionBentTube(TubeRun& run) {
                 if (q.sigmaP3 < 0) face(std::fabs(N / f.A + q.My * (f.p.hf - f.p.yF1) / f.Ix));
             }
             run.Slot(316, k);
-            EccentricSlendernessChecks(run, q, e, k, kSlendernessXZ);
+            // Table 33: a tensioned row is held to the limiting slenderness
+            // of tensioned elements, not to the 180 - 60 α of compressed
+            // ones (the wall factors above keep theirs); the limit used goes
+            // to the report.
+            EccentricRow limits = q;
+            if (q.N > 0) limits.lambdaUx = limits.lambdaUy = in.lambda_u_tension;
+            EccentricSlendernessChecks(run, limits, e, k, kSlendernessXZ);
             const int status = EccentricBraceChecks(run, q, e, kBraceOuter);
             if (status != 0) return status;
         }

@@ -65,6 +65,25 @@ TEST(CheckProfil, PassingTensionThenFailingCompressionLeavesTheLaterKinds) {
     EXPECT_EQ(p.state.KindsPresent[3], 1);
 }
 
+// A tension-bent 30Б1 (iy = 32.91 mm) in C255, L = lef = 6 m, N = 200 kN,
+// My = 40 kN·m: the limiting slenderness of tensioned members (table 33, the
+// project's 400): λy = 6000/32.914 = 182.29, 182.29/400 = 0.456, and the
+// report's λu is 400 (not 180 - 60·max(0.5, α) of compressed members, at most
+// 150, which failed it).
+TEST(CheckProfil, TensionBentMemberByTheTensionLimit) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    RolledProject p;
+    p.SetSteel("C255");
+    const int e = p.AddElement(6000);
+    p.AddRow(e, {200, 40, 0, 0, 0});
+    std::uint8_t flag = 0;
+    p.Check(flag);
+    EXPECT_NEAR(p.utilisation->factor[4][8], 182.29 / 400, 2e-4);
+    EXPECT_NEAR(p.utilisation->factor[4][9], 6000 / 124.44 / 400, 2e-4);
+    EXPECT_EQ(checks::GlobalConditionRecord().governing.Get(223), 400);
+}
+
 TEST(CheckProfil, NonFiniteFactorAbortsTheRun) {
     // Without a limiting slenderness of tensioned members the slenderness
     // factors are infinite: the run is aborted, never passed.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "checks/check_status.h"
@@ -171,6 +172,40 @@ TEST(Selection, TubeScanVisitsEveryWall) {
     EXPECT_EQ(p.host.checkRuns, rows + 1);
 }
 
+// A simple beam of 6 m under q = 15 kN/m in C255 (Ry = 240 MPa from 4 to
+// 10 mm), class 1, square tubes, with the self weight of the tube as the
+// beam model gives it: m0 = 40 kg/m, 0.41 kN/m with its factor, its part of
+// the midspan moment 0.41·6²/8 = 1.85 kN·m, scaled by m/m0 for each tube.
+//   200×200×6 (35.82 kg/m, W = 283.2 cm³): My = 67.5 + 1.85·35.82/40 = 69.157,
+//     69.157e6/(283200·240) = 1.0175: fails.
+//   200×200×6.5 (38.35 kg/m, W = 300 cm³): My = 67.5 + 1.85·38.355/40 = 69.274,
+//     69.274e6/(300000·240) = 0.9621; walls by п. 8.5.1: λ̄w = (200 - 32.5)/6.5
+//     ·sqrt(240/206000) = 0.8795, 0.8795/3.5 = 0.25: the lightest that passes.
+// (The walls taken by formula (80) with one wall would fail it at 1.2 and
+// choose 250×250×6, 45.24 kg/m.)
+TEST(Selection, StockySquareTubeOfABeamPassesItsWalls) {
+    testing_support::ScriptedMessageBoxes boxes;
+    Project p;
+    p.UseTubes(sectiondata::kSeriesSquareTube);
+    p.SetSteel("C255");
+    p.data->RsuSource = project::kRsuBeamModel;
+    p.data->ModelUnitMass = 40;
+    const int e = p.AddElement(6000);
+    p.AddRow(e, {0, 67.5 + 1.85, 0, 0, 0});
+    p.AddRow(e, {0, 0, 45 + 1.23, 0, 0});
+    p.data->ModelSelfWeightRsu[0] = {0, 1.85, 0, 0, 0};
+    p.data->ModelSelfWeightRsu[1] = {0, 0, 1.23, 0, 0};
+    const Outcome o = RunExecutive(p);
+    EXPECT_EQ(o.status, checks::kStatusPassed);
+    const double* row = checks::GlobalCatalogue().GetTubeRow(o.best);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row[0], 200);
+    EXPECT_EQ(row[2], 6.5);
+    EXPECT_NEAR(row[6], 38.35, 1e-9);
+    EXPECT_NEAR(p.utilisation->factor[3][0], 69.274e6 / (300000 * 240.0), 2e-4);
+    EXPECT_NEAR(p.utilisation->factor[3][10], (200 - 32.5) / 6.5 * std::sqrt(240 / 206000.0) / 3.5, 1e-4);
+}
+
 // A rectangular tube turned by 90° is checked turned in every candidate: a
 // column with lef_xz = 3000, lef_xy = 6000 mm chooses, turned, the tube that
 // the unturned choice needs with the lengths exchanged, and lighter than
@@ -226,9 +261,10 @@ TEST_P(TubeOutcomes, OneBoxThenTheCommandStopsOrGoesOn) {
         p.utilisation->perform_flags[c.kind][c.position] = 1;
         if (c.kind == 3 && c.position == 0) p.data->QyPosition = -1;
     } else {
-        // 500×300×7 and its like: λ̄w = 465/7·sqrt(240/50000) = 4.60 > 3.5.
+        // 500×300×7 and its like: λ̄w = 465/7·sqrt(240/50000) = 4.60 > 3.5,
+        // the limit of п. 8.5.1 for an elastic member (class 1, the project's;
+        // a class-2 member takes formula (80) of п. 8.5.8 and no box).
         p.data->ProfileMaterial.E = 50000;
-        p.data->ElementClass = 2;
     }
     p.AddRow(p.AddElement(3000), c.forces);
     const Outcome o = RunExecutive(p);

@@ -425,18 +425,58 @@ TEST(CompressedBentI, LimitingSlendernessNeverBelowOne) {
     EXPECT_NEAR(run.results[17], 102.921, 1e-3);
 }
 
-// The same in tension (kind 4): α = |N|/(φ A Ry) is formed as in kind 2 and
-// the limit 180 - 60 α of a member pulled far beyond that capacity would fall
-// below 0; checks 8 and 9 are then λy/1 and λx/1.
-TEST(TensionBentI, LimitingSlendernessNeverBelowOne) {
+// The same in tension (kind 4): a tensioned member is held to the limit of
+// tensioned elements (table 33, 400 here), however far it is pulled beyond
+// its strength: checks 8 and 9 are λy/400 = 102.921/400 = 0.25730 and
+// λx/400 = 33.374/400 = 0.083435. (They were λy/1 and λx/1 by the limit
+// 180 - 60 α of compressed members held at 1.0, which is not the limit of a
+// tensioned member.)
+TEST(TensionBentI, OverloadedMemberKeepsTheTensionLimit) {
     testing_support::ScriptedMessageBoxes boxes;
     BentRun run(Column());
     run.Element(0, 6000);
     run.AddRow(0, {6000, 0, 200, 0, 0, 0});
     ASSERT_EQ(run.RunTensionBent(), 0);
     EXPECT_GT(run.results[0], 1);
-    EXPECT_NEAR(run.results[8], 102.921, 1e-3);
-    EXPECT_NEAR(run.results[9], 33.374, 1e-3);
+    EXPECT_NEAR(run.results[8], 102.921 / 400, 1e-5);
+    EXPECT_NEAR(run.results[9], 33.374 / 400, 1e-5);
+}
+
+// Limiting slenderness of tension-bent members (table 33): λ/400 where the
+// limit of compressed ones, 180 - 60·max(0.5, α) = 150 at most, would fail
+// them; the report's λu is the limit used.
+//   Rolled 30Б1 (iy = 32.91 mm, ix = 124.44 mm), C255, L = lef = 6000 mm,
+//     N = 200 kN, My = 40 kN·m: λy = 6000/32.914 = 182.29, 182.29/400 =
+//     0.45573; λx = 6000/124.44 = 48.216, 0.12054.
+//   Welded web 400×8, flanges 2×250×12 (iy = 58.2974, ix = 179.781 mm), C245,
+//     L = 12000 mm, N = 200 kN, My = 100 kN·m: λy = 205.842, 0.51460;
+//     λx = 66.748, 0.16687.
+TEST(TensionBentI, SlendernessByTheLimitOfTensionedMembers) {
+    struct Case {
+        const char* name;
+        SectionRecord section;
+        const char* grade;
+        double L, My, factorY, factorX;
+    };
+    sectiondata::TStandartProfil catalogue;
+    catalogue.SetProfil(sectiondata::kSeriesB);
+    SectionRecord rolled;
+    for (int i = 0; i < catalogue.Count; ++i)
+        if (catalogue.Name(i) == "30Б1") catalogue.SetSectionFromRow(rolled, i);
+    ASSERT_TRUE(rolled.IsFilled());
+    for (const Case& c : {Case{"Rolled", rolled, "C255", 6000, 40, 0.45573, 0.12054},
+                          Case{"Welded", Column(), "C245", 12000, 100, 0.51460, 0.16687}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScriptedMessageBoxes boxes;
+        BentRun run(c.section, c.grade);
+        run.Element(0, c.L);
+        run.AddRow(0, {200, 0, c.My, 0, 0, 0});
+        ASSERT_EQ(run.RunTensionBent(), 0);
+        EXPECT_NEAR(run.results[8], c.factorY, 2e-4);
+        EXPECT_NEAR(run.results[9], c.factorX, 2e-4);
+        EXPECT_EQ(run.Slots().Get(222), 400);
+        EXPECT_EQ(run.Slots().Get(223), 400);
+    }
 }
 
 // Bookkeeping over several rows and elements.

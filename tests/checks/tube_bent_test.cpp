@@ -4,8 +4,10 @@
 // ГОСТ Р 58064-2018. Steel C245 of table В.3: Ry = 240 MPa; E = 206000 MPa.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "checks/check_status.h"
 #include "platform/core/message_box.h"
@@ -26,36 +28,99 @@ using tube_testing::TubeRun;
 
 constexpr int kErrorBox = platform::kMbOk | platform::kMbIconError;
 
-// Round tube 219×6 (A = 40.15 cm², I = 2278.738 cm⁴, W = 208.104 cm³), C245,
-// L = lef = 4000 mm, My = 20 kN·m:
-//   i = 75.337 mm, λ = 53.095, λ̄ = 1.8123 (1.812 in φe);
-// N = -300 kN: m = 20/300·4015/208104.8 = 1.286; η = 1.35 - 0.05·1.286
-//   - 0.01·(5 - 1.286)·1.812 = 1.2184 (table Д.2, round tube); m_ef = 1.5669;
-//   φe = 0.4667 (table Д.3 between λ̄ 1.5, 2 and m_ef 1.5, 1.75);
-//   c_x = 1.26 (table Е.1); δx = 1 - 0.1·300000·1.8123²/(4015·240) = 0.89775;
-//   position 6 = (20e6/(1.26·0.89775·208104.8) + 300000/(0.4667·4015))/240 = 1.0210.
-// N = -600 kN: m = 0.643, η = 1.2389, m_ef = 0.7966, φe = 0.59984,
-//   δx = 0.79549, position 6 = 1.4376.
-struct RoundCase {
-    double N, phiE, delta, position6;
+// In-plane stability under a moment My of one plane (п. 9.2.10, formula
+// (120)): the moment with c_x and δx = 1 - 0.1·|N|·λ̄x²/(A·Ry), the axial force
+// with φe of the other plane, which without a moment there is its central φ
+// (curve a); the moment counts once:
+//   u = (|My|/(c_x·δx·W_x) + |N|/(φ_y·A))/Ry.
+// Square 140×140×6 (A = 31.23 cm², I = 920 cm⁴, W = 131.43 cm³), C255
+//   (Ry = 240 MPa), L = lef = 4000 mm, N = -200 kN, My = 15 kN·m:
+//   i = 54.276 mm, λ̄ = 73.697·0.0341328 = 2.5155, φ = 0.801,
+//   δx = 1 - 0.1·200000·2.5155²/(3123·240) = 0.83116, c_x = 1.12 (table Е.1,
+//   Af/Aw = 0.5); u = (15e6/(1.12·0.83116·131428.6) + 200000/(0.801·3123))/240
+//   = (122.603 + 79.951)/240 = 0.84398.
+// Rectangular 200×100×6 (A = 33.63 cm², Ix = 1703 cm⁴, Iy = 576.3 cm⁴), C255,
+//   L = lef = 3000 mm, N = -200 kN, My = 20 kN·m: λ̄x = 42.157·0.0341328 =
+//   1.43894, δx = 1 - 0.1·200000·1.43894²/(3363·240) = 0.94869; λ̄y = 72.471
+//   ·0.0341328 = 2.47364, φy = 0.808; c_x = 1.19 (Af/Aw = 0.25);
+//   u = (20e6/(1.19·0.94869·170300) + 200000/(0.808·3363))/240 = 0.74012.
+// Round 219×6 (A = 40.15 cm², W = 208.1048 cm³), C245, L = lef = 4000 mm,
+//   My = 20 kN·m: λ̄ = 53.095·0.0341328 = 1.81227, φ = 0.899, c = 1.26;
+//   N = -300 kN: δ = 0.89775, u = (20e6/(1.26·0.89775·208104.8)
+//     + 300000/(0.899·4015))/240 = (84.961 + 83.114)/240 = 0.70032;
+//   N = -600 kN: δ = 0.79549, u = (95.883 + 166.229)/240 = 1.09213.
+// The result stays at most the larger of formula (109) (φe of the moment's
+// plane, slot 229) and the central-φ form: it never adds the moment to a φe
+// that already holds it.
+struct InPlaneCase {
+    const char* name;
+    const char* grade;
+    int series;
+    const char* size;
+    double wall, L, N, My;
+    double phi, delta, cx, position6;
 };
 
-TEST(CompressedBentTube, RoundTubeStabilityInThePlaneOfTheMoment) {
-    for (const RoundCase& c :
-         {RoundCase{-300, 0.4667, 0.89775, 1.0210}, RoundCase{-600, 0.59984, 0.79549, 1.4376}}) {
-        SCOPED_TRACE(c.N);
+TEST(CompressedBentTube, InPlaneStabilityCountsTheMomentOnce) {
+    for (const InPlaneCase& c : {
+             InPlaneCase{"Square", "C255", kSeriesSquareTube, "140*140", 6, 4000, -200, 15, 0.801, 0.83116,
+                         1.12, 0.84398},
+             InPlaneCase{"Rectangular", "C255", kSeriesRectTube, "200*100", 6, 3000, -200, 20, 0.808, 0.94869,
+                         1.19, 0.74012},
+             InPlaneCase{"Round300", "C245", kSeriesRoundTube, "219", 6, 4000, -300, 20, 0.899, 0.89775, 1.26,
+                         0.70032},
+             InPlaneCase{"Round600", "C245", kSeriesRoundTube, "219", 6, 4000, -600, 20, 0.899, 0.79549, 1.26,
+                         1.09213},
+         }) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScriptedMessageBoxes boxes;
+        TubeRun run(c.grade, c.series, CatalogueTube(c.series, c.size, c.wall));
+        run.Element(0, c.L);
+        run.AddRow(0, kCompressedBent, {c.N, 0, c.My, 0, 0, 0});
+        ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
+        EXPECT_NEAR(run.results[6], c.position6, 5e-4);
+        EXPECT_NEAR(run.Slot(236), c.phi, 1e-12);
+        EXPECT_NEAR(run.Slot(239), c.delta, 5e-5);
+        EXPECT_NEAR(run.Slot(252), c.cx, 1e-12);
+        const double A = run.Slot(289);
+        const double formula109 = -c.N * 1000 / (run.Slot(229) * A * 240);
+        const double centralForm =
+            (c.My * 1e6 / (c.cx * run.Slot(239) * run.Slot(237)) - c.N * 1000 / (c.phi * A)) / 240;
+        EXPECT_LE(run.results[6], std::max(formula109, centralForm) + 1e-9);
+        if (c.series == kSeriesRoundTube) {
+            // A round tube computes only the positions that need no flat walls.
+            for (int k : {1, 2, 3, 4, 5, 8, 9, 10, 13, 14, 15}) EXPECT_EQ(run.results[k], -1) << k;
+            for (int k : {0, 7, 11, 12}) EXPECT_GT(run.results[k], 0) << k;
+        }
+    }
+}
+
+// The square tube above bent in the other plane (Mz = 15 kN·m) gives formula
+// (121) the same value: 0.84398, with the central φ of the plane XZ.
+TEST(CompressedBentTube, SquareTubeBentInEitherPlaneGivesTheSameFactor) {
+    testing_support::ScriptedMessageBoxes boxes;
+    TubeRun run("C255", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "140*140", 6));
+    run.Element(0, 4000);
+    run.AddRow(0, kCompressedBent, {-200, 0, 0, 0, 15, 0});
+    ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
+    EXPECT_NEAR(run.results[7], 0.84398, 5e-4);
+    EXPECT_NEAR(run.Slot(235), 0.801, 1e-12);
+}
+
+// φe of table Д.3 for the round tube above, N = -300 kN, My = 20 kN·m:
+//   m = 20/300·4015/208104.8 = 1.286; η = 1.35 - 0.05·1.286
+//   - 0.01·(5 - 1.286)·1.812 = 1.2184 (table Д.2, round tube); m_ef = 1.5669;
+//   φe = 0.4667 (table Д.3 between λ̄ 1.5, 2 and m_ef 1.5, 1.75);
+// N = -600 kN: m = 0.643, η = 1.2389, m_ef = 0.7966, φe = 0.59984.
+TEST(CompressedBentTube, RoundTubePhiEInThePlaneOfTheMoment) {
+    for (const auto& [N, phiE] : {std::pair{-300.0, 0.4667}, std::pair{-600.0, 0.59984}}) {
+        SCOPED_TRACE(N);
         testing_support::ScriptedMessageBoxes boxes;
         TubeRun run("C245", kSeriesRoundTube, CatalogueTube(kSeriesRoundTube, "219", 6));
         run.Element(0, 4000);
-        run.AddRow(0, kCompressedBent, {c.N, 0, 20, 0, 0, 0});
+        run.AddRow(0, kCompressedBent, {N, 0, 20, 0, 0, 0});
         ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
-        EXPECT_NEAR(run.results[6], c.position6, 2e-4);
-        EXPECT_NEAR(run.Slot(236), c.phiE, 2e-4);
-        EXPECT_NEAR(run.Slot(239), c.delta, 5e-5);
-        EXPECT_NEAR(run.Slot(252), 1.26, 1e-12);
-        // A round tube computes only the positions that need no flat walls.
-        for (int k : {1, 2, 3, 4, 5, 8, 9, 10, 13, 14, 15}) EXPECT_EQ(run.results[k], -1) << k;
-        for (int k : {0, 7, 11, 12}) EXPECT_GT(run.results[k], 0) << k;
+        EXPECT_NEAR(run.Slot(229), phiE, 2e-4);
     }
 }
 
@@ -85,9 +150,11 @@ TEST(CompressedBentTube, FlangePlaneMomentByTheSlendernessOfThatPlane) {
     TubeRun run("C245", kSeriesRectTube, CatalogueTube(kSeriesRectTube, "200*100", 6));
     run.Element(0, 3000);
     run.AddRow(0, kCompressedBent, {-200, 0, 0, 0, 5, 0});
-    run.PerformOnly({7});
+    // φe_y is the axial coefficient of formula (120) (position 6): the
+    // coefficient of the other plane.
+    run.PerformOnly({6});
     ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
-    EXPECT_NEAR(run.Slot(235), 0.4613, 3e-4);
+    EXPECT_NEAR(run.Slot(236), 0.4613, 3e-4);
 }
 
 // Table Д.1 of СП 20.13330 on 100×100×4 (I = 225.1 cm⁴), q = 1 kN/m after
@@ -232,17 +299,17 @@ TEST(BendingTube, MissingInputsStopTheCommand) {
 }
 
 // Rectangular 500×300×7 (R = 17.5) with E = 50000 MPa: λ̄w = 465/7·sqrt(240/50000)
-// = 4.6023, beyond 3.5 of п. 8.5.1 while formula (105) is admissible (class 2,
-// simple beam, My = 5 kN·m): position 10 = 4.6023/3.5 = 1.3149 is kept, then
-// the box ends the run as aborted.
+// = 4.6023, beyond 3.5 of п. 8.5.1 for an elastic member (class 1,
+// My = 5 kN·m): position 10 = 4.6023/3.5 = 1.3149 is kept, then the box ends
+// the run as aborted. (The limit of п. 8.5.1 is that of class 1; a class-2
+// member takes formula (80) of п. 8.5.8, so the case is now of class 1.)
 TEST(BendingTube, SlenderWallsThatNeedStiffenersAbortTheRun) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.Expect("Для выполнения проверки 11 (устойчивость стенки) необходимо задать шаг ребер",
                  "Изгибаемые элементы", kErrorBox);
     TubeRun run("C245", kSeriesRectTube, CatalogueTube(kSeriesRectTube, "500*300", 7));
     run.record->steel.E = 50000;
-    run.input.element_class = 2;
-    run.input.simple_beam = 1;
+    run.input.element_class = 1;
     run.Element(0, 3000);
     run.AddRow(0, kBending, {0, 0, 5, 0, 0, 0});
     run.PerformOnly({10});
@@ -250,6 +317,50 @@ TEST(BendingTube, SlenderWallsThatNeedStiffenersAbortTheRun) {
     boxes.VerifyAllShown();
     EXPECT_NEAR(run.results[10], 1.3149, 5e-5);
     EXPECT_EQ(run.elements[10], 0);
+}
+
+// The walls of height H of a bent 200×200×8 (R = 20, flat height
+// h_f = 200 - 2·20 = 160 mm, W = 356.5 cm³) in C255 (Ry = 240 MPa at 8 mm),
+// simple beam; λ̄w = 160/8·sqrt(240/206000) = 0.68266.
+//   Class 1 (elastic, п. 8.5.1): 0.68266/3.5 = 0.19505 whatever the moment;
+//     My = 67.5 kN·m is the midspan of 6 m under 15 kN/m.
+//   Class 2 (formula (105) admitted: My = 40 kN·m gives σ = 112.2 MPa and the
+//     wall of width B λ̄f/(0.5·sqrt(240/112.2)) = 0.93 ≤ 1), п. 8.5.8 formula
+//     (80) with both walls: Af/Aw = 200·8/(2·8·160) = 0.625, α = 0.24
+//     (table of α at λ̄w ≤ 2.2, τ = 0);
+//     u = 40e6/((0.625 + 0.24)·240·160²·2·8) = 40e6/85032960 = 0.47040.
+//   The same with Qz = 150 kN: τ/Rs = 150000/(2·8·200)/139.2 = 0.33675,
+//     α = 0.24 - (0.24 - 0.203)·0.33675/0.5 = 0.21508;
+//     u = 40e6/((0.625 + 0.21508)·98304000) = 0.48436.
+// The web ratio of the plastic condition is the same expression: 0.47 ≤ 1.
+TEST(BendingTube, WallsOfHeightHByTheClassOfTheMember) {
+    struct Case {
+        const char* name;
+        int elementClass;
+        double My, Qz;
+        double expected;
+        int flag;
+    };
+    for (const Case& c : {Case{"Class1", 1, 67.5, 0, 0.19505, 0}, Case{"Class1Small", 1, 40, 150, 0.19505, 0},
+                          Case{"Class2", 2, 40, 0, 0.47040, 1}, Case{"Class2Shear", 2, 40, 150, 0.48436, 1}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScriptedMessageBoxes boxes;
+        TubeRun run("C255", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "200*200", 8));
+        run.input.element_class = c.elementClass;
+        run.input.simple_beam = 1;
+        run.Element(0, 6000);
+        run.AddRow(0, kBending, {0, 0, c.My, c.Qz, 0, 0});
+        run.PerformOnly({10});
+        ASSERT_EQ(run.Execute(kBending, 14), 0);
+        EXPECT_EQ(run.record->governing.FormulaFlag(), c.flag);
+        EXPECT_NEAR(run.results[10], c.expected, 5e-5);
+        if (c.flag == 0) {
+            EXPECT_EQ(run.Slot(297), 3.5);
+        } else {
+            EXPECT_NEAR(run.Slot(203), 0.625, 1e-12);
+            EXPECT_NEAR(run.Slot(308), c.Qz == 0 ? 0.24 : 0.21508, 5e-6);
+        }
+    }
 }
 
 // Tension-bent 200×200×8 (A = 59.24 cm², I = 3565 cm⁴, W = 356.5 cm³,
@@ -312,6 +423,38 @@ TEST(TubeBentKinds, NoResistanceWhenDeltaFallsToZero) {
             EXPECT_EQ(run.results[k], 999.0) << k;
             EXPECT_EQ(run.elements[k], 0) << k;
         }
+    }
+}
+
+// Limiting slenderness of tension-bent tubes (table 33): λ/400 in both planes
+// (positions 12 and 13), where 180 - 60·max(0.5, α), at most 150, would fail them;
+// the report's λu is the limit used. N = 100 kN.
+//   Square 100×100×4 (A = 14.95 cm², I = 225.1 cm⁴, i = 38.803 mm), C245,
+//     L = 7000 mm, My = 5 kN·m: λ = 180.40, 0.45100 in both planes.
+//   Rectangular 120×80×4 (Ix = 294.5, Iy = 157.2 cm⁴: ix = 44.384, iy = 32.427
+//     mm), L = 7000 mm, My = 3 kN·m: λx = 157.71, 0.39428; λy = 215.87, 0.53968.
+//   Round 219×6 (i = 75.337 mm), L = 12000 mm, My = 10 kN·m: λ = 159.28, 0.39821.
+TEST(TensionBentTube, SlendernessByTheLimitOfTensionedMembers) {
+    struct Case {
+        const char* name;
+        int series;
+        const char* size;
+        double wall, L, My, factorX, factorY;
+    };
+    for (const Case& c : {Case{"Square", kSeriesSquareTube, "100*100", 4, 7000, 5, 0.45100, 0.45100},
+                          Case{"Rectangular", kSeriesRectTube, "120*80", 4, 7000, 3, 0.39428, 0.53968},
+                          Case{"Round", kSeriesRoundTube, "219", 6, 12000, 10, 0.39821, 0.39821}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScriptedMessageBoxes boxes;
+        TubeRun run("C245", c.series, CatalogueTube(c.series, c.size, c.wall));
+        run.Element(0, c.L);
+        run.AddRow(0, kTensionBent, {100, 0, c.My, 0, 0, 0});
+        run.PerformOnly({12, 13});
+        ASSERT_EQ(run.Execute(kTensionBent, 16), 0);
+        EXPECT_NEAR(run.results[12], c.factorX, 3e-4);
+        EXPECT_NEAR(run.results[13], c.factorY, 3e-4);
+        EXPECT_EQ(run.Slot(222), 400);
+        EXPECT_EQ(run.Slot(223), 400);
     }
 }
 
