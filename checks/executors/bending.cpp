@@ -196,6 +196,7 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     const bool zeroN = row.N == 0;
     if (zeroN) row.N = -0.0001;
     row.M = std::max(std::fabs(d.My) * 1e6, 100.0);
+    row.My = std::copysign(row.M, d.My);
     row.Qz = std::fabs(d.Qz) * 1000.0;
     row.Mz = std::fabs(d.Mz) * 1e6;
     row.Qy = std::fabs(d.Qy) * 1000.0;
@@ -213,10 +214,12 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
         row.fu = span / input.deflection_limit;
     }
 
-    // Stresses at the ends of the straight web and at the stress points.
+    // Stresses at the ends of the straight web, each on the side of its
+    // flange (a positive moment compresses flange 1), and at the stress
+    // points.
     const double nA = row.N / p.A;
-    row.sw1 = nA + row.M * (p.y0 - fl.t1 - fl.r1) / p.Ix;
-    row.sw2 = nA - row.M * (p.H - p.y0 - fl.t2 - fl.r2) / p.Ix;
+    row.sw1 = nA - row.My * (p.y0 - fl.t1 - fl.r1) / p.Ix;
+    row.sw2 = nA + row.My * (p.H - p.y0 - fl.t2 - fl.r2) / p.Ix;
     row.sMin = std::min(row.sw1, row.sw2);
     row.sMax = std::max(row.sw1, row.sw2);
     row.alphaW = row.sMin == 0 ? 1.0 : (row.sMin - row.sMax) / row.sMin;

@@ -163,9 +163,10 @@ void CheckStrength(Run& run, const Row& row) {
     const double alpha = Fun_alpha_tab(row.lambdaW, tau / Rs);
     const double uPl = PlasticWebUtilisation(run, row, run.strengthFlanges, tau, alpha);
 
-    // 3. Stresses at the outer faces of the flanges.
-    const double sa = row.N / p.A - row.M * p.y0 / p.Ix;
-    const double sb = row.N / p.A + row.M * (p.H - p.y0) / p.Ix;
+    // 3. Stresses at the outer faces of the flanges, by the sign of the
+    //    moment.
+    const double sa = row.N / p.A - row.My * p.y0 / p.Ix;
+    const double sb = row.N / p.A + row.My * (p.H - p.y0) / p.Ix;
 
     // 4. The flange overhangs: elastic limit 0.5 sqrt(Ry/|σ|) for class 1,
     //    the plastic one 0.17 + 0.06 λ̄uw for classes 2 and 3 (п. 8.5.18).
@@ -297,8 +298,8 @@ void CheckShearAndLocal(Run& run, const Row& row) {
     if (run.Perform(kWebEquivalent)) {
         const Flanges& fl = row.fl;
         const double nA = row.N / p.A;
-        const double sx1 = nA - row.M * (p.y0 - fl.t1) / p.Ix;
-        const double sx2 = nA + row.M * (p.H - p.y0 - fl.t2) / p.Ix;
+        const double sx1 = nA - row.My * (p.y0 - fl.t1) / p.Ix;
+        const double sx2 = nA + row.My * (p.H - p.y0 - fl.t2) / p.Ix;
         const double tau1 = row.Qz * p.SxF1 / (p.Ix * tw);
         const double tau2 = row.Qz * p.SxF2 / (p.Ix * tw);
         const double tau0 = row.Qz * p.Sx / (p.Ix * tw);
@@ -323,12 +324,13 @@ void ComputeFlangeStresses(const Run& run, Row& row) {
     const SectionProps& p = run.p;
     const Flanges& fl = row.fl;
     FlangeStresses& fs = row.fs;
+    // By the sign of the moment: a negative one compresses flange 2.
     const double nA = row.N / p.A;
-    fs.outer1 = nA - row.M * p.y0 / p.Ix;
-    fs.outer2 = nA + row.M * (p.H - p.y0) / p.Ix;
+    fs.outer1 = nA - row.My * p.y0 / p.Ix;
+    fs.outer2 = nA + row.My * (p.H - p.y0) / p.Ix;
     const double d1 = p.y0 - fl.t1 / 2;
-    fs.mid1 = nA - row.M * d1 / p.Ix;
-    fs.mid2 = nA + row.M * (p.hf - d1) / p.Ix;
+    fs.mid1 = nA - row.My * d1 / p.Ix;
+    fs.mid2 = nA + row.My * (p.hf - d1) / p.Ix;
 
     // Mz and Qy over the flanges by qy_index.
     const double shear = row.Qy * row.Sfy / (row.Ify * row.tfy);
@@ -543,7 +545,7 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
         double u = 0;
         if (run.S == 0 && stepGiven && a != 0) {
             WebPanelResult panel;
-            u = Fun_web_panel(run.s, run.s, run.sigmaLoc, in.lef_xz[ei], row.M, row.M, row.Qz, row.N, Ry,
+            u = Fun_web_panel(run.s, run.s, run.sigmaLoc, in.lef_xz[ei], row.My, row.My, row.Qz, row.N, Ry,
                               run.Rs, run.E, a, in.reserved_int_e, gc, panel);
             g.SetLowInt(296, 1);
             g.Set(301, panel.Sigma);

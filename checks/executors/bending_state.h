@@ -77,8 +77,11 @@ struct Row {
     double lambdaF1Bar2 = 0, lambdaF2Bar2 = 0;  // λ̄f1', λ̄f2'
     double phiF1 = 0, phiF2 = 0;
     // Forces: N signed (tension positive; 0 is taken as -0.0001 N), M = |My|
-    // at least 100 N*mm, the others as absolute values.
+    // at least 100 N*mm, the others as absolute values; My is M with the
+    // sign of the row's moment (positive compresses flange 1), for the
+    // stresses of the faces and of the web edges.
     double N = 0, M = 0, Qz = 0, Mz = 0, Qy = 0;
+    double My = 0;
     double q = 0, q0 = 0, L = 0;    // qz Krn γn, qz γn (N/mm), element length
     std::array<double, 4> sigma{};  // at the four stress points
     double sw1 = 0, sw2 = 0, sMin = 0, sMax = 0, alphaW = 1;
