@@ -595,7 +595,14 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
         record.input = input;
         return 0;
     }
-    if (run.P == 0) run.S = 0;
+    // The plastic state of the run: every bending row decided by formula
+    // (105) (none without check 0).
+    bool everyRowPlastic = run.Perform(bending::kStrength);
+    for (int i = 0; i < record.row_count; ++i)
+        if (BendingRow(record, i) && run.rowPlastic[static_cast<std::size_t>(i)] == 0)
+            everyRowPlastic = false;
+    run.S = everyRowPlastic ? 1 : 0;
+    const int runState = run.S;
     WriteStrengthPassSlots(run, lastStrength);
 
     // The stability pass.
@@ -605,6 +612,9 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
     for (int i = 0; i < record.row_count; ++i) {
         if (!BendingRow(record, i)) continue;
         ComputeRow(run, i, true, section, row);
+        // The row in the state its strength was decided in.
+        run.S = run.rowPlastic[static_cast<std::size_t>(i)];
+        run.beta105 = run.rowBeta[static_cast<std::size_t>(i)];
         bending::CheckShearAndLocal(run, row);
         bending::ComputeFlangeStresses(run, row);
         bending::CheckFlanges(run, row);
@@ -620,6 +630,7 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
         }
         lastStability = row;
     }
+    run.S = runState;
     // Without a factor above 0 the first bending row stands for the run.
     if (governingRow < 0) governingRow = firstRow;
 

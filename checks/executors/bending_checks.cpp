@@ -189,15 +189,15 @@ void CheckStrength(Run& run, const Row& row) {
         uf = -1;
     }
 
-    // 5. The plastic criteria of the row.
+    // 5. The plastic criteria of the row, under the member's permission.
     const double tauF = row.Qy / row.AfY;
     run.S = (run.P == 1 && uPl <= 1 && uf <= 1 && tau <= 0.9 * Rs && tauF <= 0.9 * Rs) ? 1 : 0;
 
     // 6. Formula (105) with the coefficients of table Е.1.
     double u105 = 0;
+    double beta = 1;
     if (run.S == 1) {
-        const double beta =
-            tau <= 0.5 * Rs ? 1.0 : 1 - 0.2 * std::pow(tau / Rs, 4) / (row.AfMin / (tw * row.hw) + 0.25);
+        beta = tau <= 0.5 * Rs ? 1.0 : 1 - 0.2 * std::pow(tau / Rs, 4) / (row.AfMin / (tw * row.hw) + 0.25);
         double n = 0, cx = 0, cy = 0;
         Fun_cx_cy_n(0, kTypeISection, PlasticCoefficientSection(run), n, cx, cy);
         u105 = std::pow(std::fabs(row.N) / (p.A * Ry * gc), n) +
@@ -226,12 +226,15 @@ void CheckStrength(Run& run, const Row& row) {
     const double u106 = sigma / (Ry * gc);
 
     // 8. The row is decided by (106) when it passes elastically or may not
-    //    work plastically; every later row is then elastic too.
+    //    work plastically, by (105) otherwise: by its own conditions alone,
+    //    so that the order of the rows changes nothing.
     double u = u106;
-    if (u106 <= 1 || run.S == 0) {
-        run.P = 0;
-    } else {
-        run.P = 1;
+    const bool plastic = run.S == 1 && u106 > 1;
+    const std::size_t ri = static_cast<std::size_t>(row.index);
+    run.rowPlastic[ri] = plastic ? 1 : 0;
+    run.rowBeta[ri] = beta;
+    run.S = plastic ? 1 : 0;
+    if (plastic) {
         u = u105;
         if (run.Rises(kStrength, u105)) {
             g.Set(286, run.n105);

@@ -4,6 +4,7 @@
 // (bending_checks.cpp). Units: N, N*mm, mm, MPa.
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "checks/check_records.h"
 #include "checks/coefficients/phi_b.h"
@@ -140,10 +141,17 @@ struct Run {
     std::array<ElementValues, kMaxElements> el{};
     double sigmaLoc = 0;
 
-    // The plastic permission P and state S (formula (105)).
+    // The plastic permission P of the member (formula (105)), and the state
+    // S of the row under check: each row is decided by its own conditions in
+    // the strength pass, and the stability pass checks it in the state its
+    // strength was decided in. After the strength pass, and for the report,
+    // S of the run is 1 when every bending row was decided by formula (105).
     int P = 0;
     int S = 0;
-    // β, cx, cy, n of the last evaluation of formula (105).
+    std::array<std::uint8_t, kMaxDesignRows> rowPlastic{};
+    std::array<double, kMaxDesignRows> rowBeta{};
+    // β, cx, cy, n of the last evaluation of formula (105); β of the row
+    // under check in the stability pass.
     double beta105 = 1, cx105 = 1, cy105 = 1, n105 = 1;
     // λ̄b and δ of the compressed flange: kept until a row renews them.
     double lambdaB = 0, delta = 1;
