@@ -237,8 +237,9 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     row.m = zeroN ? 20.0 : std::fabs(row.M / row.N) * p.A / row.Wc;
 
     // Stability coefficients φe, m_ef (table Д.3), φb (appendix Ж) and c
-    // (п. 9.2.5). A φb of 0 is a beam without lateral-torsional resistance:
-    // it stays 0.
+    // (п. 9.2.5), with the signed moment: each finds the compressed flange
+    // by it. A φb of 0 is a beam without lateral-torsional resistance: it
+    // stays 0.
     const double lefXZ = input.lef_xz[ei];
     const double lefXY = input.lef_xy[ei];
     std::array<double, 2> pe{};
@@ -247,18 +248,18 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     const double tp = input.plate_thickness;
     const int kind = input.composed_kind;
     if (run.composed) {
-        Fun_phi_e_composed(run.type, run.s, bp, tp, row.M, row.N, 0, lefXZ, p, run.Ry, E, pe, kind);
-        row.phiB = Fun_phi_b_composed(run.type, run.s, bp, tp, row.M, row.N, lefXY, lc1, lc2, p, run.Ry, E,
+        Fun_phi_e_composed(run.type, run.s, bp, tp, row.My, row.N, 0, lefXZ, p, run.Ry, E, pe, kind);
+        row.phiB = Fun_phi_b_composed(run.type, run.s, bp, tp, row.My, row.N, lefXY, lc1, lc2, p, run.Ry, E,
                                       input.support_scheme, input.restraints_in_span, input.load_kind,
                                       input.load_flange, row.phiBRecord, kind);
-        Fun_c_composed(run.type, run.s, bp, tp, row.M, row.N, lefXY, lc1, lc2, p, run.Ry, E, pc, row.phiB,
+        Fun_c_composed(run.type, run.s, bp, tp, row.My, row.N, lefXY, lc1, lc2, p, run.Ry, E, pc, row.phiB,
                        kind);
     } else {
-        Fun_phi_e(run.type, run.s, row.M, row.N, 0, lefXZ, p, run.Ry, E, pe);
+        Fun_phi_e(run.type, run.s, row.My, row.N, 0, lefXZ, p, run.Ry, E, pe);
         row.phiB =
-            Fun_phi_b(run.type, run.s, row.M, row.N, lefXY, lc1, lc2, p, run.Ry, E, input.support_scheme,
+            Fun_phi_b(run.type, run.s, row.My, row.N, lefXY, lc1, lc2, p, run.Ry, E, input.support_scheme,
                       input.restraints_in_span, input.load_kind, input.load_flange, row.phiBRecord);
-        Fun_c(run.type, run.s, row.M, row.N, lefXY, lc1, lc2, p, run.Ry, E, pc, row.phiB);
+        Fun_c(run.type, run.s, row.My, row.N, lefXY, lc1, lc2, p, run.Ry, E, pc, row.phiB);
     }
     row.mEf = pe[0];
     row.phiE = pe[1];

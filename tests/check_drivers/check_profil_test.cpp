@@ -515,31 +515,55 @@ sectiondata::SectionRecord WeldedI(double b1, double t1, double b2, double t2) {
 // 6*sqrt(240/102.43) = 9.184, check 10 = 0.37165 (the tensioned edge was
 // taken: 0.2784). My = -500 compresses flange 2: the edge 1032 - 652.5 - 20 =
 // 359.5 mm, σ = 57.49 MPa, limit 12.258, check 10 = 0.27845. The section
-// turned over under the opposite moment gives the same factors, every one.
+// turned over under the opposite moment gives the same factors.
+// With stiffeners every 2500 mm and the flanges restrained every 3000 mm the
+// step limit looks at the compressed flange (λ̄w = 3.413 >= 3.2: 2 hw = 2000
+// mm, raised to 3 hw = 3000 mm beside a flange with λ̄b <= δ; h_f = 1032 -
+// 6 - 10 = 1016 mm): flange 200 x 12: λ̄b = 0.0341328*3000/200 = 0.512,
+// δ = 0.35 + 0.0032*16.667 + (0.76 - 0.02*16.667)*200/1016 = 0.4873 < λ̄b,
+// check 12 = 2500/2000 = 1.25; flange 400 x 20: λ̄b = 0.256, δ = 0.35 + 0.064
+// + 0.36*400/1016 = 0.5567, check 12 = 2500/3000 = 0.83333.
 TEST(CheckProfil, UnequalFlangesTakeTheWebEdgeTheMomentCompresses) {
     struct Case {
         sectiondata::SectionRecord s;
         double My;
-        double check10;
+        double check10, check12;
     };
     const sectiondata::SectionRecord small = WeldedI(200, 12, 400, 20);
     const sectiondata::SectionRecord turned = WeldedI(400, 20, 200, 12);
-    const Case cases[] = {
-        {small, 500, 0.37165}, {small, -500, 0.27845}, {turned, -500, 0.37165}, {turned, 500, 0.27845}};
+    const Case cases[] = {{small, 500, 0.37165, 1.25},
+                          {small, -500, 0.27845, 2500.0 / 3000},
+                          {turned, -500, 0.37165, 1.25},
+                          {turned, 500, 0.27845, 2500.0 / 3000}};
     std::vector<checks::UtilisationTable> tables;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "b1 " << c.s.b1 << ", My " << c.My);
-        testing_support::ScriptedMessageBoxes boxes;
-        boxes.AllowAny();  // the warning of the web without stiffeners
-        WeldedBeam p(c.s, {c.My});
-        p.Check();
-        EXPECT_NEAR(p.utilisation->factor[3][10], c.check10, 5e-5);
-        tables.push_back(*p.utilisation);
+    for (const bool stiffened : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "b1 " << c.s.b1 << ", My " << c.My << ", step " << stiffened);
+            testing_support::ScriptedMessageBoxes boxes;
+            boxes.AllowAny();  // the warning of the web without stiffeners
+            WeldedBeam p(c.s, {c.My});
+            if (stiffened) {
+                p.data->EdgeStepGiven = 1;
+                p.data->EdgeStep = 2500;
+                p.data->l_c[0] = 3000;
+            }
+            p.Check();
+            EXPECT_NEAR(p.utilisation->factor[3][10], c.check10, 5e-5);
+            if (stiffened) {
+                EXPECT_NEAR(p.utilisation->factor[3][12], c.check12, 1e-9);
+            }
+            tables.push_back(*p.utilisation);
+        }
     }
-    for (const auto& [a, b] : {std::pair{0, 2}, std::pair{1, 3}}) {
+    for (const auto& [a, b] : {std::pair{0, 2}, std::pair{1, 3}, std::pair{4, 6}, std::pair{5, 7}}) {
         SCOPED_TRACE(testing::Message() << "cases " << a << " and " << b);
-        for (std::size_t k = 0; k < 22; ++k)
+        for (std::size_t k = 0; k < 22; ++k) {
+            // φb of a monosymmetric section (checks 8 and 9) is left out: its
+            // formulas read the width of flange 1 whichever flange is
+            // compressed, and the load keeps its flange.
+            if (k == 8 || k == 9) continue;
             EXPECT_NEAR(tables[a].factor[3][k], tables[b].factor[3][k], 1e-4) << "check " << k;
+        }
     }
 }
 
