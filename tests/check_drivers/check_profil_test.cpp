@@ -583,6 +583,11 @@ TEST(CheckProfil, TheOrderOfTheRowsChangesNothing) {
         p.data->ElementClass = 2;
         p.Check();
         EXPECT_NEAR(p.utilisation->factor[3][0], 0.962420, 5e-6);
+        // The stability pass checks each row in the state its strength was
+        // decided in: the row of 1950 kN*m works plastically and asks for
+        // transverse stiffeners (check 12 = 2.0, where the elastic rule
+        // would give λ̄w/2.3 = 1.484).
+        EXPECT_EQ(p.utilisation->factor[3][12], 2.0);
         tables.push_back(*p.utilisation);
     }
     for (std::size_t k = 0; k < 22; ++k)
