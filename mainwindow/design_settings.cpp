@@ -6,6 +6,7 @@
 
 #include "mainwindow/advanced_gamma_forms.h"
 #include "mainwindow/algorithm_help_forms.h"
+#include "mainwindow/gamma_ranges.h"
 #include "mainwindow/help_class_form.h"
 #include "mainwindow/help_flex_comp_form.h"
 #include "mainwindow/help_flex_tens_form.h"
@@ -53,10 +54,11 @@ void TSelectProfilSectForm::BindSettingsHandlers() {
 // --- γc and γn -----------------------------------------------------------------------
 
 void TSelectProfilSectForm::ComboBox_gamma_cChange() {
-    // A refused text leaves the coefficient as it was.
+    // A refused text (no number, or outside the range of γc) leaves the
+    // coefficient as it was.
     double value = 0;
-    if (common::ParsePositive(gui::FromQ(Label_koeff_uslovij->text()), gui::FromQ(ComboBox_gamma_c->Text()),
-                              &value) != 0)
+    if (common::ParseRange(gui::FromQ(Label_koeff_uslovij->text()), gui::FromQ(ComboBox_gamma_c->Text()),
+                           mainwindow::kGammaCMin, mainwindow::kGammaCMax, &value) != 0)
         return;
     ProfData->gamma_c = value;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "mainwindow/define_material_velt_form.h"
+#include "mainwindow/gamma_ranges.h"
 #include "mainwindow/input_text.h"
 #include "mainwindow/select_profil_sect_form.h"
 #include "mainwindow/weld_param_form.h"
@@ -186,10 +187,16 @@ int TSelectProfilSectForm::Read_data() {
     }
 
     if (common::ParseNumberField(LabelText(Label_strela), TextOf(Edit_strela), &d.Strela) != 0) return 1;
-    if (ParsePositive(LabelText(Label_gamma_n), TextOf(ComboBox_gamma_n), &d.gamma_n) != 0) return 1;
+    // γn and γc are the factors of СП 16.13330 and ГОСТ 27751, not any
+    // number: a typed γc of 10 would divide every factor by ten.
+    if (ParseRange(LabelText(Label_gamma_n), TextOf(ComboBox_gamma_n), mainwindow::kGammaNMin,
+                   mainwindow::kGammaNMax, &d.gamma_n) != 0)
+        return 1;
     // The item follows the value read, whatever text stands for it.
     d.GammaNItem = std::max(ItemOfValue(ComboBox_gamma_n, d.gamma_n) - 1, 0);
-    if (ParsePositive(LabelText(Label_koeff_uslovij), TextOf(ComboBox_gamma_c), &d.gamma_c) != 0) return 1;
+    if (ParseRange(LabelText(Label_koeff_uslovij), TextOf(ComboBox_gamma_c), mainwindow::kGammaCMin,
+                   mainwindow::kGammaCMax, &d.gamma_c) != 0)
+        return 1;
 
     d.Gruppa = RadioGroup_gruppa->ItemIndex() + 1;
     d.ElementClass = static_cast<std::int16_t>(RadioGroup_class->ItemIndex() + 1);

@@ -265,6 +265,23 @@ std::string CompleteGradeKey(const std::string& key, const std::string& suffix) 
     return key + suffix;
 }
 
+std::string EffectiveLengthFault(const SelectProfData& d) {
+    const int count = std::clamp(d.ElementCount, 0, project::kMaxElements);
+    for (int e = 0; e < count; ++e) {
+        const std::size_t ei = static_cast<std::size_t>(e);
+        const double L = d.L[ei];
+        for (const bool xz : {true, false}) {
+            const double mu = xz ? d.mu_XZ[ei] : d.mu_XY[ei];
+            // !(x > 0) also refuses a factor that is no number.
+            if (mu > 0 && L * mu > 0) continue;
+            const char* plane = xz ? "XZ" : "XY";
+            return "элемент №" + std::to_string(e + 1) + " - расчетная длина lef_" + plane +
+                   " (коэффициент μ_" + plane + ") не больше нуля";
+        }
+    }
+    return {};
+}
+
 int ReadExpansionRatio(CheckContext& ctx, double& k) {
     double value = 0;
     if (common::ParsePositive(kExpansionRatioLabel, ctx.host.ExpansionRatioText(), &value) != 0)
@@ -384,6 +401,12 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
     // 8. Without effective lengths (or rows) the design forces were not obtained.
     if (d.ElementCount < 1 || d.mu_XZ[0] == 0 || d.mu_XY[0] == 0 || cr.row_count == 0) {
         ShowError("Проверки не выполняются, т.к. РСУ не получены.");
+        return kStatusInputFault;
+    }
+    // Every element needs both effective lengths: a length of 0 would give
+    // a slenderness of 0 and a buckling factor of 1 to a member that buckles.
+    if (const std::string fault = EffectiveLengthFault(d); !fault.empty()) {
+        ShowError("Проверки не выполняются: " + fault + ".");
         return kStatusInputFault;
     }
 

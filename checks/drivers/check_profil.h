@@ -6,6 +6,7 @@
 // factors copied into the utilisation table. The first kind with a factor
 // above 1 (at two decimals) ends the run.
 #include <cstdint>
+#include <string>
 
 #include "checks/drivers/check_context.h"
 
@@ -25,6 +26,13 @@ namespace checks {
 // (after its box; also for a member without a steel); kStatusBeamModelRow;
 // kStatusInputFault (after its box).
 int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFlag);
+
+// The first element whose effective length in either plane is not above 0
+// (its factor μ, or L·μ, is 0 or less, or no number): a text naming the
+// element (1-based) and the plane, "элемент №2 - ..."; empty when every
+// element has both lengths. Check_profil refuses such a project, and opening
+// one says so.
+std::string EffectiveLengthFault(const project::SelectProfData& d);
 
 // The expansion ratio of the perforated beam read from the window's field;
 // 0 and the value, or kStatusInputFault after the number parser's box.

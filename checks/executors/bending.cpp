@@ -196,6 +196,7 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     const bool zeroN = row.N == 0;
     if (zeroN) row.N = -0.0001;
     row.M = std::max(std::fabs(d.My) * 1e6, 100.0);
+    row.My = std::copysign(row.M, d.My);
     row.Qz = std::fabs(d.Qz) * 1000.0;
     row.Mz = std::fabs(d.Mz) * 1e6;
     row.Qy = std::fabs(d.Qy) * 1000.0;
@@ -213,10 +214,12 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
         row.fu = span / input.deflection_limit;
     }
 
-    // Stresses at the ends of the straight web and at the stress points.
+    // Stresses at the ends of the straight web, each on the side of its
+    // flange (a positive moment compresses flange 1), and at the stress
+    // points.
     const double nA = row.N / p.A;
-    row.sw1 = nA + row.M * (p.y0 - fl.t1 - fl.r1) / p.Ix;
-    row.sw2 = nA - row.M * (p.H - p.y0 - fl.t2 - fl.r2) / p.Ix;
+    row.sw1 = nA - row.My * (p.y0 - fl.t1 - fl.r1) / p.Ix;
+    row.sw2 = nA + row.My * (p.H - p.y0 - fl.t2 - fl.r2) / p.Ix;
     row.sMin = std::min(row.sw1, row.sw2);
     row.sMax = std::max(row.sw1, row.sw2);
     row.alphaW = row.sMin == 0 ? 1.0 : (row.sMin - row.sMax) / row.sMin;
@@ -234,8 +237,9 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     row.m = zeroN ? 20.0 : std::fabs(row.M / row.N) * p.A / row.Wc;
 
     // Stability coefficients φe, m_ef (table Д.3), φb (appendix Ж) and c
-    // (п. 9.2.5). A φb of 0 is a beam without lateral-torsional resistance:
-    // it stays 0.
+    // (п. 9.2.5), with the signed moment: each finds the compressed flange
+    // by it. A φb of 0 is a beam without lateral-torsional resistance: it
+    // stays 0.
     const double lefXZ = input.lef_xz[ei];
     const double lefXY = input.lef_xy[ei];
     std::array<double, 2> pe{};
@@ -244,18 +248,18 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     const double tp = input.plate_thickness;
     const int kind = input.composed_kind;
     if (run.composed) {
-        Fun_phi_e_composed(run.type, run.s, bp, tp, row.M, row.N, 0, lefXZ, p, run.Ry, E, pe, kind);
-        row.phiB = Fun_phi_b_composed(run.type, run.s, bp, tp, row.M, row.N, lefXY, lc1, lc2, p, run.Ry, E,
+        Fun_phi_e_composed(run.type, run.s, bp, tp, row.My, row.N, 0, lefXZ, p, run.Ry, E, pe, kind);
+        row.phiB = Fun_phi_b_composed(run.type, run.s, bp, tp, row.My, row.N, lefXY, lc1, lc2, p, run.Ry, E,
                                       input.support_scheme, input.restraints_in_span, input.load_kind,
                                       input.load_flange, row.phiBRecord, kind);
-        Fun_c_composed(run.type, run.s, bp, tp, row.M, row.N, lefXY, lc1, lc2, p, run.Ry, E, pc, row.phiB,
+        Fun_c_composed(run.type, run.s, bp, tp, row.My, row.N, lefXY, lc1, lc2, p, run.Ry, E, pc, row.phiB,
                        kind);
     } else {
-        Fun_phi_e(run.type, run.s, row.M, row.N, 0, lefXZ, p, run.Ry, E, pe);
+        Fun_phi_e(run.type, run.s, row.My, row.N, 0, lefXZ, p, run.Ry, E, pe);
         row.phiB =
-            Fun_phi_b(run.type, run.s, row.M, row.N, lefXY, lc1, lc2, p, run.Ry, E, input.support_scheme,
+            Fun_phi_b(run.type, run.s, row.My, row.N, lefXY, lc1, lc2, p, run.Ry, E, input.support_scheme,
                       input.restraints_in_span, input.load_kind, input.load_flange, row.phiBRecord);
-        Fun_c(run.type, run.s, row.M, row.N, lefXY, lc1, lc2, p, run.Ry, E, pc, row.phiB);
+        Fun_c(run.type, run.s, row.My, row.N, lefXY, lc1, lc2, p, run.Ry, E, pc, row.phiB);
     }
     row.mEf = pe[0];
     row.phiE = pe[1];
@@ -594,7 +598,14 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
         record.input = input;
         return 0;
     }
-    if (run.P == 0) run.S = 0;
+    // The plastic state of the run: every bending row decided by formula
+    // (105) (none without check 0).
+    bool everyRowPlastic = run.Perform(bending::kStrength);
+    for (int i = 0; i < record.row_count; ++i)
+        if (BendingRow(record, i) && run.rowPlastic[static_cast<std::size_t>(i)] == 0)
+            everyRowPlastic = false;
+    run.S = everyRowPlastic ? 1 : 0;
+    const int runState = run.S;
     WriteStrengthPassSlots(run, lastStrength);
 
     // The stability pass.
@@ -604,6 +615,9 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
     for (int i = 0; i < record.row_count; ++i) {
         if (!BendingRow(record, i)) continue;
         ComputeRow(run, i, true, section, row);
+        // The row in the state its strength was decided in.
+        run.S = run.rowPlastic[static_cast<std::size_t>(i)];
+        run.beta105 = run.rowBeta[static_cast<std::size_t>(i)];
         bending::CheckShearAndLocal(run, row);
         bending::ComputeFlangeStresses(run, row);
         bending::CheckFlanges(run, row);
@@ -619,6 +633,7 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
         }
         lastStability = row;
     }
+    run.S = runState;
     // Without a factor above 0 the first bending row stands for the run.
     if (governingRow < 0) governingRow = firstRow;
 

@@ -164,9 +164,10 @@ void CheckStrength(Run& run, const Row& row) {
     const double alpha = Fun_alpha_tab(row.lambdaW, tau / Rs);
     const double uPl = PlasticWebUtilisation(run, row, run.strengthFlanges, tau, alpha);
 
-    // 3. Stresses at the outer faces of the flanges.
-    const double sa = row.N / p.A - row.M * p.y0 / p.Ix;
-    const double sb = row.N / p.A + row.M * (p.H - p.y0) / p.Ix;
+    // 3. Stresses at the outer faces of the flanges, by the sign of the
+    //    moment.
+    const double sa = row.N / p.A - row.My * p.y0 / p.Ix;
+    const double sb = row.N / p.A + row.My * (p.H - p.y0) / p.Ix;
 
     // 4. The flange overhangs: elastic limit 0.5 sqrt(Ry/|σ|) for class 1,
     //    the plastic one 0.17 + 0.06 λ̄uw for classes 2 and 3 (п. 8.5.18).
@@ -189,15 +190,15 @@ void CheckStrength(Run& run, const Row& row) {
         uf = -1;
     }
 
-    // 5. The plastic criteria of the row.
+    // 5. The plastic criteria of the row, under the member's permission.
     const double tauF = row.Qy / row.AfY;
     run.S = (run.P == 1 && uPl <= 1 && uf <= 1 && tau <= 0.9 * Rs && tauF <= 0.9 * Rs) ? 1 : 0;
 
     // 6. Formula (105) with the coefficients of table Е.1.
     double u105 = 0;
+    double beta = 1;
     if (run.S == 1) {
-        const double beta =
-            tau <= 0.5 * Rs ? 1.0 : 1 - 0.2 * std::pow(tau / Rs, 4) / (row.AfMin / (tw * row.hw) + 0.25);
+        beta = tau <= 0.5 * Rs ? 1.0 : 1 - 0.2 * std::pow(tau / Rs, 4) / (row.AfMin / (tw * row.hw) + 0.25);
         double n = 0, cx = 0, cy = 0;
         Fun_cx_cy_n(0, kTypeISection, PlasticCoefficientSection(run), n, cx, cy);
         u105 = std::pow(std::fabs(row.N) / (p.A * Ry * gc), n) +
@@ -226,12 +227,15 @@ void CheckStrength(Run& run, const Row& row) {
     const double u106 = sigma / (Ry * gc);
 
     // 8. The row is decided by (106) when it passes elastically or may not
-    //    work plastically; every later row is then elastic too.
+    //    work plastically, by (105) otherwise: by its own conditions alone,
+    //    so that the order of the rows changes nothing.
     double u = u106;
-    if (u106 <= 1 || run.S == 0) {
-        run.P = 0;
-    } else {
-        run.P = 1;
+    const bool plastic = run.S == 1 && u106 > 1;
+    const std::size_t ri = static_cast<std::size_t>(row.index);
+    run.rowPlastic[ri] = plastic ? 1 : 0;
+    run.rowBeta[ri] = beta;
+    run.S = plastic ? 1 : 0;
+    if (plastic) {
         u = u105;
         if (run.Rises(kStrength, u105)) {
             g.Set(286, run.n105);
@@ -298,8 +302,8 @@ void CheckShearAndLocal(Run& run, const Row& row) {
     if (run.Perform(kWebEquivalent)) {
         const Flanges& fl = row.fl;
         const double nA = row.N / p.A;
-        const double sx1 = nA - row.M * (p.y0 - fl.t1) / p.Ix;
-        const double sx2 = nA + row.M * (p.H - p.y0 - fl.t2) / p.Ix;
+        const double sx1 = nA - row.My * (p.y0 - fl.t1) / p.Ix;
+        const double sx2 = nA + row.My * (p.H - p.y0 - fl.t2) / p.Ix;
         const double tau1 = row.Qz * p.SxF1 / (p.Ix * tw);
         const double tau2 = row.Qz * p.SxF2 / (p.Ix * tw);
         const double tau0 = row.Qz * p.Sx / (p.Ix * tw);
@@ -324,12 +328,13 @@ void ComputeFlangeStresses(const Run& run, Row& row) {
     const SectionProps& p = run.p;
     const Flanges& fl = row.fl;
     FlangeStresses& fs = row.fs;
+    // By the sign of the moment: a negative one compresses flange 2.
     const double nA = row.N / p.A;
-    fs.outer1 = nA - row.M * p.y0 / p.Ix;
-    fs.outer2 = nA + row.M * (p.H - p.y0) / p.Ix;
+    fs.outer1 = nA - row.My * p.y0 / p.Ix;
+    fs.outer2 = nA + row.My * (p.H - p.y0) / p.Ix;
     const double d1 = p.y0 - fl.t1 / 2;
-    fs.mid1 = nA - row.M * d1 / p.Ix;
-    fs.mid2 = nA + row.M * (p.hf - d1) / p.Ix;
+    fs.mid1 = nA - row.My * d1 / p.Ix;
+    fs.mid2 = nA + row.My * (p.hf - d1) / p.Ix;
 
     // Mz and Qy over the flanges by qy_index.
     const double shear = row.Qy * row.Sfy / (row.Ify * row.tfy);
@@ -544,7 +549,7 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
         double u = 0;
         if (run.S == 0 && stepGiven && a != 0) {
             WebPanelResult panel;
-            u = Fun_web_panel(run.s, run.s, run.sigmaLoc, in.lef_xz[ei], row.M, row.M, row.Qz, row.N, Ry,
+            u = Fun_web_panel(run.s, run.s, run.sigmaLoc, in.lef_xz[ei], row.My, row.My, row.Qz, row.N, Ry,
                               run.Rs, run.E, a, in.reserved_int_e, gc, panel);
             g.SetLowInt(296, 1);
             g.Set(301, panel.Sigma);

@@ -4,6 +4,7 @@
 // (bending_checks.cpp). Units: N, N*mm, mm, MPa.
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "checks/check_records.h"
 #include "checks/coefficients/phi_b.h"
@@ -77,8 +78,11 @@ struct Row {
     double lambdaF1Bar2 = 0, lambdaF2Bar2 = 0;  // λ̄f1', λ̄f2'
     double phiF1 = 0, phiF2 = 0;
     // Forces: N signed (tension positive; 0 is taken as -0.0001 N), M = |My|
-    // at least 100 N*mm, the others as absolute values.
+    // at least 100 N*mm, the others as absolute values; My is M with the
+    // sign of the row's moment (positive compresses flange 1), for the
+    // stresses of the faces and of the web edges.
     double N = 0, M = 0, Qz = 0, Mz = 0, Qy = 0;
+    double My = 0;
     double q = 0, q0 = 0, L = 0;    // qz Krn γn, qz γn (N/mm), element length
     std::array<double, 4> sigma{};  // at the four stress points
     double sw1 = 0, sw2 = 0, sMin = 0, sMax = 0, alphaW = 1;
@@ -137,10 +141,17 @@ struct Run {
     std::array<ElementValues, kMaxElements> el{};
     double sigmaLoc = 0;
 
-    // The plastic permission P and state S (formula (105)).
+    // The plastic permission P of the member (formula (105)), and the state
+    // S of the row under check: each row is decided by its own conditions in
+    // the strength pass, and the stability pass checks it in the state its
+    // strength was decided in. After the strength pass, and for the report,
+    // S of the run is 1 when every bending row was decided by formula (105).
     int P = 0;
     int S = 0;
-    // β, cx, cy, n of the last evaluation of formula (105).
+    std::array<std::uint8_t, kMaxDesignRows> rowPlastic{};
+    std::array<double, kMaxDesignRows> rowBeta{};
+    // β, cx, cy, n of the last evaluation of formula (105); β of the row
+    // under check in the stability pass.
     double beta105 = 1, cx105 = 1, cy105 = 1, n105 = 1;
     // λ̄b and δ of the compressed flange: kept until a row renews them.
     double lambdaB = 0, delta = 1;

@@ -88,10 +88,11 @@ void ComputeBentIRow(const ISectionFrame& f, const CheckInput& in, const Conditi
     r.WyMin = 2 * pn.Iy / f.b1;
     if (r.flange2) r.WyMin = std::min(r.WyMin, 2 * pn.Iy / f.b2);
 
-    // Stresses at the two web edges and at the four stress points.
+    // Stresses at the two web edges, each on the side of its flange (a
+    // positive moment compresses flange 1), and at the four stress points.
     const double nA = r.N / p.A;
-    r.sw1 = nA + (p.y0 - f.t1 - f.r) * r.My / p.Ix;
-    r.sw2 = nA - (r.H - p.y0 - f.t2 - f.r) * r.My / p.Ix;
+    r.sw1 = nA - (p.y0 - f.t1 - f.r) * r.My / p.Ix;
+    r.sw2 = nA + (r.H - p.y0 - f.t2 - f.r) * r.My / p.Ix;
     r.swMin = std::min(r.sw1, r.sw2);
     r.swMax = std::max(r.sw1, r.sw2);
     r.alphaW = r.swMin == 0 ? 1.0 : (r.swMin - r.swMax) / r.swMin;

@@ -261,16 +261,22 @@ void CheckLocalStability(CompressedBentRun& run, const BentIRow& r, double f5) {
         const double lufb = Fun_lambda_uf_bend(flag, f.Ry, sigmaF, r.lambdaUwB);
         return Fun_lambda_uf_ecc(f.type, r.lambdaGov, r.lambdaXBar, lufb, r.mLim);
     };
-    if (run.keep.Perform(kFlange1) && r.sigma[0] < 0) {
-        const double sf = std::fabs(r.N / pn.A - r.My * pn.yF1 / pn.Ix);
+    // Check 15 takes the compressed flange, whichever it is: flange 1 at
+    // its mid-plane yF1, flange 2 at hf - yF1 (a negative moment compresses
+    // flange 2, and a member whose check 16 is off is still checked).
+    auto compressedFlange = [&](double sf, double lambdaF) {
         const double luf = flangeLimit(sf);
-        const double u = r.lambdaF1Bar / (r.mu * luf);
+        const double u = lambdaF / (r.mu * luf);
         if (run.keep.Rises(kFlange1, u)) {
-            g.Set(206, r.lambdaF1Bar);
+            g.Set(206, lambdaF);
             g.Set(207, luf);
             run.keep.Replace(kFlange1, u, r.e);
         }
-    }
+    };
+    if (run.keep.Perform(kFlange1) && r.sigma[0] < 0)
+        compressedFlange(std::fabs(r.N / pn.A - r.My * pn.yF1 / pn.Ix), r.lambdaF1Bar);
+    if (run.keep.Perform(kFlange1) && r.flange2 && r.sigma[2] < 0)
+        compressedFlange(std::fabs((pn.hf - pn.yF1) * r.My / pn.Ix + r.N / pn.A), r.lambdaF2Bar);
     if (run.keep.Perform(kFlange2) && r.flange2 && r.sigma[2] < 0) {
         const double sf = std::fabs((pn.hf - pn.yF1) * r.My / pn.Ix + r.N / pn.A);
         const double luf = flangeLimit(sf);

@@ -112,6 +112,32 @@ TEST(BentIDrivers, Check21IsTheWeldCheckAlone) {
     }
 }
 
+// The compressed flange is checked whichever it is, with the window's own
+// flags (position 16 of kind 2 is off there). Welded web 600 x 8, flanges 2 x
+// 400 x 8, C245 (Ry = 240 MPa), L = 3 m, N = -400 kN, My = ±250 kN*m:
+//   A = 11200 mm², Ix = 8*600³/12 + 2*(400*8³/12 + 3200*304²) = 7.354965e8,
+//   Iy = 2*8*400³/12 + 600*8³/12 = 8.535893e7 mm⁴; λ̄x = 3000/256.26*0.0341328
+//   = 0.39959, λ̄y = 3000/87.30*0.0341328 = 1.17295 (φy < φx: λ̄ of the
+//   flanges' plane governs); m = (250e6/400e3)*11200/(Ix/308) = 2.93135;
+//   μ = 1 (λx/λu,x = 11.7/150 is below αe);
+//   λ̄uf = 0.36 + 0.1*1.17295 - (0.7*0.8 + 1.5)*0.01*2.93135 = 0.41691;
+//   λ̄f = (400 - 8)/2/8*0.0341328 = 0.83625; check 15 = 0.83625/0.41691 =
+//   2.00584, for flange 1 under +My and for flange 2 under -My (which once
+//   went unchecked: the member passed).
+TEST(BentIDrivers, TheCompressedFlangeIsCheckedUnderEitherSignOfTheMoment) {
+    for (const double My : {250.0, -250.0}) {
+        SCOPED_TRACE(My);
+        testing_support::ScriptedMessageBoxes boxes;
+        BentProject p(project::kSectionWeldedI);
+        p.weldedSection = {8, 600, 400, 8, 400, 8, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+        p.AddRow(p.AddElement(3000), {-400, My, 0, 0, 0});
+        EXPECT_EQ(p.Check(), checks::kStatusFailed);
+        EXPECT_NEAR(p.utilisation->factor[2][15], 2.00584, 5e-5);
+        EXPECT_EQ(p.utilisation->factor_element[2][15], 0);
+        EXPECT_EQ(p.utilisation->factor[2][16], -1);  // off in the window
+    }
+}
+
 // Every I-section family selects through kinds 2 and 4 without a box and
 // without a factor that is no number. (A composed beam is checked in these
 // kinds by its tee or I-beam alone, without the plate.)

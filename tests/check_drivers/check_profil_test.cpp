@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "checks/check_applicability.h"
 #include "checks/check_status.h"
 #include "checks/global_catalogue.h"
 #include "platform/core/message_box.h"
@@ -506,4 +512,178 @@ TEST(CheckProfil, RestraintStepsBySource) {
         EXPECT_EQ(checks::GlobalConditionRecord().input.restraint_step_1[0], c.step1);
         EXPECT_EQ(checks::GlobalConditionRecord().input.restraint_step_2[0], c.step2);
     }
+}
+
+// --- Effective lengths of every element ------------------------------------------------
+
+// A 30К2 column (ГОСТ Р 57837: A = 119.78 cm², Iy = 6754.83 cm⁴, iy =
+// sqrt(6754.83e4/11978) = 75.096 mm) in C245 (Ry = 240 MPa at 15 mm): element 1
+// of 3 m under N = -1000 kN passes; element 2 of 6.78 m under N = -2110 kN with
+// μ_XY = 1: λy = 6780/75.096 = 90.285, λ̄y = 90.285*sqrt(240/206000) = 3.0817,
+// curve c (α 0.04, β 0.14): δ = 9.87*(1 - 0.04 + 0.14*3.0817) + 3.0817² =
+// 23.2298, φy = 0.5*(δ - sqrt(δ² - 39.48*3.0817²))/3.0817² = 0.5474 -> 0.547,
+// check 1 = 2.11e6/(0.547*11978*240) = 1.3418: the column fails. With a factor
+// of 0 (or below) on element 2 the check once took λy = 0 and φy = 1 and
+// passed; now the command stops with a box naming the element and the plane.
+TEST(CheckProfil, EveryElementNeedsBothEffectiveLengths) {
+    struct Case {
+        const char* what;
+        double L, muXZ, muXY;
+        const char* fault;  // nullptr: the column is checked
+    };
+    const Case cases[] = {
+        {"the right factors", 6780, 1, 1, nullptr},
+        {"μ_XY = 0", 6780, 1, 0, "элемент №2 - расчетная длина lef_XY (коэффициент μ_XY) не больше нуля"},
+        {"μ_XY below 0", 6780, 1, -1,
+         "элемент №2 - расчетная длина lef_XY (коэффициент μ_XY) не больше нуля"},
+        {"μ_XZ = 0", 6780, 0, 1, "элемент №2 - расчетная длина lef_XZ (коэффициент μ_XZ) не больше нуля"},
+        {"no length", 0, 1, 1, "элемент №2 - расчетная длина lef_XZ (коэффициент μ_XZ) не больше нуля"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        if (c.fault != nullptr)
+            boxes.Expect(std::string("Проверки не выполняются: ") + c.fault + ".", "", kError);
+        Project p;
+        p.SetSteel("C245");
+        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesK);
+        const int row = RowOf(sectiondata::kSeriesK, "30K2");  // the catalogue spells К as K
+        ASSERT_GE(row, 0);
+        p.AddRow(p.AddElement(3000), {-1000, 0, 0, 0, 0});
+        p.AddRow(p.AddElement(c.L, c.muXZ, c.muXY), {-2110, 0, 0, 0, 0});
+        EXPECT_EQ(checks::EffectiveLengthFault(*p.data), c.fault == nullptr ? "" : c.fault);
+        std::uint8_t flag = 0;
+        const int status = Check_profil(p.ctx, row, 0, flag);
+        if (c.fault != nullptr) {
+            EXPECT_EQ(status, checks::kStatusInputFault);
+            EXPECT_TRUE(NoneComputed(*p.utilisation, 1));
+            continue;
+        }
+        EXPECT_EQ(status, checks::kStatusFailed);
+        EXPECT_NEAR(p.utilisation->factor[1][1], 1.3418, 5e-5);
+        EXPECT_EQ(p.utilisation->factor_element[1][1], 1);
+    }
+}
+
+// --- Bending of I-sections with the window's perform flags ---------------------------
+
+// The checks the window performs for a section kind.
+void WindowFlags(Project& p) {
+    for (int g = 0; g < 5; ++g) {
+        const std::string_view flags = checks::CheckApplicability(g, p.data->SectionKind, p.data->Series);
+        auto& row = p.utilisation->perform_flags[static_cast<std::size_t>(g)];
+        row.fill(0);
+        for (std::size_t k = 0; k < flags.size(); ++k) row[k] = flags[k] == '1' ? 1 : 0;
+    }
+}
+
+// A welded beam of 6 m in C245 (Ry = Ry_w = 240 MPa up to 20 mm) with the
+// window's flags, one bending row per moment (kN*m), element class 1.
+struct WeldedBeam : Project {
+    WeldedBeam(const sectiondata::SectionRecord& s, std::initializer_list<double> moments) {
+        data->SectionKind = project::kSectionWeldedI;
+        SetSteel("C245");
+        SetWelds();
+        data->QyPosition = 2;
+        data->WeldCheckCount = 24;
+        weldedSection = s;
+        WindowFlags(*this);
+        const int e = AddElement(6000);
+        for (double M : moments) AddRow(e, {0, M, 0, 0, 0});
+    }
+    int Check() {
+        std::uint8_t flag = 0;
+        return Check_profil(ctx, 0, 0, flag);
+    }
+};
+
+sectiondata::SectionRecord WeldedI(double b1, double t1, double b2, double t2) {
+    return {10, 1000, b1, t1, b2, t2, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+}
+
+// Check 10 takes the web edge the moment compresses. Web 1000 x 10, flange 1
+// 200 x 12, flange 2 400 x 20: A = 20400 mm², y0 = 652.47 mm from the face of
+// flange 1 (652.5 to 0.1 mm), Ix = 3.12638e9 mm⁴, λ̄w = 100*sqrt(240/206000) =
+// 3.41328. My = +500 kN*m compresses flange 1: the web edge 652.5 - 12 =
+// 640.5 mm from the axis, σ = 500e6*640.5/Ix = 102.43 MPa, limit
+// 6*sqrt(240/102.43) = 9.184, check 10 = 0.37165 (the tensioned edge was
+// taken: 0.2784). My = -500 compresses flange 2: the edge 1032 - 652.5 - 20 =
+// 359.5 mm, σ = 57.49 MPa, limit 12.258, check 10 = 0.27845. The section
+// turned over under the opposite moment gives the same factors.
+// With stiffeners every 2500 mm and the flanges restrained every 3000 mm the
+// step limit looks at the compressed flange (λ̄w = 3.413 >= 3.2: 2 hw = 2000
+// mm, raised to 3 hw = 3000 mm beside a flange with λ̄b <= δ; h_f = 1032 -
+// 6 - 10 = 1016 mm): flange 200 x 12: λ̄b = 0.0341328*3000/200 = 0.512,
+// δ = 0.35 + 0.0032*16.667 + (0.76 - 0.02*16.667)*200/1016 = 0.4873 < λ̄b,
+// check 12 = 2500/2000 = 1.25; flange 400 x 20: λ̄b = 0.256, δ = 0.35 + 0.064
+// + 0.36*400/1016 = 0.5567, check 12 = 2500/3000 = 0.83333.
+TEST(CheckProfil, UnequalFlangesTakeTheWebEdgeTheMomentCompresses) {
+    struct Case {
+        sectiondata::SectionRecord s;
+        double My;
+        double check10, check12;
+    };
+    const sectiondata::SectionRecord small = WeldedI(200, 12, 400, 20);
+    const sectiondata::SectionRecord turned = WeldedI(400, 20, 200, 12);
+    const Case cases[] = {{small, 500, 0.37165, 1.25},
+                          {small, -500, 0.27845, 2500.0 / 3000},
+                          {turned, -500, 0.37165, 1.25},
+                          {turned, 500, 0.27845, 2500.0 / 3000}};
+    std::vector<checks::UtilisationTable> tables;
+    for (const bool stiffened : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "b1 " << c.s.b1 << ", My " << c.My << ", step " << stiffened);
+            testing_support::ScriptedMessageBoxes boxes;
+            boxes.AllowAny();  // the warning of the web without stiffeners
+            WeldedBeam p(c.s, {c.My});
+            if (stiffened) {
+                p.data->EdgeStepGiven = 1;
+                p.data->EdgeStep = 2500;
+                p.data->l_c[0] = 3000;
+            }
+            p.Check();
+            EXPECT_NEAR(p.utilisation->factor[3][10], c.check10, 5e-5);
+            if (stiffened) {
+                EXPECT_NEAR(p.utilisation->factor[3][12], c.check12, 1e-9);
+            }
+            tables.push_back(*p.utilisation);
+        }
+    }
+    for (const auto& [a, b] : {std::pair{0, 2}, std::pair{1, 3}, std::pair{4, 6}, std::pair{5, 7}}) {
+        SCOPED_TRACE(testing::Message() << "cases " << a << " and " << b);
+        for (std::size_t k = 0; k < 22; ++k) {
+            // φb of a monosymmetric section (checks 8 and 9) is left out: its
+            // formulas read the width of flange 1 whichever flange is
+            // compressed, and the load keeps its flange.
+            if (k == 8 || k == 9) continue;
+            EXPECT_NEAR(tables[a].factor[3][k], tables[b].factor[3][k], 1e-4) << "check " << k;
+        }
+    }
+}
+
+// The order of the design rows changes nothing. Web 1000 x 10, flanges 2 x
+// 300 x 20, class 2, W = 7.605641e6 mm³: 1500 kN*m passes elastically
+// (formula (106): 1.5e9/(W*240) = 0.82176); 1950 kN*m is decided by formula
+// (105): u_pl = 1.95e9/(2.4e9*(0.6 + 0.22756)) = 0.98180 <= 1, cx = 1.11,
+// 1.95e9/(1.11*W*240) = 0.96242, in either order (the order [1500, 1950]
+// once took (106) = 1.06829 for the second row).
+TEST(CheckProfil, TheOrderOfTheRowsChangesNothing) {
+    std::vector<checks::UtilisationTable> tables;
+    for (const auto& moments : {std::initializer_list<double>{1500, 1950}, {1950, 1500}}) {
+        SCOPED_TRACE(*moments.begin());
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        WeldedBeam p(WeldedI(300, 20, 300, 20), moments);
+        p.data->ElementClass = 2;
+        p.Check();
+        EXPECT_NEAR(p.utilisation->factor[3][0], 0.962420, 5e-6);
+        // The stability pass checks each row in the state its strength was
+        // decided in: the row of 1950 kN*m works plastically and asks for
+        // transverse stiffeners (check 12 = 2.0, where the elastic rule
+        // would give λ̄w/2.3 = 1.484).
+        EXPECT_EQ(p.utilisation->factor[3][12], 2.0);
+        tables.push_back(*p.utilisation);
+    }
+    for (std::size_t k = 0; k < 22; ++k)
+        EXPECT_EQ(tables[0].factor[3][k], tables[1].factor[3][k]) << "check " << k;
 }

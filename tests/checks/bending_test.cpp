@@ -115,20 +115,31 @@ TEST(BendingStrength, Formula106Or105ByTheClassAndThePlasticCriteria) {
     }
 }
 
-// Once a row is decided by formula (106) every later row is elastic: the
-// first row (1500 kN*m, 0.82176 <= 1) ends the permission, so the second
-// (1950 kN*m) takes (106) = 1.06829, not (105) = 0.96242.
-TEST(BendingStrength, ARowDecidedElasticallyEndsThePlasticState) {
-    testing_support::ScriptedMessageBoxes boxes;
-    boxes.AllowAny();
-    BendingRun run(Beam());
-    run.input.element_class = 2;
-    run.Element(0, 6000);
-    run.AddRow(0, {0, 0, 1500, 0, 0, 0});
-    run.AddRow(0, {0, 0, 1950, 0, 0, 0});
-    ASSERT_EQ(run.Run(), 0);
-    EXPECT_NEAR(run.results[0], 1.068286, 5e-6);
-    EXPECT_EQ(run.Slots().FormulaFlag(), 0);
+// Every row is decided by its own conditions, whatever the order of the rows
+// (a row once ended the plastic state of every later row, and [1500, 1950]
+// failed at (106) = 1.06829 where [1950, 1500] passed): 1500 kN*m passes
+// elastically (0.82176 <= 1, formula (106)), 1950 kN*m is decided by (105)
+// = 0.96242 in both orders. The run's state, as the report shows it, is
+// plastic only when every row was decided by (105).
+TEST(BendingStrength, EveryRowIsDecidedByItsOwnConditions) {
+    struct Case {
+        double first, second;
+        int formula105;
+    };
+    const Case cases[] = {{1500, 1950, 0}, {1950, 1500, 0}, {1950, 1950, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << ", " << c.second);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        BendingRun run(Beam());
+        run.input.element_class = 2;
+        run.Element(0, 6000);
+        run.AddRow(0, {0, 0, c.first, 0, 0, 0});
+        run.AddRow(0, {0, 0, c.second, 0, 0, 0});
+        ASSERT_EQ(run.Run(), 0);
+        EXPECT_NEAR(run.results[0], 0.962420, 5e-6);
+        EXPECT_EQ(run.Slots().FormulaFlag(), c.formula105);
+    }
 }
 
 // M = 1500 kN*m with Qz = 1000 kN:

@@ -14,12 +14,14 @@
 //   λ̄w = 400/8 * 0.0341328 = 1.70664, λ̄f = (250 - 8)/2/12 * 0.0341328 = 0.34417.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "checks/check_status.h"
 #include "checks/coefficients/stability_coefficients.h"
 #include "checks/executors/bent_i_rows.h"
+#include "checks/executors/i_section_frame.h"
 #include "platform/core/message_box.h"
 #include "sectiondata/standart_profil.h"
 #include "tests/checks/i_section_run.h"
@@ -229,6 +231,41 @@ TEST(BentI, TeeOfAComposedBeamHasNoSecondFlange) {
             EXPECT_GT(run.results[15], 0);
         }
         for (const int slot : {211, 219, 220, 221}) EXPECT_EQ(run.Slots().Get(slot), 0) << slot;
+    }
+}
+
+// The web edges of both kinds carry the sign of the moment, each on the side
+// of its flange (they once took the tensioned edge as the compressed one).
+// Web 1000 x 10, flange 1 200 x 12, flange 2 400 x 20: A = 20400 mm², y0 =
+// 652.5 mm (to 0.1 mm), Ix = 200*12³/12 + 2400*646.5² + 10*1000³/12 +
+// 10000*140.5² + 400*20³/12 + 8000*369.5² = 3.1263827e9 mm⁴; N = -500 kN:
+// N/A = -24.5098 MPa; the edges 652.5 - 12 = 640.5 mm and 1032 - 652.5 - 20 =
+// 359.5 mm from the axis.
+//   My = +500 kN*m: σw1 = -24.5098 - 500e6*640.5/Ix = -126.9445,
+//     σw2 = -24.5098 + 500e6*359.5/Ix = 32.9848, αw = (σmin - σmax)/σmin = 1.25984;
+//   My = -500 kN*m: σw1 = 77.9249, σw2 = -82.0044, αw = 1.95025.
+TEST(BentI, WebEdgesCarryTheSignOfTheMoment) {
+    struct Case {
+        double My, sw1, sw2, alphaW;
+    };
+    const Case cases[] = {{500, -126.9445, 32.9848, 1.25984}, {-500, 77.9249, -82.0044, 1.95025}};
+    for (const checks::BentIRowKind& kind : {checks::kCompressedBentRow, checks::kTensionBentRow}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "My " << c.My << ", kind " << kind.heightOfProps);
+            testing_support::ScriptedMessageBoxes boxes;
+            BentRun run(WeldedPlates(10, 1000, 200, 12, 400, 20));
+            run.Element(0, 6000);
+            run.AddRow(0, {-500, 0, c.My, 0, 0, 0});
+            checks::ISectionFrame f;
+            ASSERT_EQ(checks::PrepareISectionFrame(*run.record, run.input, f, run.results), 0);
+            checks::FillRestraintSteps(run.input, *run.record, 0);
+            checks::BentIRow r;
+            checks::ComputeBentIRow(f, run.input, *run.record, 0, kind, r);
+            EXPECT_NEAR(r.sw1, c.sw1, 1e-3);
+            EXPECT_NEAR(r.sw2, c.sw2, 1e-3);
+            EXPECT_NEAR(r.swMin, std::min(c.sw1, c.sw2), 1e-3);
+            EXPECT_NEAR(r.alphaW, c.alphaW, 1e-5);
+        }
     }
 }
 

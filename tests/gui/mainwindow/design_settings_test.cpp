@@ -133,6 +133,15 @@ TEST_F(DesignSettingsTest, HandlersActAtOnce) {
              w.ComboBox_gamma_cChange();
          },
          [&] { EXPECT_EQ(d().gamma_c, 1.05) << "a refused text keeps the coefficient"; }},
+        // γc = 10 would divide every factor by ten: the box gives the range.
+        {"gamma_c of 10 refused",
+         [&] {
+             boxes.Expect("Заданное значение (10) выходит за рамки допустимого диапазона (0.50 : 1.20)",
+                          "Поле \"Коэффициент условий работы   γc\"", kErrorBox);
+             w.ComboBox_gamma_c->SetText("10");
+             w.ComboBox_gamma_cChange();
+         },
+         [&] { EXPECT_EQ(d().gamma_c, 1.05) << "a refused value keeps the coefficient"; }},
     };
     w.State.ProjectModified = 0;
     for (const Step& s : steps) {

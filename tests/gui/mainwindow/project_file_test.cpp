@@ -491,6 +491,54 @@ TEST_F(ProjectFileTest, OpenShowsTheProjectAsSaved) {
     EXPECT_TRUE(project::ArchiveIsOpen(fresh.CurrentArchive));
 }
 
+// A file may hold an element without an effective length (Save refuses
+// one, a file written elsewhere need not): opening it names the element and
+// the plane (the element table's own refusal as the window fills it), and
+// opens the project all the same, the element table pending (the check
+// commands commit it first and meet the same refusal; the check itself
+// refuses such an element too).
+TEST_F(ProjectFileTest, OpenNamesAnElementWithoutAnEffectiveLength) {
+    EnterMember(w);
+    project::SelectProfData& d = *w.ProfData;
+    d.ElementCount = 2;
+    d.L[1] = 6000;
+    d.lef_XZ[1] = 6000;
+    d.mu_XZ[1] = 1;
+    d.lef_XY[1] = 0;
+    d.mu_XY[1] = 0;
+    d.RsuCount[1] = 1;
+    d.Rsu[1][0] = {-100, 0, 0, 0, 0};
+    // Written by the stream writers: the window's Save would refuse it.
+    const QString path = Path("no_length.pwkS");
+    const project::ArchiveHandle archive = project::ArchiveOpen(path.toStdString(), "w");
+    ASSERT_TRUE(archive);
+    const project::ProjectSource source{d,
+                                        w.Materials,
+                                        w.WeldSettings,
+                                        w.State.ShownSection,
+                                        w.State.ShownSectionKind,
+                                        w.State.ShownSectionOpen,
+                                        w.WeldParam,
+                                        w.State.WeldParamOpen,
+                                        w.BeamHeader,
+                                        w.BeamArrays,
+                                        w.RackHeader,
+                                        w.RackArrays};
+    ASSERT_TRUE(project::WriteProjectStreams(archive, source));
+    ASSERT_EQ(project::ArchiveClose(archive), project::kArchiveOk);
+
+    Window fresh;
+    fresh.FormShow();
+    const char* const kNoLength = "Элемент №2 - значение расчетной длины lef_XY задано равным нулю";
+    boxes.Expect(kNoLength, "", kErrorBox);
+    fresh.OpenProject(2, path);
+    boxes.VerifyAllShown();
+    EXPECT_EQ(fresh.ProfData->ElementCount, 2);
+    EXPECT_EQ(fresh.State.ProjectPath, path.toStdString());
+    EXPECT_EQ(fresh.ProfData->mu_XY[1], 0);
+    EXPECT_EQ(fresh.State.LengthsApplied, 0) << "the table stays pending: a run commits it first";
+}
+
 // The source the project was saved with comes back: typed forces stay
 // typed even when the beam model has a length; a model source selects its
 // model and hands it to its frame.
