@@ -217,7 +217,7 @@ TEST_F(ProjectFileTest, ComposedBeamComesBackWithItsFrameAndGrid) {
     w.RadioButton_ComposedBeam->SetChecked(true);
     TSectSelectCom_ParamFrame& f = *w.SectSelectCom_ParamFrame2;
     f.RadioGroup_Tavr_GOST->SetItemIndex(0);
-    f.ComboBox_Tavr->SetItemIndex(18);
+    f.ComboBox_Tavr->SetItemIndex(17);
     w.SectSelectCom_ParamFrame2ComboBox_TavrChange();
     w.BitBtn_CompApply->Click();
     EnterMember(w);
@@ -239,7 +239,7 @@ TEST_F(ProjectFileTest, ComposedBeamComesBackWithItsFrameAndGrid) {
     EXPECT_TRUE(fresh.TabSheet_sect_comp->TabVisible());
     EXPECT_TRUE(g.TabSheet_TavrStandart->TabVisible());
     EXPECT_EQ(g.RadioGroup_Tavr_GOST->ItemIndex(), 0);
-    EXPECT_EQ(g.ComboBox_Tavr->ItemIndex(), 18);
+    EXPECT_EQ(g.ComboBox_Tavr->ItemIndex(), 17);
     EXPECT_EQ(g.ComboBox_Tavr->Text(), f.ComboBox_Tavr->Text());
     EXPECT_EQ(fresh.Edit_thick_comp->Text(), "12");
     EXPECT_EQ(fresh.Edit_width_comp->Text(), "350");
