@@ -289,9 +289,9 @@ void TSelectProfilSectForm::CommitProject(project::ProjectImage& image) {
             State.ShownSectionKind = 0;
             State.ShownSection = {};
             State.ShownSectionOpen = {};
-            platform::MessageBox("Сечение " + link.name +
-                                     " из проекта не найдено в сортаменте. Выберите сечение заново.",
-                                 "", platform::kMbOk | platform::kMbIconWarning);
+            platform::MessageBox(
+                "Сечение " + link.name + " из проекта не найдено в сортаменте. Выберите сечение заново.", "",
+                platform::kMbOk | platform::kMbIconWarning);
         }
     }
     if (image.hasWeldParam) {

@@ -19,7 +19,7 @@ constexpr SteelGradeRanges kC255 = {  // also C255G
     4,
     {2, 3.9, 10, 20, 40},
     {{{255, 380, 250, 370}, {245, 380, 240, 370}, {245, 370, 240, 360}, {235, 370, 230, 360}}}};
-constexpr SteelGradeRanges kC345 = {
+constexpr SteelGradeRanges kC345 = {  // sheet only: shapes have kC345BG
     6,
     {2, 10, 20, 40, 60, 80, 160},
     {{{345, 490, 340, 480},

@@ -266,8 +266,8 @@ TEST_F(ProjectFileTest, AStoredRowOfAnEarlierCatalogueOpensAsTheSameSection) {
     };
     const Case cases[] = {
         {"30Б2 at its earlier row", 18, 300, 150, 6.5, 9, nullptr, 1, 17, "30Б2"},
-        {"20Б0", 9, 198, 99, 4.5, 7, "Сечение 20Б0 из проекта не найдено в сортаменте. Выберите сечение заново.", 0,
-         0, nullptr},
+        {"20Б0", 9, 198, 99, 4.5, 7,
+         "Сечение 20Б0 из проекта не найдено в сортаменте. Выберите сечение заново.", 0, 0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
