@@ -12,6 +12,7 @@
 #include "platform/qt/text.h"
 #include "project/atomic_save.h"
 #include "project/project_streams.h"
+#include "project/stored_section.h"
 #include "sectiondata/common/messages.h"
 
 namespace {
@@ -280,6 +281,18 @@ void TSelectProfilSectForm::CommitProject(project::ProjectImage& image) {
     if (image.shownSectionKind > 0) {
         State.ShownSection = image.shownSection;
         State.ShownSectionOpen = image.shownSectionOpen;
+        // The file names the section by its catalogue row: a row that this
+        // catalogue holds elsewhere is followed, a section it lacks is named
+        // and not shown, rather than show the row now at the stored index.
+        const project::StoredSectionLink link = project::RelinkStoredSection(State.ShownSection);
+        if (link.outcome == project::StoredSectionOutcome::kNotFound) {
+            State.ShownSectionKind = 0;
+            State.ShownSection = {};
+            State.ShownSectionOpen = {};
+            platform::MessageBox(
+                "Сечение " + link.name + " из проекта не найдено в сортаменте. Выберите сечение заново.", "",
+                platform::kMbOk | platform::kMbIconWarning);
+        }
     }
     if (image.hasWeldParam) {
         WeldParam = image.weldParam;

@@ -19,7 +19,7 @@ constexpr SteelGradeRanges kC255 = {  // also C255G
     4,
     {2, 3.9, 10, 20, 40},
     {{{255, 380, 250, 370}, {245, 380, 240, 370}, {245, 370, 240, 360}, {235, 370, 230, 360}}}};
-constexpr SteelGradeRanges kC345 = {  // also C345BG
+constexpr SteelGradeRanges kC345 = {  // sheet only: shapes have kC345BG
     6,
     {2, 10, 20, 40, 60, 80, 160},
     {{{345, 490, 340, 480},
@@ -162,17 +162,22 @@ constexpr SteelGradeRanges kC440BR = {6,
                                         {380, 550, 370, 540},
                                         {365, 540, 360, 530}}}};
 
-// ГОСТ 27772-2015 table 5 (shapes); C345BG shares kC345.
+// ГОСТ 27772-2015 table 5 (shapes) with the design values of СП 16.13330.2017
+// table В.5. Shapes are rolled 4 to 40 mm thick: no range of this table goes
+// below or above, so C345 of shapes has a block of its own, not the sheet
+// block of table В.3 (2-160 mm, Run 490 up to 10 mm).
 constexpr SteelGradeRanges kC245BG = {2, {4, 20, 40}, {{{245, 370, 240, 360}, {235, 370, 230, 360}}}};
 constexpr SteelGradeRanges kC255BG = {
     3, {4, 10, 20, 40}, {{{255, 380, 250, 370}, {245, 370, 240, 360}, {235, 370, 230, 360}}}};
-constexpr SteelGradeRanges kC345KBG = {1, {4, 10}, {{{345, 470, 335, 460}}}};
-constexpr SteelGradeRanges kC355BG = {2, {8, 16, 40}, {{{355, 470, 345, 460}, {345, 470, 335, 460}}}};
-constexpr SteelGradeRanges kC355_1BG = {2, {8, 16, 40}, {{{355, 480, 345, 470}, {345, 480, 335, 470}}}};
+constexpr SteelGradeRanges kC345BG = {
+    3, {4, 10, 20, 40}, {{{345, 480, 340, 470}, {325, 470, 320, 460}, {305, 460, 300, 450}}}};
+constexpr SteelGradeRanges kC345KBG = {1, {4, 10}, {{{345, 480, 340, 470}}}};
+constexpr SteelGradeRanges kC355BG = {2, {8, 16, 40}, {{{355, 470, 350, 460}, {345, 480, 340, 470}}}};
+constexpr SteelGradeRanges kC355_1BG = {2, {8, 16, 40}, {{{355, 480, 350, 470}, {345, 480, 340, 470}}}};
 constexpr SteelGradeRanges kC375BG = {
     3, {4, 10, 20, 40}, {{{375, 510, 370, 500}, {355, 490, 350, 480}, {335, 480, 330, 470}}}};
 constexpr SteelGradeRanges kC390BG = {
-    3, {8, 10, 20, 40}, {{{390, 520, 380, 505}, {380, 500, 370, 490}, {370, 490, 360, 480}}}};
+    3, {8, 10, 20, 40}, {{{390, 520, 380, 505}, {380, 500, 370, 480}, {370, 490, 360, 480}}}};
 
 // Keys kept from earlier versions of the table; no material dialog offers
 // them, but a stored project may still name one.
@@ -241,7 +246,7 @@ constexpr KeyedBlock kKeys[] = {
     // ГОСТ 27772-2015, table 5
     {"C245BG", &kC245BG},
     {"C255BG", &kC255BG},
-    {"C345BG", &kC345},
+    {"C345BG", &kC345BG},
     {"C345KBG", &kC345KBG},
     {"C355BG", &kC355BG},
     {"C355-1BG", &kC355_1BG},

@@ -92,10 +92,47 @@ def rolled_row(code, rec):
     return designation(code, rec['designation']), row
 
 
+# Rows of the transcription that differ from ГОСТ Р 57837-2017: 20Б0 is no
+# row of the standard's Б series (10Б1 to 70Б4, 49 rows); 70Б2 has a web of
+# 12.5 mm and 13С1 is 126.5 x 114 with tw = tf = 9, r = 12. Their properties
+# follow the rule that reproduces every other row of the series: A, Ix, Iy, Sx
+# of the flanges, the web and four root fillets of radius r; Wx = 2 Ix / h,
+# Wy = 2 Iy / b, i = sqrt(I / A), mass = 0.785 A; rounded as the tables print.
+DROPPED_ROWS = {(11, '20Б0')}
+CORRECTED_ROWS = {
+    (11, '70Б2'): (697, 260, 12.5, 18.5, 24),
+    (14, '13С1'): (126.5, 114, 9, 9, 12),
+}
+
+
+def rolled_properties(h, b, tw, tf, r):
+    """Columns 0-13 of a rolled I-beam from its dimensions (mm)."""
+    fillet = r * r - math.pi * r * r / 4  # area of one root fillet
+    # first and second moments of one fillet about the flange face and the web face
+    s0 = r ** 3 / 2 - (math.pi * r ** 3 / 4 - r ** 3 / 3)
+    i0 = r ** 4 / 3 - (math.pi * r ** 4 / 4 - 2 * r ** 4 / 3 + math.pi * r ** 4 / 16)
+    c = h / 2 - tf
+    A = 2 * b * tf + (h - 2 * tf) * tw + 4 * fillet
+    Ix = b * h ** 3 / 12 - (b - tw) * (h - 2 * tf) ** 3 / 12 + 4 * (c * c * fillet - 2 * c * s0 + i0)
+    Iy = 2 * tf * b ** 3 / 12 + (h - 2 * tf) * tw ** 3 / 12 + 4 * (tw * tw / 4 * fillet + tw * s0 + i0)
+    Sx = b * tf * (h - tf) / 2 + c * c * tw / 2 + 2 * (c * fillet - s0)
+    A, Ix, Iy, Sx = A / 100, Ix / 1e4, Iy / 1e4, Sx / 1e3
+    return [h, b, tw, tf, rnd(A, 2), rnd(0.785 * A, 2), rnd(Ix, 2), rnd(2 * Ix / (h / 10), 1), rnd(Sx, 2),
+            rnd(math.sqrt(Ix / A) * 10, 2), rnd(Iy, 2), rnd(2 * Iy / (b / 10), 2), rnd(math.sqrt(Iy / A) * 10, 2),
+            r]
+
+
 def load_rolled(folder):
     series = {}
     for code, name in ROLLED_FILES:
-        rows = [rolled_row(code, r) for r in csv.DictReader(open(os.path.join(folder, name), encoding='utf-8'))]
+        rows = []
+        for rec in csv.DictReader(open(os.path.join(folder, name), encoding='utf-8')):
+            if (code, rec['designation']) in DROPPED_ROWS:
+                continue
+            des, row = rolled_row(code, rec)
+            if (code, rec['designation']) in CORRECTED_ROWS:
+                row = rolled_properties(*CORRECTED_ROWS[(code, rec['designation'])])
+            rows.append((des, row))
         if code == 12:
             extra = os.path.join(folder, 'closest', 'sto_asch_20-93_Sh_80-100.csv')
             rows += [rolled_row(code, r) for r in csv.DictReader(open(extra, encoding='utf-8'))]

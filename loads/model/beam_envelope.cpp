@@ -62,12 +62,15 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
         return kEnvelopeNoSupports;
     }
 
-    // All cases are sampled at the result points of the current case.
+    // All cases are sampled at one set of points: those of the current case,
+    // the point loads of every case and both ends of the beam.
     const int cases = std::clamp(model.CaseCount, 0, kMaxCases);
     const bool currentStored = model.CurrentCase >= 0 && model.CurrentCase < cases;
+    std::vector<CaseLoads> stored;
+    for (int k = 0; k < cases; ++k) stored.push_back(model.CaseAt(k));
     const std::vector<float> positions =
-        ResultPositions(currentStored ? model.CaseAt(model.CurrentCase) : model.Working, model.Supports,
-                        model.L, kResultPointsPerRegion);
+        EnvelopePositions(currentStored ? stored[static_cast<std::size_t>(model.CurrentCase)] : model.Working,
+                          stored, model.Supports, model.L, kResultPointsPerRegion);
     if (positions.empty()) return kEnvelopeNoResults;
     const std::size_t points = positions.size();
 

@@ -31,10 +31,14 @@ bool CombinationsSet(const LoadModel& model) {
 }
 
 // The result points of a run: those of case 1 (the analysis step makes it
-// current), or of the working set while no case is stored.
+// current), or of the working set while no case is stored, with the point
+// loads of every case and both ends of the rack.
 std::vector<float> RunPositions(const LoadModel& model) {
-    const CaseLoads first = model.CaseCount > 0 ? model.CaseAt(0) : model.Working;
-    return ResultPositions(first, model.Supports, model.L, kResultPointsPerRegion);
+    const int cases = std::clamp(model.CaseCount, 0, kMaxCases);
+    std::vector<CaseLoads> stored;
+    for (int k = 0; k < cases; ++k) stored.push_back(model.CaseAt(k));
+    const CaseLoads& first = cases > 0 ? stored.front() : model.Working;
+    return EnvelopePositions(first, stored, model.Supports, model.L, kResultPointsPerRegion);
 }
 
 // The start values of a region's criteria; every other field 0.

@@ -77,6 +77,24 @@ std::vector<float> ResultPositions(const CaseLoads& loads, std::span<const Suppo
     return kept;
 }
 
+std::vector<float> EnvelopePositions(const CaseLoads& shown, std::span<const CaseLoads> cases,
+                                     std::span<const SupportRecord> supports, double length,
+                                     int pointsPerRegion) {
+    CaseLoads all;
+    all.Regions = shown.Regions;
+    all.PointLoads = shown.PointLoads;
+    for (const CaseLoads& c : cases)
+        all.PointLoads.insert(all.PointLoads.end(), c.PointLoads.begin(), c.PointLoads.end());
+    std::vector<float> positions = ResultPositions(all, supports, length, pointsPerRegion);
+    // The regular points of a region stop one step short of its end: the
+    // member's ends are added (a free end carries the moment of its load).
+    const float start = 0.0f;
+    const float end = static_cast<float>(length * 1000);
+    if (positions.empty() || positions.front() > start) positions.insert(positions.begin(), start);
+    if (end > start && positions.back() < end) positions.push_back(end);
+    return positions;
+}
+
 void GetResult(const TMultiSupportBeam& solver, std::span<const float> positions,
                const SectionValues& section, ResultCurves& out) {
     ResultCurves c;

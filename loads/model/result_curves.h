@@ -47,6 +47,13 @@ struct ResultCurves {
 std::vector<float> ResultPositions(const CaseLoads& loads, std::span<const SupportRecord> supports,
                                    double length, int pointsPerRegion);
 
+// The result points of an envelope over several cases: those of the shown
+// case (its regions, point loads and the supports, as ResultPositions), the
+// point loads of every case in `cases` (at x and x + L/10000), and both ends
+// of the member, so that no case's load position nor an end is missed.
+std::vector<float> EnvelopePositions(const CaseLoads& shown, std::span<const CaseLoads> cases,
+                                     std::span<const SupportRecord> supports, double length, int pointsPerRegion);
+
 // Evaluates the curves of the solver's last solution at the positions: N
 // and the stresses with their extremes from the points, the extremes of Q,
 // My and v from the solver's member extremes; the extremes are rounded.

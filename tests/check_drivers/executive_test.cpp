@@ -41,7 +41,7 @@ void TensionMember(Project& p, double N) {
 }
 
 TEST(Selection, LightestPassingSectionWins) {
-    // N = 1000 kN needs A > 1e6 / (380 * 1.005) = 2618 mm2: 20Б0 (23.18 cm²)
+    // N = 1000 kN needs A > 1e6 / (380 * 1.005) = 2618 mm2: 18Б2 (23.95 cm²)
     // fails, 20Б1 (27.16 cm², 21.3 kg/m) is the lightest that passes.
     testing_support::ScriptedMessageBoxes boxes;
     Project p;

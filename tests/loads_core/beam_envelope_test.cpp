@@ -90,6 +90,26 @@ void ExpectMarked(const RsuEnvelope& e) {
     EXPECT_EQ(e.InertiaAtCreation, -15);
 }
 
+// Every case's point loads are result points, not only the current case's.
+// Simple beam of 6 m; case 1 (current) q = 1 kN/m with ψ 0 (it adds nothing), sampled
+// every 6 mm; case 2 (γf 1, ψ 1) P = 10 kN at a = 2003.7 mm, between two of those points.
+//   Under the load: M = P a b / L = 10 000 * 2.0037 * 3.9963 / 6 = 13 345.6 N*m -> 13 350,
+//   Q(a-) = P b / L = 6660.5 -> 6660; the next regular point, 2004 mm, has only
+//   10 000 * 2.0037 * 3.996 / 6 = 13 344.6 -> 13 340.
+TEST(BeamEnvelope, ThePointLoadOfAnotherCaseIsSampled) {
+    LoadModel m = NewModel(ModelKind::Beam, 6);
+    m.Supports = {Pin(0), Roller(6)};
+    AddCases(m,
+             {{Uniform(0, 6, 1), Fields(0, "1", "1")}, {Points({{2.0037, 0, 10, 0}}), Fields(0, "1", "1")}});
+    SetCombinations(m, 1, {0, 1});
+    m.CurrentCase = 0;
+
+    RsuEnvelope e = Marked();
+    ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
+    ExpectEntry(e.Criteria[loads::kRsuMmax], {0, 6660, 13350, 0, 0, double{static_cast<float>(2003.7)}},
+                "Mmax");
+}
+
 // Simple beam of 6 m on a pin and a roller. Case 1: self weight q = 0.385 kN/m
 // (γf 1.05, reduction 1); case 2: P = 20 kN at midspan (γf 1.2, reduction 0.5);
 // one combination ψ = 0.9 and 1, so the self-weight case enters with

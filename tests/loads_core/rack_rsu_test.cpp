@@ -165,6 +165,27 @@ TEST(RackRsu, CantileverByHand) {
     EXPECT_DOUBLE_EQ(e.InertiaAtRun, 1e8);
 }
 
+// The top of a cantilever rack is sampled whichever case is current. Rack of 6 m fixed
+// at the foot; case 1, current after the analysis step, n = -0.4 kN/m at e = 0 with ψ 0
+// (it adds nothing); case 2 (γf 1) at 6 m: H = 10 kN and N = -100 kN at e = 50 mm, so the
+// free top carries N·e = 5 kN*m and M(x) = 5 - 10 (6 - x) kN*m, Q = 10 kN, N = -100 kN.
+// With ψ = 1.2:
+//   top, x = 6000: My = 1.2 * 5 = 6.00 kN*m -> 6000 N*m (Mmax), N = -120 000, Q = 12 000;
+//   the last regular point of case 1, x = 5994, would give only 1.2 (5 - 0.06) = 5.928;
+//   foot, x = 0: My = 1.2 (5 - 60) = -66 kN*m (Mmin).
+TEST(RackRsu, TheTopOfACantileverIsSampledWhateverCaseIsCurrent) {
+    LoadModel m = NewRack(6);
+    m.Supports = {Clamp(0)};
+    AddCases(m, {{Axial(6, -0.4), Fields(0, "1", "1")}, {Point(6, -100, 10, 50), Fields(0, "1", "1")}});
+    SetCombinations(m, 1, {0, 1.2});
+
+    RackRsu e = Marked();
+    ASSERT_EQ(loads::CreateRackRsu(m, e), loads::kRackRsuCreated);
+    const auto& c = e.Envelope[0];
+    ExpectEntry(c[loads::kRackMmax], {-120000, 12000, 6000, 0, 0, 6000}, "Mmax");
+    ExpectEntry(c[loads::kRackMmin], {-120000, 12000, -66000, 0, 0, 0}, "Mmin");
+}
+
 // Rack of 6 m, regions 2/2/2, fixed at the foot with lateral supports at 2 and 4 m, one
 // case n = -1 kN/m (γf 1, ψ 1): N(x) = -(6000 - x) N. Each support is sampled at x and
 // x + 0.6 mm. The point at 2000 belongs to region 0, the one at 2000.6 to region 1:
@@ -257,10 +278,12 @@ TEST(RackRsu, RegionOfEachPoint) {
 //   Combination 1: ψ (0.5, 1, 0, 0): N(0) = -0.525 * 2400 - 1.2 * 6000 = -8460;
 //   combination 2: ψ (0, 0, 1, 1): Q(0) = 10 000 + 12 000 = 22 000, N = 0.
 //   Only case 1 gives the self-weight parts, γf alone: N(0) = 1.05 * -2400 = -2520;
-//   self-weight deflection 0 (axial). Largest deflection (combination 2) at the highest
-//   result point of case 1, x = 5994 (case 1 has no point at the top), with
-//   v_P(x) = P x^2 (3L - x) / 6EI = 34.8990 and v_q(x) = q x^2 (6L^2 - 4Lx + x^2) / 24EI
-//   = 15.7072: 0.5 * 34.8990 + 15.7072 = 33.1567 mm (reduction, no γf).
+//   self-weight deflection 0 (axial). Largest deflection (combination 2) at the top,
+//   x = 6000, a result point although case 1 has no load there (the run samples both
+//   ends; it used to stop at 5994 and give 33.1567 mm):
+//   v_P = P L^3 / 3EI = 1e4 * 2.16e11 / 6.18e13 = 34.9515 and v_q = q L^4 / 8EI
+//   = 2 * 1.296e15 / 1.648e14 = 15.7282: 0.5 * 34.9515 + 15.7282 = 33.2039 mm (reduction,
+//   no γf).
 TEST(RackRsu, TwoSelfWeightCasesAndTwoCombinations) {
     LoadModel m = NewRack(6);
     m.Supports = {Clamp(0)};
@@ -276,7 +299,7 @@ TEST(RackRsu, TwoSelfWeightCasesAndTwoCombinations) {
     ExpectEntry(e.SelfWeightParts[0][loads::kRackNmin], {-2520, 0, 0, 0, 0, 0}, "Nmin self");
     ExpectEntry(e.Envelope[0][loads::kRackMaxShear], {0, 22000, -96000, 0, 0, 0}, "|Q|max");
     ExpectEntry(e.SelfWeightParts[0][loads::kRackMaxShear], {-2520, 0, 0, 0, 0, 0}, "|Q|max self");
-    EXPECT_NEAR(e.MaxDeflection, 33.1567, 1e-4);
+    EXPECT_NEAR(e.MaxDeflection, 33.2039, 1e-4);
     EXPECT_NEAR(e.SelfWeightDeflection, 0, 1e-9);
 }
 
@@ -341,9 +364,11 @@ TEST(RackRsu, RefusalsKeepThePreviousEnvelope) {
           "В загружении 2 не задан ни один из видов нагрузки"},
          "",
          0},
+        // Points every 6 mm and the top, 6000: none in 5990 < x <= 5992 (the top
+        // region 5995-6000 of earlier has the rack's end point now).
         {"a region without a point",
          [](LoadModel& m) {
-             SetRegions(m, {5.995, 0.005});
+             SetRegions(m, {5.99, 0.002, 0.008});
          },
          loads::kRackRsuEmptyRegion,
          {},

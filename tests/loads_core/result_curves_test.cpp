@@ -56,6 +56,26 @@ TEST(ResultPositions, RegionPointsLoadsAndSupports) {
     EXPECT_EQ(std::count(q.begin(), q.end(), static_cast<float>(1234.0 + 0.5)), 1);
 }
 
+TEST(ResultPositions, AnEnvelopeSamplesBothEndsAndTheLoadsOfEveryCase) {
+    // A cantilever of 6 m clamped at 0 sampled with 4 points per region: 0, 1500, 3000,
+    // 4500 and 0.6 (= L/10000) of the support. The shown case has no point load; another
+    // case has one at 2 m (2000 and 2000.6) and one at the free end (6000; 6000.6 is past
+    // L); a third has one at 3 m (3000 is a region point already, 3000.6 is added). The
+    // free end 6000 is a result point even without a load there.
+    const CaseLoads shown = Span(6);
+    CaseLoads other;
+    other.PointLoads = {{2, 0, 1, 0}, {6, 0, 1, 0}};
+    CaseLoads third;
+    third.PointLoads = {{3, 0, 1, 0}};
+    const std::vector<SupportRecord> supports{Clamp(0)};
+    const std::vector<CaseLoads> cases{shown, other, third};
+    EXPECT_EQ(loads::EnvelopePositions(shown, cases, supports, 6, 4),
+              (std::vector<float>{0, 0.6f, 1500, 2000, 2000.6f, 3000, 3000.6f, 4500, 6000}));
+    // Without any load at the end: the end is added all the same.
+    EXPECT_EQ(loads::EnvelopePositions(shown, std::vector<CaseLoads>{shown}, supports, 6, 4),
+              (std::vector<float>{0, 0.6f, 1500, 3000, 4500, 6000}));
+}
+
 TEST(ResultCurves, ExtremesAreRoundedHalfUp) {
     // N, Q, My to 0 decimals, v to 2, stresses to 1; an exact half goes up.
     ResultCurves c;

@@ -86,7 +86,51 @@ TEST(CatalogueData, EveryRolledRowAgreesWithItsGeometry) {
             EXPECT_NEAR(0.785 * v[4], v[5], 2 * HalfUnit(v[5]));
         }
     }
-    EXPECT_EQ(rows, 50 + 74 + 89 + 14 + 55 + 28);
+    EXPECT_EQ(rows, 49 + 74 + 89 + 14 + 55 + 28);
+}
+
+// Rows of ГОСТ Р 57837-2017 checked by hand (A = 2 b tf + (h - 2 tf) tw +
+// (4 - π) r², mass 0.785 A):
+//   70Б2 697 x 260, tw 12.5, tf 18.5, r 24: 9620 + 660·12.5 + 0.8584·576
+//        = 9620 + 8250 + 494.44 = 18364.44 mm² = 183.64 cm², 144.16 kg/m;
+//   13С1 126.5 x 114, tw 9, tf 9, r 12: 2052 + 108.5·9 + 0.8584·144
+//        = 2052 + 976.5 + 123.61 = 3152.11 mm² = 31.52 cm², 24.74 kg/m.
+// 20Б0 is no row of the standard: the Б series runs 18Б2, 20Б1.
+TEST(CatalogueData, RowsOfTheStandardByHand) {
+    struct Row {
+        int series;
+        const char* designation;
+        double h, b, tw, tf, A, mass, r;
+    };
+    const Row rows[] = {
+        {11, "70Б2", 697, 260, 12.5, 18.5, 183.64, 144.16, 24},
+        {14, "13C1", 126.5, 114, 9, 9, 31.52, 24.74, 12},
+    };
+    for (const Row& want : rows) {
+        SCOPED_TRACE(want.designation);
+        const auto series = sectiondata::catalogue::RolledSeriesRows(want.series);
+        const auto it = std::find_if(series.begin(), series.end(), [&](const RolledRow& r) {
+            return std::string(r.designation) == want.designation;
+        });
+        ASSERT_NE(it, series.end());
+        const auto& v = it->v;
+        EXPECT_EQ(v[0], want.h);
+        EXPECT_EQ(v[1], want.b);
+        EXPECT_EQ(v[2], want.tw);
+        EXPECT_EQ(v[3], want.tf);
+        EXPECT_NEAR(v[4], want.A, 0.005);
+        EXPECT_NEAR(v[5], want.mass, 0.005);
+        EXPECT_EQ(v[13], want.r);
+    }
+    const auto b = sectiondata::catalogue::RolledSeriesRows(11);
+    ASSERT_EQ(b.size(), 49u);
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        EXPECT_NE(std::string(b[i].designation), "20Б0");
+        if (std::string(b[i].designation) == "18Б2") {
+            ASSERT_LT(i + 1, b.size());
+            EXPECT_EQ(std::string(b[i + 1].designation), "20Б1");
+        }
+    }
 }
 
 // 10Б1 by hand: A = 2·55·5.7 + 88.6·4.1 + (4 - π)·49 = 627 + 363.26 + 42.06

@@ -77,7 +77,7 @@ TEST(CatalogueNearest, NothingToCompareGivesRowZero) {
 
 // With the properties computed from the record: a welded I-section of a web
 // 300 x 6 and flanges 150 x 10 has A = 1800 + 2·1500 = 4800 mm²; the least
-// area of series 11 not below it is 35Б1 (52.68 cm², row 21).
+// area of series 11 not below it is 35Б1 (52.68 cm², row 20).
 TEST(CatalogueNearest, ProfileAndTeeComputeTheSectionsProperties) {
     TStandartProfil c;
     c.SetProfil(11);
@@ -89,7 +89,7 @@ TEST(CatalogueNearest, ProfileAndTeeComputeTheSectionsProperties) {
     welded.t1 = welded.t2 = 10;
     welded.kind = 1;
     welded.filled = 1;
-    EXPECT_EQ(FindNearestProfile(c, welded, 4), 21);
+    EXPECT_EQ(FindNearestProfile(c, welded, 4), 20);
     EXPECT_EQ(FindNearestProfile(c, welded, 5), 0);
     // A rolled row is its own nearest row by area.
     SectionRecord rolled;

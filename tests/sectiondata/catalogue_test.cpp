@@ -57,13 +57,13 @@ struct SeriesCase {
 
 TEST(CatalogueLoad, EverySeriesCodeGivesItsRowsInTableOrder) {
     const SeriesCase cases[] = {
-        {11, 50, "10Б1", "70Б4"},
+        {11, 49, "10Б1", "70Б4"},  // the 49 rows of the Б series: no 20Б0
         {12, 74, "20Ш0", "100Ш4"},
         {13, 89, "15K1", "40K19"},
         {14, 14, "13C1", "40C3"},
         {15, 55, "20ДБ1", "60ДБ6"},
         {16, 28, "10ДК1", "25ДК4"},
-        {35, 50, "10БT1", "70БT4"},
+        {35, 49, "10БT1", "70БT4"},
         {36, 74, "20ШT0", "100ШT4"},
         {37, 89, "15KT1", "40KT19"},
         {38, 14, "13CT1", "40CT3"},
@@ -322,7 +322,7 @@ TEST(CatalogueChoose, RequirementBeyondTheSeriesShowsItsBox) {
         "", kErrorBox);
     EXPECT_EQ(c.ChooseByCriticalParameter(s, 123456.7, 0, 0, 0, 0, 0, 0, true), 1);
     EXPECT_EQ(c.Series, 11);  // the series of s stays loaded
-    EXPECT_EQ(c.Count, 50);
+    EXPECT_EQ(c.Count, 49);
     SectionRecord ref = Sentinel();
     ref.group = 11;
     EXPECT_EQ(s.ToBytes(), ref.ToBytes());

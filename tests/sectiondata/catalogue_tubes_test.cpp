@@ -254,7 +254,7 @@ TEST_F(CatalogueTubes, ARolledSeriesLoadedBetweenTwoTubeLookups) {
     ASSERT_NE(c.SetParamProfil_Tube(0, 0), nullptr);
 
     c.SetProfil(11);
-    EXPECT_EQ(c.Count, 50);
+    EXPECT_EQ(c.Count, 49);
     EXPECT_EQ(c.SetParamProfil_Tube(0, 0), nullptr);
     EXPECT_EQ(c.FindTubeRowIndex(0, 0), -1);
     EXPECT_EQ(c.GetTubeRow(0), nullptr);

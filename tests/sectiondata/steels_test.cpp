@@ -245,6 +245,73 @@ TEST(SteelLookups, PrintedValuesOfTheStandards) {
     }
 }
 
+TEST(SteelLookups, ShapesOfGost27772AtTheirThicknesses) {
+    // ГОСТ 27772-2015 table 5 (Ryn, Run) with the design values Ry, Ru of
+    // СП 16.13330.2017 table В.5, MPa. Shapes are rolled 4 to 40 mm thick
+    // (С355, С355-1 and С390 from 8 mm, С345К up to 10 mm); a thickness
+    // outside a grade's ranges is refused: no Ry, and the status says which
+    // side. C345BG is not the sheet block of table В.3 (2-160 mm, Run 490 /
+    // Ru 480 up to 10 mm), which would overstate Run and Ru of shapes.
+    struct Case {
+        const char* key;
+        double t;
+        int status;  // 0, or 12 below / 14 above the grade's ranges
+        double Ryn, Run, Ry, Ru;
+    };
+    const Case cases[] = {
+        {"C245BG", 8, 0, 245, 370, 240, 360},
+        {"C245BG", 12, 0, 245, 370, 240, 360},
+        {"C245BG", 30, 0, 235, 370, 230, 360},
+        {"C255BG", 8, 0, 255, 380, 250, 370},
+        {"C255BG", 12, 0, 245, 370, 240, 360},
+        {"C255BG", 30, 0, 235, 370, 230, 360},
+        {"C345BG", 3, kThicknessBelow, 0, 0, 0, 0},
+        {"C345BG", 8, 0, 345, 480, 340, 470},
+        {"C345BG", 12, 0, 325, 470, 320, 460},
+        {"C345BG", 30, 0, 305, 460, 300, 450},
+        {"C345BG", 50, kThicknessAbove, 0, 0, 0, 0},
+        {"C345KBG", 8, 0, 345, 480, 340, 470},
+        {"C345KBG", 12, kThicknessAbove, 0, 0, 0, 0},
+        {"C345KBG", 30, kThicknessAbove, 0, 0, 0, 0},
+        {"C355BG", 8, 0, 355, 470, 350, 460},
+        {"C355BG", 12, 0, 355, 470, 350, 460},
+        {"C355BG", 30, 0, 345, 480, 340, 470},
+        {"C355-1BG", 8, 0, 355, 480, 350, 470},
+        {"C355-1BG", 12, 0, 355, 480, 350, 470},
+        {"C355-1BG", 30, 0, 345, 480, 340, 470},
+        {"C375BG", 8, 0, 375, 510, 370, 500},
+        {"C375BG", 12, 0, 355, 490, 350, 480},
+        {"C375BG", 30, 0, 335, 480, 330, 470},
+        {"C390BG", 8, 0, 390, 520, 380, 505},
+        {"C390BG", 12, 0, 380, 500, 370, 480},
+        {"C390BG", 30, 0, 370, 490, 360, 480},
+    };
+    testing_support::ScriptedMessageBoxes boxes;  // no box without the switch
+    std::set<std::string> covered;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " at " + std::to_string(c.t) + " mm");
+        covered.insert(c.key);
+        SteelRangeRecord r;
+        EXPECT_EQ(CheckThickness(c.key, c.t, &r, false), c.status);
+        int status = -1;
+        EXPECT_EQ(GetRy(c.key, c.t, &status, false), c.Ry);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(GetRun(c.key, c.t, &status, false), c.Run);
+        if (c.status != 0) continue;
+        EXPECT_EQ(r.Ryn, c.Ryn);
+        EXPECT_EQ(r.Run, c.Run);
+        EXPECT_EQ(r.Ry, c.Ry);
+        EXPECT_EQ(r.Ru, c.Ru);
+    }
+    // Every key of table 5 is in the table of cases.
+    for (const std::string& key : SteelGradeKeys()) {
+        if (key.size() > 2 && key.substr(key.size() - 2) == "BG") {
+            EXPECT_TRUE(covered.count(key)) << key;
+        }
+    }
+    EXPECT_EQ(covered.size(), 8u);
+}
+
 TEST(SteelLookups, DesignValuesAreNormativeOverGammaMRoundedToFive) {
     // Ry = Ryn / γm and Ru = Run / γm rounded to 5 MPa, γm = 1.025 for these
     // grades (СП 16.13330.2017, 6.1 and table 3).

@@ -207,7 +207,7 @@ TEST_F(SketchTest, MonosymmetricWeldedSectionHasItsTripodAtTheCentroid) {
 // The openings reach trunc(ym -+ 37.25): 298 mm high.
 TEST_F(SketchTest, PerforatedSideViewShowsTwoOpeningsAndAPost) {
     gui::Image& img = NewImage(530, 304);
-    const sectiondata::SectionRecord beam = Row(sectiondata::kSeriesB, 20);
+    const sectiondata::SectionRecord beam = Row(sectiondata::kSeriesB, 19);  // 30Б4
     const double hwBefore = beam.hw;
     Draw_side_perfor(img, beam, 149, 175, 87, 524, 262, 60, 0.25f, true);
     EXPECT_EQ(beam.hw, hwBefore);

@@ -222,16 +222,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlateRules, testing::ValuesIn(kRuleCases),
 // No, for at least b + 160 = 310.
 TEST_F(ComposedBeamTest, ApplyAsksWhatAPickDoesNot) {
     ChooseComposed(0);
-    PickGostTee(0, 18);
+    PickGostTee(0, 17);
     boxes.VerifyAllShown();
     ASSERT_EQ(w.CurrentSection.b1, 150);
     EXPECT_EQ(w.Edit_width_comp->Text(), "200");
     EXPECT_EQ(d().Series, 35);
-    EXPECT_EQ(w.State.ShownItem, 18);
+    EXPECT_EQ(w.State.ShownItem, 17);
     // The section shown is the one a save stores with its kind.
     EXPECT_EQ(w.State.ShownSectionKind, 7);
     EXPECT_EQ(w.State.ShownSection.group, 35);
-    EXPECT_EQ(w.State.ShownSection.index, 18);
+    EXPECT_EQ(w.State.ShownSection.index, 17);
     EXPECT_EQ(w.State.ReportAllowed, 0);
 
     w.State.ReportAllowed = 1;
@@ -243,7 +243,7 @@ TEST_F(ComposedBeamTest, ApplyAsksWhatAPickDoesNot) {
     EXPECT_EQ(d().PlateWidth, 310) << "the redraw took the new width";
     EXPECT_EQ(w.State.PlateWidthPrompts, 0);
     EXPECT_EQ(w.State.ReportAllowed, 0);
-    EXPECT_EQ(w.State.ShownItem, 18) << "the section stays";
+    EXPECT_EQ(w.State.ShownItem, 17) << "the section stays";
 }
 
 // An upper plate on a tee too narrow for it: the box even without
@@ -251,7 +251,7 @@ TEST_F(ComposedBeamTest, ApplyAsksWhatAPickDoesNot) {
 // number: the parser's box, and the grid is not refreshed.
 TEST_F(ComposedBeamTest, NarrowTeeAndABadWidthEndThePick) {
     ChooseComposed(0);
-    PickGostTee(0, 18);
+    PickGostTee(0, 17);
 
     boxes.Expect(kNarrowTee, "", kErrorBox);
     w.ComboBox_ComposedBeam->SetItemIndex(1);
@@ -267,7 +267,7 @@ TEST_F(ComposedBeamTest, NarrowTeeAndABadWidthEndThePick) {
     w.Edit_width_comp->SetText("abc");
     boxes.Expect("Строка (abc) не может быть преобразована в число",
                  "Недопустимое числовое значение в поле \"Ширина пластины, мм\"", kErrorBox);
-    w.SectSelectCom_ParamFrame2->ComboBox_Tavr->SetItemIndex(19);
+    w.SectSelectCom_ParamFrame2->ComboBox_Tavr->SetItemIndex(18);
     w.SectSelectCom_ParamFrame2ComboBox_TavrChange();
     boxes.VerifyAllShown();
     EXPECT_EQ(GridValues(), before);

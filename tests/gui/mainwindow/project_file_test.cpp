@@ -217,7 +217,7 @@ TEST_F(ProjectFileTest, ComposedBeamComesBackWithItsFrameAndGrid) {
     w.RadioButton_ComposedBeam->SetChecked(true);
     TSectSelectCom_ParamFrame& f = *w.SectSelectCom_ParamFrame2;
     f.RadioGroup_Tavr_GOST->SetItemIndex(0);
-    f.ComboBox_Tavr->SetItemIndex(18);
+    f.ComboBox_Tavr->SetItemIndex(17);
     w.SectSelectCom_ParamFrame2ComboBox_TavrChange();
     w.BitBtn_CompApply->Click();
     EnterMember(w);
@@ -239,7 +239,7 @@ TEST_F(ProjectFileTest, ComposedBeamComesBackWithItsFrameAndGrid) {
     EXPECT_TRUE(fresh.TabSheet_sect_comp->TabVisible());
     EXPECT_TRUE(g.TabSheet_TavrStandart->TabVisible());
     EXPECT_EQ(g.RadioGroup_Tavr_GOST->ItemIndex(), 0);
-    EXPECT_EQ(g.ComboBox_Tavr->ItemIndex(), 18);
+    EXPECT_EQ(g.ComboBox_Tavr->ItemIndex(), 17);
     EXPECT_EQ(g.ComboBox_Tavr->Text(), f.ComboBox_Tavr->Text());
     EXPECT_EQ(fresh.Edit_thick_comp->Text(), "12");
     EXPECT_EQ(fresh.Edit_width_comp->Text(), "350");
@@ -248,6 +248,60 @@ TEST_F(ProjectFileTest, ComposedBeamComesBackWithItsFrameAndGrid) {
     for (int row = 0; row < 4; ++row) freshGrid << fresh.StringGrid_Comp->Cell(1, row);
     EXPECT_EQ(freshGrid, grid);
     EXPECT_EQ(fresh.State.PlateWidthPrompts, 1) << "Open leaves the questions on";
+}
+
+// A project names its section by series and row. Files written while the
+// Б series still held 20Б0 (row 9) name every later row one place further:
+// 30Б2 is row 17 now, 18 in such a file. Open finds the section by its
+// dimensions (h 300, b 150, tw 6.5, tf 9: hw = 282); 20Б0 (198 x 99 x 4.5
+// x 7) is no section of the catalogue: Open names it and shows no section.
+TEST_F(ProjectFileTest, AStoredRowOfAnEarlierCatalogueOpensAsTheSameSection) {
+    struct Case {
+        const char* what;
+        int storedIndex;
+        double h, b, tw, tf;
+        const char* box;  // nullptr: none
+        int shownKind, index;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"30Б2 at its earlier row", 18, 300, 150, 6.5, 9, nullptr, 1, 17, "30Б2"},
+        {"20Б0", 9, 198, 99, 4.5, 7,
+         "Сечение 20Б0 из проекта не найдено в сортаменте. Выберите сечение заново.", 0, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window saved;
+        saved.FormShow();
+        EnterMember(saved);
+        sectiondata::SectionRecord& s = saved.State.ShownSection;
+        s = {};
+        s.kind = sectiondata::kKindISection;
+        s.group = sectiondata::kSeriesB;
+        s.index = c.storedIndex;
+        s.tw = c.tw;
+        s.hw = c.h - 2 * c.tf;
+        s.b1 = s.b2 = c.b;
+        s.t1 = s.t2 = c.tf;
+        s.filled = 1;
+        saved.State.ShownSectionKind = 1;
+        const QString path = Path(QString("stored_%1.pwkS").arg(c.storedIndex));
+        SaveTo(saved, path);
+
+        Window fresh;
+        fresh.FormShow();
+        dialogs.ExpectOpen(path);
+        if (c.box != nullptr) boxes.Expect(c.box, "", platform::kMbOk | platform::kMbIconWarning);
+        fresh.NOpenClick();
+        boxes.VerifyAllShown();
+        EXPECT_EQ(fresh.State.ShownSectionKind, c.shownKind);
+        if (c.shown != nullptr) {
+            EXPECT_EQ(fresh.State.ShownSection.index, c.index);
+            EXPECT_EQ(fresh.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), c.shown);
+        } else {
+            EXPECT_FALSE(fresh.State.ShownSection.IsFilled());
+        }
+    }
 }
 
 // --- Open and Save ----------------------------------------------------------------------

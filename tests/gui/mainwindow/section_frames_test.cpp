@@ -84,13 +84,13 @@ gui::ComboBox* Tubes(TSectSelectCom_ParamFrame& f, SectionFrameLink& link, secti
 }
 
 const SeriesCase kSeries[] = {
-    {"B", [](auto& f, auto&, auto&) { return IBeams(f, 0); }, 50, "10Б1", "70Б4"},
+    {"B", [](auto& f, auto&, auto&) { return IBeams(f, 0); }, 49, "10Б1", "70Б4"},
     {"Sh", [](auto& f, auto&, auto&) { return IBeams(f, 1); }, 74, "20Ш0", "100Ш4"},
     {"K", [](auto& f, auto&, auto&) { return IBeams(f, 2); }, 89, "15K1", "40K19"},
     {"C", [](auto& f, auto&, auto&) { return IBeams(f, 3); }, 14, "13C1", "40C3"},
     {"DB", [](auto& f, auto&, auto&) { return IBeams(f, 4); }, 55, "20ДБ1", "60ДБ6"},
     {"DK", [](auto& f, auto&, auto&) { return IBeams(f, 5); }, 28, "10ДК1", "25ДК4"},
-    {"TeeB", [](auto& f, auto&, auto&) { return Tees(f, 0); }, 50, "10БT1", "70БT4"},
+    {"TeeB", [](auto& f, auto&, auto&) { return Tees(f, 0); }, 49, "10БT1", "70БT4"},
     {"TeeSh", [](auto& f, auto&, auto&) { return Tees(f, 1); }, 74, "20ШT0", "100ШT4"},
     {"TeeK", [](auto& f, auto&, auto&) { return Tees(f, 2); }, 89, "15KT1", "40KT19"},
     {"TeeC", [](auto& f, auto&, auto&) { return Tees(f, 3); }, 14, "13CT1", "40CT3"},
@@ -143,7 +143,7 @@ TEST_F(SectionFrameTest, AnIBeamRecordOfAnotherSeriesIsShownWithItsValues) {
 // 30Б2 (A 46.78 cm² as printed, 45.33 cm² without its root fillets) goes to
 // the К row of least area not below it: 15К3 (49.84 cm²).
 TEST_F(SectionFrameTest, AnotherSeriesKeepsASectionOfAboutTheSameArea) {
-    ShowRow(1, sectiondata::kSeriesB, 18);
+    ShowRow(1, sectiondata::kSeriesB, 17);
     ASSERT_EQ(frame.ComboBox_profil->Text(), "30Б2");
     frame.RadioGroupGOST57837->SetItemIndex(2);
     EXPECT_EQ(frame.ComboBox_profil->Text(), "15K3");

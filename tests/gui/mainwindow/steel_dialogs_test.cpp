@@ -61,9 +61,10 @@ const SteelCase kSteels[] = {
     {"TableV3Welded", 2, 1, "C345", 320, 470, "СП 16.13330.2017, Таблица В.3, универсальный прокат", ""},
     {"PerforatedTable5", 3, 0, "C345", 320, 470, "ГОСТ 27772-2015, Таблица 5, фасонный прокат", "BG"},
     // Grades whose ranges all end below 20 mm take their thickest range:
-    // C235 of В.3 (2-4 mm) Ry 230, Run 360; C345K of table 5 (4-10 mm) Ry 335, Run 470.
+    // C235 of В.3 (2-4 mm) Ry 230, Run 360; C345K of table 5 (4-10 mm, Ryn 345,
+    // Run 480, Ry 340 by СП 16.13330.2017 table В.5) Ry 340, Run 480.
     {"NoRangeHolds20mmV3", 1, 1, "C235", 230, 360, "СП 16.13330.2017, Таблица В.3, трубы", ""},
-    {"NoRangeHolds20mmTable5", 4, 0, "C345K", 335, 470, "ГОСТ 27772-2015, Таблица 5, фасонный прокат", "BG"},
+    {"NoRangeHolds20mmTable5", 4, 0, "C345K", 340, 480, "ГОСТ 27772-2015, Таблица 5, фасонный прокат", "BG"},
 };
 
 class MemberSteel : public SteelTest, public testing::WithParamInterface<SteelCase> {};
