@@ -324,14 +324,18 @@ TEST(BendingTube, SlenderWallsThatNeedStiffenersAbortTheRun) {
 // simple beam; λ̄w = 160/8·sqrt(240/206000) = 0.68266.
 //   Class 1 (elastic, п. 8.5.1): 0.68266/3.5 = 0.19505 whatever the moment;
 //     My = 67.5 kN·m is the midspan of 6 m under 15 kN/m.
-//   Class 2 (formula (105) admitted: My = 40 kN·m gives σ = 112.2 MPa and the
-//     wall of width B λ̄f/(0.5·sqrt(240/112.2)) = 0.93 ≤ 1), п. 8.5.8 formula
-//     (80) with both walls: Af/Aw = 200·8/(2·8·160) = 0.625, α = 0.24
-//     (table of α at λ̄w ≤ 2.2, τ = 0);
-//     u = 40e6/((0.625 + 0.24)·240·160²·2·8) = 40e6/85032960 = 0.47040.
+//   Class 2 (formula (105) admitted), п. 8.5.8 formula (80) with both walls:
+//     Af/Aw = 200·8/(2·8·160) = 0.625, α = 0.24 (table of α at λ̄w ≤ 2.2,
+//     τ = 0); u = 40e6/((0.625 + 0.24)·240·160²·2·8) = 40e6/85032960 = 0.47040.
 //   The same with Qz = 150 kN: τ/Rs = 150000/(2·8·200)/139.2 = 0.33675,
 //     α = 0.24 - (0.24 - 0.203)·0.33675/0.5 = 0.21508;
 //     u = 40e6/((0.625 + 0.21508)·98304000) = 0.48436.
+//   Class 2 under the full 67.5 kN·m of either sign: u = 67.5e6/85032960 =
+//     0.79381. The walls of width B are held on both edges: λ̄f = 0.68266
+//     against the box-wall limit 0.675 + 0.15·λ̄uw ≥ 0.675 + 0.15·0.68266
+//     = 0.777 (п. 8.5.19), so the plastic formula stays admitted. (Measured
+//     against the overhang limit of an I-section flange, 0.5·sqrt(240/189.3)
+//     = 0.563, the stocky wall was taken as slender and the member elastic.)
 // The web ratio of the plastic condition is the same expression: 0.47 ≤ 1.
 TEST(BendingTube, WallsOfHeightHByTheClassOfTheMember) {
     struct Case {
@@ -342,7 +346,9 @@ TEST(BendingTube, WallsOfHeightHByTheClassOfTheMember) {
         int flag;
     };
     for (const Case& c : {Case{"Class1", 1, 67.5, 0, 0.19505, 0}, Case{"Class1Small", 1, 40, 150, 0.19505, 0},
-                          Case{"Class2", 2, 40, 0, 0.47040, 1}, Case{"Class2Shear", 2, 40, 150, 0.48436, 1}}) {
+                          Case{"Class2", 2, 40, 0, 0.47040, 1}, Case{"Class2Shear", 2, 40, 150, 0.48436, 1},
+                          Case{"Class2Full", 2, 67.5, 0, 0.79381, 1},
+                          Case{"Class2FullNegative", 2, -67.5, 0, 0.79381, 1}}) {
         SCOPED_TRACE(c.name);
         testing_support::ScriptedMessageBoxes boxes;
         TubeRun run("C255", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "200*200", 8));
@@ -360,6 +366,43 @@ TEST(BendingTube, WallsOfHeightHByTheClassOfTheMember) {
             EXPECT_NEAR(run.Slot(203), 0.625, 1e-12);
             EXPECT_NEAR(run.Slot(308), c.Qz == 0 ? 0.24 : 0.21508, 5e-6);
         }
+    }
+}
+
+// The plastic condition of position 0 of compressed-bent and tension-bent
+// 200×200×8 (A = 5924 mm², W = 356500 mm³, h_f = 160 mm, λ̄w = λ̄f = 0.68266)
+// in C255 (Ry = 240 MPa), class 2, |N| = 10 kN (σN = 1.688 MPa ≤ 0.1·Ry, so the
+// wall ratios decide), either sign of My:
+//   web ratio, formula (80) with both walls (as the bent kind):
+//     |My|/((0.625 + 0.24)·240·160²·2·8) = |My|/85032960;
+//     My = 67.5 kN·m: 0.79381 ≤ 1 (with one wall, |My|/((1 + 0.24)·240·160²·8)
+//     = 1.1075, the member was wrongly kept elastic); My = 90 kN·m: 1.0584 > 1;
+//   walls of width B: 0.68266 against 0.675 + 0.15·λ̄uw ≥ 0.777: ≤ 1.
+//   Formula (105), table Е.1 box c_x = 1.12, n = 1.5:
+//     My = 67.5: (1.688/240)^1.5 + 67.5e6/(1.12·356500·240) = 0.00059 + 0.70439
+//     = 0.70498;
+//   formula (106) for My = 90: (1.688 + 90e6/356500)/240 = 1.05893.
+TEST(TubeBentKinds, StockySquareTubeTakesThePlasticFormulaByBothWalls) {
+    struct Case {
+        const char* name;
+        int kind;
+        double N, My, expected;
+    };
+    for (const Case& c : {Case{"CompressedBent", kCompressedBent, -10, 67.5, 0.70498},
+                          Case{"CompressedBentNegative", kCompressedBent, -10, -67.5, 0.70498},
+                          Case{"CompressedBentBeyond", kCompressedBent, -10, 90, 1.05893},
+                          Case{"TensionBent", kTensionBent, 10, 67.5, 0.70498},
+                          Case{"TensionBentNegative", kTensionBent, 10, -67.5, 0.70498},
+                          Case{"TensionBentBeyond", kTensionBent, 10, -90, 1.05893}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScriptedMessageBoxes boxes;
+        TubeRun run("C255", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "200*200", 8));
+        run.input.element_class = 2;
+        run.Element(0, 3000);
+        run.AddRow(0, c.kind, {c.N, 0, c.My, 0, 0, 0});
+        run.PerformOnly({0});
+        ASSERT_EQ(run.Execute(c.kind, 16), 0);
+        EXPECT_NEAR(run.results[0], c.expected, 5e-5);
     }
 }
 
