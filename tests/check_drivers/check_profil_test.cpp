@@ -391,9 +391,20 @@ TEST(CheckProfil, WeldedBeamInBendingWithItsWelds) {
 //    axis 433960 + 3157*66.5069 + 7*66.5069²/2 = 659403 mm³: τ =
 //    75e3*659403/(211207344*7) = 33.451 MPa, check 1 = 0.24031 (the rolled
 //    part's Sx over the composed Ix would give 22.0 MPa); with the plate in
-//    Iy (+ 10*370³/12) and It, φb = 0.720 and check 8 = 112.5e6/(0.720 *
-//    211207344/241.5069 * 240) = 0.7444. Adding the plate on the tension
-//    side makes the beam no weaker.
+//    Iy (+ 10*370³/12 = 52054233) and It (372025), φb of п. Ж.3 for the
+//    equivalent monosymmetric section (flange 2 and plate as one 370 x
+//    15.2027 flange; t = 13.1014, h = 341.1014; If1 = 60218491, If2 =
+//    229811474, n = 0.792371; β = b/h of the larger flange = 370/341.1014
+//    = 1.08472, B = 0.584742*(0.47 - 0.035*1.08472*2.0000) = 0.230429;
+//    C = 0.207629*(9.87n + 0.385*(372025/60218491)*(6000/341.1)²) =
+//    1.776606; uniform load on the upper flange, the smaller flange
+//    compressed: D = -(1.145B + n) = -1.056212, ψ = 2.247*(D + sqrt(D² +
+//    0.481C)) = 0.780610; φ2 = ψ*(52054233/211207344)*(2*341.1014*236.0069/
+//    6000²)*(206000/240) = 0.7386 -> 0.74 = φb, check 8 = 112.5e6/(0.74 *
+//    211207344/241.5069 * 240) = 0.7243. (The first hand value, 0.7444
+//    with φb 0.720, took β of flange 1, 175/341.1, whichever flange is the
+//    larger; table Ж.5 takes the width of the larger flange.) Adding the
+//    plate on the tension side makes the beam no weaker.
 TEST(CheckProfil, ComposedBeamCarriesTheWholeComposedSection) {
     struct Case {
         bool plate;
@@ -401,7 +412,7 @@ TEST(CheckProfil, ComposedBeamCarriesTheWholeComposedSection) {
     };
     const Case cases[] = {
         {false, 0.24634, 34.291, 0.963},
-        {true, 0.24031, 33.451, 0.7444},
+        {true, 0.24031, 33.451, 0.7243},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plate);
@@ -429,7 +440,7 @@ TEST(CheckProfil, ComposedBeamCarriesTheWholeComposedSection) {
         EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(247), c.tau, 1e-3);
         EXPECT_NEAR(p.utilisation->factor[3][8], c.lateral, 5e-4);
         if (c.plate) {
-            EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(232), 0.720, 5e-4);
+            EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(232), 0.74, 5e-4);
         }
     }
 }
