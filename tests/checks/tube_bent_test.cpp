@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "checks/check_status.h"
 #include "platform/core/message_box.h"
@@ -566,6 +567,98 @@ TEST(TensionBentTube, RestrainingElementsWithoutCapacityAreAnInputFault) {
     run.PerformOnly({0, 15});
     EXPECT_EQ(run.Execute(kTensionBent, 16), checks::kStatusInputFault);
     boxes.VerifyAllShown();
+}
+
+}  // namespace
+
+namespace {
+
+// Invariants of the tube kinds an engineer trusts.
+// The rectangular 200×100×6 of the in-plane table above (C255, L = 3 m,
+// N = -200 kN), bent by 20 kN·m about its stronger axis: either as placed
+// (My, formula (120), position 6) or turned on its side (H = 100, B = 200,
+// Mz, formula (121), position 7) the hand value is 0.74012 and the strength
+// of position 0 is the same.
+TEST(CompressedBentTube, RectangularTubeTurnedOnItsSideGivesTheMirroredFactors) {
+    double strength[2] = {0, 0};
+    for (int orientation : {0, 1}) {
+        SCOPED_TRACE(orientation);
+        testing_support::ScriptedMessageBoxes boxes;
+        TubeRun run("C255", kSeriesRectTube, CatalogueTube(kSeriesRectTube, "200*100", 6, orientation));
+        run.Element(0, 3000);
+        const double My = orientation == 0 ? 20 : 0, Mz = orientation == 0 ? 0 : 20;
+        run.AddRow(0, kCompressedBent, {-200, 0, My, 0, Mz, 0});
+        ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
+        EXPECT_NEAR(run.results[orientation == 0 ? 6 : 7], 0.74012, 5e-4);
+        strength[orientation] = run.results[0];
+    }
+    EXPECT_NEAR(strength[0], strength[1], 1e-9);
+}
+
+// A thicker wall never makes a stability factor larger: the square 140×140
+// tube of the in-plane table (C255, L = 4 m, N = -200 kN, My = 15 kN·m) over
+// the walls of the catalogue, and a bent 200×200 tube (class 1, My = 67.5
+// kN·m): in-plane stability (position 6) and the walls (position 10, λ̄w/3.5)
+// fall as the wall grows.
+TEST(TubeBentKinds, AThickerWallNeverGivesALargerStabilityFactor) {
+    struct Case {
+        const char* size;
+        int kind, position;
+        double N, My;
+    };
+    for (const Case& c : {Case{"140*140", kCompressedBent, 6, -200, 15}, Case{"200*200", kBending, 10, 0, 67.5}}) {
+        SCOPED_TRACE(c.size);
+        sectiondata::TStandartProfil catalogue;
+        catalogue.SetProfil_Tube(kSeriesSquareTube);
+        std::vector<double> walls;
+        for (int i = 0; i < catalogue.Count; ++i) {
+            if (catalogue.Name(i) != c.size) continue;
+            int n = 0;
+            const double* t = catalogue.GetTubeThicknesses(i, n);
+            for (int j = 0; t != nullptr && j < n; ++j) walls.push_back(t[j]);
+        }
+        ASSERT_GE(walls.size(), 3u);
+        std::sort(walls.begin(), walls.end());
+        double previous = 1e9;
+        for (double wall : walls) {
+            SCOPED_TRACE(wall);
+            testing_support::ScriptedMessageBoxes boxes;
+            boxes.AllowAny();
+            TubeRun run("C255", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, c.size, wall));
+            run.input.simple_beam = 1;
+            run.Element(0, c.kind == kBending ? 6000 : 4000);
+            run.AddRow(0, c.kind, {c.N, 0, c.My, 0, 0, 0});
+            run.PerformOnly({c.position});
+            run.Execute(c.kind, c.kind == kBending ? 14 : 16);
+            ASSERT_GT(run.results[c.position], 0);
+            EXPECT_LE(run.results[c.position], previous + 1e-12);
+            previous = run.results[c.position];
+        }
+    }
+}
+
+// The order of the design rows changes nothing: a tension-bent 100×100×4
+// (L = 7 m) with the rows N = 50 kN, My = 5 kN·m and N = 150 kN, My = 2
+// kN·m gives every position the same in either order.
+TEST(TensionBentTube, RowOrderChangesNothing) {
+    const checks::DesignRow a{50, 0, 5, 0, 0, 0}, b{150, 0, 2, 0, 0, 0};
+    std::array<double, 16> first{};
+    for (bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        TubeRun run("C255", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "100*100", 4));
+        run.Element(0, 7000);
+        run.AddRow(0, kTensionBent, swapped ? b : a);
+        run.AddRow(0, kTensionBent, swapped ? a : b);
+        ASSERT_EQ(run.Execute(kTensionBent, 16), 0);
+        for (int k = 0; k < 16; ++k) {
+            if (!swapped)
+                first[static_cast<std::size_t>(k)] = run.results[k];
+            else
+                EXPECT_NEAR(run.results[k], first[static_cast<std::size_t>(k)], 1e-12) << k;
+        }
+    }
 }
 
 }  // namespace
