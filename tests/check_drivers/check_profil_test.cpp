@@ -518,3 +518,69 @@ TEST(CheckProfil, RestraintStepsBySource) {
         EXPECT_EQ(checks::GlobalConditionRecord().input.restraint_step_2[0], c.step2);
     }
 }
+
+namespace {
+
+// A composed beam of the window: a rolled section with a plate, C255, 6 m,
+// uniform load, no restraints in span, one design row (kN, kN*m).
+struct ComposedRun {
+    Project p;
+    int status = 0;
+    ComposedRun(int series, const char* name, int composedKind, double plateThickness, double plateWidth,
+                int loadFlange, double My, double Qz) {
+        p.SetSteel("C255");
+        p.SetWelds();
+        checks::GlobalCatalogue().SetProfil(series);
+        p.data->SectionKind = project::kSectionComposed;
+        p.data->ComposedKind = composedKind;
+        p.data->PlateWidth = plateWidth;
+        p.data->PlateThickness = plateThickness;
+        p.data->QyPosition = loadFlange;
+        p.data->G1_Count = 0;
+        p.data->G1_Load = 1;
+        const int e = p.AddElement(6000);
+        p.AddRow(e, {0, My, Qz, 0, 0});
+        std::uint8_t flag = 0;
+        status = Check_profil(p.ctx, RowOf(series, name), 0, flag);
+    }
+    double Factor(int k) const { return p.utilisation->factor[3][k]; }
+};
+
+// The tee 35БT2 with a plate 250 x 10 below (composed kind 0) under
+// +60 kN*m is the mirror of the same tee with the plate above (kind 1) under
+// -60 kN*m: the strength, shear and equivalent-stress checks (positions 0 to
+// 7, where the turned section's flange moments SxF1 and SxF2 exchange
+// places) and the web stiffener checks 11, 12 are the same.
+TEST(CheckProfil, ComposedTeeTurnedOverUnderTheOppositeMomentGivesTheSameFactors) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    ComposedRun below(sectiondata::kSeriesTeeB, "35БT2", 0, 10, 250, 0, 60, 75);
+    ComposedRun above(sectiondata::kSeriesTeeB, "35БT2", 1, 10, 250, 1, -60, -75);
+    for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 11, 12}) {
+        EXPECT_GE(below.Factor(k), 0) << k;
+        EXPECT_NEAR(below.Factor(k), above.Factor(k), 1e-9) << k;
+    }
+}
+
+// Adding material never makes the composed beam weaker: 35Б2 with plates
+// 370 x 10, 14, 20 and 40 under flange 2 (M = 112.5 kN*m, Q = 75 kN, load
+// on the upper flange): strength (0), shear (1) and lateral-torsional
+// stability (8) never grow with the plate.
+TEST(CheckProfil, AThickerPlateNeverMakesTheComposedBeamWeaker) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    double previous[3] = {1e9, 1e9, 1e9};
+    for (double tp : {10.0, 14.0, 20.0, 40.0}) {
+        SCOPED_TRACE(tp);
+        ComposedRun run(sectiondata::kSeriesB, "35Б2", 2, tp, 370, 0, 112.5, 75);
+        const int positions[3] = {0, 1, 8};
+        for (int i = 0; i < 3; ++i) {
+            const double u = run.Factor(positions[i]);
+            EXPECT_GT(u, 0) << positions[i];
+            EXPECT_LE(u, previous[i] + 1e-12) << positions[i];
+            previous[i] = u;
+        }
+    }
+}
+
+}  // namespace
