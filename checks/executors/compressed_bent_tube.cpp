@@ -82,8 +82,7 @@ int CheckCompressedBentTube(TubeRun& run) {
             // round tube has no flat walls and keeps its whole area.
             double lambdaUwB = 0, lambdaWe = 0, lambdaFe = 0, AdX = f.A, AdY = f.A;
             if (!f.round) {
-                lambdaUwB =
-                    Fun_lambda_uw_bend(q.My, q.Qz, Ry, Ry, E, Rs, hF, f.t, f.B * f.tp, gc);
+                lambdaUwB = Fun_lambda_uw_bend(q.My, q.Qz, Ry, Ry, E, Rs, hF, f.t, f.B * f.tp, gc);
                 const double lambdaUfB =
                     Fun_lambda_uw_bend(q.Mz, q.Qy, Ry, Ry, E, Rs, bF, f.t, f.B * f.tp, gc);
                 lambdaWe = Fun_lambda_uf_ecc(f.type, q.lambdaG, f.lambdaXBar[ei], lambdaUwB, q.mX, Ry);

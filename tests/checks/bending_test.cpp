@@ -13,11 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "checks/check_status.h"
 #include "checks/condition_check.h"

@@ -346,10 +346,10 @@ TEST(BendingTube, WallsOfHeightHByTheClassOfTheMember) {
         double expected;
         int flag;
     };
-    for (const Case& c : {Case{"Class1", 1, 67.5, 0, 0.19505, 0}, Case{"Class1Small", 1, 40, 150, 0.19505, 0},
-                          Case{"Class2", 2, 40, 0, 0.47040, 1}, Case{"Class2Shear", 2, 40, 150, 0.48436, 1},
-                          Case{"Class2Full", 2, 67.5, 0, 0.79381, 1},
-                          Case{"Class2FullNegative", 2, -67.5, 0, 0.79381, 1}}) {
+    for (const Case& c :
+         {Case{"Class1", 1, 67.5, 0, 0.19505, 0}, Case{"Class1Small", 1, 40, 150, 0.19505, 0},
+          Case{"Class2", 2, 40, 0, 0.47040, 1}, Case{"Class2Shear", 2, 40, 150, 0.48436, 1},
+          Case{"Class2Full", 2, 67.5, 0, 0.79381, 1}, Case{"Class2FullNegative", 2, -67.5, 0, 0.79381, 1}}) {
         SCOPED_TRACE(c.name);
         testing_support::ScriptedMessageBoxes boxes;
         TubeRun run("C255", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "200*200", 8));
@@ -606,7 +606,8 @@ TEST(TubeBentKinds, AThickerWallNeverGivesALargerStabilityFactor) {
         int kind, position;
         double N, My;
     };
-    for (const Case& c : {Case{"140*140", kCompressedBent, 6, -200, 15}, Case{"200*200", kBending, 10, 0, 67.5}}) {
+    for (const Case& c :
+         {Case{"140*140", kCompressedBent, 6, -200, 15}, Case{"200*200", kBending, 10, 0, 67.5}}) {
         SCOPED_TRACE(c.size);
         sectiondata::TStandartProfil catalogue;
         catalogue.SetProfil_Tube(kSeriesSquareTube);

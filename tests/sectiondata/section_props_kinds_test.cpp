@@ -2,12 +2,11 @@
 // governing thickness) against hand calculations and the standards' tables.
 #include <gtest/gtest.h>
 
-#include <utility>
-
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "sectiondata/section_props.h"
 #include "sectiondata/section_props_i.h"
@@ -292,9 +291,10 @@ TEST(ComposedBeam, AnIBeamWithItsPlateTurnedOverIsTheMirroredSection) {
     SectionProps below, above;
     ASSERT_EQ(AddPlateToSection(1, rolled, 370, 10, below, 2), kPropsOk);
     ASSERT_EQ(AddPlateToSection(1, rolled, 370, 10, above, 1), kPropsOk);
-    for (auto [a, b] : {std::pair{below.A, above.A}, std::pair{below.Ix, above.Ix}, std::pair{below.Iy, above.Iy},
-                        std::pair{below.It, above.It}, std::pair{below.Sx, above.Sx}, std::pair{below.hf, above.hf},
-                        std::pair{below.H, above.H}})
+    for (auto [a, b] :
+         {std::pair{below.A, above.A}, std::pair{below.Ix, above.Ix}, std::pair{below.Iy, above.Iy},
+          std::pair{below.It, above.It}, std::pair{below.Sx, above.Sx}, std::pair{below.hf, above.hf},
+          std::pair{below.H, above.H}})
         EXPECT_NEAR(a, b, 1e-6);
     EXPECT_NEAR(above.y0, 118.4931, 1e-4);
     EXPECT_NEAR(above.ysc, below.H - below.ysc, 1e-9);
