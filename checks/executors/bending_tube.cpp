@@ -75,10 +75,7 @@ int CheckBendingTube(TubeRun& run) {
     // of width B, Af = B t'.
     const double websArea = 2 * f.t * hF;
     const double flangeToWebs = (f.B * f.tp) / websArea;
-    auto plasticWebRatio = [&](double My, double Qz) {
-        const double alpha = Fun_alpha_tab(f.lambdaW, std::fabs(Qz) / (2 * f.t * f.H) / Rs);
-        return std::fabs(My) / ((flangeToWebs + alpha) * Ry * gc * hF * hF * 2 * f.t);
-    };
+    auto plasticWebRatio = [&](double My, double Qz) { return TubePlasticWebRatio(f, My, Qz, hF, gc); };
 
     BeginBentReport(run, Af / (f.t * f.H));
     double minN = 0, maxQz = 0, maxMy = 0;
@@ -144,14 +141,8 @@ int CheckBendingTube(TubeRun& run) {
                     run.Slot(246, sigmaOMax);
                     run.Slot(241, TubeStressRatio(sigmaO1, sigmaO2));
                 }
-                // 3. The compressed walls of width B (λ̄f in place of the
-                //    flange slenderness).
-                if (!f.round) {
-                    rhoF = 0;
-                    for (double sigma : {sigmaO1, sigmaO2})
-                        if (sigma < 0)
-                            rhoF = std::max(rhoF, f.lambdaF / (0.5 * std::sqrt(Ry / std::fabs(sigma))));
-                }
+                // 3. The compressed walls of width B, held on both edges.
+                if (!f.round) rhoF = TubePlasticFlangeRatio(f, sigmaO1, sigmaO2, lambdaUwB);
                 // 4. Shear of the walls.
                 const double tauXZ = std::fabs(Qz) / (f.t * f.H);
                 const double tauXY = std::fabs(Qy) / (f.t * f.B);

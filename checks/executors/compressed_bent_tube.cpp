@@ -80,10 +80,9 @@ int CheckCompressedBentTube(TubeRun& run) {
             const double N = q.N, absN = q.absN;
             // Limits of the walls (п. 9.4.7) and their effective areas; a
             // round tube has no flat walls and keeps its whole area.
-            double lambdaWe = 0, lambdaFe = 0, AdX = f.A, AdY = f.A;
+            double lambdaUwB = 0, lambdaWe = 0, lambdaFe = 0, AdX = f.A, AdY = f.A;
             if (!f.round) {
-                const double lambdaUwB =
-                    Fun_lambda_uw_bend(q.My, q.Qz, Ry, Ry, E, Rs, hF, f.t, f.B * f.tp, gc);
+                lambdaUwB = Fun_lambda_uw_bend(q.My, q.Qz, Ry, Ry, E, Rs, hF, f.t, f.B * f.tp, gc);
                 const double lambdaUfB =
                     Fun_lambda_uw_bend(q.Mz, q.Qy, Ry, Ry, E, Rs, bF, f.t, f.B * f.tp, gc);
                 lambdaWe = Fun_lambda_uf_ecc(f.type, q.lambdaG, f.lambdaXBar[ei], lambdaUwB, q.mX, Ry);
@@ -100,14 +99,9 @@ int CheckCompressedBentTube(TubeRun& run) {
                 const double sigmaA = std::max(std::fabs(sigma1), std::fabs(sigma2));
                 const double stressRatio = TubeStressRatio(sigma1, sigma2);
                 if (!f.round) {
-                    const double tau = std::fabs(q.Qz) / (f.t * f.H);
-                    const double alpha = Fun_alpha_tab(f.lambdaW, tau / Rs);
-                    rhoW = std::fabs(q.My) / (Ry * gc * hF * hF * f.t * (wallRatio + alpha));
-                    // 3. The compressed walls of width B.
-                    rhoF = 0;
-                    for (double sigma : {sigma1, sigma2})
-                        if (sigma < 0)
-                            rhoF = std::max(rhoF, f.lambdaF / (0.5 * std::sqrt(Ry / std::fabs(sigma))));
+                    rhoW = TubePlasticWebRatio(f, q.My, q.Qz, hF, gc);
+                    // 3. The compressed walls of width B, held on both edges.
+                    rhoF = TubePlasticFlangeRatio(f, sigma1, sigma2, lambdaUwB);
                 }
                 // 4, 5. The plastic formula (105) or the elastic (106).
                 const double tau2 = std::fabs(q.Qz) / (2 * f.t * f.H);

@@ -53,7 +53,6 @@ int CheckTensionBentTube(TubeRun& run) {
     const double h = f.H;
     const double bMax = f.B;
     const double Af = f.round ? f.H * f.t : f.B * f.tp;
-    const double wallRatio = (f.B * f.tp) / (f.H * f.t);
 
     BeginBentReport(run, Af / (f.t * f.H));
     double maxN = 0, maxQz = 0, maxMy = 0;
@@ -95,22 +94,14 @@ int CheckTensionBentTube(TubeRun& run) {
             if (pass == 0) {
                 // 1. Web ratio of the plastic condition (table 19).
                 double rhoW = 2, rhoF = 2;  // a round tube: not met
-                if (!f.round) {
-                    const double alpha = Fun_alpha_tab(f.lambdaW, std::fabs(q.Qz) / (f.t * f.H) / Rs);
-                    rhoW = std::fabs(q.My) / ((wallRatio + alpha) * Ry * gc * hF * hF * f.t);
-                }
+                if (!f.round) rhoW = TubePlasticWebRatio(f, q.My, q.Qz, hF, gc);
                 // 2. Outer fibres.
                 const double sigmaO1 = N / f.A - q.My * f.y0 / f.Ix;
                 const double sigmaO2 = N / f.A + q.My * (h - f.y0) / f.Ix;
                 const double sigmaA = std::max(std::fabs(sigmaO1), std::fabs(sigmaO2));
                 const double stressRatio = TubeStressRatio(sigmaO1, sigmaO2);
-                // 3. The compressed walls of width B.
-                if (!f.round) {
-                    rhoF = 0;
-                    for (double sigma : {sigmaO1, sigmaO2})
-                        if (sigma < 0)
-                            rhoF = std::max(rhoF, f.lambdaF / (0.5 * std::sqrt(Ry / std::fabs(sigma))));
-                }
+                // 3. The compressed walls of width B, held on both edges.
+                if (!f.round) rhoF = TubePlasticFlangeRatio(f, sigmaO1, sigmaO2, lambdaUwB);
                 // 4, 5. The formula of the row.
                 const double tau2 = std::fabs(q.Qz) / (2 * f.t * f.H);
                 const double sigmaN = absN / f.A;

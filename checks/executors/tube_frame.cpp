@@ -7,6 +7,7 @@
 #include "checks/check_status.h"
 #include "checks/coefficients/limiting_slenderness.h"
 #include "checks/coefficients/phi_b.h"
+#include "checks/coefficients/plastic_coefficients.h"
 #include "checks/coefficients/stability_coefficients.h"
 #include "platform/core/message_box.h"
 #include "sectiondata/common/messages.h"
@@ -513,6 +514,19 @@ int EccentricBraceChecks(TubeRun& run, const EccentricRow& q, int element, int b
                   element);
     }
     return 0;
+}
+
+double TubePlasticWebRatio(const TubeFrame& f, double My, double Qz, double hF, double gammaC) {
+    const double websArea = 2 * f.t * hF;
+    const double alpha = Fun_alpha_tab(f.lambdaW, std::fabs(Qz) / (2 * f.t * f.H) / f.Rs);
+    return std::fabs(My) / (((f.B * f.tp) / websArea + alpha) * f.Ry * gammaC * hF * hF * 2 * f.t);
+}
+
+double TubePlasticFlangeRatio(const TubeFrame& f, double sigma1, double sigma2, double lambdaUw) {
+    double rho = 0;
+    for (double sigma : {sigma1, sigma2})
+        if (sigma < 0) rho = std::max(rho, f.lambdaF / Fun_lambda_uw_bend_box(1, f.Ry, sigma, lambdaUw));
+    return rho;
 }
 
 double TubeStressRatio(double s1, double s2) {

@@ -161,6 +161,19 @@ double TubeBraceFactor(const TubeFrame& f, const CheckInput& input, double lambd
 // smaller is zero.
 double TubeStressRatio(double s1, double s2);
 
+// The ratios of the plastic condition of a square or rectangular tube
+// (п. 8.2.3 with п. 8.5.8 and 8.5.19); a ratio above 1 keeps the member
+// elastic.
+// Walls of height H: formula (80) with both walls, Aw = 2 t h_f against the
+// wall of width B, Af = B t', and α of τ = |Qz|/(2 t H):
+//   |My| / ((B t'/(2 t h_f) + α) Ry γc h_f² 2 t).
+double TubePlasticWebRatio(const TubeFrame& f, double My, double Qz, double hF, double gammaC);
+// Walls of width B, held on both edges by the walls of height H: λ̄f against
+// the limit of a box wall of a member with plastic deformations,
+// 0.675 + 0.15 λ̄uw (п. 8.5.19), at each outer fibre that is compressed
+// (σ1, σ2 < 0); 0 when neither is.
+double TubePlasticFlangeRatio(const TubeFrame& f, double sigma1, double sigma2, double lambdaUw);
+
 // The side of the larger reduced stress of formula (44) (п. 8.2.1) at the two
 // ends of a wall, and the factor of the wall: the larger of 0.87 s/(Ry γc)
 // at either end and τ0/(Rs γc).

@@ -138,6 +138,23 @@ TEST(BentIDrivers, TheCompressedFlangeIsCheckedUnderEitherSignOfTheMoment) {
     }
 }
 
+// Check 21 of the welded column above under rows of the other sign (N =
+// -300 kN, My = -30 kN*m, Qz = -120 kN and N = +300 kN): T1 = 1.2e5*618000/
+// 297354667 = 249.399 N/mm, the weld metal 249.399/1512 = 0.164947 (the
+// shear flow of the flange weld does not depend on the sign of Qz).
+TEST(BentIDrivers, Check21UnderForcesOfTheOtherSign) {
+    testing_support::ScriptedMessageBoxes boxes;
+    BentProject p(project::kSectionWeldedI);
+    auto& welds = p.utilisation->perform_flags[checks::UtilisationTable::kWeldPerformRow];
+    welds.fill(0);
+    for (int k = 0; k < 8; ++k) welds[static_cast<std::size_t>(k)] = 1;
+    const int e = p.AddElement(3000);
+    p.AddRow(e, {-300, -30, -120, 0, 0});
+    p.AddRow(e, {300, -30, 0, 0, 0});
+    p.Check(0);
+    EXPECT_NEAR(p.utilisation->factor[2][21], 0.164947, 5e-6);
+}
+
 // Every I-section family selects through kinds 2 and 4 without a box and
 // without a factor that is no number. (A composed beam is checked in these
 // kinds by its tee or I-beam alone, without the plate.)

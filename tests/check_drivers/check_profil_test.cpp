@@ -397,9 +397,20 @@ TEST(CheckProfil, WeldedBeamInBendingWithItsWelds) {
 //    axis 433960 + 3157*66.5069 + 7*66.5069²/2 = 659403 mm³: τ =
 //    75e3*659403/(211207344*7) = 33.451 MPa, check 1 = 0.24031 (the rolled
 //    part's Sx over the composed Ix would give 22.0 MPa); with the plate in
-//    Iy (+ 10*370³/12) and It, φb = 0.720 and check 8 = 112.5e6/(0.720 *
-//    211207344/241.5069 * 240) = 0.7444. Adding the plate on the tension
-//    side makes the beam no weaker.
+//    Iy (+ 10*370³/12 = 52054233) and It (372025), φb of п. Ж.3 for the
+//    equivalent monosymmetric section (flange 2 and plate as one 370 x
+//    15.2027 flange; t = 13.1014, h = 341.1014; If1 = 60218491, If2 =
+//    229811474, n = 0.792371; β = b/h of the larger flange = 370/341.1014
+//    = 1.08472, B = 0.584742*(0.47 - 0.035*1.08472*2.0000) = 0.230429;
+//    C = 0.207629*(9.87n + 0.385*(372025/60218491)*(6000/341.1)²) =
+//    1.776606; uniform load on the upper flange, the smaller flange
+//    compressed: D = -(1.145B + n) = -1.056212, ψ = 2.247*(D + sqrt(D² +
+//    0.481C)) = 0.780610; φ2 = ψ*(52054233/211207344)*(2*341.1014*236.0069/
+//    6000²)*(206000/240) = 0.7386 -> 0.74 = φb, check 8 = 112.5e6/(0.74 *
+//    211207344/241.5069 * 240) = 0.7243. (The first hand value, 0.7444
+//    with φb 0.720, took β of flange 1, 175/341.1, whichever flange is the
+//    larger; table Ж.5 takes the width of the larger flange.) Adding the
+//    plate on the tension side makes the beam no weaker.
 TEST(CheckProfil, ComposedBeamCarriesTheWholeComposedSection) {
     struct Case {
         bool plate;
@@ -407,7 +418,7 @@ TEST(CheckProfil, ComposedBeamCarriesTheWholeComposedSection) {
     };
     const Case cases[] = {
         {false, 0.24634, 34.291, 0.963},
-        {true, 0.24031, 33.451, 0.7444},
+        {true, 0.24031, 33.451, 0.7243},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plate);
@@ -435,7 +446,7 @@ TEST(CheckProfil, ComposedBeamCarriesTheWholeComposedSection) {
         EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(247), c.tau, 1e-3);
         EXPECT_NEAR(p.utilisation->factor[3][8], c.lateral, 5e-4);
         if (c.plate) {
-            EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(232), 0.720, 5e-4);
+            EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(232), 0.74, 5e-4);
         }
     }
 }
@@ -660,6 +671,72 @@ TEST(CheckProfil, UnequalFlangesTakeTheWebEdgeTheMomentCompresses) {
         }
     }
 }
+
+namespace {
+
+// A composed beam of the window: a rolled section with a plate, C255, 6 m,
+// uniform load, no restraints in span, one design row (kN, kN*m).
+struct ComposedRun {
+    Project p;
+    int status = 0;
+    ComposedRun(int series, const char* name, int composedKind, double plateThickness, double plateWidth,
+                int loadFlange, double My, double Qz) {
+        p.SetSteel("C255");
+        p.SetWelds();
+        checks::GlobalCatalogue().SetProfil(series);
+        p.data->SectionKind = project::kSectionComposed;
+        p.data->ComposedKind = composedKind;
+        p.data->PlateWidth = plateWidth;
+        p.data->PlateThickness = plateThickness;
+        p.data->QyPosition = loadFlange;
+        p.data->G1_Count = 0;
+        p.data->G1_Load = 1;
+        const int e = p.AddElement(6000);
+        p.AddRow(e, {0, My, Qz, 0, 0});
+        std::uint8_t flag = 0;
+        status = Check_profil(p.ctx, RowOf(series, name), 0, flag);
+    }
+    double Factor(int k) const { return p.utilisation->factor[3][k]; }
+};
+
+// The tee 35БT2 with a plate 250 x 10 below (composed kind 0) under
+// +60 kN*m is the mirror of the same tee with the plate above (kind 1) under
+// -60 kN*m: the strength, shear and equivalent-stress checks (positions 0 to
+// 7, where the turned section's flange moments SxF1 and SxF2 exchange
+// places) and the web stiffener checks 11, 12 are the same.
+TEST(CheckProfil, ComposedTeeTurnedOverUnderTheOppositeMomentGivesTheSameFactors) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    ComposedRun below(sectiondata::kSeriesTeeB, "35БT2", 0, 10, 250, 0, 60, 75);
+    ComposedRun above(sectiondata::kSeriesTeeB, "35БT2", 1, 10, 250, 1, -60, -75);
+    for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 11, 12}) {
+        EXPECT_GE(below.Factor(k), 0) << k;
+        EXPECT_NEAR(below.Factor(k), above.Factor(k), 1e-9) << k;
+    }
+}
+
+// Adding material never makes the composed beam weaker: 35Б2 with plates
+// 370 x 10, 14, 20 and 40 under flange 2 (M = 112.5 kN*m, Q = 75 kN, load
+// on the upper flange): strength (0), shear (1) and lateral-torsional
+// stability (8) never grow with the plate.
+TEST(CheckProfil, AThickerPlateNeverMakesTheComposedBeamWeaker) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    double previous[3] = {1e9, 1e9, 1e9};
+    for (double tp : {10.0, 14.0, 20.0, 40.0}) {
+        SCOPED_TRACE(tp);
+        ComposedRun run(sectiondata::kSeriesB, "35Б2", 2, tp, 370, 0, 112.5, 75);
+        const int positions[3] = {0, 1, 8};
+        for (int i = 0; i < 3; ++i) {
+            const double u = run.Factor(positions[i]);
+            EXPECT_GT(u, 0) << positions[i];
+            EXPECT_LE(u, previous[i] + 1e-12) << positions[i];
+            previous[i] = u;
+        }
+    }
+}
+
+}  // namespace
 
 // The order of the design rows changes nothing. Web 1000 x 10, flanges 2 x
 // 300 x 20, class 2, W = 7.605641e6 mm³: 1500 kN*m passes elastically

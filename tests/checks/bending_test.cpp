@@ -16,6 +16,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "checks/check_status.h"
 #include "checks/condition_check.h"
@@ -812,6 +813,65 @@ TEST(BendingReport, ReducedAreaNeverAboveTheGrossArea) {
         } else {
             EXPECT_LT(Ad, A);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The openings of the perforated 30Б1 (C255, L 6 m, qz 0) under the row
+// My = 150 kN*m, Qz = 100 kN of the table above: the doubly symmetric beam
+// gives the same 3.047412, 1.169456, 0.966208 under the opposite forces, and
+// with a lighter row (50 kN*m, 100 kN) before or after it.
+TEST(BendingPerforated, SignAndOrderOfTheRowsChangeNothing) {
+    using Rows = std::vector<checks::DesignRow>;
+    const checks::DesignRow heavy{0, 0, 150, 100, 0, 0}, negative{0, 0, -150, -100, 0, 0},
+        light{0, 0, 50, 100, 0, 0};
+    for (const Rows& rows : {Rows{heavy}, Rows{negative}, Rows{light, heavy}, Rows{heavy, light}}) {
+        SCOPED_TRACE(rows.size() == 1 ? rows[0].My : rows[0].My * 1000 + rows[1].My);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        BendingRun run(Rolled("30Б1"), "C255");
+        run.input.perforated = 1;
+        run.input.perforation_k = 1.5;
+        run.input.perforation_angle = 60;
+        run.Element(0, 6000);
+        for (const checks::DesignRow& r : rows) run.AddRow(0, r, 0);
+        ASSERT_EQ(run.Run(), 0);
+        EXPECT_NEAR(run.results[14], 3.047412, 5e-6);
+        EXPECT_NEAR(run.results[15], 1.169456, 5e-6);
+        EXPECT_NEAR(run.results[16], 0.966208, 5e-6);
+    }
+}
+
+// A thicker web never has a smaller reduced area (п. 7.3.6): the welded web
+// 1800 x tw between flanges 400 x 20, C245, 6 m, 100 kN*m (the limit of the
+// bending web 5.5), h_d = sqrt(E/Ry) tw (5.5 - (5.5 - 1.2 - 0.15 λ̄x)
+// (λ̄w/5.5 - 1)), A_d = A - (1800 - h_d) tw:
+//   tw 6: the hand value above, 17928.4;
+//   tw 8: A = 30400, Ix = 1.713813e10, λ̄x = 0.272759, λ̄w = 7.67988,
+//     h_d = 29.2973*8*(5.5 - 4.25909*0.396342) = 893.44, A_d = 23147.5;
+//   tw 10: A = 34000, λ̄x = 0.280609, λ̄w = 6.14391, h_d = 1465.31,
+//     A_d = 30653.1;
+//   tw 12: λ̄w = 5.11992 within 5.5, A_d = A = 37600.
+TEST(BendingReport, AThickerWebNeverHasASmallerReducedArea) {
+    struct Case {
+        double tw, Ad;
+    };
+    double previous = 0;
+    for (const Case& c : {Case{6, 17928.4}, Case{8, 23147.5}, Case{10, 30653.1}, Case{12, 37600}}) {
+        SCOPED_TRACE(c.tw);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        BendingRun run(WeldedPlates(c.tw, 1800, 400, 20, 400, 20), "C245");
+        run.Element(0, 6000);
+        run.AddRow(0, {0, 0, 100, 50, 0, 0});
+        ASSERT_EQ(run.Run(), 0);
+        const double Ad = run.Slots().Get(124);
+        EXPECT_NEAR(Ad, c.Ad, 0.1);
+        EXPECT_GE(Ad, previous);
+        previous = Ad;
     }
 }
 

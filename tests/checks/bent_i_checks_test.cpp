@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -513,6 +514,32 @@ TEST(TensionBentI, SlendernessByTheLimitOfTensionedMembers) {
         EXPECT_NEAR(run.results[9], c.factorX, 2e-4);
         EXPECT_EQ(run.Slots().Get(222), 400);
         EXPECT_EQ(run.Slots().Get(223), 400);
+    }
+}
+
+// The rolled 30Б1 above as two elements, 6 m and 14 m, N = 200 kN, My = 40
+// kN·m on each: the longer one governs in either order of the rows, λy =
+// 14000/32.914 = 425.35 beyond the limit of table 33: 425.35/400 = 1.06338;
+// λx = 14000/124.44 = 112.50, 0.28126.
+TEST(TensionBentI, TheLongerElementGovernsInEitherOrderOfTheRows) {
+    sectiondata::TStandartProfil catalogue;
+    catalogue.SetProfil(sectiondata::kSeriesB);
+    SectionRecord rolled;
+    for (int i = 0; i < catalogue.Count; ++i)
+        if (catalogue.Name(i) == "30Б1") catalogue.SetSectionFromRow(rolled, i);
+    ASSERT_TRUE(rolled.IsFilled());
+    for (bool longFirst : {false, true}) {
+        SCOPED_TRACE(longFirst);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        BentRun run(rolled, "C255");
+        run.Element(0, 6000);
+        run.Element(1, 14000);
+        for (int e : longFirst ? std::array{1, 0} : std::array{0, 1}) run.AddRow(e, {200, 0, 40, 0, 0, 0});
+        ASSERT_EQ(run.RunTensionBent(), 0);
+        EXPECT_NEAR(run.results[8], 1.06338, 5e-4);
+        EXPECT_NEAR(run.results[9], 0.28126, 2e-4);
+        EXPECT_EQ(run.elements[8], 1);
     }
 }
 

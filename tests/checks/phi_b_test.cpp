@@ -136,6 +136,52 @@ TEST(PhiB, MonosymmetricSectionWithTheLargerFlangeCompressed) {
     EXPECT_NEAR(phiB, 0.78592, 1e-4);
 }
 
+// The monosymmetric section above and the same section turned over (flange
+// 1 150 x 10, flange 2 300 x 14, y0 = 424 - 150.9 = 273.1) under the
+// opposite moment: the same flange by its role is compressed, so α and β take
+// the width of the larger flange (300) in both and φb is the same.
+//  - Larger flange compressed: the values above, φb = 0.78592.
+//  - Smaller, thinner flange compressed: D = -c = -1.01923, ψ = 2.247 (D +
+//    sqrt(D² + 0.92914)) = 0.86199; φ2 = ψ (Iy/Ix)(2 h hS/l²)(E/Ry) =
+//    0.86199·0.137167·(2·412·268.1/6000²)·858.333 = 0.62 (l/b of the
+//    compressed flange 6000/150 = 40 > 25: no reduction); φb = φ2 = 0.62.
+// (With the width of whichever flange is flange 1 the turned section took
+// α and β of the 150 mm flange and gave another φb.)
+TEST(PhiB, MonosymmetricSectionTurnedOverUnderTheOppositeMoment) {
+    struct Case {
+        const char* name;
+        bool turned;
+        double M;
+        double psi, phiB;
+    };
+    for (const Case& c : {Case{"LargerCompressed", false, kMoment, 2.20956, 0.78592},
+                          Case{"LargerCompressedTurned", true, -kMoment, 2.20956, 0.78592},
+                          Case{"SmallerCompressed", false, -kMoment, 0.86199, 0.62},
+                          Case{"SmallerCompressedTurned", true, kMoment, 0.86199, 0.62}}) {
+        SCOPED_TRACE(c.name);
+        SectionRecord s = WeldedI();
+        s.b1 = c.turned ? 150 : 300;
+        s.t1 = c.turned ? 10 : 14;
+        s.b2 = c.turned ? 300 : 150;
+        s.t2 = c.turned ? 14 : 10;
+        SectionProps p;
+        p.A = 8900;
+        p.Ix = 250275605;
+        p.Iy = 34329567;
+        p.It = 490833;
+        p.H = 424;
+        p.y0 = c.turned ? 424 - 150.9 : 150.9;
+        p.P1z = c.turned ? 150 : 75;
+        p.P2z = -p.P1z;
+        p.P3z = c.turned ? -75 : -150;
+        p.P4z = -p.P3z;
+        PhiBResult out;
+        const double phiB = Fun_phi_b(1, s, c.M, 0, 6000, 0, 0, p, kRy, kE, 0, 0, 1, 0, out);
+        EXPECT_NEAR(out.PsiMono, c.psi, 1e-4);
+        EXPECT_NEAR(phiB, c.phiB, 1e-4);
+    }
+}
+
 TEST(PhiBSimple, BracedRolledBeam) {
     // Rolled: It = 4e5, Iy = 1.6e7, Ix = 2.5e8, H = 424; α = 1.54 (It/Iy)(l/H)², ψ = 2.25 + 0.07α,
     // φ1 = ψ (Iy/Ix)(H/l)² E/Ry, all to 2 decimals:

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "checks/check_status.h"
 #include "platform/core/message_box.h"
@@ -324,14 +325,18 @@ TEST(BendingTube, SlenderWallsThatNeedStiffenersAbortTheRun) {
 // simple beam; λ̄w = 160/8·sqrt(240/206000) = 0.68266.
 //   Class 1 (elastic, п. 8.5.1): 0.68266/3.5 = 0.19505 whatever the moment;
 //     My = 67.5 kN·m is the midspan of 6 m under 15 kN/m.
-//   Class 2 (formula (105) admitted: My = 40 kN·m gives σ = 112.2 MPa and the
-//     wall of width B λ̄f/(0.5·sqrt(240/112.2)) = 0.93 ≤ 1), п. 8.5.8 formula
-//     (80) with both walls: Af/Aw = 200·8/(2·8·160) = 0.625, α = 0.24
-//     (table of α at λ̄w ≤ 2.2, τ = 0);
-//     u = 40e6/((0.625 + 0.24)·240·160²·2·8) = 40e6/85032960 = 0.47040.
+//   Class 2 (formula (105) admitted), п. 8.5.8 formula (80) with both walls:
+//     Af/Aw = 200·8/(2·8·160) = 0.625, α = 0.24 (table of α at λ̄w ≤ 2.2,
+//     τ = 0); u = 40e6/((0.625 + 0.24)·240·160²·2·8) = 40e6/85032960 = 0.47040.
 //   The same with Qz = 150 kN: τ/Rs = 150000/(2·8·200)/139.2 = 0.33675,
 //     α = 0.24 - (0.24 - 0.203)·0.33675/0.5 = 0.21508;
 //     u = 40e6/((0.625 + 0.21508)·98304000) = 0.48436.
+//   Class 2 under the full 67.5 kN·m of either sign: u = 67.5e6/85032960 =
+//     0.79381. The walls of width B are held on both edges: λ̄f = 0.68266
+//     against the box-wall limit 0.675 + 0.15·λ̄uw ≥ 0.675 + 0.15·0.68266
+//     = 0.777 (п. 8.5.19), so the plastic formula stays admitted. (Measured
+//     against the overhang limit of an I-section flange, 0.5·sqrt(240/189.3)
+//     = 0.563, the stocky wall was taken as slender and the member elastic.)
 // The web ratio of the plastic condition is the same expression: 0.47 ≤ 1.
 TEST(BendingTube, WallsOfHeightHByTheClassOfTheMember) {
     struct Case {
@@ -341,8 +346,10 @@ TEST(BendingTube, WallsOfHeightHByTheClassOfTheMember) {
         double expected;
         int flag;
     };
-    for (const Case& c : {Case{"Class1", 1, 67.5, 0, 0.19505, 0}, Case{"Class1Small", 1, 40, 150, 0.19505, 0},
-                          Case{"Class2", 2, 40, 0, 0.47040, 1}, Case{"Class2Shear", 2, 40, 150, 0.48436, 1}}) {
+    for (const Case& c :
+         {Case{"Class1", 1, 67.5, 0, 0.19505, 0}, Case{"Class1Small", 1, 40, 150, 0.19505, 0},
+          Case{"Class2", 2, 40, 0, 0.47040, 1}, Case{"Class2Shear", 2, 40, 150, 0.48436, 1},
+          Case{"Class2Full", 2, 67.5, 0, 0.79381, 1}, Case{"Class2FullNegative", 2, -67.5, 0, 0.79381, 1}}) {
         SCOPED_TRACE(c.name);
         testing_support::ScriptedMessageBoxes boxes;
         TubeRun run("C255", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "200*200", 8));
@@ -360,6 +367,43 @@ TEST(BendingTube, WallsOfHeightHByTheClassOfTheMember) {
             EXPECT_NEAR(run.Slot(203), 0.625, 1e-12);
             EXPECT_NEAR(run.Slot(308), c.Qz == 0 ? 0.24 : 0.21508, 5e-6);
         }
+    }
+}
+
+// The plastic condition of position 0 of compressed-bent and tension-bent
+// 200×200×8 (A = 5924 mm², W = 356500 mm³, h_f = 160 mm, λ̄w = λ̄f = 0.68266)
+// in C255 (Ry = 240 MPa), class 2, |N| = 10 kN (σN = 1.688 MPa ≤ 0.1·Ry, so the
+// wall ratios decide), either sign of My:
+//   web ratio, formula (80) with both walls (as the bent kind):
+//     |My|/((0.625 + 0.24)·240·160²·2·8) = |My|/85032960;
+//     My = 67.5 kN·m: 0.79381 ≤ 1 (with one wall, |My|/((1 + 0.24)·240·160²·8)
+//     = 1.1075, the member was wrongly kept elastic); My = 90 kN·m: 1.0584 > 1;
+//   walls of width B: 0.68266 against 0.675 + 0.15·λ̄uw ≥ 0.777: ≤ 1.
+//   Formula (105), table Е.1 box c_x = 1.12, n = 1.5:
+//     My = 67.5: (1.688/240)^1.5 + 67.5e6/(1.12·356500·240) = 0.00059 + 0.70439
+//     = 0.70498;
+//   formula (106) for My = 90: (1.688 + 90e6/356500)/240 = 1.05893.
+TEST(TubeBentKinds, StockySquareTubeTakesThePlasticFormulaByBothWalls) {
+    struct Case {
+        const char* name;
+        int kind;
+        double N, My, expected;
+    };
+    for (const Case& c : {Case{"CompressedBent", kCompressedBent, -10, 67.5, 0.70498},
+                          Case{"CompressedBentNegative", kCompressedBent, -10, -67.5, 0.70498},
+                          Case{"CompressedBentBeyond", kCompressedBent, -10, 90, 1.05893},
+                          Case{"TensionBent", kTensionBent, 10, 67.5, 0.70498},
+                          Case{"TensionBentNegative", kTensionBent, 10, -67.5, 0.70498},
+                          Case{"TensionBentBeyond", kTensionBent, 10, -90, 1.05893}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScriptedMessageBoxes boxes;
+        TubeRun run("C255", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "200*200", 8));
+        run.input.element_class = 2;
+        run.Element(0, 3000);
+        run.AddRow(0, c.kind, {c.N, 0, c.My, 0, 0, 0});
+        run.PerformOnly({0});
+        ASSERT_EQ(run.Execute(c.kind, 16), 0);
+        EXPECT_NEAR(run.results[0], c.expected, 5e-5);
     }
 }
 
@@ -523,6 +567,99 @@ TEST(TensionBentTube, RestrainingElementsWithoutCapacityAreAnInputFault) {
     run.PerformOnly({0, 15});
     EXPECT_EQ(run.Execute(kTensionBent, 16), checks::kStatusInputFault);
     boxes.VerifyAllShown();
+}
+
+}  // namespace
+
+namespace {
+
+// Invariants of the tube kinds an engineer trusts.
+// The rectangular 200×100×6 of the in-plane table above (C255, L = 3 m,
+// N = -200 kN), bent by 20 kN·m about its stronger axis: either as placed
+// (My, formula (120), position 6) or turned on its side (H = 100, B = 200,
+// Mz, formula (121), position 7) the hand value is 0.74012 and the strength
+// of position 0 is the same.
+TEST(CompressedBentTube, RectangularTubeTurnedOnItsSideGivesTheMirroredFactors) {
+    double strength[2] = {0, 0};
+    for (int orientation : {0, 1}) {
+        SCOPED_TRACE(orientation);
+        testing_support::ScriptedMessageBoxes boxes;
+        TubeRun run("C255", kSeriesRectTube, CatalogueTube(kSeriesRectTube, "200*100", 6, orientation));
+        run.Element(0, 3000);
+        const double My = orientation == 0 ? 20 : 0, Mz = orientation == 0 ? 0 : 20;
+        run.AddRow(0, kCompressedBent, {-200, 0, My, 0, Mz, 0});
+        ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
+        EXPECT_NEAR(run.results[orientation == 0 ? 6 : 7], 0.74012, 5e-4);
+        strength[orientation] = run.results[0];
+    }
+    EXPECT_NEAR(strength[0], strength[1], 1e-9);
+}
+
+// A thicker wall never makes a stability factor larger: the square 140×140
+// tube of the in-plane table (C255, L = 4 m, N = -200 kN, My = 15 kN·m) over
+// the walls of the catalogue, and a bent 200×200 tube (class 1, My = 67.5
+// kN·m): in-plane stability (position 6) and the walls (position 10, λ̄w/3.5)
+// fall as the wall grows.
+TEST(TubeBentKinds, AThickerWallNeverGivesALargerStabilityFactor) {
+    struct Case {
+        const char* size;
+        int kind, position;
+        double N, My;
+    };
+    for (const Case& c :
+         {Case{"140*140", kCompressedBent, 6, -200, 15}, Case{"200*200", kBending, 10, 0, 67.5}}) {
+        SCOPED_TRACE(c.size);
+        sectiondata::TStandartProfil catalogue;
+        catalogue.SetProfil_Tube(kSeriesSquareTube);
+        std::vector<double> walls;
+        for (int i = 0; i < catalogue.Count; ++i) {
+            if (catalogue.Name(i) != c.size) continue;
+            int n = 0;
+            const double* t = catalogue.GetTubeThicknesses(i, n);
+            for (int j = 0; t != nullptr && j < n; ++j) walls.push_back(t[j]);
+        }
+        ASSERT_GE(walls.size(), 3u);
+        std::sort(walls.begin(), walls.end());
+        double previous = 1e9;
+        for (double wall : walls) {
+            SCOPED_TRACE(wall);
+            testing_support::ScriptedMessageBoxes boxes;
+            boxes.AllowAny();
+            TubeRun run("C255", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, c.size, wall));
+            run.input.simple_beam = 1;
+            run.Element(0, c.kind == kBending ? 6000 : 4000);
+            run.AddRow(0, c.kind, {c.N, 0, c.My, 0, 0, 0});
+            run.PerformOnly({c.position});
+            run.Execute(c.kind, c.kind == kBending ? 14 : 16);
+            ASSERT_GT(run.results[c.position], 0);
+            EXPECT_LE(run.results[c.position], previous + 1e-12);
+            previous = run.results[c.position];
+        }
+    }
+}
+
+// The order of the design rows changes nothing: a tension-bent 100×100×4
+// (L = 7 m) with the rows N = 50 kN, My = 5 kN·m and N = 150 kN, My = 2
+// kN·m gives every position the same in either order.
+TEST(TensionBentTube, RowOrderChangesNothing) {
+    const checks::DesignRow a{50, 0, 5, 0, 0, 0}, b{150, 0, 2, 0, 0, 0};
+    std::array<double, 16> first{};
+    for (bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        TubeRun run("C255", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "100*100", 4));
+        run.Element(0, 7000);
+        run.AddRow(0, kTensionBent, swapped ? b : a);
+        run.AddRow(0, kTensionBent, swapped ? a : b);
+        ASSERT_EQ(run.Execute(kTensionBent, 16), 0);
+        for (int k = 0; k < 16; ++k) {
+            if (!swapped)
+                first[static_cast<std::size_t>(k)] = run.results[k];
+            else
+                EXPECT_NEAR(run.results[k], first[static_cast<std::size_t>(k)], 1e-12) << k;
+        }
+    }
 }
 
 }  // namespace

@@ -176,6 +176,31 @@ TEST(Welds, IBeamWithAPlate) {
     }
 }
 
+// Another plate under the same beam, 300 x 16, and a shear of either sign,
+// 600 kN: A = 26800, y0 = (22000*520 + 4800*1048)/26800 = 614.567 mm, Ix =
+// 3954933333 + 22000*94.567² + 300*16³/12 + 4800*433.433² = 5.053528e9
+// mm⁴; S2 = 4800*(1056 - 614.567 - 8) = 2.080478e6 mm³, T2 = 6e5*S2/Ix =
+// 247.013 N/mm over the plate's two welds: 247.013/1512 = 0.163368 (weld
+// metal), 247.013/1998 = 0.123630 (fusion boundary).
+TEST(Welds, PlateWeldsUnderEitherSignOfShear) {
+    for (double Qz : {600.0, -600.0}) {
+        SCOPED_TRACE(Qz);
+        testing_support::ScriptedMessageBoxes boxes;
+        WeldRun run(Beam());
+        run.input.composed = 1;
+        run.input.composed_kind = 2;
+        run.input.plate_width = 300;
+        run.input.plate_thickness = 16;
+        run.input.web_welds = 0;
+        run.input.plate_welds = 1;
+        run.AddRow(0, Qz);
+        ASSERT_EQ(run.Run().status, checks::kStatusPassed);
+        for (int k : {4, 6}) EXPECT_NEAR(run.Factor(k), 0.163368, 5e-6) << k;
+        for (int k : {5, 7}) EXPECT_NEAR(run.Factor(k), 0.123630, 5e-6) << k;
+        EXPECT_NEAR(run.record->welds.Get(5), 247.013, 1e-3);  // T2
+    }
+}
+
 // A tee 300 x 20 with a stem 600 x 10 (A = 12000 mm², its centroid 165 mm
 // below the flange's face, I = 468.5e6 mm⁴) and a plate 400 x 10 at the end
 // of its stem: y0 = (12000*165 + 4000*625)/16000 = 280 mm, Ix = 468.5e6 +

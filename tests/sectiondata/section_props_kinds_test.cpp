@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "sectiondata/section_props.h"
 #include "sectiondata/section_props_i.h"
@@ -271,6 +272,35 @@ TEST(ComposedBeam, StaticMomentsAndFlangesAboutTheComposedAxis) {
         EXPECT_NEAR(p.hf, c.hf, 1e-4);
         EXPECT_NEAR(p.yF1, c.yF1, 1e-4);
     }
+}
+
+// The composed section turned over (position 1, the plate on top) is the
+// same section seen upside down: 35Б2 + 370 x 10 keeps A, Ix, Iy, It, Sx and
+// hf of the plate below (position 2); y0 and the shear centre are measured
+// from the other face (H - y0: 360 - 241.5069 = 118.4931), the flange
+// moments exchange places (SxF1 = 618186, SxF2 = 454313) and yF1 runs to the
+// composed flange now on top: hf - 236.0069 = 109.8998.
+TEST(ComposedBeam, AnIBeamWithItsPlateTurnedOverIsTheMirroredSection) {
+    ScriptedMessageBoxes boxes;
+    TStandartProfil catalogue;
+    catalogue.SetProfil(kSeriesB);
+    SectionRecord rolled;
+    for (int i = 0; i < catalogue.Count; ++i)
+        if (catalogue.Name(i) == "35Б2") catalogue.SetSectionFromRow(rolled, i);
+    ASSERT_TRUE(rolled.IsFilled());
+    SectionProps below, above;
+    ASSERT_EQ(AddPlateToSection(1, rolled, 370, 10, below, 2), kPropsOk);
+    ASSERT_EQ(AddPlateToSection(1, rolled, 370, 10, above, 1), kPropsOk);
+    for (auto [a, b] :
+         {std::pair{below.A, above.A}, std::pair{below.Ix, above.Ix}, std::pair{below.Iy, above.Iy},
+          std::pair{below.It, above.It}, std::pair{below.Sx, above.Sx}, std::pair{below.hf, above.hf},
+          std::pair{below.H, above.H}})
+        EXPECT_NEAR(a, b, 1e-6);
+    EXPECT_NEAR(above.y0, 118.4931, 1e-4);
+    EXPECT_NEAR(above.ysc, below.H - below.ysc, 1e-9);
+    EXPECT_NEAR(above.SxF1, 618186, 1);
+    EXPECT_NEAR(above.SxF2, 454313, 1);
+    EXPECT_NEAR(above.yF1, 109.8998, 1e-4);
 }
 
 // An I-beam with a plate under flange 2 is a monosymmetric I-section whose
