@@ -703,15 +703,18 @@ struct ComposedRun {
 // +60 kN*m is the mirror of the same tee with the plate above (kind 1) under
 // -60 kN*m: the strength, shear and equivalent-stress checks (positions 0 to
 // 7, where the turned section's flange moments SxF1 and SxF2 exchange
-// places) and the web stiffener checks 11, 12 are the same.
+// places), the web checks 10, 11, 12 and 17 are the same; the slenderness
+// checks of the upper and lower flange (18, 19) exchange places, since the
+// flange that was below is now above.
 TEST(CheckProfil, ComposedTeeTurnedOverUnderTheOppositeMomentGivesTheSameFactors) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.AllowAny();
     ComposedRun below(sectiondata::kSeriesTeeB, "35БT2", 0, 10, 250, 0, 60, 75);
     ComposedRun above(sectiondata::kSeriesTeeB, "35БT2", 1, 10, 250, 1, -60, -75);
-    for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 11, 12}) {
+    for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 17, 18, 19}) {
+        const int mirrored = k == 18 ? 19 : k == 19 ? 18 : k;
         EXPECT_GE(below.Factor(k), 0) << k;
-        EXPECT_NEAR(below.Factor(k), above.Factor(k), 1e-9) << k;
+        EXPECT_NEAR(below.Factor(k), above.Factor(mirrored), 1e-9) << k;
     }
 }
 
