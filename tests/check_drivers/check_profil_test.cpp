@@ -663,9 +663,11 @@ TEST(CheckProfil, UnequalFlangesTakeTheWebEdgeTheMomentCompresses) {
     for (const auto& [a, b] : {std::pair{0, 2}, std::pair{1, 3}, std::pair{4, 6}, std::pair{5, 7}}) {
         SCOPED_TRACE(testing::Message() << "cases " << a << " and " << b);
         for (std::size_t k = 0; k < 22; ++k) {
-            // φb of a monosymmetric section (checks 8 and 9) is left out: its
-            // formulas read the width of flange 1 whichever flange is
-            // compressed, and the load keeps its flange.
+            // Lateral-torsional stability (checks 8 and 9) is left out: the
+            // load stays on the upper flange, so the turned beam is not the
+            // mirror of the first one there (φb of both orientations is
+            // compared where the load's flange turns with the section, in
+            // the tests of φb).
             if (k == 8 || k == 9) continue;
             EXPECT_NEAR(tables[a].factor[3][k], tables[b].factor[3][k], 1e-4) << "check " << k;
         }
