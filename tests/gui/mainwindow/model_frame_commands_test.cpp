@@ -2,8 +2,15 @@
 // dialogs scripted: the forwarders that no control of the frame is bound to
 // run their dialog and redraw the scheme, and the rack source built through
 // the rack frame's own controls up to its design forces in the project.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "loads/comb_load_form.h"
@@ -55,6 +62,7 @@ class ModelFrameCommandsTest : public run_test::RunWindowTest {
     TTablZagrForm table;
     TZagrPlusForm plus;
     TCombLoadForm combinations;
+    QTemporaryDir temp;
 };
 
 // "Добавить загружение", "Сочетания" and the load table of the beam frame and
@@ -242,3 +250,109 @@ TEST_F(ModelFrameCommandsTest, RackSourceThroughTheFramesControls) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every control of a frame as the user sees it: texts of the edits and
+// lists, states of the boxes and buttons, cells of the tables.
+using Controls = std::map<const QWidget*, std::string>;
+Controls ControlsOf(QWidget& frame) {
+    Controls out;
+    for (QWidget* c : frame.findChildren<QWidget*>()) {
+        const std::string kind = std::string(c->metaObject()->className()) + " ";
+        if (auto* e = qobject_cast<QLineEdit*>(c); e && !qobject_cast<QComboBox*>(c->parentWidget()))
+            out[c] = kind + e->text().toStdString();
+        else if (auto* b = qobject_cast<QComboBox*>(c))
+            out[c] = kind + std::to_string(b->currentIndex()) + " " + b->currentText().toStdString();
+        else if (auto* a = qobject_cast<QAbstractButton*>(c); a && a->isCheckable())
+            out[c] = kind + a->text().toStdString() + (a->isChecked() ? " on" : " off");
+        else if (auto* g = dynamic_cast<gui::StringGrid*>(c)) {
+            std::string cells;
+            for (int r = 0; r < g->RowCount(); ++r)
+                for (int k = 0; k < g->ColCount(); ++k) cells += g->Cell(k, r).toStdString() + "|";
+            out[c] = kind + cells;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// A beam model set up through the frame's controls and dialogs comes back
+// after Save, New and Open: every stored value (the model header and the
+// project data) and every control of the frame as each case shows it, its q
+// load with the place the user gave it ("К верхнему поясу") included. The
+// model: 6 m, a long-term case 2 (γf 1.3, ψ 0.9) with q = 10 kN/m on the
+// upper flange over the whole length and a point load of 5 kN at 2 m,
+// bracing every 3 m in XY and 1.5 m of the upper flange, one combination.
+TEST_F(ModelFrameCommandsTest, TheBeamModelComesBackAsSaved) {
+    w.RadioGroup_Loads_Set(1);
+    TBalkaLoadFrame& beam = *w.BalkaLoadFrame1;
+    beam.Edit_Length->SetText("6");
+    beam.SpeedButton_Apply->Click();
+    AnswerCaseDialog(1, "1.3", "0.9");
+    w.BalkaLoadFrame1SpeedButton_AddClick();
+    ASSERT_EQ(beam.Model.CurrentCase, 1);
+    auto page = [&](gui::TabSheet* sheet) {
+        beam.PageControl_Load->SetActivePage(sheet);
+        w.BalkaLoadFrame1PageControl_LoadChange();
+    };
+    page(beam.TabSheet_q);
+    beam.ComboBox_place->SetItemIndex(1);  // "К верхнему поясу"
+    beam.Edit_x0->SetText("0");
+    beam.Edit_Len->SetText("6");
+    beam.Edit_p1->SetText("10");
+    w.BalkaLoadFrame1Edit_p1Change();
+    w.BalkaLoadFrame1BitBtn_AddClick();
+    page(beam.TabSheet_Point);
+    beam.Edit_X0Load->SetText("2");
+    beam.Edit_Fz->SetText("5");
+    w.BalkaLoadFrame1BitBtn_AddClick();
+    beam.Edit_muXY->SetText("3");
+    beam.Edit_step_up->SetText("1.5");
+    w.BalkaLoadFrame1SpeedButtonAppStepClick();
+    AnswerCombinationDialog({{"1", "0.9"}});
+    w.BalkaLoadFrame1SpeedButton_CallCombinClick();
+    ASSERT_EQ(beam.Model.Working.QLoads.size(), 1u);
+
+    // Each case chosen as the user chooses it, its q page with the first
+    // row picked (the row's values and place go into the fields).
+    auto shown = [&] {
+        std::vector<Controls> all;
+        for (int k = 0; k < 2; ++k) {
+            beam.ComboBox_num_zagr->SetItemIndex(k);
+            w.BalkaLoadFrame1ComboBox_num_zagrChange();
+            page(beam.TabSheet_q);
+            if (beam.StringGrid_q->RowCount() > 1) beam.StringGrid_LoadsSelectCell(1, 1);
+            all.push_back(ControlsOf(beam));
+        }
+        return all;
+    };
+    const std::vector<Controls> before = shown();
+    EXPECT_EQ(beam.StringGrid_q->Cell(5, 1), "U");
+    EXPECT_EQ(beam.ComboBox_place->Text(), "К верхнему поясу");
+
+    testing_support::ScriptedFileDialogs dialogs;
+    const QString path = QDir(temp.path()).filePath("beam.pwkS");
+    dialogs.ExpectSave(path);
+    ASSERT_TRUE(w.NSaveClick());
+    // As saved (Save takes the tables in first).
+    const auto header = w.BeamHeader.ToBytes();
+    const auto data = w.ProfData->ToBytes();
+    w.NNewClick();
+    w.OpenProject(2, path);
+    boxes.VerifyAllShown();
+
+    EXPECT_EQ(w.BeamHeader.ToBytes(), header);
+    const auto reopened = w.ProfData->ToBytes();
+    for (std::size_t i = 0; i < data.size(); ++i)
+        EXPECT_EQ(reopened[i], data[i]) << "byte " << i << " of the project data";
+    const std::vector<Controls> after = shown();
+    for (std::size_t k = 0; k < before.size(); ++k)
+        for (const auto& [control, state] : before[k]) {
+            const auto it = after[k].find(control);
+            ASSERT_NE(it, after[k].end()) << state;
+            EXPECT_EQ(it->second, state) << "case " << k + 1;
+        }
+    EXPECT_EQ(beam.ComboBox_place->Text(), "К верхнему поясу");
+}
