@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -276,6 +277,32 @@ Controls ControlsOf(QWidget& frame) {
     return out;
 }
 
+// The frame's controls as each of its first `cases` cases shows them, the
+// case chosen as the user chooses it (`choose`), its q page shown with the
+// first row picked (the row's values and place go into the fields).
+std::vector<Controls> CasesShown(LoadFrameCore& f, int cases, const std::function<void(int)>& choose) {
+    std::vector<Controls> all;
+    for (int k = 0; k < cases; ++k) {
+        f.ComboBox_num_zagr->SetItemIndex(k);
+        choose(k);
+        f.PageControl_Load->SetActivePage(f.TabSheet_q);
+        f.PageControl_LoadChange();
+        if (f.StringGrid_q->RowCount() > 1) f.StringGrid_LoadsSelectCell(1, 1);
+        all.push_back(ControlsOf(f));
+    }
+    return all;
+}
+
+void ExpectSameControls(const std::vector<Controls>& before, const std::vector<Controls>& after) {
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t k = 0; k < before.size(); ++k)
+        for (const auto& [control, state] : before[k]) {
+            const auto it = after[k].find(control);
+            ASSERT_NE(it, after[k].end()) << state;
+            EXPECT_EQ(it->second, state) << "case " << k + 1;
+        }
+}
+
 }  // namespace
 
 // A beam model set up through the frame's controls and dialogs comes back
@@ -315,18 +342,8 @@ TEST_F(ModelFrameCommandsTest, TheBeamModelComesBackAsSaved) {
     w.BalkaLoadFrame1SpeedButton_CallCombinClick();
     ASSERT_EQ(beam.Model.Working.QLoads.size(), 1u);
 
-    // Each case chosen as the user chooses it, its q page with the first
-    // row picked (the row's values and place go into the fields).
     auto shown = [&] {
-        std::vector<Controls> all;
-        for (int k = 0; k < 2; ++k) {
-            beam.ComboBox_num_zagr->SetItemIndex(k);
-            w.BalkaLoadFrame1ComboBox_num_zagrChange();
-            page(beam.TabSheet_q);
-            if (beam.StringGrid_q->RowCount() > 1) beam.StringGrid_LoadsSelectCell(1, 1);
-            all.push_back(ControlsOf(beam));
-        }
-        return all;
+        return CasesShown(beam, 2, [&](int) { w.BalkaLoadFrame1ComboBox_num_zagrChange(); });
     };
     const std::vector<Controls> before = shown();
     EXPECT_EQ(beam.StringGrid_q->Cell(5, 1), "U");
@@ -347,12 +364,99 @@ TEST_F(ModelFrameCommandsTest, TheBeamModelComesBackAsSaved) {
     const auto reopened = w.ProfData->ToBytes();
     for (std::size_t i = 0; i < data.size(); ++i)
         EXPECT_EQ(reopened[i], data[i]) << "byte " << i << " of the project data";
-    const std::vector<Controls> after = shown();
-    for (std::size_t k = 0; k < before.size(); ++k)
-        for (const auto& [control, state] : before[k]) {
-            const auto it = after[k].find(control);
-            ASSERT_NE(it, after[k].end()) << state;
-            EXPECT_EQ(it->second, state) << "case " << k + 1;
-        }
+    ExpectSameControls(before, shown());
     EXPECT_EQ(beam.ComboBox_place->Text(), "К верхнему поясу");
+}
+
+// The rack model set up through its frame (8 m pinned at both ends, a case
+// of q = 12.5 kN/m and a point load N = -100 kN with e = 20 mm at the top,
+// two regions of 4 m with their μ, one combination, its design forces taken
+// over) comes back after Save, New and Open: its header, the project data,
+// and the loads, supports and regions of its frame, case by case.
+TEST_F(ModelFrameCommandsTest, TheRackModelComesBackAsSaved) {
+    ChooseSeries(2);
+    ChooseSection("20K2");
+    w.RadioGroup_Loads_Set(2);
+    TRackLoadFrame& rack = *w.RackLoadFrame1;
+    rack.Edit_Length->SetText("8");
+    rack.SpeedButton_Apply->Click();
+    AnswerCaseDialog(1, "1.2", "0.95");
+    rack.SpeedButton_Add->Click();
+    ASSERT_EQ(rack.Model.CurrentCase, 1);
+    rack.PageControl_Load->SetActivePage(rack.TabSheet_q);
+    rack.PageControl_LoadChange();
+    rack.Edit_x0->SetText("0");
+    rack.Edit_Len->SetText("8");
+    rack.Edit_p1->SetText("12.5");
+    rack.Edit_p1Change();
+    rack.BitBtn_Add->Click();
+    rack.PageControl_Load->SetActivePage(rack.TabSheet_Point);
+    rack.PageControl_LoadChange();
+    rack.Edit_X0Load->SetText("8");
+    rack.Edit_Fz->SetText("0");
+    rack.Edit_Fx->SetText("-100");
+    rack.Edit_My->SetText("0");
+    rack.Edit_excentr_Load->SetText("20");
+    rack.BitBtn_Add->Click();
+    rack.SpeedButtonPin_Pin->Click();
+    rack.PageControl_BoundCond->SetActivePage(rack.TabSheet_Constr);
+    rack.PageControl_BoundCondChange();
+    rack.BitBtn_AddElem->Click();
+    const std::vector<QStringList> regions{{"4", "1", "0.7"}, {"8", "2", "1"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) rack.StringGrid_koeff->SetCell(c + 1, r + 1, regions[r][c]);
+    rack.SpeedButtonApp_Constr->Click();
+    ASSERT_EQ(rack.Model.RegionsApplied, 1);
+    AnswerCombinationDialog({{"1", "0.8"}});
+    rack.SpeedButton_CallCombin->Click();
+    rack.BitBtn_CreateRSU->Click();  // the elements of the project come from the regions
+    ASSERT_EQ(w.ProfData->ElementCount, 2);
+    // What the file keeps of the model: its cases' loads and the supports and
+    // regions, as the frame holds them.
+    auto stored = [&] {
+        std::vector<std::string> all;
+        for (int k = 0; k < 2; ++k) {
+            rack.ComboBox_num_zagr->SetItemIndex(k);
+            w.RackLoadFrame1ComboBox_num_zagrChange();
+            const loads::CaseLoads& c = rack.Model.Working;
+            std::string text;
+            for (const loads::LinearRange& r : c.QLoads)
+                text += "q " + std::to_string(r.Start) + " " + std::to_string(r.Length) + " " +
+                        std::to_string(r.Value1) + " " + std::to_string(r.Value2) + ";";
+            for (const loads::PointLoad& p : c.PointLoads)
+                text += "P " + std::to_string(p.X) + " " + std::to_string(p.Q) + " " + std::to_string(p.N) + ";";
+            for (double e : c.PointEccentricities) text += "e " + std::to_string(e) + ";";
+            all.push_back(text);
+        }
+        std::string fixed;
+        for (const loads::SupportRecord& sp : rack.Model.Supports)
+            fixed += "S " + std::to_string(sp.X) + " " + std::to_string(sp.TX) + " " + std::to_string(sp.TZ) + ";";
+        all.push_back(fixed);
+        QString regions;
+        for (int r = 0; r < rack.StringGrid_koeff->RowCount(); ++r)
+            for (int k = 0; k < rack.StringGrid_koeff->ColCount(); ++k)
+                regions += rack.StringGrid_koeff->Cell(k, r) + "|";
+        all.push_back(regions.toStdString());
+        return all;
+    };
+    const std::vector<std::string> before = stored();
+    ASSERT_NE(before[1].find("e 20"), std::string::npos) << before[1];
+
+    testing_support::ScriptedFileDialogs dialogs;
+    const QString path = QDir(temp.path()).filePath("rack.pwkS");
+    dialogs.ExpectSave(path);
+    ASSERT_TRUE(w.NSaveClick());
+    const auto header = w.RackHeader.ToBytes();
+    const auto data = w.ProfData->ToBytes();
+    boxes.Expect("Закрыть текущий проект?", " ", kQuestionBox, platform::kIdYes);
+    w.NNewClick();
+    ASSERT_EQ(w.RackHeader.Height, 0) << "New has emptied the model";
+    w.OpenProject(2, path);
+    boxes.VerifyAllShown();
+
+    EXPECT_EQ(w.RackHeader.ToBytes(), header);
+    const auto reopened = w.ProfData->ToBytes();
+    for (std::size_t i = 0; i < data.size(); ++i)
+        EXPECT_EQ(reopened[i], data[i]) << "byte " << i << " of the project data";
+    EXPECT_EQ(stored(), before);
 }
