@@ -1,9 +1,9 @@
 #pragma once
 // A page control whose pages keep their index for good: a page is shown or
 // hidden by the visibility of its tab, renamed, and activated by index or by
-// page. The tab bar holds the visible pages alone, so that no wheel, key or
-// scroll arrow of the bar reaches a hidden page. Activating a page from the program runs nothing; OnChange runs when
-// the user chooses another tab.
+// page. Activating a page from the program runs nothing; OnChange runs when
+// the user chooses another tab. The tab bar holds the visible pages alone,
+// so that no wheel, key or scroll arrow of the bar reaches a hidden page.
 #include <QTabWidget>
 #include <vector>
 

@@ -424,13 +424,15 @@ TEST_F(ModelFrameCommandsTest, TheRackModelComesBackAsSaved) {
                 text += "q " + std::to_string(r.Start) + " " + std::to_string(r.Length) + " " +
                         std::to_string(r.Value1) + " " + std::to_string(r.Value2) + ";";
             for (const loads::PointLoad& p : c.PointLoads)
-                text += "P " + std::to_string(p.X) + " " + std::to_string(p.Q) + " " + std::to_string(p.N) + ";";
+                text +=
+                    "P " + std::to_string(p.X) + " " + std::to_string(p.Q) + " " + std::to_string(p.N) + ";";
             for (double e : c.PointEccentricities) text += "e " + std::to_string(e) + ";";
             all.push_back(text);
         }
         std::string fixed;
         for (const loads::SupportRecord& sp : rack.Model.Supports)
-            fixed += "S " + std::to_string(sp.X) + " " + std::to_string(sp.TX) + " " + std::to_string(sp.TZ) + ";";
+            fixed +=
+                "S " + std::to_string(sp.X) + " " + std::to_string(sp.TX) + " " + std::to_string(sp.TZ) + ";";
         all.push_back(fixed);
         QString regions;
         for (int r = 0; r < rack.StringGrid_koeff->RowCount(); ++r)

@@ -33,7 +33,8 @@ using run_test::RunWindowTest;
 // ends, and the note says so.
 class UserAtTheScreen {
   public:
-    explicit UserAtTheScreen(int readMs = 0) : readMs_(readMs), previous_(platform::SetMessageBoxService(&real_)) {
+    explicit UserAtTheScreen(int readMs = 0)
+        : readMs_(readMs), previous_(platform::SetMessageBoxService(&real_)) {
         QObject::connect(&poll_, &QTimer::timeout, [this] { Look(); });
         poll_.start(20);
         QObject::connect(&rescue_, &QTimer::timeout, [this] { Rescue(); });
@@ -43,7 +44,7 @@ class UserAtTheScreen {
     UserAtTheScreen(const UserAtTheScreen&) = delete;
     UserAtTheScreen& operator=(const UserAtTheScreen&) = delete;
 
-    QStringList texts;         // of the boxes clicked
+    QStringList texts;          // of the boxes clicked
     int progressBesideBox = 0;  // boxes that had a visible progress dialog beside them
     int stuck = 0;              // boxes closed by the rescue
 
@@ -138,7 +139,8 @@ TEST_F(WeldedDesignWindow, ABoxInTheMiddleOfTheDesignTakesTheClickAndTheDesignGo
     DesignProgressDialog::ShowAfterMs = showAfter;
     EXPECT_TRUE(w.TabSheet_KI->TabVisible());
     EXPECT_EQ(w.PageControl_Data->ActivePage(), w.TabSheet_Weld);
-    EXPECT_TRUE(w.Label_mass_weld->text().startsWith("Масса профиля ")) << w.Label_mass_weld->text().toStdString();
+    EXPECT_TRUE(w.Label_mass_weld->text().startsWith("Масса профиля "))
+        << w.Label_mass_weld->text().toStdString();
     EXPECT_EQ(w.DesignProgressBox, nullptr);
 }
 
@@ -226,7 +228,8 @@ TEST(DesignProgress, ABoxWhileTheDialogIsPendingOrUpTakesTheInput) {
         DesignProgressDialog progress(&parent);
         EXPECT_TRUE(progress.Report(1, 10));
         // Pending: the box comes before the dialog's 100 ms, the click 300 ms later.
-        EXPECT_EQ(platform::MessageBox("Первый", "", platform::kMbOk | platform::kMbIconWarning), platform::kIdOk);
+        EXPECT_EQ(platform::MessageBox("Первый", "", platform::kMbOk | platform::kMbIconWarning),
+                  platform::kIdOk);
         QTest::qWait(200);
         EXPECT_TRUE(progress.Report(2, 10));
         ASSERT_NE(progress.Dialog(), nullptr);

@@ -257,8 +257,7 @@ TEST(PageControl, HiddenPagesAreNeverReachedFromTheTabBar) {
     QTabBar* bar = pages->tabBar();
     ASSERT_EQ(bar->count(), 3);
     EXPECT_EQ(bar->tabRect(0).left(), 0);
-    for (int t = 0; t < bar->count(); ++t)
-        EXPECT_LE(bar->tabRect(t).right(), pages->width()) << "tab " << t;
+    for (int t = 0; t < bar->count(); ++t) EXPECT_LE(bar->tabRect(t).right(), pages->width()) << "tab " << t;
 
     int changes = 0;
     pages->OnChange = [&] { ++changes; };
