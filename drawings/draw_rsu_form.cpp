@@ -128,12 +128,16 @@ void TDrawRSUForm::ApplyLoadOptions() {
     AddMoment = 0;
     AddShear = 0;
     DrawnQ = SavedQ;
+    // The typed My and Qz include q (the largest moment at the middle, the
+    // largest shear at the supports); the options show the two rows the
+    // check takes: the middle, My with Qz - q L / 2, and the supports,
+    // My - q L^2 / 8 with Qz.
     if (CheckBox_Centr->Checked()) {
-        AddMoment = L * (SavedQ * L) * 0.125 * 1e-6;  // q L^2 / 8, kN*m
+        AddShear = -SavedQ * L * 0.5 * 0.001;  // - q L / 2, kN
         DrawnQ = 0;
     }
     if (CheckBox_Side->Checked()) {
-        AddShear = SavedQ * L * 0.5 * 0.001;  // q L / 2, kN
+        AddMoment = -L * (SavedQ * L) * 0.125 * 1e-6;  // - q L^2 / 8, kN*m
         DrawnQ = 0;
     }
     Draw_beam(CheckBox_SignLoad->Checked(), CheckBox_sysc->Checked());

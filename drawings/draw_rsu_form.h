@@ -47,8 +47,8 @@ class TDrawRSUForm : public gui::Form {
     // N, My, Qz, Mz, Qy (kN, kN*m) and q (kN/m) of the row, as the caller gave them.
     std::array<double, 6> RsuLoad{};
     double SavedQ = 0;     // kN/m, the caller's q
-    double AddMoment = 0;  // kN*m, q L^2 / 8 added to My
-    double AddShear = 0;   // kN, q L / 2 added to Qz
+    double AddMoment = 0;  // kN*m, added to My: - q L^2 / 8 at the supports
+    double AddShear = 0;   // kN, added to Qz: - q L / 2 in the middle
     double DrawnQ = 0;     // kN/m, the q the band shows (0 under a load option)
     sectiondata::SectionRecord Section{};
     drawings::ArrowShape Arrow{};

@@ -88,15 +88,20 @@ void TDraw_RSU_Frame::Draw_load() {
     AddMoment = 0;
     AddShear = 0;
     RsuLoad[5] = SavedQ;
+    // The typed My and Qz are the extreme values with qz included (the
+    // largest moment at the middle, the largest shear at the supports of a
+    // simply supported element); the check takes the middle as My with
+    // Qz - q L / 2 and the supports as My - q L^2 / 8 with Qz. The options
+    // show these two rows.
     const double L = ElemLength;
     if (CheckBox_Centr->Checked()) {
-        AddMoment = SavedQ * L * L * 0.125 * 1e-6;  // q L^2 / 8, kN*m with L in mm
-        AddShear = 0;
+        AddMoment = 0;
+        AddShear = -SavedQ * L * 0.5 * 0.001;  // - q L / 2, kN with L in mm
         RsuLoad[5] = 0;
     }
     if (CheckBox_Side->Checked()) {
-        AddMoment = 0;
-        AddShear = SavedQ * L * 0.5 * 0.001;  // q L / 2, kN
+        AddMoment = -SavedQ * L * L * 0.125 * 1e-6;  // - q L^2 / 8, kN*m with L in mm
+        AddShear = 0;
         RsuLoad[5] = 0;
     }
 

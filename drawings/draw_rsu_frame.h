@@ -63,8 +63,8 @@ class TDraw_RSU_Frame : public QFrame {
     // N, My, Qz, Mz, Qy of the shown row (kN, kN*m) and q as drawn (kN/m).
     std::array<double, 6> RsuLoad{};
     double SavedQ = 0;     // kN/m, the row's distributed load
-    double AddMoment = 0;  // kN*m, q L^2 / 8 added to My
-    double AddShear = 0;   // kN, q L / 2 added to Qz
+    double AddMoment = 0;  // kN*m, added to My: - q L^2 / 8 at the supports
+    double AddShear = 0;   // kN, added to Qz: - q L / 2 in the middle
     int QyPlace = 0;       // 0 upper flange, 1 lower flange, 2 whole section
     sectiondata::SectionRecord Section{};
     drawings::ArrowShape Arrow{};

@@ -473,11 +473,14 @@ void LoadFrameCore::BeamRegionToGrid_param(int kind, int row, double b, int plac
     if (IsRack()) {
         g.SetCell(5, row, kind == kQLoads ? QStringLiteral("-") : Number(e));
     } else if (kind == kQLoads) {
-        // The place and b belong to the plates of a composed beam only.
+        // The place of a q load as the user chose it: the whole section or a
+        // flange ("A", "U", "D") for every section, the plates with their b
+        // for a composed beam only. The table is what is read back and
+        // saved, so a place left out here would be lost.
         const bool composed = SectionKind == 4;
-        const bool known = place >= 0 && place < static_cast<int>(PlaceCodes.size());
-        g.SetCell(5, row,
-                  composed && known ? QString(PlaceCodes[static_cast<std::size_t>(place)]) : QString());
+        const bool known = place >= 0 && place < static_cast<int>(PlaceCodes.size()) &&
+                           (composed || place <= loads::kPlaceLowerFlange);
+        g.SetCell(5, row, known ? QString(PlaceCodes[static_cast<std::size_t>(place)]) : QString());
         g.SetCell(6, row, composed ? Number(b) : QString());
     }
 }

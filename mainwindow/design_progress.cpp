@@ -5,14 +5,12 @@
 
 #include "mainwindow/select_profil_sect_form.h"
 
-namespace {
+DesignProgressDialog::DesignProgressDialog(QWidget* parent)
+    : parent_(parent), boxes_(platform::SetMessageBoxService(this)) {}
 
-// The user waits for a design; a second is the limit of an interactive answer.
-constexpr int kShowAfterMs = 1000;
-
-}  // namespace
-
-DesignProgressDialog::~DesignProgressDialog() = default;
+DesignProgressDialog::~DesignProgressDialog() {
+    platform::SetMessageBoxService(boxes_);
+}
 
 bool DesignProgressDialog::Report(int done, int total) {
     if (!dialog_) {
@@ -20,15 +18,44 @@ bool DesignProgressDialog::Report(int done, int total) {
                                                     parent_);
         dialog_->setWindowTitle("Ворник");
         dialog_->setWindowModality(Qt::ApplicationModal);
-        dialog_->setMinimumDuration(kShowAfterMs);
+        dialog_->setMinimumDuration(ShowAfterMs);
         dialog_->setAutoClose(false);
         dialog_->setAutoReset(false);
         dialog_->setValue(0);
     }
     if (dialog_->maximum() != total) dialog_->setMaximum(total);
+    done_ = done;
     // A modal dialog takes the user's events while it is set (the cancel button).
     dialog_->setValue(done);
-    return !dialog_->wasCanceled();
+    cancelled_ = cancelled_ || dialog_->wasCanceled();
+    return !cancelled_;
+}
+
+int DesignProgressDialog::Show(const std::string& text, const std::string& caption, int flags) {
+    QProgressDialog* d = dialog_.get();
+    bool wasShown = false;
+    if (d) {
+        cancelled_ = cancelled_ || d->wasCanceled();
+        wasShown = d->isVisible();
+        // A modal progress dialog that comes up over the box (its own timer
+        // runs inside the box's event loop) would take the box's input:
+        // reset() stops that timer.
+        d->reset();
+        d->hide();
+    }
+    int answer = 0;
+    if (boxes_) {
+        answer = boxes_->Show(text, caption, flags);
+    } else {
+        platform::SetMessageBoxService(nullptr);
+        answer = platform::MessageBox(text, caption, flags);
+        platform::SetMessageBoxService(this);
+    }
+    if (d && dialog_.get() == d) {
+        if (wasShown) d->show();
+        d->setValue(done_);
+    }
+    return answer;
 }
 
 // --- The main window -----------------------------------------------------------

@@ -242,17 +242,16 @@ void TSelectProfilSectForm::OpenProject(int mode, const QString& recentPath) {
         page->SetTabVisible(false);
 
     // A project whose forces come from a model takes that model as the
-    // source again; one with typed forces keeps them.
+    // source again, whatever the model holds (a model not built yet has no
+    // length): the list, the pages and the data then agree on the source.
+    // One with typed forces keeps them.
     const std::int32_t source = ProfData->RsuSource;
-    if (source == project::kRsuBeamModel || source == project::kRsuRackModel) {
-        if (BeamHeader.Length > 0 && RadioGroup_Loads->Count() > 1) {
-            RadioGroup_Loads_Set(1);
-            if (Hooks.Fill_field_balka) Hooks.Fill_field_balka(BeamHeader, BeamArrays);
-        }
-        if (RackHeader.Height > 0 && RadioGroup_Loads->Count() > 2) {
-            RadioGroup_Loads_Set(2);
-            if (Hooks.Fill_field_rack) Hooks.Fill_field_rack(RackHeader, RackArrays);
-        }
+    if (source == project::kRsuBeamModel && RadioGroup_Loads->Count() > 1) {
+        RadioGroup_Loads_Set(1);
+        if (Hooks.Fill_field_balka) Hooks.Fill_field_balka(BeamHeader, BeamArrays);
+    } else if (source == project::kRsuRackModel && RadioGroup_Loads->Count() > 2) {
+        RadioGroup_Loads_Set(2);
+        if (Hooks.Fill_field_rack) Hooks.Fill_field_rack(RackHeader, RackArrays);
     }
 
     State.PlateWidthPrompts = 0;

@@ -1,8 +1,9 @@
 // The report command: after a check or selection run, the Word report of
 // that run from the templates beside the program, written into a new file
-// of the temporary folder and opened by the desktop's word processor.
+// of the user's own report folder and opened by the desktop's word processor.
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <memory>
@@ -25,6 +26,24 @@ QString FreshReportPath(const QString& folder) {
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = folder + "/" + stem + " (" + QString::number(n) + ").docx";
     return path;
+}
+
+// The user's own report folder, "vornik/reports" in the per-user data folder
+// (~/.local/share on Linux, AppData\Local on Windows), readable and writable
+// by its owner alone. Never a fixed folder of the shared temporary folder:
+// there other users read the reports and may create the folder first.
+// Empty when it cannot be made.
+QString ReportFolder() {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty()) return {};
+    const QString program = base + "/vornik";
+    const QString folder = program + "/reports";
+    if (!QDir().mkpath(folder)) return {};
+    constexpr QFileDevice::Permissions kOwnerOnly =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    for (const QString& f : {program, folder})
+        if (!QFile::setPermissions(f, kOwnerOnly)) return {};
+    return folder;
 }
 
 }  // namespace
@@ -53,8 +72,12 @@ void TSelectProfilSectForm::NOutReportClick() {
     if (ProfData->RsuSource != project::kRsuTyped && Hooks.ReportLoadModel)
         snapshot.model = Hooks.ReportLoadModel();
 
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + "/vornik";
-    QDir().mkpath(folder);
+    const QString folder = ReportFolder();
+    if (folder.isEmpty()) {
+        platform::MessageBox("Не удалось создать папку для отчетов в папке данных пользователя", "",
+                             platform::kMbOk | platform::kMbIconError);
+        return;
+    }
     const QString path = FreshReportPath(folder);
     int result = 0;
     {

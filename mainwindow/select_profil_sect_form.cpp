@@ -25,6 +25,12 @@ using gui::LabeledEdit;
 using gui::RadioButton;
 using gui::RadioGroup;
 
+const char* const kRsuGridHint =
+    "N, кН; My, кН·м; Qz, кН; Mz, кН·м; Qy, кН; qz, кН/м.\n"
+    "В строке с распределенной нагрузкой qz значения My и Qz включают qz: My — наибольший момент\n"
+    "(в середине элемента), Qz — наибольшая поперечная сила (на опорах). Расчет выполняется\n"
+    "для двух сочетаний: My − qz·L²/8 с Qz (на опорах) и My с Qz − qz·L/2 (в середине элемента).";
+
 const QStringList kDvutavrGost = {
     "Балочный нормальный (Б)",      "Балочный широкополочный (Ш)", "Колонный (К)", "Свайный (С)",
     "Дополнительный балочный (ДБ)", "Дополнительный колонный (ДК)"};
@@ -472,6 +478,8 @@ QWidget* TSelectProfilSectForm::BuildLengthPage() {
     StringGrid_RSU->SetDefaultColWidth(62);
     StringGrid_RSU->SetColWidth(0, 32);
     StringGrid_RSU->SetFitColumnsToText(true);
+    // The convention of a row with a distributed load, as the check reads it.
+    StringGrid_RSU->setToolTip(kRsuGridHint);
     rsu->addWidget(StringGrid_RSU, 1);
     GroupBox_Button_RSU = new QGroupBox;
     auto* rsuButtons = new QHBoxLayout(GroupBox_Button_RSU);

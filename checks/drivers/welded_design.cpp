@@ -272,6 +272,13 @@ int Refusal(Design& design) {
         common::Show_program_error("WeldedSectionSelection: не заданы параметры подбора сечения");
         return kStatusInputFault;
     }
+    // Every check of the design would refuse a section without welds: said
+    // once here, before any row (and before a progress dialog comes up).
+    if (!(d.kf > 0)) {
+        ShowError("Не задан катет сварных швов", " ");
+        ctx.host.ActivateDataPage(EngineHost::DataPage::kWeldedSection);
+        return kStatusInputFault;
+    }
     return kStatusPassed;
 }
 

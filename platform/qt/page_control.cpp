@@ -8,15 +8,27 @@ TabSheet::TabSheet(const QString& caption, QWidget* parent) : QWidget(parent), c
 
 void TabSheet::SetCaption(const QString& caption) {
     caption_ = caption;
-    if (owner_) owner_->setTabText(PageIndex(), caption);
+    if (owner_ && tabVisible_) owner_->setTabText(owner_->indexOf(this), caption);
 }
 
+// A hidden page's tab is taken out of the tab bar, not merely hidden: the
+// bar's wheel, Ctrl+Tab and scroll arrows, and its layout, then know only
+// the visible tabs (a hidden tab of the bar stays reachable by the wheel and
+// the keys and leaves the bar scrolled wrong). The page keeps its index here.
 void TabSheet::SetTabVisible(bool visible) {
+    if (!owner_) {
+        tabVisible_ = visible;
+        return;
+    }
+    if (visible == tabVisible_) return;
     tabVisible_ = visible;
-    if (!owner_) return;
-    owner_->quiet_ = true;
-    owner_->setTabVisible(PageIndex(), visible);
-    owner_->quiet_ = false;
+    PageControl& o = *owner_;
+    o.quiet_ = true;
+    if (visible)
+        o.insertTab(o.TabPosition(this), this, caption_);
+    else
+        o.removeTab(o.indexOf(this));
+    o.quiet_ = false;
 }
 
 int TabSheet::PageIndex() const {
@@ -42,8 +54,17 @@ void PageControl::AddPage(TabSheet* page) {
     page->owner_ = this;
     pages_.push_back(page);
     addTab(page, page->caption_);
-    setTabVisible(PageCount() - 1, page->tabVisible_);
+    if (!page->tabVisible_) removeTab(indexOf(page));  // the page stays a child of the control
     quiet_ = false;
+}
+
+int PageControl::TabPosition(const TabSheet* page) const {
+    int position = 0;
+    for (const TabSheet* p : pages_) {
+        if (p == page) break;
+        if (p->tabVisible_) ++position;
+    }
+    return position;
 }
 
 TabSheet* PageControl::Page(int index) const {
@@ -57,11 +78,12 @@ int PageControl::IndexOf(const TabSheet* page) const {
 }
 
 TabSheet* PageControl::ActivePage() const {
-    return Page(currentIndex());
+    const int index = IndexOf(static_cast<const TabSheet*>(currentWidget()));
+    return Page(index);
 }
 
 int PageControl::ActivePageIndex() const {
-    return currentIndex();
+    return IndexOf(static_cast<const TabSheet*>(currentWidget()));
 }
 
 void PageControl::SetActivePage(TabSheet* page) {
@@ -72,7 +94,7 @@ void PageControl::SetActivePageIndex(int index) {
     TabSheet* page = Page(index);
     if (!page || !page->tabVisible_) return;
     quiet_ = true;
-    setCurrentIndex(index);
+    setCurrentWidget(page);
     quiet_ = false;
 }
 

@@ -2,7 +2,8 @@
 // A page control whose pages keep their index for good: a page is shown or
 // hidden by the visibility of its tab, renamed, and activated by index or by
 // page. Activating a page from the program runs nothing; OnChange runs when
-// the user chooses another tab.
+// the user chooses another tab. The tab bar holds the visible pages alone,
+// so that no wheel, key or scroll arrow of the bar reaches a hidden page.
 #include <QTabWidget>
 #include <vector>
 
@@ -49,6 +50,8 @@ class PageControl : public QTabWidget {
 
   private:
     friend class TabSheet;
+    // Where a page's tab stands in the bar: the number of visible pages before it.
+    int TabPosition(const TabSheet* page) const;
     std::vector<TabSheet*> pages_;
     bool quiet_ = false;
 };

@@ -9,7 +9,11 @@
 namespace gui {
 
 int QtMessageBoxService::Show(const std::string& text, const std::string& caption, int flags) {
-    QMessageBox box(QApplication::activeWindow());
+    // Over the window the user works in; a window that has just been hidden
+    // (a progress dialog put away for the box) may still be the active one.
+    QWidget* parent = QApplication::activeWindow();
+    while (parent && !parent->isVisible()) parent = parent->parentWidget();
+    QMessageBox box(parent ? parent->window() : nullptr);
     box.setWindowTitle(ToQ(caption));
     box.setText(ToQ(text));
     switch (platform::IconOf(flags)) {

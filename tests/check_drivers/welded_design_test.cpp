@@ -93,9 +93,11 @@ const Refusal kRefusals[] = {
      },
      "Сечение не может быть подобрано при заданных ограничениях на размеры сечения (элемент 1, РСУ 1).", " ",
      checks::kStatusInputFault, 0},
-    // A check run that stops the command ends the design with its status.
-    {"CheckWithoutWeldLeg", [](WeldedProject& p) { p.data->kf = 0; }, "Не задан катет сварных швов", " ",
-     checks::kStatusInputFault, 1},
+    // A missing weld leg is known before the first row: the design refuses
+    // before any check (it used to run one check, whose refusal came up
+    // beside the progress dialog).
+    {"NoWeldLeg", [](WeldedProject& p) { p.data->kf = 0; }, "Не задан катет сварных швов", " ",
+     checks::kStatusInputFault, 0},
 };
 
 class WeldedDesignEnd : public testing::TestWithParam<Refusal> {};

@@ -52,21 +52,24 @@ TEST_F(DrawRsuFormTest, ControlsAsBuilt) {
     EXPECT_FALSE(form.Visible());
 }
 
-// L 6000 mm, q 10 kN/m, the row N 10, My 20, Qz 5. "В центре элемента":
-// q L^2 / 8 = 10 * 36 / 8 = 45 kN*m joins My (65 at both ends), no band;
-// " На краях элемента" instead: q L / 2 = 30 kN joins Qz (35). Checking one
-// unchecks the other. The caller's q stays 10: drawing again (as showing
-// the window and then the caller do) keeps the option's picture. Neither
-// checked: the band with "qy =10 кН/м".
+// L 6000 mm, q 10 kN/m, the row N 12, My 60, Qz 40, whose My and Qz include
+// q as the check takes them. "В центре элемента": My 60 with
+// Qz 40 - 10 * 6 / 2 = 10, no band; " На краях элемента" instead:
+// My 60 - 10 * 36 / 8 = 15 with Qz 40. Checking one unchecks the other. The
+// caller's q stays 10: drawing again (as showing the window and then the
+// caller do) keeps the option's picture. Neither checked: the band with
+// "qy =10 кН/м".
 TEST_F(DrawRsuFormTest, LoadOptionsTurnQIntoMomentOrShear) {
-    Row(10, 20, 5, 10);
+    Row(12, 60, 40, 10);
     form.CheckBox_Centr->SetChecked(true);
     rec.Clear();
     form.Draw_All();
-    EXPECT_DOUBLE_EQ(form.AddMoment, 45);
+    EXPECT_DOUBLE_EQ(form.AddMoment, 0);
+    EXPECT_DOUBLE_EQ(form.AddShear, -30);
     EXPECT_EQ(form.RsuLoad[5], 10);
     EXPECT_TRUE(Purple().empty());
-    EXPECT_EQ(rec.Texts().count("65"), 2);
+    EXPECT_EQ(rec.Texts().count("60"), 2);
+    EXPECT_EQ(rec.Texts().count("40"), 0);
     EXPECT_FALSE(form.GroupBox_q_bal->isHidden());
 
     form.CheckBox_Side->SetChecked(true);
@@ -77,9 +80,10 @@ TEST_F(DrawRsuFormTest, LoadOptionsTurnQIntoMomentOrShear) {
             form.Show();  // its showing draws, then the caller draws
         }
         form.Draw_All();
-        EXPECT_DOUBLE_EQ(form.AddShear, 30) << run;
-        EXPECT_DOUBLE_EQ(form.AddMoment, 0) << run;
-        EXPECT_EQ(rec.Texts().count("35"), run == 0 ? 4 : 2) << run;
+        EXPECT_DOUBLE_EQ(form.AddShear, 0) << run;
+        EXPECT_DOUBLE_EQ(form.AddMoment, -45) << run;
+        EXPECT_EQ(rec.Texts().count("15"), run == 0 ? 4 : 2) << run;
+        EXPECT_EQ(rec.Texts().count("40"), run == 0 ? 4 : 2) << run;
         EXPECT_TRUE(Purple().empty()) << run;
     }
     form.Close();

@@ -87,36 +87,42 @@ TEST_F(SchemeFrameTest, OptionsExcludeEachOther) {
     EXPECT_TRUE(frame.CheckBox_Centr->Checked());
 }
 
-// L 6000 mm, q 10 kN/m. "В центре элемента": q L^2 / 8 = 10 * 36 / 8 = 45
-// kN*m joins My (20 -> 65) and no band is drawn. " На краях элемента":
-// q L / 2 = 30 kN joins Qz (5 -> 35), which becomes Fmax; both boxes: the
-// edge option stands. Drawing again adds nothing more.
+// L 6000 mm, q 10 kN/m; the typed My 60 kN*m and Qz 40 kN include q (the
+// largest moment in the middle, the largest shear at the supports), as the
+// check takes them: its rows are My - q L^2 / 8 with Qz, and My with
+// Qz - q L / 2. "В центре элемента": My 60 and Qz 40 - 10 * 6 / 2 = 10, no
+// band. " На краях элемента": My 60 - 10 * 36 / 8 = 15 and Qz 40; both
+// boxes: the edge option stands. Drawing again takes nothing more off.
 TEST_F(SchemeFrameTest, DistributedLoadAsMomentOrShears) {
-    Row(10, 20, 5, 0, 0, 10);
+    Row(12, 60, 40, 0, 0, 10);
     frame.CheckBox_Centr->SetChecked(true);
     frame.Draw_load();
-    EXPECT_DOUBLE_EQ(frame.AddMoment, 45);
-    EXPECT_DOUBLE_EQ(frame.AddShear, 0);
+    EXPECT_DOUBLE_EQ(frame.AddMoment, 0);
+    EXPECT_DOUBLE_EQ(frame.AddShear, -30);
     EXPECT_EQ(frame.RsuLoad[5], 0);
     EXPECT_TRUE(Drawn(clPurple, gui::CanvasOp::Polyline).empty());
-    EXPECT_EQ(rec.Texts().count("65"), 2);
+    EXPECT_EQ(rec.Texts().count("60"), 2);
+    EXPECT_EQ(rec.Texts().count("10"), 2);
+    EXPECT_EQ(rec.Texts().count("40"), 0);
 
     frame.CheckBox_Side->SetChecked(true);  // both boxes checked
     for (int run = 0; run < 2; ++run) {
         rec.Clear();
         frame.Draw_load();
-        EXPECT_DOUBLE_EQ(frame.AddMoment, 0);
-        EXPECT_DOUBLE_EQ(frame.AddShear, 30);
-        EXPECT_EQ(rec.Texts().count("35"), 2);
-        EXPECT_EQ(rec.Texts().count("20"), 2);
+        EXPECT_DOUBLE_EQ(frame.AddMoment, -45);
+        EXPECT_DOUBLE_EQ(frame.AddShear, 0);
+        EXPECT_EQ(rec.Texts().count("15"), 2);
+        EXPECT_EQ(rec.Texts().count("40"), 2);
+        EXPECT_EQ(rec.Texts().count("60"), 0);
     }
 }
 
 // The largest force gets the whole symbol length l = Ld / 6, the others
-// (F / Fmax)^0.7 of it, both with a head of 1.1 w = 0.22 l beyond. N = 10
-// against Qz 5 + 30 = 35: (10 / 35)^0.7 = 0.41606, so the arrow from its
-// point of application to its tip is (0.41606 + 0.22) / 1.22 = 0.5214 of
-// what it is when N is the largest force (Qz 5 alone).
+// (F / Fmax)^0.7 of it, both with a head of 1.1 w = 0.22 l beyond. N = 10,
+// the typed Qz 35 with q 10 kN/m over 6 m: in the middle Qz 35 - 30 = 5 and
+// N is the largest force; at the supports Qz 35, and (10 / 35)^0.7 = 0.41606,
+// so the arrow from its point of application to its tip is
+// (0.41606 + 0.22) / 1.22 = 0.5214 of what it is in the middle.
 TEST_F(SchemeFrameTest, LargestForceGetsTheFullLength) {
     auto redArrowLength = [&] {
         const std::vector<gui::CanvasRecord> red = Drawn(clRed, gui::CanvasOp::Polygon);
@@ -124,10 +130,12 @@ TEST_F(SchemeFrameTest, LargestForceGetsTheFullLength) {
         const QPoint d = red[0].points[4] - red[0].points[0];
         return std::hypot(d.x(), d.y());
     };
-    Row(10, 0, 5, 0, 0, 10);
+    Row(10, 45, 35, 0, 0, 10);
+    frame.CheckBox_Centr->SetChecked(true);
     frame.Draw_load();
     const double full = redArrowLength();
     rec.Clear();
+    frame.CheckBox_Centr->SetChecked(false);
     frame.CheckBox_Side->SetChecked(true);
     frame.Draw_load();
     EXPECT_NEAR(redArrowLength() / full, 0.5214, 0.03);

@@ -31,7 +31,9 @@ TEST_F(BalkaFrameTest, ALengthMakesCaseOneTheSelfWeightCase) {
     EXPECT_EQ(stored.QLoads[0].Length, 6);
     EXPECT_DOUBLE_EQ(stored.QLoads[0].Value1, 0.385);
     EXPECT_DOUBLE_EQ(stored.QLoads[0].Value2, 0.385);
-    EXPECT_EQ(RowTexts(*frame.StringGrid_q, 1, 1), QStringList({"0", "6", "0.385", "0.385", "", ""}));
+    // The own weight acts on the whole section ("A"; the place column shows
+    // the place of every q load so that it is saved with the model).
+    EXPECT_EQ(RowTexts(*frame.StringGrid_q, 1, 1), QStringList({"0", "6", "0.385", "0.385", "A", ""}));
 
     // The self-weight appearance.
     EXPECT_EQ(frame.Edit_num_zagr->Text(), "1");
@@ -335,7 +337,7 @@ TEST_F(BalkaFrameTest, TheSelfWeightLoadFollowsTheSection) {
     frame.PutParamSect(TestSection(5000));
     frame.Correct_Weight();
     EXPECT_EQ(frame.Edit_p1->Text(), "0.385");
-    EXPECT_EQ(RowTexts(*frame.StringGrid_q, 1, 3), QStringList({"0.385", "0.385", "", ""}));
+    EXPECT_EQ(RowTexts(*frame.StringGrid_q, 1, 3), QStringList({"0.385", "0.385", "A", ""}));
     EXPECT_DOUBLE_EQ(Stored(0).QLoads[0].Value2, 0.385);
     EXPECT_EQ(frame.Model.Working.PlaceCodes[0], loads::kPlaceWholeSection);
 }
@@ -360,7 +362,7 @@ TEST_F(BalkaFrameTest, AModelReadFromAFileIsShownFromCaseOne) {
     EXPECT_EQ(read.ComboBox_num_zagr->Items(), QStringList({"1", "2"}));
     EXPECT_EQ(read.Model.CurrentCase, 0);
     EXPECT_FALSE(read.Label_Weight->isHidden());
-    EXPECT_EQ(RowTexts(*read.StringGrid_q, 1, 1), QStringList({"0", "6", "0.385", "0.385", "", ""}));
+    EXPECT_EQ(RowTexts(*read.StringGrid_q, 1, 1), QStringList({"0", "6", "0.385", "0.385", "A", ""}));
     EXPECT_EQ(read.Model.CaseAt(0).QLoads.size(), 1u);
     EXPECT_EQ(read.Model.CaseAt(1).PointLoads.size(), 1u) << "case 2 keeps its own loads";
     EXPECT_EQ(read.Model.Combinations.Set, 1) << "a stored count means combinations are set";

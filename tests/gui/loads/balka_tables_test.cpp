@@ -87,13 +87,17 @@ TEST_F(BalkaTablesTest, OnlyLoadsOnOnePlaceOfAComposedBeamFollowEachOther) {
     EXPECT_EQ(w.PlaceCodes, std::vector<std::int32_t>({1, 2, 3}));
     EXPECT_EQ(w.Distances, std::vector<double>({0, 0, 20})) << "b only for the plates";
 
+    // A rolled beam keeps the flange places (its list offers them too; they
+    // used to be dropped, so a load on the upper flange came back from a
+    // file on the whole section); the plates' place goes with the plate. A
+    // new load on the upper flange follows the one there (0 to 2).
     frame.ConfigForm_profil(0);
     EXPECT_EQ(frame.StringGrid_q->RowCount(), 4) << "the case's q loads stay in the table";
-    AddQ("1", "3", "1", 1);
-    EXPECT_EQ(RowTexts(*frame.StringGrid_q, 4), QStringList({"4", "1", "3", "1", "1", "", ""}));
+    AddQ("2", "3", "1", 1);
+    EXPECT_EQ(RowTexts(*frame.StringGrid_q, 4), QStringList({"4", "2", "3", "1", "1", "U", ""}));
     EXPECT_EQ(frame.Model.Working.QLoads.size(), 4u);
-    EXPECT_EQ(frame.Model.Working.PlaceCodes, std::vector<std::int32_t>({-1, -1, -1, -1}))
-        << "without a place column no place is read";
+    EXPECT_EQ(frame.Model.Working.PlaceCodes, std::vector<std::int32_t>({1, 2, -1, 1}))
+        << "without the plate no plate place is read";
     EXPECT_EQ(frame.Model.Working.Distances, std::vector<double>({0, 0, 0, 0}));
 }
 

@@ -2,8 +2,16 @@
 // dialogs scripted: the forwarders that no control of the frame is bound to
 // run their dialog and redraw the scheme, and the rack source built through
 // the rack frame's own controls up to its design forces in the project.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "loads/comb_load_form.h"
@@ -55,6 +63,7 @@ class ModelFrameCommandsTest : public run_test::RunWindowTest {
     TTablZagrForm table;
     TZagrPlusForm plus;
     TCombLoadForm combinations;
+    QTemporaryDir temp;
 };
 
 // "Добавить загружение", "Сочетания" and the load table of the beam frame and
@@ -242,3 +251,214 @@ TEST_F(ModelFrameCommandsTest, RackSourceThroughTheFramesControls) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every control of a frame as the user sees it: texts of the edits and
+// lists, states of the boxes and buttons, cells of the tables.
+using Controls = std::map<const QWidget*, std::string>;
+Controls ControlsOf(QWidget& frame) {
+    Controls out;
+    for (QWidget* c : frame.findChildren<QWidget*>()) {
+        const std::string kind = std::string(c->metaObject()->className()) + " ";
+        if (auto* e = qobject_cast<QLineEdit*>(c); e && !qobject_cast<QComboBox*>(c->parentWidget()))
+            out[c] = kind + e->text().toStdString();
+        else if (auto* b = qobject_cast<QComboBox*>(c))
+            out[c] = kind + std::to_string(b->currentIndex()) + " " + b->currentText().toStdString();
+        else if (auto* a = qobject_cast<QAbstractButton*>(c); a && a->isCheckable())
+            out[c] = kind + a->text().toStdString() + (a->isChecked() ? " on" : " off");
+        else if (auto* g = dynamic_cast<gui::StringGrid*>(c)) {
+            std::string cells;
+            for (int r = 0; r < g->RowCount(); ++r)
+                for (int k = 0; k < g->ColCount(); ++k) cells += g->Cell(k, r).toStdString() + "|";
+            out[c] = kind + cells;
+        }
+    }
+    return out;
+}
+
+// The frame's controls as each of its first `cases` cases shows them, the
+// case chosen as the user chooses it (`choose`), its q page shown with the
+// first row picked (the row's values and place go into the fields).
+std::vector<Controls> CasesShown(LoadFrameCore& f, int cases, const std::function<void(int)>& choose) {
+    std::vector<Controls> all;
+    for (int k = 0; k < cases; ++k) {
+        f.ComboBox_num_zagr->SetItemIndex(k);
+        choose(k);
+        f.PageControl_Load->SetActivePage(f.TabSheet_q);
+        f.PageControl_LoadChange();
+        if (f.StringGrid_q->RowCount() > 1) f.StringGrid_LoadsSelectCell(1, 1);
+        all.push_back(ControlsOf(f));
+    }
+    return all;
+}
+
+void ExpectSameControls(const std::vector<Controls>& before, const std::vector<Controls>& after) {
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t k = 0; k < before.size(); ++k)
+        for (const auto& [control, state] : before[k]) {
+            const auto it = after[k].find(control);
+            ASSERT_NE(it, after[k].end()) << state;
+            EXPECT_EQ(it->second, state) << "case " << k + 1;
+        }
+}
+
+}  // namespace
+
+// A beam model set up through the frame's controls and dialogs comes back
+// after Save, New and Open: every stored value (the model header and the
+// project data) and every control of the frame as each case shows it, its q
+// load with the place the user gave it ("К верхнему поясу") included. The
+// model: 6 m, a long-term case 2 (γf 1.3, ψ 0.9) with q = 10 kN/m on the
+// upper flange over the whole length and a point load of 5 kN at 2 m,
+// bracing every 3 m in XY and 1.5 m of the upper flange, one combination.
+TEST_F(ModelFrameCommandsTest, TheBeamModelComesBackAsSaved) {
+    w.RadioGroup_Loads_Set(1);
+    TBalkaLoadFrame& beam = *w.BalkaLoadFrame1;
+    beam.Edit_Length->SetText("6");
+    beam.SpeedButton_Apply->Click();
+    AnswerCaseDialog(1, "1.3", "0.9");
+    w.BalkaLoadFrame1SpeedButton_AddClick();
+    ASSERT_EQ(beam.Model.CurrentCase, 1);
+    auto page = [&](gui::TabSheet* sheet) {
+        beam.PageControl_Load->SetActivePage(sheet);
+        w.BalkaLoadFrame1PageControl_LoadChange();
+    };
+    page(beam.TabSheet_q);
+    beam.ComboBox_place->SetItemIndex(1);  // "К верхнему поясу"
+    beam.Edit_x0->SetText("0");
+    beam.Edit_Len->SetText("6");
+    beam.Edit_p1->SetText("10");
+    w.BalkaLoadFrame1Edit_p1Change();
+    w.BalkaLoadFrame1BitBtn_AddClick();
+    page(beam.TabSheet_Point);
+    beam.Edit_X0Load->SetText("2");
+    beam.Edit_Fz->SetText("5");
+    w.BalkaLoadFrame1BitBtn_AddClick();
+    beam.Edit_muXY->SetText("3");
+    beam.Edit_step_up->SetText("1.5");
+    w.BalkaLoadFrame1SpeedButtonAppStepClick();
+    AnswerCombinationDialog({{"1", "0.9"}});
+    w.BalkaLoadFrame1SpeedButton_CallCombinClick();
+    ASSERT_EQ(beam.Model.Working.QLoads.size(), 1u);
+
+    auto shown = [&] {
+        return CasesShown(beam, 2, [&](int) { w.BalkaLoadFrame1ComboBox_num_zagrChange(); });
+    };
+    const std::vector<Controls> before = shown();
+    EXPECT_EQ(beam.StringGrid_q->Cell(5, 1), "U");
+    EXPECT_EQ(beam.ComboBox_place->Text(), "К верхнему поясу");
+
+    testing_support::ScriptedFileDialogs dialogs;
+    const QString path = QDir(temp.path()).filePath("beam.pwkS");
+    dialogs.ExpectSave(path);
+    ASSERT_TRUE(w.NSaveClick());
+    // As saved (Save takes the tables in first).
+    const auto header = w.BeamHeader.ToBytes();
+    const auto data = w.ProfData->ToBytes();
+    w.NNewClick();
+    w.OpenProject(2, path);
+    boxes.VerifyAllShown();
+
+    EXPECT_EQ(w.BeamHeader.ToBytes(), header);
+    const auto reopened = w.ProfData->ToBytes();
+    for (std::size_t i = 0; i < data.size(); ++i)
+        EXPECT_EQ(reopened[i], data[i]) << "byte " << i << " of the project data";
+    ExpectSameControls(before, shown());
+    EXPECT_EQ(beam.ComboBox_place->Text(), "К верхнему поясу");
+}
+
+// The rack model set up through its frame (8 m pinned at both ends, a case
+// of q = 12.5 kN/m and a point load N = -100 kN with e = 20 mm at the top,
+// two regions of 4 m with their μ, one combination, its design forces taken
+// over) comes back after Save, New and Open: its header, the project data,
+// and the loads, supports and regions of its frame, case by case.
+TEST_F(ModelFrameCommandsTest, TheRackModelComesBackAsSaved) {
+    ChooseSeries(2);
+    ChooseSection("20K2");
+    w.RadioGroup_Loads_Set(2);
+    TRackLoadFrame& rack = *w.RackLoadFrame1;
+    rack.Edit_Length->SetText("8");
+    rack.SpeedButton_Apply->Click();
+    AnswerCaseDialog(1, "1.2", "0.95");
+    rack.SpeedButton_Add->Click();
+    ASSERT_EQ(rack.Model.CurrentCase, 1);
+    rack.PageControl_Load->SetActivePage(rack.TabSheet_q);
+    rack.PageControl_LoadChange();
+    rack.Edit_x0->SetText("0");
+    rack.Edit_Len->SetText("8");
+    rack.Edit_p1->SetText("12.5");
+    rack.Edit_p1Change();
+    rack.BitBtn_Add->Click();
+    rack.PageControl_Load->SetActivePage(rack.TabSheet_Point);
+    rack.PageControl_LoadChange();
+    rack.Edit_X0Load->SetText("8");
+    rack.Edit_Fz->SetText("0");
+    rack.Edit_Fx->SetText("-100");
+    rack.Edit_My->SetText("0");
+    rack.Edit_excentr_Load->SetText("20");
+    rack.BitBtn_Add->Click();
+    rack.SpeedButtonPin_Pin->Click();
+    rack.PageControl_BoundCond->SetActivePage(rack.TabSheet_Constr);
+    rack.PageControl_BoundCondChange();
+    rack.BitBtn_AddElem->Click();
+    const std::vector<QStringList> regions{{"4", "1", "0.7"}, {"8", "2", "1"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) rack.StringGrid_koeff->SetCell(c + 1, r + 1, regions[r][c]);
+    rack.SpeedButtonApp_Constr->Click();
+    ASSERT_EQ(rack.Model.RegionsApplied, 1);
+    AnswerCombinationDialog({{"1", "0.8"}});
+    rack.SpeedButton_CallCombin->Click();
+    rack.BitBtn_CreateRSU->Click();  // the elements of the project come from the regions
+    ASSERT_EQ(w.ProfData->ElementCount, 2);
+    // What the file keeps of the model: its cases' loads and the supports and
+    // regions, as the frame holds them.
+    auto stored = [&] {
+        std::vector<std::string> all;
+        for (int k = 0; k < 2; ++k) {
+            rack.ComboBox_num_zagr->SetItemIndex(k);
+            w.RackLoadFrame1ComboBox_num_zagrChange();
+            const loads::CaseLoads& c = rack.Model.Working;
+            std::string text;
+            for (const loads::LinearRange& r : c.QLoads)
+                text += "q " + std::to_string(r.Start) + " " + std::to_string(r.Length) + " " +
+                        std::to_string(r.Value1) + " " + std::to_string(r.Value2) + ";";
+            for (const loads::PointLoad& p : c.PointLoads)
+                text +=
+                    "P " + std::to_string(p.X) + " " + std::to_string(p.Q) + " " + std::to_string(p.N) + ";";
+            for (double e : c.PointEccentricities) text += "e " + std::to_string(e) + ";";
+            all.push_back(text);
+        }
+        std::string fixed;
+        for (const loads::SupportRecord& sp : rack.Model.Supports)
+            fixed +=
+                "S " + std::to_string(sp.X) + " " + std::to_string(sp.TX) + " " + std::to_string(sp.TZ) + ";";
+        all.push_back(fixed);
+        QString regions;
+        for (int r = 0; r < rack.StringGrid_koeff->RowCount(); ++r)
+            for (int k = 0; k < rack.StringGrid_koeff->ColCount(); ++k)
+                regions += rack.StringGrid_koeff->Cell(k, r) + "|";
+        all.push_back(regions.toStdString());
+        return all;
+    };
+    const std::vector<std::string> before = stored();
+    ASSERT_NE(before[1].find("e 20"), std::string::npos) << before[1];
+
+    testing_support::ScriptedFileDialogs dialogs;
+    const QString path = QDir(temp.path()).filePath("rack.pwkS");
+    dialogs.ExpectSave(path);
+    ASSERT_TRUE(w.NSaveClick());
+    const auto header = w.RackHeader.ToBytes();
+    const auto data = w.ProfData->ToBytes();
+    boxes.Expect("Закрыть текущий проект?", " ", kQuestionBox, platform::kIdYes);
+    w.NNewClick();
+    ASSERT_EQ(w.RackHeader.Height, 0) << "New has emptied the model";
+    w.OpenProject(2, path);
+    boxes.VerifyAllShown();
+
+    EXPECT_EQ(w.RackHeader.ToBytes(), header);
+    const auto reopened = w.ProfData->ToBytes();
+    for (std::size_t i = 0; i < data.size(); ++i)
+        EXPECT_EQ(reopened[i], data[i]) << "byte " << i << " of the project data";
+    EXPECT_EQ(stored(), before);
+}

@@ -842,3 +842,48 @@ TEST_F(ProjectFileTest, RecentItemsShowAndOpenTheirPaths) {
 }
 
 }  // namespace
+
+namespace {
+
+// A model chosen as the source and never built: the beam model has no length,
+// the rack no height.
+class UnbuiltModelSource : public ProjectFileTest, public testing::WithParamInterface<int> {};
+
+// Saved with "Из расчета балки" or "Из расчета стойки" chosen and no model
+// built, the project reopens with that source chosen: the list, the data, the
+// model's page in place of the typed design forces, and the frame of the model
+// given the stored model.
+TEST_P(UnbuiltModelSource, ReopensWithItsSource) {
+    const int source = GetParam();
+    EnterMember(w);
+    w.RadioGroup_Loads->SetItemIndex(source);
+    ASSERT_EQ(w.ProfData->RsuSource, source);
+    ASSERT_EQ(w.BeamHeader.Length, 0);
+    ASSERT_EQ(w.RackHeader.Height, 0);
+    const QString path = Path("unbuilt.pwkS");
+    SaveTo(w, path);
+
+    Window fresh;
+    fresh.FormShow();
+    int filled = 0;
+    fresh.Hooks.Fill_field_balka = [&](const project::BeamModelHeader&, const project::ModelArrayRefs&) {
+        filled += source == 1 ? 1 : 100;
+    };
+    fresh.Hooks.Fill_field_rack = [&](const project::RackModelHeader&, const project::ModelArrayRefs&) {
+        filled += source == 2 ? 1 : 100;
+    };
+    fresh.OpenProject(2, path);
+    EXPECT_EQ(fresh.RadioGroup_Loads->ItemIndex(), source);
+    EXPECT_EQ(fresh.ProfData->RsuSource, source);
+    EXPECT_EQ(filled, 1);
+    EXPECT_FALSE(fresh.TabSheet_Part->TabVisible());
+    EXPECT_EQ(fresh.TabSheet_BeamModel->TabVisible(), source == 1);
+    EXPECT_EQ(fresh.TabSheet_RackModel->TabVisible(), source == 2);
+    EXPECT_FALSE(fresh.Label_message_length->isHidden());
+    EXPECT_TRUE(fresh.GroupBox_Button_Len->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(BeamAndRack, UnbuiltModelSource, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& i) { return i.param == 1 ? "Beam" : "Rack"; });
+
+}  // namespace

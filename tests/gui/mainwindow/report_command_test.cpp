@@ -1,6 +1,7 @@
 // The report command from the main window: refused before a run; after the
-// check of a column the report is written into a new file of the temporary
-// folder and handed to the desktop; a failure hands nothing over.
+// check of a column the report is written into a new file of the user's own
+// report folder (owner-only rights, never the shared temporary folder) and
+// handed to the desktop; a failure hands nothing over.
 //
 // The member: the 20К2 column of check_commands_test.cpp (C255Б, L = 3 m,
 // N = -600 kN), whose strength factor 600000/(6353·240) = 0.39.
@@ -19,11 +20,16 @@ const char* const kRefusal = "Отчет не выводится. Необход
 class ReportCommandTest : public run_test::RunWindowTest {
   protected:
     ReportCommandTest() {
-        qputenv("TMPDIR", temp.path().toUtf8());
+        QDir(temp.path()).mkpath("tmp");
+        qputenv("TMPDIR", (temp.path() + "/tmp").toUtf8());
+        qputenv("XDG_DATA_HOME", (temp.path() + "/data").toUtf8());
         program.folder = QString(VORNIK_APP_DIR) + "/";
         program.stamp = gui::FileStamp{2024, 3, 5, 14, 7, 0};
     }
-    ~ReportCommandTest() override { qunsetenv("TMPDIR"); }
+    ~ReportCommandTest() override {
+        qunsetenv("TMPDIR");
+        qunsetenv("XDG_DATA_HOME");
+    }
 
     void CheckColumn() {
         TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
@@ -33,7 +39,12 @@ class ReportCommandTest : public run_test::RunWindowTest {
         w.BitBtnCheck->Click();
         ASSERT_EQ(w.State.ReportAllowed, 1);
     }
-    QStringList Reports() const { return QDir(temp.path() + "/vornik").entryList({"*.docx"}, QDir::Files); }
+    QString Folder() const { return temp.path() + "/data/vornik/reports"; }
+    QStringList Reports() const { return QDir(Folder()).entryList({"*.docx"}, QDir::Files); }
+    // Nothing of the report lies in the shared temporary folder.
+    void ExpectNothingInTheTemporaryFolder() const {
+        EXPECT_TRUE(QDir(temp.path() + "/tmp").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
 
     QTemporaryDir temp;
     testing_support::FakeDesktop desktop;
@@ -59,7 +70,8 @@ TEST_F(ReportCommandTest, TheReportOfTheRunOpensOnTheDesktop) {
     EXPECT_EQ(Reports().size(), 3);
     const QString path = desktop.documents.front();
     EXPECT_TRUE(QFileInfo(path).fileName().startsWith("Отчет ")) << path.toStdString();
-    EXPECT_EQ(QFileInfo(path).absolutePath(), temp.path() + "/vornik");
+    EXPECT_EQ(QFileInfo(path).absolutePath(), Folder());
+    ExpectNothingInTheTemporaryFolder();
 
     docx::Document report;
     ASSERT_EQ(report.NewDocument(gui::FromQ(path)), 0);
@@ -76,7 +88,7 @@ TEST_F(ReportCommandTest, TheReportOfTheRunOpensOnTheDesktop) {
 TEST_F(ReportCommandTest, AFileTheDesktopDoesNotTakeIsNamed) {
     CheckColumn();
     desktop.accepts = false;
-    boxes.ExpectContaining("Отчет записан в файл " + gui::FromQ(temp.path()) + "/vornik/Отчет ");
+    boxes.ExpectContaining("Отчет записан в файл " + gui::FromQ(Folder()) + "/Отчет ");
     w.BitBtn_OutWord->Click();
     boxes.VerifyAllShown();
     EXPECT_EQ(Reports().size(), 1);
@@ -92,6 +104,41 @@ TEST_F(ReportCommandTest, AFailedReportOpensNothing) {
     boxes.VerifyAllShown();
     EXPECT_TRUE(desktop.documents.isEmpty());
     EXPECT_TRUE(Reports().isEmpty());
+}
+
+// The folder and the program's folder above it are readable, writable and
+// enterable by their owner alone, also when they existed with wider rights.
+TEST_F(ReportCommandTest, TheReportFolderIsTheOwnersAlone) {
+    constexpr QFileDevice::Permissions kOwnerAll =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                 QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                 QFileDevice::WriteOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    ASSERT_TRUE(QFile::setPermissions(Folder(), kOwnerAll | kOthers));
+    CheckColumn();
+    w.BitBtn_OutWord->Click();
+    boxes.VerifyAllShown();
+    ASSERT_EQ(Reports().size(), 1);
+    for (const QString& folder : {Folder(), temp.path() + "/data/vornik"}) {
+        const QFileDevice::Permissions p = QFileInfo(folder).permissions();
+        EXPECT_EQ(p & kOwnerAll, kOwnerAll) << folder.toStdString();
+        EXPECT_EQ(p & kOthers, QFileDevice::Permissions()) << folder.toStdString();
+    }
+    ExpectNothingInTheTemporaryFolder();
+}
+
+// A folder that cannot be made (a file stands in its place): a box, no report.
+TEST_F(ReportCommandTest, AFolderThatCannotBeMadeIsSaid) {
+    CheckColumn();
+    ASSERT_TRUE(QDir().mkpath(temp.path() + "/data"));
+    QFile blocker(temp.path() + "/data/vornik");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    boxes.Expect("Не удалось создать папку для отчетов в папке данных пользователя", "", run_test::kErrorBox);
+    w.BitBtn_OutWord->Click();
+    boxes.VerifyAllShown();
+    EXPECT_TRUE(desktop.documents.isEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // The result pages: the numbered check lists of each section kind, the
 // factors beside them (rounded to 2 decimals, red above 1), the layout of the
-// tables reset with the lists, and the sizes of the perforated-beam pictures.
+// tables reset with the lists, the sizes of the perforated-beam pictures, and
+// the pages a run fills, in front and reachable.
+#include <QApplication>
+#include <QTabBar>
+#include <QWheelEvent>
+
 #include "mainwindow/result_layout.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
 
@@ -158,3 +163,55 @@ TEST_F(ResultPagesTest, ThePerforatedBeamsPicturesAreDrawnForTheShownRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tab bar of a page control shows its visible pages alone, with the
+// active one inside the bar.
+void ExpectBarOfVisiblePages(const gui::PageControl& pages) {
+    int visible = 0;
+    for (int i = 0; i < pages.PageCount(); ++i) visible += pages.Page(i)->TabVisible() ? 1 : 0;
+    const QTabBar* bar = pages.tabBar();
+    EXPECT_EQ(bar->count(), visible);
+    const QRect r = bar->tabRect(bar->currentIndex());
+    EXPECT_GE(r.left(), 0);
+    EXPECT_LE(r.right(), bar->width());
+}
+
+}  // namespace
+
+// After the check of the 20К2 column of check_commands_test.cpp (C255Б,
+// L = 3 m, N = -600 kN, a centrally compressed member) the page of the
+// section and the page of the centrally compressed factors are in front, and
+// the wheel over either tab bar, in both directions, reaches only pages the
+// run shows (never the perforated, tube, rack or other kinds' pages).
+TEST_F(ResultPagesTest, TheRunsPagesAreInFrontAndTheWheelReachesNoHiddenPage) {
+    w.resize(1100, 800);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
+    ChooseSteel(2, "C255Б");
+    ChooseSeries(2);
+    ChooseSection("20K2");
+    w.BitBtnCheck->Click();
+    ASSERT_EQ(w.State.ReportAllowed, 1);
+    EXPECT_EQ(w.PageControl_Data->ActivePage(), w.TabSheet_sect_prof);
+    EXPECT_EQ(w.PageControl_KI->ActivePage(), w.TabSheet_KI_CC);
+    for (gui::PageControl* pages : {w.PageControl_Data, w.PageControl_KI}) {
+        QTest::qWait(1);
+        ExpectBarOfVisiblePages(*pages);
+        QTabBar* bar = pages->tabBar();
+        for (const int delta : {-120, 120})
+            for (int n = 0; n < 15; ++n) {
+                const QPoint at = bar->rect().center();
+                QWheelEvent e(at, bar->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(bar, &e);
+                ASSERT_NE(pages->ActivePage(), nullptr);
+                EXPECT_TRUE(pages->ActivePage()->TabVisible())
+                    << "the wheel reached the hidden page " << pages->ActivePage()->Caption().toStdString();
+            }
+    }
+    EXPECT_FALSE(w.TabSheetPerfor->TabVisible());
+    EXPECT_FALSE(w.TabSheet_RackModel->TabVisible());
+}

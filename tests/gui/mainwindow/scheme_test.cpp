@@ -293,6 +293,35 @@ TEST_F(SchemeTest, PerforatedBeamHandsTheCutSectionToTheModels) {
     }
 }
 
+// The row My 60 kN*m, Qz 40 kN with qz 10 kN/m on an element of 6 m: the
+// check takes My and Qz as the extremes with qz included, in two rows,
+// 60 - 10 * 6^2 / 8 = 15 kN*m with 40 kN at the supports and 60 kN*m with
+// 40 - 10 * 6 / 2 = 10 kN in the middle. The scheme's options label exactly
+// these values.
+TEST_F(SchemeTest, TheOptionsShowTheRowsTheCheckTakes) {
+    TypeMember("6", {{"12", "60", "40", "0", "0", "10"}});
+    w.StringGrid_RSUSelectCell(1, 1);
+    struct Option {
+        gui::CheckBox* box;
+        const char* moment;
+        const char* shear;
+        const char* absent;
+    };
+    for (const Option& o : {Option{frame().CheckBox_Side, "15", "40", "60"},
+                            Option{frame().CheckBox_Centr, "60", "10", "40"}}) {
+        rec.Clear();
+        o.box->SetChecked(true);
+        const QStringList texts = rec.Texts();
+        EXPECT_TRUE(texts.contains(o.moment)) << o.moment;
+        EXPECT_TRUE(texts.contains(o.shear)) << o.shear;
+        EXPECT_EQ(texts.count(o.absent), 0) << o.absent;
+    }
+    // The table's hint says the convention.
+    const QString hint = w.StringGrid_RSU->toolTip();
+    for (const char* part : {"включают qz", "My − qz·L²/8 с Qz", "My с Qz − qz·L/2"})
+        EXPECT_TRUE(hint.contains(QString::fromUtf8(part))) << part;
+}
+
 // The frame's controls redraw the scheme: a click on "Систему координат"
 // takes the tripod away; an option box first makes the other one give way;
 // the hook of the check list's entries reaches the frame.

@@ -8,15 +8,85 @@
 // (data/welded_design_reference.py of the driver tests): from
 // hw0 = (3·100·3·10⁸/(2·240))^(1/3) = 572.36 mm the web 640 x 5 mm and both
 // flanges 175 x 10 mm; mass (2·175·10 + 640·5)·7.85e-6·6000 = 315.6 kg.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include "mainwindow/design_progress.h"
+#include "platform/qt/qt_message_box.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
 
 namespace {
 
 using run_test::RunWindowTest;
+
+// The user at the screen while real boxes come up in the event loop: each
+// box that is the active modal window is noted (its text, and whether a
+// progress dialog stood visible beside it, which would take its input) and
+// its first button clicked with the mouse once the user has read it for
+// `readMs`. A box that is not the active
+// modal window cannot be clicked: after 5 s it is closed so that the test
+// ends, and the note says so.
+class UserAtTheScreen {
+  public:
+    explicit UserAtTheScreen(int readMs = 0)
+        : readMs_(readMs), previous_(platform::SetMessageBoxService(&real_)) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { Look(); });
+        poll_.start(20);
+        QObject::connect(&rescue_, &QTimer::timeout, [this] { Rescue(); });
+        rescue_.start(5000);
+    }
+    ~UserAtTheScreen() { platform::SetMessageBoxService(previous_); }
+    UserAtTheScreen(const UserAtTheScreen&) = delete;
+    UserAtTheScreen& operator=(const UserAtTheScreen&) = delete;
+
+    QStringList texts;          // of the boxes clicked
+    int progressBesideBox = 0;  // boxes that had a visible progress dialog beside them
+    int stuck = 0;              // boxes closed by the rescue
+
+  private:
+    static bool ProgressVisible() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QProgressDialog*>(w) && w->isVisible()) return true;
+        return false;
+    }
+    void Look() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->buttons().isEmpty()) return;
+        if (box != reading_) {
+            reading_ = box;
+            read_.start();
+        }
+        if (read_.elapsed() < readMs_) return;
+        reading_ = nullptr;
+        texts << box->text();
+        if (ProgressVisible()) ++progressBesideBox;
+        QPushButton* first = qobject_cast<QPushButton*>(box->buttons().front());
+        QTest::mouseClick(first, Qt::LeftButton);
+        rescue_.start(5000);
+    }
+    void Rescue() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                ++stuck;
+                box->reject();
+            }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->isVisible()) p->cancel();
+    }
+
+    int readMs_;
+    QMessageBox* reading_ = nullptr;
+    QElapsedTimer read_;
+    gui::QtMessageBoxService real_;
+    platform::MessageBoxService* previous_;
+    QTimer poll_;
+    QTimer rescue_;
+};
 
 class WeldedDesignWindow : public RunWindowTest {
   protected:
@@ -40,6 +110,53 @@ class WeldedDesignWindow : public RunWindowTest {
     }
     TSect_Param_WeldFrame& frame() { return *w.Sect_Param_WeldFrame1; }
 };
+
+// The design with the progress dialog up at once and no stiffener step
+// given: the slender web of the design (λw = 640/5·√(240/206000) = 4.37,
+// above 3.2 of п. 8.5.1) brings the warning in the middle of the run. The
+// box is the window that takes the input, no progress dialog stands beside
+// it, one click closes it, and the design goes on to its winner, which then
+// fails п. 8.5.1 with λw/3.2 = 4.37/3.2 = 1.37 (its box comes after the run).
+// A first row of tension alone (algorithm 1 has no moment to design for)
+// brings the dialog up before the row of the design.
+TEST_F(WeldedDesignWindow, ABoxInTheMiddleOfTheDesignTakesTheClickAndTheDesignGoesOn) {
+    w.BitBtn_Add_RSUClick();
+    const QString rows[2][6] = {{"100", "0", "0", "0", "0", "0"}, {"0", "300", "200", "0", "0", "0"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 6; ++c) w.StringGrid_RSU->SetCell(c + 1, r + 1, rows[r][c]);
+    w.BitBtn_ApplyRSUClick();
+    w.RadioGroup_CheckEdge->SetItemIndex(0);
+    const int showAfter = DesignProgressDialog::ShowAfterMs;
+    DesignProgressDialog::ShowAfterMs = 0;
+    {
+        UserAtTheScreen user;
+        w.BitBtnExec->Click();
+        EXPECT_EQ(user.texts, (QStringList{"Шаг ребер не задан. Устойчивость стенки оценивается по п. 8.5.1",
+                                           run_test::kNotAll}));
+        EXPECT_EQ(user.progressBesideBox, 0);
+        EXPECT_EQ(user.stuck, 0);
+    }
+    DesignProgressDialog::ShowAfterMs = showAfter;
+    EXPECT_TRUE(w.TabSheet_KI->TabVisible());
+    EXPECT_EQ(w.PageControl_Data->ActivePage(), w.TabSheet_Weld);
+    EXPECT_TRUE(w.Label_mass_weld->text().startsWith("Масса профиля "))
+        << w.Label_mass_weld->text().toStdString();
+    EXPECT_EQ(w.DesignProgressBox, nullptr);
+}
+
+// The missing weld leg is said before the first row: one box, no progress
+// dialog, the welded-section page shown, the user's section untouched.
+TEST_F(WeldedDesignWindow, AMissingWeldLegIsSaidBeforeTheDesignStarts) {
+    d().kf = 0;
+    frame().Edit_kf_dvut->SetText("0");
+    boxes.Expect("Не задан катет сварных швов", " ", run_test::kErrorBox);
+    const double hw = w.WeldedSection.hw;
+    w.BitBtnExec->Click();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(w.DesignProgressBox, nullptr);
+    EXPECT_EQ(w.WeldedSection.hw, hw);
+    EXPECT_EQ(w.PageControl_Data->ActivePage(), w.TabSheet_Weld);
+}
 
 TEST_F(WeldedDesignWindow, TheWinnerAndItsMassAreShown) {
     w.BitBtnExec->Click();
@@ -95,6 +212,39 @@ TEST(DesignProgress, AModalDialogAfterASecondThatCancelStops) {
     EXPECT_TRUE(progress.Report(2, 10));
     dialog->cancel();
     EXPECT_FALSE(progress.Report(3, 10));
+}
+
+// A box raised while the dialog's show is still pending (its own timer would
+// bring it up inside the box's event loop, over the box, and the box would
+// take no input): the box stays the active modal window and one click closes
+// it; afterwards the dialog comes up and reports on.
+TEST(DesignProgress, ABoxWhileTheDialogIsPendingOrUpTakesTheInput) {
+    QWidget parent;
+    parent.show();
+    const int showAfter = DesignProgressDialog::ShowAfterMs;
+    DesignProgressDialog::ShowAfterMs = 100;
+    {
+        UserAtTheScreen user(300);
+        DesignProgressDialog progress(&parent);
+        EXPECT_TRUE(progress.Report(1, 10));
+        // Pending: the box comes before the dialog's 100 ms, the click 300 ms later.
+        EXPECT_EQ(platform::MessageBox("Первый", "", platform::kMbOk | platform::kMbIconWarning),
+                  platform::kIdOk);
+        QTest::qWait(200);
+        EXPECT_TRUE(progress.Report(2, 10));
+        ASSERT_NE(progress.Dialog(), nullptr);
+        EXPECT_TRUE(progress.Dialog()->isVisible());
+        // Up: put away for the box and back after it.
+        EXPECT_EQ(platform::MessageBox("Второй", "", platform::kMbYesNo | platform::kMbIconQuestion),
+                  platform::kIdYes);
+        EXPECT_TRUE(progress.Dialog()->isVisible());
+        EXPECT_EQ(progress.Dialog()->value(), 2);
+        EXPECT_TRUE(progress.Report(3, 10));
+        EXPECT_EQ(user.texts, (QStringList{"Первый", "Второй"}));
+        EXPECT_EQ(user.progressBesideBox, 0);
+        EXPECT_EQ(user.stuck, 0);
+    }
+    DesignProgressDialog::ShowAfterMs = showAfter;
 }
 
 }  // namespace

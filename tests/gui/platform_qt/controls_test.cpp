@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <set>
 
 #include "platform/qt/page_control.h"
 
@@ -196,4 +200,104 @@ TEST(Edit, EnterAndExitFollowTheFocus) {
     EXPECT_EQ(enters, 1);
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(lastKey, Qt::Key_Return);
+}
+
+// Twelve pages of which three are visible, the active one last: what the
+// user can do on the tab bar never reaches a hidden page, and the bar shows
+// its three tabs from its left edge (they fit: 3 tabs of about 200 px in a
+// bar of 900 px) with no empty band before them.
+namespace {
+
+struct BarAction {
+    const char* name;
+    void (*act)(PageControl&);
+};
+
+void Wheel(PageControl& pages, int delta) {
+    QTabBar* bar = pages.tabBar();
+    const QPoint at = bar->rect().center();
+    QWheelEvent e(at, bar->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &e);
+}
+
+void ClickScrollArrows(PageControl& pages) {
+    for (QToolButton* arrow : pages.tabBar()->findChildren<QToolButton*>())
+        if (arrow->isVisible() && arrow->isEnabled()) QTest::mouseClick(arrow, Qt::LeftButton);
+}
+
+const BarAction kBarActions[] = {
+    {"wheel down", [](PageControl& p) { Wheel(p, -120); }},
+    {"wheel up", [](PageControl& p) { Wheel(p, 120); }},
+    {"Ctrl+Tab", [](PageControl& p) { QTest::keyClick(&p, Qt::Key_Tab, Qt::ControlModifier); }},
+    {"Ctrl+Shift+Tab",
+     [](PageControl& p) { QTest::keyClick(&p, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); }},
+    {"Ctrl+PgDown", [](PageControl& p) { QTest::keyClick(&p, Qt::Key_PageDown, Qt::ControlModifier); }},
+    {"Ctrl+PgUp", [](PageControl& p) { QTest::keyClick(&p, Qt::Key_PageUp, Qt::ControlModifier); }},
+    {"scroll arrows", ClickScrollArrows},
+};
+
+}  // namespace
+
+TEST(PageControl, HiddenPagesAreNeverReachedFromTheTabBar) {
+    QWidget parent;
+    parent.resize(900, 300);
+    auto* pages = new PageControl(&parent);
+    pages->resize(900, 300);
+    for (int i = 0; i < 12; ++i) pages->AddPage(QString("Страница результатов № %1").arg(i));
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    // All twelve first (the bar scrolled to the last), then nine hidden.
+    pages->SetActivePageIndex(11);
+    const std::set<int> shown = {0, 10, 11};
+    for (int i = 0; i < 12; ++i) pages->Page(i)->SetTabVisible(shown.count(i) != 0);
+    EXPECT_EQ(pages->ActivePageIndex(), 11);
+    QTest::qWait(1);
+
+    QTabBar* bar = pages->tabBar();
+    ASSERT_EQ(bar->count(), 3);
+    EXPECT_EQ(bar->tabRect(0).left(), 0);
+    for (int t = 0; t < bar->count(); ++t) EXPECT_LE(bar->tabRect(t).right(), pages->width()) << "tab " << t;
+
+    int changes = 0;
+    pages->OnChange = [&] { ++changes; };
+    for (const BarAction& a : kBarActions)
+        for (int n = 0; n < 4; ++n) {
+            a.act(*pages);
+            ASSERT_NE(pages->ActivePage(), nullptr) << a.name;
+            EXPECT_EQ(shown.count(pages->ActivePageIndex()), 1u)
+                << a.name << " reached hidden page " << pages->ActivePageIndex();
+        }
+    EXPECT_GT(changes, 0) << "the bar's actions move between the visible pages";
+}
+
+// More visible tabs than the bar holds: the active page stays in the bar
+// when other pages are hidden or shown around it, and a page made active is
+// scrolled into it.
+TEST(PageControl, TheActivePageStaysInTheBar) {
+    QWidget parent;
+    parent.resize(500, 300);
+    auto* pages = new PageControl(&parent);
+    pages->resize(500, 300);
+    for (int i = 0; i < 12; ++i) pages->AddPage(QString("Страница результатов № %1").arg(i));
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    auto expectInBar = [&](int active, const char* when) {
+        QTest::qWait(1);
+        QTabBar* bar = pages->tabBar();
+        const QRect r = bar->tabRect(bar->currentIndex());
+        EXPECT_EQ(pages->ActivePageIndex(), active) << when;
+        EXPECT_GE(r.left(), 0) << when << " " << active;
+        EXPECT_LE(r.right(), bar->width()) << when << " " << active;
+    };
+    for (const int active : {6, 11, 1}) {
+        for (int i = 0; i < 12; ++i) pages->Page(i)->SetTabVisible(true);
+        pages->SetActivePageIndex(active);
+        expectInBar(active, "activated");
+        for (int i = 0; i < 12; ++i)
+            if (i != active && i % 3 == 0) pages->Page(i)->SetTabVisible(false);
+        expectInBar(active, "others hidden");
+        for (int i = 0; i < 12; ++i) pages->Page(i)->SetTabVisible(i == active || i % 2 == 0);
+        expectInBar(active, "others shown and hidden");
+    }
 }
