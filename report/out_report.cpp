@@ -84,6 +84,19 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
             doc.ReplaceText(kBlank, section.file);
             return;
         }
+        // The tension-bent section is written once: where its first pass
+        // inserted the section, the second pass adds only what follows it
+        // (the welds of a welded I-beam) at the slot that section ends with.
+        if (secondPass && !CheckSectionFile(section.elementKind, kind, series, false).empty()) {
+            const std::string weld = WeldFile(true, kind, d.ComposedKind);
+            if (weld.empty()) {
+                doc.ReplaceText(kBlank, section.file);
+            } else {
+                doc.InsertFileAt(weld, section.file);
+                Report_Welds(doc, s);
+            }
+            return;
+        }
         const std::string file = CheckSectionFile(section.elementKind, kind, series, secondPass);
         if (!file.empty())
             doc.InsertFileAt(file, section.file);
