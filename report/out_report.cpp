@@ -208,7 +208,7 @@ void WriteElementTable(ReportDocument& doc, const ReportSnapshot& s) {
 void WriteDesignForceTable(ReportDocument& doc, const ReportSnapshot& s) {
     const project::SelectProfData& d = s.Data();
     const double gammaN = s.RunInput().gamma_n;
-    std::vector<std::string> lines{"*-", "|N кН|My кН*м|Qz кН|Mz кН*м|Qy кН|qy кН/м"};
+    std::vector<std::string> lines{"*-", "|N кН|My кН*м|Qz кН|Mz кН*м|Qy кН|qz кН/м"};
     for (int e = 0; e < Elements(d); ++e) {
         const std::size_t ei = static_cast<std::size_t>(e);
         lines.push_back("№ РСУ| Элемент " + Whole(e + 1));
