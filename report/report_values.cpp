@@ -98,9 +98,11 @@ double CPhiY(const ReportSnapshot& s) {
 double PerforationA(const ReportSnapshot& s) {
     return s.RunInput().perforation_e;
 }
-// s = 2·(a + c) of the perforation, the pitch of the openings.
+// s of the perforation: the horizontal projection of an inclined edge of an
+// opening (the pitch of the openings is 2·(a + s); printing the pitch as s
+// made the shear formula irreproducible).
 double PerforationS(const ReportSnapshot& s) {
-    return 2 * (s.RunInput().perforation_e + s.RunInput().perforation_s);
+    return s.RunInput().perforation_s;
 }
 
 // Texts.

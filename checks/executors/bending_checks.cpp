@@ -584,11 +584,16 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
     // Check 12, п. 8.5.9: whether the web needs transverse stiffeners, or
     // the given step against its limit.
     if (run.Perform(kStiffeners)) {
+        // The limit of λ̄w goes with the row that governs the check, for the
+        // report whichever way the check is made.
+        const double limit = std::fabs(row.N) < 10 ? 3.2 : 2.3;
         if (!stepGiven) {
             if (run.S == 1) {
-                run.Enter(kStiffeners, 2.0, row.e);
+                if (run.Rises(kStiffeners, 2.0)) {
+                    g.Set(309, limit);
+                    run.Replace(kStiffeners, 2.0, row.e);
+                }
             } else {
-                const double limit = std::fabs(row.N) < 10 ? 3.2 : 2.3;
                 const double u = row.lambdaW / limit;
                 if (run.Rises(kStiffeners, u)) {
                     g.Set(309, limit);
@@ -605,6 +610,7 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
             const double u = a / run.aMax;
             if (run.Rises(kStiffeners, u)) {
                 stepSlots();
+                g.Set(309, limit);
                 run.Replace(kStiffeners, u, row.e);
             }
         }

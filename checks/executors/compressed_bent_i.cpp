@@ -331,6 +331,9 @@ int CheckRow(CompressedBentRun& run, const BentIRow& r) {
     if (keep.Perform(kTensileFibre) && run.f.Ryn > 440) CheckBentITensileFibre(run, r, kTensileFibre, true);
     g.Set(316, run.k);
     g.Set(318, 1.0);
+    // The limit of λ̄w above which the web is stiffened (п. 9.4.4, 7.3.3),
+    // for the report beside λ̄w.
+    g.Set(309, kStiffenedWebSlenderness);
 
     const double f5 = CheckStability(run, r);
     g.Set(315, run.input.stiffener_step);

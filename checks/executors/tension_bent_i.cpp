@@ -265,6 +265,7 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
         if (keep.Perform(kSlendernessXZ))
             keep.Enter(kSlendernessXZ, r.lambdaX / (kSlendernessFactor * r.lambdaUx), r.e);
         g.Set(316, kSlendernessFactor);
+        g.Set(309, kStiffenedWebSlenderness);  // the limit of λ̄w for the report
         keep.TrackGoverning(i);
         if (keep.NonFinite()) return kStatusAborted;
         last = r;

@@ -562,7 +562,9 @@ TEST_F(FillerTest, BendingPhiBAndTheWeb) {
 // The perforated web: a shear force of 1 234 567 891 N has ten digits and
 // is written with nine significant digits and an exponent; nine digits in
 // fixed notation. γu reads 1.3 whatever the engine's; hef is not rounded;
-// s = 2·(a + c) = 2·(120 + 30) = 300 mm.
+// s is the projection of the inclined edge, 30 mm, as the shear formula
+// Q·2·(a + s)/(tw·a·hef) takes it (the pitch 2·(a + s) = 300 mm was printed
+// as s before, and the formula could not be traced).
 TEST_F(FillerTest, BendingFormatsAndThePerforatedWeb) {
     report::ReportSnapshot s = ISection(3);
     Slot(s, rs::kPerforQ13, 1234567891);
@@ -579,7 +581,7 @@ TEST_F(FillerTest, BendingFormatsAndThePerforatedWeb) {
     EXPECT_EQ(Written(calls, "%GAMMA_U"), "1.3");
     EXPECT_EQ(Written(calls, "%HEF"), "850,25");
     EXPECT_EQ(Written(calls, "%A_PERF"), "120");
-    EXPECT_EQ(Written(calls, "%S_PERF"), "300");
+    EXPECT_EQ(Written(calls, "%S_PERF"), "30");
     // The walls of rectangular tubes follow the formula document.
     EXPECT_EQ(Only(calls, {"%FORM_106OR106", "%RECT_BEND_04"}),
               (Lines{"%FORM_106OR106 <- Report_Ibeam_bending%Form106.docx",
