@@ -278,7 +278,8 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     } else {
         row.hd = row.hw;
     }
-    row.Ad = p.A - 2 * (row.hw - row.hd) * tw;
+    // A web that keeps its whole height reduces nothing: Ad ≤ A (п. 7.3.6).
+    row.Ad = p.A - 2 * std::max(row.hw - row.hd, 0.0) * tw;
 
     // λ̄b and δ of the compressed flange; flange 2 wins when both are.
     if (row.sigma[0] < bending::kCompressedStress) {
@@ -389,7 +390,8 @@ void WriteClosingSlots(Run& run, const Row& last, int governingRow) {
     WriteRowSlots(run, last);
     WriteElementSlots(run, eStar, last);
     g.Set(230, last.phiYc);
-    g.Set(114, run.s.hw + run.s.t1 + run.s.t2);
+    // A composed beam's height includes its plate.
+    g.Set(114, run.composed ? run.p.H : run.s.hw + run.s.t1 + run.s.t2);
     g.Set(115, run.s.b1);
 }
 

@@ -240,6 +240,7 @@ void CheckStrength(Run& run, const Row& row) {
             g.Set(285, std::fabs(row.N));
         }
     }
+    if (run.Rises(kStrength, u)) run.record.strength_row = row.index;  // its forces, for the report
     run.Enter(kStrength, u, row.e);
 
     if (run.perforated) CheckPerforatedWeb(run, row);
@@ -406,13 +407,18 @@ void CheckFlanges(Run& run, const Row& row) {
         const double u = run.S == 0 ? row.M / (std::max(row.phiB, 0.001) * row.Wc * row.RyC * gc) +
                                           row.Mz / (row.Wy * Ry * gc)
                                     : run.lambdaB / (k * run.delta);
-        g.Set(275, RoundTo(row.Wc, 0));
-        g.Set(276, RoundTo(row.Wy, 0));
-        g.Set(232, row.phiBRecord.PhiB);
-        g.Set(291, row.phiBRecord.Phi1);
-        g.Set(292, row.phiBRecord.Psi);
-        g.Set(293, row.phiBRecord.Height);
-        g.Set(294, row.phiBRecord.Length);
+        // φb and its quantities of the row that governs the check, so that
+        // the report's explanation gives the factor it stands beside.
+        if (run.Result(kLateralTorsional) < 0 || run.Rises(kLateralTorsional, u)) {
+            g.Set(275, RoundTo(row.Wc, 0));
+            g.Set(276, RoundTo(row.Wy, 0));
+            g.Set(232, row.phiBRecord.PhiB);
+            g.Set(291, row.phiBRecord.Phi1);
+            g.Set(292, row.phiBRecord.Psi);
+            g.Set(293, row.phiBRecord.Height);
+            g.Set(294, row.phiBRecord.Length);
+            run.record.lateral_torsional = row.phiBRecord;
+        }
         run.Enter(kLateralTorsional, u, row.e);
         if (run.Perform(kStability)) run.Enter(kStability, u, row.e);
     }

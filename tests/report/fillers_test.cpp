@@ -333,20 +333,23 @@ TEST_F(FillerTest, CompressedBentFormulaBranch) {
     Slot(s, rs::kFibreY, 212);
     Slot(s, rs::kFibreX, 125.004);
     s.record.governing.SetFormulaFlag(1);
-    const Lines branch = {"%PP_NUM", "%FORM_106OR106", "%N%", "%BETA", "%N_POW",
-                          "%CX",     "%W_XN",          "%Y%", "%X%"};
+    // The branch writes its own N (|N| of (105)); the section's N of the
+    // governing row is written once, signed (the branch's |N| took its
+    // place in the heading before).
+    const Lines branch = {"%PP_NUM", "%FORM_106OR106", "%STR_N%", "%N%", "%BETA", "%N_POW",
+                          "%CX",     "%W_XN",          "%Y%",     "%X%"};
     EXPECT_EQ(Only(Calls(report::Report_CompressBending, s), branch),
               (Lines{"%PP_NUM := п. 8.2.3 с учетом п. 9.1.1 ф. (105)",
-                     "%FORM_106OR106 <- Report_Ibeam_bending%Form105.docx", "%N% := 250000", "%BETA := 1",
+                     "%FORM_106OR106 <- Report_Ibeam_bending%Form105.docx", "%STR_N% := 250000", "%BETA := 1",
                      "%N_POW := 1,5", "%CX := 1,08", "%W_XN := 1402616", "%N% := -20000"}));
     s.record.governing.SetFormulaFlag(0);
     EXPECT_EQ(
         Only(Calls(report::Report_CompressBending, s), branch),
         (Lines{"%PP_NUM := п. 8.2.1 с учетом ф. (106)", "%FORM_106OR106 <- Report_Ibeam_bending%Form106.docx",
-               "%N% := -20000", "%Y% := 212", "%X% := 125", "%N% := -20000"}));
+               "%STR_N% := -20000", "%Y% := 212", "%X% := 125", "%N% := -20000"}));
     // Below 0,001 N the branch writes 0, also a slightly negative force.
     Slot(s, rs::kGoverningRow + rs::kRowN, -0.0000005);
-    EXPECT_EQ(Only(Calls(report::Report_CompressBending, s), {"%N%"})[0], "%N% := 0");
+    EXPECT_EQ(Only(Calls(report::Report_CompressBending, s), {"%STR_N%"})[0], "%STR_N% := 0");
 }
 
 // The sign of N at -10 N; λ̄w at its limit; the plastic state; the
