@@ -148,6 +148,7 @@ void ClearReportSlots(ConditionRecord& record) {
     record.welds.Clear();
     record.lateral_torsional = PhiBResult{};
     record.strength_row = -1;
+    record.stability_rows = {-1, -1};
 }
 
 void UtilisationTable::MarkAllNotComputed() {

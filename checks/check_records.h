@@ -281,6 +281,9 @@ struct ConditionRecord {
     // The design row whose forces give the strength factor (formula (105)
     // or (106)) of the bent I-sections; -1 when none was recorded.
     std::int32_t strength_row = -1;
+    // The rows of the stability checks (109) and (111) of the compressed-bent
+    // I-section, likewise.
+    std::array<std::int32_t, 2> stability_rows{-1, -1};
     // m/m0 of the run's design rows: the mass per metre of the section under
     // check over the beam model's, by which the model's self-weight forces
     // were rescaled (1 for typed forces).

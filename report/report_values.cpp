@@ -167,6 +167,21 @@ std::optional<std::string> BranchN(const ReportSnapshot& s) {
     if (row) n = Formula105(s) ? std::fabs(row->N) * kN : row->N * kN;
     return std::fabs(n) < 0.001 ? "0" : Rounded(n, 0);
 }
+// N of the stability check (109) (plane 0) or (111) (plane 1) from its own
+// row, else of the governing one.
+std::optional<std::string> StabilityN(const ReportSnapshot& s, std::size_t plane) {
+    const int i = s.record.stability_rows[plane];
+    const double n = i >= 0 && i < s.record.row_count && i < checks::kMaxDesignRows
+                         ? s.record.rows[static_cast<std::size_t>(i)].N * kN
+                         : GoverningN(s);
+    return Rounded(n, 0);
+}
+std::optional<std::string> StabilityNXz(const ReportSnapshot& s) {
+    return StabilityN(s, 0);
+}
+std::optional<std::string> StabilityNYz(const ReportSnapshot& s) {
+    return StabilityN(s, 1);
+}
 // Mx and My (kN*m) of the strength check's row, else of the governing one.
 double BranchMx(const ReportSnapshot& s) {
     const checks::DesignRow* row = StrengthRow(s);
@@ -266,6 +281,8 @@ constexpr ReportValue kCentrCompress[] = {
 // moments: Sx of the half section; compressed-bent tubes keep Sx and Sy
 // apart.
 constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
+    {"%N_XZ%", kNoValue, 1, kGen, StabilityNXz},
+    {"%N_YZ%", kNoValue, 1, kGen, StabilityNYz},
     {"%ANET", Slot(rs::kNetArea), 1, Round(0)},
     {"%AR%", Slot(rs::kStabilityArea), 1, Round(0)},
     {"%FI_E%", Slot(rs::kPhiE), 1, Round(3)},

@@ -408,15 +408,10 @@ void ExpectIn(const std::string& text, const std::string& piece) {
     EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
 }
 
-// Lines that do not yet give their factor, left to the engine: of several
-// rows, the compressed-bent I-section records φe (formula (109)) and the
-// slenderness limit λu (table 32, from α of its row) of the last row
-// checked, while the factor beside them is the largest over the rows (here
-// that of the first row, N = -800 kN). Each entry is a report and the
-// check's number in its table.
+// Lines that do not yet give their factor (a report and the check's number
+// in its table), left to the engine; none today.
 const std::vector<std::pair<std::string, int>>& KnownUntraced() {
-    static const std::vector<std::pair<std::string, int>> known = {{"welded column of two rows", 5},
-                                                                   {"welded column of two rows", 12}};
+    static const std::vector<std::pair<std::string, int>> known = {};
     return known;
 }
 
