@@ -146,6 +146,9 @@ ConditionRecord& GlobalConditionRecord() {
 void ClearReportSlots(ConditionRecord& record) {
     record.governing.Clear();
     record.welds.Clear();
+    record.lateral_torsional = PhiBResult{};
+    record.strength_row = -1;
+    record.stability_rows = {-1, -1};
 }
 
 void UtilisationTable::MarkAllNotComputed() {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "checks/coefficients/phi_b.h"
 #include "sectiondata/material_record.h"
 #include "sectiondata/section_record.h"
 
@@ -274,6 +275,19 @@ struct ConditionRecord {
     double governing_thickness = 0;
     double stiffener_step_min = 1e6;
     std::array<StiffenerGroup, 3> stiffener_groups{};
+    // The quantities of φb of the bending check's governing row, for the
+    // report (cleared with the report slots).
+    PhiBResult lateral_torsional{};
+    // The design row whose forces give the strength factor (formula (105)
+    // or (106)) of the bent I-sections; -1 when none was recorded.
+    std::int32_t strength_row = -1;
+    // The rows of the stability checks (109) and (111) of the compressed-bent
+    // I-section, likewise.
+    std::array<std::int32_t, 2> stability_rows{-1, -1};
+    // m/m0 of the run's design rows: the mass per metre of the section under
+    // check over the beam model's, by which the model's self-weight forces
+    // were rescaled (1 for typed forces).
+    double model_mass_ratio = 1;
     EngineHost* weld_log = nullptr;  // the main window's weld result box
     std::int32_t weld_check_count = 0;
     std::array<std::uint8_t, kMaxChecksPerKind> weld_perform{};

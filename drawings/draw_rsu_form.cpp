@@ -251,7 +251,7 @@ void TDrawRSUForm::Draw_load(gui::Image& image, bool showValues) {
     // The band stands on the upper face for a downward load, on the lower
     // face for an upward one.
     row.bandY = DrawnQ > 0 ? yc - SectHeight / 2 : yc + SectHeight / 2;
-    row.label = "qy =";
+    row.label = "qz =";
     row.showValues = showValues;
     DrawDesignForceRow(image, Arrow, row);
 }

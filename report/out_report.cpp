@@ -1,6 +1,7 @@
 #include "report/out_report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -82,6 +83,19 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
     auto write = [&](const Section& section, bool secondPass) {
         if (!s.pagesShown[static_cast<std::size_t>(section.elementKind)]) {
             doc.ReplaceText(kBlank, section.file);
+            return;
+        }
+        // The tension-bent section is written once: where its first pass
+        // inserted the section, the second pass adds only what follows it
+        // (the welds of a welded I-beam) at the slot that section ends with.
+        if (secondPass && !CheckSectionFile(section.elementKind, kind, series, false).empty()) {
+            const std::string weld = WeldFile(true, kind, d.ComposedKind);
+            if (weld.empty()) {
+                doc.ReplaceText(kBlank, section.file);
+            } else {
+                doc.InsertFileAt(weld, section.file);
+                Report_Welds(doc, s);
+            }
             return;
         }
         const std::string file = CheckSectionFile(section.elementKind, kind, series, secondPass);
@@ -191,17 +205,24 @@ void WriteElementTable(ReportDocument& doc, const ReportSnapshot& s) {
     doc.InsertTablesAt(lines, "%TABL_PARAM");
 }
 
-// Step 14: the design forces of every element times the run's γn.
+// Step 14: the design forces of every element times the run's γn, as the
+// checks took them: the beam model's self-weight part of a row without qz
+// rescaled to the mass of the checked section (m/m0 of the run), with a
+// sentence that says so.
 void WriteDesignForceTable(ReportDocument& doc, const ReportSnapshot& s) {
     const project::SelectProfData& d = s.Data();
     const double gammaN = s.RunInput().gamma_n;
-    std::vector<std::string> lines{"*-", "|N кН|My кН*м|Qz кН|Mz кН*м|Qy кН|qy кН/м"};
+    const double ratio = s.record.model_mass_ratio;
+    const bool rescaled = d.RsuSource == project::kRsuBeamModel && std::isfinite(ratio) && ratio != 1;
+    std::vector<std::string> lines{"*-", "|N кН|My кН*м|Qz кН|Mz кН*м|Qy кН|qz кН/м"};
     for (int e = 0; e < Elements(d); ++e) {
         const std::size_t ei = static_cast<std::size_t>(e);
         lines.push_back("№ РСУ| Элемент " + Whole(e + 1));
         for (int r = 0; r < Rows(d, e); ++r) {
             const std::size_t ri = static_cast<std::size_t>(r);
-            const auto& f = d.Rsu[ei][ri];
+            auto f = d.Rsu[ei][ri];
+            if (rescaled && d.qz[ei][ri] == 0)
+                for (std::size_t k = 0; k < f.size(); ++k) f[k] += (ratio - 1) * d.ModelSelfWeightRsu[ri][k];
             std::string line = Whole(r + 1);
             for (double v : {f[project::kRsuN], f[project::kRsuMy], f[project::kRsuQz], f[project::kRsuMz],
                              f[project::kRsuQy], d.qz[ei][ri]})
@@ -210,6 +231,11 @@ void WriteDesignForceTable(ReportDocument& doc, const ReportSnapshot& s) {
         }
     }
     lines.push_back("*-");
+    if (rescaled)
+        lines.push_back(
+            "Усилия расчетной модели от собственного веса балки пересчитаны на массу проверяемого "
+            "сечения: умножены на отношение его массы к массе сечения модели m/m0 = " +
+            Fixed(ratio, 3) + ".");
     doc.InsertTablesAt(lines, "%TABL_RSU");
 }
 

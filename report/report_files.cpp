@@ -102,8 +102,8 @@ std::vector<std::string> CheckExtraFiles() {
     std::vector<std::string> files = {kCentrCompressCheck05, kFormula105File,       kFormula106File,
                                       kRectBending04File105, kRectBending04File106, kStepBlockFile105,
                                       kStepBlockFile106,     kPhiBLessFile,         kPhiBMoreFile,
-                                      kWebSlendernessFile,   kWebPanelFile,         kStiffenerStepFile105,
-                                      kStiffenerStepFile106, kStiffenerNeedFile};
+                                      kPhiBMonoFile,         kWebSlendernessFile,   kWebPanelFile,
+                                      kStiffenerStepFile105, kStiffenerStepFile106, kStiffenerNeedFile};
     for (int n : {4, 7, 8, 9, 10}) files.push_back(CompressBendingCheckFile(n));
     return files;
 }

@@ -36,6 +36,9 @@ inline constexpr const char* kStepBlockFile105 = "Report_Ibeam_bending%Calc_step
 inline constexpr const char* kStepBlockFile106 = "Report_Ibeam_bending%Calc_step_12_106.docx";
 inline constexpr const char* kPhiBLessFile = "Report_Ibeam_bending%Calc_fi_b_less.docx";
 inline constexpr const char* kPhiBMoreFile = "Report_Ibeam_bending%Calc_fi_b_more.docx";
+// φb of a section with one axis of symmetry (a composed beam, unequal
+// flanges): φ1 and φ2 of its two flanges.
+inline constexpr const char* kPhiBMonoFile = "Report_Ibeam_bending%Calc_fi_b_mono.docx";
 inline constexpr const char* kWebSlendernessFile = "Report_Ibeam_bending%Calc_stab_10_1.docx";
 inline constexpr const char* kWebPanelFile = "Report_Ibeam_bending%Calc_stab_10_2.docx";
 inline constexpr const char* kStiffenerStepFile105 = "Report_Ibeam_bending%Calc_step_11_105.docx";

@@ -243,8 +243,12 @@ void Report_CompressBending(ReportDocument& doc, const ReportSnapshot& s) {
 void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
     WriteStiffenerHeading(doc, s);
     WriteFormulaBranch(doc, s, true);
-    // φb above 0.85 is reduced (annex Ж): its own computation.
-    doc.InsertFileAt(PhiB(s) <= 0.85 ? kPhiBLessFile : kPhiBMoreFile, "%CALC_FI_B");
+    // φb above 0.85 is reduced (annex Ж): its own computation; a section
+    // with one axis of symmetry has φ1 and φ2 of its own (п. Ж.3).
+    if (LateralTorsionalMonosymmetric(s))
+        doc.InsertFileAt(kPhiBMonoFile, "%CALC_FI_B");
+    else
+        doc.InsertFileAt(PhiB(s) <= 0.85 ? kPhiBLessFile : kPhiBMoreFile, "%CALC_FI_B");
     switch (WebCase(s)) {
         case 0:
             doc.InsertFileAt(kWebSlendernessFile, "%CALC_STAB_10");

@@ -98,9 +98,31 @@ double CPhiY(const ReportSnapshot& s) {
 double PerforationA(const ReportSnapshot& s) {
     return s.RunInput().perforation_e;
 }
-// s = 2·(a + c) of the perforation, the pitch of the openings.
+// s of the perforation: the horizontal projection of an inclined edge of an
+// opening (the pitch of the openings is 2·(a + s); printing the pitch as s
+// made the shear formula irreproducible).
 double PerforationS(const ReportSnapshot& s) {
-    return 2 * (s.RunInput().perforation_e + s.RunInput().perforation_s);
+    return s.RunInput().perforation_s;
+}
+
+// The quantities of φb (appendix Ж) of the bending check.
+double PhiBAlpha(const ReportSnapshot& s) {
+    return s.record.lateral_torsional.Alpha;
+}
+double PhiBPhi2(const ReportSnapshot& s) {
+    return s.record.lateral_torsional.Phi2;
+}
+double PhiBPsiMono(const ReportSnapshot& s) {
+    return s.record.lateral_torsional.PsiMono;
+}
+double PhiBNRatio(const ReportSnapshot& s) {
+    return s.record.lateral_torsional.NRatio;
+}
+double PhiBH1(const ReportSnapshot& s) {
+    return s.record.lateral_torsional.H1;
+}
+double PhiBH2(const ReportSnapshot& s) {
+    return s.record.lateral_torsional.H2;
 }
 
 // Texts.
@@ -131,11 +153,43 @@ std::optional<std::string> SupportScheme(const ReportSnapshot& s) {
 std::optional<std::string> GammaUOfBending(const ReportSnapshot&) {
     return "1.3";
 }
-// "%N%" of the formula branch: |N| of formula (105), or the signed N of the
-// governing row; "0" below 0.001 N.
+// The row whose forces give the strength factor, when the run recorded it.
+const checks::DesignRow* StrengthRow(const ReportSnapshot& s) {
+    const int i = s.record.strength_row;
+    if (i < 0 || i >= s.record.row_count || i >= checks::kMaxDesignRows) return nullptr;
+    return &s.record.rows[static_cast<std::size_t>(i)];
+}
+// N of the formula branch: |N| of formula (105), or the signed N; "0"
+// below 0.001 N. The strength check's own row, else the governing one.
 std::optional<std::string> BranchN(const ReportSnapshot& s) {
-    const double n = Formula105(s) ? PlasticN(s) : GoverningN(s);
+    const checks::DesignRow* row = StrengthRow(s);
+    double n = Formula105(s) ? PlasticN(s) : GoverningN(s);
+    if (row) n = Formula105(s) ? std::fabs(row->N) * kN : row->N * kN;
     return std::fabs(n) < 0.001 ? "0" : Rounded(n, 0);
+}
+// N of the stability check (109) (plane 0) or (111) (plane 1) from its own
+// row, else of the governing one.
+std::optional<std::string> StabilityN(const ReportSnapshot& s, std::size_t plane) {
+    const int i = s.record.stability_rows[plane];
+    const double n = i >= 0 && i < s.record.row_count && i < checks::kMaxDesignRows
+                         ? s.record.rows[static_cast<std::size_t>(i)].N * kN
+                         : GoverningN(s);
+    return Rounded(n, 0);
+}
+std::optional<std::string> StabilityNXz(const ReportSnapshot& s) {
+    return StabilityN(s, 0);
+}
+std::optional<std::string> StabilityNYz(const ReportSnapshot& s) {
+    return StabilityN(s, 1);
+}
+// Mx and My (kN*m) of the strength check's row, else of the governing one.
+double BranchMx(const ReportSnapshot& s) {
+    const checks::DesignRow* row = StrengthRow(s);
+    return row ? row->My : At(s, rs::kGoverningRow + rs::kRowMy);
+}
+double BranchMy(const ReportSnapshot& s) {
+    const checks::DesignRow* row = StrengthRow(s);
+    return row ? row->Mz : At(s, rs::kGoverningRow + rs::kRowMz);
 }
 
 constexpr int kRow = rs::kGoverningRow;
@@ -227,6 +281,8 @@ constexpr ReportValue kCentrCompress[] = {
 // moments: Sx of the half section; compressed-bent tubes keep Sx and Sy
 // apart.
 constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
+    {"%N_XZ%", kNoValue, 1, kGen, StabilityNXz},
+    {"%N_YZ%", kNoValue, 1, kGen, StabilityNYz},
     {"%ANET", Slot(rs::kNetArea), 1, Round(0)},
     {"%AR%", Slot(rs::kStabilityArea), 1, Round(0)},
     {"%FI_E%", Slot(rs::kPhiE), 1, Round(3)},
@@ -352,6 +408,12 @@ constexpr ReportValue kBending[] = {
     {"%H%", Slot(rs::kPhiBHeight), 1, Round(1)},
     {"%LEF", Slot(rs::kPhiBLength), 1, Round(0)},
     {"%E%", Slot(rs::kModulusE), 1, Round(0)},
+    {"%ALPHA_B%", Read(PhiBAlpha), 1, Round(2)},
+    {"%FI_2%", Read(PhiBPhi2), 1, Round(2)},
+    {"%MONO_PSI%", Read(PhiBPsiMono), 1, Round(3)},
+    {"%MONO_N%", Read(PhiBNRatio), 1, Round(3)},
+    {"%MONO_H1%", Read(PhiBH1), 1, Round(1)},
+    {"%MONO_H2%", Read(PhiBH2), 1, Round(1)},
     {"%AlFA_F", Slot(rs::kFlangeToWebArea), 1, Fix(2)},
     {"%R_STAB", Slot(rs::kRatioR), 1, Fix(2)},
     {"%AlFA_STAB", Slot(rs::kAlphaPlastic), 1, Fix(2)},
@@ -376,7 +438,9 @@ constexpr ReportValue kBending[] = {
 };
 
 constexpr ReportValue kFormula105[] = {
-    {"%N%", kNoValue, 1, kGen, BranchN},
+    {"%STR_N%", kNoValue, 1, kGen, BranchN},
+    {"%STR_MX%", Read(BranchMx), kNmm, Round(0)},
+    {"%STR_MY%", Read(BranchMy), kNmm, Round(0)},
     {"%BETA", Slot(rs::kBeta), 1, Round(2)},
     {"%N_POW", Slot(rs::kPlasticExponent), 1, kGen},
     {"%CX", Slot(rs::kCx), 1, Round(2)},
@@ -385,7 +449,9 @@ constexpr ReportValue kFormula105[] = {
     {"%W_YN", Slot(rs::kWyMin), 1, Round(0)},
 };
 constexpr ReportValue kFormula106[] = {
-    {"%N%", kNoValue, 1, kGen, BranchN},
+    {"%STR_N%", kNoValue, 1, kGen, BranchN},
+    {"%STR_MX%", Read(BranchMx), kNmm, Round(0)},
+    {"%STR_MY%", Read(BranchMy), kNmm, Round(0)},
     {"%Y%", Slot(rs::kFibreY), 1, Round(2)},
     {"%X%", Slot(rs::kFibreX), 1, Round(2)},
 };
@@ -551,6 +617,9 @@ double PlasticN(const ReportSnapshot& s) {
 }
 double PhiB(const ReportSnapshot& s) {
     return At(s, rs::kPhiB);
+}
+bool LateralTorsionalMonosymmetric(const ReportSnapshot& s) {
+    return s.record.lateral_torsional.PsiMono != 0;
 }
 int WebCase(const ReportSnapshot& s) {
     return G(s).LowInt(rs::kWebCase);

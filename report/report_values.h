@@ -96,6 +96,8 @@ double StiffenerStep(const ReportSnapshot& s);  // a of the run's input, mm
 double GoverningN(const ReportSnapshot& s);     // N of the governing row, N
 double PlasticN(const ReportSnapshot& s);       // |N| of formula (105), N
 double PhiB(const ReportSnapshot& s);
+// φb of the bending check came from the rule of monosymmetric sections.
+bool LateralTorsionalMonosymmetric(const ReportSnapshot& s);
 int WebCase(const ReportSnapshot& s);  // 0 slenderness only, 1 the panel
 bool StepCheckMade(const ReportSnapshot& s);
 double WebNoCheckLimit(const ReportSnapshot& s);  // 3.2, 3.5 or 2.5

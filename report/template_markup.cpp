@@ -165,6 +165,12 @@ std::optional<std::vector<docx::Block>> Parse(std::string_view text, MarkupError
         try {
             if (line.empty() || line.substr(0, 2) == "//") continue;
             if (row) {
+                // A row ends with its closing bar; a line that only starts
+                // with one (a formula such as "|N|/(φ·A·Ry)") is refused
+                // here rather than printed as a torn one-cell table: its
+                // leading bar is written "\|".
+                if (line.size() < 2 || line.back() != '|' || line[line.size() - 2] == '\\')
+                    throw Fault{"строка таблицы не закрыта \"|\"; знак модуля в начале строки пишется \\|"};
                 std::vector<docx::RichText> cells;
                 for (std::string_view cell : Cells(line)) cells.push_back(InlineParser(cell, names).Parse());
                 if (!inTable) {

@@ -5,7 +5,9 @@
 //   // a comment            not written
 //   (an empty line)         not written
 //   # Heading               heading of level 1; "## " level 2, "### " level 3
-//   | cell | cell |         a table row; adjacent rows make one table
+//   | cell | cell |         a table row (it must end with its closing bar);
+//                           adjacent rows make one table; a paragraph that
+//                           starts with a bar writes it "\|"
 //   any other text          a paragraph
 //
 // Inside a line: *italic*, **bold**, _{subscript}, ^{superscript} (no

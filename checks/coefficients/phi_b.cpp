@@ -128,6 +128,7 @@ double Fun_phi_b(int type, const SectionRecord& s, double M, double N, double le
         const double phi1 = RoundTo(psi * (p.Iy / p.Ix) * Square(hPrime / l) * (E / Ry), 3);
         phiB = phi1 <= 0.85 ? phi1 : RoundTo(std::min(0.68 + 0.21 * phi1, 1.0), 3);
         out.Psi = psi;
+        out.Alpha = alpha;
         out.Phi1 = phi1;
         out.Height = hPrime;
         out.Length = l;
@@ -195,6 +196,10 @@ double Fun_phi_b(int type, const SectionRecord& s, double M, double N, double le
             phiB = std::min(0.21 * phi1 + 0.68 * n + 0.68 * (1 - n) * phi1 / phi2, 1.0);
         }
         out.PsiMono = psiMono;
+        out.Alpha = alpha;
+        out.NRatio = n;
+        out.H1 = hL;
+        out.H2 = hS;
         out.Phi1 = phi1;
         out.Phi2 = phi2;
         out.Height = h;

@@ -21,6 +21,13 @@ struct PhiBResult {
     double PsiMono = 0;  // ψ of the monosymmetric rule
     double Height = 0;   // h' (doubly symmetric) or hw + t (monosymmetric)
     double Length = 0;   // the length l used
+    double Alpha = 0;    // α of ψ (table Ж.1) or of the monosymmetric rule
+    // Monosymmetric sections: n = I1/(I1 + I2) and the distances h1, h2 of
+    // the centre of gravity from the mid-planes of the larger and the
+    // smaller flange, of φ1 and φ2.
+    double NRatio = 0;
+    double H1 = 0;
+    double H2 = 0;
 };
 
 // Codes of the beam model's stability settings.

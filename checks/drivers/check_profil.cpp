@@ -371,6 +371,7 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
     rowSettings.Krn = d.Krn;
     rowSettings.beam_model = beamModel;
     rowSettings.mass_ratio = massRatio;
+    cr.model_mass_ratio = massRatio;
     status = BuildDesignRows(cr, forceRows, rowSettings);
     if (status != kStatusPassed) return status;
 

@@ -245,6 +245,7 @@ void CheckStrength(Run& run, const Row& row) {
             g.Set(285, std::fabs(row.N));
         }
     }
+    if (run.Rises(kStrength, u)) run.record.strength_row = row.index;  // its forces, for the report
     run.Enter(kStrength, u, row.e);
 
     if (run.perforated) CheckPerforatedWeb(run, row);
@@ -412,13 +413,18 @@ void CheckFlanges(Run& run, const Row& row) {
         const double u = run.S == 0 ? row.M / (std::max(row.phiB, 0.001) * row.Wc * row.RyC * gc) +
                                           row.Mz / (row.Wy * Ry * gc)
                                     : run.lambdaB / (k * run.delta);
-        g.Set(275, RoundTo(row.Wc, 0));
-        g.Set(276, RoundTo(row.Wy, 0));
-        g.Set(232, row.phiBRecord.PhiB);
-        g.Set(291, row.phiBRecord.Phi1);
-        g.Set(292, row.phiBRecord.Psi);
-        g.Set(293, row.phiBRecord.Height);
-        g.Set(294, row.phiBRecord.Length);
+        // φb and its quantities of the row that governs the check, so that
+        // the report's explanation gives the factor it stands beside.
+        if (run.Result(kLateralTorsional) < 0 || run.Rises(kLateralTorsional, u)) {
+            g.Set(275, RoundTo(row.Wc, 0));
+            g.Set(276, RoundTo(row.Wy, 0));
+            g.Set(232, row.phiBRecord.PhiB);
+            g.Set(291, row.phiBRecord.Phi1);
+            g.Set(292, row.phiBRecord.Psi);
+            g.Set(293, row.phiBRecord.Height);
+            g.Set(294, row.phiBRecord.Length);
+            run.record.lateral_torsional = row.phiBRecord;
+        }
         run.Enter(kLateralTorsional, u, row.e);
         if (run.Perform(kStability)) run.Enter(kStability, u, row.e);
     }
@@ -590,11 +596,16 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
     // Check 12, п. 8.5.9: whether the web needs transverse stiffeners, or
     // the given step against its limit.
     if (run.Perform(kStiffeners)) {
+        // The limit of λ̄w goes with the row that governs the check, for the
+        // report whichever way the check is made.
+        const double limit = std::fabs(row.N) < 10 ? 3.2 : 2.3;
         if (!stepGiven) {
             if (run.S == 1) {
-                run.Enter(kStiffeners, 2.0, row.e);
+                if (run.Rises(kStiffeners, 2.0)) {
+                    g.Set(309, limit);
+                    run.Replace(kStiffeners, 2.0, row.e);
+                }
             } else {
-                const double limit = std::fabs(row.N) < 10 ? 3.2 : 2.3;
                 const double u = row.lambdaW / limit;
                 if (run.Rises(kStiffeners, u)) {
                     g.Set(309, limit);
@@ -611,6 +622,7 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
             const double u = a / run.aMax;
             if (run.Rises(kStiffeners, u)) {
                 stepSlots();
+                g.Set(309, limit);
                 run.Replace(kStiffeners, u, row.e);
             }
         }

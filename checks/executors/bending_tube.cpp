@@ -117,7 +117,8 @@ int CheckBendingTube(TubeRun& run) {
                 const double hR = sqrtERy * f.t *
                                   (lambdaUwE - (lambdaUwE - 1.2 - 0.15 * std::min(f.lambdaXBar[ei], 3.5)) *
                                                    (f.lambdaW / lambdaUwE - 1));
-                Ar = f.A - 2 * f.t * (f.H - hR);
+                // A wall that keeps its whole height reduces nothing: Ad ≤ A.
+                Ar = f.A - 2 * f.t * std::max(f.H - hR, 0.0);
             }
 
             // Forces in the plane of the flanges need their distribution.
@@ -213,6 +214,10 @@ int CheckBendingTube(TubeRun& run) {
                     run.Slot(263, f.Iy);
                     run.Slot(262, f.Ix);
                     run.Slot(264, f.t);
+                    // The fibres of formula (106) for the report: the
+                    // distances that give the least moduli.
+                    run.Slot(287, f.Ix / f.WxMin);
+                    run.Slot(288, f.Iy / f.WyMin);
                 }
                 continue;
             }

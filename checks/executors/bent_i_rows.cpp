@@ -266,6 +266,7 @@ int CheckBentIStrength(BentIRun& run, const BentIRow& r, double plasticWeb) {
             g.Set(282, cx);
             g.Set(283, cy);
             g.Set(285, absN);
+            run.record.strength_row = r.row;
             run.keep.Replace(0, u, r.e);
         }
         return 1;
@@ -294,6 +295,7 @@ int CheckBentIStrength(BentIRun& run, const BentIRow& r, double plasticWeb) {
         g.Set(257, absN);
         g.Set(287, face);
         g.Set(288, pn.Iy / r.WyMin);
+        run.record.strength_row = r.row;
         run.keep.Replace(0, u, r.e);
     }
     return 0;

@@ -63,6 +63,9 @@ struct CompressedBentRun : BentIRun {
     bool haveLambdaUwInt = false;
     // φb' of the last Fun_c call.
     double phiBPrime = 0;
+    // For the report: φe of the row that gives the factor of (109), and λu
+    // of the rows that give the slenderness factors (0: none recorded).
+    double phiEOfCheck = 0, lambdaUxOfCheck = 0, lambdaUyOfCheck = 0;
     double largestMz = 0;
     double k = 1;  // factor of the slenderness limits
 };
@@ -125,6 +128,8 @@ double CheckStability(CompressedBentRun& run, const BentIRow& r) {
     if (run.keep.Perform(kStabilityXZ) && run.keep.Rises(kStabilityXZ, f5)) {
         g.Set(229, r.phiE);
         g.Set(290, A5);
+        run.phiEOfCheck = r.phiE;
+        run.record.stability_rows[0] = r.row;
         run.keep.Replace(kStabilityXZ, f5, r.e);
     }
 
@@ -135,6 +140,7 @@ double CheckStability(CompressedBentRun& run, const BentIRow& r) {
         if (run.keep.Rises(kStabilityYZ, u)) {
             g.Set(284, r.c);
             g.Set(230, r.phiYPrime);
+            run.record.stability_rows[1] = r.row;
             run.keep.Replace(kStabilityYZ, u, r.e);
         }
     }
@@ -337,6 +343,9 @@ int CheckRow(CompressedBentRun& run, const BentIRow& r) {
     if (keep.Perform(kTensileFibre) && run.f.Ryn > 440) CheckBentITensileFibre(run, r, kTensileFibre, true);
     g.Set(316, run.k);
     g.Set(318, 1.0);
+    // The limit of λ̄w above which the web is stiffened (п. 9.4.4, 7.3.3),
+    // for the report beside λ̄w.
+    g.Set(309, kStiffenedWebSlenderness);
 
     const double f5 = CheckStability(run, r);
     g.Set(315, run.input.stiffener_step);
@@ -346,8 +355,10 @@ int CheckRow(CompressedBentRun& run, const BentIRow& r) {
     // Check 12 (stiffeners under concentrated forces) needs a concentrated
     // force, which the design rows never carry: it stays not computed.
     CheckLocalStability(run, r, f5);
-    if (keep.Perform(kSlendernessYZ)) keep.Enter(kSlendernessYZ, r.lambdaY / (run.k * r.lambdaUy), r.e);
-    if (keep.Perform(kSlendernessXZ)) keep.Enter(kSlendernessXZ, r.lambdaX / (run.k * r.lambdaUx), r.e);
+    if (keep.Perform(kSlendernessYZ) && keep.Enter(kSlendernessYZ, r.lambdaY / (run.k * r.lambdaUy), r.e))
+        run.lambdaUyOfCheck = r.lambdaUy;
+    if (keep.Perform(kSlendernessXZ) && keep.Enter(kSlendernessXZ, r.lambdaX / (run.k * r.lambdaUx), r.e))
+        run.lambdaUxOfCheck = r.lambdaUx;
     status = CheckRestraints(run, r);
     if (status != 0) return status;
     // Check 21 is the weld check of the closing alone: a section without
@@ -375,7 +386,11 @@ void WriteClosingSlots(CompressedBentRun& run, int governingRow, const BentIRow&
     g.Set(210, last.lambdaF1Bar);
     g.Set(211, last.lambdaF2Bar);
     WriteBentIElementSlots(g, f, ge, last);
-    g.Set(229, run.phiE[gi]);
+    // φe and λu beside the factors they gave; the governing element's last
+    // row only when the checks recorded none.
+    g.Set(229, run.phiEOfCheck != 0 ? run.phiEOfCheck : run.phiE[gi]);
+    if (run.lambdaUxOfCheck != 0) g.Set(222, run.lambdaUxOfCheck);
+    if (run.lambdaUyOfCheck != 0) g.Set(223, run.lambdaUyOfCheck);
     g.Set(232, run.phiBPrime);
     g.Set(233, run.phiEy[gi]);
     g.Set(234, run.phiExy[gi]);

@@ -146,6 +146,12 @@ void CheckFlangeStrut(BentIRun& run, const BentIRow& r) {
     run.keep.Enter(kFlangeStrut, -Nf / (phi * b * t * f.Ry * run.input.gamma_c), r.e);
 }
 
+// The height of the section for the report: a composed beam's includes its
+// plate, which the I-section record of its rolled part leaves out.
+double SectionHeight(const BentIRun& run) {
+    return run.input.composed != 0 ? run.f.gross.H : run.f.h;
+}
+
 // Check 6: stability of the web (п. 8.5): the panel between stiffeners
 // with the plastic formula; without a stiffener step the slenderness limit
 // of a web without stiffeners (п. 8.5.1: 3.2 welded, 3.5 rolled).
@@ -187,7 +193,7 @@ void WriteClosingSlots(BentIRun& run, int governingRow, const BentIRow& last) {
     WriteFrameSlots(run.record, f);
     g.Set(125, run.record.rows[static_cast<std::size_t>(governingRow)].N);
     g.SetTensionElement(ge);
-    g.Set(114, f.h);
+    g.Set(114, SectionHeight(run));
     g.Set(115, f.b1);
     g.Set(120, f.hwEf);
     g.Set(123, f.b1);
@@ -240,7 +246,7 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
         const DesignRow& d = record.rows[static_cast<std::size_t>(i)];
         if (r.N > largestN) {
             largestN = r.N;
-            g.Set(114, f.h);
+            g.Set(114, SectionHeight(run));
             g.Set(115, f.b1);
             WriteBentIForceRecord(g, 125, d, r.MyLim);
         }
@@ -275,6 +281,7 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
         if (keep.Perform(kSlendernessXZ))
             keep.Enter(kSlendernessXZ, r.lambdaX / (kSlendernessFactor * r.lambdaUx), r.e);
         g.Set(316, kSlendernessFactor);
+        g.Set(309, kStiffenedWebSlenderness);  // the limit of λ̄w for the report
         keep.TrackGoverning(i);
         if (keep.NonFinite()) return kStatusAborted;
         last = r;

@@ -357,12 +357,28 @@ pugi::xml_node WriteTable(pugi::xml_node parent, pugi::xml_node before,
         for (const auto& row : rows) longest = std::max(longest, CodePoints(row[c]));
         natural.push_back(std::max(kLeast, 150.0 * static_cast<double>(longest) + 300));
     }
-    double total = 0;
-    for (double w : natural) total += w;
-    const double scale = fullWidth || total > textWidth ? textWidth / total : 1.0;
+    // Narrow columns (numbers of a few digits) keep their width and the
+    // wide ones give way: scaled with the rest, the "№" column of a check
+    // table fell below two digits and broke "10" over two lines.
+    constexpr double kNarrow = 1100;  // up to five characters
+    double total = 0, narrow = 0;
+    std::size_t wide = 0;
+    for (double w : natural) {
+        total += w;
+        if (w <= kNarrow)
+            narrow += w;
+        else
+            ++wide;
+    }
+    const bool keepNarrow = wide > 0 && narrow + kLeast * static_cast<double>(wide) <= textWidth;
+    const double room = keepNarrow ? textWidth - narrow : textWidth;
+    const double shared = keepNarrow ? total - narrow : total;
+    const double scale = fullWidth || total > textWidth ? room / shared : 1.0;
     std::vector<int> widths;
-    for (double w : natural)
-        widths.push_back(static_cast<int>(std::max(fullWidth ? 1.0 : kLeast, w * scale)));
+    for (double w : natural) {
+        const double fitted = keepNarrow && w <= kNarrow ? w : w * scale;
+        widths.push_back(static_cast<int>(std::max(fullWidth ? 1.0 : kLeast, fitted)));
+    }
     pugi::xml_node grid = tbl.append_child("w:tblGrid");
     for (int w : widths) grid.append_child("w:gridCol").append_attribute("w:w").set_value(w);
 

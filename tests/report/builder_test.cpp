@@ -27,8 +27,11 @@ struct Dispatch {
 
 // The sub-documents by section kind (0 rolled, 1 tube, 2 welded, 3
 // perforated, 4 composed): tables from 3 on, counted for every page shown;
-// the tension-bent page twice; a composed beam's missing files blank but
-// its first tension-bent pass, which its second pass supplies.
+// the tension-bent section once: its second pass adds only the welds of a
+// welded I-beam where the first pass wrote the section (it printed the
+// whole section again as a second, identical table before); a composed
+// beam's missing files blank but its first tension-bent pass, which its
+// second pass supplies.
 TEST(ReportBuilder, SectionFilesAndTableNumbersByKindSeriesComposedKindAndPages) {
     const bool o = true, _ = false;
     // clang-format off
@@ -48,13 +51,11 @@ TEST(ReportBuilder, SectionFilesAndTableNumbersByKindSeriesComposedKindAndPages)
           "%FILE_COMP_BEND <- Report_Ibeam_compress_bending.docx", "%NUM_TABL_CB := 5",
           "%FILE_TENSION_BEND <- Report_Ibeam_tension_bending.docx", "%NUM_TABL_TB := 6",
           "%FILE_BEND <- Report_Ibeam_bending.docx", "%FILE_CHECK_WELD <- Report_CheckWeld_Ibeam.docx",
-          "%NUM_TABL_B := 7", "%FILE_TENSION_BEND <- Select_Ibeam_tension_bending.docx",
-          "%FILE_CHECK_WELD <- Report_CheckWeld.docx", "%NUM_TABL_TB := 8", "%FILE_CHECK_WELD :=  "}},
+          "%NUM_TABL_B := 7", "%FILE_TENSION_BEND <- Report_CheckWeld.docx", "%FILE_CHECK_WELD :=  "}},
         {"square tube, tension-bent", 1, 8, 0, {_, _, _, _, o},
          {"%FILE_SECT_PARAM <- Select_Rect_sect_param.docx", "%FILE_CENTR_TENS :=  ", "%FILE_CENTR_COMP :=  ",
           "%FILE_COMP_BEND :=  ", "%FILE_TENSION_BEND <- Report_rect_tension_bending.docx", "%NUM_TABL_TB := 3",
-          "%FILE_BEND :=  ", "%FILE_TENSION_BEND <- Select_Rect_tension_bending.docx", "%FILE_CHECK_WELD :=  ",
-          "%NUM_TABL_TB := 4", "%FILE_CHECK_WELD :=  "}},
+          "%FILE_BEND :=  ", "%FILE_TENSION_BEND :=  ", "%FILE_CHECK_WELD :=  "}},
         {"round tube, tension and bending", 1, 10, 0, {o, _, _, o, _},
          {"%FILE_SECT_PARAM <- Select_Circ_sect_param.docx", "%FILE_CENTR_TENS <- Report_circ_centr_tension.docx",
           "%NUM_TABL_CT := 3", "%FILE_CENTR_COMP :=  ", "%FILE_COMP_BEND :=  ", "%FILE_TENSION_BEND :=  ",
@@ -65,8 +66,7 @@ TEST(ReportBuilder, SectionFilesAndTableNumbersByKindSeriesComposedKindAndPages)
           "%FILE_COMP_BEND <- Select_Ibeam_compress_bending.docx", "%NUM_TABL_CB := 3",
           "%FILE_TENSION_BEND <- Select_Ibeam_tension_bending.docx", "%NUM_TABL_TB := 4",
           "%FILE_BEND <- Report_Ibeam_bending_perfor.docx", "%FILE_CHECK_WELD :=  ", "%NUM_TABL_B := 5",
-          "%FILE_TENSION_BEND <- Select_Ibeam_tension_bending.docx", "%FILE_CHECK_WELD :=  ",
-          "%NUM_TABL_TB := 6", "%FILE_CHECK_WELD :=  "}},
+          "%FILE_TENSION_BEND :=  ", "%FILE_CHECK_WELD :=  "}},
         {"composed tee below, compression and tension-bent", 4, 35, 0, {_, o, _, _, o},
          {"%FILE_SECT_PARAM <- Select_Comp_sect_param.docx", "%FILE_CENTR_TENS :=  ", "%FILE_CENTR_COMP :=  ",
           "%NUM_TABL_CC := 3", "%FILE_COMP_BEND :=  ", "%NUM_TABL_TB := 4", "%FILE_BEND :=  ",
@@ -219,7 +219,7 @@ TEST(ReportBuilder, ElementAndDesignForceTables) {
                      "*-"}));
     // 100·1.1 = 110; -20·1.1 = -22; 150·1.1 = 165; 12.34·1.1 = 13.574; 1.1; 2.2; 5·1.1 = 5.5.
     EXPECT_EQ(doc.tables["%TABL_RSU"],
-              (Lines{"*-", "|N кН|My кН*м|Qz кН|Mz кН*м|Qy кН|qy кН/м", "№ РСУ| Элемент 1",
+              (Lines{"*-", "|N кН|My кН*м|Qz кН|Mz кН*м|Qy кН|qz кН/м", "№ РСУ| Элемент 1",
                      "1|110,0|0,0|0,0|0,0|0,0|0,0", "№ РСУ| Элемент 2", "1|-22,0|165,0|13,6|1,1|2,2|5,5", "*-"}));
     EXPECT_EQ(pictures.requests, (Lines{"member", "row 0 0 N=100 L=3000", "row 1 0 N=-20 L=6000"}));
 

@@ -333,20 +333,23 @@ TEST_F(FillerTest, CompressedBentFormulaBranch) {
     Slot(s, rs::kFibreY, 212);
     Slot(s, rs::kFibreX, 125.004);
     s.record.governing.SetFormulaFlag(1);
-    const Lines branch = {"%PP_NUM", "%FORM_106OR106", "%N%", "%BETA", "%N_POW",
-                          "%CX",     "%W_XN",          "%Y%", "%X%"};
+    // The branch writes its own N (|N| of (105)); the section's N of the
+    // governing row is written once, signed (the branch's |N| took its
+    // place in the heading before).
+    const Lines branch = {"%PP_NUM", "%FORM_106OR106", "%STR_N%", "%N%", "%BETA", "%N_POW",
+                          "%CX",     "%W_XN",          "%Y%",     "%X%"};
     EXPECT_EQ(Only(Calls(report::Report_CompressBending, s), branch),
               (Lines{"%PP_NUM := п. 8.2.3 с учетом п. 9.1.1 ф. (105)",
-                     "%FORM_106OR106 <- Report_Ibeam_bending%Form105.docx", "%N% := 250000", "%BETA := 1",
+                     "%FORM_106OR106 <- Report_Ibeam_bending%Form105.docx", "%STR_N% := 250000", "%BETA := 1",
                      "%N_POW := 1,5", "%CX := 1,08", "%W_XN := 1402616", "%N% := -20000"}));
     s.record.governing.SetFormulaFlag(0);
     EXPECT_EQ(
         Only(Calls(report::Report_CompressBending, s), branch),
         (Lines{"%PP_NUM := п. 8.2.1 с учетом ф. (106)", "%FORM_106OR106 <- Report_Ibeam_bending%Form106.docx",
-               "%N% := -20000", "%Y% := 212", "%X% := 125", "%N% := -20000"}));
+               "%STR_N% := -20000", "%Y% := 212", "%X% := 125", "%N% := -20000"}));
     // Below 0,001 N the branch writes 0, also a slightly negative force.
     Slot(s, rs::kGoverningRow + rs::kRowN, -0.0000005);
-    EXPECT_EQ(Only(Calls(report::Report_CompressBending, s), {"%N%"})[0], "%N% := 0");
+    EXPECT_EQ(Only(Calls(report::Report_CompressBending, s), {"%STR_N%"})[0], "%STR_N% := 0");
 }
 
 // The sign of N at -10 N; λ̄w at its limit; the plastic state; the
@@ -562,7 +565,9 @@ TEST_F(FillerTest, BendingPhiBAndTheWeb) {
 // The perforated web: a shear force of 1 234 567 891 N has ten digits and
 // is written with nine significant digits and an exponent; nine digits in
 // fixed notation. γu reads 1.3 whatever the engine's; hef is not rounded;
-// s = 2·(a + c) = 2·(120 + 30) = 300 mm.
+// s is the projection of the inclined edge, 30 mm, as the shear formula
+// Q·2·(a + s)/(tw·a·hef) takes it (the pitch 2·(a + s) = 300 mm was printed
+// as s before, and the formula could not be traced).
 TEST_F(FillerTest, BendingFormatsAndThePerforatedWeb) {
     report::ReportSnapshot s = ISection(3);
     Slot(s, rs::kPerforQ13, 1234567891);
@@ -579,7 +584,7 @@ TEST_F(FillerTest, BendingFormatsAndThePerforatedWeb) {
     EXPECT_EQ(Written(calls, "%GAMMA_U"), "1.3");
     EXPECT_EQ(Written(calls, "%HEF"), "850,25");
     EXPECT_EQ(Written(calls, "%A_PERF"), "120");
-    EXPECT_EQ(Written(calls, "%S_PERF"), "300");
+    EXPECT_EQ(Written(calls, "%S_PERF"), "30");
     // The walls of rectangular tubes follow the formula document.
     EXPECT_EQ(Only(calls, {"%FORM_106OR106", "%RECT_BEND_04"}),
               (Lines{"%FORM_106OR106 <- Report_Ibeam_bending%Form106.docx",

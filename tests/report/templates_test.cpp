@@ -62,7 +62,7 @@ TEST(ReportTemplates, EveryFileTheBuilderInsertsIsPacked) {
     EXPECT_EQ(report::BuilderFiles().size(), 30u);  // the template, the model and 28 section files
     for (const std::string& file : report::CheckExtraFiles())
         EXPECT_TRUE(std::filesystem::is_regular_file(report_test::TemplateFolder() + "/" + file)) << file;
-    EXPECT_EQ(report::CheckExtraFiles().size(), 19u);
+    EXPECT_EQ(report::CheckExtraFiles().size(), 20u);
 }
 
 struct Skeleton {
@@ -291,6 +291,12 @@ TEST(TemplateMarkup, UnknownMarkupAndNamesAreRefused) {
         {"#nospace", 1},
         {"| a | %NOPE |", 1},
         {"%LESS_OR_MOOR_", 1},
+        // A row ends with its closing bar: a formula that starts with a
+        // modulus bar is no one-cell table.
+        {"ok\n|*N*|/(*φ*·*A*) ≤ 1", 2},
+        {"| a | b", 1},
+        {"| a \\|", 1},
+        {"|", 1},
     };
     for (const auto& [text, line] : bad) {
         report::MarkupError error;
@@ -300,6 +306,16 @@ TEST(TemplateMarkup, UnknownMarkupAndNamesAreRefused) {
     }
     report::MarkupError error;
     EXPECT_TRUE(report::ParseTemplateMarkup("5 \\% of %LESS_OR_MOOR_ 9 and \\%", error)) << error.message;
+    // The escaped modulus bar starts a paragraph that keeps |N|.
+    const auto formula = report::ParseTemplateMarkup("\\|*N*\\|/*A* ≤ 1", error);
+    ASSERT_TRUE(formula) << error.message;
+    ASSERT_EQ(formula->size(), 1u);
+    EXPECT_EQ((*formula)[0],
+              docx::Block::Paragraph({docx::Span{"|", false, false, docx::Span::Position::kBaseline},
+                                      docx::Span{"N", true, false, docx::Span::Position::kBaseline},
+                                      docx::Span{"|/", false, false, docx::Span::Position::kBaseline},
+                                      docx::Span{"A", true, false, docx::Span::Position::kBaseline},
+                                      docx::Span{" ≤ 1", false, false, docx::Span::Position::kBaseline}}));
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(WholeReportTest, ACheckedColumn) {
               "table([][Элемент 1] / [Длина, мм][3000] / [Расчетная длина в пл. стенки (XZ), мм][3000] / "
               "[Расчетная длина в пл. поясов (XY), мм][3000] / [Шаг раскреплений сжатого пояса, мм][3000])");
     EXPECT_EQ(After(outline, "Таблица 2. Расчетные сочетания усилий с учетом коэффициента γn"),
-              "table([][N кН][My кН*м][Qz кН][Mz кН*м][Qy кН][qy кН/м] / [№ РСУ][Элемент 1][][][][][] / "
+              "table([][N кН][My кН*м][Qz кН][Mz кН*м][Qy кН][qz кН/м] / [№ РСУ][Элемент 1][][][][][] / "
               "[1][-600.0][0.0][0.0][0.0][0.0][0.0])");
     const auto caption = std::find(outline.begin(), outline.end(), "Элемент 1; РСУ №1");
     ASSERT_NE(caption, outline.end());
@@ -112,10 +112,11 @@ TEST_F(WholeReportTest, ACheckedColumn) {
         EXPECT_NE(settings.find(cell), std::string::npos) << cell;
 }
 
-// The welded beam: tables 3 to 8 numbered in the order of the sections, the
-// tension-bent kind twice (its second pass where its first ends, before
-// the bending section), the bending list's sixth performed check (0.8234),
-// the weld tables after the second tension-bent and the bending section;
+// The welded beam: tables 3 to 7 numbered in the order of the sections, the
+// tension-bent kind once (its second pass adds only its welds where its
+// first ends, before the bending section; it printed the section again as
+// table 8 before), the bending list's sixth performed check (0.8234), the
+// weld tables after the tension-bent and the bending section;
 // the beam model with its three cases and two combinations.
 TEST_F(WholeReportTest, AWeldedBeamWithEveryPage) {
     const std::string path = folder.File("beam.docx");
@@ -136,7 +137,6 @@ TEST_F(WholeReportTest, AWeldedBeamWithEveryPage) {
                      "Таблица 4. Центрально-сжатый элемент (двутавр)",
                      "Таблица 5. Сжато-изгибаемый элемент (двутавр)",
                      "Таблица 6. Растянуто-изгибаемый элемент (двутавр)",
-                     "Таблица 8. Растянуто-изгибаемый элемент (двутавр)",
                      "Поясные сварные швы (сварной двутавр, составная балка)",
                      "Таблица 7. Изгибаемый элемент (двутавр)", "Поясные сварные швы (сварной двутавр)"}));
     const std::string bending = After(outline, "Таблица 7. Изгибаемый элемент (двутавр)");

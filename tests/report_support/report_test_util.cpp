@@ -249,6 +249,94 @@ report::ReportSnapshot TubeColumnRun() {
     return CheckAndSnapshot(p, size, wall);
 }
 
+namespace {
+
+// A rolled or composed section of series `series` named `name`, C390Б (the
+// driver project's steel), one element of length L with one row.
+report::ReportSnapshot RolledRun(int kind, int series, const std::string& name, double L,
+                                 project::SelectProfData::Forces forces,
+                                 void (*prepare)(driver_testing::Project&) = nullptr) {
+    driver_testing::Project p;
+    p.data->SectionKind = kind;
+    p.data->Series = series;
+    p.SetWelds();
+    if (prepare) prepare(p);
+    p.AddRow(p.AddElement(L), forces);
+    checks::GlobalCatalogue().SetProfil(series);
+    return CheckAndSnapshot(p, driver_testing::RowOf(series, name), 0);
+}
+
+}  // namespace
+
+report::ReportSnapshot RolledBeamRun() {
+    return RolledRun(project::kSectionRolledI, sectiondata::kSeriesB, "30Б1", 6000, {0, 100, 60, 0, 0});
+}
+
+report::ReportSnapshot ComposedTeeRun() {
+    return RolledRun(project::kSectionComposed, sectiondata::kSeriesTeeB, "30БT1", 6000, {0, 40, 30, 0, 0},
+                     [](driver_testing::Project& p) {
+                         p.data->ComposedKind = 0;
+                         p.data->PlateWidth = 200;
+                         p.data->PlateThickness = 10;
+                     });
+}
+
+report::ReportSnapshot PerforatedBeamRun() {
+    return RolledRun(project::kSectionPerforated, sectiondata::kSeriesB, "30Б1", 6000, {0, 80, 40, 0, 0},
+                     [](driver_testing::Project& p) { p.data->PerforAlfa = 60; });
+}
+
+report::ReportSnapshot TensionBentRun() {
+    return RolledRun(project::kSectionRolledI, sectiondata::kSeriesB, "30Б1", 3000, {200, 50, 20, 0, 0});
+}
+
+report::ReportSnapshot TubeBendingRun() {
+    driver_testing::Project p;
+    p.UseTubes(sectiondata::kSeriesRectTube);
+    p.SetSteel("C245");
+    checks::GlobalCatalogue().SetProfil_Tube(sectiondata::kSeriesRectTube);
+    const auto [size, wall] = driver_testing::Project::TubeOf("200*100", 6);
+    p.AddRow(p.AddElement(3000), {0, 30, 20, 0, 0});
+    return CheckAndSnapshot(p, size, wall);
+}
+
+report::ReportSnapshot CompressedBentTwoRowsRun() {
+    driver_testing::Project p;
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    d.Series = sectiondata::kSeriesNone;
+    p.SetSteel("C245");
+    p.SetWelds();
+    d.QyPosition = 2;
+    d.WeldCheckCount = 24;
+    p.weldedSection = {8, 400, 250, 12, 250, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    const int e = p.AddElement(6000);
+    // The first row governs the run (its N gives the largest factor, the
+    // stability out of plane); the strength comes from the second:
+    // (300000/9200 + 150e6·212/297354667)/240 = 0.58, where the first's
+    // (800000/9200 + 60e6·212/297354667)/240 = 0.54.
+    p.AddRow(e, {-800, 60, 100, 0, 0});
+    p.AddRow(e, {-300, 150, 100, 0, 0});
+    return CheckAndSnapshot(p, 0, 0);
+}
+
+report::ReportSnapshot BeamModelRun() {
+    driver_testing::Project p;
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    d.Series = sectiondata::kSeriesNone;
+    p.SetSteel("C245");
+    p.SetWelds();
+    d.QyPosition = 2;
+    d.WeldCheckCount = 24;
+    d.RsuSource = project::kRsuBeamModel;
+    d.ModelUnitMass = 100;
+    d.ModelSelfWeightRsu[0] = {0, 20, 10, 0, 0};
+    p.weldedSection = {10, 1000, 300, 20, 300, 20, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    p.AddRow(p.AddElement(6000), {0, 1500, 1000, 0, 0});
+    return CheckAndSnapshot(p, 0, 0);
+}
+
 std::string TemplateFolder() {
     return VORNIK_REPORT_TEMPLATES;
 }

@@ -79,6 +79,28 @@ report::ReportSnapshot CompressedBentColumnRun();
 // lengths 6 m in the plane XZ and 3 m in the plane XY.
 report::ReportSnapshot TubeColumnRun();
 
+// Runs for the tracing of every printed formula (their factors are the
+// engine's; the report test recomputes each from the numbers printed
+// beside it): a rolled 30Б1 beam of C390Б under My = 100 kN*m and
+// Qz = 60 kN over 6 m; the composed tee 30БТ1 with a plate 200 x 10 below
+// under My = 40 kN*m, Qz = 30 kN; the perforated 30Б1 (k = 1.5, 60°)
+// under My = 80 kN*m, Qz = 40 kN; the rolled 30Б1 tension-bent under
+// N = 200 kN, My = 50 kN*m, Qz = 20 kN over 3 m; the rectangular tube
+// 200x100x6 of C245 bent under My = 30 kN*m, Qz = 20 kN over 3 m; the welded
+// column of CompressedBentColumnRun under two rows, N = -800 kN with
+// My = 60 kN*m and N = -300 kN with My = 150 kN*m, Qz = 100 kN (the first
+// governs the run, the second the strength); the
+// welded beam of WeldedBeamRun with forces from the beam model, whose
+// self-weight part (My 20 kN*m, Qz 10 kN of a section of 100 kg/m) is
+// rescaled to the checked section.
+report::ReportSnapshot RolledBeamRun();
+report::ReportSnapshot ComposedTeeRun();
+report::ReportSnapshot PerforatedBeamRun();
+report::ReportSnapshot TensionBentRun();
+report::ReportSnapshot TubeBendingRun();
+report::ReportSnapshot CompressedBentTwoRowsRun();
+report::ReportSnapshot BeamModelRun();
+
 // The packed documents of the build.
 std::string TemplateFolder();
 

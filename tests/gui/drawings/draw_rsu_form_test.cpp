@@ -58,7 +58,7 @@ TEST_F(DrawRsuFormTest, ControlsAsBuilt) {
 // My 60 - 10 * 36 / 8 = 15 with Qz 40. Checking one unchecks the other. The
 // caller's q stays 10: drawing again (as showing the window and then the
 // caller do) keeps the option's picture. Neither checked: the band with
-// "qy =10 кН/м".
+// "qz =10 кН/м".
 TEST_F(DrawRsuFormTest, LoadOptionsTurnQIntoMomentOrShear) {
     Row(12, 60, 40, 10);
     form.CheckBox_Centr->SetChecked(true);
@@ -92,7 +92,7 @@ TEST_F(DrawRsuFormTest, LoadOptionsTurnQIntoMomentOrShear) {
     rec.Clear();
     form.Draw_All();
     EXPECT_FALSE(Purple().empty());
-    EXPECT_TRUE(rec.Texts().contains("qy =10 кН/м"));
+    EXPECT_TRUE(rec.Texts().contains("qz =10 кН/м"));
 
     // q = 0: the group goes, nothing is added.
     Row(10, 20, 5, 0);
@@ -112,7 +112,7 @@ TEST_F(DrawRsuFormTest, UpwardLoadBelowTheMember) {
     // The first arrow's shaft runs from its tail to its head: up the picture.
     const gui::CanvasRecord& shaft = purple[0];
     EXPECT_GT(shaft.points[0].y(), shaft.points[1].y());
-    EXPECT_TRUE(rec.Texts().contains("qy =-5 кН/м"));
+    EXPECT_TRUE(rec.Texts().contains("qz =-5 кН/м"));
 
     rec.Clear();
     form.CheckBox_SignLoad->SetChecked(false);

@@ -120,7 +120,7 @@ TEST_F(DrawingWindowsTest, DesignForceWindowThroughTheHooks) {
     EXPECT_EQ(form.SeriesCode, 11);
     EXPECT_EQ(form.SectionIndex, w.State.ShownItem);
     EXPECT_EQ(form.Mode, 0);
-    EXPECT_TRUE(formRec.Texts().contains("qy =4 кН/м"));
+    EXPECT_TRUE(formRec.Texts().contains("qz =4 кН/м"));
 
     w.StringGrid_RSUSelectCell(1, 1);
     EXPECT_EQ(form.RsuLoad[0], 10);

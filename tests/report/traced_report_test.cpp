@@ -1,0 +1,521 @@
+// Every printed line of a report reproduces the factor beside it. Reports of
+// check runs of the engine over every element kind and section family are
+// read back as text; in each check section the numbers printed with a
+// formula are parsed and the formula recomputed from them, with the
+// rounding of every printed digit carried as an interval, against the
+// factor of the section's check table. The factors themselves are the
+// engine's: what is checked is that a reviewer who recomputes a line gets
+// the factor the report states.
+//
+// The formulas recomputed (the marker that finds each in its check's text):
+//   (106)  |N/An ± Mx·y/Ixn ± My·x/Iyn|/(Ry·γc)              "Формула (106)"
+//   (105)  (|N|/(An·Ry·γc))^n + |Mx|/(cx·β·Wxn,min·Ry·γc)
+//          + |My|/(cy·Wyn,min·Ry·γc)                          "Формула (105)"
+//   (42)   Q·S/(Ix·tw·Rs·γc)                                  "ф. (42)"
+//   (44)   0,87·√(σx² ∓ σx·σy + σy² + 3·τxy²)/(Ry·γc)          "ф. (44): 0,87"
+//   (54)   Qy/(Aw·Rs·γc), (55) Qx/(Af·Rs·γc)                  "ф. (54)", "ф. (55)"
+//   (69)   |Mx|/(φb·Wcx·Ry·γc) + |My|/(Wy·Ry·γc)              "ф. (69)"
+//   (Ж.1)  φ1 = ψ·(Iy/Ix)·(h/lef)²·E/Ry and φb from φ1         "по ф. (Ж.1)"
+//   (Ж.3)  φ1,2 = ψ·(Iy/Ix)·(2·h·h1,2/lef²)·E/Ry              "п. Ж.3"
+//   (5)    N/(An·Ry·γc); (7) N/(φ·A·Ry·γc)                    centrally compressed lines
+//   (109)  |N|/(φe·A·Ry·γc); (111) |N|/(c·φy·A·Ry·γc); (116) |N|/(φexy·A·Ry·γc)
+//   slenderness λ/(k·λu); local stability λ̄/(k·λ̄u); deflection f/fu;
+//   the need of stiffeners λ̄w/λ̄w,lim; the perforated web (М.20) to (М.22).
+// Beside the formulas: no "%" name is left, no check section appears twice,
+// A_d ≤ A, the limit of λ̄w printed is the one the check used, and the
+// check number 10 fits its column.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+#include <pugixml.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "platform/docx/package.h"
+#include "report/out_report.h"
+#include "tests/docx_support/docx_test_util.h"
+#include "tests/report_support/report_test_util.h"
+#include "tests/support/scripted_message_boxes.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A printed number as the interval of the values it may stand for.
+struct Range {
+    double lo = 0, hi = 0;
+};
+Range Corners(double a, double b, double c, double d) {
+    return {std::min({a, b, c, d}), std::max({a, b, c, d})};
+}
+Range operator+(Range a, Range b) {
+    return {a.lo + b.lo, a.hi + b.hi};
+}
+Range operator-(Range a, Range b) {
+    return {a.lo - b.hi, a.hi - b.lo};
+}
+Range operator*(Range a, Range b) {
+    return Corners(a.lo * b.lo, a.lo * b.hi, a.hi * b.lo, a.hi * b.hi);
+}
+Range operator/(Range a, Range b) {
+    if (b.lo <= 0 && b.hi >= 0) return {-INFINITY, INFINITY};
+    return Corners(a.lo / b.lo, a.lo / b.hi, a.hi / b.lo, a.hi / b.hi);
+}
+Range operator*(double k, Range a) {
+    return Range{k, k} * a;
+}
+Range operator*(Range a, double k) {
+    return Range{k, k} * a;
+}
+Range Abs(Range a) {
+    if (a.lo >= 0) return a;
+    if (a.hi <= 0) return {-a.hi, -a.lo};
+    return {0, std::max(-a.lo, a.hi)};
+}
+Range Sqrt(Range a) {
+    return {std::sqrt(std::max(a.lo, 0.0)), std::sqrt(std::max(a.hi, 0.0))};
+}
+Range Pow(Range a, Range n) {  // a ≥ 0
+    a = Abs(a);
+    return Corners(std::pow(a.lo, n.lo), std::pow(a.lo, n.hi), std::pow(a.hi, n.lo), std::pow(a.hi, n.hi));
+}
+
+// "12.345" stands for 12.345 ± 0.0005; a whole number for ± 0.5, a large
+// one with trailing zeros (a force rounded to thousands) for up to ± 500; a
+// whole number below 10 (a coefficient such as k = 1 or φb = 1, which the
+// report rounds to two decimals) for ± 0.005.
+Range Printed(const std::string& text) {
+    const double v = std::stod(text);
+    const std::size_t dot = text.find('.');
+    double half = 0.5;
+    if (dot != std::string::npos) {
+        half = 0.5 * std::pow(10.0, -static_cast<double>(text.size() - dot - 1));
+    } else if (std::fabs(v) < 10) {
+        half = 0.005;
+    } else if (std::fabs(v) >= 1e5) {
+        int zeros = 0;
+        for (std::size_t i = text.size(); i-- > 1 && text[i] == '0' && zeros < 3;) ++zeros;
+        half = 0.5 * std::pow(10.0, zeros);
+    }
+    return {v - half, v + half};
+}
+
+// "name = number" pairs of a text, the name being what stands before " = ".
+std::map<std::string, std::string> NamedNumbers(const std::string& text) {
+    static const std::regex pair(R"((\S+) = (-?[0-9]+(?:\.[0-9]+)?)(?![0-9]|\.[0-9]|E))");
+    std::map<std::string, std::string> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pair); it != std::sregex_iterator(); ++it) {
+        std::string name = (*it)[1];
+        while (!name.empty() && name.front() == '(') name.erase(0, 1);
+        while (!name.empty() && (name.back() == ',' || name.back() == ';' || name.back() == ':'))
+            name.pop_back();
+        out.emplace(name, (*it)[2]);  // the first print of a name in the text
+    }
+    return out;
+}
+
+// One check of a section: its number, its title and factor in the check
+// table, and the text that explains it.
+struct CheckText {
+    int number = 0;
+    std::string title;
+    std::string factor;  // as printed in the table: "0.52" or "-"
+    std::string text;
+};
+
+struct Section {
+    std::string heading;
+    std::vector<CheckText> checks;
+    std::string header;  // the forces and strengths the checks share
+    std::string all;     // the whole section
+};
+
+// The cells of an outline table "table([a][b] / [c][d])".
+std::vector<std::vector<std::string>> TableCells(const std::string& line) {
+    std::vector<std::vector<std::string>> rows;
+    if (line.rfind("table(", 0) != 0) return rows;
+    std::vector<std::string> row;
+    std::size_t at = 6;
+    while (at < line.size()) {
+        if (line[at] == '[') {
+            const std::size_t end = line.find(']', at);
+            if (end == std::string::npos) break;
+            row.push_back(line.substr(at + 1, end - at - 1));
+            at = end + 1;
+        } else if (line.compare(at, 3, " / ") == 0) {
+            rows.push_back(row);
+            row.clear();
+            at += 3;
+        } else {
+            ++at;
+        }
+    }
+    rows.push_back(row);
+    return rows;
+}
+
+// The check sections of a report outline: from a heading "Таблица N. …"
+// with its check table to the next heading.
+std::vector<Section> CheckSections(const Lines& outline) {
+    std::vector<Section> sections;
+    for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
+        if (outline[i].rfind("Таблица ", 0) != 0) continue;
+        const auto table = TableCells(outline[i + 1]);
+        if (table.empty() || table[0].empty() || table[0][0] != "№") continue;
+        Section s;
+        s.heading = outline[i];
+        for (std::size_t r = 1; r < table.size(); ++r)
+            if (table[r].size() == 3)
+                s.checks.push_back({std::stoi(table[r][0]), table[r][1], table[r][2], ""});
+        CheckText* current = nullptr;
+        for (std::size_t j = i + 2; j < outline.size(); ++j) {
+            const std::string& l = outline[j];
+            if (l.rfind("Таблица ", 0) == 0 || l.rfind("Поясные", 0) == 0) break;
+            s.all += l + "\n";
+            if (l.rfind("Проверки при", 0) == 0) s.header += l + "\n";
+            static const std::regex numbered(R"(^([0-9]+)\) )");
+            std::smatch m;
+            if (std::regex_search(l, m, numbered)) {
+                const int n = std::stoi(m[1]);
+                current = nullptr;
+                for (CheckText& c : s.checks)
+                    if (c.number == n) current = &c;
+            }
+            if (current) current->text += l + "\n";
+        }
+        sections.push_back(s);
+    }
+    return sections;
+}
+
+// The values a check's formula reads: its own text first, then the lines
+// its section shares, then anything else of the section.
+class Values {
+  public:
+    Values(const Section& s, const CheckText& c)
+        : own_(NamedNumbers(c.text)), shared_(NamedNumbers(s.header)), section_(NamedNumbers(s.all)) {}
+
+    std::optional<Range> Find(std::initializer_list<const char*> names) const {
+        for (const auto* map : {&own_, &shared_, &section_})
+            for (const char* n : names)
+                if (auto it = map->find(n); it != map->end()) return Printed(it->second);
+        return std::nullopt;
+    }
+    // The value, or a failure that names what the line does not print.
+    Range operator()(std::initializer_list<const char*> names) const {
+        if (auto v = Find(names)) return *v;
+        missing_.push_back(*names.begin());
+        return {NAN, NAN};
+    }
+    const std::vector<std::string>& Missing() const { return missing_; }
+
+  private:
+    std::map<std::string, std::string> own_, shared_, section_;
+    mutable std::vector<std::string> missing_;
+};
+
+// The factors a formula may give: one, or one per sign that the printed
+// absolute values leave open.
+struct Factors {
+    Factors(Range r) : options{r} {}  // NOLINT: a single factor
+    Factors(std::vector<Range> all) : options(std::move(all)) {}
+    std::vector<Range> options;
+};
+
+// A formula: the marker of its text, and the factor from the values.
+struct Formula {
+    const char* marker;
+    std::function<Factors(const Values&)> factor;
+};
+
+Range RyGc(const Values& v) {
+    return v({"Ry"}) * v({"γc"});
+}
+
+// The formulas of the check texts, in the order they are looked for (the
+// first whose marker a check's text holds is recomputed).
+const std::vector<Formula>& Formulas() {
+    static const std::vector<Formula> formulas = {
+        {"Формула (106)",
+         [](const Values& v) {
+             const Range n = v({"N"}) / v({"An"});
+             const Range mx = v({"Mx"}) * v({"y"}) / v({"Ixn"});
+             const Range my = v({"My"}) * v({"x"}) / v({"Iyn"});
+             // The fibre printed takes one sign of each term: the factor
+             // must be one of the four.
+             std::vector<Range> all;
+             for (const Range& r : {n + mx + my, n - mx + my, n + mx - my, n - mx - my})
+                 all.push_back(Abs(r) / RyGc(v));
+             return all;
+         }},
+        {"Формула (105)",
+         [](const Values& v) {
+             return Pow(Abs(v({"|N|"})) / (v({"An"}) * RyGc(v)), v({"n"})) +
+                    Abs(v({"Mx"})) / (v({"cx"}) * v({"β"}) * v({"Wxn,min"}) * RyGc(v)) +
+                    Abs(v({"My"})) / (v({"cy"}) * v({"Wyn,min"}) * RyGc(v));
+         }},
+        {"ф. (42)",
+         [](const Values& v) {
+             // Tubes take both walls: 2t.
+             const Range t = v.Find({"tw"}) ? v({"tw"}) : v({"t"}) * 2.0;
+             return Abs(v({"Q", "Qy"})) * v({"S", "Sx"}) / (v({"Ix"}) * t * v({"Rs"}) * v({"γc"}));
+         }},
+        {"ф. (44): 0,87",
+         [](const Values& v) {
+             const Range sx = v({"|σx|"}), sy = v({"|σy|"}), t = v({"|τxy|"});
+             const Range base = sx * sx + sy * sy + 3.0 * (t * t);
+             return std::vector<Range>{0.87 * Sqrt(base - sx * sy) / RyGc(v),
+                                       0.87 * Sqrt(base + sx * sy) / RyGc(v)};
+         }},
+        {"ф. (54)", [](const Values& v) { return Abs(v({"Qy"})) / (v({"Aw"}) * v({"Rs"}) * v({"γc"})); }},
+        {"ф. (55)", [](const Values& v) { return Abs(v({"Qx"})) / (v({"Af"}) * v({"Rs"}) * v({"γc"})); }},
+        {"ф. (69)",
+         [](const Values& v) {
+             return Abs(v({"Mx"})) / (v({"φb"}) * v({"Wcx"}) * RyGc(v)) +
+                    Abs(v({"My"})) / (v({"Wy"}) * RyGc(v));
+         }},
+        {"ф. (109)", [](const Values& v) { return Abs(v({"N"})) / (v({"φe"}) * v({"A"}) * RyGc(v)); }},
+        {"ф. (111)", [](const Values& v) { return Abs(v({"N"})) / (v({"c·φy"}) * v({"A"}) * RyGc(v)); }},
+        {"ф. (116)", [](const Values& v) { return Abs(v({"N"})) / (v({"φexy"}) * v({"A"}) * RyGc(v)); }},
+        {"λy/(k·λu)", [](const Values& v) { return v({"λy"}) / (v({"k"}) * v({"λu"})); }},
+        {"λx/(k·λu)", [](const Values& v) { return v({"λx"}) / (v({"k"}) * v({"λu"})); }},
+        {"λ̄f ≤ k·λ̄uf", [](const Values& v) { return v({"λ̄f"}) / (v({"k"}) * v({"λ̄uf"})); }},
+        {"λ̄w ≤ k·λ̄uw", [](const Values& v) { return v({"λ̄w"}) / (v({"k"}) * v({"λ̄uw"})); }},
+        {"λ̄f ≤ λ̄uf", [](const Values& v) { return v({"λ̄f"}) / v({"λ̄uf"}); }},
+        {"f ≤ fu", [](const Values& v) { return v({"f"}) / v({"fu"}); }},
+        {"λ̄w/λ̄w,lim", [](const Values& v) { return v({"λ̄w"}) / v({"λ̄w,lim"}); }},
+        {"ф. (М.20)",
+         [](const Values& v) {
+             return (v({"Q"}) * v({"a"}) / (v({"Wmin"}) * 4.0) + v({"M"}) / v({"W"})) / RyGc(v);
+         }},
+        {"ф. (М.21)",
+         [](const Values& v) {
+             return (v({"Q"}) * v({"a"}) / (v({"Wmax"}) * 4.0) + v({"M"}) / v({"W"})) * v({"γu"}) /
+                    (v({"Ru"}) * v({"γc"}));
+         }},
+        {"ф. (М.22)",
+         [](const Values& v) {
+             return v({"Q"}) * 2.0 * (v({"a"}) + v({"s"})) /
+                    (v({"tw"}) * v({"a"}) * v({"hef"}) * v({"Rs"}) * v({"γc"}));
+         }},
+    };
+    return formulas;
+}
+
+// The centrally compressed and tensioned lines name their formula by its
+// clause: (5) strength, (7) stability.
+std::optional<Range> AxialFactor(const CheckText& c, const Values& v) {
+    if (c.title.rfind("Прочность, п. 7.1.1", 0) == 0) return Abs(v({"N"})) / (v({"An"}) * RyGc(v));
+    if (c.title.find("ф.(7)") != std::string::npos) {
+        const bool yz = c.title.find("YZ") != std::string::npos;
+        return Abs(v({"N"})) / (v({yz ? "φy" : "φx"}) * v({"A"}) * RyGc(v));
+    }
+    return std::nullopt;
+}
+
+struct Traced {
+    int formulas = 0;  // the check texts recomputed
+    std::set<std::string> markers;
+};
+
+// Recomputes every check text of `s` whose formula is known; each must give
+// the table's factor within the rounding of the digits printed.
+Traced TraceSection(const Section& s, const std::set<int>& untraced) {
+    Traced out;
+    SCOPED_TRACE(s.heading);
+    for (const CheckText& c : s.checks) {
+        if (c.factor == "-" || c.text.empty() || untraced.count(c.number)) continue;
+        SCOPED_TRACE(std::to_string(c.number) + ") " + c.title + "\n" + c.text);
+        const double printed = std::stod(c.factor);
+        // A factor repeated in the check's own text is the table's.
+        static const std::regex own(R"(оэффициент использования (-?[0-9]+\.[0-9]+))");
+        std::smatch m;
+        if (std::regex_search(c.text, m, own)) {
+            EXPECT_EQ(m[1].str(), c.factor);
+        }
+        const Values v(s, c);
+        std::optional<Factors> factor;
+        if (const auto axial = AxialFactor(c, v)) factor = Factors(*axial);
+        std::string marker = factor ? "axial" : "";
+        for (const Formula& f : Formulas()) {
+            if (factor) break;
+            if (c.text.find(f.marker) == std::string::npos) continue;
+            factor = f.factor(v);
+            marker = f.marker;
+        }
+        if (!factor) continue;
+        EXPECT_EQ(v.Missing(), std::vector<std::string>{}) << "values the line does not print";
+        if (!v.Missing().empty()) continue;
+        ++out.formulas;
+        out.markers.insert(marker);
+        // The table prints the factor to two decimals.
+        std::string ranges;
+        bool matches = false;
+        for (const Range& r : factor->options) {
+            ranges += " [" + std::to_string(r.lo) + ", " + std::to_string(r.hi) + "]";
+            matches = matches || (printed >= r.lo - 0.005 - 1e-9 && printed <= r.hi + 0.005 + 1e-9);
+        }
+        EXPECT_TRUE(matches) << marker << ": " << c.factor << " is none of" << ranges;
+    }
+    return out;
+}
+
+// φ1 of (Ж.1) and (Ж.3) against the φ1 printed, and φb against φ1; the
+// rules met are added to `met`.
+void TracePhiB(const Section& s, std::set<std::string>& met) {
+    SCOPED_TRACE(s.heading);
+    for (const CheckText& c : s.checks) {
+        const Values v(s, c);
+        if (c.text.find("по ф. (Ж.1)") != std::string::npos) {
+            met.insert("Ж.1");
+            const Range hl = v({"h"}) / v({"lef"});
+            const Range phi1 = v({"ψ"}) * (v({"Iy"}) / v({"Ix"})) * hl * hl * v({"E"}) / v({"Ry"});
+            const Range printed = v({"φ1"}), phiB = v({"φb"});
+            ASSERT_EQ(v.Missing(), std::vector<std::string>{});
+            EXPECT_GE(printed.hi, phi1.lo) << "φ1 [" << phi1.lo << ", " << phi1.hi << "]";
+            EXPECT_LE(printed.lo, phi1.hi) << "φ1 [" << phi1.lo << ", " << phi1.hi << "]";
+            // φb = φ1 up to 0.85, else 0.68 + 0.21·φ1 ≤ 1 (formula (Ж.3)).
+            const double p1 = (printed.lo + printed.hi) / 2;
+            const double expected = p1 <= 0.85 ? p1 : std::min(0.68 + 0.21 * p1, 1.0);
+            EXPECT_NEAR((phiB.lo + phiB.hi) / 2, expected, 0.0151);
+        }
+        if (c.text.find("п. Ж.3") != std::string::npos) {
+            met.insert("Ж.3");
+            const Range k = v({"ψ"}) * (v({"Iy"}) / v({"Ix"})) * 2.0 * v({"h"}) / (v({"lef"}) * v({"lef"})) *
+                            v({"E"}) / v({"Ry"});
+            const Range phi1 = k * v({"h1"}), phi2 = k * v({"h2"});
+            const Range p1 = v({"φ1"}), p2 = v({"φ2"});
+            ASSERT_EQ(v.Missing(), std::vector<std::string>{});
+            EXPECT_TRUE(p1.hi >= phi1.lo && p1.lo <= phi1.hi) << "φ1 [" << phi1.lo << ", " << phi1.hi << "]";
+            EXPECT_TRUE(p2.hi >= phi2.lo && p2.lo <= phi2.hi) << "φ2 [" << phi2.lo << ", " << phi2.hi << "]";
+        }
+    }
+}
+
+// The value of a parameter table's row `label`.
+std::optional<double> TableValue(const Lines& outline, const std::string& label) {
+    for (const std::string& l : outline)
+        for (const auto& row : TableCells(l))
+            if (row.size() == 2 && row[0] == label) return std::stod(row[1]);
+    return std::nullopt;
+}
+
+void ExpectIn(const std::string& text, const std::string& piece) {
+    EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+}
+
+// Lines that do not yet give their factor (a report and the check's number
+// in its table), left to the engine; none today.
+const std::vector<std::pair<std::string, int>>& KnownUntraced() {
+    static const std::vector<std::pair<std::string, int>> known = {};
+    return known;
+}
+
+class TracedReportTest : public ::testing::Test {
+  protected:
+    Lines Outline(const report::ReportSnapshot& s, const std::string& name) {
+        const std::string path = folder.File(name + ".docx");
+        EXPECT_EQ(report::OutReport(s, pictures, report_test::TemplateFolder(), path), 0);
+        bytes = docx::ReadFileBytes(path);
+        return docx_test::Outline(bytes);
+    }
+    docx_test::TempFolder folder;
+    testing_support::ScriptedMessageBoxes boxes;
+    report_test::FakePictures pictures;
+    std::string bytes;
+};
+
+struct ReportRun {
+    const char* name;
+    report::ReportSnapshot (*make)();
+};
+
+TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
+    boxes.AllowAny();  // the runs' own warnings (webs without stiffeners) are not the subject
+    const ReportRun runs[] = {
+        {"rolled column", report_test::ColumnRun},
+        {"welded beam", report_test::WeldedBeamRun},
+        {"welded compressed-bent column", report_test::CompressedBentColumnRun},
+        {"rectangular tube column", report_test::TubeColumnRun},
+        {"rolled beam", report_test::RolledBeamRun},
+        {"composed tee with a plate", report_test::ComposedTeeRun},
+        {"perforated beam", report_test::PerforatedBeamRun},
+        {"rolled tension-bent", report_test::TensionBentRun},
+        {"rectangular tube bent", report_test::TubeBendingRun},
+        {"welded column of two rows", report_test::CompressedBentTwoRowsRun},
+        {"welded beam of the beam model", report_test::BeamModelRun},
+    };
+    std::set<std::string> markers;
+    std::map<std::string, std::string> reports;
+    for (const ReportRun& run : runs) {
+        SCOPED_TRACE(run.name);
+        const Lines outline = Outline(run.make(), run.name);
+        std::string text;
+        for (const std::string& l : outline) text += l + "\n";
+        EXPECT_EQ(text.find('%'), std::string::npos) << text;
+        const std::vector<Section> sections = CheckSections(outline);
+        EXPECT_FALSE(sections.empty());
+        std::set<std::string> seen;
+        int traced = 0;
+        for (const Section& s : sections) {
+            // No check section twice (their number differs, their kind not).
+            const std::string kind = s.heading.substr(s.heading.find(". ") + 2);
+            EXPECT_TRUE(seen.insert(kind).second) << "twice: " << kind;
+            std::set<int> untraced;
+            for (const auto& [name, number] : KnownUntraced())
+                if (name == run.name) untraced.insert(number);
+            const Traced t = TraceSection(s, untraced);
+            traced += t.formulas;
+            markers.insert(t.markers.begin(), t.markers.end());
+            TracePhiB(s, markers);
+        }
+        EXPECT_GT(traced, 0) << text;
+        // The area of the stability checks is never above the section's.
+        const std::optional<double> A = TableValue(outline, "Площадь сечения A, см²");
+        const std::optional<double> Ad =
+            TableValue(outline, "Площадь сечения в расчете устойчивости Ad, см²");
+        if (A && Ad) {
+            EXPECT_LE(*Ad, *A);
+        }
+        reports.emplace(run.name, text);
+        // The check number 10 fits its column: two digits of the 12 pt face
+        // (2 × 120 twips) and the cell margins (2 × 80 twips).
+        pugi::xml_document x;
+        docx_test::ParseMainPart(bytes, x);
+        int checkTables = 0;
+        for (pugi::xpath_node t : x.select_nodes("//w:tbl")) {
+            const pugi::xml_node cell = t.node().child("w:tr").child("w:tc");
+            if (std::string(cell.child("w:p").child("w:r").child("w:t").text().get()) != "№") continue;
+            ++checkTables;
+            EXPECT_GE(t.node().child("w:tblGrid").child("w:gridCol").attribute("w:w").as_int(), 400);
+        }
+        EXPECT_GT(checkTables, 0);
+    }
+    // The formulas this table of runs reaches.
+    for (const char* m : {"Формула (106)", "ф. (42)", "ф. (44): 0,87", "ф. (109)", "ф. (69)", "λy/(k·λu)",
+                          "λx/(k·λu)", "axial", "ф. (М.20)", "ф. (М.21)", "ф. (М.22)", "Ж.1", "Ж.3"})
+        EXPECT_TRUE(markers.count(m)) << m;
+
+    // The limits of λ̄w printed are those the checks use: 2.3 of п. 9.4.4
+    // for the compressed-bent web, 3.2 of п. 8.5.9 for a beam web without
+    // axial force; conditions read as conditions.
+    ExpectIn(reports["welded compressed-bent column"], "поперечные ребра требуются при λ̄w ≥ 2.3; λ̄w = ");
+    ExpectIn(reports["welded beam"], "ребра требуются при λ̄w > 3.2; λ̄w = ");
+    ExpectIn(reports["rolled tension-bent"], "Поперечные ребра требуются при λ̄w > 2.3; ");
+    // The composed section's height: the tee 30БТ1 (half of 30Б1, h = 298)
+    // 149 mm and the plate 10 mm, 159 mm.
+    ExpectIn(reports["composed tee with a plate"], "[Высота сечения h, мм][159]");
+    // The design forces of a beam model as the checks took them: the welded
+    // beam of 1000 x 10 and 2 x 300 x 20 has A = 22000 mm², m = 22000 ·
+    // 7.85e-3 = 172.7 kg/m against the model's 100 kg/m, m/m0 = 1.727; the
+    // self-weight parts My 20 kN*m and Qz 10 kN grow by 0.727 of themselves:
+    // My = 1500 + 14.54 = 1514.5, Qz = 1000 + 7.27 = 1007.3.
+    ExpectIn(reports["welded beam of the beam model"], "[1][0.0][1514.5][1007.3][0.0][0.0][0.0]");
+    ExpectIn(reports["welded beam of the beam model"], "m/m0 = 1.727.");
+}
+
+}  // namespace
