@@ -395,7 +395,8 @@ void WriteClosingSlots(Run& run, const Row& last, int governingRow) {
     WriteRowSlots(run, last);
     WriteElementSlots(run, eStar, last);
     g.Set(230, last.phiYc);
-    g.Set(114, run.s.hw + run.s.t1 + run.s.t2);
+    // A composed beam's height includes its plate.
+    g.Set(114, run.composed ? run.p.H : run.s.hw + run.s.t1 + run.s.t2);
     g.Set(115, run.s.b1);
 }
 
