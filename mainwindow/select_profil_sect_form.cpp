@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "drawings/draw_rsu_frame.h"
+#include "platform/qt/fonts.h"
 #include "sectiondata/steels.h"
 
 TSelectProfilSectForm* SelectProfilSectForm = nullptr;
@@ -142,10 +143,7 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
     auto* logLayout = new QVBoxLayout(GroupBox_Out);
     logLayout->setContentsMargins(4, 4, 4, 4);
     RichEditOut = new gui::RichText;
-    QFont fixed("Courier New");
-    fixed.setStyleHint(QFont::TypeWriter);
-    fixed.setFixedPitch(true);
-    RichEditOut->setFont(fixed);
+    RichEditOut->setFont(gui::FixedPitchFont(QFont().pointSize()));
     RichEditOut->setLineWrapMode(QTextEdit::NoWrap);
     RichEditOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEditOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
