@@ -37,6 +37,8 @@ gui::Button* NewSchemeButton(const QString& hint) {
     auto* b = new gui::Button(hint);
     b->setToolTip(hint);
     b->setCheckable(true);
+    // Each scheme keeps room for its picture at any window size.
+    b->setMinimumSize(std::max(72, b->sizeHint().width()), 48);
     return b;
 }
 
@@ -81,6 +83,9 @@ TRackLoadFrame::TRackLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKind
         row->addStretch();
     }
     (new QVBoxLayout(GroupBox_Scheme))->addWidget(PageControl2);
+    // The schemes are never squeezed: the region table below gives way.
+    PageControl2->setMinimumHeight(PageControl2->sizeHint().height());
+    GroupBox_Scheme->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     // The region table with its buttons, then l_c.
     StringGrid_koeff = new gui::StringGrid(4, 2);
