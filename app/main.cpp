@@ -6,7 +6,9 @@
 // program (its boxes go to the error output, answered with Cancel or No).
 #include <QFile>
 #include <QLocale>
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
@@ -117,6 +119,12 @@ int main(int argc, char** argv) {
     int status = 0;
     try {
         startup::CreateWindows();
+        // On a small screen the window opens as large as the screen's free
+        // room less its frame; its pages scroll where that room ends.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+            SelectProfilSectForm->resize(SelectProfilSectForm->size().boundedTo(room));
+        }
         SelectProfilSectForm->show();
         if (!options.screenshot.empty() || !options.report.empty()) {
             QTimer::singleShot(500, &app, [&] {

@@ -92,6 +92,7 @@ TRackLoadFrame::TRackLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKind
     StringGrid_koeff->SetEditing(true);
     StringGrid_koeff->SetColWidth(0, 55);
     StringGrid_koeff->SetDefaultColWidth(95);
+    StringGrid_koeff->SetFitColumnsToText(true);
     const QStringList titles = {"Участок", "Отметка верха, м", "μ_XZ", "μ_XY"};
     for (int c = 0; c < titles.size(); ++c) StringGrid_koeff->SetCell(c, 0, titles[c]);
     BitBtn_AddElem = new gui::Button("Добавить участок");

@@ -18,6 +18,7 @@
 #include "loads/balka_load_frame.h"
 #include "loads/rack_load_frame.h"
 #include "mainwindow/sect_param_weld_frame.h"
+#include "platform/qt/string_grid.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
 
 namespace {
@@ -56,6 +57,13 @@ QStringList CutTexts(QWidget* root) {
     for (QGroupBox* g : root->findChildren<QGroupBox*>()) {
         if (!g->isVisibleTo(root) || g->title().isEmpty()) continue;
         if (g->width() < g->fontMetrics().horizontalAdvance(g->title())) cut << g->title();
+    }
+    for (gui::StringGrid* g : root->findChildren<gui::StringGrid*>()) {
+        if (!g->isVisibleTo(root)) continue;
+        for (int c = 0; c < g->ColCount(); ++c)
+            if (!g->isColumnHidden(c) && g->columnWidth(c) > 0 &&
+                g->columnWidth(c) < g->fontMetrics().horizontalAdvance(g->Cell(c, 0)))
+                cut << g->Cell(c, 0);
     }
     for (QTabBar* t : root->findChildren<QTabBar*>()) {
         if (!t->isVisibleTo(root)) continue;
