@@ -42,6 +42,8 @@ bool ShowsWhole(const QLineEdit* edit, const QString& text) {
 // window hides or scrolls away are not counted; a scrolled page shows its
 // texts whole when scrolled to.
 QStringList CutTexts(QWidget* root) {
+    // A grid cell's text margins, 3 px either side, and its grid line.
+    constexpr int kCellPadding = 7;
     QStringList cut;
     for (QLabel* l : root->findChildren<QLabel*>()) {
         if (!l->isVisibleTo(root) || l->text().isEmpty() || !l->pixmap().isNull()) continue;
@@ -62,7 +64,7 @@ QStringList CutTexts(QWidget* root) {
         if (!g->isVisibleTo(root)) continue;
         for (int c = 0; c < g->ColCount(); ++c)
             if (!g->isColumnHidden(c) && g->columnWidth(c) > 0 &&
-                g->columnWidth(c) < g->fontMetrics().horizontalAdvance(g->Cell(c, 0)))
+                g->columnWidth(c) < g->fontMetrics().horizontalAdvance(g->Cell(c, 0)) + kCellPadding)
                 cut << g->Cell(c, 0);
     }
     for (QTabBar* t : root->findChildren<QTabBar*>()) {
