@@ -37,12 +37,11 @@ TDraw_RSU_Frame::TDraw_RSU_Frame(QWidget* owner) : QFrame(owner) {
     CheckListBox_Show->SetItemHeight(15);
     CheckListBox_Show->SetItems({"Нагрузки", "Значения нагрузок", "Систему координат"});
     for (int i = 0; i < 3; ++i) CheckListBox_Show->SetChecked(i, true);
-    CheckListBox_Show->setFixedWidth(254);
+    FitShowList(254);
     CheckBox_RealScale = new gui::CheckBox("Отобразить балку/стойку реальном масштабе");
     CheckBox_RealScale->setVisible(false);
 
     GroupBox_q_bal = new QGroupBox(" РСУ c учетом распределенных нагрузок ");
-    GroupBox_q_bal->setFixedSize(225, 68);
     auto* options = new QVBoxLayout(GroupBox_q_bal);
     options->setContentsMargins(15, 4, 4, 4);
     options->setSpacing(0);
@@ -50,11 +49,16 @@ TDraw_RSU_Frame::TDraw_RSU_Frame(QWidget* owner) : QFrame(owner) {
     CheckBox_Side = new gui::CheckBox(" На краях элемента (на опорах)");
     options->addWidget(CheckBox_Centr);
     options->addWidget(CheckBox_Side);
+    // Its title and options whole, whatever the font.
+    const QSize need = GroupBox_q_bal->sizeHint().expandedTo(
+        {GroupBox_q_bal->fontMetrics().horizontalAdvance(GroupBox_q_bal->title()) + 24, 0});
+    GroupBox_q_bal->setFixedSize(need.expandedTo({225, 68}));
 
     bottom->addWidget(Label1, 0, 0);
     bottom->addWidget(CheckListBox_Show, 1, 0);
     bottom->addWidget(CheckBox_RealScale, 2, 0);
-    bottom->addWidget(GroupBox_q_bal, 0, 1, 3, 1, Qt::AlignTop);
+    // Under the list: the frame stays as narrow as its widest text.
+    bottom->addWidget(GroupBox_q_bal, 3, 0, Qt::AlignLeft | Qt::AlignTop);
     bottom->setColumnStretch(2, 1);
     column->addLayout(bottom);
 }
@@ -64,8 +68,19 @@ void TDraw_RSU_Frame::SetShowList(const QStringList& items, const std::vector<bo
     CheckListBox_Show->SetItems(items);
     for (std::size_t i = 0; i < checked.size(); ++i)
         CheckListBox_Show->SetChecked(static_cast<int>(i), checked[i]);
-    CheckListBox_Show->setFixedWidth(width);
+    FitShowList(width);
     CheckBox_RealScale->setVisible(realScaleVisible);
+}
+
+void TDraw_RSU_Frame::FitShowList(int width) {
+    // The width asked for, but never less than the items need to show whole:
+    // the widest item in each column, the spacing between and the margins.
+    int widest = 0;
+    for (int i = 0; i < CheckListBox_Show->Count(); ++i)
+        widest = std::max(widest, CheckListBox_Show->ItemBox(i)->sizeHint().width());
+    const int columns = CheckListBox_Show->Columns();
+    const int need = columns * widest + (columns - 1) * 8 + 4;
+    CheckListBox_Show->setFixedWidth(std::max(width, need));
 }
 
 void TDraw_RSU_Frame::ClearPicture() {

@@ -109,6 +109,9 @@ class TDraw_RSU_Frame : public QFrame {
     void ClearPicture();
 
   private:
+    // The check list at `width`, or wider where its items need it.
+    void FitShowList(int width);
+
     struct LoadCaseArrays {
         int caseIndex = 0;
         std::span<const loads::LinearRange> qLoads, nLoads;

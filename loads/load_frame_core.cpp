@@ -70,6 +70,8 @@ gui::StringGrid* NewTable(int cols) {
 }
 
 void SetTitles(gui::StringGrid& g, const QStringList& titles) {
+    // Columns at least as wide as their titles and values: nothing is cut.
+    g.SetFitColumnsToText(true);
     g.SetColCount(static_cast<int>(titles.size()));
     for (int c = 0; c < titles.size(); ++c) g.SetCell(c, 0, titles[c]);
 }
@@ -163,6 +165,7 @@ LoadFrameCore::LoadFrameCore(loads::ModelKind kind, QWidget* parent) : QFrame(pa
     SpeedButtonDelete = NewToolButton("−", "Удалить загружение");
     Label_type_zagr = new QLabel("Вид загружения");
     ComboBox_type_zagr = new gui::ComboBox(loadsui::CaseKindItems(), 0, gui::ComboBox::Style::DropDownList);
+    ComboBox_type_zagr->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // every kind whole
     Label_gamma_f = new QLabel(loads::kGammaFLabel);
     Edit_gamma_f = new gui::Edit("1.1");
     Label_koef_low = new QLabel(loads::kReductionLabel);

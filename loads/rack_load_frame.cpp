@@ -37,6 +37,8 @@ gui::Button* NewSchemeButton(const QString& hint) {
     auto* b = new gui::Button(hint);
     b->setToolTip(hint);
     b->setCheckable(true);
+    // Each scheme keeps room for its picture at any window size.
+    b->setMinimumSize(std::max(72, b->sizeHint().width()), 48);
     return b;
 }
 
@@ -81,12 +83,16 @@ TRackLoadFrame::TRackLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKind
         row->addStretch();
     }
     (new QVBoxLayout(GroupBox_Scheme))->addWidget(PageControl2);
+    // The schemes are never squeezed: the region table below gives way.
+    PageControl2->setMinimumHeight(PageControl2->sizeHint().height());
+    GroupBox_Scheme->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     // The region table with its buttons, then l_c.
     StringGrid_koeff = new gui::StringGrid(4, 2);
     StringGrid_koeff->SetEditing(true);
     StringGrid_koeff->SetColWidth(0, 55);
     StringGrid_koeff->SetDefaultColWidth(95);
+    StringGrid_koeff->SetFitColumnsToText(true);
     const QStringList titles = {"Участок", "Отметка верха, м", "μ_XZ", "μ_XY"};
     for (int c = 0; c < titles.size(); ++c) StringGrid_koeff->SetCell(c, 0, titles[c]);
     BitBtn_AddElem = new gui::Button("Добавить участок");

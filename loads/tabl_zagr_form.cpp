@@ -34,6 +34,7 @@ std::string Title(gui::StringGrid& g, int col) {
 
 gui::StringGrid* NewGrid(const QStringList& titles) {
     auto* g = new gui::StringGrid(5, 1);
+    g->SetFitColumnsToText(true);  // titles and values whole
     for (int c = 0; c < titles.size(); ++c) g->SetCell(c, 0, titles[c]);
     g->SetColWidth(0, 30);
     g->SetEditing(true);

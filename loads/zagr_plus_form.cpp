@@ -23,6 +23,7 @@ TZagrPlusForm::TZagrPlusForm(QWidget* parent) : gui::Form(parent) {
     ComboBox_type_zagr =
         new gui::ComboBox({"Постоянное", "Временное длительное", "Временное кратковр.", "Собственный вес"}, 0,
                           gui::ComboBox::Style::DropDownList);
+    ComboBox_type_zagr->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // every kind whole
     CheckBox_Weight = new gui::CheckBox("Собственный вес");
     Label_gamma_f = new QLabel(loads::kGammaFLabel);
     Edit_gamma_f = new gui::Edit("1.1");

@@ -1,8 +1,11 @@
 #include "mainwindow/algorithm_help_forms.h"
 
 #include <QHBoxLayout>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 THelp_Algor_Form* Help_Algor_Form = nullptr;
 THelp_delta_Alg_1Form* Help_delta_Alg_1Form = nullptr;
@@ -41,7 +44,13 @@ void BuildTextWindow(gui::Form& form, const QStringList& lines, QPlainTextEdit*&
     memo = new QPlainTextEdit;
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setPlainText(lines.join('\n'));
-    memo->setMinimumSize(640, 200);
+    // Room for every line whole: the widest line and all the lines, with the
+    // memo's frame and document margins (a text cut at the edge is unread).
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, memo->fontMetrics().horizontalAdvance(line));
+    const int margins = 2 * (memo->frameWidth() + static_cast<int>(memo->document()->documentMargin())) + 8;
+    memo->setMinimumSize(std::max(640, widest + margins),
+                         std::max(200, static_cast<int>(lines.size() + 1) * memo->fontMetrics().lineSpacing() + margins));
     outer->addWidget(memo);
     auto* buttons = new QHBoxLayout;
     exit = new gui::Button("Выход");

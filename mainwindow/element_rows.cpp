@@ -103,9 +103,9 @@ int CheckElementLengths(SelectProfData& d, bool muMode, std::string* message) {
             fault = " - значение длины L задано равным нулю";
         } else if (muMode) {
             if (d.mu_XZ[e] <= 0)
-                fault = " - значение коэффициента расчетной длины ?_XZ задано равным нулю";
+                fault = " - значение коэффициента расчетной длины μ_XZ задано равным нулю";
             else if (d.mu_XY[e] <= 0)
-                fault = " - значение коэффициента расчетной длины ?_XY задано равным нулю";
+                fault = " - значение коэффициента расчетной длины μ_XY задано равным нулю";
         } else {
             // The effective length may not be shorter than a tenth of the element.
             if (d.lef_XZ[e] <= 0)

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/qt/controls.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/string_grid.h"
 
 namespace mainwindow {
@@ -43,7 +44,8 @@ int WrappedRowHeight(const QString& text, int charsPerLine, int lineHeight) {
 
 QFont NamedFont(const QString& family, QFont::StyleHint hint, int largest,
                 const std::vector<CellText>& cells) {
-    QFont font(family);
+    // A fixed-pitch table asks for the kind: the named family may be missing.
+    QFont font = hint == QFont::TypeWriter || hint == QFont::Monospace ? gui::FixedPitchFont(0) : QFont(family);
     font.setStyleHint(hint);
     for (int size = largest; size >= 8; --size) {
         font.setPixelSize(size);

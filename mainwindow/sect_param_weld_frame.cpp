@@ -79,6 +79,8 @@ TSect_Param_WeldFrame::TSect_Param_WeldFrame(sectiondata::SectionRecord*& sectio
     outer->addWidget(GroupBox1);
 
     Image1 = new gui::Image(174, 214);
+    // The sketch keeps its design size: the page scrolls where room ends.
+    Image1->setMinimumSize(Image1->ImageWidth(), Image1->ImageHeight());
     outer->addWidget(Image1, 1);
 
     // Enter moves along the six dimensions; leaving one redraws the sketch.

@@ -11,6 +11,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/number_text.h"
 #include "platform/qt/text.h"
+#include "sectiondata/catalogue_data.h"
 #include "sectiondata/nearest_rows.h"
 
 namespace {
@@ -67,6 +68,21 @@ void ClearColumn(gui::StringGrid* grid) {
     for (int r = 0; r < grid->RowCount(); ++r) grid->SetCell(1, r, "");
 }
 
+// The line shown in place of the list of a family compiled in without rows.
+QLabel* NewMissingNotice() {
+    auto* notice = new QLabel;
+    notice->setWordWrap(true);
+    notice->setVisible(false);
+    return notice;
+}
+
+QString MissingSortament(int series) {
+    const bool tu = (series >= sectiondata::kSeriesTuU && series <= sectiondata::kSeriesTuC) ||
+                    (series >= sectiondata::kSeriesTeeTuFirst && series <= sectiondata::kSeriesTeeLast);
+    return tu ? "Сортамент ТУ 24107-016-00186269-2021 в программу не включен"
+              : "Сортамент этой серии в программу не включен";
+}
+
 void ShowProgramError() {
     platform::MessageBox("Программная ошибка в SetCom_Param: несуществующий профиль", " ",
                          platform::kMbOk | platform::kMbIconError);
@@ -111,6 +127,8 @@ TSectSelectCom_ParamFrame::TSectSelectCom_ParamFrame(SectionFrameLink& link, QWi
         item->addWidget(Label_profil);
         item->addWidget(ComboBox_profil, 1);
         left->addLayout(item);
+        Label_profil_missing = NewMissingNotice();
+        left->addWidget(Label_profil_missing);
         left->addStretch(1);
         row->addLayout(left, 1);
         StringGrid_B =
@@ -145,6 +163,8 @@ TSectSelectCom_ParamFrame::TSectSelectCom_ParamFrame(SectionFrameLink& link, QWi
         item->addWidget(Label_Tavr);
         item->addWidget(ComboBox_Tavr, 1);
         left->addLayout(item);
+        Label_Tavr_missing = NewMissingNotice();
+        left->addWidget(Label_Tavr_missing);
         left->addStretch(1);
         row->addLayout(left, 1);
         StringGrid_Tavr =
@@ -266,6 +286,19 @@ void TSectSelectCom_ParamFrame::FillRolledList(gui::ComboBox* list, int series) 
         for (int i = 0; i < catalogue_.Count; ++i) names << gui::ToQ(catalogue_.Name(i));
     list->SetItems(names);
     (list == ComboBox_profil ? rolledSeries_ : teeSeries_) = series;
+    ShowMissingSortament(list, series);
+}
+
+void TSectSelectCom_ParamFrame::ShowMissingSortament(gui::ComboBox* list, int series) {
+    // A family compiled in without rows says so in one line, in place of its
+    // list: a blank list and pictures would look like a fault.
+    const bool missing = sectiondata::catalogue::RolledSeriesRows(sectiondata::ParentSeriesOf(series)).empty();
+    QLabel* notice = list == ComboBox_profil ? Label_profil_missing : Label_Tavr_missing;
+    QLabel* caption = list == ComboBox_profil ? Label_profil : Label_Tavr;
+    notice->setText(missing ? MissingSortament(series) : QString());
+    notice->setVisible(missing);
+    caption->setVisible(!missing);
+    list->setVisible(!missing);
 }
 
 void TSectSelectCom_ParamFrame::FillSizes(gui::ComboBox* sizes) {

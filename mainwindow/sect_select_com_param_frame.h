@@ -63,6 +63,9 @@ class TSectSelectCom_ParamFrame : public QFrame {
     // --- Published methods ---------------------------------------------------
     // Shows the record in the frame (the record and the type are set first).
     void Write_sect();
+    // Shows one line in place of `list` (the I-beams' or the tees') when the
+    // family `series` is compiled in without rows; the list otherwise.
+    void ShowMissingSortament(gui::ComboBox* list, int series);
     // Clears the I-beam sketch and sets the hidden type chooser to the type.
     void Check_Original();
     // The controls into the record. 0 done (a missing series, size, wall or
@@ -107,6 +110,8 @@ class TSectSelectCom_ParamFrame : public QFrame {
     gui::RadioGroup* RadioGroupGOST57837;
     gui::RadioGroup* RadioGroup_TU;
     QLabel* Label_profil;
+    // One line in place of an empty list: the family's sortament is not included.
+    QLabel* Label_profil_missing;
     gui::ComboBox* ComboBox_profil;
     gui::StringGrid* StringGrid_B;
     gui::Image* Image_stand;
@@ -117,6 +122,7 @@ class TSectSelectCom_ParamFrame : public QFrame {
     gui::RadioGroup* RadioGroup_Tavr_GOST;
     gui::RadioGroup* RadioGroup_Tavr_TU;
     QLabel* Label_Tavr;
+    QLabel* Label_Tavr_missing;
     gui::ComboBox* ComboBox_Tavr;
     gui::StringGrid* StringGrid_Tavr;
     gui::Image* Image_tavr;

@@ -341,6 +341,7 @@ void TSelectProfilSectForm::SeriesListChanged(int item, bool gost) {
     State.ShownItem = SectSelectCom_ParamFrame1->ComboBox_profil->ItemIndex();
     Draw_prof_ax(State.ShownItem);
     d.Series = d.DvutavrBase + d.SeriesItem;
+    SectSelectCom_ParamFrame1->ShowMissingSortament(SectSelectCom_ParamFrame1->ComboBox_profil, d.Series);
     Show_prof(0);
     State.ProjectModified = 1;
     Edit_alfaEnter();

@@ -5,11 +5,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "drawings/draw_rsu_frame.h"
+#include "platform/qt/fonts.h"
 #include "sectiondata/steels.h"
 
 TSelectProfilSectForm* SelectProfilSectForm = nullptr;
@@ -67,6 +70,17 @@ void AddRow(QGridLayout* grid, int row, QWidget* label, QWidget* field, int col 
     grid->addWidget(field, row, col + 1);
 }
 
+// A page's contents inside a scroll area: where the window gives a page
+// less room than its controls need, the page scrolls and the window keeps
+// its size, and no text is cut.
+QWidget* Scrolled(QWidget* contents) {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(contents);
+    return area;
+}
+
 QVBoxLayout* Column(QWidget* owner) {
     auto* v = new QVBoxLayout(owner);
     v->setContentsMargins(6, 6, 6, 6);
@@ -105,20 +119,20 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
     TabSheet_Kolonn = PageControl_Data->AddPage("Расчетная модель колонны");
     TabSheet_RackModel = PageControl_Data->AddPage("Расчетная модель стойки");
 
-    Column(TabSheet_Common)->addWidget(BuildCommonPage());
-    Column(TabSheet_Part)->addWidget(BuildLengthPage());
-    Column(TabSheet_sect_prof)->addWidget(BuildStandardSectionPage());
-    Column(TabSheet_KI)->addWidget(BuildResultPage());
-    Column(TabSheet_Weld)->addWidget(BuildWeldedPage());
-    Column(TabSheetPerfor)->addWidget(BuildPerforatedPage());
-    Column(TabSheet_KonstrParam)->addWidget(BuildDesignParameterPage());
+    Column(TabSheet_Common)->addWidget(Scrolled(BuildCommonPage()));
+    Column(TabSheet_Part)->addWidget(Scrolled(BuildLengthPage()));
+    Column(TabSheet_sect_prof)->addWidget(Scrolled(BuildStandardSectionPage()));
+    Column(TabSheet_KI)->addWidget(Scrolled(BuildResultPage()));
+    Column(TabSheet_Weld)->addWidget(Scrolled(BuildWeldedPage()));
+    Column(TabSheetPerfor)->addWidget(Scrolled(BuildPerforatedPage()));
+    Column(TabSheet_KonstrParam)->addWidget(Scrolled(BuildDesignParameterPage()));
     BalkaLoadFrame1 = new TBalkaLoadFrame;
-    BalkaLoadFrame1->setMinimumSize(600, 300);
-    Column(TabSheet_BeamModel)->addWidget(BalkaLoadFrame1);
-    Column(TabSheet_sect_comp)->addWidget(BuildComposedPage());
+    BalkaLoadFrame1->setMinimumSize(BalkaLoadFrame1->minimumSizeHint().expandedTo({600, 300}));
+    Column(TabSheet_BeamModel)->addWidget(Scrolled(BalkaLoadFrame1));
+    Column(TabSheet_sect_comp)->addWidget(Scrolled(BuildComposedPage()));
     RackLoadFrame1 = new TRackLoadFrame;
-    RackLoadFrame1->setMinimumSize(600, 300);
-    Column(TabSheet_RackModel)->addWidget(RackLoadFrame1);
+    RackLoadFrame1->setMinimumSize(RackLoadFrame1->minimumSizeHint().expandedTo({600, 300}));
+    Column(TabSheet_RackModel)->addWidget(Scrolled(RackLoadFrame1));
     TabSheet_Kolonn->SetTabVisible(false);
     PageControl_Data->SetActivePage(TabSheet_sect_prof);
     left->addWidget(PageControl_Data, 1);
@@ -140,6 +154,8 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
     upper->addLayout(left, 1);
 
     Draw_RSU_Frame1 = new TDraw_RSU_Frame;
+    // The scheme keeps its own width; the pages take the rest of the window.
+    Draw_RSU_Frame1->setMaximumWidth(std::max(260, Draw_RSU_Frame1->minimumSizeHint().width()));
     upper->addWidget(Draw_RSU_Frame1);
     outer->addLayout(upper, 1);
 
@@ -148,10 +164,7 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
     auto* logLayout = new QVBoxLayout(GroupBox_Out);
     logLayout->setContentsMargins(4, 4, 4, 4);
     RichEditOut = new gui::RichText;
-    QFont fixed("Courier New");
-    fixed.setStyleHint(QFont::TypeWriter);
-    fixed.setFixedPitch(true);
-    RichEditOut->setFont(fixed);
+    RichEditOut->setFont(gui::FixedPitchFont(QFont().pointSize()));
     RichEditOut->setLineWrapMode(QTextEdit::NoWrap);
     RichEditOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEditOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

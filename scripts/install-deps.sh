@@ -6,6 +6,7 @@ packages=(
   cmake g++ ninja-build pkg-config ccache make
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev qt6-pdf-dev libqt6svg6 libgl-dev
+  qt6-translations-l10n
   libpugixml-dev libzip-dev
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core locales

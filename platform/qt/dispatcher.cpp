@@ -1,5 +1,9 @@
 #include "platform/qt/dispatcher.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QWidget>
+
 #include "platform/core/message_box.h"
 
 namespace gui {
@@ -65,9 +69,25 @@ void RethrowPending() {
     std::rethrow_exception(pending);
 }
 
+std::unique_ptr<QTranslator> InstallQtTranslation() {
+    auto translator = std::make_unique<QTranslator>();
+    // The interface is Russian whatever the user's locale, so Qt's own texts are too.
+    if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    if (!QCoreApplication::installTranslator(translator.get())) return nullptr;
+    return translator;
+}
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+    if (event->type() == QEvent::Show && receiver->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(receiver);
+        const Qt::WindowType type = widget->windowType();
+        if ((type == Qt::Window || type == Qt::Dialog) && widget->windowTitle().isEmpty())
+            widget->setWindowTitle(QString::fromUtf8(kProgramName));
+    }
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

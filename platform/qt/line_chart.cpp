@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/core/number_text.h"
+#include "platform/qt/fonts.h"
 
 namespace gui {
 
@@ -53,10 +54,7 @@ LineChart::AxisRange LineChart::NiceRange(double lo, double hi, int ticks) {
 
 LineChart::LineChart(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < kSeriesCount; ++i) series_[static_cast<std::size_t>(i)].colour = DefaultColour(i);
-    titleFont_ = QFont(QStringLiteral("Courier New"));
-    titleFont_.setStyleHint(QFont::TypeWriter);
-    titleFont_.setFixedPitch(true);
-    titleFont_.setPointSize(10);
+    titleFont_ = FixedPitchFont(10);
     setAutoFillBackground(false);
     setMinimumSize(300, 200);
 }

@@ -62,11 +62,7 @@ class QtDesktopLauncher : public DesktopLauncher {
 class QtProgramFile : public ProgramFile {
   public:
     QString Path() override { return QCoreApplication::applicationFilePath(); }
-    QString Folder() override {
-        QString folder = QCoreApplication::applicationDirPath();
-        if (!folder.endsWith(QDir::separator())) folder += QDir::separator();
-        return folder;
-    }
+    QString Folder() override { return DataFolderOf(QCoreApplication::applicationDirPath()); }
     std::optional<FileStamp> Stamp() override {
         QFile file(Path());
         if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -100,6 +96,19 @@ Slot<DesktopLauncher, QtDesktopLauncher> g_desktop;
 Slot<ProgramFile, QtProgramFile> g_programFile;
 
 }  // namespace
+
+QString DataFolderOf(const QString& programFolder) {
+    const auto withSeparator = [](QString folder) {
+        if (!folder.endsWith('/')) folder += '/';
+        return folder;
+    };
+    // The packed report templates mark a data folder.
+    const QDir beside(programFolder);
+    if (beside.exists(QStringLiteral("report"))) return withSeparator(beside.absolutePath());
+    const QDir installed(QDir::cleanPath(beside.absoluteFilePath(QStringLiteral("../share/vornik"))));
+    if (installed.exists(QStringLiteral("report"))) return withSeparator(installed.absolutePath());
+    return withSeparator(beside.absolutePath());
+}
 
 bool SettingsRecentFileStore::Exists() {
     return !RecentSettings().allKeys().isEmpty();

@@ -67,11 +67,18 @@ class ProgramFile {
     virtual ~ProgramFile() = default;
     // The running program's own file.
     virtual QString Path() = 0;
-    // Its folder, with a trailing separator.
+    // The folder of the program's data (report templates, manuals), with a
+    // trailing separator: DataFolderOf the program's own folder.
     virtual QString Folder() = 0;
     // The file's date and time; nothing when the file cannot be opened.
     virtual std::optional<FileStamp> Stamp() = 0;
 };
+
+// Where a program in the given folder finds its data: beside itself (a build
+// folder, or a copy with its data unpacked beside it), else in
+// ../share/vornik/ of an installed copy; the program's folder when neither
+// holds the report templates. With a trailing separator.
+QString DataFolderOf(const QString& programFolder);
 
 FileDialogs& FileDialogService();
 FileDialogs* SetFileDialogService(FileDialogs* service);

@@ -73,6 +73,13 @@ TEST_F(TablZagrTest, TheCaseIsShownWithItsLoadsFactorsAndKind) {
     EXPECT_EQ(form.PageControl_zagr->Page(0)->Caption(), "Погонные поперечные");
     EXPECT_EQ(form.PageControl_zagr->Page(1)->Caption(), "Распределённые продольные");
     EXPECT_EQ(form.PageControl_zagr->Page(2)->Caption(), "Сосредоточенные");
+    // Every column title whole ("q_1, кН/м" was cut to "q_1, к…"): its text
+    // and the cell's margins, 3 px either side, and the grid line.
+    constexpr int kCellPadding = 7;
+    for (gui::StringGrid* g : {form.StringGrid_q, form.StringGrid_N, form.StringGrid_Loads})
+        for (int c = 0; c < g->ColCount(); ++c)
+            EXPECT_GE(g->columnWidth(c), g->fontMetrics().horizontalAdvance(g->Cell(c, 0)) + kCellPadding)
+                << g->Cell(c, 0).toStdString();
 }
 
 struct TableCase {

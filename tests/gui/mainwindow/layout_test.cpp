@@ -3,12 +3,22 @@
 // as wide as their titles.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
 
+#include "loads/balka_load_frame.h"
+#include "loads/rack_load_frame.h"
+#include "mainwindow/sect_param_weld_frame.h"
+#include "platform/qt/string_grid.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
 
 namespace {
@@ -24,6 +34,46 @@ bool ShowsWhole(const QLineEdit* edit, const QString& text) {
     const QMargins margins = edit->textMargins();
     return contents.width() - margins.left() - margins.right() - 4 >=
            edit->fontMetrics().horizontalAdvance(text);
+}
+
+// The texts a window shows cut: a label, check box or radio button narrower
+// than its text, a wrapped label shorter than its lines, a group box
+// narrower than its title, a tab narrower than its caption. Widgets the
+// window hides or scrolls away are not counted; a scrolled page shows its
+// texts whole when scrolled to.
+QStringList CutTexts(QWidget* root) {
+    // A grid cell's text margins, 3 px either side, and its grid line.
+    constexpr int kCellPadding = 7;
+    QStringList cut;
+    for (QLabel* l : root->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(root) || l->text().isEmpty() || !l->pixmap().isNull()) continue;
+        const bool whole = l->wordWrap() ? l->height() >= l->heightForWidth(l->width())
+                                         : l->width() >= l->sizeHint().width();
+        if (!whole) cut << l->text();
+    }
+    for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(root) || b->text().isEmpty()) continue;
+        if (!qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b)) continue;
+        if (b->width() < b->sizeHint().width()) cut << b->text();
+    }
+    for (QGroupBox* g : root->findChildren<QGroupBox*>()) {
+        if (!g->isVisibleTo(root) || g->title().isEmpty()) continue;
+        if (g->width() < g->fontMetrics().horizontalAdvance(g->title())) cut << g->title();
+    }
+    for (gui::StringGrid* g : root->findChildren<gui::StringGrid*>()) {
+        if (!g->isVisibleTo(root)) continue;
+        for (int c = 0; c < g->ColCount(); ++c)
+            if (!g->isColumnHidden(c) && g->columnWidth(c) > 0 &&
+                g->columnWidth(c) < g->fontMetrics().horizontalAdvance(g->Cell(c, 0)) + kCellPadding)
+                cut << g->Cell(c, 0);
+    }
+    for (QTabBar* t : root->findChildren<QTabBar*>()) {
+        if (!t->isVisibleTo(root)) continue;
+        for (int i = 0; i < t->count(); ++i)
+            if (t->isTabVisible(i) && t->tabRect(i).width() < t->fontMetrics().horizontalAdvance(t->tabText(i)))
+                cut << t->tabText(i);
+    }
+    return cut;
 }
 
 class LayoutTest : public run_test::RunWindowTest {
@@ -59,6 +109,58 @@ TEST_F(LayoutTest, NumberFieldsOfTheWindowShowTheirValuesWhole) {
     for (const gui::Edit* e :
          {f.Edit_b1, f.Edit_h1, f.Edit_h_1, f.Edit_b, f.Edit_b2, f.Edit_h2, f.Edit_kf_dvut})
         EXPECT_TRUE(ShowsWhole(e, "1250.5")) << e->width();
+}
+
+// The window at its opening size on a 1600 × 1000 screen (1340 × 690) and
+// on a 1280 × 800 screen (1270 × 690 inside the window frame): every page,
+// the beam and rack models with their tables open, shows its texts whole;
+// a page with less room than it needs scrolls.
+TEST_F(LayoutTest, EveryPageShowsItsTextsWholeAtBothOpeningSizes) {
+    for (LoadFrameCore* f : {static_cast<LoadFrameCore*>(w.BalkaLoadFrame1),
+                             static_cast<LoadFrameCore*>(w.RackLoadFrame1)}) {
+        f->Edit_Length->SetText("6");
+        f->SpeedButton_ApplyClick();
+    }
+    w.RackLoadFrame1->PageControl_BoundCond->SetActivePage(w.RackLoadFrame1->TabSheet_Constr);
+    for (const QSize size : {QSize(1340, 690), QSize(1270, 690)}) {
+        w.resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(w.size(), size) << "the window fits the screen";
+        for (int p = 0; p < w.PageControl_Data->PageCount(); ++p) {
+            gui::TabSheet* page = w.PageControl_Data->Page(p);
+            ShowPage(page);
+            const QStringList cut = CutTexts(&w);
+            EXPECT_TRUE(cut.isEmpty()) << size.width() << " × " << size.height() << ", "
+                                       << page->Caption().toStdString() << ": " << cut.join(" | ").toStdString();
+        }
+    }
+}
+
+// Pictures keep their design size: the welded section's sketch (174 × 214)
+// and the rack's support schemes, which take room however small the window.
+TEST_F(LayoutTest, TheWeldedSketchAndTheRackSchemesKeepTheirSize) {
+    TRackLoadFrame& rack = *w.RackLoadFrame1;
+    rack.Edit_Length->SetText("6");
+    rack.SpeedButton_ApplyClick();
+    for (const QSize size : {QSize(1340, 690), QSize(1270, 690)}) {
+        w.resize(size);
+        ShowPage(w.TabSheet_Weld);
+        EXPECT_GE(w.Sect_Param_WeldFrame1->Image1->width(), 174);
+        EXPECT_GE(w.Sect_Param_WeldFrame1->Image1->height(), 214);
+
+        ShowPage(w.TabSheet_RackModel);
+        rack.PageControl_BoundCond->SetActivePage(rack.TabSheet_Constr);
+        for (gui::PageControl* planes : {rack.PageControl2})
+            for (gui::TabSheet* plane : {rack.TabSheet_XZ, rack.TabSheet_XY}) {
+                planes->SetActivePage(plane);
+                QApplication::processEvents();
+                for (gui::Button* b : plane->findChildren<gui::Button*>()) {
+                    EXPECT_TRUE(b->isVisible()) << b->toolTip().toStdString();
+                    EXPECT_GE(b->height(), 40) << b->toolTip().toStdString();
+                    EXPECT_GE(b->width(), b->sizeHint().width()) << b->toolTip().toStdString();
+                }
+            }
+    }
 }
 
 TEST_F(LayoutTest, TheMaterialDialogShowsDensityAndGammaM) {

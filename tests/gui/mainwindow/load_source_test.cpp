@@ -3,6 +3,7 @@
 // element and rows, the forwarded model commands, the model headers, the
 // report's model and the stress diagram of a row.
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -118,7 +119,13 @@ void ExpectLayout(TSelectProfilSectForm& w, const ShownLayout& want) {
     EXPECT_EQ(list.Items(), want.list);
     for (int i = 0; i < list.Count() && i < static_cast<int>(want.checks.size()); ++i)
         EXPECT_EQ(list.Checked(i), want.checks[static_cast<std::size_t>(i)]) << i;
-    EXPECT_EQ(list.width(), want.width);
+    // The width the source asks for, or wider where two columns of its items
+    // need more to show whole (250 px cut "Значения нагрузок" and "Систему
+    // координат" in two columns).
+    EXPECT_GE(list.width(), want.width);
+    int widest = 0;
+    for (int i = 0; i < list.Count(); ++i) widest = std::max(widest, list.ItemBox(i)->sizeHint().width());
+    EXPECT_GE(list.width(), list.Columns() * widest);
     EXPECT_EQ(w.Draw_RSU_Frame1->CheckBox_RealScale->isHidden(), !want.realScale);
     EXPECT_EQ(w.RadioGroup_mu->isEnabled(), want.mu);
     EXPECT_EQ(w.CheckBox_razrez->isEnabled(), want.mu);

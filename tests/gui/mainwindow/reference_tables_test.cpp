@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -312,6 +314,23 @@ TEST(AlgorithmHelp, TextsAreFilledWhenTheWindowsAreCreated) {
 
     QTimer::singleShot(0, [&] { algor.BitBtn1->Click(); });
     EXPECT_EQ(algor.ShowModal(), gui::kMrCancel);
+}
+
+// Every line of the two help texts shows whole when the window opens: the
+// memo needs no scrolling either way; the window, without a caption of its
+// own, is titled with the program's name.
+TEST(AlgorithmHelp, EveryLineShowsWholeWhenTheWindowOpens) {
+    THelp_Algor_Form algor;
+    THelp_delta_Alg_1Form delta;
+    for (gui::Form* form : {static_cast<gui::Form*>(&algor), static_cast<gui::Form*>(&delta)}) {
+        QPlainTextEdit* memo = form == &algor ? algor.Memo_delta : delta.Memo_delta;
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0) << memo->toPlainText().toStdString();
+        EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0) << memo->toPlainText().toStdString();
+        EXPECT_EQ(form->windowTitle(), "Ворник");
+        form->hide();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // pages of each kind, the tube kinds, the two families of rolled I-beams,
 // the beam with a perforated web, and the steel that stays consistent with
 // the kind's tables.
+#include "sectiondata/catalogue_data.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
 
 namespace {
@@ -100,6 +101,28 @@ TEST_F(SectionKindTest, TheSeriesIndexIsOneForBothFamilies) {
     w.PageControl_DvutavrChange();
     EXPECT_EQ(d().Series, 13);
     EXPECT_EQ(w.State.ProjectModified, 1);
+}
+
+// The ТУ 24107 I-beams are compiled in without rows: the section pane says
+// in one line that their sortament is not included, in place of the list; a
+// family with rows shows its list and no such line.
+TEST_F(SectionKindTest, AFamilyWithoutRowsSaysItsSortamentIsNotIncluded) {
+    TSectSelectCom_ParamFrame& f = *w.SectSelectCom_ParamFrame1;
+    const QString missing = "Сортамент ТУ 24107-016-00186269-2021 в программу не включен";
+    w.PageControl_Dvutavr->SetActivePage(w.TabSheet_TU);
+    w.PageControl_DvutavrChange();
+    ASSERT_LE(d().Series, 5) << "a ТУ series";
+    ASSERT_TRUE(sectiondata::catalogue::RolledSeriesRows(d().Series).empty())
+        << "the catalogue now lists ТУ rows: this test has done its work";
+    EXPECT_FALSE(f.Label_profil_missing->isHidden());
+    EXPECT_EQ(f.Label_profil_missing->text(), missing);
+    EXPECT_TRUE(f.ComboBox_profil->isHidden()) << "no list of another family under the ТУ page";
+
+    w.PageControl_Dvutavr->SetActivePage(w.TabSheet_GOST);
+    w.PageControl_DvutavrChange();
+    EXPECT_GT(f.ComboBox_profil->Count(), 0);
+    EXPECT_FALSE(f.ComboBox_profil->isHidden());
+    EXPECT_TRUE(f.Label_profil_missing->isHidden());
 }
 
 TEST_F(SectionKindTest, ASeriesPickedInTheFrameIsTheMainWindowsSeries) {

@@ -5,11 +5,14 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <ctime>
 #include <stdexcept>
@@ -151,4 +154,79 @@ TEST(ProgramFileService, IsTheRunningProgramsOwnFile) {
     ASSERT_TRUE(stamp.has_value());
     EXPECT_EQ(*stamp, (FileStamp{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                                  local.tm_min, local.tm_sec}));
+}
+
+// Qt's own texts (file dialogs, standard buttons, edit menus) speak Russian
+// once the program has installed Qt's translation; without it they are English.
+TEST(QtTranslation, FileDialogsAndStandardButtonsSpeakRussian) {
+    const auto texts = [] {
+        return QStringList{QCoreApplication::translate("QFileDialog", "Look in:"),
+                           QCoreApplication::translate("QFileDialog", "File &name:"),
+                           QCoreApplication::translate("QPlatformTheme", "Save"),
+                           QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                           QCoreApplication::translate("QWidgetTextControl", "&Copy")};
+    };
+    const QStringList english = texts();
+    {
+        const auto translation = InstallQtTranslation();
+        ASSERT_NE(translation, nullptr) << "Qt's Russian translation (qtbase_ru.qm) is not installed";
+        const QStringList russian = texts();
+        for (qsizetype i = 0; i < english.size(); ++i) EXPECT_NE(russian[i], english[i]) << english[i].toStdString();
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
+        QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+        EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), "Отмена");
+    }
+    // The translator removes itself: other tests read Qt's English texts.
+    EXPECT_EQ(texts(), english);
+}
+
+// A window or box without a caption of its own is titled with the program's
+// name; one with its caption keeps it.
+TEST(Application, WindowsWithoutACaptionAreTitledWithTheProgramsName) {
+    QDialog untitled;
+    QDialog titled;
+    titled.setWindowTitle("Выбор материала");
+    QWidget child(&untitled);
+    untitled.show();
+    titled.show();
+    EXPECT_EQ(untitled.windowTitle(), "Ворник");
+    EXPECT_EQ(titled.windowTitle(), "Выбор материала");
+    EXPECT_EQ(child.windowTitle(), "");
+
+    QtMessageBoxService service;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        box->buttons().first()->click();
+    });
+    EXPECT_EQ(service.Show("Элемент не выбран", "", platform::kMbOk | platform::kMbIconWarning), kIdOk);
+    EXPECT_EQ(title, "Ворник");
+}
+
+// The program finds its report templates and manuals beside itself (a build
+// folder) or in ../share/vornik/ (an installed copy: bin/ and share/vornik/
+// under one prefix); beside itself wins when both hold them.
+TEST(ProgramFileService, DataLiesBesideTheProgramOrInShareVornik) {
+    struct Case {
+        const char* name;
+        QStringList folders;  // made under a fresh prefix
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"build folder", {"app/report"}, "app/"},
+        {"installed", {"bin", "share/vornik/report"}, "share/vornik/"},
+        {"both", {"bin/report", "share/vornik/report"}, "bin/"},
+        {"share without templates", {"bin", "share/vornik"}, "bin/"},
+        {"nothing", {"bin"}, "bin/"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir prefix;
+        ASSERT_TRUE(prefix.isValid());
+        for (const QString& f : c.folders) ASSERT_TRUE(QDir(prefix.path()).mkpath(f));
+        const QString program = prefix.path() + "/" + c.folders.front().section('/', 0, 0);
+        EXPECT_EQ(DataFolderOf(program), prefix.path() + "/" + c.expected) << c.name;
+        EXPECT_EQ(DataFolderOf(program + "/"), DataFolderOf(program)) << c.name;
+    }
 }

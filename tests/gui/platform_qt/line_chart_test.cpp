@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <utility>
 #include <vector>
@@ -63,11 +64,25 @@ TEST(LineChart, AxesEndOnRoundTicks) {
     }
 }
 
+// The title is set in a fixed-pitch face whatever families the machine has:
+// every character of a title, narrow or wide, Latin, Cyrillic or Greek, a
+// digit or a blank, takes the same advance.
+TEST(LineChart, TitleCharactersHaveEqualAdvances) {
+    LineChart chart;
+    const QFontMetricsF metrics(chart.TitleFont());
+    const QString characters = "iWm1.,; =-xXйЖШщδμ";
+    const qreal advance = metrics.horizontalAdvance(characters.front());
+    EXPECT_GT(advance, 0);
+    for (const QChar c : characters) EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(c), advance) << QString(c).toStdString();
+    // A whole title is as wide as its characters side by side.
+    const QString title = "Прогиб δ, max=0, x=0; min=-8.19";
+    EXPECT_NEAR(metrics.horizontalAdvance(title), title.size() * advance, 0.5);
+}
+
 TEST(LineChart, TitleAndAxisTitlesAreDrawn) {
     LineChart chart;
     chart.AddPoint(0, 0, 0);
     chart.AddPoint(0, 6000, 100);
-    EXPECT_TRUE(QFontInfo(chart.TitleFont()).fixedPitch());
     const QImage bare = Rendered(chart);
 
     chart.SetTitle("Прогиб δ, max=0, x=0;\nmin=-8.19, x=3000");
