@@ -132,14 +132,21 @@ double Fun_phi_b(int type, const SectionRecord& s, double M, double N, double le
         out.Height = hPrime;
         out.Length = l;
     } else {
-        // Monosymmetric section (п. Ж.3).
+        // Monosymmetric section (п. Ж.3). Index 1 of the appendix (b1, I1, h1)
+        // is the more developed flange and index 2 the less developed one,
+        // whichever of them is flange 1 here and whichever is compressed: the
+        // section turned over under the opposite moment is the same beam.
+        const double a1 = s.b1 * s.t1;
+        const double a2 = s.b2 * s.t2;
+        // Equal areas: the wider flange has the larger lateral stiffness.
+        const int larger = a1 > a2 || (a1 == a2 && s.b1 > s.b2) ? 1 : 2;
+        const double bL = larger == 1 ? s.b1 : s.b2;
+        const double bS = larger == 1 ? s.b2 : s.b1;
         const double t = (s.t1 + s.t2) / 2;
         const double h = s.hw + t;  // between the mid-planes of the flanges
-        const double alpha =
-            RoundTo(8 * Square(l * t / (h * s.b1)) * (1 + 0.5 * h * Cube(s.tw) / (s.b1 * Cube(t))), 2);
+        const double alpha = RoundTo(8 * Square(l * t / (h * bL)) * (1 + 0.5 * h * Cube(s.tw) / (bL * Cube(t))), 2);
         const double if1 = Cube(s.b1) * s.t1 / 12 + s.b1 * s.t1 * Square(s.hw + s.t1) / 4;
         const double if2 = Cube(s.b2) * s.t2 / 12 + s.b2 * s.t2 * Square(s.hw + s.t2) / 4;
-        const int larger = s.b1 * s.t1 > s.b2 * s.t2 ? 1 : 2;
         const double iL = larger == 1 ? if1 : if2;
         const double iS = larger == 1 ? if2 : if1;
         const double n = iL / (iL + iS);
@@ -151,7 +158,7 @@ double Fun_phi_b(int type, const SectionRecord& s, double M, double N, double le
             hS = p.y0 - s.t1 / 2;
             hL = h - hS;
         }
-        const double beta = s.b1 / h;
+        const double beta = bL / h;
         const double B = (2 * n - 1) * (0.47 - 0.035 * beta * (1 + beta - 0.072 * beta * beta));
         const double C = (1 - n) * (9.87 * n + 0.385 * (p.It / iS) * Square(l / h));
         const double c = (load == 0 ? 0.734 : 1.145) * B + n;
@@ -177,10 +184,10 @@ double Fun_phi_b(int type, const SectionRecord& s, double M, double N, double le
         const double phi1 = RoundTo(shared * hL, 2);
         double phi2 = RoundTo(shared * hS, 2);
 
-        const bool thinnerCompressed =
-            (s.t1 > s.t2 && compressed.flange == 2) || (s.t1 < s.t2 && compressed.flange == 1);
-        if (thinnerCompressed) {
-            const double lb = l / s.b1;
+        // Table Ж.5: the less developed flange compressed takes φ2, reduced by
+        // lef/b2 with b2 its own width.
+        if (compressed.flange != larger) {
+            const double lb = l / bS;
             if (n > 0.7 && lb >= 5 && lb <= 25) phi2 = std::min((1.025 - 0.015 * lb) * phi2, 0.95);
             phiB = phi2 <= 0.85 ? phi2 : std::min(0.68 + 0.21 * phi2, 1.0);
         } else if (phi2 <= 0.85) {

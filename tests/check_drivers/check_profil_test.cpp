@@ -397,9 +397,17 @@ TEST(CheckProfil, WeldedBeamInBendingWithItsWelds) {
 //    axis 433960 + 3157*66.5069 + 7*66.5069²/2 = 659403 mm³: τ =
 //    75e3*659403/(211207344*7) = 33.451 MPa, check 1 = 0.24031 (the rolled
 //    part's Sx over the composed Ix would give 22.0 MPa); with the plate in
-//    Iy (+ 10*370³/12) and It, φb = 0.720 and check 8 = 112.5e6/(0.720 *
-//    211207344/241.5069 * 240) = 0.7444. Adding the plate on the tension
-//    side makes the beam no weaker.
+//    Iy (+ 10*370³/12 = 52054233) and It (1.29/3 (328*7³ + 2*175*11³) +
+//    370*10³/3 = 372025), п. Ж.3 with the equivalent flange 2 of 370 x 15.2027
+//    (the more developed one; the compressed flange 1 is the less developed):
+//    h = 328 + 13.1014 = 341.10, n = 0.79237, β = b1/h with b1 the width of the
+//    more developed flange, 370/341.10: B = 0.23043, c = 1.145B + n = 1.05621,
+//    C = 1.77660, ψ = 2.247 (-1.05621 + sqrt(1.05621² + 0.481*1.77660)) =
+//    0.78061, φ2 = ψ (Iy/Ix)(2 h hS/l²) E/Ry = 0.78061 * 0.246460 * (682.2 *
+//    236.007/3.6e7) * 858.333 = 0.74 = φb; check 8 = 112.5e6/(0.74 *
+//    211207344/241.5069 * 240) = 0.72432. (The width of flange 1, 175 mm, in β
+//    gave φb 0.720 and 0.7444: it made the turned-over section a different
+//    beam.) Adding the plate on the tension side makes the beam no weaker.
 TEST(CheckProfil, ComposedBeamCarriesTheWholeComposedSection) {
     struct Case {
         bool plate;
@@ -407,7 +415,7 @@ TEST(CheckProfil, ComposedBeamCarriesTheWholeComposedSection) {
     };
     const Case cases[] = {
         {false, 0.24634, 34.291, 0.963},
-        {true, 0.24031, 33.451, 0.7444},
+        {true, 0.24031, 33.451, 0.72432},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plate);
@@ -435,7 +443,7 @@ TEST(CheckProfil, ComposedBeamCarriesTheWholeComposedSection) {
         EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(247), c.tau, 1e-3);
         EXPECT_NEAR(p.utilisation->factor[3][8], c.lateral, 5e-4);
         if (c.plate) {
-            EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(232), 0.720, 5e-4);
+            EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(232), 0.740, 5e-4);
         }
     }
 }
@@ -652,10 +660,6 @@ TEST(CheckProfil, UnequalFlangesTakeTheWebEdgeTheMomentCompresses) {
     for (const auto& [a, b] : {std::pair{0, 2}, std::pair{1, 3}, std::pair{4, 6}, std::pair{5, 7}}) {
         SCOPED_TRACE(testing::Message() << "cases " << a << " and " << b);
         for (std::size_t k = 0; k < 22; ++k) {
-            // φb of a monosymmetric section (checks 8 and 9) is left out: its
-            // formulas read the width of flange 1 whichever flange is
-            // compressed, and the load keeps its flange.
-            if (k == 8 || k == 9) continue;
             EXPECT_NEAR(tables[a].factor[3][k], tables[b].factor[3][k], 1e-4) << "check " << k;
         }
     }
