@@ -691,3 +691,38 @@ TEST(CheckProfil, TheOrderOfTheRowsChangesNothing) {
     for (std::size_t k = 0; k < 22; ++k)
         EXPECT_EQ(tables[0].factor[3][k], tables[1].factor[3][k]) << "check " << k;
 }
+
+// The same for unequal flanges and moments of both signs in class 2 (web 1000
+// x 10, flange 1 300 x 20, flange 2 250 x 16, centroid 60000 + 5.2e6 +
+// 4000*1028 = 9.372e6 / 20000 = 468.6 mm from flange 1, 567.4 mm from flange
+// 2, exact to 0.1 mm either way up): three orders of the rows and the section
+// turned over under the opposite moments give every bending factor alike.
+TEST(CheckProfil, UnequalFlangesInAnyOrderOfRowsAndTurnedOver) {
+    struct Case {
+        const char* what;
+        std::initializer_list<double> moments;
+        bool turnedOver;
+    };
+    const Case cases[] = {{"as given", {1500, -900, 1800}, false},
+                          {"reversed", {1800, -900, 1500}, false},
+                          {"mixed", {-900, 1800, 1500}, false},
+                          {"turned over", {-1500, 900, -1800}, true},
+                          {"turned over, mixed", {900, -1500, -1800}, true}};
+    std::vector<checks::UtilisationTable> tables;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        WeldedBeam p(c.turnedOver ? WeldedI(250, 16, 300, 20) : WeldedI(300, 20, 250, 16), c.moments);
+        p.data->ElementClass = 2;
+        p.Check();
+        EXPECT_GT(p.utilisation->factor[3][0], 0);
+        EXPECT_GT(p.utilisation->factor[3][8], 0);
+        tables.push_back(*p.utilisation);
+    }
+    for (std::size_t a = 1; a < tables.size(); ++a) {
+        SCOPED_TRACE(cases[a].what);
+        for (std::size_t k = 0; k < 22; ++k)
+            EXPECT_NEAR(tables[a].factor[3][k], tables[0].factor[3][k], 1e-9) << "check " << k;
+    }
+}
