@@ -141,6 +141,32 @@ TEST(BentIDrivers, TheCompressedFlangeIsCheckedUnderEitherSignOfTheMoment) {
     }
 }
 
+// A centrally compressed column with unequal flanges checks each flange by
+// its own slenderness (positions 8 and 9 of kind 1: flange 1, flange 2), and
+// turned over the two values change places. Web 400 x 8, flanges 200 x 14 and
+// 180 x 10, C245, L 3 m, N = -300 kN: A = 7800 mm², Iy = 14*200³/12 +
+// 10*180³/12 + 400*8³/12 = 14.2104e6 mm⁴, iy = 42.683 mm, λ̄y = 3000/42.683*
+// 0.0341328 = 2.39911 (governs: ix = 172.7 mm); λ̄uf = 0.36 + 0.1*2.39911 =
+// 0.59991 (СП 16.13330.2017 table 10); flange 200 x 14: λ̄f = (200 - 8)/2/14*
+// 0.0341328 = 0.23406, 0.39016; flange 180 x 10: (180 - 8)/2/10*0.0341328 =
+// 0.29354, 0.48931.
+TEST(BentIDrivers, EachFlangeOfACompressedColumnByItsOwnSlenderness) {
+    for (const bool turnedOver : {false, true}) {
+        SCOPED_TRACE(turnedOver);
+        testing_support::ScriptedMessageBoxes boxes;
+        BentProject p(project::kSectionWeldedI);
+        p.weldedSection = {8, 400, 200, 14, 180, 10, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+        if (turnedOver) {
+            std::swap(p.weldedSection.b1, p.weldedSection.b2);
+            std::swap(p.weldedSection.t1, p.weldedSection.t2);
+        }
+        p.AddRow(p.AddElement(3000), {-300, 0, 0, 0, 0});
+        EXPECT_EQ(p.Check(), checks::kStatusPassed);
+        EXPECT_NEAR(p.utilisation->factor[1][turnedOver ? 9 : 8], 0.39016, 5e-5);
+        EXPECT_NEAR(p.utilisation->factor[1][turnedOver ? 8 : 9], 0.48931, 5e-5);
+    }
+}
+
 // Two invariants of compressed-bent and tension-bent I-sections with unequal
 // flanges (web 400 x 8, flange 1 200 x 14, flange 2 180 x 10): the order of
 // the design rows changes no factor of kinds 2 and 4, and the section turned
