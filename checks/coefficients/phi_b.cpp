@@ -144,7 +144,8 @@ double Fun_phi_b(int type, const SectionRecord& s, double M, double N, double le
         const double bS = larger == 1 ? s.b2 : s.b1;
         const double t = (s.t1 + s.t2) / 2;
         const double h = s.hw + t;  // between the mid-planes of the flanges
-        const double alpha = RoundTo(8 * Square(l * t / (h * bL)) * (1 + 0.5 * h * Cube(s.tw) / (bL * Cube(t))), 2);
+        const double alpha =
+            RoundTo(8 * Square(l * t / (h * bL)) * (1 + 0.5 * h * Cube(s.tw) / (bL * Cube(t))), 2);
         const double if1 = Cube(s.b1) * s.t1 / 12 + s.b1 * s.t1 * Square(s.hw + s.t1) / 4;
         const double if2 = Cube(s.b2) * s.t2 / 12 + s.b2 * s.t2 * Square(s.hw + s.t2) / 4;
         const double iL = larger == 1 ? if1 : if2;

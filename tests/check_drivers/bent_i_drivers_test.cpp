@@ -5,9 +5,9 @@
 
 #include <array>
 #include <cmath>
+#include <string_view>
 #include <utility>
 #include <vector>
-#include <string_view>
 
 #include "checks/check_status.h"
 #include "checks/drivers/check_profil.h"
@@ -176,9 +176,13 @@ TEST(BentIDrivers, EachFlangeOfACompressedColumnByItsOwnSlenderness) {
 // needs no rounding to 0.1 mm, so the factors agree to the last digit.
 TEST(BentIDrivers, RowOrderAndTurningTheSectionOverChangeNoFactor) {
     using Row = std::array<double, 5>;
-    const std::vector<Row> rows = {{-300, 60, 150, 0, 0}, {-200, -90, 80, 0, 0}, {-60, 120, 40, 0, 0},
-                                   {400, 80, 0, 0, 0},    {150, -120, 0, 0, 0}};
-    const sectiondata::SectionRecord section = {8, 400, 200, 14, 180, 10, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    const std::vector<Row> rows = {{-300, 60, 150, 0, 0},
+                                   {-200, -90, 80, 0, 0},
+                                   {-60, 120, 40, 0, 0},
+                                   {400, 80, 0, 0, 0},
+                                   {150, -120, 0, 0, 0}};
+    const sectiondata::SectionRecord section = {8, 400, 200, 14, 180, 10, -1, -1, 0,
+                                                1, 0,   0,   0,  0,   0,  0,  0,  1};
     sectiondata::SectionRecord turned = section;
     std::swap(turned.b1, turned.b2);
     std::swap(turned.t1, turned.t2);
@@ -215,7 +219,8 @@ TEST(BentIDrivers, RowOrderAndTurningTheSectionOverChangeNoFactor) {
         SCOPED_TRACE(cases[a].what);
         for (const std::size_t g : {2u, 4u}) {
             for (std::size_t k = 0; k < tables[0].factor[g].size(); ++k) {
-                EXPECT_NEAR(tables[a].factor[g][k], tables[0].factor[g][k], 1e-9) << "kind " << g << ", check " << k;
+                EXPECT_NEAR(tables[a].factor[g][k], tables[0].factor[g][k], 1e-9)
+                    << "kind " << g << ", check " << k;
             }
         }
     }

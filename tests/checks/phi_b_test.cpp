@@ -173,12 +173,14 @@ TEST(PhiB, MonosymmetricSectionTurnedOverUnderTheOppositeMoment) {
     const Case cases[] = {
         {"A, less developed compressed", 300, 14, 150, 10, 250275605, 34329567, 490833, y0A, -kMoment, 3750,
          0.82787, 0.8795},
-        {"A turned", 150, 10, 300, 14, 250275605, 34329567, 490833, 424 - y0A, kMoment, 3750, 0.82787, 0.8795},
+        {"A turned", 150, 10, 300, 14, 250275605, 34329567, 490833, 424 - y0A, kMoment, 3750, 0.82787,
+         0.8795},
         {"A turned, more developed compressed", 150, 10, 300, 14, 250275605, 34329567, 490833, 424 - y0A,
          -kMoment, 6000, 2.20956, 0.78592},
         {"B, less developed compressed", 300, 12, 150, 12, 255898350, 30392067, 422432, y0B, -kMoment, 4500,
          1.05401, 0.9089},
-        {"B turned", 150, 12, 300, 12, 255898350, 30392067, 422432, 424 - y0B, kMoment, 4500, 1.05401, 0.9089},
+        {"B turned", 150, 12, 300, 12, 255898350, 30392067, 422432, 424 - y0B, kMoment, 4500, 1.05401,
+         0.9089},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -138,7 +138,11 @@ TEST(BeamEnvelope, ClosedFormExtremesAtTheEndsAndUnderTheLoadsOfAnotherCase) {
          Points({{2.0037, 0, 10, 0}}),
          {0, -4820, 10370, 0, 0, double{static_cast<float>(2004.3)}},
          {0, -4820, -8900, 0, 0, 6000}},
-        {"propped cantilever, uniform load", {Pin(0), Clamp(6)}, Uniform(0, 6, 1), {}, {0, -3750, -4500, 0, 0, 6000}},
+        {"propped cantilever, uniform load",
+         {Pin(0), Clamp(6)},
+         Uniform(0, 6, 1),
+         {},
+         {0, -3750, -4500, 0, 0, 6000}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
