@@ -133,11 +133,16 @@ double Fun_phi_b(int type, const SectionRecord& s, double M, double N, double le
         out.Height = hPrime;
         out.Length = l;
     } else {
-        // Monosymmetric section (п. Ж.3). α and β take the width of the
-        // larger flange, whichever of the two it is, so that the section
-        // turned over under the opposite moment gives the same φb.
-        const int larger = s.b1 * s.t1 > s.b2 * s.t2 ? 1 : 2;
+        // Monosymmetric section (п. Ж.3). Index 1 of the appendix (b1, I1, h1)
+        // is the more developed flange and index 2 the less developed one,
+        // whichever of them is flange 1 here and whichever is compressed: the
+        // section turned over under the opposite moment is the same beam.
+        const double a1 = s.b1 * s.t1;
+        const double a2 = s.b2 * s.t2;
+        // Equal areas: the wider flange has the larger lateral stiffness.
+        const int larger = a1 > a2 || (a1 == a2 && s.b1 > s.b2) ? 1 : 2;
         const double bL = larger == 1 ? s.b1 : s.b2;
+        const double bS = larger == 1 ? s.b2 : s.b1;
         const double t = (s.t1 + s.t2) / 2;
         const double h = s.hw + t;  // between the mid-planes of the flanges
         const double alpha =
@@ -181,11 +186,10 @@ double Fun_phi_b(int type, const SectionRecord& s, double M, double N, double le
         const double phi1 = RoundTo(shared * hL, 2);
         double phi2 = RoundTo(shared * hS, 2);
 
-        const bool thinnerCompressed =
-            (s.t1 > s.t2 && compressed.flange == 2) || (s.t1 < s.t2 && compressed.flange == 1);
-        if (thinnerCompressed) {
-            // l over the width of the compressed (thinner) flange.
-            const double lb = l / (compressed.flange == 1 ? s.b1 : s.b2);
+        // Table Ж.5: the less developed flange compressed takes φ2, reduced by
+        // lef/b2 with b2 its own width.
+        if (compressed.flange != larger) {
+            const double lb = l / bS;
             if (n > 0.7 && lb >= 5 && lb <= 25) phi2 = std::min((1.025 - 0.015 * lb) * phi2, 0.95);
             phiB = phi2 <= 0.85 ? phi2 : std::min(0.68 + 0.21 * phi2, 1.0);
         } else if (phi2 <= 0.85) {

@@ -3,8 +3,11 @@
 // I-section family, and the outcomes of the boxes that end a run.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "checks/check_status.h"
 #include "checks/drivers/check_profil.h"
@@ -153,6 +156,91 @@ TEST(BentIDrivers, Check21UnderForcesOfTheOtherSign) {
     p.AddRow(e, {300, -30, 0, 0, 0});
     p.Check(0);
     EXPECT_NEAR(p.utilisation->factor[2][21], 0.164947, 5e-6);
+}
+
+// A centrally compressed column with unequal flanges checks each flange by
+// its own slenderness (positions 8 and 9 of kind 1: flange 1, flange 2), and
+// turned over the two values change places. Web 400 x 8, flanges 200 x 14 and
+// 180 x 10, C245, L 3 m, N = -300 kN: A = 7800 mm², Iy = 14*200³/12 +
+// 10*180³/12 + 400*8³/12 = 14.2104e6 mm⁴, iy = 42.683 mm, λ̄y = 3000/42.683*
+// 0.0341328 = 2.39911 (governs: ix = 172.7 mm); λ̄uf = 0.36 + 0.1*2.39911 =
+// 0.59991 (СП 16.13330.2017 table 10); flange 200 x 14: λ̄f = (200 - 8)/2/14*
+// 0.0341328 = 0.23406, 0.39016; flange 180 x 10: (180 - 8)/2/10*0.0341328 =
+// 0.29354, 0.48931.
+TEST(BentIDrivers, EachFlangeOfACompressedColumnByItsOwnSlenderness) {
+    for (const bool turnedOver : {false, true}) {
+        SCOPED_TRACE(turnedOver);
+        testing_support::ScriptedMessageBoxes boxes;
+        BentProject p(project::kSectionWeldedI);
+        p.weldedSection = {8, 400, 200, 14, 180, 10, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+        if (turnedOver) {
+            std::swap(p.weldedSection.b1, p.weldedSection.b2);
+            std::swap(p.weldedSection.t1, p.weldedSection.t2);
+        }
+        p.AddRow(p.AddElement(3000), {-300, 0, 0, 0, 0});
+        EXPECT_EQ(p.Check(), checks::kStatusPassed);
+        EXPECT_NEAR(p.utilisation->factor[1][turnedOver ? 9 : 8], 0.39016, 5e-5);
+        EXPECT_NEAR(p.utilisation->factor[1][turnedOver ? 8 : 9], 0.48931, 5e-5);
+    }
+}
+
+// Two invariants of compressed-bent and tension-bent I-sections with unequal
+// flanges (web 400 x 8, flange 1 200 x 14, flange 2 180 x 10): the order of
+// the design rows changes no factor of kinds 2 and 4, and the section turned
+// over under the opposite moments (the same member seen from the other side)
+// gives the factors of the section as it was. The centroid, 2800*7 + 3200*214
+// + 1800*419 = 1458600 / 7800 = 187.0 mm from flange 1 (237.0 mm turned over),
+// needs no rounding to 0.1 mm, so the factors agree to the last digit.
+TEST(BentIDrivers, RowOrderAndTurningTheSectionOverChangeNoFactor) {
+    using Row = std::array<double, 5>;
+    const std::vector<Row> rows = {{-300, 60, 150, 0, 0},
+                                   {-200, -90, 80, 0, 0},
+                                   {-60, 120, 40, 0, 0},
+                                   {400, 80, 0, 0, 0},
+                                   {150, -120, 0, 0, 0}};
+    const sectiondata::SectionRecord section = {8, 400, 200, 14, 180, 10, -1, -1, 0,
+                                                1, 0,   0,   0,  0,   0,  0,  0,  1};
+    sectiondata::SectionRecord turned = section;
+    std::swap(turned.b1, turned.b2);
+    std::swap(turned.t1, turned.t2);
+    struct Case {
+        const char* what;
+        std::vector<int> order;
+        bool turnedOver;
+    };
+    const Case cases[] = {{"as given", {0, 1, 2, 3, 4}, false},
+                          {"reversed", {4, 3, 2, 1, 0}, false},
+                          {"mixed", {2, 4, 0, 3, 1}, false},
+                          {"turned over", {0, 1, 2, 3, 4}, true},
+                          {"turned over, reversed", {4, 3, 2, 1, 0}, true}};
+    std::vector<checks::UtilisationTable> tables;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        BentProject p(project::kSectionWeldedI);
+        p.weldedSection = c.turnedOver ? turned : section;
+        const int e = p.AddElement(3000);
+        for (const int i : c.order) {
+            Row r = rows[static_cast<std::size_t>(i)];
+            if (c.turnedOver) r[1] = -r[1];
+            p.AddRow(e, {r[0], r[1], r[2], r[3], r[4]});
+        }
+        EXPECT_EQ(p.Check(), checks::kStatusPassed);  // a failing kind 2 would leave kind 4 unchecked
+        EXPECT_GT(p.utilisation->factor[2][0], 0);
+        EXPECT_GT(p.utilisation->factor[2][15], 0);  // a compressed flange under either sign
+        EXPECT_GT(p.utilisation->factor[4][0], 0);
+        tables.push_back(*p.utilisation);
+    }
+    for (std::size_t a = 1; a < tables.size(); ++a) {
+        SCOPED_TRACE(cases[a].what);
+        for (const std::size_t g : {2u, 4u}) {
+            for (std::size_t k = 0; k < tables[0].factor[g].size(); ++k) {
+                EXPECT_NEAR(tables[a].factor[g][k], tables[0].factor[g][k], 1e-9)
+                    << "kind " << g << ", check " << k;
+            }
+        }
+    }
 }
 
 // Every I-section family selects through kinds 2 and 4 without a box and

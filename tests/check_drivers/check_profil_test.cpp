@@ -397,20 +397,17 @@ TEST(CheckProfil, WeldedBeamInBendingWithItsWelds) {
 //    axis 433960 + 3157*66.5069 + 7*66.5069²/2 = 659403 mm³: τ =
 //    75e3*659403/(211207344*7) = 33.451 MPa, check 1 = 0.24031 (the rolled
 //    part's Sx over the composed Ix would give 22.0 MPa); with the plate in
-//    Iy (+ 10*370³/12 = 52054233) and It (372025), φb of п. Ж.3 for the
-//    equivalent monosymmetric section (flange 2 and plate as one 370 x
-//    15.2027 flange; t = 13.1014, h = 341.1014; If1 = 60218491, If2 =
-//    229811474, n = 0.792371; β = b/h of the larger flange = 370/341.1014
-//    = 1.08472, B = 0.584742*(0.47 - 0.035*1.08472*2.0000) = 0.230429;
-//    C = 0.207629*(9.87n + 0.385*(372025/60218491)*(6000/341.1)²) =
-//    1.776606; uniform load on the upper flange, the smaller flange
-//    compressed: D = -(1.145B + n) = -1.056212, ψ = 2.247*(D + sqrt(D² +
-//    0.481C)) = 0.780610; φ2 = ψ*(52054233/211207344)*(2*341.1014*236.0069/
-//    6000²)*(206000/240) = 0.7386 -> 0.74 = φb, check 8 = 112.5e6/(0.74 *
-//    211207344/241.5069 * 240) = 0.7243. (The first hand value, 0.7444
-//    with φb 0.720, took β of flange 1, 175/341.1, whichever flange is the
-//    larger; table Ж.5 takes the width of the larger flange.) Adding the
-//    plate on the tension side makes the beam no weaker.
+//    Iy (+ 10*370³/12 = 52054233) and It (1.29/3 (328*7³ + 2*175*11³) +
+//    370*10³/3 = 372025), п. Ж.3 with the equivalent flange 2 of 370 x 15.2027
+//    (the more developed one; the compressed flange 1 is the less developed):
+//    h = 328 + 13.1014 = 341.10, n = 0.79237, β = b1/h with b1 the width of the
+//    more developed flange, 370/341.10: B = 0.23043, c = 1.145B + n = 1.05621,
+//    C = 1.77660, ψ = 2.247 (-1.05621 + sqrt(1.05621² + 0.481*1.77660)) =
+//    0.78061, φ2 = ψ (Iy/Ix)(2 h hS/l²) E/Ry = 0.78061 * 0.246460 * (682.2 *
+//    236.007/3.6e7) * 858.333 = 0.74 = φb; check 8 = 112.5e6/(0.74 *
+//    211207344/241.5069 * 240) = 0.72432. (The width of flange 1, 175 mm, in β
+//    gave φb 0.720 and 0.7444: it made the turned-over section a different
+//    beam.) Adding the plate on the tension side makes the beam no weaker.
 TEST(CheckProfil, ComposedBeamCarriesTheWholeComposedSection) {
     struct Case {
         bool plate;
@@ -418,7 +415,7 @@ TEST(CheckProfil, ComposedBeamCarriesTheWholeComposedSection) {
     };
     const Case cases[] = {
         {false, 0.24634, 34.291, 0.963},
-        {true, 0.24031, 33.451, 0.7243},
+        {true, 0.24031, 33.451, 0.72432},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plate);
@@ -446,7 +443,7 @@ TEST(CheckProfil, ComposedBeamCarriesTheWholeComposedSection) {
         EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(247), c.tau, 1e-3);
         EXPECT_NEAR(p.utilisation->factor[3][8], c.lateral, 5e-4);
         if (c.plate) {
-            EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(232), 0.74, 5e-4);
+            EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(232), 0.740, 5e-4);
         }
     }
 }
@@ -663,12 +660,6 @@ TEST(CheckProfil, UnequalFlangesTakeTheWebEdgeTheMomentCompresses) {
     for (const auto& [a, b] : {std::pair{0, 2}, std::pair{1, 3}, std::pair{4, 6}, std::pair{5, 7}}) {
         SCOPED_TRACE(testing::Message() << "cases " << a << " and " << b);
         for (std::size_t k = 0; k < 22; ++k) {
-            // Lateral-torsional stability (checks 8 and 9) is left out: the
-            // load stays on the upper flange, so the turned beam is not the
-            // mirror of the first one there (φb of both orientations is
-            // compared where the load's flange turns with the section, in
-            // the tests of φb).
-            if (k == 8 || k == 9) continue;
             EXPECT_NEAR(tables[a].factor[3][k], tables[b].factor[3][k], 1e-4) << "check " << k;
         }
     }
@@ -768,4 +759,39 @@ TEST(CheckProfil, TheOrderOfTheRowsChangesNothing) {
     }
     for (std::size_t k = 0; k < 22; ++k)
         EXPECT_EQ(tables[0].factor[3][k], tables[1].factor[3][k]) << "check " << k;
+}
+
+// The same for unequal flanges and moments of both signs in class 2 (web 1000
+// x 10, flange 1 300 x 20, flange 2 250 x 16, centroid 60000 + 5.2e6 +
+// 4000*1028 = 9.372e6 / 20000 = 468.6 mm from flange 1, 567.4 mm from flange
+// 2, exact to 0.1 mm either way up): three orders of the rows and the section
+// turned over under the opposite moments give every bending factor alike.
+TEST(CheckProfil, UnequalFlangesInAnyOrderOfRowsAndTurnedOver) {
+    struct Case {
+        const char* what;
+        std::initializer_list<double> moments;
+        bool turnedOver;
+    };
+    const Case cases[] = {{"as given", {1500, -900, 1800}, false},
+                          {"reversed", {1800, -900, 1500}, false},
+                          {"mixed", {-900, 1800, 1500}, false},
+                          {"turned over", {-1500, 900, -1800}, true},
+                          {"turned over, mixed", {900, -1500, -1800}, true}};
+    std::vector<checks::UtilisationTable> tables;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        WeldedBeam p(c.turnedOver ? WeldedI(250, 16, 300, 20) : WeldedI(300, 20, 250, 16), c.moments);
+        p.data->ElementClass = 2;
+        p.Check();
+        EXPECT_GT(p.utilisation->factor[3][0], 0);
+        EXPECT_GT(p.utilisation->factor[3][8], 0);
+        tables.push_back(*p.utilisation);
+    }
+    for (std::size_t a = 1; a < tables.size(); ++a) {
+        SCOPED_TRACE(cases[a].what);
+        for (std::size_t k = 0; k < 22; ++k)
+            EXPECT_NEAR(tables[a].factor[3][k], tables[0].factor[3][k], 1e-9) << "check " << k;
+    }
 }

@@ -147,7 +147,7 @@ TEST(PhiB, MonosymmetricSectionWithTheLargerFlangeCompressed) {
 //    compressed flange 6000/150 = 40 > 25: no reduction); φb = φ2 = 0.62.
 // (With the width of whichever flange is flange 1 the turned section took
 // α and β of the 150 mm flange and gave another φb.)
-TEST(PhiB, MonosymmetricSectionTurnedOverUnderTheOppositeMoment) {
+TEST(PhiB, MonosymmetricSectionOfSixMetresTurnedOver) {
     struct Case {
         const char* name;
         bool turned;
@@ -177,6 +177,73 @@ TEST(PhiB, MonosymmetricSectionTurnedOverUnderTheOppositeMoment) {
         p.P4z = -p.P3z;
         PhiBResult out;
         const double phiB = Fun_phi_b(1, s, c.M, 0, 6000, 0, 0, p, kRy, kE, 0, 0, 1, 0, out);
+        EXPECT_NEAR(out.PsiMono, c.psi, 1e-4);
+        EXPECT_NEAR(phiB, c.phiB, 1e-4);
+    }
+}
+
+// Index 1 of п. Ж.3 (b1 in β, I1, h1) is the more developed flange, whichever
+// of the two is flange 1 and whichever is compressed; with the less developed
+// flange compressed φb comes from φ2 (table Ж.5), also when the thicknesses
+// are equal. The section turned over under the opposite moment is the same
+// beam: the uniform load on the compressed flange (load flange 0) gives the
+// same φb. Uniform load, load flange 0, web 400 x 8, Ry 240, E 206000.
+// A: 300 x 14 / 150 x 10 (properties of the test above), β = 300/412 in both
+// positions: B = 0.22418, c = 1.145B + n = 1.01923.
+//   less developed compressed, l = 3750 (l/b2 = 25, the most the table admits):
+//   α = 8 (3750*12/(412*300))² (1 + 0.5*412*8³/(300*12³)) = 1.28; C = (1 - n)
+//   (9.87n + 0.385 (It/If2)(3750/412)²) = 1.84361; D = -c, ψ = 2.247 (-1.01923
+//   + sqrt(1.01923² + 0.481*1.84361)) = 0.82787; φ2 = ψ (Iy/Ix)(2 h hS/l²) E/Ry
+//   = 0.82787 * 0.137167 * (824*268.1/1.40625e7) * 858.333 = 1.531 -> 1.53,
+//   reduced by 1.025 - 0.015*3750/150 = 0.65 (n = 0.763 > 0.7) to 0.9945, held
+//   to 0.95: φb = 0.68 + 0.21*0.95 = 0.8795;
+//   more developed compressed, l = 6000: 0.78592 as above. Turned over, the
+//   centroid is 424 - 150.9 mm from the face of flange 1.
+// B: 300 x 12 / 150 x 12, l = 4500: A = 8600, y0 = 168.884, Ix = 255898350,
+// Iy = 12*300³/12 + 12*150³/12 + 400*8³/12 = 30392067, It = 1.29/3 (400*8³ +
+// 300*12³ + 150*12³) = 422432; If1 = 300³*12/12 + 3600*412²/4 = 1.79770e8,
+// If2 = 150³*12/12 + 1800*412²/4 = 7.9760e7, n = 0.69268; β = 300/412:
+// B = 0.16452, c = 1.145*0.16452 + 0.69268 = 0.88106; C = (1 - n)(9.87n + 0.385 (It/If2)
+// (4500/412)²) = 2.17585; less developed compressed: D = -0.88105, ψ = 2.247
+// (-0.88105 + sqrt(0.77625 + 1.04658)) = 1.05401; φ2 = 1.05401 * 0.118767 *
+// (824*249.116/2.025e7) * 858.333 = 1.0892 -> 1.09 > 0.85: φb = 0.68 + 0.21*1.09
+// = 0.9089 (n < 0.7: no reduction). Before, equal thicknesses took the rule of
+// the more developed flange: 0.71 (0.21 + 0.68 (n/0.71 + (1 - n)/1.09)) = 0.756.
+TEST(PhiB, MonosymmetricSectionTurnedOverUnderTheOppositeMoment) {
+    struct Case {
+        const char* what;
+        double b1, t1, b2, t2, Ix, Iy, It, y0, M, l;
+        double psi, phiB;
+    };
+    const double y0A = 150.9, y0B = 168.884;
+    const Case cases[] = {
+        {"A, less developed compressed", 300, 14, 150, 10, 250275605, 34329567, 490833, y0A, -kMoment, 3750,
+         0.82787, 0.8795},
+        {"A turned", 150, 10, 300, 14, 250275605, 34329567, 490833, 424 - y0A, kMoment, 3750, 0.82787,
+         0.8795},
+        {"A turned, more developed compressed", 150, 10, 300, 14, 250275605, 34329567, 490833, 424 - y0A,
+         -kMoment, 6000, 2.20956, 0.78592},
+        {"B, less developed compressed", 300, 12, 150, 12, 255898350, 30392067, 422432, y0B, -kMoment, 4500,
+         1.05401, 0.9089},
+        {"B turned", 150, 12, 300, 12, 255898350, 30392067, 422432, 424 - y0B, kMoment, 4500, 1.05401,
+         0.9089},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SectionRecord s = WeldedI();
+        s.b1 = c.b1;
+        s.t1 = c.t1;
+        s.b2 = c.b2;
+        s.t2 = c.t2;
+        SectionProps p;
+        p.A = 8900;
+        p.Ix = c.Ix;
+        p.Iy = c.Iy;
+        p.It = c.It;
+        p.H = 424;
+        p.y0 = c.y0;
+        PhiBResult out;
+        const double phiB = Fun_phi_b(1, s, c.M, 0, c.l, 0, 0, p, kRy, kE, 0, 0, 1, 0, out);
         EXPECT_NEAR(out.PsiMono, c.psi, 1e-4);
         EXPECT_NEAR(phiB, c.phiB, 1e-4);
     }

@@ -29,6 +29,7 @@ using loads::ModelKind;
 using loads::RsuEntry;
 using loads::RsuEnvelope;
 using namespace model_test;
+using solver_test::Clamp;
 using solver_test::Pin;
 using solver_test::Roller;
 
@@ -108,6 +109,53 @@ TEST(BeamEnvelope, ThePointLoadOfAnotherCaseIsSampled) {
     ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
     ExpectEntry(e.Criteria[loads::kRsuMmax], {0, 6660, 13350, 0, 0, double{static_cast<float>(2003.7)}},
                 "Mmax");
+}
+
+// The closed-form extremes at the ends and under the point loads of a case
+// other than the current one (case 1, q = 1 kN/m with ψ 0, adds nothing);
+// case 2 with γf 1, ψ 1. L = 6 m.
+//  - Pin at 0, clamp at 6, P = 10 kN at a = 2.0037 m (b = 3.9963 m):
+//    R_A = P b² (a + 2L)/(2L³) = 10 000 * 15.97041 * 14.0037/432 = 5177.03 N;
+//    under the load M = R_A a = 10 373.2 N*m -> 10 370; the point just past
+//    the load, a + L/10000 = 2004.3 mm, has 10 373.2 - 4823.0 * 0.0006 =
+//    10 370.3 -> 10 370 too, not below the slot's value: the slot ends there
+//    with Q = R_A - P = -4823.0 -> -4820;
+//    at the clamp M = -P a b (L + a)/(2L²) = -10 000 * 2.0037 * 3.9963 *
+//    8.0037/72 = -8901.2 N*m -> -8900, Q = R_A - P = -4820.
+//  - Pin at 0, clamp at 6, q = 1 kN/m: at the clamp M = -qL²/8 = -4500 N*m,
+//    Q = -5qL/8 = -3750 N (the last point of the current case, 5994 mm, has
+//    only 2250 * 5.994 - 5.994²/2 * 1000 = -4477.5 N*m).
+TEST(BeamEnvelope, ClosedFormExtremesAtTheEndsAndUnderTheLoadsOfAnotherCase) {
+    struct Case {
+        const char* what;
+        std::vector<loads::SupportRecord> supports;
+        CaseLoads other;
+        RsuEntry mmax, mmin;
+    };
+    const Case cases[] = {
+        {"propped cantilever, point load",
+         {Pin(0), Clamp(6)},
+         Points({{2.0037, 0, 10, 0}}),
+         {0, -4820, 10370, 0, 0, double{static_cast<float>(2004.3)}},
+         {0, -4820, -8900, 0, 0, 6000}},
+        {"propped cantilever, uniform load",
+         {Pin(0), Clamp(6)},
+         Uniform(0, 6, 1),
+         {},
+         {0, -3750, -4500, 0, 0, 6000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadModel m = NewModel(ModelKind::Beam, 6);
+        m.Supports = c.supports;
+        AddCases(m, {{Uniform(0, 6, 1), Fields(0, "1", "1")}, {c.other, Fields(0, "1", "1")}});
+        SetCombinations(m, 1, {0, 1});
+        m.CurrentCase = 0;
+        RsuEnvelope e = Marked();
+        ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
+        if (c.mmax.x > 0) ExpectEntry(e.Criteria[loads::kRsuMmax], c.mmax, "Mmax");
+        ExpectEntry(e.Criteria[loads::kRsuMmin], c.mmin, "Mmin");
+    }
 }
 
 // Simple beam of 6 m on a pin and a roller. Case 1: self weight q = 0.385 kN/m

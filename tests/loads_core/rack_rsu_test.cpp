@@ -30,6 +30,7 @@ using loads::RackRsu;
 using loads::RsuEntry;
 using namespace model_test;
 using solver_test::Clamp;
+using solver_test::Pin;
 
 constexpr int kErrorBox = platform::kMbOk | platform::kMbIconError;
 constexpr int kWarningBox = platform::kMbOk | platform::kMbIconWarning;
@@ -184,6 +185,26 @@ TEST(RackRsu, TheTopOfACantileverIsSampledWhateverCaseIsCurrent) {
     const auto& c = e.Envelope[0];
     ExpectEntry(c[loads::kRackMmax], {-120000, 12000, 6000, 0, 0, 6000}, "Mmax");
     ExpectEntry(c[loads::kRackMmin], {-120000, 12000, -66000, 0, 0, 0}, "Mmin");
+}
+
+// The same for a point load of another case between the regular points: a
+// column of 6 m on a pin at the foot and at the top, case 1 (current) an axial
+// load with ψ 0, case 2 H = 10 kN at x = 2.0037 m (γf 1, ψ 1):
+//   under the load M = H a b / L = 10 000 * 2.0037 * 3.9963 / 6 = 13 345.6 N*m,
+//   Q(a-) = H b / L = 6660.5 N; the nearest regular point, 2004 mm, has only
+//   10 000 * 2.0037 * 3.996 / 6 = 13 344.6 N*m.
+TEST(RackRsu, ThePointLoadOfAnotherCaseIsSampled) {
+    LoadModel m = NewRack(6);
+    m.Supports = {Pin(0), Pin(6)};
+    AddCases(m, {{Axial(6, -0.4), Fields(0, "1", "1")}, {Point(2.0037, 0, 10, 0), Fields(0, "1", "1")}});
+    SetCombinations(m, 1, {0, 1});
+
+    RackRsu e = Marked();
+    ASSERT_EQ(loads::CreateRackRsu(m, e), loads::kRackRsuCreated);
+    const RsuEntry& got = e.Envelope[0][loads::kRackMmax];
+    EXPECT_NEAR(std::fabs(got.My), 13345.6, 10.0);
+    EXPECT_NEAR(std::fabs(got.Qz), 6660.5, 10.0);
+    EXPECT_NEAR(got.x, 2003.7, 0.01);
 }
 
 // Rack of 6 m, regions 2/2/2, fixed at the foot with lateral supports at 2 and 4 m, one
