@@ -111,7 +111,7 @@ int CalculateExecute(ModelKind kind, const CaseLoads& loads, std::span<const Sup
         ErrorBox(
             "Для заданного распределения продольных усилий коэффициент критической нагрузки потери "
             "устойчивости по Эйлеру больше или равен 1.0");
-    } else if (status == TMultiSupportBeam::kInvalidInput) {
+    } else if (status == TMultiSupportBeam::kInvalidInput || status == TMultiSupportBeam::kResultsNotFinite) {
         ErrorBox(solver.FailureText());
     } else if (status == TMultiSupportBeam::kNotInEquilibrium) {
         ErrorBox("В загружении " + caseNumber +
