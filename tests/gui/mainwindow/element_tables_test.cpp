@@ -337,7 +337,9 @@ const PasteCase kPasteCases[] = {
      3,
      2,
      {{{3, 2}, "1"}, {{4, 2}, "2"}, {{3, 3}, "7"}, {{3, 1}, "1.0  "}},
-     {}},
+     // 4 lines from row 2 of rows 1 to 3: rows 2 and 3 take two, two are not taken.
+     {{"В таблице нет места для всех строк из буфера: не вставлено строк - 2 из 4", "Информация",
+       platform::kMbOk | platform::kMbIconWarning}}},
     {"TextIsRefusedAndNothingPasted",
      "2\tabc",
      2,
