@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -76,6 +78,15 @@ void SetTitles(gui::StringGrid& g, const QStringList& titles) {
     for (int c = 0; c < titles.size(); ++c) g.SetCell(c, 0, titles[c]);
 }
 
+// The values of the model's loads (kN, kN/m, kN*m) reach at most 1e6 in
+// size, far beyond any real member: larger ones would give results that are
+// no numbers. A value outside gets the range box of the parser.
+constexpr double kMaxLoadValue = 1e6;
+
+int ParseLoadValue(const std::string& label, std::string_view text, double* value) {
+    return common::ParseRange(label, text, -kMaxLoadValue, kMaxLoadValue, value);
+}
+
 // Reads a row of a q or n table: X1, X2 (> 0), the two values; 0 or the
 // status of the parser that refused a cell (its box shown).
 int ReadRangeRow(gui::StringGrid& g, int r, loads::LinearRange& range) {
@@ -84,8 +95,8 @@ int ReadRangeRow(gui::StringGrid& g, int r, loads::LinearRange& range) {
     int status = 0;
     if ((status = common::ParseNonNegative(Title(g, 1), cell(1), &x1)) ||
         (status = common::ParsePositive(Title(g, 2), cell(2), &x2)) ||
-        (status = common::ParseNumberField(Title(g, 3), cell(3), &v1)) ||
-        (status = common::ParseNumberField(Title(g, 4), cell(4), &v2)))
+        (status = ParseLoadValue(Title(g, 3), cell(3), &v1)) ||
+        (status = ParseLoadValue(Title(g, 4), cell(4), &v2)))
         return status;
     range = {x1, x2 - x1, v1, v2};
     return 0;
@@ -97,9 +108,9 @@ int ReadPointRow(gui::StringGrid& g, int r, loads::PointLoad& load) {
     double x = 0, q = 0, n = 0, my = 0;
     int status = 0;
     if ((status = common::ParseNonNegative(Title(g, 1), cell(1), &x)) ||
-        (status = common::ParseNumberField(Title(g, 2), cell(2), &q)) ||
-        (status = common::ParseNumberField(Title(g, 3), cell(3), &n)) ||
-        (status = common::ParseNumberField(Title(g, 4), cell(4), &my)))
+        (status = ParseLoadValue(Title(g, 2), cell(2), &q)) ||
+        (status = ParseLoadValue(Title(g, 3), cell(3), &n)) ||
+        (status = ParseLoadValue(Title(g, 4), cell(4), &my)))
         return status;
     load = {x, n, q, my};
     return 0;
@@ -771,8 +782,8 @@ bool LoadFrameCore::InsertQOrN(int kind, int row) {
     double x1 = 0, x2 = 0, v1 = 0, v2 = 0, b = 0, e = 0;
     if (common::ParseNonNegative(LabelOf(fields[0]), TextOf(fields[0]), &x1) ||
         common::ParseNonNegative(LabelOf(fields[1]), TextOf(fields[1]), &x2) ||
-        common::ParseNumberField(LabelOf(fields[2]), TextOf(fields[2]), &v1) ||
-        common::ParseNumberField(LabelOf(fields[3]), TextOf(fields[3]), &v2))
+        ParseLoadValue(LabelOf(fields[2]), TextOf(fields[2]), &v1) ||
+        ParseLoadValue(LabelOf(fields[3]), TextOf(fields[3]), &v2))
         return false;
     int place = 0;
     if (q && ComboBox_place != nullptr) {
@@ -807,9 +818,9 @@ bool LoadFrameCore::InsertQOrN(int kind, int row) {
 bool LoadFrameCore::InsertPoint(int row) {
     double x = 0, q = 0, n = 0, my = 0, e = 0;
     if (common::ParseNonNegative(LabelOf(Edit_X0Load), TextOf(Edit_X0Load), &x) ||
-        common::ParseNumberField(LabelOf(Edit_Fz), TextOf(Edit_Fz), &q) ||
-        common::ParseNumberField(LabelOf(Edit_Fx), TextOf(Edit_Fx), &n) ||
-        common::ParseNumberField(LabelOf(Edit_My), TextOf(Edit_My), &my))
+        ParseLoadValue(LabelOf(Edit_Fz), TextOf(Edit_Fz), &q) ||
+        ParseLoadValue(LabelOf(Edit_Fx), TextOf(Edit_Fx), &n) ||
+        ParseLoadValue(LabelOf(Edit_My), TextOf(Edit_My), &my))
         return false;
     if (Edit_excentr_Load != nullptr &&
         common::ParseNumberField(LabelOf(Edit_excentr_Load), TextOf(Edit_excentr_Load), &e))

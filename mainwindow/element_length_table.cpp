@@ -31,6 +31,27 @@ std::string ElementCellLabel(int element, const QString& title) {
     return "Элемент №" + std::to_string(element) + ": " + gui::FromQ(title);
 }
 
+// The lengths of the table (m) and its factors μ reach at most 1000: a
+// member of a kilometre, far beyond any real one, and every accepted value
+// is written back as a text the table reads again. A length L that is given
+// is at least 0.01 m (10 mm); 0 leaves it not given.
+constexpr double kMaxTableValue = 1000;
+constexpr double kMinLength = 0.01;
+
+int ParseTableValue(const std::string& label, const std::string& text, bool length, double* out) {
+    double value = 0;
+    if (common::ParseNonNegative(label, text, &value) != 0) return 1;
+    const bool tooShort = length && value != 0 && value < kMinLength;
+    if (value > kMaxTableValue || tooShort) {
+        platform::MessageBox("Заданное значение (" + text + ") выходит за рамки допустимого диапазона (" +
+                                 (length ? "0,01 : 1000" : "0 : 1000") + ")",
+                             "Поле \"" + label + "\"", platform::kMbOk | platform::kMbIconError);
+        return 1;
+    }
+    *out = value;
+    return 0;
+}
+
 }  // namespace
 
 void TSelectProfilSectForm::ResetLengthAndRsuTables() {
@@ -74,9 +95,8 @@ bool TSelectProfilSectForm::ReadRow_Len(bool countNewRow) {
     for (int i = 1; i <= rows && allRead; ++i) {
         std::array<double, 4>& v = values[static_cast<std::size_t>(i - 1)];
         for (int c = 0; c < 4 && allRead; ++c)
-            allRead = common::ParseNonNegative(ElementCellLabel(i, grid.Cell(c + 1, 0)),
-                                               gui::FromQ(grid.Cell(c + 1, i)),
-                                               &v[static_cast<std::size_t>(c)]) == 0;
+            allRead = ParseTableValue(ElementCellLabel(i, grid.Cell(c + 1, 0)), gui::FromQ(grid.Cell(c + 1, i)),
+                                      c == 0 || c == 3 || !mu, &v[static_cast<std::size_t>(c)]) == 0;
     }
     if (allRead) {
         for (int i = 1; i <= rows; ++i) {

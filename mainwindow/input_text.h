@@ -4,6 +4,11 @@
 
 namespace mainwindow {
 
+// What the texts below give for a value that is no number (NaN or an
+// infinity): never "0", which would pass for a result; the number parser
+// refuses it, so a field or cell that shows it is not read back silently.
+inline constexpr const char* kNoNumberText = "не число";
+
 // The general number text of the fields: up to 15 significant digits, no
 // trailing zeros, an exponent ("1E20", "1E-7") only for very large or very
 // small values, and the user's decimal separator. 250 gives "250", 0.8

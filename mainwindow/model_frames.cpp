@@ -19,6 +19,12 @@
 
 namespace {
 
+// The results of the frame are no numbers: nothing is taken over and the
+// project's design forces stay.
+void ResultsNotFiniteBox() {
+    platform::MessageBox(loads::kTextResultsNotFinite, " ", platform::kMbOk | platform::kMbIconError);
+}
+
 using project::ArraySlot;
 using project::ModelArrayRefs;
 using project::VectorSlot;
@@ -261,7 +267,10 @@ void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_CreateRSUClick() {
     TBalkaLoadFrame& f = *BalkaLoadFrame1;
     if (!f.BitBtn_CreateRSUClick()) return;  // the frame has said why
     project::SelectProfData& d = *ProfData;
-    project::TakeOverBeamRsu(f.Model, f.Envelope, d);
+    if (!project::TakeOverBeamRsu(f.Model, f.Envelope, d)) {
+        ResultsNotFiniteBox();
+        return;
+    }
     ShowTakenOverDesignForces(project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1),
                               project::BeamIsSimplySupported(f.Envelope));
 }
@@ -269,7 +278,10 @@ void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_CreateRSUClick() {
 void TSelectProfilSectForm::RackLoadFrame1BitBtn_CreateRSUClick() {
     TRackLoadFrame& f = *RackLoadFrame1;
     if (!f.BitBtn_CreateRSUClick()) return;  // the frame has said why
-    project::TakeOverRackRsu(f.Model, f.RackRsu, *ProfData);
+    if (!project::TakeOverRackRsu(f.Model, f.RackRsu, *ProfData)) {
+        ResultsNotFiniteBox();
+        return;
+    }
     ShowTakenOverDesignForces(0, false);
 }
 

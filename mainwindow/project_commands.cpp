@@ -210,6 +210,12 @@ void TSelectProfilSectForm::OpenProject(int mode, const QString& recentPath) {
         if (why == project::ArchiveOpenError::CannotOpen)
             platform::MessageBox("Попытка открыть несуществующий файл: " + path.toStdString(), " ",
                                  kErrorBox);
+        else if (why == project::ArchiveOpenError::NotAFile)
+            platform::MessageBox(path.toStdString() + " не является файлом (это папка): проект не открыт", " ",
+                                 kErrorBox);
+        else if (why == project::ArchiveOpenError::NoAccess)
+            platform::MessageBox("Нет прав на чтение файла " + path.toStdString() + ": проект не открыт", " ",
+                                 kErrorBox);
         else
             DamagedFileBox(path);
         return;
@@ -222,6 +228,10 @@ void TSelectProfilSectForm::OpenProject(int mode, const QString& recentPath) {
         return;
     }
     CurrentArchive = archive;
+    // A model stream that is missing or whose writing never ended leaves the
+    // model as New left it: the user is told that it was not loaded.
+    const bool rackSource = image.data->RsuSource == project::kRsuRackModel;
+    const bool modelRead = rackSource ? image.rackRead : image.beamRead;
 
     // The recent list takes the path at its top unless it stands there.
     if (path != RecentList[0]) {
@@ -236,6 +246,11 @@ void TSelectProfilSectForm::OpenProject(int mode, const QString& recentPath) {
     ModelName(path);
     common::LogInfo("Открыт проект \"" + State.ModelName + "\"");
     setWindowTitle(ProjectTitle(State.ModelName));
+    if (!modelRead)
+        platform::MessageBox(std::string("В файле ") + path.toStdString() + " нет данных расчетной модели " +
+                                 (rackSource ? "стойки" : "балки") +
+                                 " или они записаны не полностью: модель не загружена", " ",
+                             platform::kMbOk | platform::kMbIconWarning);
 
     for (gui::TabSheet* page :
          {TabSheet_KI, TabSheet_sect_comp, TabSheet_sect_prof, TabSheetPerfor, TabSheet_Weld})

@@ -42,7 +42,7 @@ void CopySlot(const VectorSlot<T>& from, const VectorSlot<T>& to) {
 
 template <std::size_t N>
 bool AllFinite(const std::array<double, N>& values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+    return std::all_of(values.begin(), values.end(), StoredNumberIsSound);
 }
 
 template <typename Header>
@@ -54,13 +54,13 @@ bool CountsAreSound(const Header& h) {
 }  // namespace
 
 bool ModelHeaderIsSound(const BeamModelHeader& h) {
-    return CountsAreSound(h) && std::isfinite(h.Length) && std::isfinite(h.BracingStepXY) &&
-           std::isfinite(h.BracingStepUpper) && std::isfinite(h.BracingStepLower);
+    return CountsAreSound(h) && StoredNumberIsSound(h.Length) && StoredNumberIsSound(h.BracingStepXY) &&
+           StoredNumberIsSound(h.BracingStepUpper) && StoredNumberIsSound(h.BracingStepLower);
 }
 
 bool ModelHeaderIsSound(const RackModelHeader& h) {
-    return CountsAreSound(h) && h.RegionCount <= kRackMaxRegions && std::isfinite(h.Height) &&
-           std::isfinite(h.Lc) && AllFinite(h.RegionLengths) && AllFinite(h.MuXZ) && AllFinite(h.MuXY);
+    return CountsAreSound(h) && h.RegionCount <= kRackMaxRegions && StoredNumberIsSound(h.Height) &&
+           StoredNumberIsSound(h.Lc) && AllFinite(h.RegionLengths) && AllFinite(h.MuXZ) && AllFinite(h.MuXY);
 }
 
 BeamModelHeader::Bytes BeamModelHeader::ToBytes() const {

@@ -4,6 +4,7 @@
 // and the references through which the model streams reach the arrays of a
 // model wherever they live (a plain record of this file, or a load frame).
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -214,6 +215,13 @@ struct LoadModelArrays {
 // empty with capacity 100.
 void ResetModel(BeamModelHeader& header, LoadModelArrays& arrays);
 void ResetModel(RackModelHeader& header, LoadModelArrays& arrays);
+
+// What a project file may hold as a number. The readers refuse a file with
+// any other in a place they read, and the writers refuse to store one there:
+// a project that was saved opens again.
+inline bool StoredNumberIsSound(double v) {
+    return std::isfinite(v);
+}
 
 // Whether a header read from a project can be taken into a model: at most
 // 100 cases and 100 supports, the store capacity 100, no negative count of

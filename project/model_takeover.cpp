@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 
 namespace project {
 namespace {
@@ -87,9 +88,30 @@ void TakeRows(const std::array<Criterion, N>& order, const loads::RsuEntry* crit
     d.RsuCount[ei] = s;
 }
 
-}  // namespace
+// Every value a take-over writes for `elements` elements is a number: a
+// block that holds another cannot be checked, drawn or saved.
+bool TakenOverIsFinite(const SelectProfData& d, int elements) {
+    auto finite = [](double v) { return std::isfinite(v); };
+    auto all = [&](const auto& values) { return std::all_of(std::begin(values), std::end(values), finite); };
+    for (int e = 0; e < elements; ++e) {
+        const auto ei = static_cast<std::size_t>(e);
+        if (!finite(d.L[ei]) || !finite(d.lef_XZ[ei]) || !finite(d.lef_XY[ei]) || !finite(d.mu_XZ[ei]) ||
+            !finite(d.mu_XY[ei]) || !finite(d.l_c[ei]))
+            return false;
+        for (int r = 0; r < d.RsuCount[ei]; ++r) {
+            const auto ri = static_cast<std::size_t>(r);
+            if (!all(d.Rsu[ei][ri]) || !finite(d.ModelRsuX[ei][ri]) || !all(d.ModelSelfWeightRsu[ri]))
+                return false;
+        }
+    }
+    const double values[] = {d.ModelDeflection,     d.CorrectedDeflection, d.ModelSelfWeightDeflection,
+                             d.ModelMaxSpan,        d.ModelRestraintStep1, d.ModelRestraintStep2,
+                             d.ModelMaxima[0],      d.ModelMaxima[1],      d.ModelMaxima[2],
+                             d.ModelI0,             d.ModelUnitMass};
+    return all(values);
+}
 
-void TakeOverBeamRsu(const loads::LoadModel& model, const loads::RsuEnvelope& envelope, SelectProfData& d) {
+void TakeOverBeamRsuInto(const loads::LoadModel& model, const loads::RsuEnvelope& envelope, SelectProfData& d) {
     d.ModelDeflection = envelope.MaxDeflection;
     d.CorrectedDeflection = envelope.MaxDeflection;
     d.ModelSelfWeightDeflection = envelope.SelfWeightDeflection;
@@ -112,7 +134,7 @@ void TakeOverBeamRsu(const loads::LoadModel& model, const loads::RsuEnvelope& en
     d.ModelUnitMass = envelope.MassAtCreation;
 }
 
-void TakeOverRackRsu(const loads::LoadModel& model, const loads::RackRsu& rsu, SelectProfData& d) {
+void TakeOverRackRsuInto(const loads::LoadModel& model, const loads::RackRsu& rsu, SelectProfData& d) {
     // The element table holds at most as many elements as the model has regions.
     const int regions = std::clamp(rsu.Regions, 0, std::min(kMaxElements, loads::kMaxRackRegions));
     d.ModelDeflection = rsu.MaxDeflection;
@@ -135,6 +157,26 @@ void TakeOverRackRsu(const loads::LoadModel& model, const loads::RackRsu& rsu, S
     d.ModelMaxima = {0, 0, 0};
     d.ModelI0 = rsu.InertiaAtRun;
     d.ModelUnitMass = rsu.MassAtRun;
+}
+
+}  // namespace
+
+bool TakeOverBeamRsu(const loads::LoadModel& model, const loads::RsuEnvelope& envelope, SelectProfData& d) {
+    // Taken over into a copy first: a value that is no number leaves the
+    // project's rows as they were.
+    auto taken = std::make_unique<SelectProfData>(d);
+    TakeOverBeamRsuInto(model, envelope, *taken);
+    if (!TakenOverIsFinite(*taken, taken->ElementCount)) return false;
+    d = *taken;
+    return true;
+}
+
+bool TakeOverRackRsu(const loads::LoadModel& model, const loads::RackRsu& rsu, SelectProfData& d) {
+    auto taken = std::make_unique<SelectProfData>(d);
+    TakeOverRackRsuInto(model, rsu, *taken);
+    if (!TakenOverIsFinite(*taken, taken->ElementCount)) return false;
+    d = *taken;
+    return true;
 }
 
 int BeamRestraintCountItem(double length, double step) {

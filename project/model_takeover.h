@@ -17,13 +17,15 @@ namespace project {
 // bracing steps (lef_XY the XY step when above 0, else L; restraint steps 1
 // and 2 the flange steps when above 0, else lef_XY; l_c 0), the plate-load
 // maxima and the section values of the run.
-void TakeOverBeamRsu(const loads::LoadModel& model, const loads::RsuEnvelope& envelope, SelectProfData& d);
+// False, with `d` unchanged, when a value to take over is no number.
+bool TakeOverBeamRsu(const loads::LoadModel& model, const loads::RsuEnvelope& envelope, SelectProfData& d);
 
 // The rack: one element per region of the run, L the region's length, lef
 // its length times μ_XZ and μ_XY, l_c the model's l_c when above 0, else the
 // element's lef_XY. Restraint steps 1 and 2 are not written; the plate-load
 // values are 0.
-void TakeOverRackRsu(const loads::LoadModel& model, const loads::RackRsu& rsu, SelectProfData& d);
+// False, with `d` unchanged, when a value to take over is no number.
+bool TakeOverRackRsu(const loads::LoadModel& model, const loads::RackRsu& rsu, SelectProfData& d);
 
 // Item of "Количество закреплений сжатого пояса в пролете" for a beam of
 // length L (mm) whose upper flange is restrained every `step` mm: k = L/step

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "sectiondata/common/byte_io.h"
@@ -175,7 +176,7 @@ class PieceReader {
 // --- Checks of what a file holds ------------------------------------------------------------
 
 bool Finite(double v) {
-    return std::isfinite(v);
+    return StoredNumberIsSound(v);
 }
 template <std::size_t N>
 bool AllFinite(const std::array<double, N>& values, std::size_t n = N) {
@@ -298,6 +299,18 @@ bool ShownKindKnown(std::int32_t kind) {
     return kind == 0 || kind == 1 || kind == 2 || kind == 3 || kind == 4 || kind == 7;
 }
 
+// The values of "SELECTPROF": they decide which records follow.
+bool SelectProfValuesAreSound(const StreamValues& v) {
+    return v[0] >= 0 && v[0] <= kMaxMaterialIndex && v[1] >= 0 && v[1] <= v[0] && v[2] >= 0 &&
+           v[2] <= kSectionComposed && ShownKindKnown(v[3]) && (v[4] == 0 || v[4] == 1);
+}
+
+// The log line of a save refused before any byte is written.
+void LogUnsoundProject() {
+    common::LogInfo("В проекте есть значения, которые файл проекта не принимает (не конечные числа или "
+                    "коды вне допустимых): проект не записан");
+}
+
 // The arrays of a model read from a file: codes within their lists, the
 // offsets rows non-decreasing within the store, numbers finite.
 bool ModelArraysAreSound(const LoadModelArrays& m, int q, std::int64_t combinations, bool beam) {
@@ -345,9 +358,36 @@ std::int64_t ModelArrayBytes(const ModelCounts& n, bool withArrays3And4, bool be
     return bytes;
 }
 
+// Counts of the header against the stream's values and the capacities.
+bool CountsAreSound(const ModelCounts& n, const StreamValues& v) {
+    return v[0] == n.q && v[1] == n.p && v[2] == n.r && n.q >= 0 && n.q <= kModelMaxCases && n.s >= 0 &&
+           n.s <= kModelMaxSupports && n.p == kModelCapacity && n.r >= 0;
+}
+
+// The reader's checks on what a writer is about to store: the arrays are
+// copied as the stream will hold them (the supports and the combinations
+// cut to their counts) and judged as the reader judges them.
+bool ModelToWriteIsSound(const StreamValues& values, const ModelCounts& n, const ModelArrayRefs& a,
+                         bool beam) {
+    if (!CountsAreSound(n, values)) return false;
+    if (n.q == 0) return true;
+    auto arrays = std::make_unique<LoadModelArrays>();
+    CopyModelArrays(a, arrays->Refs());
+    if (arrays->Supports.size() < static_cast<std::size_t>(n.s)) return false;
+    arrays->Supports.resize(static_cast<std::size_t>(n.s));
+    const std::int64_t coefficients = n.r > 0 ? static_cast<std::int64_t>(n.r) * n.q : 0;
+    if (static_cast<std::int64_t>(arrays->Combinations.size()) < coefficients) return false;
+    arrays->Combinations.resize(static_cast<std::size_t>(coefficients));
+    return ModelArraysAreSound(*arrays, n.q, coefficients, beam);
+}
+
 bool WriteModel(ArchiveHandle archive, const char* name, const StreamValues& values,
                 const std::uint8_t* header, std::int64_t headerSize, const ModelCounts& n,
                 const ModelArrayRefs& a, bool beam) {
+    if (!ModelToWriteIsSound(values, n, a, beam)) {
+        LogUnsoundProject();
+        return false;
+    }
     int status = 0;
     Stream stream = StreamOpenWrite(archive, name, 0, values, status);
     if (stream == nullptr) {
@@ -391,12 +431,6 @@ Stream OpenModel(ArchiveHandle archive, const char* name, StreamValues& values, 
     present = stream != nullptr;
     failed = status == kArchiveDamaged;
     return stream;
-}
-
-// Counts of the header against the stream's values and the capacities.
-bool CountsAreSound(const ModelCounts& n, const StreamValues& v) {
-    return v[0] == n.q && v[1] == n.p && v[2] == n.r && n.q >= 0 && n.q <= kModelMaxCases && n.s >= 0 &&
-           n.s <= kModelMaxSupports && n.p == kModelCapacity && n.r >= 0;
 }
 
 bool ReadModelArrays(PieceReader& in, const ModelCounts& n, bool withArrays3And4, bool beam,
@@ -502,6 +536,25 @@ bool WriteSelectProf(ArchiveHandle archive, const ProjectSource& src) {
     values[2] = d.SectionKind;
     values[3] = src.shownSectionKind;
     values[4] = d.WeldParamsSet;
+    std::uint8_t* block = WriteScratch().Get(SelectProfData::kSize);
+    d.WriteTo(block);
+    std::vector<std::uint8_t> materials(static_cast<std::size_t>(records) * MaterialRecord::kSize, 0);
+    bool materialsSound = true;
+    for (int i = 0; i < records; ++i) {
+        std::uint8_t* out = materials.data() + static_cast<std::size_t>(i) * MaterialRecord::kSize;
+        const auto e = static_cast<std::size_t>(i);
+        std::memcpy(out + kMaterialOpenOffset, src.materials.open[e].data(), 4);
+        src.materials.records[e].WriteTo(out);
+        materialsSound = materialsSound && Terminated(out, 10) && Finite(src.materials.records[e]);
+    }
+    // What the reader would refuse is not written: the save fails instead.
+    if (!SelectProfValuesAreSound(values) || !BlockIsSound(d, block) || !materialsSound ||
+        (values[2] == kSectionWeldedI && !Finite(src.weldSettings)) ||
+        (values[3] > 0 && !Finite(src.shownSection)) || (values[4] == 1 && !Finite(src.weldParam))) {
+        LogUnsoundProject();
+        return false;
+    }
+
     int status = 0;
     Stream stream = StreamOpenWrite(archive, kStreamSelectProf, 0, values, status);
     if (stream == nullptr) {
@@ -509,17 +562,7 @@ bool WriteSelectProf(ArchiveHandle archive, const ProjectSource& src) {
         return false;
     }
     PieceWriter w(stream);
-    std::uint8_t* block = WriteScratch().Get(SelectProfData::kSize);
-    d.WriteTo(block);
     w.Bytes(block, static_cast<std::int64_t>(SelectProfData::kSize), 1);
-
-    std::vector<std::uint8_t> materials(static_cast<std::size_t>(records) * MaterialRecord::kSize, 0);
-    for (int i = 0; i < records; ++i) {
-        std::uint8_t* out = materials.data() + static_cast<std::size_t>(i) * MaterialRecord::kSize;
-        const auto e = static_cast<std::size_t>(i);
-        std::memcpy(out + kMaterialOpenOffset, src.materials.open[e].data(), 4);
-        src.materials.records[e].WriteTo(out);
-    }
     w.Bytes(materials.data(), MaterialRecord::kSize, records);
 
     if (values[2] == kSectionWeldedI) {
@@ -549,6 +592,10 @@ bool WriteDataBeam(ArchiveHandle archive, const BeamModelHeader& h, const ModelA
     values[1] = h.Capacity;
     values[2] = h.CombinationCount;
     values[3] = 1;  // format version
+    if (!ModelHeaderIsSound(h)) {
+        LogUnsoundProject();
+        return false;
+    }
     const BeamModelHeader::Bytes header = h.ToBytes();
     return WriteModel(archive, kStreamDataBeam, values, header.data(), BeamModelHeader::kSize,
                       {h.CaseCount, h.Capacity, h.CombinationCount, h.SupportCount}, arrays, true);
@@ -559,6 +606,10 @@ bool WriteDataRack(ArchiveHandle archive, const RackModelHeader& h, const ModelA
     values[0] = h.CaseCount;
     values[1] = h.Capacity;
     values[2] = h.CombinationCount;
+    if (!ModelHeaderIsSound(h)) {
+        LogUnsoundProject();
+        return false;
+    }
     const RackModelHeader::Bytes header = h.ToBytes();
     return WriteModel(archive, kStreamDataRack, values, header.data(), RackModelHeader::kSize,
                       {h.CaseCount, h.Capacity, h.CombinationCount, h.SupportCount}, arrays, false);
@@ -590,9 +641,7 @@ bool ReadSelectProf(ArchiveHandle archive, ProjectImage& image) {
     if (stream == nullptr) return false;
     // The values decide which records follow; each is checked before its
     // size is trusted.
-    if (v[0] < 0 || v[0] > kMaxMaterialIndex || v[1] < 0 || v[1] > v[0] || v[2] < 0 ||
-        v[2] > kSectionComposed || !ShownKindKnown(v[3]) || (v[4] != 0 && v[4] != 1))
-        return false;
+    if (!SelectProfValuesAreSound(v)) return false;
     const int records = v[0] + 1;
     const std::int64_t expected = static_cast<std::int64_t>(SelectProfData::kSize) +
                                   records * static_cast<std::int64_t>(MaterialRecord::kSize) +

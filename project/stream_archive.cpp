@@ -286,10 +286,14 @@ ArchiveHandle ArchiveOpen(const std::string& path, const std::string& mode, Arch
     }
     struct stat info {};
     std::FILE* file = nullptr;
-    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) file = std::fopen(path.c_str(), "rb");
+    ArchiveOpenError error = ArchiveOpenError::CannotOpen;
+    if (::stat(path.c_str(), &info) == 0) {
+        error = S_ISREG(info.st_mode) ? ArchiveOpenError::NoAccess : ArchiveOpenError::NotAFile;
+        if (S_ISREG(info.st_mode)) file = std::fopen(path.c_str(), "rb");
+    }
     if (file == nullptr) {
         ClosePrevious();
-        if (why != nullptr) *why = ArchiveOpenError::CannotOpen;
+        if (why != nullptr) *why = error;
         return {};
     }
     return ArchiveOpenStorage(std::make_unique<FileStorage>(file), why);

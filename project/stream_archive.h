@@ -76,7 +76,9 @@ struct ArchiveHandle {
 // Why an archive could not be opened for reading.
 enum class ArchiveOpenError {
     None,
-    CannotOpen,  // no such file, or it cannot be read
+    CannotOpen,  // no such file
+    NotAFile,    // the path names a folder or another thing that is not a file
+    NoAccess,    // a file that cannot be read (no permission)
     Damaged,     // too short, a wrong marker or count, or a name without its terminator
 };
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: first the release
-# build, then the engine under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the fuzz target of the project file reader (clang, libFuzzer).
+# build, then the whole program with its windows under AddressSanitizer and
+# UndefinedBehaviorSanitizer (every test, offscreen), then the fuzz target of
+# the project file reader (clang, libFuzzer).
 # VORNIK_SKIP_SANITIZE=1 skips the second build, VORNIK_SKIP_FUZZ=1 the third.
 # The tests also need LibreOffice and pdftotext, the independent readers of
 # the report (the test labelled "lo", run once, in the release build).
@@ -18,12 +19,15 @@ cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 300
 
 if [ "${VORNIK_SKIP_SANITIZE:-0}" != "1" ]; then
-  # Qt's font and platform caches read as leaks; our own code is checked by
-  # the engine tests, which start no Qt.
+  # The windows' tests run here too, with leak detection on. Qt keeps a few
+  # objects of its own until the process ends (the kinetic scroller, the PDF
+  # view's workers); tests/lsan_qt_exit.supp names each allocating Qt frame.
+  # Nothing of ours is suppressed: a leak in our code still fails its test.
   export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+  export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan_qt_exit.supp:print_suppressions=0}
   export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
   cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORNIK_SANITIZE=ON \
-        -DVORNIK_BUILD_GUI=OFF -DVORNIK_BUILD_BENCH=OFF -DVORNIK_WERROR=ON >/dev/null
+        -DVORNIK_BUILD_GUI=ON -DVORNIK_BUILD_BENCH=OFF -DVORNIK_WERROR=ON >/dev/null
   cmake --build build/asan -j "$jobs"
   ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 600 -LE lo
 fi

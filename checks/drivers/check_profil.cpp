@@ -9,6 +9,7 @@
 #include "checks/check_status.h"
 #include "checks/condition_check.h"
 #include "checks/design_rows.h"
+#include "checks/drivers/design_values.h"
 #include "checks/executors/i_section_executor.h"
 #include "checks/executors/perforation.h"
 #include "checks/executors/tube_executor.h"
@@ -310,6 +311,7 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
             " строк РСУ в элементе).");
         return kStatusInputFault;
     }
+    if (!DesignValuesAreNumbers(d)) return kStatusInputFault;
 
     // 2. The section under check.
     PlacedSection placed;

@@ -5,6 +5,7 @@
 
 #include "checks/check_status.h"
 #include "checks/drivers/check_profil.h"
+#include "checks/drivers/design_values.h"
 #include "checks/drivers/welded_design.h"
 #include "checks/executors/perforation.h"
 #include "checks/global_catalogue.h"
@@ -177,6 +178,8 @@ int Executive(CheckContext& ctx, int row, int step, std::int32_t& best, double& 
     best = -1;
     mass = 0;
 
+    // A value that is no number stops the command before any run.
+    if (!DesignValuesAreNumbers(d)) return kStatusInputFault;
     int status = LoadSeries(ctx);
     if (status != kStatusPassed) return status;
 

@@ -1,9 +1,12 @@
 #include "loads/model/analysis_run.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/core/message_box.h"
+#include "platform/core/number_text.h"
 #include "sectiondata/common/messages.h"
 
 namespace loads {
@@ -37,6 +40,75 @@ bool SupportsHoldMember(std::span<const SupportRecord> supports) {
     return tx >= 1 && (tz >= 2 || (tz >= 1 && ry >= 1));
 }
 
+double MemberLengthOf(const CaseLoads& loads) {
+    double length = 0;
+    for (const LinearRange& r : loads.Regions) length += r.Length;
+    return length;
+}
+
+std::string Metres(double x) {
+    return platform::FormatGeneral(x) + " м";
+}
+
+bool PositionsWithinMember(bool rack, const CaseLoads& loads, std::span<const SupportRecord> supports) {
+    const double length = MemberLengthOf(loads);
+    const double tolerance = 0.001 * length;
+    const auto outside = [&](double x) { return x < -tolerance || x > length + tolerance; };
+    const std::string member = rack ? "стойки" : "балки";
+    const std::string range = ": координаты должны лежать в пределах от 0 до " + Metres(length);
+    for (const SupportRecord& s : supports) {
+        if (outside(s.X)) {
+            ErrorBox("Опора с координатой " + Metres(s.X) + " лежит вне " + member + range);
+            return false;
+        }
+    }
+    for (const PointLoad& p : loads.PointLoads) {
+        if (outside(p.X)) {
+            ErrorBox("Сосредоточенная нагрузка с координатой " + Metres(p.X) + " лежит вне " + member + range);
+            return false;
+        }
+    }
+    for (const auto* ranges : {&loads.QLoads, &loads.NLoads}) {
+        for (const LinearRange& r : *ranges) {
+            if (outside(r.Start) || r.Length < 0) {
+                ErrorBox("Распределенная нагрузка с началом в точке " + Metres(r.Start) + " и длиной " +
+                         Metres(r.Length) + " лежит вне " + member + range);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The solver joins supports closer than 0.001 of the length into one: when
+// the joined supports no longer hold the member, the user is told which.
+bool SupportsAtDistinctPoints(bool rack, const CaseLoads& loads, std::span<const SupportRecord> supports) {
+    const double tolerance = 0.001 * MemberLengthOf(loads);
+    std::vector<SupportRecord> sorted(supports.begin(), supports.end());
+    SortRecords(std::span(sorted));
+    std::vector<SupportRecord> joined;
+    for (const SupportRecord& s : sorted) {
+        if (!joined.empty() && std::fabs(s.X - joined.back().X) <= tolerance) {
+            SupportRecord& j = joined.back();
+            j.TX = j.TX != 0 ? j.TX : s.TX;
+            j.TZ = j.TZ != 0 ? j.TZ : s.TZ;
+            j.RY = j.RY != 0 ? j.RY : s.RY;
+            continue;
+        }
+        joined.push_back(s);
+    }
+    if (joined.size() == sorted.size() || SupportsHoldMember(joined)) return true;
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        if (std::fabs(sorted[i].X - sorted[i - 1].X) <= tolerance) {
+            ErrorBox("Опоры с координатами " + Metres(sorted[i - 1].X) + " и " + Metres(sorted[i].X) +
+                     " лежат в одной точке " + (rack ? "стойки" : "балки") +
+                     ": вместе с остальными они не исключают перемещения твердого тела");
+            break;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int CalculateExecute(ModelKind kind, const CaseLoads& loads, std::span<const SupportRecord> supports,
@@ -53,6 +125,12 @@ int CalculateExecute(ModelKind kind, const CaseLoads& loads, std::span<const Sup
                       : "Заданные опоры балки не исключают перемещения твердого тела");
         return kRunSupportsUnstable;
     }
+
+    // Positions the solver cannot place: before the start or beyond the end
+    // of the member (it joins what lies within 0.001 of the length to a
+    // boundary), and supports that such joining makes one point.
+    if (!PositionsWithinMember(rack, loads, supports)) return kRunPositionOutside;
+    if (!SupportsAtDistinctPoints(rack, loads, supports)) return kRunSupportsUnstable;
 
     // The run works on copies: the case's loads stay as the caller keeps them.
     std::vector<LinearRange> q = loads.QLoads;
@@ -108,10 +186,12 @@ int CalculateExecute(ModelKind kind, const CaseLoads& loads, std::span<const Sup
 
     const int status = solver.Calculate(loads.Regions, n, q, m, points, held, section.EA);
     if (status == TMultiSupportBeam::kPivotFailure) {
-        ErrorBox(
-            "Для заданного распределения продольных усилий коэффициент критической нагрузки потери "
-            "устойчивости по Эйлеру больше или равен 1.0");
-    } else if (status == TMultiSupportBeam::kInvalidInput) {
+        // The solver takes no second-order effect of the axial force: a
+        // singular system means the supports and springs do not hold the
+        // member.
+        ErrorBox(std::string(rack ? "Заданные опоры стойки" : "Заданные опоры балки") +
+                 " не исключают перемещения твердого тела: система уравнений расчета вырождена");
+    } else if (status == TMultiSupportBeam::kInvalidInput || status == TMultiSupportBeam::kResultsNotFinite) {
         ErrorBox(solver.FailureText());
     } else if (status == TMultiSupportBeam::kNotInEquilibrium) {
         ErrorBox("В загружении " + caseNumber +

@@ -60,11 +60,12 @@ struct PlateSums {
     double LowerFlangeLoadSum = 0;
 };
 
-// Outcomes of CalculateExecute: 0 solved, the solver's statuses 1 to 4, and
-// the two refusals before the solver runs.
+// Outcomes of CalculateExecute: 0 solved, the solver's statuses 1 to 4 and 7,
+// and the refusals before the solver runs (5, 6 and 8).
 inline constexpr int kRunSolved = 0;
 inline constexpr int kRunNoLoads = 5;           // the case has no load of any kind
 inline constexpr int kRunSupportsUnstable = 6;  // the supports leave rigid-body motion
+inline constexpr int kRunPositionOutside = 8;   // a support or load outside the member
 
 // The position of a record: its first double.
 inline double PositionOf(const PointLoad& p) {

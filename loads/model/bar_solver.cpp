@@ -425,7 +425,16 @@ int TMultiSupportBeam::Calculate(std::span<const LinearRange> regions, std::span
         BackSubstitution();
         MakeReactions();
         MakeElementResults();
-        if (!CheckEquilibrium()) status = kNotInEquilibrium;
+        const bool balanced = CheckEquilibrium();
+        // Loads near the largest double give infinite or NaN results; the
+        // equilibrium sums may miss them (they see only reactions and loads)
+        // or fail on them, which would blame the solution instead.
+        if (!ResultsAreFinite()) {
+            failureText_ = kTextResultsNotFinite;
+            status = kResultsNotFinite;
+        } else if (!balanced) {
+            status = kNotInEquilibrium;
+        }
     }
     // The working arrays of the division and the factorisation go on every path.
     segments_ = {};
@@ -675,6 +684,23 @@ bool TMultiSupportBeam::CheckEquilibrium() {
     if (EquilibriumHolds(s, equilibriumTolerance_)) return true;
     failureText_ = kTextEquilibrium;
     return false;
+}
+
+bool TMultiSupportBeam::ResultsAreFinite() const {
+    auto finite = [](const auto& values) {
+        return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+    };
+    auto extremes = [](const auto& values) {
+        return std::all_of(values.begin(), values.end(),
+                           [](const ExtremeValue& v) { return std::isfinite(v.Value) && std::isfinite(v.X); });
+    };
+    for (const BarElement& e : elements_)
+        if (!finite(e.d) || !finite(e.f) || !extremes(e.Extremes)) return false;
+    for (const ReactionRecord& r : reactions_)
+        if (!std::isfinite(r.Rv) || !std::isfinite(r.Rc)) return false;
+    const EquilibriumSums& q = equilibrium_;
+    return extremes(max_) && extremes(min_) &&
+           finite(std::array<double, 6>{q.SumRv, q.SumF, q.AbsF, q.AbsRv, q.AbsM, q.AbsRc});
 }
 
 BarValues TMultiSupportBeam::GetValuesAt(double x) const {

@@ -117,6 +117,11 @@ struct EquilibriumSums {
 // false for a NaN.
 bool EquilibriumHolds(const EquilibriumSums& s, double relativeTolerance);
 
+// The box of any model result that is no number: the run fails and the
+// previous results stay.
+inline constexpr const char* kTextResultsNotFinite =
+    "Результаты расчета не являются конечными числами: проверьте нагрузки";
+
 class TMultiSupportBeam {
   public:
     // Statuses of Calculate.
@@ -125,6 +130,9 @@ class TMultiSupportBeam {
     static constexpr int kNegativeSegment = 2;   // a load or support behind the current cut
     static constexpr int kInvalidInput = 3;      // EI or EA not above 0, no length, a value not finite
     static constexpr int kNotInEquilibrium = 4;  // reactions do not balance the loads
+    // Loads so large that the solution overflows: a result is not finite.
+    // (5 and 6 are the refusals of CalculateExecute.)
+    static constexpr int kResultsNotFinite = 7;
 
     TMultiSupportBeam();
 
@@ -136,7 +144,7 @@ class TMultiSupportBeam {
     // Solves the member. The caller's arrays stay unchanged. Point loads and
     // supports must be sorted by ascending position. Ranges may come in any
     // order (they are normalised). On any status but 0 the previous results
-    // are gone and FailureText() tells why for statuses 3 and 4.
+    // are gone and FailureText() tells why for statuses 3, 4 and 7.
     int Calculate(std::span<const LinearRange> regions, std::span<const LinearRange> nRanges,
                   std::span<const LinearRange> qRanges, std::span<const LinearRange> mRanges,
                   std::span<const PointLoad> loads, std::span<const SupportRecord> supports, double EA);
@@ -185,6 +193,7 @@ class TMultiSupportBeam {
     void MakeReactions();
     void MakeElementResults();
     bool CheckEquilibrium();
+    bool ResultsAreFinite() const;
 
     double penalty_ = 1e30;
     double pivotTolerance_ = 1e-15;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "loads/model/result_curves.h"
@@ -13,8 +14,10 @@ namespace loads {
 
 namespace {
 
-// Starting values of the tested fields: any combined value passes them.
-constexpr double kCriterionStart = 1e6;
+// Starting values of the tested fields: any combined value passes them
+// (a finite start would keep itself as the result of a member whose values
+// all lie beyond it, as N of a column under 1500 kN does past 1e6 N).
+constexpr double kCriterionStart = std::numeric_limits<double>::infinity();
 
 // Forces of a criterion to tens (N, N*m), of its self-weight part to units;
 // an exact half goes up.
@@ -35,6 +38,33 @@ bool SamePosition(double point, double reaction) {
 // One load case solved once: its curves at the run's result points, its
 // reactions and plate-load sums. A case without loads stays unsolved and
 // counts as zero.
+bool Finite(double v) {
+    return std::isfinite(v);
+}
+bool Finite(const ReactionRecord& r) {
+    return Finite(r.Rv) && Finite(r.Rc);
+}
+bool Finite(const RsuEntry& e) {
+    return Finite(e.N) && Finite(e.Qz) && Finite(e.My) && Finite(e.Qy) && Finite(e.Mz) && Finite(e.x);
+}
+template <typename Range>
+bool AllFinite(const Range& values) {
+    return std::all_of(std::begin(values), std::end(values), [](const auto& v) { return Finite(v); });
+}
+
+// Every value of an envelope is a number.
+bool EnvelopeIsFinite(const RsuEnvelope& e) {
+    const double values[] = {e.MaxDeflection,     e.LongestSpan,     e.SelfWeightDeflection,
+                             e.SupportMomentRatio, e.MaxPlateMomentSum, e.MaxPlateLoadSum,
+                             e.MaxLowerFlangeLoadSum};
+    return AllFinite(e.Criteria) && AllFinite(e.SelfWeightParts) && AllFinite(values);
+}
+
+int NotFinite() {
+    common::Ask_message(kTextResultsNotFinite, " ", platform::kMbOk | platform::kMbIconError);
+    return kEnvelopeNotFinite;
+}
+
 struct SolvedCase {
     bool Solved = false;
     std::vector<ResultRow> Rows;
@@ -88,6 +118,7 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
         GetResult(solver, positions, model.Section, curves);
         s.Rows = std::move(curves.Values);
         s.Reactions.assign(solver.Reactions().begin(), solver.Reactions().end());
+        if (!RowsAreFinite(s.Rows) || !AllFinite(s.Reactions)) return NotFinite();
         s.Solved = true;
         if (first == nullptr) first = &s;
     }
@@ -97,7 +128,7 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
     RsuEnvelope e;
     e.MassAtCreation = model.Section.MassPerMetre;
     e.InertiaAtCreation = model.Section.I;
-    e.Criteria[kRsuMaxReaction].Qz = -kCriterionStart;
+    e.Criteria[kRsuMaxReaction].Qz = -1;  // any |Rv| passes
     e.Criteria[kRsuMmax].My = -kCriterionStart;
     e.Criteria[kRsuMmin].My = kCriterionStart;
     e.Criteria[kRsuNmax].N = -kCriterionStart;
@@ -169,6 +200,11 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
                 reactions[r].Rc += s.Reactions[r].Rc * f;
             }
         }
+        // A sum of finite parts may still overflow: a NaN or an infinity
+        // would slip past the comparisons below.
+        if (!RowsAreFinite(combined) || !AllFinite(deflection) || !AllFinite(reactions) ||
+            !Finite(sums.PlateMomentSum) || !Finite(sums.PlateLoadSum) || !Finite(sums.LowerFlangeLoadSum))
+            return NotFinite();
         e.MaxPlateMomentSum = std::max(e.MaxPlateMomentSum, sums.PlateMomentSum);
         e.MaxPlateLoadSum = std::max(e.MaxPlateLoadSum, sums.PlateLoadSum);
         e.MaxLowerFlangeLoadSum = std::max(e.MaxLowerFlangeLoadSum, sums.LowerFlangeLoadSum);
@@ -233,6 +269,7 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
     const double spanMoment =
         std::max(std::fabs(e.Criteria[kRsuMmax].My), std::fabs(e.Criteria[kRsuMmin].My));
     if (spanMoment > 0) e.SupportMomentRatio /= spanMoment;
+    if (!EnvelopeIsFinite(e)) return NotFinite();
     envelope = e;
     return kEnvelopeCreated;
 }

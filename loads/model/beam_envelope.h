@@ -62,6 +62,7 @@ inline constexpr int kEnvelopeNoCombinations = 2;  // the frame then runs its an
 inline constexpr int kEnvelopeNoSupports = 3;      // the frame then shows its supports page
 inline constexpr int kEnvelopeNoResults = 4;       // no result point, or no case with loads
 inline constexpr int kEnvelopeCaseFailed = 5;      // a case could not be solved
+inline constexpr int kEnvelopeNotFinite = 6;       // a result is no number (loads too large)
 
 // Builds the envelope of the beam model over its combinations. Every case is
 // solved once from the store and sampled at the result points of the

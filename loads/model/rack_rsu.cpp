@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@ namespace loads {
 
 namespace {
 
-// Starting values of the tested fields: any combined value passes them.
-constexpr double kCriterionStart = 1e6;
+// Starting values of the tested fields: any combined value passes them
+// (a finite start would keep itself as the result of a region whose values
+// all lie beyond it, as N of a column under 1500 kN does past 1e6 N).
+constexpr double kCriterionStart = std::numeric_limits<double>::infinity();
 // A point lies at a region's top when it passes it by no more than this (mm).
 constexpr double kTopTolerance = 1e-3;
 
@@ -49,6 +52,21 @@ RackCriteria StartCriteria() {
     c[kRackMmax].My = -kCriterionStart;
     c[kRackMmin].My = kCriterionStart;
     return c;
+}
+
+bool Finite(const RsuEntry& e) {
+    return std::isfinite(e.N) && std::isfinite(e.Qz) && std::isfinite(e.My) && std::isfinite(e.Qy) &&
+           std::isfinite(e.Mz) && std::isfinite(e.x);
+}
+
+// Every value of the criteria of the rack's regions is a number.
+bool RsuIsFinite(const RackRsu& rsu) {
+    for (int r = 0; r < rsu.Regions; ++r)
+        for (const RackCriteria* c : {&rsu.Envelope[static_cast<std::size_t>(r)],
+                                      &rsu.SelfWeightParts[static_cast<std::size_t>(r)]})
+            if (!std::all_of(c->begin(), c->end(), [](const RsuEntry& e) { return Finite(e); })) return false;
+    return std::isfinite(rsu.MaxDeflection) && std::isfinite(rsu.LongestSpan) &&
+           std::isfinite(rsu.SelfWeightDeflection);
 }
 
 // One load case solved once at the run's result points.
@@ -128,6 +146,7 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
         ResultCurves curves;
         GetResult(solver, positions, model.Section, curves);
         s.Rows = std::move(curves.Values);
+        if (!RowsAreFinite(s.Rows)) return kRackRsuNotFinite;
         s.Solved = true;
         if (!anySolved) reactions.assign(solver.Reactions().begin(), solver.Reactions().end());
         anySolved = true;
@@ -186,6 +205,11 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
                 deflection[i] += s.Rows[i][kResultDeflection] * psi * lc.Reduction;
             }
         }
+        // A sum of finite parts may still overflow: a NaN or an infinity
+        // would slip past the comparisons below.
+        if (!RowsAreFinite(combined) ||
+            !std::all_of(deflection.begin(), deflection.end(), [](double v) { return std::isfinite(v); }))
+            return kRackRsuNotFinite;
         for (double v : deflection) rsu.MaxDeflection = std::max(rsu.MaxDeflection, std::fabs(v));
 
         // Criteria of each point's region; a point replaces a criterion only
@@ -226,6 +250,7 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
             }
         }
     }
+    if (!RsuIsFinite(rsu)) return kRackRsuNotFinite;
     out = rsu;
     return kRackRsuCreated;
 }
@@ -242,6 +267,8 @@ RackRsuMessage RackRsuRefusalMessage(const LoadModel& model, int outcome) {
             return {"На стойке не заданы опоры", kError};
         case kRackRsuPointsAbove:
             return {"RackLoadFrame::BitBtn_CreateRSUClick:Программная ошибка", kError};
+        case kRackRsuNotFinite:
+            return {kTextResultsNotFinite, kError};
         case kRackRsuBadRegions:
             return {"Не заданы участки стойки, РСУ не создаются", kError};
         case kRackRsuEmptyRegion: {

@@ -54,6 +54,7 @@ inline constexpr int kRackRsuCaseFailed = 5;   // a case could not be solved (it
 inline constexpr int kRackRsuEmptyRegion = 6;  // a region holds no result point
 inline constexpr int kRackRsuPointsAbove = 7;  // result points above the last region
 inline constexpr int kRackRsuBadRegions = 8;   // region count outside 1 to 100
+inline constexpr int kRackRsuNotFinite = 9;    // a result is no number (loads too large)
 
 // Builds the envelope of a rack model over its combinations. The result
 // points are those of case 1 (regular points, its point loads, the

@@ -5,6 +5,7 @@
 // normative values; a combination Σ γf·ψ·(case values), the deflection
 // included.
 #include <array>
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -26,6 +27,15 @@ enum ResultColumn : int {
 };
 inline constexpr int kResultColumns = 7;
 using ResultRow = std::array<float, kResultColumns>;
+
+// Whether every value of the rows is a number: results in floats overflow
+// to infinity long before the solver's doubles do.
+inline bool RowsAreFinite(const std::vector<ResultRow>& rows) {
+    for (const ResultRow& row : rows)
+        for (float v : row)
+            if (!std::isfinite(v)) return false;
+    return true;
+}
 
 // Result points per region of the analysis run.
 inline constexpr int kResultPointsPerRegion = 1000;

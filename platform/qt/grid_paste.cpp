@@ -1,6 +1,8 @@
 #include "platform/qt/grid_paste.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/core/message_box.h"
@@ -55,6 +57,12 @@ bool PasteGridText(StringGrid& grid, const QString& text, const PasteCellCheck& 
     grid.SetEditing(false);
     for (const PastedCell& c : cells) grid.SetCell(c.col, c.row, c.text);
     grid.SetEditing(editing);
+    // Lines below the grid's last row are not taken: the user is told how many.
+    const int dropped = static_cast<int>(lines.size()) - std::max(grid.RowCount() - top, 0);
+    if (dropped > 0)
+        platform::MessageBox("В таблице нет места для всех строк из буфера: не вставлено строк - " +
+                                 std::to_string(dropped) + " из " + std::to_string(lines.size()),
+                             "Информация", platform::kMbOk | platform::kMbIconWarning);
     return !cells.empty();
 }
 

@@ -17,7 +17,8 @@ using PasteCellCheck = std::function<bool(StringGrid& grid, int col, int row, co
 // "0". When a check is given, every piece that lands in the grid passes it
 // first: the first refused piece ends the paste and nothing is written.
 // Pieces beyond the grid's columns and rows are dropped; the grid is not
-// enlarged. An empty clipboard gives the box "Буфер не содержит данных!"; a
+// enlarged; lines dropped below its last row are counted in a warning box
+// after the paste. An empty clipboard gives the box "Буфер не содержит данных!"; a
 // current cell in the title row or the number column pastes nothing. The
 // grid's editing is off while the cells are written. Returns whether cells
 // were written.

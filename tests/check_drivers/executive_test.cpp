@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "checks/check_status.h"
@@ -417,6 +418,46 @@ TEST(Selection, FaultOfTheInputStopsTheCommandAfterOneBox) {
         const Outcome o = RunExecutive(p);
         EXPECT_EQ(o.status, c.status);
         EXPECT_LE(p.host.checkRuns, 1);
+    }
+}
+
+// A design value that is no number stops the command before any run, with
+// one box naming it, its element and its row. Without the stop a row with
+// My = NaN is skipped by every comparison and 20Б1 passes N = 1000 kN alone.
+TEST(Selection, DesignValuesThatAreNoNumberStopTheCommand) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        void (*spoil)(Project&, double);
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"My of row 2", [](Project& p, double v) { p.data->Rsu[0][1][project::kRsuMy] = v; }, nan,
+         "усилие My элемента 1 в строке РСУ 2"},
+        {"N of row 1 of element 2", [](Project& p, double v) { p.data->Rsu[1][0][project::kRsuN] = v; }, -inf,
+         "усилие N элемента 2 в строке РСУ 1"},
+        {"qz", [](Project& p, double v) { p.data->qz[0][0] = v; }, inf, "нагрузка qz элемента 1 в строке РСУ 1"},
+        {"length", [](Project& p, double v) { p.data->L[1] = v; }, nan, "длина L элемента 2"},
+        {"μXY", [](Project& p, double v) { p.data->mu_XY[0] = v; }, inf, "коэффициент μXY элемента 1"},
+        {"γn", [](Project& p, double v) { p.data->gamma_n = v; }, nan, "коэффициент γn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.Expect(std::string("Проверки не выполняются: ") + c.text + " не является конечным числом.", " ",
+                     platform::kMbOk | platform::kMbIconError);
+        Project p;
+        TensionMember(p, 1000);
+        p.AddRow(0, {0, 10, 0, 0, 0});
+        TensionMember(p, 500);
+        c.spoil(p, c.value);
+        const Outcome o = RunExecutive(p);
+        EXPECT_EQ(o.status, checks::kStatusInputFault);
+        EXPECT_EQ(p.host.checkRuns, 0);
+        EXPECT_EQ(o.best, -1);
+        boxes.VerifyAllShown();
     }
 }
 

@@ -58,11 +58,9 @@ TEST(AnalysisRun, RefusalsAndFailuresShowTheirBox) {
     noEI.Regions[0].Value1 = 0;
     CaseLoads behindStart = loaded;
     behindStart.PointLoads = {{-1, 0, 1, 0}};
+    CaseLoads qBehindStart = loaded;
+    qBehindStart.QLoads = {Uniform(-0.5, 2, 10)};
     const std::string beamRigid = "Заданные опоры балки не исключают перемещения твердого тела";
-    const std::string euler =
-        "Для заданного распределения продольных усилий коэффициент критической нагрузки потери устойчивости "
-        "по "
-        "Эйлеру больше или равен 1.0";
     const std::vector<Refusal> refusals{
         {"no loads",
          ModelKind::Beam,
@@ -89,25 +87,57 @@ TEST(AnalysisRun, RefusalsAndFailuresShowTheirBox) {
          {Roller(0)},
          loads::kRunSupportsUnstable,
          "Заданные опоры стойки не исключают перемещения твердого тела"},
-        {"two restraints at one point: singular", ModelKind::Beam, loaded, {Pin(0), Roller(0)}, 1, euler},
+        // Formerly the Euler-buckling box, though the solver takes no
+        // second-order effect of N: the supports are named instead.
+        {"two restraints at one point",
+         ModelKind::Beam,
+         loaded,
+         {Pin(0), Roller(0)},
+         loads::kRunSupportsUnstable,
+         "Опоры с координатами 0 м и 0 м лежат в одной точке балки: вместе с остальными они не исключают "
+         "перемещения твердого тела"},
+        // 0.001 x 6 m = 6 mm: supports 4 mm apart are one point to the solver.
+        {"two restraints 4 mm apart, rack",
+         ModelKind::Rack,
+         loaded,
+         {Pin(3), Roller(3.004)},
+         loads::kRunSupportsUnstable,
+         "Опоры с координатами 3 м и 3.004 м лежат в одной точке стойки: вместе с остальными они не "
+         "исключают перемещения твердого тела"},
+        {"a support beyond the end",
+         ModelKind::Beam,
+         loaded,
+         {Pin(0), Roller(7)},
+         loads::kRunPositionOutside,
+         "Опора с координатой 7 м лежит вне балки: координаты должны лежать в пределах от 0 до 6 м"},
+        {"a q load starting before the start",
+         ModelKind::Beam,
+         qBehindStart,
+         {Pin(0), Roller(6)},
+         loads::kRunPositionOutside,
+         "Распределенная нагрузка с началом в точке -0.5 м и длиной 2 м лежит вне балки: координаты должны "
+         "лежать в пределах от 0 до 6 м"},
         {"EI 0",
          ModelKind::Beam,
          noEI,
          {Pin(0), Roller(6)},
          3,
          "Не задана изгибная жесткость сечения EI: она должна быть больше 0 по всей длине"},
+        // Formerly "программная ошибка с кодом 2": the load is named instead.
         {"load before the start",
          ModelKind::Beam,
          behindStart,
          {Pin(0), Roller(6)},
-         2,
-         "При расчете балки произошла программная ошибка с кодом 2"},
+         loads::kRunPositionOutside,
+         "Сосредоточенная нагрузка с координатой -1 м лежит вне балки: координаты должны лежать в пределах от "
+         "0 до 6 м"},
         {"load before the start, rack",
          ModelKind::Rack,
          behindStart,
          {Pin(0), Roller(6)},
-         2,
-         "При расчете стойки произошла программная ошибка с кодом 2"},
+         loads::kRunPositionOutside,
+         "Сосредоточенная нагрузка с координатой -1 м лежит вне стойки: координаты должны лежать в пределах "
+         "от 0 до 6 м"},
     };
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.name);

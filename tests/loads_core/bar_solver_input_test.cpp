@@ -287,6 +287,14 @@ TEST(BarSolverInput, FaultyInputGivesAStatusAndNoResults) {
         m.Supports = {Pin(0)};
         faults.push_back({"one pin only: the member turns about it", m, 1, ""});
     }
+    {
+        // 1e300 kN/m: q L^2 / 8 = 1e300 N/mm x 3.6e7 mm2 / 8 = 4.5e306 N*mm is
+        // still a double, but the products of the solution overflow on the way.
+        Member m = good;
+        m.Q = {Uniform(0, 6, 1e300)};
+        faults.push_back({"loads beyond what the results hold", m, TMultiSupportBeam::kResultsNotFinite,
+                          "не являются конечными числами"});
+    }
 
     for (const Fault& f : faults) {
         SCOPED_TRACE(f.name);
@@ -300,6 +308,20 @@ TEST(BarSolverInput, FaultyInputGivesAStatusAndNoResults) {
             EXPECT_NE(s.FailureText().find(f.text), std::string::npos) << s.FailureText();
         }
     }
+}
+
+// Loads far beyond any real member, whose results are still doubles, solve:
+// q = 1e100 kN/m = 1e100 N/mm on a simple span of 6 m gives
+// M = q L^2 / 8 = 1e100 x 6000^2 / 8 = 4.5e106 N*mm at midspan and
+// R = q L / 2 = 3e103 N at each support.
+TEST(BarSolverInput, LargeFiniteResultsAreKept) {
+    Member m = Member::Span(6);
+    m.Q = {Uniform(0, 6, 1e100)};
+    m.Supports = {Pin(0), Roller(6)};
+    TMultiSupportBeam s;
+    ASSERT_EQ(m.Solve(s), 0) << s.FailureText();
+    EXPECT_NEAR(std::fabs(s.GetValuesAt(3000).M), 4.5e106, 4.5e106 * 1e-6);
+    EXPECT_NEAR(std::fabs(Read(s, What::Rv, 0)), 3e103, 3e103 * 1e-6);
 }
 
 TEST(BarSolverInput, EquilibriumIsCheckedAfterEverySolve) {

@@ -362,6 +362,15 @@ TEST(BeamEnvelope, RefusalsShowTheirBoxAndKeepThePreviousEnvelope) {
          },
          "В исходных данных расчета есть нечисловое или бесконечное значение", kErrorBox,
          loads::kEnvelopeCaseFailed},
+        // P = 1e40 kN at midspan: Q = P/2 = 5e42 N, past the largest float
+        // (3.4e38) of the result curves.
+        {"results beyond a float", [](LoadModel& m) { m.Store.PointLoads[0].Q = 1e40; },
+         "Результаты расчета не являются конечными числами: проверьте нагрузки", kErrorBox,
+         loads::kEnvelopeNotFinite},
+        // P = 1e306 kN = 1e309 N: the solution itself overflows; the analysis says so.
+        {"results beyond a double", [](LoadModel& m) { m.Store.PointLoads[0].Q = 1e306; },
+         "Результаты расчета не являются конечными числами: проверьте нагрузки", kErrorBox,
+         loads::kEnvelopeCaseFailed},
         {"no case with loads", [](LoadModel& m) { m.Store.OffsetRows[0][loads::kOffsetPointLoads] = 0; },
          "В загружении 1 не задан ни один из видов нагрузки", kErrorBox, loads::kEnvelopeNoResults},
     };
@@ -379,6 +388,23 @@ TEST(BeamEnvelope, RefusalsShowTheirBoxAndKeepThePreviousEnvelope) {
         boxes.VerifyAllShown();
         ExpectMarked(e);
     }
+}
+
+// A beam of 6 m, pinned at 0 and on a roller at 6 m, under an axial force of 1500 kN
+// at its roller end alone (γf 1, ψ 1): |N| = 1 500 000 N over the whole span and no
+// bending, so Nmax = Nmin with |N| = 1.5e6 N. The values lie beyond 1e6 N: no
+// criterion may keep a start value instead.
+TEST(BeamEnvelope, LargeAxialForceKeepsItsOwnValues) {
+    LoadModel m = NewModel(ModelKind::Beam, 6);
+    m.Supports = {Pin(0), Roller(6)};
+    AddCases(m, {{Points({{6, -1500, 0, 0}}), Fields(0, "1", "1")}});
+    SetCombinations(m, 1, {1});
+    RsuEnvelope e;
+    ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
+    EXPECT_NEAR(std::fabs(e.Criteria[loads::kRsuNmax].N), 1.5e6, 1e-3);
+    EXPECT_EQ(e.Criteria[loads::kRsuNmax].N, e.Criteria[loads::kRsuNmin].N);
+    EXPECT_EQ(e.Criteria[loads::kRsuMmax].My, 0);
+    EXPECT_EQ(e.Criteria[loads::kRsuMmin].My, 0);
 }
 
 // Case 2 has no loads: its box is shown once and it adds nothing, so the envelope is

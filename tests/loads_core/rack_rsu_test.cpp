@@ -395,6 +395,21 @@ TEST(RackRsu, RefusalsKeepThePreviousEnvelope) {
          {},
          "На участке стойки 2 нет ни одной точки результатов расчета, РСУ не создаются",
          kErrorBox},
+        // q = 1e40 kN/m: Q(0) = q h = 6e43 N, past the largest float (3.4e38)
+        // of the result curves.
+        {"results beyond a float",
+         [](LoadModel& m) { m.Store.QLoads[0].Value1 = m.Store.QLoads[0].Value2 = 1e40; },
+         loads::kRackRsuNotFinite,
+         {},
+         "Результаты расчета не являются конечными числами: проверьте нагрузки",
+         kErrorBox},
+        // q = 1e300 kN/m: the solution itself overflows; the analysis says so.
+        {"results beyond a double",
+         [](LoadModel& m) { m.Store.QLoads[0].Value1 = m.Store.QLoads[0].Value2 = 1e300; },
+         loads::kRackRsuCaseFailed,
+         {"Результаты расчета не являются конечными числами: проверьте нагрузки"},
+         "",
+         0},
         {"tops below the height",
          [](LoadModel& m) {
              SetRegions(m, {3, 2.98});
@@ -423,6 +438,22 @@ TEST(RackRsu, RefusalsKeepThePreviousEnvelope) {
         EXPECT_EQ(message.Text, row.frameBox);
         EXPECT_EQ(message.Flags, row.flags);
     }
+}
+
+// A column of 6 m fixed at its foot under N = -1500 kN at its top (γf 1, ψ 1):
+// N(x) = -1 500 000 N over the whole height, so Nmax = Nmin = -1 500 000 N. Every
+// value lies below -1e6 N: no criterion may keep a start value instead.
+TEST(RackRsu, AColumnUnderLargeForceKeepsItsOwnValues) {
+    LoadModel m = NewRack(6);
+    m.Supports = {Clamp(0)};
+    AddCases(m, {{Point(6, -1500, 0, 0), Fields(0, "1", "1")}});
+    SetCombinations(m, 1, {1});
+    RackRsu e;
+    ASSERT_EQ(loads::CreateRackRsu(m, e), loads::kRackRsuCreated);
+    EXPECT_NEAR(e.Envelope[0][loads::kRackNmax].N, -1.5e6, 1e-3);
+    EXPECT_NEAR(e.Envelope[0][loads::kRackNmin].N, -1.5e6, 1e-3);
+    EXPECT_EQ(e.Envelope[0][loads::kRackMmax].My, 0);
+    EXPECT_EQ(e.Envelope[0][loads::kRackMmin].My, 0);
 }
 
 // A case without loads adds nothing; the others still make the envelope. Case 2 is empty

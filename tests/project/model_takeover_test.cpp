@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -240,6 +242,62 @@ TEST(ModelTakeOver, SimplySupportedAndCountGuards) {
     EXPECT_EQ(project::BeamRestraintCountItem(6000, 1999.99), 1);  // k = 3.00002
     EXPECT_EQ(project::BeamRestraintCountItem(6000, 2000.01), 2);  // k = 2.99999
     EXPECT_EQ(project::BeamRestraintCountItem(6000, 3000.01), 0);  // k = 1.99999
+}
+
+
+// A take-over whose values are no numbers (an envelope built elsewhere, or
+// lengths that overflow on the way to mm) refuses and leaves the project's
+// rows, lengths and model values as they were.
+TEST(ModelTakeOver, ValuesThatAreNoNumberTakeNothing) {
+    struct Case {
+        const char* name;
+        bool rack;
+        void (*spoil)(loads::LoadModel&, loads::RsuEnvelope&, loads::RackRsu&);
+    };
+    const Case cases[] = {
+        {"beam Mmax infinite", false,
+         [](loads::LoadModel&, loads::RsuEnvelope& e, loads::RackRsu&) {
+             e.Criteria[loads::kRsuMmax].My = std::numeric_limits<double>::infinity();
+         }},
+        {"beam self-weight part of a taken row", false,
+         [](loads::LoadModel&, loads::RsuEnvelope& e, loads::RackRsu&) {
+             e.SelfWeightParts[loads::kRsuMmax].Qz = std::numeric_limits<double>::quiet_NaN();
+         }},
+        {"beam deflection", false,
+         [](loads::LoadModel&, loads::RsuEnvelope& e, loads::RackRsu&) {
+             e.MaxDeflection = std::numeric_limits<double>::quiet_NaN();
+         }},
+        // 1e308 m is 1e311 mm: beyond a double.
+        {"beam length", false, [](loads::LoadModel& m, loads::RsuEnvelope&, loads::RackRsu&) { m.L = 1e308; }},
+        {"rack Nmin", true,
+         [](loads::LoadModel&, loads::RsuEnvelope&, loads::RackRsu& r) {
+             r.Envelope[1][loads::kRackNmin].N = -std::numeric_limits<double>::infinity();
+         }},
+        {"rack effective length", true,
+         [](loads::LoadModel& m, loads::RsuEnvelope&, loads::RackRsu&) { m.MuXZ[1] = 1e308; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loads::LoadModel m(c.rack ? loads::ModelKind::Rack : loads::ModelKind::Beam);
+        m.L = 6;
+        m.RegionCount = 2;
+        m.RegionLengths[0] = m.RegionLengths[1] = 3;
+        m.MuXZ[0] = m.MuXZ[1] = m.MuXY[0] = m.MuXY[1] = 1;
+        loads::RsuEnvelope env;
+        env.Criteria[loads::kRsuMmax] = {0, 15000, 45000, 0, 0, 3000};
+        loads::RackRsu rsu;
+        rsu.Regions = 2;
+        rsu.Envelope[1][loads::kRackNmin] = {-1000, 0, 0, 0, 0, 4000};
+        c.spoil(m, env, rsu);
+        auto d = Filled();
+        const auto before = std::make_unique<SelectProfData>(*d);
+        const bool taken = c.rack ? project::TakeOverRackRsu(m, rsu, *d) : project::TakeOverBeamRsu(m, env, *d);
+        EXPECT_FALSE(taken);
+        std::vector<std::uint8_t> a(SelectProfData::kSize), b(SelectProfData::kSize);
+        d->WriteTo(a.data());
+        before->WriteTo(b.data());
+        EXPECT_TRUE(a == b) << "the project changed";
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/message_log.h"
@@ -267,6 +268,113 @@ TEST_F(StreamsTest, DamagedFilesAreRefused) {
 }
 
 // --- Writing ---------------------------------------------------------------------------------
+
+// Every number a file carries (the doubles, and the floats of the shown
+// section), set to a value that is no number or to the
+// largest magnitudes: the writers either refuse the project (the caller's
+// save fails and the old file stays) or write a file that reads back equal.
+// A save that the reader then refuses would lose the user's project.
+TEST_F(StreamsTest, EveryStoredNumberSavesOnlyWhatReadsBack) {
+    // Stores the value in the field (a float field of the shown section
+    // rounds it) and gives back what the field holds.
+    using Field = double (*)(ProjectImage&, double);
+    SampleShape plain, welded, rack;
+    welded.sectionKind = kSectionWeldedI;
+    rack.source = kRsuRackModel;
+#define FIELD(shape, expr)                                                          \
+    {#expr, shape, [](ProjectImage& p, double v) -> double {                        \
+         return static_cast<double>(expr = static_cast<std::remove_cvref_t<decltype(expr)>>(v)); \
+     }}
+#define MATERIAL(shape, rec)                                                                     \
+    FIELD(shape, rec.E), FIELD(shape, rec.G), FIELD(shape, rec.nu), FIELD(shape, rec.Ry),        \
+        FIELD(shape, rec.Run), FIELD(shape, rec.gamma_m), FIELD(shape, rec.density)
+#define RANGE(shape, rec) FIELD(shape, rec.Start), FIELD(shape, rec.Length), FIELD(shape, rec.Value1), \
+        FIELD(shape, rec.Value2)
+#define MODEL(shape, m)                                                                              \
+    RANGE(shape, p.m.Regions[0]), RANGE(shape, p.m.QLoads[0]), RANGE(shape, p.m.NLoads[0]),         \
+        FIELD(shape, p.m.PointLoads[0].X), FIELD(shape, p.m.PointLoads[0].N),                        \
+        FIELD(shape, p.m.PointLoads[0].Q), FIELD(shape, p.m.PointLoads[0].My),                       \
+        FIELD(shape, p.m.Supports[0].X), FIELD(shape, p.m.Supports[0].TX), FIELD(shape, p.m.Supports[1].TZ), \
+        FIELD(shape, p.m.Supports[1].RY), FIELD(shape, p.m.GammaF[0]), FIELD(shape, p.m.Reduction[2]),   \
+        FIELD(shape, p.m.Combinations[0]), FIELD(shape, p.m.Combinations[5])
+    const struct {
+        const char* name;
+        SampleShape shape;
+        Field field;
+    } fields[] = {
+        // The block.
+        FIELD(plain, p.data->gamma_c), FIELD(plain, p.data->L[0]), FIELD(plain, p.data->lef_XZ[1]),
+        FIELD(plain, p.data->lef_XY[2]), FIELD(plain, p.data->mu_XZ[0]), FIELD(plain, p.data->mu_XY[0]),
+        FIELD(plain, p.data->Rsu[0][0][0]), FIELD(plain, p.data->Rsu[1][1][1]), FIELD(plain, p.data->Rsu[2][0][2]),
+        FIELD(plain, p.data->Rsu[0][1][3]), FIELD(plain, p.data->Rsu[0][0][4]), FIELD(plain, p.data->qz[0][1]),
+        FIELD(plain, p.data->l_c[0]), FIELD(plain, p.data->Strela), FIELD(plain, p.data->DeltaLimitN),
+        FIELD(plain, p.data->EdgeStep), FIELD(plain, p.data->PerforK), FIELD(plain, p.data->PerforAlfa),
+        FIELD(plain, p.data->ModelI0), FIELD(plain, p.data->ModelUnitMass), FIELD(plain, p.data->ModelRsuX[1][0]),
+        FIELD(plain, p.data->ModelSelfWeightRsu[0][1]), FIELD(plain, p.data->ModelSelfWeightRsu[49][4]),
+        FIELD(plain, p.data->ModelRestraintStep1), FIELD(plain, p.data->ModelRestraintStep2),
+        FIELD(plain, p.data->ModelDeflection), FIELD(plain, p.data->CorrectedDeflection),
+        FIELD(plain, p.data->ModelSelfWeightDeflection), FIELD(plain, p.data->ModelMaxSpan),
+        FIELD(plain, p.data->PlateThickness), FIELD(plain, p.data->PlateWidth), FIELD(plain, p.data->kf),
+        FIELD(plain, p.data->Rwf), FIELD(plain, p.data->ModelMaxima[0]), FIELD(plain, p.data->ModelMaxima[1]),
+        FIELD(plain, p.data->ModelMaxima[2]), MATERIAL(plain, p.data->ProfileMaterial),
+        MATERIAL(plain, p.data->PlateMaterial), FIELD(plain, p.data->Krn), FIELD(plain, p.data->FlexCompA),
+        FIELD(plain, p.data->FlexCompB), FIELD(plain, p.data->FlexTens), FIELD(plain, p.data->LimitWidth),
+        FIELD(plain, p.data->LimitHeight), FIELD(plain, p.data->Ry), FIELD(plain, p.data->Ru),
+        FIELD(plain, p.data->RangeFrom), FIELD(plain, p.data->RangeTo), FIELD(plain, p.data->gamma_m),
+        FIELD(plain, p.data->gamma_n),
+        // The material records, the welded-section settings, the shown
+        // section and the weld parameters.
+        MATERIAL(plain, p.materials.records[0]), MATERIAL(plain, p.materials.records[1]),
+        FIELD(welded, p.weldSettings.gamma_c), FIELD(welded, p.weldSettings.lambda0),
+        FIELD(welded, p.weldSettings.EdgeStep), FIELD(welded, p.weldSettings.delta_lambda),
+        FIELD(welded, p.weldSettings.delta_w), FIELD(welded, p.weldSettings.delta_f),
+        FIELD(welded, p.weldSettings.RoundHeight), FIELD(welded, p.weldSettings.PlateList),
+        FIELD(welded, p.weldSettings.RoundWidth), FIELD(welded, p.weldSettings.MinFlangeThickness),
+        FIELD(welded, p.weldSettings.MaxFlangeThickness), FIELD(welded, p.weldSettings.MinWebThickness),
+        FIELD(welded, p.weldSettings.MaxWebThickness), FIELD(welded, p.weldSettings.MinFlangeWidth),
+        FIELD(welded, p.weldSettings.MaxFlangeWidth), FIELD(welded, p.weldSettings.MinWebHeight),
+        FIELD(welded, p.weldSettings.MaxWebHeight), FIELD(plain, p.shownSection.tw),
+        FIELD(plain, p.shownSection.hw), FIELD(plain, p.shownSection.b1), FIELD(plain, p.shownSection.t1),
+        FIELD(plain, p.shownSection.b2), FIELD(plain, p.shownSection.t2), FIELD(plain, p.shownSection.extra1),
+        FIELD(plain, p.shownSection.extra2), FIELD(plain, p.shownSection.extra3),
+        FIELD(plain, p.shownSection.extra4), FIELD(plain, p.weldParam.Rwf), FIELD(plain, p.weldParam.Rwz),
+        FIELD(plain, p.weldParam.Rwy), FIELD(plain, p.weldParam.Rws), FIELD(plain, p.weldParam.beta_f),
+        FIELD(plain, p.weldParam.beta_z), FIELD(plain, p.weldParam.gamma_wf), FIELD(plain, p.weldParam.gamma_wz),
+        // The model headers and the arrays of both models.
+        FIELD(plain, p.beamHeader.Length), FIELD(plain, p.beamHeader.BracingStepXY),
+        FIELD(plain, p.beamHeader.BracingStepUpper), FIELD(plain, p.beamHeader.BracingStepLower),
+        FIELD(rack, p.rackHeader.Height), FIELD(rack, p.rackHeader.RegionLengths[0]),
+        FIELD(rack, p.rackHeader.RegionLengths[99]), FIELD(rack, p.rackHeader.MuXZ[0]),
+        FIELD(rack, p.rackHeader.MuXY[1]), FIELD(rack, p.rackHeader.Lc), MODEL(plain, beam),
+        FIELD(plain, p.beam.Distances[0]), MODEL(rack, rack), FIELD(rack, p.rack.PointEccentricities[0]),
+        FIELD(rack, p.rack.NEccentricities[99]),
+    };
+#undef MODEL
+#undef RANGE
+#undef MATERIAL
+#undef FIELD
+    const double inf = std::numeric_limits<double>::infinity();
+    const double values[] = {inf, -inf, std::numeric_limits<double>::quiet_NaN(), 1e308, -1e308};
+    for (const auto& f : fields)
+        for (double value : values) {
+            SCOPED_TRACE(testing::Message() << f.name << " = " << value);
+            ProjectImage p = SampleProject(f.shape);
+            const double stored = f.field(p, value);
+            Bytes bytes;
+            log.Clear();
+            const bool saved = project_samples::WriteFileOf(p, bytes);
+            if (!saved) {
+                // Refused before the stream, with the reason and the stream's line.
+                EXPECT_FALSE(std::isfinite(stored));
+                ASSERT_EQ(log.Lines().size(), 2u);
+                EXPECT_NE(log.Lines()[0].text.find("не конечные числа"), std::string::npos);
+                continue;
+            }
+            ProjectImage read;
+            ASSERT_EQ(ReadBytes(bytes, read), ReadOutcome::Read) << "saved, then refused";
+            EXPECT_TRUE(project_samples::SameProject(p, read));
+        }
+}
 
 // A write that comes up short fails the writer with the stream's blue line
 // only; the stream's end records what reached the file.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -265,8 +267,23 @@ TEST_F(ArchiveTest, ReadArchivesAreNeverWritten) {
     EXPECT_FALSE(ArchiveOpen(missing.string(), "r", &why));
     EXPECT_EQ(why, ArchiveOpenError::CannotOpen);
     EXPECT_FALSE(fs::exists(missing));
-    EXPECT_FALSE(ArchiveOpen(dir.string(), "r", &why)) << "a folder is no archive";
-    EXPECT_EQ(why, ArchiveOpenError::CannotOpen);
+    // A folder (even one named like a project) is no archive, and says so.
+    const fs::path folder = dir / "folder.pwkS";
+    fs::create_directory(folder);
+    EXPECT_FALSE(ArchiveOpen(folder.string(), "r", &why)) << "a folder is no archive";
+    EXPECT_EQ(why, ArchiveOpenError::NotAFile);
+    // A file without read permission (not testable where permissions do not
+    // bind, as for root).
+    const fs::path locked = dir / "locked.pwkS";
+    std::ofstream(locked) << "x";
+    fs::permissions(locked, fs::perms::none);
+    if (std::FILE* probe = std::fopen(locked.string().c_str(), "rb")) {
+        std::fclose(probe);
+    } else {
+        EXPECT_FALSE(ArchiveOpen(locked.string(), "r", &why));
+        EXPECT_EQ(why, ArchiveOpenError::NoAccess);
+    }
+    fs::permissions(locked, fs::perms::owner_all);
 
     const fs::path file = dir / "kept.pwkS";
     archive = ArchiveCreate(file.string());

@@ -214,6 +214,28 @@ TEST(BalkaOrdering, RecordsAreOrderedByTheirPosition) {
     }
 }
 
+// Load values of the model reach 1e6 kN, kN/m or kN*m in size: 1e150 kN/m
+// was accepted and gave results that were no numbers. A value beyond gets
+// the range box and adds nothing; 1e6 itself is taken.
+TEST_F(BalkaFrameTest, LoadValuesBeyondAMillionAreRefused) {
+    ApplyLength("6");
+    AddCase(1);
+    const std::string range = ") выходит за рамки допустимого диапазона (-1000000.00 : 1000000.00)";
+    boxes.Expect("Заданное значение (1e150" + range,
+                 FieldCaption(frame.Edit_p1->EditLabel->text().toStdString()), kErrorBox);
+    AddQ("0", "6", "1e150");
+    boxes.VerifyAllShown();
+    EXPECT_TRUE(frame.Model.Working.QLoads.empty());
+    boxes.Expect("Заданное значение (-2000000" + range,
+                 FieldCaption(frame.Edit_Fz->EditLabel->text().toStdString()), kErrorBox);
+    AddPoint("3", "-2000000");
+    boxes.VerifyAllShown();
+    EXPECT_TRUE(frame.Model.Working.PointLoads.empty());
+    AddPoint("3", "1000000");
+    ASSERT_EQ(frame.Model.Working.PointLoads.size(), 1u);
+    EXPECT_EQ(frame.Model.Working.PointLoads[0].Q, 1e6);
+}
+
 // The main window takes over the events that change the scheme; the others
 // stay with the frame.
 TEST_F(BalkaFrameTest, RoutedEventsGoThroughTheMainWindow) {

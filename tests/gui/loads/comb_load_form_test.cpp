@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <string>
 #include <vector>
 
 #include "tests/gui/loads/dialog_support.h"
@@ -116,6 +117,7 @@ struct CombPasteCase {
     QString text;
     int col, row;
     std::vector<QStringList> rows;  // columns 1.. of rows 1..3 afterwards
+    int dropped = 0;                // lines below the last row, told in a box
 };
 
 // A grid of 4 cases and 3 combinations, every cell "7" before the paste.
@@ -139,7 +141,8 @@ const CombPasteCase kPasteCases[] = {
      "1\t2\t3\n4\t5\t6\n8\t9\t10\n11",
      3,
      2,
-     {{"7", "7", "7", "7"}, {"7", "7", "1", "2"}, {"7", "7", "4", "5"}}},
+     {{"7", "7", "7", "7"}, {"7", "7", "1", "2"}, {"7", "7", "4", "5"}},
+     2},
 };
 
 class CombPaste : public CombLoadFormTest, public testing::WithParamInterface<CombPasteCase> {
@@ -152,7 +155,12 @@ TEST_P(CombPaste, WritesTheBlockFromTheCurrentCell) {
     Open({0, 0, 1, 2}, {{7, 7, 7, 7}, {7, 7, 7, 7}, {7, 7, 7, 7}});
     grid().SetCurrentCell(c.col, c.row);
     clipboard.text = c.text;
+    if (c.dropped > 0)
+        boxes.Expect("В таблице нет места для всех строк из буфера: не вставлено строк - " +
+                         std::to_string(c.dropped) + " из 4",
+                     "Информация", platform::kMbOk | platform::kMbIconWarning);
     form.SpeedButtonPasteFromClipboardClick();
+    boxes.VerifyAllShown();
     EXPECT_EQ(grid().RowCount(), 4);
     EXPECT_EQ(DataRows(grid()), c.rows);
 }

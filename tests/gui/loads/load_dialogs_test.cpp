@@ -233,7 +233,11 @@ TEST_F(TablZagrTest, APasteFillsExistingRowsOnly) {
     Open({}, {}, {{1, 0, 1, 0}, {2, 0, 1, 0}, {3, 0, 1, 0}});
     form.StringGrid_Loads->SetCurrentCell(1, 2);
     clipboard.text = "4\t5\t\r\n4.5\t6\t7\r\n8\t8\t8\n";
+    // 3 lines from row 2 of rows 1 to 3: the third is not taken, and the box says so.
+    boxes.Expect("В таблице нет места для всех строк из буфера: не вставлено строк - 1 из 3", "Информация",
+                 platform::kMbOk | platform::kMbIconWarning);
     form.SpeedButtonPasteFromClipboardClick();
+    boxes.VerifyAllShown();
     EXPECT_EQ(DataRows(*form.StringGrid_Loads),
               std::vector<QStringList>({{"1", "1", "0", "0"}, {"4", "5", "0", "0"}, {"4.5", "6", "7", "0"}}));
 

@@ -74,6 +74,29 @@ const LengthCase kLengthCases[] = {
      {"-1", "6", "6", "0"},
      {{"Заданное значение (-1) выходит за рамки допустимого диапазона (0 : +1e16)",
        "Поле \"Элемент №1: Длина L, м\"", kErrorBox}}},
+    // Lengths reach from 0.01 m to 1000 m and factors μ to 1000: 1e308 m was
+    // accepted and written back as 309 digits that the table then refused.
+    {"LengthBeyondAKilometre",
+     false,
+     {"1e308", "6", "6", "0"},
+     {{"Заданное значение (1e308) выходит за рамки допустимого диапазона (0,01 : 1000)",
+       "Поле \"Элемент №1: Длина L, м\"", kErrorBox}}},
+    {"LengthBelowACentimetre",
+     false,
+     {"0.001", "6", "6", "0"},
+     {{"Заданное значение (0.001) выходит за рамки допустимого диапазона (0,01 : 1000)",
+       "Поле \"Элемент №1: Длина L, м\"", kErrorBox}}},
+    {"RestraintStepBeyondAKilometre",
+     false,
+     {"6", "6", "6", "1001"},
+     {{"Заданное значение (1001) выходит за рамки допустимого диапазона (0,01 : 1000)",
+       "Поле \"Элемент №1: l_с*, м\"", kErrorBox}}},
+    {"MuBeyondAThousand",
+     true,
+     {"6", "1e4", "1", "0"},
+     {{"Заданное значение (1e4) выходит за рамки допустимого диапазона (0 : 1000)", "Поле \"Элемент №1: μ_XZ\"",
+       kErrorBox}}},
+    {"AKilometreIsAccepted", false, {"1000", "1000", "1000", "1000"}, {}, 1e6, 1e6, 1e6, 1, 1, 1e6},
 };
 
 class LengthCommit : public LengthTableTest, public testing::WithParamInterface<LengthCase> {};
@@ -337,7 +360,9 @@ const PasteCase kPasteCases[] = {
      3,
      2,
      {{{3, 2}, "1"}, {{4, 2}, "2"}, {{3, 3}, "7"}, {{3, 1}, "1.0  "}},
-     {}},
+     // 4 lines from row 2 of rows 1 to 3: rows 2 and 3 take two, two are not taken.
+     {{"В таблице нет места для всех строк из буфера: не вставлено строк - 2 из 4", "Информация",
+       platform::kMbOk | platform::kMbIconWarning}}},
     {"TextIsRefusedAndNothingPasted",
      "2\tabc",
      2,

@@ -2,10 +2,14 @@
 // the outcome of the save they ask for, damaged files refused with the
 // project unchanged, the recent list, the model name and the title.
 #include <gtest/gtest.h>
+
+#include <cstdio>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -660,16 +664,82 @@ TEST_F(ProjectFileTest, DamagedFilesChangeNothing) {
     }
 }
 
-TEST_F(ProjectFileTest, MissingFileChangesNothing) {
+// A missing file, a folder named like a project and a file that cannot be
+// read each say which they are, and change nothing.
+TEST_F(ProjectFileTest, UnopenablePathsSayWhyAndChangeNothing) {
     ModifiedProjectSavedAs(Path("good.pwkS"));
     w.State.ProjectModified = 0;
-    const Snapshot before = Take(w);
     const QString missing = Path("nowhere.pwkS");
-    boxes.Expect(kClose, " ", kAsk, kIdYes);
-    boxes.Expect("Попытка открыть несуществующий файл: " + missing.toStdString(), " ", kErrorBox);
-    w.OpenProject(2, missing);
-    EXPECT_TRUE(Take(w) == before);
+    const QString folder = Path("folder.pwkS");
+    fs::create_directory(folder.toStdString());
+    const QString locked = Path("locked.pwkS");
+    WriteFile(locked, FileBytes(Path("good.pwkS")));
+    fs::permissions(locked.toStdString(), fs::perms::none);
+    // Where permissions do not bind (root), the locked file opens: left out.
+    std::FILE* probe = std::fopen(locked.toStdString().c_str(), "rb");
+    const bool lockBinds = probe == nullptr;
+    if (probe != nullptr) std::fclose(probe);
+    const struct {
+        QString path;
+        std::string box;
+    } cases[] = {
+        {missing, "Попытка открыть несуществующий файл: " + missing.toStdString()},
+        {folder, folder.toStdString() + " не является файлом (это папка): проект не открыт"},
+        {locked, "Нет прав на чтение файла " + locked.toStdString() + ": проект не открыт"},
+    };
+    for (const auto& c : cases) {
+        if (c.path == locked && !lockBinds) continue;
+        SCOPED_TRACE(c.box);
+        const Snapshot before = Take(w);
+        boxes.Expect(kClose, " ", kAsk, kIdYes);
+        boxes.Expect(c.box, " ", kErrorBox);
+        w.OpenProject(2, c.path);
+        boxes.VerifyAllShown();
+        EXPECT_TRUE(Take(w) == before);
+    }
     EXPECT_FALSE(fs::exists(missing.toStdString()));
+    fs::permissions(locked.toStdString(), fs::perms::owner_all);
+}
+
+// A project whose model stream is missing, or was never finished (its end
+// offset 0), opens with the model as New leaves it and says so.
+TEST_F(ProjectFileTest, AMissingModelIsNamedOnOpen) {
+    ModifiedProjectSavedAs(Path("good.pwkS"));
+    w.State.ProjectModified = 0;
+    const Bytes good = FileBytes(Path("good.pwkS"));
+    Bytes renamed = good;
+    std::memcpy(renamed.data() + damaged_files::Entry(1), "OTHER", 6);
+    Bytes unfinished = good;
+    damaged_files::Put<std::int32_t>(unfinished, damaged_files::Entry(1) + 36, 0);
+    for (const Bytes& bytes : {renamed, unfinished}) {
+        const QString path = Path("no_model.pwkS");
+        WriteFile(path, bytes);
+        boxes.Expect(kClose, " ", kAsk, kIdYes);
+        boxes.Expect("В файле " + path.toStdString() +
+                         " нет данных расчетной модели балки или они записаны не полностью: модель не загружена",
+                     " ", platform::kMbOk | platform::kMbIconWarning);
+        w.OpenProject(2, path);
+        boxes.VerifyAllShown();
+        EXPECT_EQ(w.State.ProjectPath, path.toStdString());
+    }
+}
+
+// A number that the reader would refuse (a model value that is no number)
+// makes the save fail with its box: the file on disk stays as it was.
+TEST_F(ProjectFileTest, ANumberTheReaderRefusesIsNotSaved) {
+    EnterMember(w);
+    const QString path = Path("kept.pwkS");
+    SaveTo(w, path);
+    const Bytes before = FileBytes(path);
+    w.ProfData->ModelDeflection = std::numeric_limits<double>::quiet_NaN();
+    boxes.Expect("Не удалось сохранить проект в файл " + path.toStdString() + ". Файл на диске не изменен.",
+                 " ", kErrorBox);
+    EXPECT_FALSE(w.NSaveClick());
+    boxes.VerifyAllShown();
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_EQ(w.State.ProjectModified, 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+        << "no temporary file left";
 }
 
 // --- New and Open with the save they ask for ----------------------------------------------

@@ -17,11 +17,13 @@
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "mainwindow/input_text.h"
 #include "platform/core/number_text.h"
+#include "sectiondata/common/number_input.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
 
 namespace {
@@ -394,6 +396,30 @@ TEST(ResultNumbers, ExactTextReadsBackAsTheValue) {
         EXPECT_EQ(platform::ParsePlainNumber(mainwindow::ExactText(x)), x) << mainwindow::ExactText(x);
     EXPECT_EQ(mainwindow::ExactText(12.5), "12.5");
     EXPECT_EQ(mainwindow::ExactText(1e20), "100000000000000000000");
+}
+
+// Every value written back into a field reads back through the fields' own
+// parser, which refuses numbers of 100 characters: 1e308 in fixed notation
+// has 309 digits, 2.5e-300 over 300 decimals; they go with an exponent.
+// Values that are no number show as a text the parser refuses, never "0".
+TEST(ResultNumbers, WrittenBackValuesReadThroughTheFields) {
+    for (const double x : {1e308, -1e308, 2.5e-300, 1e98, 1.2345678901234567e99, 0.001, 123456.789}) {
+        const std::string text = mainwindow::ExactText(x);
+        int error = -1;
+        EXPECT_EQ(common::EvaluateExpression(text, &error), x) << text;
+        EXPECT_EQ(error, 0) << text;
+    }
+    EXPECT_EQ(mainwindow::ExactText(1e308), "1E308");
+    EXPECT_EQ(mainwindow::ExactText(2.5e-300), "2.5E-300");
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double x : {inf, -inf, std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_EQ(mainwindow::FloatToText(x), "не число");
+        EXPECT_EQ(mainwindow::ExactText(x), "не число");
+        EXPECT_EQ(mainwindow::FixedText(x, 2), "не число");
+        int error = 0;
+        common::EvaluateExpression(mainwindow::FloatToText(x), &error);
+        EXPECT_EQ(error, 1);
+    }
 }
 
 }  // namespace
