@@ -707,8 +707,10 @@ TEST_F(ProjectFileTest, AMissingModelIsNamedOnOpen) {
     ModifiedProjectSavedAs(Path("good.pwkS"));
     w.State.ProjectModified = 0;
     const Bytes good = FileBytes(Path("good.pwkS"));
+    ASSERT_GT(good.size(), damaged_files::Entry(1) + 6);
     Bytes renamed = good;
-    std::memcpy(renamed.data() + damaged_files::Entry(1), "OTHER", 6);
+    const std::string other = "OTHER";
+    std::copy(other.c_str(), other.c_str() + other.size() + 1, renamed.begin() + damaged_files::Entry(1));
     Bytes unfinished = good;
     damaged_files::Put<std::int32_t>(unfinished, damaged_files::Entry(1) + 36, 0);
     for (const Bytes& bytes : {renamed, unfinished}) {
