@@ -221,6 +221,12 @@ void TSelectProfilSectForm::ShowStoredSection() {
             // The stored rectangular tube brings its orientation back.
             if (State.ShownSectionKind == TSectSelectCom_ParamFrame::kTypeRectTube)
                 State.TubeOrientation = State.ShownSection.orientation == 1 ? 1 : 0;
+            // The stored rolled I-section is the row the scheme and the load
+            // models take (the self weight of the rack or beam model follows it),
+            // not the first row of the series that the reset left shown.
+            if (State.ShownSectionKind == TSectSelectCom_ParamFrame::kTypeISection &&
+                State.ShownSection.group == d.Series && State.ShownSection.index >= 0)
+                State.ShownItem = State.ShownSection.index;
             break;
         case project::kSectionWeldedI:
             FrameLink.SectionType = State.ShownSectionKind;

@@ -3,6 +3,7 @@
 // run their dialog and redraw the scheme, and the rack source built through
 // the rack frame's own controls up to its design forces in the project.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -462,3 +463,97 @@ TEST_F(ModelFrameCommandsTest, TheRackModelComesBackAsSaved) {
         EXPECT_EQ(reopened[i], data[i]) << "byte " << i << " of the project data";
     EXPECT_EQ(stored(), before);
 }
+
+namespace {
+
+// A checked 20К2 column of C255Б whose forces come from an 8 m rack model
+// pinned at both ends (two regions, one combination of the self weight).
+class SavedRackTest : public ModelFrameCommandsTest {
+  protected:
+    void BuildCheckedRack() {
+        w.show();
+        QApplication::processEvents();
+        ChooseSeries(2);
+        ChooseSection("20K2");
+        w.RadioGroup_Loads_Set(2);
+        TRackLoadFrame& rack = *w.RackLoadFrame1;
+        rack.Edit_Length->SetText("8");
+        rack.SpeedButton_Apply->Click();
+        rack.SpeedButtonPin_Pin->Click();
+        rack.PageControl_BoundCond->SetActivePage(rack.TabSheet_Constr);
+        rack.PageControl_BoundCondChange();
+        rack.BitBtn_AddElem->Click();
+        const std::vector<QStringList> regions{{"4", "1", "0.7"}, {"8", "2", "1"}};
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 3; ++c) rack.StringGrid_koeff->SetCell(c + 1, r + 1, regions[r][c]);
+        rack.SpeedButtonApp_Constr->Click();
+        AnswerCombinationDialog({{"1"}});
+        rack.SpeedButton_CallCombin->Click();
+        rack.BitBtn_CreateRSU->Click();
+        ChooseSteel(2, "C255Б");
+        w.BitBtnCheck->Click();
+        boxes.VerifyAllShown();
+        ASSERT_EQ(w.ProfData->ElementCount, 2);
+    }
+    // The n load of the self-weight case (case 1) as the frame holds it.
+    double SelfWeight() {
+        TRackLoadFrame& rack = *w.RackLoadFrame1;
+        rack.ComboBox_num_zagr->SetItemIndex(0);
+        w.RackLoadFrame1ComboBox_num_zagrChange();
+        EXPECT_EQ(rack.Model.Working.NLoads.size(), 1u);
+        return rack.Model.Working.NLoads.empty() ? 0 : rack.Model.Working.NLoads[0].Value1;
+    }
+    void Save(const QString& path) {
+        dialogs.ExpectSave(path);
+        w.ToolButtonSave->click();
+        QApplication::processEvents();
+    }
+    testing_support::ScriptedFileDialogs dialogs;
+};
+
+// Save through the tool bar leaves nothing unsaved: New (the tool button)
+// asks only the question it asks of every project with elements, and "Нет"
+// keeps the project. A real change after the save (the steel picked again)
+// makes New offer to save it first.
+TEST_F(SavedRackTest, NewAfterSaveAsksOnlyToCloseAndAChangeAsksToSave) {
+    BuildCheckedRack();
+    Save(QDir(temp.path()).filePath("rack.pwkS"));
+    EXPECT_EQ(w.State.ProjectModified, 0);
+    boxes.Expect("Закрыть текущий проект?", " ", kQuestionBox, platform::kIdNo);
+    w.ToolButtonNew->click();
+    QApplication::processEvents();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(w.ProfData->ElementCount, 2) << "No keeps the project";
+
+    ChooseSteel(2, "C255Б");
+    boxes.Expect("Закрыть текущий проект?", " ", kQuestionBox, platform::kIdNo);
+    w.ToolButtonNew->click();
+    QApplication::processEvents();
+    boxes.Expect("Закрыть текущий проект?", " ", kQuestionBox, platform::kIdYes);
+    boxes.Expect("Текущий проект не сохранен, сохранить?", " ", kQuestionBox, platform::kIdNo);
+    w.ToolButtonNew->click();
+    QApplication::processEvents();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(w.ProfData->ElementCount, 0);
+}
+
+// The checked 20К2 comes back with the project, and the rack model's own
+// weight follows it, not the first row of the К series that New shows:
+// A = 63.53 cm² of steel of 7850 kg/m³ gives 49.87 kg/m,
+// 49.87·9.81·10⁻³ = 0.489 kN/m acting down the rack (-0.489).
+TEST_F(SavedRackTest, TheCheckedSectionAndItsSelfWeightComeBack) {
+    BuildCheckedRack();
+    ASSERT_DOUBLE_EQ(SelfWeight(), -0.489);
+    const QString path = QDir(temp.path()).filePath("rack.pwkS");
+    Save(path);
+    boxes.Expect("Закрыть текущий проект?", " ", kQuestionBox, platform::kIdYes);
+    w.ToolButtonNew->click();
+    w.OpenProject(2, path);
+    boxes.VerifyAllShown();
+
+    EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "20K2");
+    EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->ItemIndex(), w.State.ShownItem);
+    EXPECT_DOUBLE_EQ(SelfWeight(), -0.489);
+}
+
+}  // namespace
