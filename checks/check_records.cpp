@@ -149,6 +149,7 @@ void ClearReportSlots(ConditionRecord& record) {
     record.lateral_torsional = PhiBResult{};
     record.strength_row = -1;
     record.stability_rows = {-1, -1};
+    record.shear_rows = {-1, -1, -1};
 }
 
 void UtilisationTable::MarkAllNotComputed() {

@@ -284,6 +284,9 @@ struct ConditionRecord {
     // The rows of the stability checks (109) and (111) of the compressed-bent
     // I-section, likewise.
     std::array<std::int32_t, 2> stability_rows{-1, -1};
+    // The rows whose shear gives the factors of formulas (42), (54) and (55)
+    // of the bending I-section check, likewise.
+    std::array<std::int32_t, 3> shear_rows{-1, -1, -1};
     // m/m0 of the run's design rows: the mass per metre of the section under
     // check over the beam model's, by which the model's self-weight forces
     // were rescaled (1 for typed forces).

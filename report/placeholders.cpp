@@ -45,7 +45,7 @@ constexpr std::string_view kNames[] = {
     "%SCHEMA_UP_DOWN", "%KW", "%SIG_STAB", "%SIG_CR", "%TAU_STAB", "%TAU_CR", "%SIG_LOC%", "%SIG_LOC_CR",
     "%DEL_A", "%Concl_11", "%M13", "%M24", "%Q13", "%Q24", "%QPERF", "%WX%", "%WMAX", "%WMIN", "%A_PERF",
     "%S_PERF", "%ALPHA_B%", "%FI_2%", "%MONO_PSI%", "%MONO_N%", "%MONO_H1%", "%MONO_H2%",
-    "%STR_N%", "%STR_MX%", "%STR_MY%", "%N_XZ%", "%N_YZ%",
+    "%STR_N%", "%STR_MX%", "%STR_MY%", "%N_XZ%", "%N_YZ%", "%SHEAR_QY%", "%SUPPORT_QY%", "%SUPPORT_QX%",
     // Welds.
     "%WQ", "%WTEXT", "%WTINT", "%WSEXT", "%WSINT", "%WI", "%VDOWN", "%WRTV", "%WN", "%BETAF", "%BETAZ", "%KF",
     "%RWZ", "%RWF", "%T_W", "%T_F1", "%T_F2", "%T_P", "%KUFFW", "%KUFF1", "%KUFF2", "%KUFFP", "%WCHECK_01",

@@ -182,6 +182,23 @@ std::optional<std::string> StabilityNXz(const ReportSnapshot& s) {
 std::optional<std::string> StabilityNYz(const ReportSnapshot& s) {
     return StabilityN(s, 1);
 }
+// The shear (kN) of the row of formula (42) (k = 0), (54) (1) or (55) (2)
+// of the bending I-section check: Qz, for (55) Qy; else the governing row's.
+double ShearOfRow(const ReportSnapshot& s, std::size_t k) {
+    const int i = s.record.shear_rows[k];
+    const bool own = i >= 0 && i < s.record.row_count && i < checks::kMaxDesignRows;
+    if (k == 2) return own ? s.record.rows[static_cast<std::size_t>(i)].Qy : At(s, rs::kGoverningRow + rs::kRowQy);
+    return own ? s.record.rows[static_cast<std::size_t>(i)].Qz : At(s, rs::kGoverningRow + rs::kRowQz);
+}
+double ShearQz(const ReportSnapshot& s) {
+    return ShearOfRow(s, 0);
+}
+double SupportQz(const ReportSnapshot& s) {
+    return ShearOfRow(s, 1);
+}
+double SupportQy(const ReportSnapshot& s) {
+    return ShearOfRow(s, 2);
+}
 // Mx and My (kN*m) of the strength check's row, else of the governing one.
 double BranchMx(const ReportSnapshot& s) {
     const checks::DesignRow* row = StrengthRow(s);
@@ -370,6 +387,9 @@ constexpr auto kTensionBentValues = [] {
 constexpr ReportValue kBending[] = {
     {"%ANET", Slot(rs::kNetArea), 1, Round(0)},
     {"%QY", Slot(kRow + rs::kRowQz), kN, Round(0)},
+    {"%SHEAR_QY%", Read(ShearQz), kN, Round(0)},
+    {"%SUPPORT_QY%", Read(SupportQz), kN, Round(0)},
+    {"%SUPPORT_QX%", Read(SupportQy), kN, Round(0)},
     {"%QX", Slot(kRow + rs::kRowQy), kN, Round(0)},
     {"%SY%", kNoValue, 1, Round(0)},
     {"%SX%", Slot(rs::kStaticMoment), 1, Round(0)},

@@ -266,7 +266,9 @@ void CheckShearAndLocal(Run& run, const Row& row) {
             g.Set(247, tau);
             g.Set(258, row.Qz);
         }
-        run.Enter(kWebShear, tau / (Rs * gc), row.e);
+        const double u = tau / (Rs * gc);
+        if (run.Rises(kWebShear, u)) run.record.shear_rows[0] = row.index;  // its force, for the report
+        run.Enter(kWebShear, u, row.e);
     }
     // Check 2: the flanges in their own plane.
     if (run.Perform(kFlangeShear)) {
@@ -278,11 +280,16 @@ void CheckShearAndLocal(Run& run, const Row& row) {
         run.Enter(kFlangeShear, tauF / (Rs * gc), row.e);
     }
     // Check 3, п. 8.2.3 formula (54): the web in the support section.
-    if (run.Perform(kWebShearSupport)) run.Enter(kWebShearSupport, row.Qz / (row.Aw * Rs * gc), row.e);
+    if (run.Perform(kWebShearSupport)) {
+        const double u = row.Qz / (row.Aw * Rs * gc);
+        if (run.Rises(kWebShearSupport, u)) run.record.shear_rows[1] = row.index;
+        run.Enter(kWebShearSupport, u, row.e);
+    }
     // Check 4, formula (55): Qy over one flange takes both its faces.
     if (run.Perform(kFlangeShearSupport)) {
         const bool oneFlange = in.qy_index == 0 || in.qy_index == 1;
         const double u = oneFlange ? row.Qy / (2 * row.AfY * Rs * gc) : row.Qy / (row.AfY * Rs * gc);
+        if (run.Rises(kFlangeShearSupport, u)) run.record.shear_rows[2] = row.index;
         run.Enter(kFlangeShearSupport, u, row.e);
     }
 

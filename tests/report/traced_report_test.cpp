@@ -448,6 +448,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"rectangular tube bent", report_test::TubeBendingRun},
         {"welded column of two rows", report_test::CompressedBentTwoRowsRun},
         {"welded beam of the beam model", report_test::BeamModelRun},
+        {"welded beam of two rows", report_test::BendingTwoRowsRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -516,6 +517,18 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // My = 1500 + 14.54 = 1514.5, Qz = 1000 + 7.27 = 1007.3.
     ExpectIn(reports["welded beam of the beam model"], "[1][0.0][1514.5][1007.3][0.0][0.0][0.0]");
     ExpectIn(reports["welded beam of the beam model"], "m/m0 = 1.727.");
+    // Each check of a beam of two rows prints the forces of its own row. The
+    // welded beam 1000 x 10 + 2 x 300 x 20 of C245 (Ry = 240, Rs = 0.58 Ry =
+    // 139.2 MPa, γc = 1): Ix = 10·1000³/12 + 2·(300·20³/12 + 6000·510²) =
+    // 3954.9e6 mm⁴, Sx = 6000·510 + 10·500·250 = 4.31e6 mm³. The first row
+    // (My = 1500 kN·m, Qz = 100 kN) governs the strength: 1500e6·520/3954.9e6
+    // = 197.2 MPa, 197.2/240 = 0.82; the second (My = 100 kN·m, Qz = 600 kN)
+    // the shear (42): 600e3·4.31e6/(3954.9e6·10) = 65.4 MPa, 65.4/139.2 =
+    // 0.47, where the first row's 100 kN gives 0.08.
+    const std::string& two = reports["welded beam of two rows"];
+    ExpectIn(two, "п. 8.2.1, ф. (42)][0.47]");
+    ExpectIn(two, "ф. (106)][0.82]");
+    ExpectIn(two, "Qy = 600000 Н (сочетание с наибольшим коэффициентом этой проверки)");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "checks/check_applicability.h"
 #include "checks/drivers/executive.h"
@@ -204,9 +205,9 @@ report::ReportSnapshot CheckAndSnapshot(driver_testing::Project& p, int row, int
 }
 
 // A welded I-beam of C245 (web hw x tw, flanges b x t) with the welds of
-// the weld tests, one element of 6 m and one row.
-report::ReportSnapshot WeldedRun(double hw, double tw, double b, double t,
-                                 project::SelectProfData::Forces forces) {
+// the weld tests, one element of 6 m and one row (or two).
+report::ReportSnapshot WeldedRun(double hw, double tw, double b, double t, project::SelectProfData::Forces forces,
+                                 std::optional<project::SelectProfData::Forces> second = std::nullopt) {
     driver_testing::Project p;
     project::SelectProfData& d = *p.data;
     d.SectionKind = project::kSectionWeldedI;
@@ -216,7 +217,9 @@ report::ReportSnapshot WeldedRun(double hw, double tw, double b, double t,
     d.QyPosition = 2;
     d.WeldCheckCount = 24;
     p.weldedSection = {tw, hw, b, t, b, t, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
-    p.AddRow(p.AddElement(6000), forces);
+    const int e = p.AddElement(6000);
+    p.AddRow(e, forces);
+    if (second) p.AddRow(e, *second);
     return CheckAndSnapshot(p, 0, 0);
 }
 
@@ -318,6 +321,10 @@ report::ReportSnapshot CompressedBentTwoRowsRun() {
     p.AddRow(e, {-800, 60, 100, 0, 0});
     p.AddRow(e, {-300, 150, 100, 0, 0});
     return CheckAndSnapshot(p, 0, 0);
+}
+
+report::ReportSnapshot BendingTwoRowsRun() {
+    return WeldedRun(1000, 10, 300, 20, {0, 1500, 100, 0, 0}, project::SelectProfData::Forces{0, 100, 600, 0, 0});
 }
 
 report::ReportSnapshot BeamModelRun() {

@@ -92,7 +92,9 @@ report::ReportSnapshot TubeColumnRun();
 // governs the run, the second the strength); the
 // welded beam of WeldedBeamRun with forces from the beam model, whose
 // self-weight part (My 20 kN*m, Qz 10 kN of a section of 100 kg/m) is
-// rescaled to the checked section.
+// rescaled to the checked section; the welded beam of WeldedBeamRun under
+// two rows, My = 1500 kN*m with Qz = 100 kN (governs the run and the
+// strength) and My = 100 kN*m with Qz = 600 kN (governs the shear).
 report::ReportSnapshot RolledBeamRun();
 report::ReportSnapshot ComposedTeeRun();
 report::ReportSnapshot PerforatedBeamRun();
@@ -100,6 +102,7 @@ report::ReportSnapshot TensionBentRun();
 report::ReportSnapshot TubeBendingRun();
 report::ReportSnapshot CompressedBentTwoRowsRun();
 report::ReportSnapshot BeamModelRun();
+report::ReportSnapshot BendingTwoRowsRun();
 
 // The packed documents of the build.
 std::string TemplateFolder();
