@@ -20,10 +20,12 @@ function(vornik_library)
   endif()
 endfunction()
 
-# vornik_test(NAME <exe> DIRS <folders...> DEPS <targets...> [QT])
-# One test executable from every .cpp in the folders, registered with CTest.
+# vornik_test(NAME <exe> DIRS <folders...> DEPS <targets...> [QT] [PER_CASE])
+# One test executable from every .cpp in the folders, registered with CTest:
+# one test per case, or, with VORNIK_TEST_PROGRAMS_WHOLE, the program as one
+# test unless it is marked PER_CASE.
 function(vornik_test)
-  cmake_parse_arguments(ARG "QT" "NAME" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;PER_CASE" "NAME" "DIRS;DEPS" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
@@ -38,6 +40,13 @@ function(vornik_test)
   else()
     target_link_libraries(${ARG_NAME} PRIVATE test_support ${ARG_DEPS} GTest::gtest GTest::gmock)
   endif()
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "VORNIK_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+  if(VORNIK_TEST_PROGRAMS_WHOLE AND NOT ARG_PER_CASE)
+    # Every case of the program in one process: under the sanitizers a
+    # process start (Qt's above all) costs more than most cases do.
+    add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+    set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "VORNIK_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+  else()
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "VORNIK_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+  endif()
 endfunction()

@@ -26,10 +26,13 @@ if [ "${VORNIK_SKIP_SANITIZE:-0}" != "1" ]; then
   export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
   export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan_qt_exit.supp:print_suppressions=0}
   export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+  # Each test program runs whole, in one process: the release stage above
+  # keeps one process per case, and here a process start costs more than
+  # most cases.
   cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORNIK_SANITIZE=ON \
-        -DVORNIK_BUILD_GUI=ON -DVORNIK_BUILD_BENCH=OFF -DVORNIK_WERROR=ON >/dev/null
+        -DVORNIK_BUILD_GUI=ON -DVORNIK_BUILD_BENCH=OFF -DVORNIK_WERROR=ON -DVORNIK_TEST_PROGRAMS_WHOLE=ON >/dev/null
   cmake --build build/asan -j "$jobs"
-  ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 600 -LE lo
+  ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 1500 -LE lo
 fi
 
 if [ "${VORNIK_SKIP_FUZZ:-0}" != "1" ]; then
