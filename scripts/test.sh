@@ -13,6 +13,10 @@ bash scripts/install-deps.sh --with-test-tools
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+# ccache (the compiler launcher) keys its results on paths relative to the
+# clone, so a clone in another folder reuses what an earlier run compiled.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORNIK_WERROR=ON >/dev/null
 cmake --build build/test -j "$jobs"
