@@ -234,9 +234,10 @@ TSectSelectCom_ParamFrame::TSectSelectCom_ParamFrame(SectionFrameLink& link, QWi
 
     auto* bottom = new QHBoxLayout;
     Button_Apply = new gui::Button("Применить");
-    Label_type_sect = new QLabel("Тип сечения");
-    ComboBox_TypeSect = new gui::ComboBox(kTypeItems, 0, gui::ComboBox::Style::DropDownList);
-    CheckBox_type_sect = new gui::CheckBox("Изменить тип сечения");
+    // Kept hidden, outside the layout: the frame owns them all the same.
+    Label_type_sect = new QLabel("Тип сечения", this);
+    ComboBox_TypeSect = new gui::ComboBox(kTypeItems, 0, gui::ComboBox::Style::DropDownList, this);
+    CheckBox_type_sect = new gui::CheckBox("Изменить тип сечения", this);
     for (QWidget* hidden :
          std::initializer_list<QWidget*>{Label_type_sect, ComboBox_TypeSect, CheckBox_type_sect})
         hidden->hide();
