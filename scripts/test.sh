@@ -30,9 +30,10 @@ if [ "${VORNIK_SKIP_SANITIZE:-0}" != "1" ]; then
   export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
   export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan_qt_exit.supp:print_suppressions=0}
   export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-  # Each test program runs whole, in one process: the release stage above
-  # keeps one process per case, and here a process start costs more than
-  # most cases.
+  # Each test program runs whole, in one process (the main window's keeps
+  # one process per case, see tests/gui/CMakeLists.txt): the release stage
+  # above keeps one process per case, and here a process start costs more
+  # than most cases.
   cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORNIK_SANITIZE=ON \
         -DVORNIK_BUILD_GUI=ON -DVORNIK_BUILD_BENCH=OFF -DVORNIK_WERROR=ON -DVORNIK_TEST_PROGRAMS_WHOLE=ON >/dev/null
   cmake --build build/asan -j "$jobs"
