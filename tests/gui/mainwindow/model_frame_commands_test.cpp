@@ -61,6 +61,29 @@ class ModelFrameCommandsTest : public run_test::RunWindowTest {
         });
     }
 
+    // A second case of the 8 m rack through the frame's own controls: γf 1.2
+    // and the given ψ, q = 12.5 kN/m over the whole length and N = -100 kN
+    // at the top with the given eccentricity (mm).
+    void AddCaseOfQAndTopLoad(TRackLoadFrame& rack, const QString& reduction, const QString& eccentricity) {
+        AnswerCaseDialog(1, "1.2", reduction);
+        rack.SpeedButton_Add->Click();
+        rack.PageControl_Load->SetActivePage(rack.TabSheet_q);
+        rack.PageControl_LoadChange();
+        rack.Edit_x0->SetText("0");
+        rack.Edit_Len->SetText("8");
+        rack.Edit_p1->SetText("12.5");
+        rack.Edit_p1Change();
+        rack.BitBtn_Add->Click();
+        rack.PageControl_Load->SetActivePage(rack.TabSheet_Point);
+        rack.PageControl_LoadChange();
+        rack.Edit_X0Load->SetText("8");
+        rack.Edit_Fz->SetText("0");
+        rack.Edit_Fx->SetText("-100");
+        rack.Edit_My->SetText("0");
+        rack.Edit_excentr_Load->SetText(eccentricity);
+        rack.BitBtn_Add->Click();
+    }
+
     TTablZagrForm table;
     TZagrPlusForm plus;
     TCombLoadForm combinations;
@@ -175,24 +198,8 @@ TEST_F(ModelFrameCommandsTest, RackSourceThroughTheFramesControls) {
     ASSERT_EQ(rack.Model.Working.NLoads.size(), 1u);
     ASSERT_DOUBLE_EQ(rack.Model.Working.NLoads[0].Value1, -0.489) << "the self weight of 20K2";
 
-    AnswerCaseDialog(1, "1.2", "1");
-    rack.SpeedButton_Add->Click();
+    AddCaseOfQAndTopLoad(rack, "1", "0");
     ASSERT_EQ(rack.Model.CurrentCase, 1);
-    rack.PageControl_Load->SetActivePage(rack.TabSheet_q);
-    rack.PageControl_LoadChange();
-    rack.Edit_x0->SetText("0");
-    rack.Edit_Len->SetText("8");
-    rack.Edit_p1->SetText("12.5");
-    rack.Edit_p1Change();
-    rack.BitBtn_Add->Click();
-    rack.PageControl_Load->SetActivePage(rack.TabSheet_Point);
-    rack.PageControl_LoadChange();
-    rack.Edit_X0Load->SetText("8");
-    rack.Edit_Fz->SetText("0");
-    rack.Edit_Fx->SetText("-100");
-    rack.Edit_My->SetText("0");
-    rack.Edit_excentr_Load->SetText("0");
-    rack.BitBtn_Add->Click();
     ASSERT_EQ(rack.Model.Working.QLoads.size(), 1u);
     ASSERT_EQ(rack.Model.Working.PointLoads.size(), 1u);
 
@@ -381,24 +388,8 @@ TEST_F(ModelFrameCommandsTest, TheRackModelComesBackAsSaved) {
     TRackLoadFrame& rack = *w.RackLoadFrame1;
     rack.Edit_Length->SetText("8");
     rack.SpeedButton_Apply->Click();
-    AnswerCaseDialog(1, "1.2", "0.95");
-    rack.SpeedButton_Add->Click();
+    AddCaseOfQAndTopLoad(rack, "0.95", "20");
     ASSERT_EQ(rack.Model.CurrentCase, 1);
-    rack.PageControl_Load->SetActivePage(rack.TabSheet_q);
-    rack.PageControl_LoadChange();
-    rack.Edit_x0->SetText("0");
-    rack.Edit_Len->SetText("8");
-    rack.Edit_p1->SetText("12.5");
-    rack.Edit_p1Change();
-    rack.BitBtn_Add->Click();
-    rack.PageControl_Load->SetActivePage(rack.TabSheet_Point);
-    rack.PageControl_LoadChange();
-    rack.Edit_X0Load->SetText("8");
-    rack.Edit_Fz->SetText("0");
-    rack.Edit_Fx->SetText("-100");
-    rack.Edit_My->SetText("0");
-    rack.Edit_excentr_Load->SetText("20");
-    rack.BitBtn_Add->Click();
     rack.SpeedButtonPin_Pin->Click();
     rack.PageControl_BoundCond->SetActivePage(rack.TabSheet_Constr);
     rack.PageControl_BoundCondChange();
