@@ -159,24 +159,25 @@ void TakeOverRackRsuInto(const loads::LoadModel& model, const loads::RackRsu& rs
     d.ModelUnitMass = rsu.MassAtRun;
 }
 
-}  // namespace
-
-bool TakeOverBeamRsu(const loads::LoadModel& model, const loads::RsuEnvelope& envelope, SelectProfData& d) {
-    // Taken over into a copy first: a value that is no number leaves the
-    // project's rows as they were.
+// Takes over into a copy first: a value that is no number leaves the
+// project's rows as they were.
+template <class TakeOverInto>
+bool CommitIfFinite(SelectProfData& d, TakeOverInto takeOverInto) {
     auto taken = std::make_unique<SelectProfData>(d);
-    TakeOverBeamRsuInto(model, envelope, *taken);
+    takeOverInto(*taken);
     if (!TakenOverIsFinite(*taken, taken->ElementCount)) return false;
     d = *taken;
     return true;
 }
 
+}  // namespace
+
+bool TakeOverBeamRsu(const loads::LoadModel& model, const loads::RsuEnvelope& envelope, SelectProfData& d) {
+    return CommitIfFinite(d, [&](SelectProfData& taken) { TakeOverBeamRsuInto(model, envelope, taken); });
+}
+
 bool TakeOverRackRsu(const loads::LoadModel& model, const loads::RackRsu& rsu, SelectProfData& d) {
-    auto taken = std::make_unique<SelectProfData>(d);
-    TakeOverRackRsuInto(model, rsu, *taken);
-    if (!TakenOverIsFinite(*taken, taken->ElementCount)) return false;
-    d = *taken;
-    return true;
+    return CommitIfFinite(d, [&](SelectProfData& taken) { TakeOverRackRsuInto(model, rsu, taken); });
 }
 
 int BeamRestraintCountItem(double length, double step) {
