@@ -78,8 +78,7 @@ int PageControl::IndexOf(const TabSheet* page) const {
 }
 
 TabSheet* PageControl::ActivePage() const {
-    const int index = IndexOf(static_cast<const TabSheet*>(currentWidget()));
-    return Page(index);
+    return Page(ActivePageIndex());
 }
 
 int PageControl::ActivePageIndex() const {
