@@ -150,6 +150,7 @@ void ClearReportSlots(ConditionRecord& record) {
     record.strength_row = -1;
     record.stability_rows = {-1, -1};
     record.shear_rows = {-1, -1, -1};
+    record.check_rows = MakeNoRows();
 }
 
 void UtilisationTable::MarkAllNotComputed() {

@@ -252,6 +252,13 @@ struct StiffenerGroup {
     double thickness = 0;
 };
 
+// A check-row list with no row recorded.
+constexpr std::array<std::int32_t, kMaxChecksPerKind> MakeNoRows() {
+    std::array<std::int32_t, kMaxChecksPerKind> rows{};
+    for (auto& r : rows) r = -1;
+    return rows;
+}
+
 // The one global state of the engine: what the driver, the classification
 // and the executors fill, and what the report reads after a run.
 struct ConditionRecord {
@@ -287,6 +294,10 @@ struct ConditionRecord {
     // The rows whose shear gives the factors of formulas (42), (54) and (55)
     // of the bending I-section check, likewise.
     std::array<std::int32_t, 3> shear_rows{-1, -1, -1};
+    // Per position of the kind's check list: the design row whose forces gave
+    // the factor, so that the report prints each check with its own forces;
+    // -1 where no row was recorded (the report then prints the governing one).
+    std::array<std::int32_t, kMaxChecksPerKind> check_rows = MakeNoRows();
     // m/m0 of the run's design rows: the mass per metre of the section under
     // check over the beam model's, by which the model's self-weight forces
     // were rescaled (1 for typed forces).

@@ -153,6 +153,15 @@ std::optional<std::string> SupportScheme(const ReportSnapshot& s) {
 std::optional<std::string> GammaUOfBending(const ReportSnapshot&) {
     return "1.3";
 }
+// The design row whose forces gave the factor of position k of the kind's
+// check list, when the run recorded it; else null (the governing row's
+// forces are printed).
+[[maybe_unused]] const checks::DesignRow* RowOfCheck(const ReportSnapshot& s, int k) {
+    if (k < 0 || k >= checks::kMaxChecksPerKind) return nullptr;
+    const int i = s.record.check_rows[static_cast<std::size_t>(k)];
+    if (i < 0 || i >= s.record.row_count || i >= checks::kMaxDesignRows) return nullptr;
+    return &s.record.rows[static_cast<std::size_t>(i)];
+}
 // The row whose forces give the strength factor, when the run recorded it.
 const checks::DesignRow* StrengthRow(const ReportSnapshot& s) {
     const int i = s.record.strength_row;
