@@ -82,7 +82,7 @@ inline constexpr int kIy = 263;
 inline constexpr int kTw = 264;
 inline constexpr int kTf = 265;
 inline constexpr int kWebArea = 266;
-inline constexpr int kFlangeArea = 267;
+inline constexpr int kFlangeArea = 267;  // bending: the flanges that carry Qy (formula (55))
 
 // Equivalent stresses (formula (44)), MPa.
 inline constexpr int kWebSigmaX = 268;
@@ -127,7 +127,15 @@ inline constexpr int kPhiBLength = 294;
 inline constexpr int kModulusE = 295;
 
 // The web of the bending checks.
-inline constexpr int kWebCase = 296;          // low half: 0 slenderness only, 1 the panel
+inline constexpr int kWebCase = 296;  // low half: 0 slenderness only, 1 the panel
+// High half: 1 when the middle of the web (τ0/(Rs·γc)) gives the factor of
+// the web's equivalent-stress check, 0 when an edge does (formula (44)); the
+// middle's N/A, 0 and τ0 are then in 268..270.
+inline constexpr int kWebEquivalentMiddle = 296;
+// The Ry of the flange whose formula (44) gives the flanges' factor.
+inline constexpr int kFlangeEquivalentRy = 300;
+// τ of the flanges in their plane (the largest of the rows), MPa.
+inline constexpr int kFlangeShearStress = 248;
 inline constexpr int kWebNoCheckLimit = 297;  // 3.2, 3.5 or 2.5
 inline constexpr int kPanelSigma = 301;
 inline constexpr int kPanelSigmaCr = 302;

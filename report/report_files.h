@@ -44,6 +44,10 @@ inline constexpr const char* kWebPanelFile = "Report_Ibeam_bending%Calc_stab_10_
 inline constexpr const char* kStiffenerStepFile105 = "Report_Ibeam_bending%Calc_step_11_105.docx";
 inline constexpr const char* kStiffenerStepFile106 = "Report_Ibeam_bending%Calc_step_11_106.docx";
 inline constexpr const char* kStiffenerNeedFile = "Report_Ibeam_bending%Calc_edge_11.docx";
+// The web's equivalent stresses of the bending section: formula (44) at an
+// edge, or τ0/(Rs·γc) at the middle, whichever gave the factor.
+inline constexpr const char* kWebEquivalentEdgeFile = "Report_Ibeam_bending%Calc_eq_edge.docx";
+inline constexpr const char* kWebEquivalentMiddleFile = "Report_Ibeam_bending%Calc_eq_middle.docx";
 // The compressed-bent (and tension-bent, n = 4) check of number n: 4, 7,
 // 8, 9 or 10.
 std::string CompressBendingCheckFile(int n);

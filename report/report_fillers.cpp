@@ -249,6 +249,8 @@ void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
         doc.InsertFileAt(kPhiBMonoFile, "%CALC_FI_B");
     else
         doc.InsertFileAt(PhiB(s) <= 0.85 ? kPhiBLessFile : kPhiBMoreFile, "%CALC_FI_B");
+    doc.InsertFileAt(WebEquivalentAtMiddle(s) ? kWebEquivalentMiddleFile : kWebEquivalentEdgeFile,
+                     "%CALC_EQ_06");
     switch (WebCase(s)) {
         case 0:
             doc.InsertFileAt(kWebSlendernessFile, "%CALC_STAB_10");

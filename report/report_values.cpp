@@ -156,7 +156,7 @@ std::optional<std::string> GammaUOfBending(const ReportSnapshot&) {
 // The design row whose forces gave the factor of position k of the kind's
 // check list, when the run recorded it; else null (the governing row's
 // forces are printed).
-[[maybe_unused]] const checks::DesignRow* RowOfCheck(const ReportSnapshot& s, int k) {
+const checks::DesignRow* RowOfCheck(const ReportSnapshot& s, int k) {
     if (k < 0 || k >= checks::kMaxChecksPerKind) return nullptr;
     const int i = s.record.check_rows[static_cast<std::size_t>(k)];
     if (i < 0 || i >= s.record.row_count || i >= checks::kMaxDesignRows) return nullptr;
@@ -196,7 +196,8 @@ std::optional<std::string> StabilityNYz(const ReportSnapshot& s) {
 double ShearOfRow(const ReportSnapshot& s, std::size_t k) {
     const int i = s.record.shear_rows[k];
     const bool own = i >= 0 && i < s.record.row_count && i < checks::kMaxDesignRows;
-    if (k == 2) return own ? s.record.rows[static_cast<std::size_t>(i)].Qy : At(s, rs::kGoverningRow + rs::kRowQy);
+    if (k == 2)
+        return own ? s.record.rows[static_cast<std::size_t>(i)].Qy : At(s, rs::kGoverningRow + rs::kRowQy);
     return own ? s.record.rows[static_cast<std::size_t>(i)].Qz : At(s, rs::kGoverningRow + rs::kRowQz);
 }
 double ShearQz(const ReportSnapshot& s) {
@@ -216,6 +217,41 @@ double BranchMx(const ReportSnapshot& s) {
 double BranchMy(const ReportSnapshot& s) {
     const checks::DesignRow* row = StrengthRow(s);
     return row ? row->Mz : At(s, rs::kGoverningRow + rs::kRowMz);
+}
+
+// The bending I-section's checks by their position in its list: the
+// forces of the row that gave each factor, else of the governing row (kN,
+// kN*m).
+double BendingRowForce(const ReportSnapshot& s, int k, int force) {
+    const checks::DesignRow* row = RowOfCheck(s, k);
+    if (!row) return At(s, rs::kGoverningRow + force);
+    switch (force) {
+        case rs::kRowMy:
+            return row->My;
+        case rs::kRowQz:
+            return row->Qz;
+        case rs::kRowMz:
+            return row->Mz;
+        case rs::kRowQy:
+            return row->Qy;
+        default:
+            return row->N;
+    }
+}
+constexpr int kBendingFlangeShear = 2;
+constexpr int kBendingWebEquivalent = 6;
+constexpr int kBendingLateralTorsional = 8;
+double FlangeShearQy(const ReportSnapshot& s) {
+    return BendingRowForce(s, kBendingFlangeShear, rs::kRowQy);
+}
+double WebEquivalentQz(const ReportSnapshot& s) {
+    return BendingRowForce(s, kBendingWebEquivalent, rs::kRowQz);
+}
+double LateralTorsionalMy(const ReportSnapshot& s) {
+    return BendingRowForce(s, kBendingLateralTorsional, rs::kRowMy);
+}
+double LateralTorsionalMz(const ReportSnapshot& s) {
+    return BendingRowForce(s, kBendingLateralTorsional, rs::kRowMz);
 }
 
 constexpr int kRow = rs::kGoverningRow;
@@ -464,6 +500,16 @@ constexpr ReportValue kBending[] = {
     {"%S_PERF", Read(PerforationS), 1, kGen},
     {"%RU", Slot(rs::kRu), 1, kGen},
     {"%GAMMA_U", kNoValue, 1, kGen, GammaUOfBending},
+    // Each check with its own row and values: the middle of the web's
+    // equivalent stresses, the lateral-torsional check, the flanges' shear
+    // and equivalent stresses, the web height of the stiffener step.
+    {"%EQ_QY%", Read(WebEquivalentQz), kN, Round(0)},
+    {"%LT_MX%", Read(LateralTorsionalMy), kNmm, Round(0)},
+    {"%LT_MY%", Read(LateralTorsionalMz), kNmm, Round(0)},
+    {"%FLANGE_QX%", Read(FlangeShearQy), kN, Round(0)},
+    {"%FLANGE_TAU%", Slot(rs::kFlangeShearStress), 1, Round(2)},
+    {"%FLANGE_RY%", Slot(rs::kFlangeEquivalentRy), 1, kGen},
+    {"%STEP_HW%", Slot(rs::kWebHeight), 1, kGen},
 };
 
 constexpr ReportValue kFormula105[] = {
@@ -652,6 +698,9 @@ bool LateralTorsionalMonosymmetric(const ReportSnapshot& s) {
 }
 int WebCase(const ReportSnapshot& s) {
     return G(s).LowInt(rs::kWebCase);
+}
+bool WebEquivalentAtMiddle(const ReportSnapshot& s) {
+    return G(s).HighInt(rs::kWebEquivalentMiddle) == 1;
 }
 bool StepCheckMade(const ReportSnapshot& s) {
     return G(s).Byte(rs::kStepCheck, rs::kStepCheckByte) != 0;

@@ -99,6 +99,9 @@ double PhiB(const ReportSnapshot& s);
 // φb of the bending check came from the rule of monosymmetric sections.
 bool LateralTorsionalMonosymmetric(const ReportSnapshot& s);
 int WebCase(const ReportSnapshot& s);  // 0 slenderness only, 1 the panel
+// The middle of the web (τ0/(Rs·γc)) gave the factor of the web's
+// equivalent-stress check of the bending section, not formula (44) at an edge.
+bool WebEquivalentAtMiddle(const ReportSnapshot& s);
 bool StepCheckMade(const ReportSnapshot& s);
 double WebNoCheckLimit(const ReportSnapshot& s);  // 3.2, 3.5 or 2.5
 double LambdaB(const ReportSnapshot& s);

@@ -529,7 +529,7 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
     const bool flange1Smaller = section.fl.A1 <= section.fl.A2;
     g.Set(265, (run.composed && input.composed_kind == 2) || flange1Smaller ? section.fl.t1 : section.fl.t2);
     g.Set(266, section.Aw);
-    g.Set(267, section.AfMin);
+    g.Set(267, section.AfY);  // the flanges that carry Qy (formula (55))
 
     // φb needs the scheme: a beam with its restraints in span given.
     if (input.support_scheme == 0 && input.restraints_in_span > 2) {
@@ -576,6 +576,7 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
             return kStatusAborted;
         }
         ComputeRow(run, i, false, section, row);
+        run.rowIndex = i;
         if (!anyRow) {
             g.Set(121, row.hef);
             g.Set(118, row.hw);
@@ -616,6 +617,7 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
     for (int i = 0; i < record.row_count; ++i) {
         if (!BendingRow(record, i)) continue;
         ComputeRow(run, i, true, section, row);
+        run.rowIndex = i;
         // The row in the state its strength was decided in.
         run.S = run.rowPlastic[static_cast<std::size_t>(i)];
         run.beta105 = run.rowBeta[static_cast<std::size_t>(i)];
@@ -635,6 +637,7 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
         lastStability = row;
     }
     run.S = runState;
+    run.rowIndex = -1;  // the welds below are checked over every row at once
     // Without a factor above 0 the first bending row stands for the run.
     if (governingRow < 0) governingRow = firstRow;
 

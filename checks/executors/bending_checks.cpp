@@ -285,10 +285,12 @@ void CheckShearAndLocal(Run& run, const Row& row) {
         if (run.Rises(kWebShearSupport, u)) run.record.shear_rows[1] = row.index;
         run.Enter(kWebShearSupport, u, row.e);
     }
-    // Check 4, formula (55): Qy over one flange takes both its faces.
+    // Check 4, formula (55): Qy over the area of the flanges that carry it.
+    // The formula's 2·Af is both flanges of an I-section that share Qy; a
+    // flange that carries Qy alone has its own area only (as check 2 takes
+    // it), never twice.
     if (run.Perform(kFlangeShearSupport)) {
-        const bool oneFlange = in.qy_index == 0 || in.qy_index == 1;
-        const double u = oneFlange ? row.Qy / (2 * row.AfY * Rs * gc) : row.Qy / (row.AfY * Rs * gc);
+        const double u = row.Qy / (row.AfY * Rs * gc);
         if (run.Rises(kFlangeShearSupport, u)) run.record.shear_rows[2] = row.index;
         run.Enter(kFlangeShearSupport, u, row.e);
     }
@@ -320,13 +322,20 @@ void CheckShearAndLocal(Run& run, const Row& row) {
         };
         const double s1 = equivalent(sx1, sy1, tau1);
         const double s2 = equivalent(sx2, sy2, tau2);
+        // The edges by formula (44) with the web's Ryw (a hybrid section's
+        // web is of its own steel); the middle, where τ is largest and σx is
+        // N/A alone, by τ0/(Rs·γc).
         const double R = run.Ryw * gc;
-        const double u = std::max({0.87 * s1 / R, 0.87 * s2 / R, tau0 / (Rs * gc)});
+        const double uEdge = std::max(0.87 * s1 / R, 0.87 * s2 / R);
+        const double uMiddle = tau0 / (Rs * gc);
+        const double u = std::max(uEdge, uMiddle);
         if (run.Rises(kWebEquivalent, u)) {
+            const bool middle = uMiddle > uEdge;
             const bool edge2 = s1 <= s2;
-            g.Set(268, RoundTo(edge2 ? sx2 : sx1, 0));
-            g.Set(269, RoundTo(edge2 ? sy2 : sy1, 0));
-            g.Set(270, RoundTo(edge2 ? tau2 : tau1, 0));
+            g.SetHighInt(296, middle ? 1 : 0);
+            g.Set(268, RoundTo(middle ? nA : edge2 ? sx2 : sx1, 0));
+            g.Set(269, RoundTo(middle ? 0.0 : edge2 ? sy2 : sy1, 0));
+            g.Set(270, RoundTo(middle ? tau0 : edge2 ? tau2 : tau1, 0));
             run.Replace(kWebEquivalent, u, row.e);
         }
     }
@@ -393,16 +402,21 @@ void CheckFlanges(Run& run, const Row& row) {
     const double gc = in.gamma_c;
     const double Ry = run.Ry;
 
-    // Check 7, formula (44) for the flanges (no transverse stress).
+    // Check 7, formula (44) for the flanges (no transverse stress), each
+    // flange by the Ry of its own steel (the plate of a composed beam may be
+    // of another grade or thickness range).
     if (run.Perform(kFlangeEquivalent)) {
         const double s1 = std::sqrt(fs.outer1 * fs.outer1 + 3 * fs.tau1 * fs.tau1);
         const double s2 = std::sqrt(fs.outer2 * fs.outer2 + 3 * fs.tau2 * fs.tau2);
-        const double u = std::max(0.87 * s1, 0.87 * s2) / (row.RyWmin * gc);
+        const double u1 = 0.87 * s1 / (fl.Ry1 * gc);
+        const double u2 = 0.87 * s2 / (fl.Ry2 * gc);
+        const double u = std::max(u1, u2);
         if (run.Rises(kFlangeEquivalent, u)) {
-            const bool flange2 = s1 <= s2;
+            const bool flange2 = u1 <= u2;
             g.Set(271, RoundTo(flange2 ? fs.outer2 : fs.outer1, 0));
             g.Set(272, 0);
             g.Set(273, RoundTo(flange2 ? fs.tau2 : fs.tau1, 0));
+            g.Set(300, flange2 ? fl.Ry2 : fl.Ry1);
             run.Replace(kFlangeEquivalent, u, row.e);
         }
     }
@@ -565,14 +579,17 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
             u = Fun_web_panel(run.s, run.s, run.sigmaLoc, in.lef_xz[ei], row.My, row.My, row.Qz, row.N, Ry,
                               run.Rs, run.E, a, in.reserved_int_e, gc, panel);
             g.SetLowInt(296, 1);
-            g.Set(301, panel.Sigma);
-            g.Set(302, panel.SigmaCr);
-            g.Set(303, panel.Tau);
-            g.Set(304, panel.TauCr);
-            g.Set(305, panel.SigmaLoc);
-            g.Set(306, panel.SigmaLocCr);
             g.Set(297, 0);
-            run.Enter(kWebStability, u, row.e);
+            // The stresses of the panel of the row that gives the factor.
+            if (run.Rises(kWebStability, u)) {
+                g.Set(301, panel.Sigma);
+                g.Set(302, panel.SigmaCr);
+                g.Set(303, panel.Tau);
+                g.Set(304, panel.TauCr);
+                g.Set(305, panel.SigmaLoc);
+                g.Set(306, panel.SigmaLocCr);
+                run.Replace(kWebStability, u, row.e);
+            }
         } else if (run.S == 0) {
             const double limit = run.sigmaLoc >= 1 ? 2.5 : (run.s.group >= 0 ? 3.5 : 3.2);
             u = row.lambdaW / limit;

@@ -164,6 +164,10 @@ struct Run {
     bool stiffenerWarningShown = false;
 
     bool nonFinite = false;
+    // The design row under check: a factor that rises is recorded with it
+    // (ConditionRecord::check_rows), so that the report prints each check
+    // with its own forces; -1 where no single row gives the factor.
+    int rowIndex = -1;
 
     bool Perform(int k) const { return k < count && input.perform[static_cast<std::size_t>(k)] == 1; }
     double Result(int k) const { return results[static_cast<std::size_t>(k)]; }
@@ -179,6 +183,7 @@ struct Run {
     void Replace(int k, double u, int element) {
         results[static_cast<std::size_t>(k)] = u;
         elements[static_cast<std::size_t>(k)] = element;
+        record.check_rows[static_cast<std::size_t>(k)] = rowIndex;
     }
     void Enter(int k, double u, int element) {
         if (Rises(k, u)) Replace(k, u, element);

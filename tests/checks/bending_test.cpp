@@ -170,15 +170,17 @@ TEST(BendingShear, WebShearAndEquivalentStresses) {
 
 // The flanges in their own plane, Qy = 100 kN over flange 1 (300 x 20),
 // flange 2 (200 x 20) or both, Rs = 139.2 MPa:
-//   check 4, formula (55): one flange 1e5/(2*6000*139.2) = 0.059866 and
-//     1e5/(2*4000*139.2) = 0.089799; both 1e5/(10000*139.2) = 0.071839;
+//   check 4, formula (55) over the area that carries Qy (the formula's 2·Af
+//     is both flanges sharing it; a flange alone has its own area): flange 1
+//     1e5/(6000*139.2) = 0.119732, flange 2 1e5/(4000*139.2) = 0.179598;
+//     both 1e5/(10000*139.2) = 0.071839;
 //   check 2 over flange 1: 1.5 Qy/(b t Rs) = 0.179598.
 TEST(BendingShear, FlangeShearByTheFlangesThatCarryQy) {
     struct Case {
         int qyIndex;
         double check4;
     };
-    const Case cases[] = {{0, 0.059866}, {1, 0.089799}, {2, 0.071839}};
+    const Case cases[] = {{0, 0.119732}, {1, 0.179598}, {2, 0.071839}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.qyIndex);
         testing_support::ScriptedMessageBoxes boxes;

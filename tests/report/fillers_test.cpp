@@ -536,6 +536,18 @@ TEST_F(FillerTest, BendingStiffenerCheck) {
     }
 }
 
+// The web's equivalent stresses: formula (44) at an edge, or the middle of
+// the web when the run marked that the middle gave the factor.
+TEST_F(FillerTest, BendingWebEquivalentAtTheEdgeOrTheMiddle) {
+    const Lines names = {"%CALC_EQ_06"};
+    report::ReportSnapshot s = ISection(3);
+    EXPECT_EQ(Only(Calls(report::Report_Bending, s), names),
+              (Lines{"%CALC_EQ_06 <- Report_Ibeam_bending%Calc_eq_edge.docx"}));
+    s.record.governing.SetHighInt(rs::kWebEquivalentMiddle, 1);
+    EXPECT_EQ(Only(Calls(report::Report_Bending, s), names),
+              (Lines{"%CALC_EQ_06 <- Report_Ibeam_bending%Calc_eq_middle.docx"}));
+}
+
 // φb of 0.85 inserts the computation without reduction, above it with; the
 // web case 0 writes the limit of λ̄w and no stress, case 1 the six
 // stresses of the panel and no limit.

@@ -62,7 +62,8 @@ TEST(ReportTemplates, EveryFileTheBuilderInsertsIsPacked) {
     EXPECT_EQ(report::BuilderFiles().size(), 30u);  // the template, the model and 28 section files
     for (const std::string& file : report::CheckExtraFiles())
         EXPECT_TRUE(std::filesystem::is_regular_file(report_test::TemplateFolder() + "/" + file)) << file;
-    EXPECT_EQ(report::CheckExtraFiles().size(), 20u);
+    // 20 and the two of the web's equivalent stresses of the bending section
+    EXPECT_EQ(report::CheckExtraFiles().size(), 22u);
 }
 
 struct Skeleton {

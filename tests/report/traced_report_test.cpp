@@ -302,6 +302,38 @@ const std::vector<Formula>& Formulas() {
              return v({"Q"}) * 2.0 * (v({"a"}) + v({"s"})) /
                     (v({"tw"}) * v({"a"}) * v({"hef"}) * v({"Rs"}) * v({"γc"}));
          }},
+        // The bending I-section's web at an edge by formula (44) with the
+        // web's Ryw, and at its middle τ0 = Qy·Sx/(Ix·tw) over Rs·γc.
+        {"Ryw стенки: 0,87",
+         [](const Values& v) {
+             const Range sx = v({"|σx|"}), sy = v({"|σy|"}), t = v({"|τxy|"});
+             const Range base = sx * sx + sy * sy + 3.0 * (t * t);
+             const Range R = v({"Ryw"}) * v({"γc"});
+             return std::vector<Range>{0.87 * Sqrt(base - sx * sy) / R, 0.87 * Sqrt(base + sx * sy) / R};
+         }},
+        {"τ0/(Rs·γc)",
+         [](const Values& v) {
+             const Range byTau = v({"τ0"}) / (v({"Rs"}) * v({"γc"}));
+             const Range byForce =
+                 Abs(v({"Qy"})) * v({"Sx"}) / (v({"Ix"}) * v({"tw"}) * v({"Rs"}) * v({"γc"}));
+             // Both must give the factor: the τ0 printed is that of the force printed.
+             return Range{std::max(byTau.lo, byForce.lo), std::min(byTau.hi, byForce.hi)};
+         }},
+        // The flanges' shear in their plane, τf/(Rs·γc).
+        {"τf/(Rs·γc)", [](const Values& v) { return v({"τf"}) / (v({"Rs"}) * v({"γc"})); }},
+        // The web's conditional slenderness against its limit (п. 8.5.3) and
+        // against λ̄uw where the web needs no other check (п. 8.5.1).
+        {"λ̄w ≤ λ̄w,max", [](const Values& v) { return v({"λ̄w"}) / v({"λ̄w,max"}); }},
+        {"λ̄w ≤ λ̄uw", [](const Values& v) { return v({"λ̄w"}) / v({"λ̄uw"}); }},
+        // The web panel between stiffeners, formula (80).
+        {"ф. (80)",
+         [](const Values& v) {
+             const Range s = v({"σ"}) / v({"σcr"}) + v({"σloc"}) / v({"σloc,cr"});
+             const Range t = v({"τ"}) / v({"τcr"});
+             return Sqrt(s * s + t * t) / v({"γc"});
+         }},
+        // The step of the stiffeners against its largest value.
+        {"a ≤ amax", [](const Values& v) { return v({"a"}) / v({"amax"}); }},
     };
     return formulas;
 }
@@ -449,6 +481,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"welded column of two rows", report_test::CompressedBentTwoRowsRun},
         {"welded beam of the beam model", report_test::BeamModelRun},
         {"welded beam of two rows", report_test::BendingTwoRowsRun},
+        {"welded beam with stiffeners", report_test::StiffenedBeamRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -498,7 +531,10 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     }
     // The formulas this table of runs reaches.
     for (const char* m : {"Формула (106)", "ф. (42)", "ф. (44): 0,87", "ф. (109)", "ф. (69)", "λy/(k·λu)",
-                          "λx/(k·λu)", "axial", "ф. (М.20)", "ф. (М.21)", "ф. (М.22)", "Ж.1", "Ж.3"})
+                          "λx/(k·λu)", "axial", "ф. (М.20)", "ф. (М.21)", "ф. (М.22)", "Ж.1", "Ж.3",
+                          // the bending I-section's web, flanges and stiffeners
+                          "Ryw стенки: 0,87", "τ0/(Rs·γc)", "τf/(Rs·γc)", "λ̄w ≤ λ̄w,max", "λ̄w ≤ λ̄uw",
+                          "ф. (80)", "a ≤ amax", "ф. (55)"})
         EXPECT_TRUE(markers.count(m)) << m;
 
     // The limits of λ̄w printed are those the checks use: 2.3 of п. 9.4.4
@@ -529,6 +565,35 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(two, "п. 8.2.1, ф. (42)][0.47]");
     ExpectIn(two, "ф. (106)][0.82]");
     ExpectIn(two, "Qy = 600000 Н (сочетание с наибольшим коэффициентом этой проверки)");
+    // The same welded beam with stiffeners 2000 mm apart and the flange-plane
+    // forces on the upper flange (300 x 20 = 6000 mm²), rows 1: My = 200
+    // kN·m, Qz = 1000 kN, Mz = 5 kN·m, Qy = 50 kN and 2: My = 1200 kN·m,
+    // Qz = 100 kN.
+    //   The web's middle governs its equivalent stresses: τ0 = 1e6·4.31e6/
+    //   (3954.9e6·10) = 109.0 MPa, 109.0/139.2 = 0.78, where the edge gives
+    //   σx = 200e6·500/3954.9e6 = 25.3, τ1 = 1e6·6000·510/(3954.9e6·10) =
+    //   77.4, 0.87·√(25.3² + 3·77.4²)/240 = 0.49.
+    //   Formula (55) over the one flange that carries Qy: 50000/(6000·139.2)
+    //   = 0.06 (not 0.03 of twice its area); its shear in its plane 1.5·
+    //   50000/6000 = 12.5 MPa, 12.5/139.2 = 0.09.
+    //   (69) from the second row: 1200e6/(0.93·7605641·240) = 0.71, printed
+    //   with that row's Mx although the first row governs the run.
+    //   The panel (80) of the first row: σ = 25.3, τ = 1e6/(10·1000) = 100.
+    //   The step: λ̄w = 100·√(240/206000) = 3.41 ≥ 3.2, amax = 2·1000; the
+    //   compressed flange over 6 m, λ̄b = 0.0341·6000/300 = 0.68 above δ =
+    //   0.35 + 0.0032·15 + (0.76 − 0.02·15)·300/1020 = 0.53: no 3·hw;
+    //   2000/2000 = 1.00.
+    const std::string& stiff = reports["welded beam with stiffeners"];
+    ExpectIn(stiff, "τ0 = 109 МПа, Qy = 1000000 Н");
+    ExpectIn(stiff, "ф. (44)][0.78]");
+    ExpectIn(stiff, "Qx = 50000 Н (сочетание с наибольшим коэффициентом этой проверки), Af = 6000 мм²");
+    ExpectIn(stiff, "ф. 55][0.06]");
+    ExpectIn(stiff, "τf = 12.5 МПа");
+    ExpectIn(stiff, "Mx = 1200000000 Н·мм, My = 0 Н·мм (сочетание с наибольшим коэффициентом этой проверки)");
+    ExpectIn(stiff, "Проверки при определяющих сочетаниях усилий: N = 0 Н, Mx = 200000000 Н·мм");
+    ExpectIn(stiff, "σ = 25.3 МПа");
+    ExpectIn(stiff, "τ = 100 МПа");
+    ExpectIn(stiff, "a = 2000 мм, amax = 2000 мм");
 }
 
 }  // namespace

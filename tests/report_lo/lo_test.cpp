@@ -90,7 +90,11 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         {"run_tension_bent", report_test::TensionBentRun()},
         {"run_tube_bent", report_test::TubeBendingRun()},
         {"run_two_rows", report_test::CompressedBentTwoRowsRun()},
-        {"run_beam_model", report_test::BeamModelRun()}};
+        {"run_beam_model", report_test::BeamModelRun()},
+        // the welded beam of two rows: each check prints its own row's forces
+        {"run_bending_two_rows", report_test::BendingTwoRowsRun()},
+        // the welded beam with stiffeners and the flange-plane forces on one flange
+        {"run_stiffened_beam", report_test::StiffenedBeamRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",

@@ -206,7 +206,8 @@ report::ReportSnapshot CheckAndSnapshot(driver_testing::Project& p, int row, int
 
 // A welded I-beam of C245 (web hw x tw, flanges b x t) with the welds of
 // the weld tests, one element of 6 m and one row (or two).
-report::ReportSnapshot WeldedRun(double hw, double tw, double b, double t, project::SelectProfData::Forces forces,
+report::ReportSnapshot WeldedRun(double hw, double tw, double b, double t,
+                                 project::SelectProfData::Forces forces,
                                  std::optional<project::SelectProfData::Forces> second = std::nullopt) {
     driver_testing::Project p;
     project::SelectProfData& d = *p.data;
@@ -324,7 +325,8 @@ report::ReportSnapshot CompressedBentTwoRowsRun() {
 }
 
 report::ReportSnapshot BendingTwoRowsRun() {
-    return WeldedRun(1000, 10, 300, 20, {0, 1500, 100, 0, 0}, project::SelectProfData::Forces{0, 100, 600, 0, 0});
+    return WeldedRun(1000, 10, 300, 20, {0, 1500, 100, 0, 0},
+                     project::SelectProfData::Forces{0, 100, 600, 0, 0});
 }
 
 report::ReportSnapshot BeamModelRun() {
@@ -341,6 +343,24 @@ report::ReportSnapshot BeamModelRun() {
     d.ModelSelfWeightRsu[0] = {0, 20, 10, 0, 0};
     p.weldedSection = {10, 1000, 300, 20, 300, 20, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
     p.AddRow(p.AddElement(6000), {0, 1500, 1000, 0, 0});
+    return CheckAndSnapshot(p, 0, 0);
+}
+
+report::ReportSnapshot StiffenedBeamRun() {
+    driver_testing::Project p;
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    d.Series = sectiondata::kSeriesNone;
+    p.SetSteel("C245");
+    p.SetWelds();
+    d.QyPosition = 0;  // the upper flange carries Mz and Qy alone
+    d.EdgeStepGiven = 1;
+    d.EdgeStep = 2000;
+    d.WeldCheckCount = 24;
+    p.weldedSection = {10, 1000, 300, 20, 300, 20, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    const int e = p.AddElement(6000);
+    p.AddRow(e, {0, 200, 1000, 5, 50});
+    p.AddRow(e, {0, 1200, 100, 0, 0});
     return CheckAndSnapshot(p, 0, 0);
 }
 

@@ -103,6 +103,13 @@ report::ReportSnapshot TubeBendingRun();
 report::ReportSnapshot CompressedBentTwoRowsRun();
 report::ReportSnapshot BeamModelRun();
 report::ReportSnapshot BendingTwoRowsRun();
+// The welded beam of WeldedBeamRun with transverse stiffeners 2000 mm
+// apart and the forces in the plane of the flanges on the upper flange,
+// under two rows: My = 200 kN*m with Qz = 1000 kN, Mz = 5 kN*m, Qy = 50 kN
+// (the middle of the web gives the equivalent-stress check; the shear of
+// the loaded flange) and My = 1200 kN*m with Qz = 100 kN (the bending and
+// the lateral-torsional check).
+report::ReportSnapshot StiffenedBeamRun();
 
 // The packed documents of the build.
 std::string TemplateFolder();
