@@ -168,6 +168,41 @@ TEST(BendingShear, WebShearAndEquivalentStresses) {
     EXPECT_EQ(run.Slots().Get(270), 77);
 }
 
+// Two rows, each check recording the row whose forces gave its factor, and
+// the web's middle against its edges (the welded beam of Beam(): Ix =
+// 3954.9e6 mm⁴, Sx = 4.31e6 mm³, the flange's 6000·510 = 3.06e6 mm³, Rs =
+// 139.2, Ryw = 240):
+//   row 0, My = 1500 kN*m, Qz = 100 kN: strength 1500e6/(7.6056e6·240) =
+//     0.82; the web's edge σx = 1500e6·500/Ix = 189.6, τ1 = 1e5·3.06e6/
+//     (Ix·10) = 7.7, 0.87·√(189.6² + 3·7.7²)/240 = 0.69;
+//   row 1, My = 10 kN*m, Qz = 1000 kN: shear (42) 1e6·4.31e6/(Ix·10) =
+//     109.0 MPa, 109.0/139.2 = 0.78; the web's middle τ0 = 109.0 gives 0.78
+//     against its edge 0.87·√(1.26² + 3·77.4²)/240 = 0.49.
+// The web's check takes row 1 at its middle: the slots hold σx = N/A = 0,
+// σy = 0 and τ0 = 109.
+TEST(BendingShear, EachCheckRecordsItsRowAndTheWebItsMiddle) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    BendingRun run(Beam());
+    run.Element(0, 6000);
+    run.AddRow(0, {0, 0, 1500, 100, 0, 0});
+    run.AddRow(0, {0, 0, 10, 1000, 0, 0});
+    ASSERT_EQ(run.Run(), 0);
+    EXPECT_NEAR(run.results[0], 0.8218, 1e-3);
+    EXPECT_NEAR(run.results[1], 0.7829, 1e-3);
+    EXPECT_NEAR(run.results[6], 0.7829, 1e-3);
+    const auto& rows = run.record->check_rows;
+    EXPECT_EQ(rows[0], 0);  // strength
+    EXPECT_EQ(rows[1], 1);  // shear (42)
+    EXPECT_EQ(rows[3], 1);  // shear (54)
+    EXPECT_EQ(rows[6], 1);  // the web's equivalent stresses
+    EXPECT_EQ(rows[8], 0);  // lateral-torsional
+    EXPECT_EQ(run.Slots().HighInt(296), 1);
+    EXPECT_EQ(run.Slots().Get(268), 0);
+    EXPECT_EQ(run.Slots().Get(269), 0);
+    EXPECT_EQ(run.Slots().Get(270), 109);
+}
+
 // The flanges in their own plane, Qy = 100 kN over flange 1 (300 x 20),
 // flange 2 (200 x 20) or both, Rs = 139.2 MPa:
 //   check 4, formula (55) over the area that carries Qy (the formula's 2·Af
