@@ -298,6 +298,17 @@ struct ConditionRecord {
     // the factor, so that the report prints each check with its own forces;
     // -1 where no row was recorded (the report then prints the governing one).
     std::array<std::int32_t, kMaxChecksPerKind> check_rows = MakeNoRows();
+    // The plastic branches of the bending I-section's checks that gave their
+    // factors, for the report (cleared with the report slots): the
+    // lateral-torsional stability by п. 8.4.6, λ̄b/(δ·λ̄ub) with δ of formula
+    // (77) from c1x and cx, and the web by п. 8.5.8, M/(M_pl·γc) (web case 2
+    // of the report slots).
+    struct PlasticBending {
+        std::int32_t lateral = 0;  // 1: п. 8.4.6 gave the lateral-torsional factor
+        double lambda_b = 0, lambda_ub = 0, c1x = 0, cx = 0, delta = 0;
+        double M = 0, Mpl = 0;  // N*mm, of the web's row by п. 8.5.8
+    };
+    PlasticBending plastic_bending{};
     // m/m0 of the run's design rows: the mass per metre of the section under
     // check over the beam model's, by which the model's self-weight forces
     // were rescaled (1 for typed forces).

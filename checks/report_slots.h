@@ -127,7 +127,7 @@ inline constexpr int kPhiBLength = 294;
 inline constexpr int kModulusE = 295;
 
 // The web of the bending checks.
-inline constexpr int kWebCase = 296;  // low half: 0 slenderness only, 1 the panel
+inline constexpr int kWebCase = 296;  // low half: 0 slenderness only, 1 the panel, 2 plastic
 // High half: 1 when the middle of the web (τ0/(Rs·γc)) gives the factor of
 // the web's equivalent-stress check, 0 when an edge does (formula (44)); the
 // middle's N/A, 0 and τ0 are then in 268..270.

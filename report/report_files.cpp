@@ -108,6 +108,10 @@ std::vector<std::string> CheckExtraFiles() {
     // The web's equivalent stresses of the bending section.
     files.push_back(kWebEquivalentEdgeFile);
     files.push_back(kWebEquivalentMiddleFile);
+    // Lateral-torsional stability and the plastic web of the bending section.
+    files.push_back(kLateralTorsionalFile);
+    files.push_back(kLateralTorsionalPlasticFile);
+    files.push_back(kWebPlasticFile);
     return files;
 }
 

@@ -48,6 +48,12 @@ inline constexpr const char* kStiffenerNeedFile = "Report_Ibeam_bending%Calc_edg
 // edge, or τ0/(Rs·γc) at the middle, whichever gave the factor.
 inline constexpr const char* kWebEquivalentEdgeFile = "Report_Ibeam_bending%Calc_eq_edge.docx";
 inline constexpr const char* kWebEquivalentMiddleFile = "Report_Ibeam_bending%Calc_eq_middle.docx";
+// Lateral-torsional stability of the bending section: formula (69), or the
+// compressed flange by п. 8.4.6 with plastic deformations.
+inline constexpr const char* kLateralTorsionalFile = "Report_Ibeam_bending%Calc_lt_elastic.docx";
+inline constexpr const char* kLateralTorsionalPlasticFile = "Report_Ibeam_bending%Calc_lt_plastic.docx";
+// The web of the bending section with plastic deformations (п. 8.5.8).
+inline constexpr const char* kWebPlasticFile = "Report_Ibeam_bending%Calc_stab_10_3.docx";
 // The compressed-bent (and tension-bent, n = 4) check of number n: 4, 7,
 // 8, 9 or 10.
 std::string CompressBendingCheckFile(int n);

@@ -243,12 +243,19 @@ void Report_CompressBending(ReportDocument& doc, const ReportSnapshot& s) {
 void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
     WriteStiffenerHeading(doc, s);
     WriteFormulaBranch(doc, s, true);
-    // φb above 0.85 is reduced (annex Ж): its own computation; a section
-    // with one axis of symmetry has φ1 and φ2 of its own (п. Ж.3).
-    if (LateralTorsionalMonosymmetric(s))
-        doc.InsertFileAt(kPhiBMonoFile, "%CALC_FI_B");
-    else
-        doc.InsertFileAt(PhiB(s) <= 0.85 ? kPhiBLessFile : kPhiBMoreFile, "%CALC_FI_B");
+    // Lateral-torsional stability: the compressed flange by п. 8.4.6 with
+    // plastic deformations, else formula (69) with φb. φb above 0.85 is
+    // reduced (annex Ж): its own computation; a section with one axis of
+    // symmetry has φ1 and φ2 of its own (п. Ж.3).
+    if (LateralTorsionalPlastic(s)) {
+        doc.InsertFileAt(kLateralTorsionalPlasticFile, "%CALC_LT_08");
+    } else {
+        doc.InsertFileAt(kLateralTorsionalFile, "%CALC_LT_08");
+        if (LateralTorsionalMonosymmetric(s))
+            doc.InsertFileAt(kPhiBMonoFile, "%CALC_FI_B");
+        else
+            doc.InsertFileAt(PhiB(s) <= 0.85 ? kPhiBLessFile : kPhiBMoreFile, "%CALC_FI_B");
+    }
     doc.InsertFileAt(WebEquivalentAtMiddle(s) ? kWebEquivalentMiddleFile : kWebEquivalentEdgeFile,
                      "%CALC_EQ_06");
     switch (WebCase(s)) {
@@ -259,6 +266,9 @@ void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
         case 1:
             doc.InsertFileAt(kWebPanelFile, "%CALC_STAB_10");
             WriteValues(doc, s, ValueTable::kWebPanel);
+            break;
+        case 2:
+            doc.InsertFileAt(kWebPlasticFile, "%CALC_STAB_10");
             break;
         default:
             break;

@@ -254,6 +254,29 @@ double LateralTorsionalMz(const ReportSnapshot& s) {
     return BendingRowForce(s, kBendingLateralTorsional, rs::kRowMz);
 }
 
+// The plastic branches of the bending section's checks (п. 8.4.6, 8.5.8).
+double PlasticLambdaB(const ReportSnapshot& s) {
+    return s.record.plastic_bending.lambda_b;
+}
+double PlasticLambdaUb(const ReportSnapshot& s) {
+    return s.record.plastic_bending.lambda_ub;
+}
+double PlasticC1x(const ReportSnapshot& s) {
+    return s.record.plastic_bending.c1x;
+}
+double PlasticCx(const ReportSnapshot& s) {
+    return s.record.plastic_bending.cx;
+}
+double PlasticDelta(const ReportSnapshot& s) {
+    return s.record.plastic_bending.delta;
+}
+double PlasticWebM(const ReportSnapshot& s) {
+    return s.record.plastic_bending.M;
+}
+double PlasticWebMpl(const ReportSnapshot& s) {
+    return s.record.plastic_bending.Mpl;
+}
+
 constexpr int kRow = rs::kGoverningRow;
 
 // clang-format off
@@ -510,6 +533,14 @@ constexpr ReportValue kBending[] = {
     {"%FLANGE_TAU%", Slot(rs::kFlangeShearStress), 1, Round(2)},
     {"%FLANGE_RY%", Slot(rs::kFlangeEquivalentRy), 1, kGen},
     {"%STEP_HW%", Slot(rs::kWebHeight), 1, kGen},
+    // The plastic branches: the compressed flange by п. 8.4.6, the web by п. 8.5.8.
+    {"%LT_LAMBDA_B%", Read(PlasticLambdaB), 1, Round(3)},
+    {"%LT_LAMBDA_UB%", Read(PlasticLambdaUb), 1, Round(3)},
+    {"%LT_C1X%", Read(PlasticC1x), 1, Round(3)},
+    {"%LT_CX%", Read(PlasticCx), 1, Round(3)},
+    {"%LT_DELTA%", Read(PlasticDelta), 1, Round(3)},
+    {"%WEB_M%", Read(PlasticWebM), 1, Round(0)},
+    {"%WEB_MPL%", Read(PlasticWebMpl), 1, Round(0)},
 };
 
 constexpr ReportValue kFormula105[] = {
@@ -701,6 +732,9 @@ int WebCase(const ReportSnapshot& s) {
 }
 bool WebEquivalentAtMiddle(const ReportSnapshot& s) {
     return G(s).HighInt(rs::kWebEquivalentMiddle) == 1;
+}
+bool LateralTorsionalPlastic(const ReportSnapshot& s) {
+    return s.record.plastic_bending.lateral == 1;
 }
 bool StepCheckMade(const ReportSnapshot& s) {
     return G(s).Byte(rs::kStepCheck, rs::kStepCheckByte) != 0;

@@ -102,6 +102,9 @@ int WebCase(const ReportSnapshot& s);  // 0 slenderness only, 1 the panel
 // The middle of the web (τ0/(Rs·γc)) gave the factor of the web's
 // equivalent-stress check of the bending section, not formula (44) at an edge.
 bool WebEquivalentAtMiddle(const ReportSnapshot& s);
+// The compressed flange by п. 8.4.6 (plastic deformations) gave the factor
+// of the bending section's lateral-torsional check, not formula (69).
+bool LateralTorsionalPlastic(const ReportSnapshot& s);
 bool StepCheckMade(const ReportSnapshot& s);
 double WebNoCheckLimit(const ReportSnapshot& s);  // 3.2, 3.5 or 2.5
 double LambdaB(const ReportSnapshot& s);

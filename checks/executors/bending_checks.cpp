@@ -113,8 +113,8 @@ void CheckPerforatedWeb(Run& run, const Row& row) {
 
 }  // namespace
 
-double PlasticWebUtilisation(const Run& run, const Row& row, PlasticFlangeState& st, double tau,
-                             double alpha) {
+double PlasticWebUtilisation(const Run& run, const Row& row, PlasticFlangeState& st, double tau, double alpha,
+                             double* plasticMoment) {
     const Flanges& fl = row.fl;
     const double tw = run.s.tw;
     const double hw = row.hw;
@@ -123,7 +123,9 @@ double PlasticWebUtilisation(const Run& run, const Row& row, PlasticFlangeState&
     const double betaR = std::max(Ry / run.Ryw, 1.0);
     if (fl.b1 == fl.b2 && fl.t1 == fl.t2) {
         // Equal flanges, п. 8.2.3 formula (54) with α of table 19.
-        return row.M / (Ry * gc * row.hef * row.hef * tw * (betaR * fl.b1 * fl.t1 / (hw * tw) + alpha));
+        const double Mpl = Ry * row.hef * row.hef * tw * (betaR * fl.b1 * fl.t1 / (hw * tw) + alpha);
+        if (plasticMoment) *plasticMoment = Mpl;
+        return row.M / (Mpl * gc);
     }
     // Unequal flanges: the plastic neutral axis at z from the compressed
     // flange, the flange stresses held at Ry.
@@ -147,6 +149,7 @@ double PlasticWebUtilisation(const Run& run, const Row& row, PlasticFlangeState&
         Mpl = st.sb * st.Ab * (hw - z) + st.sa * st.Aa * z + 4 * z * z * tw * alpha * Ry;
     }
     // A plastic moment of 0 or less is no capacity.
+    if (plasticMoment) *plasticMoment = Mpl;
     return Mpl > 0 ? row.M / (Mpl * gc) : 999.0;
 }
 
@@ -426,8 +429,9 @@ void CheckFlanges(Run& run, const Row& row) {
     // plastic state п. 8.4.6: λ̄b against δ reduced by formula (77).
     if (run.Perform(kLateralTorsional)) {
         double k = 1.0;
+        double c1 = 0;
         if (run.S == 1) {
-            const double c1 = std::max(row.M / (row.Wmin * row.RyWmin * gc), run.beta105 * run.cx105);
+            c1 = std::max(row.M / (row.Wmin * row.RyWmin * gc), run.beta105 * run.cx105);
             k = PlasticStabilityReduction(c1, run.cx105);
         }
         if (run.delta == 0) run.delta = 1.0;
@@ -445,6 +449,14 @@ void CheckFlanges(Run& run, const Row& row) {
             g.Set(293, row.phiBRecord.Height);
             g.Set(294, row.phiBRecord.Length);
             run.record.lateral_torsional = row.phiBRecord;
+            // The branch that gives the factor, with the values of п. 8.4.6.
+            ConditionRecord::PlasticBending& pb = run.record.plastic_bending;
+            pb.lateral = run.S == 1 ? 1 : 0;
+            pb.lambda_b = run.lambdaB;
+            pb.lambda_ub = run.delta;
+            pb.c1x = c1;
+            pb.cx = run.cx105;
+            pb.delta = k;
         }
         run.Enter(kLateralTorsional, u, row.e);
         if (run.Perform(kStability)) run.Enter(kStability, u, row.e);
@@ -578,10 +590,11 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
             WebPanelResult panel;
             u = Fun_web_panel(run.s, run.s, run.sigmaLoc, in.lef_xz[ei], row.My, row.My, row.Qz, row.N, Ry,
                               run.Rs, run.E, a, in.reserved_int_e, gc, panel);
-            g.SetLowInt(296, 1);
-            g.Set(297, 0);
-            // The stresses of the panel of the row that gives the factor.
+            // The case and the stresses of the panel of the row that gives
+            // the factor.
             if (run.Rises(kWebStability, u)) {
+                g.SetLowInt(296, 1);
+                g.Set(297, 0);
                 g.Set(301, panel.Sigma);
                 g.Set(302, panel.SigmaCr);
                 g.Set(303, panel.Tau);
@@ -598,8 +611,8 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
                 platform::MessageBox("Шаг ребер не задан. Устойчивость стенки оценивается по п. 8.5.1",
                                      kBendingCaption, platform::kMbOk | platform::kMbIconWarning);
             }
-            g.SetLowInt(296, 0);
             if (run.Rises(kWebStability, u)) {
+                g.SetLowInt(296, 0);
                 g.Set(297, limit);
                 run.Replace(kWebStability, u, row.e);
             }
@@ -607,8 +620,12 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
             const double tau = row.Qz / (run.s.tw * row.hw);
             const double betaR = std::max(Ry / run.Ryw, 1.0);
             const double alpha = Fun_alpha_tab(row.lambdaW, tau / run.Rs);
-            u = PlasticWebUtilisation(run, row, run.webStabilityFlanges, tau, alpha);
+            double Mpl = 0;
+            u = PlasticWebUtilisation(run, row, run.webStabilityFlanges, tau, alpha, &Mpl);
             if (run.Rises(kWebStability, u)) {
+                g.SetLowInt(296, 2);
+                run.record.plastic_bending.M = row.M;
+                run.record.plastic_bending.Mpl = Mpl;
                 g.Set(203, fl.b1 * fl.t1 / (row.hw * run.s.tw));
                 g.Set(307, betaR);
                 g.Set(308, alpha);

@@ -208,6 +208,6 @@ void FlangeLateralValues(const Run& run, double l, double b, double t, double& l
 // plastically (п. 8.2.3, 9.1.1): the utilisation M/(M_pl γc), with the
 // closed form for equal flanges. 999 when M_pl is no capacity (0 or less).
 double PlasticWebUtilisation(const Run& run, const Row& row, PlasticFlangeState& state, double tau,
-                             double alpha);
+                             double alpha, double* plasticMoment = nullptr);
 
 }  // namespace checks::bending

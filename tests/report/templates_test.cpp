@@ -62,8 +62,9 @@ TEST(ReportTemplates, EveryFileTheBuilderInsertsIsPacked) {
     EXPECT_EQ(report::BuilderFiles().size(), 30u);  // the template, the model and 28 section files
     for (const std::string& file : report::CheckExtraFiles())
         EXPECT_TRUE(std::filesystem::is_regular_file(report_test::TemplateFolder() + "/" + file)) << file;
-    // 20 and the two of the web's equivalent stresses of the bending section
-    EXPECT_EQ(report::CheckExtraFiles().size(), 22u);
+    // 20, the two of the web's equivalent stresses of the bending section,
+    // its two of lateral-torsional stability and its plastic web
+    EXPECT_EQ(report::CheckExtraFiles().size(), 25u);
 }
 
 struct Skeleton {

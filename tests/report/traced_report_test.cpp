@@ -334,6 +334,18 @@ const std::vector<Formula>& Formulas() {
          }},
         // The step of the stiffeners against its largest value.
         {"a ≤ amax", [](const Values& v) { return v({"a"}) / v({"amax"}); }},
+        // Plastic deformations: the compressed flange, λ̄b/(δ·λ̄ub) with δ =
+        // 1 − 0.6·(c1x − 1)/(cx − 1) of formula (77) (c1x held within 1..cx),
+        // and the web, M/(Mpl·γc).
+        {"λ̄b ≤ δ·λ̄ub",
+         [](const Values& v) {
+             const Range cx = v({"cx"});
+             Range c1 = v({"c1x"});
+             c1 = {std::clamp(c1.lo, 1.0, cx.hi), std::clamp(c1.hi, 1.0, cx.hi)};
+             const Range delta = Range{1, 1} - 0.6 * (c1 - Range{1, 1}) / (cx - Range{1, 1});
+             return v({"λ̄b"}) / (delta * v({"λ̄ub"}));
+         }},
+        {"M/(Mpl·γc)", [](const Values& v) { return v({"M"}) / (v({"Mpl"}) * v({"γc"})); }},
     };
     return formulas;
 }
@@ -482,6 +494,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"welded beam of the beam model", report_test::BeamModelRun},
         {"welded beam of two rows", report_test::BendingTwoRowsRun},
         {"welded beam with stiffeners", report_test::StiffenedBeamRun},
+        {"welded beam of class 2", report_test::PlasticBeamRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -534,7 +547,9 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
                           "λx/(k·λu)", "axial", "ф. (М.20)", "ф. (М.21)", "ф. (М.22)", "Ж.1", "Ж.3",
                           // the bending I-section's web, flanges and stiffeners
                           "Ryw стенки: 0,87", "τ0/(Rs·γc)", "τf/(Rs·γc)", "λ̄w ≤ λ̄w,max", "λ̄w ≤ λ̄uw",
-                          "ф. (80)", "a ≤ amax", "ф. (55)"})
+                          "ф. (80)", "a ≤ amax", "ф. (55)",
+                          // and its plastic branches
+                          "Формула (105)", "λ̄b ≤ δ·λ̄ub", "M/(Mpl·γc)"})
         EXPECT_TRUE(markers.count(m)) << m;
 
     // The limits of λ̄w printed are those the checks use: 2.3 of п. 9.4.4
@@ -594,6 +609,19 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(stiff, "σ = 25.3 МПа");
     ExpectIn(stiff, "τ = 100 МПа");
     ExpectIn(stiff, "a = 2000 мм, amax = 2000 мм");
+    // The welded beam of class 2 under 1950 kN·m, plastic deformations taken
+    // into account. The compressed flange unrestrained over 6 m (п. 8.4.6):
+    // λ̄b = √(240/206000)·6000/300 = 0.683, λ̄ub = 0.35 + 0.0032·15 + (0.76 −
+    // 0.02·15)·300/1020 = 0.533; c1x = 1950e6/(7605641·240) = 1.068, held
+    // at β·cx = 1.11, δ = 1 − 0.6·(1.11 − 1)/(1.11 − 1) = 0.4; 0.683/(0.4·
+    // 0.533) = 3.20. The web (п. 8.5.8): Mpl = 240·1000²·10·(6000/(1000·10)
+    // + α), α = 0.22 (table 19 at λ̄w = 3.41): 1.97e9, 1950e6/1.97e9 = 0.99.
+    const std::string& plastic = reports["welded beam of class 2"];
+    ExpectIn(plastic, "λ̄b = 0.683 сжатого пояса между закреплениями, λ̄ub = 0.533");
+    ExpectIn(plastic, "c1x = 1.11, cx = 1.11, δ = 0.4");
+    ExpectIn(plastic, "п. 8.4.1][3.20]");
+    ExpectIn(plastic, "α = 0.22, γc = 1.");
+    ExpectIn(plastic, "8.5.7.][0.99]");
 }
 
 }  // namespace

@@ -94,7 +94,9 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         // the welded beam of two rows: each check prints its own row's forces
         {"run_bending_two_rows", report_test::BendingTwoRowsRun()},
         // the welded beam with stiffeners and the flange-plane forces on one flange
-        {"run_stiffened_beam", report_test::StiffenedBeamRun()}};
+        {"run_stiffened_beam", report_test::StiffenedBeamRun()},
+        // the welded beam of class 2: the plastic branches of the bending checks
+        {"run_plastic_beam", report_test::PlasticBeamRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",

@@ -364,6 +364,22 @@ report::ReportSnapshot StiffenedBeamRun() {
     return CheckAndSnapshot(p, 0, 0);
 }
 
+report::ReportSnapshot PlasticBeamRun() {
+    driver_testing::Project p;
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    d.Series = sectiondata::kSeriesNone;
+    p.SetSteel("C245");
+    p.SetWelds();
+    d.QyPosition = 2;
+    d.WeldCheckCount = 24;
+    d.ElementClass = 2;
+    d.SimpleBeam = 1;
+    p.weldedSection = {10, 1000, 300, 20, 300, 20, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    p.AddRow(p.AddElement(6000), {0, 1950, 100, 0, 0});
+    return CheckAndSnapshot(p, 0, 0);
+}
+
 std::string TemplateFolder() {
     return VORNIK_REPORT_TEMPLATES;
 }

@@ -110,6 +110,10 @@ report::ReportSnapshot BendingTwoRowsRun();
 // the loaded flange) and My = 1200 kN*m with Qz = 100 kN (the bending and
 // the lateral-torsional check).
 report::ReportSnapshot StiffenedBeamRun();
+// The welded beam of WeldedBeamRun of class 2, a simple beam, under
+// My = 1950 kN*m with Qz = 100 kN: plastic deformations are taken into
+// account (formula (105)).
+report::ReportSnapshot PlasticBeamRun();
 
 // The packed documents of the build.
 std::string TemplateFolder();
