@@ -47,7 +47,7 @@ constexpr std::string_view kNames[] = {
     "%S_PERF", "%ALPHA_B%", "%FI_2%", "%MONO_PSI%", "%MONO_N%", "%MONO_H1%", "%MONO_H2%",
     "%STR_N%", "%STR_MX%", "%STR_MY%", "%N_XZ%", "%N_YZ%", "%SHEAR_QY%", "%SUPPORT_QY%", "%SUPPORT_QX%",
     // The bending I-section: each check's own row and values.
-    "%CALC_EQ_06", "%EQ_QY%", "%LT_MX%", "%LT_MY%", "%FLANGE_RY%", "%FLANGE_TAU%", "%FLANGE_QX%", "%STEP_HW%",
+    "%CALC_EQ_06", "%EQ_QY%", "%LT_MX%", "%LT_MY%", "%FLANGE_RY%", "%FLANGE_TAU%", "%FLANGE_QX%",
     "%CALC_LT_08", "%LT_LAMBDA_B%", "%LT_LAMBDA_UB%", "%LT_C1X%", "%LT_CX%", "%LT_DELTA%", "%WEB_M%", "%WEB_MPL%",
     // Welds.
     "%WQ", "%WTEXT", "%WTINT", "%WSEXT", "%WSINT", "%WI", "%VDOWN", "%WRTV", "%WN", "%BETAF", "%BETAZ", "%KF",

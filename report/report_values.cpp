@@ -525,14 +525,13 @@ constexpr ReportValue kBending[] = {
     {"%GAMMA_U", kNoValue, 1, kGen, GammaUOfBending},
     // Each check with its own row and values: the middle of the web's
     // equivalent stresses, the lateral-torsional check, the flanges' shear
-    // and equivalent stresses, the web height of the stiffener step.
+    // and equivalent stresses.
     {"%EQ_QY%", Read(WebEquivalentQz), kN, Round(0)},
     {"%LT_MX%", Read(LateralTorsionalMy), kNmm, Round(0)},
     {"%LT_MY%", Read(LateralTorsionalMz), kNmm, Round(0)},
     {"%FLANGE_QX%", Read(FlangeShearQy), kN, Round(0)},
     {"%FLANGE_TAU%", Slot(rs::kFlangeShearStress), 1, Round(2)},
     {"%FLANGE_RY%", Slot(rs::kFlangeEquivalentRy), 1, kGen},
-    {"%STEP_HW%", Slot(rs::kWebHeight), 1, kGen},
     // The plastic branches: the compressed flange by п. 8.4.6, the web by п. 8.5.8.
     {"%LT_LAMBDA_B%", Read(PlasticLambdaB), 1, Round(3)},
     {"%LT_LAMBDA_UB%", Read(PlasticLambdaUb), 1, Round(3)},

@@ -544,10 +544,12 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
     const double a = in.stiffener_step;
     const bool stepGiven = in.stiffener_step_given != 0;
 
-    // The step limit of transverse stiffeners (п. 8.5.9): 2 h_w for a slender
-    // web, 2.5 h_w otherwise, 3 h_w beside an elastic flange that is stable
-    // between its restraints.
-    run.aMax = row.lambdaW >= 3.2 ? 2 * row.hw : 2.5 * row.hw;
+    // The step limit of transverse stiffeners (п. 8.5.9): 2 h_ef for a
+    // slender web, 2.5 h_ef otherwise, 3 h_ef beside an elastic flange that is
+    // stable between its restraints. The clause measures the web by h_ef: a
+    // rolled web's root radii do not lengthen the panel (h_ef = h_w of a
+    // welded web).
+    run.aMax = row.lambdaW >= 3.2 ? 2 * row.hef : 2.5 * row.hef;
     run.aMaxFlangeExamined = false;
     if (run.S == 0) {
         auto flange = [&](double sw, std::uint8_t brace, double l, double b, double t) {
@@ -557,7 +559,7 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
             run.aMaxFlangeExamined = true;
             run.aMaxLambdaB = lambdaB;
             run.aMaxDelta = delta;
-            if (lambdaB <= delta) run.aMax = 3 * row.hw;
+            if (lambdaB <= delta) run.aMax = 3 * row.hef;
         };
         flange(row.sw1, in.brace_flag_1, in.restraint_step_1[ei], fl.b1, fl.t1);
         flange(row.sw2, in.brace_flag_2, in.restraint_step_2[ei], fl.b2, fl.t2);

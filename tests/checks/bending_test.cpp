@@ -488,6 +488,26 @@ TEST(BendingDeflection, LimitTable) {
 //    0.068908, the row's forces unused): (1e5*247/(4 W_T2) + 50e6/W)/240 =
 //    1.448987, (1e5*247/(4 W_T1) + 50e6/W)/276.923 = 0.311681; (М.22)
 //    0.585501.
+// The step limit of п. 8.5.9 measures the web by h_ef: the rolled 30Б1
+// (h 298, tf 8, tw 5.5, r 13) has h_w = 298 − 2·8 = 282 and h_ef = 282 −
+// 2·13 = 256; λ̄w = 256/5.5·√(Ry/E) ≈ 1.6 < 3.2 gives a_max = 2.5·256 =
+// 640 mm (not 2.5·282 = 705); the compressed flange over 6 m (λ̄b =
+// √(Ry/E)·6000/149 ≈ 1.4 above δ ≈ 0.61) allows no 3·h_ef. a = 600:
+// 600/640 = 0.9375.
+TEST(BendingStiffeners, TheStepLimitOfARolledWebByItsEffectiveHeight) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    BendingRun run(Rolled("30Б1"), "C255");
+    run.input.stiffener_step_given = 1;
+    run.input.stiffener_step = 600;
+    run.Element(0, 6000);
+    run.AddRow(0, {0, 0, 50, 20, 0, 0});
+    ASSERT_EQ(run.Run(), 0);
+    EXPECT_NEAR(run.results[12], 0.9375, 1e-9);
+    EXPECT_NEAR(run.results[13], 0.9375, 1e-9);
+    EXPECT_EQ(run.Slots().Get(312), 640);
+}
+
 // 30Б1 (h 298, tw 5.5, A 4080, Ix 63182200, Sx 237530) in C255 (Ry 240,
 // Ru 370 MPa at 8 mm), k 1.5, 60°, L 6 m, typed forces with qz = 0 (once 0
 // and "passes" at any moment): c = 148, s = 86, e = 174; A_T = 1633, f =
