@@ -495,6 +495,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"welded beam of two rows", report_test::BendingTwoRowsRun},
         {"welded beam with stiffeners", report_test::StiffenedBeamRun},
         {"welded beam of class 2", report_test::PlasticBeamRun},
+        {"welded beam with Ryw above Ry", report_test::WebOfItsOwnRangeRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -616,6 +617,16 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // at β·cx = 1.11, δ = 1 − 0.6·(1.11 − 1)/(1.11 − 1) = 0.4; 0.683/(0.4·
     // 0.533) = 3.20. The web (п. 8.5.8): Mpl = 240·1000²·10·(6000/(1000·10)
     // + α), α = 0.22 (table 19 at λ̄w = 3.41): 1.97e9, 1950e6/1.97e9 = 0.99.
+    // The welded beam of C345 with a web 1000 x 8 (Ryw = 340, 2 to 10 mm)
+    // and flanges 300 x 18 (Ry = 320, 10 to 20 mm): Ix = 8·1000³/12 + 2·(300·
+    // 18³/12 + 5400·509²) = 3465.03e6 mm⁴; at the web's edge σx = 1500e6·500/
+    // Ix = 216.5, τ1 = 800e3·5400·509/(Ix·8) = 79.3, 0.87·√(216.5² +
+    // 3·79.3²)/340 = 0.66 by the web's Ryw (0.70 by Ry); the middle τ0 =
+    // 800e3·3.7486e6/(Ix·8) = 108.2, 108.2/(0.58·340) = 0.55 gives less.
+    const std::string& ownRange = reports["welded beam with Ryw above Ry"];
+    ExpectIn(ownRange, "Ry = 320 МПа, Ryw = 340 МПа");
+    ExpectIn(ownRange, "Ryw = 340 МПа, γc = 1.");
+    ExpectIn(ownRange, "ф. (44)][0.66]");
     const std::string& plastic = reports["welded beam of class 2"];
     ExpectIn(plastic, "λ̄b = 0.683 сжатого пояса между закреплениями, λ̄ub = 0.533");
     ExpectIn(plastic, "c1x = 1.11, cx = 1.11, δ = 0.4");

@@ -96,7 +96,9 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         // the welded beam with stiffeners and the flange-plane forces on one flange
         {"run_stiffened_beam", report_test::StiffenedBeamRun()},
         // the welded beam of class 2: the plastic branches of the bending checks
-        {"run_plastic_beam", report_test::PlasticBeamRun()}};
+        {"run_plastic_beam", report_test::PlasticBeamRun()},
+        // the welded beam whose web has its own Ryw
+        {"run_web_own_range", report_test::WebOfItsOwnRangeRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",

@@ -380,6 +380,20 @@ report::ReportSnapshot PlasticBeamRun() {
     return CheckAndSnapshot(p, 0, 0);
 }
 
+report::ReportSnapshot WebOfItsOwnRangeRun() {
+    driver_testing::Project p;
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    d.Series = sectiondata::kSeriesNone;
+    p.SetSteel("C345");
+    p.SetWelds();
+    d.QyPosition = 2;
+    d.WeldCheckCount = 24;
+    p.weldedSection = {8, 1000, 300, 18, 300, 18, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    p.AddRow(p.AddElement(6000), {0, 1500, 800, 0, 0});
+    return CheckAndSnapshot(p, 0, 0);
+}
+
 std::string TemplateFolder() {
     return VORNIK_REPORT_TEMPLATES;
 }

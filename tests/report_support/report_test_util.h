@@ -114,6 +114,10 @@ report::ReportSnapshot StiffenedBeamRun();
 // My = 1950 kN*m with Qz = 100 kN: plastic deformations are taken into
 // account (formula (105)).
 report::ReportSnapshot PlasticBeamRun();
+// A welded beam of C345 whose web (1000 x 8, Ryw = 340 MPa) is of another
+// thickness range than its flanges (2 x 300 x 18, Ry = 320 MPa), under
+// My = 1500 kN*m with Qz = 800 kN.
+report::ReportSnapshot WebOfItsOwnRangeRun();
 
 // The packed documents of the build.
 std::string TemplateFolder();
