@@ -142,6 +142,11 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
     // height 149 + 10 mm; the limit of λ̄w as a condition.
     ExpectHolds(ReadText(folder.Path() / "run_composed.txt"), {"Высота сечения h, мм", "159"});
     ExpectHolds(ReadText(folder.Path() / "run_two_rows.txt"), {"ребра требуются при", "≥ 2.3;"});
+    // The bending sub-documents of the web's middle and of the plastic
+    // branches are read in their place (hand values in
+    // tests/report/traced_report_test.cpp).
+    ExpectHolds(ReadText(folder.Path() / "run_stiffened_beam.txt"), {"В середине стенки", "τ0 = 109 МПа"});
+    ExpectHolds(ReadText(folder.Path() / "run_plastic_beam.txt"), {"п. 8.4.6", "3.20", "0.99"});
     for (const auto& run : runs) ExpectHolds(ReadText(folder.Path() / (run.first + ".txt")), {"Таблица 3."});
 }
 
