@@ -146,8 +146,13 @@ TEST(ConditionRecord, ReportSlotsAreClearedAtTheStartOfARun) {
     r.governing.SetGradeText("C255");
     r.welds.Set(22, 0.7);
     r.row_count = 5;
+    r.plastic_bending.lateral = 1;
+    r.plastic_bending.Mpl = 2e9;
     ClearReportSlots(r);
     EXPECT_EQ(r.governing.Get(200), 0);
+    // the plastic branches of an earlier bending run are not reported again
+    EXPECT_EQ(r.plastic_bending.lateral, 0);
+    EXPECT_EQ(r.plastic_bending.Mpl, 0);
     EXPECT_EQ(r.governing.GradeText(), "");
     EXPECT_EQ(r.welds.Get(22), 0);
     EXPECT_EQ(r.row_count, 5);  // only the report blocks
