@@ -63,6 +63,11 @@ void WriteValues(ReportDocument& doc, const ReportSnapshot& s, std::span<const R
 
 bool IsTube(const ReportSnapshot& s);
 
+// The design row whose forces gave the factor of position k of the check
+// list of element kind `kind`, when the run recorded one of that kind (the
+// kinds of a run record in turn; a row of another kind is none); else null.
+const checks::DesignRow* RowOfKindCheck(const ReportSnapshot& s, int kind, int k);
+
 // The tables, each in the order its section writes it.
 enum class ValueTable {
     kSectionParameters,

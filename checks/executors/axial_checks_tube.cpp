@@ -86,6 +86,7 @@ int CheckTensionTube(TubeRun& run) {
         const int e = TubeRowElement(record, i);
         const std::size_t ei = static_cast<std::size_t>(e);
         const double N = record.rows[static_cast<std::size_t>(i)].N * 1000.0;
+        run.SetRow(i);
 
         if (run.Perform(kTStrength)) {
             // п. 7.1.1, formula (5) (formula (6) for Ryn > 440 MPa).
@@ -137,6 +138,7 @@ int CheckCompressionTube(TubeRun& run) {
         const int e = TubeRowElement(record, i);
         const std::size_t ei = static_cast<std::size_t>(e);
         const double N = record.rows[static_cast<std::size_t>(i)].N * 1000.0;
+        run.SetRow(i);
         const double absN = std::fabs(N);
 
         // 1. Limits of the walls (tables 9 and 10).

@@ -87,6 +87,7 @@ int CheckBendingTube(TubeRun& run) {
             const int e = TubeRowElement(record, i);
             const std::size_t ei = static_cast<std::size_t>(e);
             const DesignRow& row = record.rows[static_cast<std::size_t>(i)];
+            run.SetRow(i);
             RowFlatSlots(run);
 
             // Quantities of the row.
@@ -265,9 +266,9 @@ int CheckBendingTube(TubeRun& run) {
                 const EquivalentStress xz = TubeEquivalentStress(
                     sx, sigmaY, std::fabs(Qz) * f.p.Sx / (2 * f.Ix * f.t), taus, Ry, Rs, gc);
                 if (run.Offer(kEquivalentXZ, xz.factor, e)) {
-                    run.Slot(268, RoundTo(xz.sigmaX, 0));
-                    run.Slot(269, RoundTo(xz.sigmaY, 0));
-                    run.Slot(270, RoundTo(xz.tau, 0));
+                    run.Slot(268, RoundTo(xz.sigmaX, 2));
+                    run.Slot(269, RoundTo(xz.sigmaY, 2));
+                    run.Slot(270, RoundTo(xz.tau, 2));
                 }
             }
             if (run.Perform(kEquivalentXY)) {
@@ -380,8 +381,11 @@ int CheckBendingTube(TubeRun& run) {
                     deflection = std::fabs(5 * q * L * L * L * L / (384 * E * f.Ix)) - in.camber;
                     limit = L / DeflectionLimitN(in, L);
                 }
-                run.Slot(279, deflection);
-                run.Slot(280, limit);
+                // The deflection and limit printed are those of the factor.
+                if (run.Result(kDeflection) <= 0 || run.Rises(kDeflection, deflection / limit)) {
+                    run.Slot(279, deflection);
+                    run.Slot(280, limit);
+                }
                 if (deflection > 0) run.Offer(kDeflection, deflection / limit, e);
             }
         }

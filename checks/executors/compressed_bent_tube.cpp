@@ -74,6 +74,7 @@ int CheckCompressedBentTube(TubeRun& run) {
             const int e = TubeRowElement(record, i);
             const std::size_t ei = static_cast<std::size_t>(e);
             const DesignRow& row = record.rows[static_cast<std::size_t>(i)];
+            run.SetRow(i);
             RowFlatSlots(run);
 
             const EccentricRow q = EccentricRowQuantities(run, i, e);
@@ -132,7 +133,7 @@ int CheckCompressedBentTube(TubeRun& run) {
                     const double u = std::max({std::fabs(sigmaT + sigmaZ), std::fabs(sigmaT - sigmaZ),
                                                std::fabs(sigmaB + sigmaZ), std::fabs(sigmaB - sigmaZ)}) /
                                      (Ry * gc);
-                    run.Slot(287, f.y0);
+                    run.Slot(287, f.Ix / f.WxMin);
                     run.Slot(288, f.Iy / f.WyMin);
                     if (run.Offer(kStrength, u, e)) run.Slot(257, absN);
                     plastic = 0;
@@ -186,12 +187,13 @@ int CheckCompressedBentTube(TubeRun& run) {
             if (run.Perform(kEquivalent)) {
                 EquivalentStress xz, xy;
                 TubeEquivalentParts(f, in, q, sigmaLoc, xz, xy);
-                if (run.Offer(kEquivalent, xz.factor, e)) {
-                    run.Slot(268, RoundTo(xz.sigmaX, 2));
-                    run.Slot(269, RoundTo(xz.sigmaY, 2));
-                    run.Slot(270, RoundTo(xz.tau, 2));
-                }
-                run.Offer(kEquivalent, xy.factor, e);
+                // The stresses of the wall that gives the factor, for the report.
+                for (const EquivalentStress* part : {&xz, &xy})
+                    if (run.Offer(kEquivalent, part->factor, e)) {
+                        run.Slot(268, RoundTo(part->sigmaX, 2));
+                        run.Slot(269, RoundTo(part->sigmaY, 2));
+                        run.Slot(270, RoundTo(part->tau, 2));
+                    }
             }
             if (run.Perform(kTensionFibre) && f.Ryn > 440) {
                 // п. 9.1.3, formula (107), with Ru/γu.
@@ -216,8 +218,8 @@ int CheckCompressedBentTube(TubeRun& run) {
                 const double delta = TubeDelta(f, absN, f.lambdaXBar[ei]);
                 const double A6 = (f.round || f.lambdaW <= q.gammaW * lambdaWe) ? f.A : AdX;
                 const double phi6 = OtherPlanePhi(in, q.Mz, q.phiEY, f.phiY[ei]);
-                if (run.Offer(kStabilityXZ, TubeInPlaneStability(f, gc, q.My, cx, delta, f.Wx, absN, phi6, A6),
-                              e)) {
+                if (run.Offer(kStabilityXZ,
+                              TubeInPlaneStability(f, gc, q.My, cx, delta, f.Wx, absN, phi6, A6), e)) {
                     run.Slot(239, delta);
                     run.Slot(236, phi6);
                     run.Slot(237, f.Wx);
@@ -229,8 +231,8 @@ int CheckCompressedBentTube(TubeRun& run) {
                 const double delta = TubeDelta(f, absN, f.lambdaYBar[ei]);
                 const double A7 = (f.round || f.lambdaF <= q.gammaF * lambdaFe) ? f.A : AdY;
                 const double phi7 = OtherPlanePhi(in, q.My, q.phiEX, f.phiX[ei]);
-                if (run.Offer(kStabilityXY, TubeInPlaneStability(f, gc, q.Mz, cy, delta, f.Wy, absN, phi7, A7),
-                              e)) {
+                if (run.Offer(kStabilityXY,
+                              TubeInPlaneStability(f, gc, q.Mz, cy, delta, f.Wy, absN, phi7, A7), e)) {
                     run.Slot(235, phi7);
                     run.Slot(240, delta);
                     run.Slot(238, f.Wy);

@@ -10,8 +10,11 @@
 #include "checks/coefficients/plastic_coefficients.h"
 #include "checks/executors/axial_checks_i.h"
 #include "checks/executors/tube_frame.h"
+#include "sectiondata/common/numeric.h"
 
 namespace checks {
+
+using common::RoundTo;
 
 namespace {
 
@@ -65,6 +68,7 @@ int CheckTensionBentTube(TubeRun& run) {
             const int e = TubeRowElement(record, i);
             const std::size_t ei = static_cast<std::size_t>(e);
             const DesignRow& row = record.rows[static_cast<std::size_t>(i)];
+            run.SetRow(i);
             RowFlatSlots(run);
 
             const EccentricRow q = EccentricRowQuantities(run, i, e);
@@ -135,6 +139,10 @@ int CheckTensionBentTube(TubeRun& run) {
                                                std::fabs(sigmaB + sigmaZ), std::fabs(sigmaB - sigmaZ)}) /
                                      (Ry * gc);
                     if (run.Offer(kStrength, u, e)) run.Slot(257, absN);
+                    // The fibres of formula (106) for the report: the
+                    // distances that give the least moduli.
+                    run.Slot(287, f.Ix / f.WxMin);
+                    run.Slot(288, f.Iy / f.WyMin);
                 }
                 // 7. The extreme rows (kN, kN*m as stored): the most tensioned
                 //    row (a row of the same force writes its values again).
@@ -190,8 +198,13 @@ int CheckTensionBentTube(TubeRun& run) {
             if (run.Perform(kEquivalent)) {
                 EquivalentStress xz, xy;
                 TubeEquivalentParts(f, in, q, sigmaLoc, xz, xy);
-                run.Offer(kEquivalent, xz.factor, e);
-                run.Offer(kEquivalent, xy.factor, e);
+                // The stresses of the wall that gives the factor, for the report.
+                for (const EquivalentStress* part : {&xz, &xy})
+                    if (run.Offer(kEquivalent, part->factor, e)) {
+                        run.Slot(268, RoundTo(part->sigmaX, 2));
+                        run.Slot(269, RoundTo(part->sigmaY, 2));
+                        run.Slot(270, RoundTo(part->tau, 2));
+                    }
             }
             if (run.Perform(kTensionWall) && f.Ryn > 440) {
                 // п. 9.1.3, formula (107), with Ru/γu.

@@ -662,4 +662,37 @@ TEST(TensionBentTube, RowOrderChangesNothing) {
     }
 }
 
+// The reduced stresses of formula (44) take the shear on both walls of the
+// box, as the shear check (42) does, and each check keeps the row that gave
+// its factor. The compressed-bent 200×100×6 of C245 (A = 3363 mm², Ix =
+// 1703 cm⁴, Sx = 111216 mm³, the wall of width B 100 × 6 at 97 mm: its static
+// moment ≈ 100·6·97 = 58200 mm³) under row 0 N = -400 kN, My = 5 kN·m,
+// Qz = 100 kN and row 1 N = -50 kN, My = 25 kN·m, Qz = 10 kN:
+//   (42) row 0: 100000·111216/(17030000·2·6) = 54.42 MPa, /139.2 = 0.391;
+//   (44) row 0 at the end of the wall (100 - 6 = 94 mm): σx = -400000/3363
+//     - 5e6·94/17030000 = -118.94 - 27.60 = -146.54 MPa, τ = 100000·58200/
+//     (17030000·12) = 28.48 MPa; 0.87·√(146.54² + 3·28.48²)/240 = 0.5605
+//     (one wall, τ0 = 108.8 MPa, gave 108.8/139.2 = 0.78);
+//   (106) row 1: (50000/3363 + 25e6·100/17030000)/240 = (14.87 + 146.80)/240
+//     = 0.674, row 0: (118.94 + 29.36)/240 = 0.618.
+TEST(CompressedBentTube, ReducedStressesTakeTheShearOnBothWallsAndEachCheckItsRow) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    TubeRun run("C245", kSeriesRectTube, CatalogueTube(kSeriesRectTube, "200*100", 6));
+    run.Element(0, 3000, 3000, 3000);
+    run.AddRow(0, kCompressedBent, {-400, 0, 5, 100, 0, 0});
+    run.AddRow(0, kCompressedBent, {-50, 0, 25, 10, 0, 0});
+    ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
+    EXPECT_NEAR(run.results[1], 0.391, 0.002);
+    EXPECT_NEAR(run.results[4], 0.5605, 0.003);
+    EXPECT_NEAR(run.Slot(268), -146.54, 0.05);
+    EXPECT_NEAR(run.Slot(270), 28.48, 0.1);
+    EXPECT_NEAR(run.results[0], 0.674, 0.002);
+    // The rows: strength from row 1, the shear, (44) and (120) from row 0.
+    EXPECT_EQ(run.record->check_rows[0], 1);
+    EXPECT_EQ(run.record->check_rows[1], 0);
+    EXPECT_EQ(run.record->check_rows[4], 0);
+    EXPECT_EQ(run.record->check_rows[6], 0);
+}
+
 }  // namespace

@@ -90,7 +90,14 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         {"run_tension_bent", report_test::TensionBentRun()},
         {"run_tube_bent", report_test::TubeBendingRun()},
         {"run_two_rows", report_test::CompressedBentTwoRowsRun()},
-        {"run_beam_model", report_test::BeamModelRun()}};
+        {"run_beam_model", report_test::BeamModelRun()},
+        // The tube reports of the traced test.
+        {"run_round_bent", report_test::RoundTubeBendingRun()},
+        {"run_round_compressed_bent", report_test::RoundTubeCompressedBentRun()},
+        {"run_round_column", report_test::RoundTubeColumnRun()},
+        {"run_tube_plastic", report_test::TubePlasticBendingRun()},
+        {"run_tube_cb_two_rows", report_test::TubeCompressedBentTwoRowsRun()},
+        {"run_tube_tb_two_rows", report_test::TubeTensionBentTwoRowsRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",

@@ -206,7 +206,8 @@ report::ReportSnapshot CheckAndSnapshot(driver_testing::Project& p, int row, int
 
 // A welded I-beam of C245 (web hw x tw, flanges b x t) with the welds of
 // the weld tests, one element of 6 m and one row (or two).
-report::ReportSnapshot WeldedRun(double hw, double tw, double b, double t, project::SelectProfData::Forces forces,
+report::ReportSnapshot WeldedRun(double hw, double tw, double b, double t,
+                                 project::SelectProfData::Forces forces,
                                  std::optional<project::SelectProfData::Forces> second = std::nullopt) {
     driver_testing::Project p;
     project::SelectProfData& d = *p.data;
@@ -324,7 +325,8 @@ report::ReportSnapshot CompressedBentTwoRowsRun() {
 }
 
 report::ReportSnapshot BendingTwoRowsRun() {
-    return WeldedRun(1000, 10, 300, 20, {0, 1500, 100, 0, 0}, project::SelectProfData::Forces{0, 100, 600, 0, 0});
+    return WeldedRun(1000, 10, 300, 20, {0, 1500, 100, 0, 0},
+                     project::SelectProfData::Forces{0, 100, 600, 0, 0});
 }
 
 report::ReportSnapshot BeamModelRun() {
@@ -346,6 +348,52 @@ report::ReportSnapshot BeamModelRun() {
 
 std::string TemplateFolder() {
     return VORNIK_REPORT_TEMPLATES;
+}
+
+namespace {
+
+// A tube of series `series` (size, wall) of C245, one element of 3 m with
+// the rows given.
+report::ReportSnapshot TubeSectionRun(int series, const std::string& size, double wall,
+                                      std::initializer_list<project::SelectProfData::Forces> rows,
+                                      int elementClass = 1) {
+    driver_testing::Project p;
+    p.UseTubes(series);
+    p.data->ElementClass = elementClass;
+    p.SetSteel("C245");
+    checks::GlobalCatalogue().SetProfil_Tube(series);
+    const auto [row, step] = driver_testing::Project::TubeOf(size, wall);
+    const int e = p.AddElement(3000);
+    for (const auto& f : rows) p.AddRow(e, f);
+    return CheckAndSnapshot(p, row, step);
+}
+
+}  // namespace
+
+report::ReportSnapshot RoundTubeBendingRun() {
+    return TubeSectionRun(sectiondata::kSeriesRoundTube, "159", 6, {{0, 20, 20, 0, 0}});
+}
+
+report::ReportSnapshot RoundTubeCompressedBentRun() {
+    return TubeSectionRun(sectiondata::kSeriesRoundTube, "159", 6, {{-200, 10, 5, 0, 0}});
+}
+
+report::ReportSnapshot TubeCompressedBentTwoRowsRun() {
+    return TubeSectionRun(sectiondata::kSeriesRectTube, "200*100", 6,
+                          {{-400, 5, 100, 0, 0}, {-50, 25, 10, 0, 0}});
+}
+
+report::ReportSnapshot TubeTensionBentTwoRowsRun() {
+    return TubeSectionRun(sectiondata::kSeriesRectTube, "200*100", 6,
+                          {{300, 5, 100, 0, 0}, {100, 25, 10, 0, 0}});
+}
+
+report::ReportSnapshot TubePlasticBendingRun() {
+    return TubeSectionRun(sectiondata::kSeriesRectTube, "200*100", 6, {{0, 30, 20, 0, 0}}, 2);
+}
+
+report::ReportSnapshot RoundTubeColumnRun() {
+    return TubeSectionRun(sectiondata::kSeriesRoundTube, "159", 6, {{-50, 0, 0, 0, 0}, {-150, 0, 0, 0, 0}});
 }
 
 }  // namespace report_test
