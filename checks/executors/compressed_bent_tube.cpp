@@ -64,7 +64,9 @@ int CheckCompressedBentTube(TubeRun& run) {
 
     BeginBentReport(run, wallRatio);
     double maxQz = 0, minN = 0, maxMy = 0;
-    int plastic = 1;
+    // The formula of the row that holds the strength factor: the report
+    // prints the strength by it (each row takes (105) or (106) by itself).
+    int strengthFormula = 1;
     // n, c_x, c_y of the last row that used the plastic formula (0 until one did).
     double plasticN = 0, plasticCx = 0, plasticCy = 0;
 
@@ -120,6 +122,7 @@ int CheckCompressedBentTube(TubeRun& run) {
                                      std::fabs(q.My) / (cx * f.WxMin * Ry * gc) +
                                      std::fabs(q.Mz) / (cy * f.WyMin * Ry * gc);
                     if (run.Offer(kStrength, u, e)) {
+                        strengthFormula = 1;
                         run.Slot(286, n);
                         run.Slot(281, 1.0);
                         run.Slot(282, cx);
@@ -135,8 +138,10 @@ int CheckCompressedBentTube(TubeRun& run) {
                                      (Ry * gc);
                     run.Slot(287, f.Ix / f.WxMin);
                     run.Slot(288, f.Iy / f.WyMin);
-                    if (run.Offer(kStrength, u, e)) run.Slot(257, absN);
-                    plastic = 0;
+                    if (run.Offer(kStrength, u, e)) {
+                        strengthFormula = 0;
+                        run.Slot(257, absN);
+                    }
                 }
 
                 // 7, 8. The rows of the largest |Qz| and of the smallest N
@@ -174,7 +179,7 @@ int CheckCompressedBentTube(TubeRun& run) {
                     run.Slot(246, sigmaA);
                 }
                 // 10. Every row.
-                EveryRowSlots(run, plastic, bF);
+                EveryRowSlots(run, strengthFormula, bF);
                 continue;
             }
 

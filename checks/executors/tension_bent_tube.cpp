@@ -60,6 +60,9 @@ int CheckTensionBentTube(TubeRun& run) {
     BeginBentReport(run, Af / (f.t * f.H));
     double maxN = 0, maxQz = 0, maxMy = 0;
     int formula = 1;  // renewed by every row of pass 0
+    // The formula of the row that holds the strength factor: the report
+    // prints the strength by it.
+    int strengthFormula = 1;
     double plasticN = 0, plasticCx = 0, plasticCy = 0;
 
     for (int pass = 0; pass < 2; ++pass) {
@@ -125,6 +128,7 @@ int CheckTensionBentTube(TubeRun& run) {
                                      std::fabs(q.My) / (cx * beta * f.WxMin) / (Ry * gc) +
                                      std::fabs(q.Mz) / (cy * f.WyMin) / (Ry * gc);
                     if (run.Offer(kStrength, u, e)) {
+                        strengthFormula = 1;
                         run.Slot(286, n);
                         run.Slot(281, beta);
                         run.Slot(282, cx);
@@ -138,7 +142,10 @@ int CheckTensionBentTube(TubeRun& run) {
                     const double u = std::max({std::fabs(sigmaT + sigmaZ), std::fabs(sigmaT - sigmaZ),
                                                std::fabs(sigmaB + sigmaZ), std::fabs(sigmaB - sigmaZ)}) /
                                      (Ry * gc);
-                    if (run.Offer(kStrength, u, e)) run.Slot(257, absN);
+                    if (run.Offer(kStrength, u, e)) {
+                        strengthFormula = 0;
+                        run.Slot(257, absN);
+                    }
                     // The fibres of formula (106) for the report: the
                     // distances that give the least moduli.
                     run.Slot(287, f.Ix / f.WxMin);
@@ -177,7 +184,7 @@ int CheckTensionBentTube(TubeRun& run) {
                     run.Slot(246, sigmaA);
                 }
                 // 8. Every row.
-                EveryRowSlots(run, formula, bFlat);
+                EveryRowSlots(run, strengthFormula, bFlat);
                 continue;
             }
 

@@ -695,4 +695,47 @@ TEST(CompressedBentTube, ReducedStressesTakeTheShearOnBothWallsAndEachCheckItsRo
     EXPECT_EQ(run.record->check_rows[6], 0);
 }
 
+// The formula of a bent member does not hang on the order of its rows: the
+// two rows of TheFormulaFlagOnlyFalls given plastic row first leave the
+// member elastic as well, 5e6/(45020·240) = 0.46276 (the plastic formula
+// for the first row gave 0.41318 with the walls then checked elastic).
+TEST(BendingTube, TheFormulaOfTheMemberWhateverTheOrderOfItsRows) {
+    testing_support::ScriptedMessageBoxes boxes;
+    TubeRun run("C245", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "100*100", 4));
+    run.input.element_class = 2;
+    run.input.simple_beam = 1;
+    run.Element(0, 3000);
+    run.AddRow(0, kBending, {0, 0, 5, 0, 0, 0});
+    run.AddRow(0, kBending, {0, 0, 1, 60, 0, 0});
+    run.PerformOnly({});
+    ASSERT_EQ(run.Execute(kBending, 14), 0);
+    EXPECT_NEAR(run.results[0], 0.46276, 5e-5);
+    EXPECT_EQ(run.record->governing.FormulaFlag(), 0);
+}
+
+// The report prints the strength by the formula of the row that gave its
+// factor. The compressed-bent 200×100×6 of C245 of class 2 (A = 3363 mm²,
+// Wx = 170300 mm³, table Е.1: c_x = 1.19, n = 1.5) under
+//   row A: N = -200 kN, My = 20 kN·m: σN = 59.47 MPa > 0.1·Ry, formula (105):
+//     (59.47/240)^1.5 + 20e6/(1.19·170300·240) = 0.12335 + 0.41120 = 0.53455;
+//   row B: N = -10 kN, My = 1 kN·m, Qz = 200 kN: τ = 200000/(2·6·200) =
+//     83.3 MPa ≥ 0.5·Rs = 69.6 MPa, formula (106): (2.97 + 5.87)/240 = 0.037.
+// The flag is that of (105) in either order of the rows.
+TEST(CompressedBentTube, TheFormulaFlagIsThatOfTheStrengthRow) {
+    for (bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        TubeRun run("C245", kSeriesRectTube, CatalogueTube(kSeriesRectTube, "200*100", 6));
+        run.input.element_class = 2;
+        run.Element(0, 3000);
+        const checks::DesignRow a{-200, 0, 20, 0, 0, 0}, b{-10, 0, 1, 200, 0, 0};
+        run.AddRow(0, kCompressedBent, swapped ? b : a);
+        run.AddRow(0, kCompressedBent, swapped ? a : b);
+        ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
+        EXPECT_NEAR(run.results[0], 0.53455, 2e-4);
+        EXPECT_EQ(run.record->governing.FormulaFlag(), 1);
+    }
+}
+
 }  // namespace
