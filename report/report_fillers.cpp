@@ -48,17 +48,16 @@ std::string StepNeededSentence(const ReportSnapshot& s) {
 }
 
 // The forces of a tube's strength check: those of the row that gave its
-// factor (position 0 of the list of `kind`), written before the table of the
-// branch, which then finds their names taken; I-sections and runs without
-// such a row leave them to the table.
+// factor (position 0 of the list of `kind`), else of the governing row (the
+// table of the branch leaves them to this for tubes).
 void WriteTubeStrengthRow(ReportDocument& doc, const ReportSnapshot& s, int kind) {
     if (!IsTube(s)) return;
     const checks::DesignRow* row = RowOfKindCheck(s, kind, 0);
-    if (!row) return;
-    const double n = (Formula105(s) ? std::fabs(row->N) : row->N) * 1000;
+    double n = Formula105(s) ? PlasticN(s) : GoverningN(s);
+    if (row) n = (Formula105(s) ? std::fabs(row->N) : row->N) * 1000;
     doc.ReplaceText(std::fabs(n) < 0.001 ? "0" : Rounded(n, 0), "%STR_N%");
-    doc.ReplaceText(Rounded(row->My * 1e6, 0), "%STR_MX%");
-    doc.ReplaceText(Rounded(row->Mz * 1e6, 0), "%STR_MY%");
+    doc.ReplaceText(Rounded((row ? row->My : GoverningMx(s)) * 1e6, 0), "%STR_MX%");
+    doc.ReplaceText(Rounded((row ? row->Mz : GoverningMy(s)) * 1e6, 0), "%STR_MY%");
 }
 
 // The formula of the strength check, (105) with plastic deformations or

@@ -215,6 +215,7 @@ constexpr int kCt = checks::kCentrallyTensioned, kCc = checks::kCentrallyCompres
 // N of the formula branch: |N| of formula (105), or the signed N; "0"
 // below 0.001 N. The strength check's own row, else the governing one.
 std::optional<std::string> BranchN(const ReportSnapshot& s) {
+    if (IsTube(s)) return std::nullopt;  // the tube's filler writes the forces of its kind's row
     const checks::DesignRow* row = StrengthRow(s);
     double n = Formula105(s) ? PlasticN(s) : GoverningN(s);
     if (row) n = Formula105(s) ? std::fabs(row->N) * kN : row->N * kN;
@@ -261,6 +262,14 @@ double BranchMx(const ReportSnapshot& s) {
 double BranchMy(const ReportSnapshot& s) {
     const checks::DesignRow* row = StrengthRow(s);
     return row ? row->Mz : At(s, rs::kGoverningRow + rs::kRowMz);
+}
+std::optional<std::string> BranchMxText(const ReportSnapshot& s) {
+    if (IsTube(s)) return std::nullopt;
+    return Rounded(BranchMx(s) * kNmm, 0);
+}
+std::optional<std::string> BranchMyText(const ReportSnapshot& s) {
+    if (IsTube(s)) return std::nullopt;
+    return Rounded(BranchMy(s) * kNmm, 0);
 }
 
 constexpr int kRow = rs::kGoverningRow;
@@ -543,8 +552,8 @@ constexpr ReportValue kBending[] = {
 
 constexpr ReportValue kFormula105[] = {
     {"%STR_N%", kNoValue, 1, kGen, BranchN},
-    {"%STR_MX%", Read(BranchMx), kNmm, Round(0)},
-    {"%STR_MY%", Read(BranchMy), kNmm, Round(0)},
+    {"%STR_MX%", kNoValue, 1, kGen, BranchMxText},
+    {"%STR_MY%", kNoValue, 1, kGen, BranchMyText},
     {"%BETA", Slot(rs::kBeta), 1, Round(2)},
     {"%N_POW", Slot(rs::kPlasticExponent), 1, kGen},
     {"%CX", Slot(rs::kCx), 1, Round(2)},
@@ -554,8 +563,8 @@ constexpr ReportValue kFormula105[] = {
 };
 constexpr ReportValue kFormula106[] = {
     {"%STR_N%", kNoValue, 1, kGen, BranchN},
-    {"%STR_MX%", Read(BranchMx), kNmm, Round(0)},
-    {"%STR_MY%", Read(BranchMy), kNmm, Round(0)},
+    {"%STR_MX%", kNoValue, 1, kGen, BranchMxText},
+    {"%STR_MY%", kNoValue, 1, kGen, BranchMyText},
     {"%Y%", Slot(rs::kFibreY), 1, Round(2)},
     {"%X%", Slot(rs::kFibreX), 1, Round(2)},
 };
@@ -715,6 +724,12 @@ double StiffenerStep(const ReportSnapshot& s) {
 }
 double GoverningN(const ReportSnapshot& s) {
     return At(s, rs::kGoverningRow + rs::kRowN) * kN;
+}
+double GoverningMx(const ReportSnapshot& s) {
+    return At(s, rs::kGoverningRow + rs::kRowMy);
+}
+double GoverningMy(const ReportSnapshot& s) {
+    return At(s, rs::kGoverningRow + rs::kRowMz);
 }
 double PlasticN(const ReportSnapshot& s) {
     return At(s, rs::kPlasticN);

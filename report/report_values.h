@@ -99,6 +99,8 @@ bool Formula105(const ReportSnapshot& s);  // the strength check used formula (1
 bool StiffenerStepGiven(const ReportSnapshot& s);
 double StiffenerStep(const ReportSnapshot& s);  // a of the run's input, mm
 double GoverningN(const ReportSnapshot& s);     // N of the governing row, N
+double GoverningMx(const ReportSnapshot& s);    // My of the governing row, kN·m
+double GoverningMy(const ReportSnapshot& s);    // Mz of the governing row, kN·m
 double PlasticN(const ReportSnapshot& s);       // |N| of formula (105), N
 double PhiB(const ReportSnapshot& s);
 // φb of the bending check came from the rule of monosymmetric sections.
