@@ -48,7 +48,7 @@ constexpr std::string_view kNames[] = {
     "%STR_N%", "%STR_MX%", "%STR_MY%", "%N_XZ%", "%N_YZ%", "%SHEAR_QY%", "%SUPPORT_QY%", "%SUPPORT_QX%",
     // Tubes: the forces of the row of a check.
     "%TUBE_Q01%", "%TUBE_N05%", "%TUBE_MX05%", "%TUBE_N06%", "%TUBE_MX06%", "%TUBE_N07%", "%TUBE_MY07%",
-    "%TUBE_MX10%", "%TUBE_N00%", "%TUBE_N01%", "%TUBE_N02%",
+    "%TUBE_MX10%", "%TUBE_N00%", "%TUBE_N01%", "%TUBE_N02%", "%TUBE_A_XZ%", "%TUBE_A_YZ%",
     // Welds.
     "%WQ", "%WTEXT", "%WTINT", "%WSEXT", "%WSINT", "%WI", "%VDOWN", "%WRTV", "%WN", "%BETAF", "%BETAZ", "%KF",
     "%RWZ", "%RWF", "%T_W", "%T_F1", "%T_F2", "%T_P", "%KUFFW", "%KUFF1", "%KUFF2", "%KUFFP", "%WCHECK_01",

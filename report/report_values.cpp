@@ -361,6 +361,9 @@ constexpr ReportValue kCentrCompress[] = {
     {"%TUBE_N00%", Read(AxialRowN<kCc, 0, rs::kCompressionRow>), kN, Round(0)},
     {"%TUBE_N01%", Read(AxialRowN<kCc, 1, rs::kCompressionRow>), kN, Round(0)},
     {"%TUBE_N02%", Read(AxialRowN<kCc, 2, rs::kCompressionRow>), kN, Round(0)},
+    // Tubes: the areas of the two stability checks.
+    {"%TUBE_A_XZ%", Slot(ValueSource::kNoSlot, rs::kTubeStabilityAreaXz), 1, Round(0)},
+    {"%TUBE_A_YZ%", Slot(ValueSource::kNoSlot, rs::kTubeStabilityAreaXy), 1, Round(0)},
 };
 
 // The values of the compressed-bent sections, in their order. The static
@@ -450,6 +453,9 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%TUBE_MX06%", Read(CheckRowMx<kCb, 6>), kNmm, Round(0)},
     {"%TUBE_N07%", Read(CheckRowN<kCb, 7>), kN, Round(0)},
     {"%TUBE_MY07%", Read(CheckRowMy<kCb, 7>), kNmm, Round(0)},
+    // Tubes: the areas of the stability checks (120) and (121).
+    {"%TUBE_A_XZ%", Slot(ValueSource::kNoSlot, rs::kTubeStabilityAreaXz), 1, Round(0)},
+    {"%TUBE_A_YZ%", Slot(ValueSource::kNoSlot, rs::kTubeStabilityAreaXy), 1, Round(0)},
 });
 
 // The same values of the tension-bent sections: tubes keep Sx where

@@ -228,6 +228,7 @@ int CheckCompressedBentTube(TubeRun& run) {
                     run.Slot(239, delta);
                     run.Slot(236, phi6);
                     run.Slot(237, f.Wx);
+                    run.Slot(266, A6);  // the area used
                 }
             }
             if (run.Perform(kStabilityXY)) {
@@ -241,6 +242,7 @@ int CheckCompressedBentTube(TubeRun& run) {
                     run.Slot(235, phi7);
                     run.Slot(240, delta);
                     run.Slot(238, f.Wy);
+                    run.Slot(267, A7);  // the area used
                 }
             }
             run.Slot(252, cx);

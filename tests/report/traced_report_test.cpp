@@ -485,6 +485,9 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"rectangular tube bent of class 2", report_test::TubePlasticBendingRun},
         {"rectangular tube compressed-bent of two rows", report_test::TubeCompressedBentTwoRowsRun},
         {"rectangular tube tension-bent of two rows", report_test::TubeTensionBentTwoRowsRun},
+        // A box of slender walls: the stability checks take A_d.
+        {"square tube of slender walls", report_test::TubeSlenderColumnRun},
+        {"square tube of slender walls compressed-bent", report_test::TubeSlenderCompressedBentRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -600,6 +603,19 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(column, "Прочность, п. 7.1.1 ф.(5)][0.22]");
     ExpectIn(column, "N = -150000 Н (сочетание с наибольшим коэффициентом этой проверки), An = 2884");
     ExpectIn(column, "N = -150000 Н (сочетание с наибольшим коэффициентом этой проверки), φx = 0.89");
+    // The square tube 350 x 350 x 6 (A = 8163 mm², r = 12 mm, i = 140.0 mm)
+    // under N = -1000 kN over 3 m: λ̄ = 21.42·√(240/206000) = 0.73, λ̄w =
+    // (350 - 24)/6·0.034132 = 1.8545 above λ̄uw = 1.2 (table 9 at λ̄ ≤ 1);
+    // п. 7.3.6: hef/(t·√(E/Ry)) = 1.2 - (1.8545/1.2 - 1)·(1.2 - 2.9 -
+    // 0.2·0.731 + 0.7·1.2) = 1.2 + 0.5454·1.0062 = 1.7488, hef = 1.7488·6·
+    // 29.298 = 307.4 mm of the flat 350 - 12 - 24 = 314 mm; A_d = 8163 -
+    // 4·6·(314 - 307.4) = 8005 mm², the area the stability lines print
+    // (1000000/(0.99·8005·240) = 0.53; the whole area would give 0.52). The
+    // section's height stays 350 mm.
+    const std::string& slender = reports["square tube of slender walls"];
+    ExpectIn(slender, "A = 8005 мм² (при гибких стенках");
+    ExpectIn(slender, "ф.(7)][0.53]");
+    ExpectIn(slender, "[Высота сечения H, мм][350]");
 }
 
 }  // namespace

@@ -97,7 +97,9 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         {"run_round_column", report_test::RoundTubeColumnRun()},
         {"run_tube_plastic", report_test::TubePlasticBendingRun()},
         {"run_tube_cb_two_rows", report_test::TubeCompressedBentTwoRowsRun()},
-        {"run_tube_tb_two_rows", report_test::TubeTensionBentTwoRowsRun()}};
+        {"run_tube_tb_two_rows", report_test::TubeTensionBentTwoRowsRun()},
+        {"run_tube_slender", report_test::TubeSlenderColumnRun()},
+        {"run_tube_slender_bent", report_test::TubeSlenderCompressedBentRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",

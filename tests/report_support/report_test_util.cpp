@@ -396,4 +396,12 @@ report::ReportSnapshot RoundTubeColumnRun() {
     return TubeSectionRun(sectiondata::kSeriesRoundTube, "159", 6, {{-50, 0, 0, 0, 0}, {-150, 0, 0, 0, 0}});
 }
 
+report::ReportSnapshot TubeSlenderColumnRun() {
+    return TubeSectionRun(sectiondata::kSeriesSquareTube, "350*350", 6, {{-1000, 0, 0, 0, 0}});
+}
+
+report::ReportSnapshot TubeSlenderCompressedBentRun() {
+    return TubeSectionRun(sectiondata::kSeriesSquareTube, "350*350", 6, {{-800, 100, 50, 0, 0}});
+}
+
 }  // namespace report_test

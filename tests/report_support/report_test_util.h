@@ -127,5 +127,11 @@ report::ReportSnapshot TubeCompressedBentTwoRowsRun();
 report::ReportSnapshot TubeTensionBentTwoRowsRun();
 report::ReportSnapshot TubePlasticBendingRun();
 report::ReportSnapshot RoundTubeColumnRun();
+// The square tube 350 x 350 x 6 of C245 (walls slender under central
+// compression: the stability takes the area of their effective width) over
+// 3 m, centrally compressed by N = -1000 kN, and compressed-bent by
+// N = -800 kN, My = 100 kN*m, Qz = 50 kN.
+report::ReportSnapshot TubeSlenderColumnRun();
+report::ReportSnapshot TubeSlenderCompressedBentRun();
 
 }  // namespace report_test
