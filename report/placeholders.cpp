@@ -46,15 +46,15 @@ constexpr std::string_view kNames[] = {
     "%DEL_A", "%Concl_11", "%M13", "%M24", "%Q13", "%Q24", "%QPERF", "%WX%", "%WMAX", "%WMIN", "%A_PERF",
     "%S_PERF", "%ALPHA_B%", "%FI_2%", "%MONO_PSI%", "%MONO_N%", "%MONO_H1%", "%MONO_H2%",
     "%STR_N%", "%STR_MX%", "%STR_MY%", "%N_XZ%", "%N_YZ%", "%SHEAR_QY%", "%SUPPORT_QY%", "%SUPPORT_QX%",
-    // Tubes: the forces of the row of a check.
-    "%TUBE_Q01%", "%TUBE_N05%", "%TUBE_MX05%", "%TUBE_N06%", "%TUBE_MX06%", "%TUBE_N07%", "%TUBE_MY07%",
-    "%TUBE_MX10%", "%TUBE_N00%", "%TUBE_N01%", "%TUBE_N02%", "%TUBE_A_XZ%", "%TUBE_A_YZ%",
     // Welds.
     "%WQ", "%WTEXT", "%WTINT", "%WSEXT", "%WSINT", "%WI", "%VDOWN", "%WRTV", "%WN", "%BETAF", "%BETAZ", "%KF",
     "%RWZ", "%RWF", "%T_W", "%T_F1", "%T_F2", "%T_P", "%KUFFW", "%KUFF1", "%KUFF2", "%KUFFP", "%WCHECK_01",
     "%WCHECK_02", "%WCHECK_03", "%WCHECK_04", "%WCHECK_05", "%WCHECK_06", "%WCHECK_07", "%WCHECK_08",
     "%WCHECK_09", "%WCHECK_10", "%WCHECK_11", "%WCHECK_12", "%WCHECK_13", "%WCHECK_14", "%WCHECK_15",
     "%WCHECK_16",
+    // Tubes: the forces of the row of a check, the areas of the stability checks.
+    "%TUBE_Q01%", "%TUBE_N05%", "%TUBE_MX05%", "%TUBE_N06%", "%TUBE_MX06%", "%TUBE_N07%", "%TUBE_MY07%",
+    "%TUBE_MX10%", "%TUBE_N00%", "%TUBE_N01%", "%TUBE_N02%", "%TUBE_A_XZ%", "%TUBE_A_YZ%",
 };
 // clang-format on
 
