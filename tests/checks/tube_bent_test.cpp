@@ -738,4 +738,20 @@ TEST(CompressedBentTube, TheFormulaFlagIsThatOfTheStrengthRow) {
     }
 }
 
+// The deflection printed is that of the factor, not the last row's: the
+// 100×100×4 of TubeDeflection over 6 m under q = 1 kN/m (f = 36.392 mm,
+// 36.392/30 = 1.2131) and then q = 0.5 kN/m (18.196 mm).
+TEST(BendingTube, TheDeflectionPrintedIsThatOfTheFactor) {
+    testing_support::ScriptedMessageBoxes boxes;
+    TubeRun run("C245", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "100*100", 4));
+    run.Element(0, 6000);
+    run.AddRow(0, kBending, {0, 0, 1, 0, 0, 0}, 1.0);
+    run.AddRow(0, kBending, {0, 0, 1, 0, 0, 0}, 0.5);
+    run.PerformOnly({13});
+    ASSERT_EQ(run.Execute(kBending, 14), 0);
+    EXPECT_NEAR(run.results[13], 36.392 / 30, 1e-4);
+    EXPECT_NEAR(run.Slot(279), 36.392, 1e-3);
+    EXPECT_NEAR(run.Slot(280), 30, 1e-9);
+}
+
 }  // namespace
