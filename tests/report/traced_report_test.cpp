@@ -488,6 +488,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         // A box of slender walls: the stability checks take A_d.
         {"square tube of slender walls", report_test::TubeSlenderColumnRun},
         {"square tube of slender walls compressed-bent", report_test::TubeSlenderCompressedBentRun},
+        {"round tube tension-bent of two rows", report_test::RoundTubeTensionBentRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -616,6 +617,15 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(slender, "A = 8005 мм² (при гибких стенках");
     ExpectIn(slender, "ф.(7)][0.53]");
     ExpectIn(slender, "[Высота сечения H, мм][350]");
+    // The round tube 159 x 6 (A = 2884 mm², W = 106313 mm³, S = 70263 mm³,
+    // I = 8451870 mm⁴) tension-bent: the strength from N = 100 kN, My = 15
+    // kN·m: (100000/2884 + 15e6/106313)/240 = (34.67 + 141.09)/240 = 0.73
+    // (the other row (69.35 + 94.06)/240 = 0.68); the shear from Qz = 20 kN:
+    // 20000·70263/(8451870·12·139.2) = 0.10.
+    const std::string& roundTb = reports["round tube tension-bent of two rows"];
+    ExpectIn(roundTb, "ф.(105) или (106)][0.73]");
+    ExpectIn(roundTb, "где N = 100000 Н");
+    ExpectIn(roundTb, "Qy = 20000 Н (сочетание с наибольшим коэффициентом этой проверки)");
 }
 
 }  // namespace

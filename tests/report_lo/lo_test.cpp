@@ -99,7 +99,8 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         {"run_tube_cb_two_rows", report_test::TubeCompressedBentTwoRowsRun()},
         {"run_tube_tb_two_rows", report_test::TubeTensionBentTwoRowsRun()},
         {"run_tube_slender", report_test::TubeSlenderColumnRun()},
-        {"run_tube_slender_bent", report_test::TubeSlenderCompressedBentRun()}};
+        {"run_tube_slender_bent", report_test::TubeSlenderCompressedBentRun()},
+        {"run_round_tension_bent", report_test::RoundTubeTensionBentRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",

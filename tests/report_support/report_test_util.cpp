@@ -404,4 +404,8 @@ report::ReportSnapshot TubeSlenderCompressedBentRun() {
     return TubeSectionRun(sectiondata::kSeriesSquareTube, "350*350", 6, {{-800, 100, 50, 0, 0}});
 }
 
+report::ReportSnapshot RoundTubeTensionBentRun() {
+    return TubeSectionRun(sectiondata::kSeriesRoundTube, "159", 6, {{200, 10, 20, 0, 0}, {100, 15, 5, 0, 0}});
+}
+
 }  // namespace report_test

@@ -133,5 +133,9 @@ report::ReportSnapshot RoundTubeColumnRun();
 // N = -800 kN, My = 100 kN*m, Qz = 50 kN.
 report::ReportSnapshot TubeSlenderColumnRun();
 report::ReportSnapshot TubeSlenderCompressedBentRun();
+// The round tube 159 x 6 of C245 over 3 m tension-bent by N = 200 kN,
+// My = 10 kN*m, Qz = 20 kN (the shear) and N = 100 kN, My = 15 kN*m,
+// Qz = 5 kN (the strength).
+report::ReportSnapshot RoundTubeTensionBentRun();
 
 }  // namespace report_test
