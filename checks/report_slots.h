@@ -83,6 +83,11 @@ inline constexpr int kTw = 264;
 inline constexpr int kTf = 265;
 inline constexpr int kWebArea = 266;
 inline constexpr int kFlangeArea = 267;  // bending: the flanges that carry Qy (formula (55))
+// Tubes (which have no Aw, Af of their own): the area each stability check
+// used, A or the A_d of slender walls, in the plane XZ (formulas (7), (120))
+// and XY (formulas (7), (121)).
+inline constexpr int kTubeStabilityAreaXz = 266;
+inline constexpr int kTubeStabilityAreaXy = 267;
 
 // Equivalent stresses (formula (44)), MPa.
 inline constexpr int kWebSigmaX = 268;

@@ -55,6 +55,9 @@ constexpr std::string_view kNames[] = {
     "%WCHECK_02", "%WCHECK_03", "%WCHECK_04", "%WCHECK_05", "%WCHECK_06", "%WCHECK_07", "%WCHECK_08",
     "%WCHECK_09", "%WCHECK_10", "%WCHECK_11", "%WCHECK_12", "%WCHECK_13", "%WCHECK_14", "%WCHECK_15",
     "%WCHECK_16",
+    // Tubes: the forces of the row of a check, the areas of the stability checks.
+    "%TUBE_Q01%", "%TUBE_N05%", "%TUBE_MX05%", "%TUBE_N06%", "%TUBE_MX06%", "%TUBE_N07%", "%TUBE_MY07%",
+    "%TUBE_MX10%", "%TUBE_N00%", "%TUBE_N01%", "%TUBE_N02%", "%TUBE_A_XZ%", "%TUBE_A_YZ%",
 };
 // clang-format on
 

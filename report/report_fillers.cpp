@@ -1,6 +1,7 @@
 #include "report/report_fillers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "report/placeholders.h"
 #include "report/report_files.h"
@@ -46,18 +47,34 @@ std::string StepNeededSentence(const ReportSnapshot& s) {
     return "Требуется установка ребер с шагом не более " + General(StiffenerStep(s)) + " мм.";
 }
 
+// The forces of a tube's strength check: those of the row that gave its
+// factor (position 0 of the list of `kind`), else of the governing row (the
+// table of the branch leaves them to this for tubes).
+void WriteTubeStrengthRow(ReportDocument& doc, const ReportSnapshot& s, int kind) {
+    if (!IsTube(s)) return;
+    const checks::DesignRow* row = RowOfKindCheck(s, kind, 0);
+    double n = Formula105(s) ? PlasticN(s) : GoverningN(s);
+    if (row) n = (Formula105(s) ? std::fabs(row->N) : row->N) * 1000;
+    doc.ReplaceText(std::fabs(n) < 0.001 ? "0" : Rounded(n, 0), "%STR_N%");
+    doc.ReplaceText(Rounded((row ? row->My : GoverningMx(s)) * 1e6, 0), "%STR_MX%");
+    doc.ReplaceText(Rounded((row ? row->Mz : GoverningMy(s)) * 1e6, 0), "%STR_MY%");
+}
+
 // The formula of the strength check, (105) with plastic deformations or
 // (106); the bending section adds the web check of rectangular tubes.
-void WriteFormulaBranch(ReportDocument& doc, const ReportSnapshot& s, bool withRectangularTubeFile) {
+void WriteFormulaBranch(ReportDocument& doc, const ReportSnapshot& s, bool withRectangularTubeFile,
+                        int kind) {
     if (Formula105(s)) {
         doc.ReplaceText("п. 8.2.3 с учетом п. 9.1.1 ф. (105)", "%PP_NUM");
         doc.InsertFileAt(kFormula105File, "%FORM_106OR106");
         if (withRectangularTubeFile) doc.InsertFileAt(kRectBending04File105, "%RECT_BEND_04");
+        WriteTubeStrengthRow(doc, s, kind);
         WriteValues(doc, s, ValueTable::kFormula105);
     } else {
         doc.ReplaceText("п. 8.2.1 с учетом ф. (106)", "%PP_NUM");
         doc.InsertFileAt(kFormula106File, "%FORM_106OR106");
         if (withRectangularTubeFile) doc.InsertFileAt(kRectBending04File106, "%RECT_BEND_04");
+        WriteTubeStrengthRow(doc, s, kind);
         WriteValues(doc, s, ValueTable::kFormula106);
     }
 }
@@ -228,7 +245,7 @@ void Report_CentrCompress(ReportDocument& doc, const ReportSnapshot& s) {
 
 void Report_CompressBending(ReportDocument& doc, const ReportSnapshot& s) {
     WriteStiffenerHeading(doc, s);
-    WriteFormulaBranch(doc, s, false);
+    WriteFormulaBranch(doc, s, false, checks::kCompressedBent);
     WriteCoefficients(doc, s, checks::kCompressedBent,
                       [&](int n, double factor) { WriteCompressBendingExtra(doc, s, n, factor); });
     WriteValues(doc, s, ValueTable::kCompressedBent);
@@ -242,7 +259,7 @@ void Report_CompressBending(ReportDocument& doc, const ReportSnapshot& s) {
 
 void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
     WriteStiffenerHeading(doc, s);
-    WriteFormulaBranch(doc, s, true);
+    WriteFormulaBranch(doc, s, true, checks::kBending);
     // Lateral-torsional stability: the compressed flange by п. 8.4.6 with
     // plastic deformations, else formula (69) with φb. φb above 0.85 is
     // reduced (annex Ж): its own computation; a section with one axis of
@@ -293,7 +310,7 @@ void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
 }
 
 void Report_TensionBending(ReportDocument& doc, const ReportSnapshot& s) {
-    WriteFormulaBranch(doc, s, false);
+    WriteFormulaBranch(doc, s, false, checks::kTensionBent);
     WriteCoefficients(doc, s, checks::kTensionBent, [&](int n, double factor) {
         if (n == 4) WriteTensileFibreCheck(doc, factor, "%TENS_BEND_CHECK04");
     });

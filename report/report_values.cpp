@@ -162,15 +162,60 @@ const checks::DesignRow* RowOfCheck(const ReportSnapshot& s, int k) {
     if (i < 0 || i >= s.record.row_count || i >= checks::kMaxDesignRows) return nullptr;
     return &s.record.rows[static_cast<std::size_t>(i)];
 }
+}  // namespace
+
+const checks::DesignRow* RowOfKindCheck(const ReportSnapshot& s, int kind, int k) {
+    if (kind < 0 || kind >= checks::kElementKindCount) return nullptr;
+    const checks::DesignRow* row = RowOfCheck(s, k);
+    if (!row) return nullptr;
+    const std::size_t i = static_cast<std::size_t>(row - s.record.rows.data());
+    return s.record.row_kinds[i][static_cast<std::size_t>(kind)] == 1 ? row : nullptr;
+}
+
+namespace {
 // The row whose forces give the strength factor, when the run recorded it.
 const checks::DesignRow* StrengthRow(const ReportSnapshot& s) {
     const int i = s.record.strength_row;
     if (i < 0 || i >= s.record.row_count || i >= checks::kMaxDesignRows) return nullptr;
     return &s.record.rows[static_cast<std::size_t>(i)];
 }
+// The forces (kN, kN*m) of the row of position k of the tube list of kind
+// `kind` (the shear, the tensioned fibre, the stability, the walls under a
+// moment), else of the governing row.
+template <int kind, int k>
+double CheckRowN(const ReportSnapshot& s) {
+    const checks::DesignRow* row = RowOfKindCheck(s, kind, k);
+    return row ? row->N : At(s, rs::kGoverningRow + rs::kRowN);
+}
+template <int kind, int k>
+double CheckRowMx(const ReportSnapshot& s) {
+    const checks::DesignRow* row = RowOfKindCheck(s, kind, k);
+    return row ? row->My : At(s, rs::kGoverningRow + rs::kRowMy);
+}
+template <int kind, int k>
+double CheckRowMy(const ReportSnapshot& s) {
+    const checks::DesignRow* row = RowOfKindCheck(s, kind, k);
+    return row ? row->Mz : At(s, rs::kGoverningRow + rs::kRowMz);
+}
+template <int kind, int k>
+double CheckRowQy(const ReportSnapshot& s) {
+    const checks::DesignRow* row = RowOfKindCheck(s, kind, k);
+    return row ? row->Qz : At(s, rs::kGoverningRow + rs::kRowQz);
+}
+// The N of the row of position k of the axial kinds, else of their own
+// governing row (slot `governing`).
+template <int kind, int k, int governing>
+double AxialRowN(const ReportSnapshot& s) {
+    const checks::DesignRow* row = RowOfKindCheck(s, kind, k);
+    return row ? row->N : At(s, governing + rs::kRowN);
+}
+constexpr int kCb = checks::kCompressedBent, kTb = checks::kTensionBent, kB = checks::kBending;
+constexpr int kCt = checks::kCentrallyTensioned, kCc = checks::kCentrallyCompressed;
+
 // N of the formula branch: |N| of formula (105), or the signed N; "0"
 // below 0.001 N. The strength check's own row, else the governing one.
 std::optional<std::string> BranchN(const ReportSnapshot& s) {
+    if (IsTube(s)) return std::nullopt;  // the tube's filler writes the forces of its kind's row
     const checks::DesignRow* row = StrengthRow(s);
     double n = Formula105(s) ? PlasticN(s) : GoverningN(s);
     if (row) n = Formula105(s) ? std::fabs(row->N) * kN : row->N * kN;
@@ -217,6 +262,14 @@ double BranchMx(const ReportSnapshot& s) {
 double BranchMy(const ReportSnapshot& s) {
     const checks::DesignRow* row = StrengthRow(s);
     return row ? row->Mz : At(s, rs::kGoverningRow + rs::kRowMz);
+}
+std::optional<std::string> BranchMxText(const ReportSnapshot& s) {
+    if (IsTube(s)) return std::nullopt;
+    return Rounded(BranchMx(s) * kNmm, 0);
+}
+std::optional<std::string> BranchMyText(const ReportSnapshot& s) {
+    if (IsTube(s)) return std::nullopt;
+    return Rounded(BranchMy(s) * kNmm, 0);
 }
 
 // The bending I-section's checks by their position in its list: the
@@ -336,6 +389,8 @@ constexpr ReportValue kCentrTension[] = {
     {"%LAMBDAUX", Slot(rs::kLambdaUx), 1, Round(2)},
     {"%LAMBDAY", Slot(rs::kLambdaY), 1, Round(2)},
     {"%LAMBDAUY", Slot(rs::kLambdaUy), 1, Round(2)},
+    // Tubes: N of the row of the strength check.
+    {"%TUBE_N00%", Read(AxialRowN<kCt, 0, rs::kTensionRow>), kN, Round(0)},
 };
 
 constexpr ReportValue kCentrCompress[] = {
@@ -360,6 +415,13 @@ constexpr ReportValue kCentrCompress[] = {
     {"%FI_X", Slot(rs::kPhiX), 1, Round(2)},
     {"%ASTEP", Slot(rs::kStiffenerStep), 1, Round(0)},
     {"%HEF", Slot(rs::kEffectiveWebHeight), 1, Round(0)},
+    // Tubes: N of the rows of the strength and the two stability checks.
+    {"%TUBE_N00%", Read(AxialRowN<kCc, 0, rs::kCompressionRow>), kN, Round(0)},
+    {"%TUBE_N01%", Read(AxialRowN<kCc, 1, rs::kCompressionRow>), kN, Round(0)},
+    {"%TUBE_N02%", Read(AxialRowN<kCc, 2, rs::kCompressionRow>), kN, Round(0)},
+    // Tubes: the areas of the two stability checks.
+    {"%TUBE_A_XZ%", Slot(ValueSource::kNoSlot, rs::kTubeStabilityAreaXz), 1, Round(0)},
+    {"%TUBE_A_YZ%", Slot(ValueSource::kNoSlot, rs::kTubeStabilityAreaXy), 1, Round(0)},
 };
 
 // The values of the compressed-bent sections, in their order. The static
@@ -439,6 +501,19 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%C_Z%", Slot(rs::kTubeC121), 1, Round(2)},
     {"%DEL_Y", Slot(rs::kTubeDelta120), 1, Round(2)},
     {"%DEL_Z", Slot(rs::kTubeDelta121), 1, Round(2)},
+    // Tubes: the forces of the row that gave each check its factor (the
+    // positions of the tube lists: 1 the shear, 5 the tensioned fibre (107),
+    // 6 and 7 the stability (120) and (121)).
+    {"%TUBE_Q01%", Read(CheckRowQy<kCb, 1>), kN, Round(0)},
+    {"%TUBE_N05%", Read(CheckRowN<kCb, 5>), kN, Round(0)},
+    {"%TUBE_MX05%", Read(CheckRowMx<kCb, 5>), kNmm, Round(0)},
+    {"%TUBE_N06%", Read(CheckRowN<kCb, 6>), kN, Round(0)},
+    {"%TUBE_MX06%", Read(CheckRowMx<kCb, 6>), kNmm, Round(0)},
+    {"%TUBE_N07%", Read(CheckRowN<kCb, 7>), kN, Round(0)},
+    {"%TUBE_MY07%", Read(CheckRowMy<kCb, 7>), kNmm, Round(0)},
+    // Tubes: the areas of the stability checks (120) and (121).
+    {"%TUBE_A_XZ%", Slot(ValueSource::kNoSlot, rs::kTubeStabilityAreaXz), 1, Round(0)},
+    {"%TUBE_A_YZ%", Slot(ValueSource::kNoSlot, rs::kTubeStabilityAreaXy), 1, Round(0)},
 });
 
 // The same values of the tension-bent sections: tubes keep Sx where
@@ -448,6 +523,15 @@ constexpr auto kTensionBentValues = [] {
     for (ReportValue& v : values) {
         if (v.name == "%SY%") v.source = kNoValue;
         if (v.name == "%SX%") v.source = Slot(rs::kStaticMoment);
+        // The rows of the checks of the tension-bent list (its shear at
+        // position 1; the other positions print no forces of their own).
+        if (v.name == "%TUBE_Q01%") v.source = Read(CheckRowQy<kTb, 1>);
+        if (v.name == "%TUBE_N05%") v.source = Read(CheckRowN<kTb, 5>);
+        if (v.name == "%TUBE_MX05%") v.source = Read(CheckRowMx<kTb, 5>);
+        if (v.name == "%TUBE_N06%") v.source = Read(CheckRowN<kTb, 6>);
+        if (v.name == "%TUBE_MX06%") v.source = Read(CheckRowMx<kTb, 6>);
+        if (v.name == "%TUBE_N07%") v.source = Read(CheckRowN<kTb, 7>);
+        if (v.name == "%TUBE_MY07%") v.source = Read(CheckRowMy<kTb, 7>);
     }
     return values;
 }();
@@ -540,12 +624,17 @@ constexpr ReportValue kBending[] = {
     {"%LT_DELTA%", Read(PlasticDelta), 1, Round(3)},
     {"%WEB_M%", Read(PlasticWebM), 1, Round(0)},
     {"%WEB_MPL%", Read(PlasticWebMpl), 1, Round(0)},
+    // Tubes: the forces of the row that gave each check its factor (the
+    // positions of the bending tube list: 1 the shear, 10 the walls of
+    // height H).
+    {"%TUBE_Q01%", Read(CheckRowQy<kB, 1>), kN, Round(0)},
+    {"%TUBE_MX10%", Read(CheckRowMx<kB, 10>), kNmm, Round(0)},
 };
 
 constexpr ReportValue kFormula105[] = {
     {"%STR_N%", kNoValue, 1, kGen, BranchN},
-    {"%STR_MX%", Read(BranchMx), kNmm, Round(0)},
-    {"%STR_MY%", Read(BranchMy), kNmm, Round(0)},
+    {"%STR_MX%", kNoValue, 1, kGen, BranchMxText},
+    {"%STR_MY%", kNoValue, 1, kGen, BranchMyText},
     {"%BETA", Slot(rs::kBeta), 1, Round(2)},
     {"%N_POW", Slot(rs::kPlasticExponent), 1, kGen},
     {"%CX", Slot(rs::kCx), 1, Round(2)},
@@ -555,8 +644,8 @@ constexpr ReportValue kFormula105[] = {
 };
 constexpr ReportValue kFormula106[] = {
     {"%STR_N%", kNoValue, 1, kGen, BranchN},
-    {"%STR_MX%", Read(BranchMx), kNmm, Round(0)},
-    {"%STR_MY%", Read(BranchMy), kNmm, Round(0)},
+    {"%STR_MX%", kNoValue, 1, kGen, BranchMxText},
+    {"%STR_MY%", kNoValue, 1, kGen, BranchMyText},
     {"%Y%", Slot(rs::kFibreY), 1, Round(2)},
     {"%X%", Slot(rs::kFibreX), 1, Round(2)},
 };
@@ -716,6 +805,12 @@ double StiffenerStep(const ReportSnapshot& s) {
 }
 double GoverningN(const ReportSnapshot& s) {
     return At(s, rs::kGoverningRow + rs::kRowN) * kN;
+}
+double GoverningMx(const ReportSnapshot& s) {
+    return At(s, rs::kGoverningRow + rs::kRowMy);
+}
+double GoverningMy(const ReportSnapshot& s) {
+    return At(s, rs::kGoverningRow + rs::kRowMz);
 }
 double PlasticN(const ReportSnapshot& s) {
     return At(s, rs::kPlasticN);

@@ -63,6 +63,11 @@ void WriteValues(ReportDocument& doc, const ReportSnapshot& s, std::span<const R
 
 bool IsTube(const ReportSnapshot& s);
 
+// The design row whose forces gave the factor of position k of the check
+// list of element kind `kind`, when the run recorded one of that kind (the
+// kinds of a run record in turn; a row of another kind is none); else null.
+const checks::DesignRow* RowOfKindCheck(const ReportSnapshot& s, int kind, int k);
+
 // The tables, each in the order its section writes it.
 enum class ValueTable {
     kSectionParameters,
@@ -94,6 +99,8 @@ bool Formula105(const ReportSnapshot& s);  // the strength check used formula (1
 bool StiffenerStepGiven(const ReportSnapshot& s);
 double StiffenerStep(const ReportSnapshot& s);  // a of the run's input, mm
 double GoverningN(const ReportSnapshot& s);     // N of the governing row, N
+double GoverningMx(const ReportSnapshot& s);    // My of the governing row, kN·m
+double GoverningMy(const ReportSnapshot& s);    // Mz of the governing row, kN·m
 double PlasticN(const ReportSnapshot& s);       // |N| of formula (105), N
 double PhiB(const ReportSnapshot& s);
 // φb of the bending check came from the rule of monosymmetric sections.

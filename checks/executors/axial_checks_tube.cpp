@@ -86,6 +86,7 @@ int CheckTensionTube(TubeRun& run) {
         const int e = TubeRowElement(record, i);
         const std::size_t ei = static_cast<std::size_t>(e);
         const double N = record.rows[static_cast<std::size_t>(i)].N * 1000.0;
+        run.SetRow(i);
 
         if (run.Perform(kTStrength)) {
             // п. 7.1.1, formula (5) (formula (6) for Ryn > 440 MPa).
@@ -128,8 +129,10 @@ int CheckCompressionTube(TubeRun& run) {
     const double Ry = f.Ry;
     const double gc = in.gamma_c;
 
-    // The geometry of the report: reduced by the last row with slender walls.
-    double reportH = f.H, reportB = f.B, reportHFlat = f.hFlat, reportBFlat = f.bFlat;
+    // The flat parts of the walls in the report: those of the reduced walls
+    // of the last row with slender walls (the height and width printed stay
+    // the section's H and B).
+    double reportHFlat = f.hFlat, reportBFlat = f.bFlat;
     double lastAd = f.A;
 
     for (int i = 0; i < record.row_count; ++i) {
@@ -137,6 +140,7 @@ int CheckCompressionTube(TubeRun& run) {
         const int e = TubeRowElement(record, i);
         const std::size_t ei = static_cast<std::size_t>(e);
         const double N = record.rows[static_cast<std::size_t>(i)].N * 1000.0;
+        run.SetRow(i);
         const double absN = std::fabs(N);
 
         // 1. Limits of the walls (tables 9 and 10).
@@ -149,8 +153,6 @@ int CheckCompressionTube(TubeRun& run) {
         const double Ad = walls.area;
         lastAd = Ad;
         if (walls.slender) {
-            reportH = f.H - 2 * f.t;
-            reportB = f.B - 2 * f.tp;
             reportHFlat = walls.hc;
             reportBFlat = walls.bc;
         }
@@ -177,11 +179,14 @@ int CheckCompressionTube(TubeRun& run) {
         double lastArea = f.A;
         if (run.Perform(kCStabilityXZ)) {
             lastArea = (f.round || f.lambdaW <= gammaW * lambdaUw) ? f.A : Ad;
-            run.Offer(kCStabilityXZ, absN / (f.phiX[ei] * lastArea * Ry * gc), e);
+            // The area used, for the report (slot 266 of tubes).
+            if (run.Offer(kCStabilityXZ, absN / (f.phiX[ei] * lastArea * Ry * gc), e))
+                run.Slot(266, lastArea);
         }
         if (run.Perform(kCStabilityYZ)) {
             lastArea = (f.round || f.lambdaF <= gammaF * lambdaUf) ? f.A : Ad;
-            run.Offer(kCStabilityYZ, absN / (f.phiY[ei] * lastArea * Ry * gc), e);
+            if (run.Offer(kCStabilityYZ, absN / (f.phiY[ei] * lastArea * Ry * gc), e))
+                run.Slot(267, lastArea);
         }
         // Local stability of the walls (п. 7.3.2, 7.3.6): with the reduced
         // area of the stability check the limit is doubled.
@@ -218,9 +223,9 @@ int CheckCompressionTube(TubeRun& run) {
     const int e = TubeRowElement(record, gov);
     run.Block().SetCompressionElement(e);
     AxialReportSlots(run, e, k);
-    run.Slot(114, reportH);
-    run.Slot(116, reportH);
-    run.Slot(115, reportB);
+    run.Slot(114, f.H);
+    run.Slot(116, f.H);
+    run.Slot(115, f.B);
     run.Slot(120, reportHFlat);
     run.Slot(123, reportBFlat);
     run.Slot(124, lastAd);

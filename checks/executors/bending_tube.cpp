@@ -81,12 +81,16 @@ int CheckBendingTube(TubeRun& run) {
     double minN = 0, maxQz = 0, maxMy = 0;
     double plasticN = 0, plasticCx = 0, plasticCy = 0;
 
-    for (int pass = 0; pass < 2; ++pass) {
+    // Pass -1 settles the formula of the member over every row (it only
+    // falls), so that the strength of each row in pass 0 and the walls in
+    // pass 1 use the same formula whatever the order of the rows.
+    for (int pass = -1; pass < 2; ++pass) {
         for (int i = 0; i < record.row_count; ++i) {
             if (!TubeRowOfKind(record, i, kBending)) continue;
             const int e = TubeRowElement(record, i);
             const std::size_t ei = static_cast<std::size_t>(e);
             const DesignRow& row = record.rows[static_cast<std::size_t>(i)];
+            run.SetRow(i);
             RowFlatSlots(run);
 
             // Quantities of the row.
@@ -130,7 +134,7 @@ int CheckBendingTube(TubeRun& run) {
                 return kStatusInputFault;
             }
 
-            if (pass == 0) {
+            if (pass <= 0) {
                 // 1. Web ratio of the plastic condition (table 19).
                 double rhoW = 2, rhoF = 2;  // a round tube: not met
                 if (!f.round) rhoW = plasticWebRatio(My, Qz);
@@ -154,9 +158,16 @@ int CheckBendingTube(TubeRun& run) {
                 } else if (!(rhoW <= 1 && rhoF <= 1 && plasticWork)) {
                     formula = 0;
                 }
+                // A row whose strength cannot take formula (105) makes the
+                // member elastic too.
+                const bool admits105 = f.Ryn <= 440 && in.element_class != 1 && tauXZ <= 0.9 * Rs &&
+                                       tauXY <= 0.9 * Rs && in.reserved_flag_a == 0;
+                if (pass < 0) {
+                    if (!admits105) formula = 0;
+                    continue;
+                }
                 // 6. Strength, whatever the flag of position 0.
-                if (f.Ryn <= 440 && in.element_class != 1 && tauXZ <= 0.9 * Rs && tauXY <= 0.9 * Rs &&
-                    formula == 1 && in.reserved_flag_a == 0) {
+                if (admits105 && formula == 1) {
                     // Formula (105) with β of п. 8.2.3.
                     const double beta = tauXZ <= 0.5 * Rs
                                             ? 1.0
@@ -265,9 +276,9 @@ int CheckBendingTube(TubeRun& run) {
                 const EquivalentStress xz = TubeEquivalentStress(
                     sx, sigmaY, std::fabs(Qz) * f.p.Sx / (2 * f.Ix * f.t), taus, Ry, Rs, gc);
                 if (run.Offer(kEquivalentXZ, xz.factor, e)) {
-                    run.Slot(268, RoundTo(xz.sigmaX, 0));
-                    run.Slot(269, RoundTo(xz.sigmaY, 0));
-                    run.Slot(270, RoundTo(xz.tau, 0));
+                    run.Slot(268, RoundTo(xz.sigmaX, 2));
+                    run.Slot(269, RoundTo(xz.sigmaY, 2));
+                    run.Slot(270, RoundTo(xz.tau, 2));
                 }
             }
             if (run.Perform(kEquivalentXY)) {
@@ -380,8 +391,11 @@ int CheckBendingTube(TubeRun& run) {
                     deflection = std::fabs(5 * q * L * L * L * L / (384 * E * f.Ix)) - in.camber;
                     limit = L / DeflectionLimitN(in, L);
                 }
-                run.Slot(279, deflection);
-                run.Slot(280, limit);
+                // The deflection and limit printed are those of the factor.
+                if (run.Result(kDeflection) <= 0 || run.Rises(kDeflection, deflection / limit)) {
+                    run.Slot(279, deflection);
+                    run.Slot(280, limit);
+                }
                 if (deflection > 0) run.Offer(kDeflection, deflection / limit, e);
             }
         }

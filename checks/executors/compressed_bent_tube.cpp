@@ -64,7 +64,9 @@ int CheckCompressedBentTube(TubeRun& run) {
 
     BeginBentReport(run, wallRatio);
     double maxQz = 0, minN = 0, maxMy = 0;
-    int plastic = 1;
+    // The formula of the row that holds the strength factor: the report
+    // prints the strength by it (each row takes (105) or (106) by itself).
+    int strengthFormula = 1;
     // n, c_x, c_y of the last row that used the plastic formula (0 until one did).
     double plasticN = 0, plasticCx = 0, plasticCy = 0;
 
@@ -74,6 +76,7 @@ int CheckCompressedBentTube(TubeRun& run) {
             const int e = TubeRowElement(record, i);
             const std::size_t ei = static_cast<std::size_t>(e);
             const DesignRow& row = record.rows[static_cast<std::size_t>(i)];
+            run.SetRow(i);
             RowFlatSlots(run);
 
             const EccentricRow q = EccentricRowQuantities(run, i, e);
@@ -119,6 +122,7 @@ int CheckCompressedBentTube(TubeRun& run) {
                                      std::fabs(q.My) / (cx * f.WxMin * Ry * gc) +
                                      std::fabs(q.Mz) / (cy * f.WyMin * Ry * gc);
                     if (run.Offer(kStrength, u, e)) {
+                        strengthFormula = 1;
                         run.Slot(286, n);
                         run.Slot(281, 1.0);
                         run.Slot(282, cx);
@@ -132,10 +136,12 @@ int CheckCompressedBentTube(TubeRun& run) {
                     const double u = std::max({std::fabs(sigmaT + sigmaZ), std::fabs(sigmaT - sigmaZ),
                                                std::fabs(sigmaB + sigmaZ), std::fabs(sigmaB - sigmaZ)}) /
                                      (Ry * gc);
-                    run.Slot(287, f.y0);
+                    run.Slot(287, f.Ix / f.WxMin);
                     run.Slot(288, f.Iy / f.WyMin);
-                    if (run.Offer(kStrength, u, e)) run.Slot(257, absN);
-                    plastic = 0;
+                    if (run.Offer(kStrength, u, e)) {
+                        strengthFormula = 0;
+                        run.Slot(257, absN);
+                    }
                 }
 
                 // 7, 8. The rows of the largest |Qz| and of the smallest N
@@ -173,7 +179,7 @@ int CheckCompressedBentTube(TubeRun& run) {
                     run.Slot(246, sigmaA);
                 }
                 // 10. Every row.
-                EveryRowSlots(run, plastic, bF);
+                EveryRowSlots(run, strengthFormula, bF);
                 continue;
             }
 
@@ -186,12 +192,13 @@ int CheckCompressedBentTube(TubeRun& run) {
             if (run.Perform(kEquivalent)) {
                 EquivalentStress xz, xy;
                 TubeEquivalentParts(f, in, q, sigmaLoc, xz, xy);
-                if (run.Offer(kEquivalent, xz.factor, e)) {
-                    run.Slot(268, RoundTo(xz.sigmaX, 2));
-                    run.Slot(269, RoundTo(xz.sigmaY, 2));
-                    run.Slot(270, RoundTo(xz.tau, 2));
-                }
-                run.Offer(kEquivalent, xy.factor, e);
+                // The stresses of the wall that gives the factor, for the report.
+                for (const EquivalentStress* part : {&xz, &xy})
+                    if (run.Offer(kEquivalent, part->factor, e)) {
+                        run.Slot(268, RoundTo(part->sigmaX, 2));
+                        run.Slot(269, RoundTo(part->sigmaY, 2));
+                        run.Slot(270, RoundTo(part->tau, 2));
+                    }
             }
             if (run.Perform(kTensionFibre) && f.Ryn > 440) {
                 // п. 9.1.3, formula (107), with Ru/γu.
@@ -216,11 +223,12 @@ int CheckCompressedBentTube(TubeRun& run) {
                 const double delta = TubeDelta(f, absN, f.lambdaXBar[ei]);
                 const double A6 = (f.round || f.lambdaW <= q.gammaW * lambdaWe) ? f.A : AdX;
                 const double phi6 = OtherPlanePhi(in, q.Mz, q.phiEY, f.phiY[ei]);
-                if (run.Offer(kStabilityXZ, TubeInPlaneStability(f, gc, q.My, cx, delta, f.Wx, absN, phi6, A6),
-                              e)) {
+                if (run.Offer(kStabilityXZ,
+                              TubeInPlaneStability(f, gc, q.My, cx, delta, f.Wx, absN, phi6, A6), e)) {
                     run.Slot(239, delta);
                     run.Slot(236, phi6);
                     run.Slot(237, f.Wx);
+                    run.Slot(266, A6);  // the area used
                 }
             }
             if (run.Perform(kStabilityXY)) {
@@ -229,11 +237,12 @@ int CheckCompressedBentTube(TubeRun& run) {
                 const double delta = TubeDelta(f, absN, f.lambdaYBar[ei]);
                 const double A7 = (f.round || f.lambdaF <= q.gammaF * lambdaFe) ? f.A : AdY;
                 const double phi7 = OtherPlanePhi(in, q.My, q.phiEX, f.phiX[ei]);
-                if (run.Offer(kStabilityXY, TubeInPlaneStability(f, gc, q.Mz, cy, delta, f.Wy, absN, phi7, A7),
-                              e)) {
+                if (run.Offer(kStabilityXY,
+                              TubeInPlaneStability(f, gc, q.Mz, cy, delta, f.Wy, absN, phi7, A7), e)) {
                     run.Slot(235, phi7);
                     run.Slot(240, delta);
                     run.Slot(238, f.Wy);
+                    run.Slot(267, A7);  // the area used
                 }
             }
             run.Slot(252, cx);

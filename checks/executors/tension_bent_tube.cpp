@@ -10,8 +10,11 @@
 #include "checks/coefficients/plastic_coefficients.h"
 #include "checks/executors/axial_checks_i.h"
 #include "checks/executors/tube_frame.h"
+#include "sectiondata/common/numeric.h"
 
 namespace checks {
+
+using common::RoundTo;
 
 namespace {
 
@@ -57,6 +60,9 @@ int CheckTensionBentTube(TubeRun& run) {
     BeginBentReport(run, Af / (f.t * f.H));
     double maxN = 0, maxQz = 0, maxMy = 0;
     int formula = 1;  // renewed by every row of pass 0
+    // The formula of the row that holds the strength factor: the report
+    // prints the strength by it.
+    int strengthFormula = 1;
     double plasticN = 0, plasticCx = 0, plasticCy = 0;
 
     for (int pass = 0; pass < 2; ++pass) {
@@ -65,6 +71,7 @@ int CheckTensionBentTube(TubeRun& run) {
             const int e = TubeRowElement(record, i);
             const std::size_t ei = static_cast<std::size_t>(e);
             const DesignRow& row = record.rows[static_cast<std::size_t>(i)];
+            run.SetRow(i);
             RowFlatSlots(run);
 
             const EccentricRow q = EccentricRowQuantities(run, i, e);
@@ -121,6 +128,7 @@ int CheckTensionBentTube(TubeRun& run) {
                                      std::fabs(q.My) / (cx * beta * f.WxMin) / (Ry * gc) +
                                      std::fabs(q.Mz) / (cy * f.WyMin) / (Ry * gc);
                     if (run.Offer(kStrength, u, e)) {
+                        strengthFormula = 1;
                         run.Slot(286, n);
                         run.Slot(281, beta);
                         run.Slot(282, cx);
@@ -134,7 +142,14 @@ int CheckTensionBentTube(TubeRun& run) {
                     const double u = std::max({std::fabs(sigmaT + sigmaZ), std::fabs(sigmaT - sigmaZ),
                                                std::fabs(sigmaB + sigmaZ), std::fabs(sigmaB - sigmaZ)}) /
                                      (Ry * gc);
-                    if (run.Offer(kStrength, u, e)) run.Slot(257, absN);
+                    if (run.Offer(kStrength, u, e)) {
+                        strengthFormula = 0;
+                        run.Slot(257, absN);
+                    }
+                    // The fibres of formula (106) for the report: the
+                    // distances that give the least moduli.
+                    run.Slot(287, f.Ix / f.WxMin);
+                    run.Slot(288, f.Iy / f.WyMin);
                 }
                 // 7. The extreme rows (kN, kN*m as stored): the most tensioned
                 //    row (a row of the same force writes its values again).
@@ -169,7 +184,7 @@ int CheckTensionBentTube(TubeRun& run) {
                     run.Slot(246, sigmaA);
                 }
                 // 8. Every row.
-                EveryRowSlots(run, formula, bFlat);
+                EveryRowSlots(run, strengthFormula, bFlat);
                 continue;
             }
 
@@ -190,8 +205,13 @@ int CheckTensionBentTube(TubeRun& run) {
             if (run.Perform(kEquivalent)) {
                 EquivalentStress xz, xy;
                 TubeEquivalentParts(f, in, q, sigmaLoc, xz, xy);
-                run.Offer(kEquivalent, xz.factor, e);
-                run.Offer(kEquivalent, xy.factor, e);
+                // The stresses of the wall that gives the factor, for the report.
+                for (const EquivalentStress* part : {&xz, &xy})
+                    if (run.Offer(kEquivalent, part->factor, e)) {
+                        run.Slot(268, RoundTo(part->sigmaX, 2));
+                        run.Slot(269, RoundTo(part->sigmaY, 2));
+                        run.Slot(270, RoundTo(part->tau, 2));
+                    }
             }
             if (run.Perform(kTensionWall) && f.Ryn > 440) {
                 // п. 9.1.3, formula (107), with Ru/γu.

@@ -204,6 +204,7 @@ bool TubeRun::Offer(int k, double u, int element) {
     if (!(u > results_[static_cast<std::size_t>(k)])) return false;
     results_[static_cast<std::size_t>(k)] = u;
     elements_[static_cast<std::size_t>(k)] = element;
+    if (row_ >= 0 && k < kMaxChecksPerKind) record.check_rows[static_cast<std::size_t>(k)] = row_;
     return true;
 }
 
@@ -381,13 +382,15 @@ void TubeEquivalentParts(const TubeFrame& f, const CheckInput& in, const Eccentr
     TubeTransverseStresses(f, in, sigmaLoc, 0, sy[0], sy[1]);
     const double sx[2] = {q.N / f.A - (f.y0 - f.tp) * q.My / f.Ix,
                           q.N / f.A + (f.H - f.y0 - f.tp) * q.My / f.Ix};
-    const double tx[2] = {absQz * f.p.SxF1 / (f.Ix * f.t), absQz * f.p.SxF2 / (f.Ix * f.t)};
-    xz = TubeEquivalentStress(sx, sy, absQz * f.p.Sx / (f.Ix * f.t), tx, f.Ry, f.Rs, in.gamma_c);
+    // Both walls of a closed section carry the shear (formula (43) with the
+    // thickness of the cut, 2t), as in the shear check (42).
+    const double tx[2] = {absQz * f.p.SxF1 / (f.Ix * 2 * f.t), absQz * f.p.SxF2 / (f.Ix * 2 * f.t)};
+    xz = TubeEquivalentStress(sx, sy, absQz * f.p.Sx / (f.Ix * 2 * f.t), tx, f.Ry, f.Rs, in.gamma_c);
     TubeTransverseStresses(f, in, sigmaLoc, 3, sy[0], sy[1]);
     const double sxy[2] = {q.N / f.A - (f.z0 - f.tp) * q.Mz / f.Iy,
                            q.N / f.A + (f.B - f.z0 - f.tp) * q.Mz / f.Iy};
-    const double ty[2] = {absQy * f.p.SyW1 / (f.Iy * f.t), absQy * f.p.SyW2 / (f.Iy * f.t)};
-    xy = TubeEquivalentStress(sxy, sy, absQy * f.p.Sy / (f.Iy * f.t), ty, f.Ry, f.Rs, in.gamma_c);
+    const double ty[2] = {absQy * f.p.SyW1 / (f.Iy * 2 * f.t), absQy * f.p.SyW2 / (f.Iy * 2 * f.t)};
+    xy = TubeEquivalentStress(sxy, sy, absQy * f.p.Sy / (f.Iy * 2 * f.t), ty, f.Ry, f.Rs, in.gamma_c);
 }
 
 double TubeDelta(const TubeFrame& f, double absN, double lambdaBar) {

@@ -97,7 +97,11 @@ class TubeRun {
     // by position).
     void SetRoundPositions(const char* positions) { roundPositions_ = positions; }
 
-    // u enters position k when it is above its factor; true when it did.
+    // The design row whose forces the offers that follow come from (-1: none).
+    void SetRow(int row) { row_ = row; }
+    // u enters position k when it is above its factor; true when it did (the
+    // row set by SetRow is then recorded as the row of position k, for the
+    // report to print the check with its own forces).
     bool Offer(int k, double u, int element);
     // True when u would enter position k (u finite and above its factor).
     bool Rises(int k, double u) const;
@@ -128,6 +132,7 @@ class TubeRun {
     const char* roundPositions_ = nullptr;
     double runningMax_ = 0;
     int governing_ = -1;
+    int row_ = -1;
     bool faulty_ = false;
 };
 
@@ -211,7 +216,7 @@ double EccentricWallArea(const TubeFrame& f, double lambdaE, double lambdaWall, 
 
 // The reduced stresses of formula (44) in a wall of height H (plane XZ,
 // transverse stress codes 0..2) and in a wall of width B (plane XY, codes
-// 3..5) of a compressed-bent or tension-bent row; one wall takes the shear.
+// 3..5) of a compressed-bent or tension-bent row; both walls take the shear.
 void TubeEquivalentParts(const TubeFrame& f, const CheckInput& input, const EccentricRow& q, double sigmaLoc,
                          EquivalentStress& xz, EquivalentStress& xy);
 

@@ -56,7 +56,9 @@ TEST(CompressionTube, SlenderWallsReduceTheArea) {
     for (int k : {3, 4, 5, 6, 7, 12, 13, 14}) EXPECT_EQ(run.results[k], -1) << k;
     EXPECT_NEAR(run.Slot(124), 10644.36, 0.05);  // A_d
     EXPECT_NEAR(run.Slot(120), 351, 1e-9);       // the flat height
-    EXPECT_NEAR(run.Slot(114), 400 - 14, 1e-9);
+    // The report prints slot 114 as the section's height H: it stays 400
+    // mm (the reduced walls show in the flat height and A_d).
+    EXPECT_NEAR(run.Slot(114), 400, 1e-9);
     EXPECT_NEAR(run.Slot(317), 2.0, 1e-12);  // the reduced area: γw := 2
     EXPECT_EQ(run.record->governing.CompressionElement(), 0);
 

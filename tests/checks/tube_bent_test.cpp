@@ -662,4 +662,96 @@ TEST(TensionBentTube, RowOrderChangesNothing) {
     }
 }
 
+// The reduced stresses of formula (44) take the shear on both walls of the
+// box, as the shear check (42) does, and each check keeps the row that gave
+// its factor. The compressed-bent 200×100×6 of C245 (A = 3363 mm², Ix =
+// 1703 cm⁴, Sx = 111216 mm³, the wall of width B 100 × 6 at 97 mm: its static
+// moment ≈ 100·6·97 = 58200 mm³) under row 0 N = -400 kN, My = 5 kN·m,
+// Qz = 100 kN and row 1 N = -50 kN, My = 25 kN·m, Qz = 10 kN:
+//   (42) row 0: 100000·111216/(17030000·2·6) = 54.42 MPa, /139.2 = 0.391;
+//   (44) row 0 at the end of the wall (100 - 6 = 94 mm): σx = -400000/3363
+//     - 5e6·94/17030000 = -118.94 - 27.60 = -146.54 MPa, τ = 100000·58200/
+//     (17030000·12) = 28.48 MPa; 0.87·√(146.54² + 3·28.48²)/240 = 0.5605
+//     (one wall, τ0 = 108.8 MPa, gave 108.8/139.2 = 0.78);
+//   (106) row 1: (50000/3363 + 25e6·100/17030000)/240 = (14.87 + 146.80)/240
+//     = 0.674, row 0: (118.94 + 29.36)/240 = 0.618.
+TEST(CompressedBentTube, ReducedStressesTakeTheShearOnBothWallsAndEachCheckItsRow) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    TubeRun run("C245", kSeriesRectTube, CatalogueTube(kSeriesRectTube, "200*100", 6));
+    run.Element(0, 3000, 3000, 3000);
+    run.AddRow(0, kCompressedBent, {-400, 0, 5, 100, 0, 0});
+    run.AddRow(0, kCompressedBent, {-50, 0, 25, 10, 0, 0});
+    ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
+    EXPECT_NEAR(run.results[1], 0.391, 0.002);
+    EXPECT_NEAR(run.results[4], 0.5605, 0.003);
+    EXPECT_NEAR(run.Slot(268), -146.54, 0.05);
+    EXPECT_NEAR(run.Slot(270), 28.48, 0.1);
+    EXPECT_NEAR(run.results[0], 0.674, 0.002);
+    // The rows: strength from row 1, the shear, (44) and (120) from row 0.
+    EXPECT_EQ(run.record->check_rows[0], 1);
+    EXPECT_EQ(run.record->check_rows[1], 0);
+    EXPECT_EQ(run.record->check_rows[4], 0);
+    EXPECT_EQ(run.record->check_rows[6], 0);
+}
+
+// The formula of a bent member does not hang on the order of its rows: the
+// two rows of TheFormulaFlagOnlyFalls given plastic row first leave the
+// member elastic as well, 5e6/(45020·240) = 0.46276 (the plastic formula
+// for the first row gave 0.41318 with the walls then checked elastic).
+TEST(BendingTube, TheFormulaOfTheMemberWhateverTheOrderOfItsRows) {
+    testing_support::ScriptedMessageBoxes boxes;
+    TubeRun run("C245", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "100*100", 4));
+    run.input.element_class = 2;
+    run.input.simple_beam = 1;
+    run.Element(0, 3000);
+    run.AddRow(0, kBending, {0, 0, 5, 0, 0, 0});
+    run.AddRow(0, kBending, {0, 0, 1, 60, 0, 0});
+    run.PerformOnly({});
+    ASSERT_EQ(run.Execute(kBending, 14), 0);
+    EXPECT_NEAR(run.results[0], 0.46276, 5e-5);
+    EXPECT_EQ(run.record->governing.FormulaFlag(), 0);
+}
+
+// The report prints the strength by the formula of the row that gave its
+// factor. The compressed-bent 200×100×6 of C245 of class 2 (A = 3363 mm²,
+// Wx = 170300 mm³, table Е.1: c_x = 1.19, n = 1.5) under
+//   row A: N = -200 kN, My = 20 kN·m: σN = 59.47 MPa > 0.1·Ry, formula (105):
+//     (59.47/240)^1.5 + 20e6/(1.19·170300·240) = 0.12335 + 0.41120 = 0.53455;
+//   row B: N = -10 kN, My = 1 kN·m, Qz = 200 kN: τ = 200000/(2·6·200) =
+//     83.3 MPa ≥ 0.5·Rs = 69.6 MPa, formula (106): (2.97 + 5.87)/240 = 0.037.
+// The flag is that of (105) in either order of the rows.
+TEST(CompressedBentTube, TheFormulaFlagIsThatOfTheStrengthRow) {
+    for (bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        TubeRun run("C245", kSeriesRectTube, CatalogueTube(kSeriesRectTube, "200*100", 6));
+        run.input.element_class = 2;
+        run.Element(0, 3000);
+        const checks::DesignRow a{-200, 0, 20, 0, 0, 0}, b{-10, 0, 1, 200, 0, 0};
+        run.AddRow(0, kCompressedBent, swapped ? b : a);
+        run.AddRow(0, kCompressedBent, swapped ? a : b);
+        ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
+        EXPECT_NEAR(run.results[0], 0.53455, 2e-4);
+        EXPECT_EQ(run.record->governing.FormulaFlag(), 1);
+    }
+}
+
+// The deflection printed is that of the factor, not the last row's: the
+// 100×100×4 of TubeDeflection over 6 m under q = 1 kN/m (f = 36.392 mm,
+// 36.392/30 = 1.2131) and then q = 0.5 kN/m (18.196 mm).
+TEST(BendingTube, TheDeflectionPrintedIsThatOfTheFactor) {
+    testing_support::ScriptedMessageBoxes boxes;
+    TubeRun run("C245", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "100*100", 4));
+    run.Element(0, 6000);
+    run.AddRow(0, kBending, {0, 0, 1, 0, 0, 0}, 1.0);
+    run.AddRow(0, kBending, {0, 0, 1, 0, 0, 0}, 0.5);
+    run.PerformOnly({13});
+    ASSERT_EQ(run.Execute(kBending, 14), 0);
+    EXPECT_NEAR(run.results[13], 36.392 / 30, 1e-4);
+    EXPECT_NEAR(run.Slot(279), 36.392, 1e-3);
+    EXPECT_NEAR(run.Slot(280), 30, 1e-9);
+}
+
 }  // namespace

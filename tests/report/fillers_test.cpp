@@ -704,4 +704,37 @@ TEST_F(FillerTest, TensionBentTwoPasses) {
     EXPECT_EQ(shown, 4u);  // the table and the formula's line of each pass
 }
 
+// A tube's check prints the forces of the row that gave its factor, when
+// that row is of the section's element kind: the kinds of a run record in
+// turn into one list of rows, and a row of another kind gives way to the
+// governing row. Row 0 compressed-bent (N = -400 kN, My = 5 kN·m, Qz = 100
+// kN), row 1 tension-bent (N = 300 kN, Qz = 60 kN); positions 0 and 1 hold
+// row 0; the governing row N = 20 kN, My = 25 kN·m, Qz = 10 kN.
+TEST_F(FillerTest, TubeChecksPrintTheRowOfTheirKind) {
+    report::ReportSnapshot s = BaseSnapshot(project::kSectionTube, 9, 0, {false, false, true, false, true});
+    s.record.row_count = 2;
+    s.record.rows[0] = {-400, 0, 5, 100, 0, 0};
+    s.record.rows[1] = {300, 0, 5, 60, 0, 0};
+    s.record.row_kinds[0][checks::kCompressedBent] = 1;
+    s.record.row_kinds[1][checks::kTensionBent] = 1;
+    s.record.check_rows[0] = 0;
+    s.record.check_rows[1] = 0;
+    s.record.check_rows[6] = 0;
+    Slot(s, rs::kGoverningRow + rs::kRowN, 20);
+    Slot(s, rs::kGoverningRow + rs::kRowMy, 25);
+    Slot(s, rs::kGoverningRow + rs::kRowQz, 10);
+    s.record.governing.SetFormulaFlag(0);
+    const Lines bent = Calls(report::Report_CompressBending, s);
+    EXPECT_EQ(Written(bent, "%STR_N%"), "-400000");
+    EXPECT_EQ(Written(bent, "%STR_MX%"), "5000000");
+    EXPECT_EQ(Written(bent, "%TUBE_Q01%"), "100000");
+    EXPECT_EQ(Written(bent, "%TUBE_N06%"), "-400000");
+    EXPECT_EQ(Written(bent, "%TUBE_MX06%"), "5000000");
+    // No row of position 7: the governing row's.
+    EXPECT_EQ(Written(bent, "%TUBE_N07%"), "20000");
+    const Lines tension = Calls(report::Report_TensionBending, s);
+    EXPECT_EQ(Written(tension, "%STR_N%"), "20000");
+    EXPECT_EQ(Written(tension, "%TUBE_Q01%"), "10000");
+}
+
 }  // namespace

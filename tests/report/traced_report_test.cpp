@@ -20,7 +20,9 @@
 //   (5)    N/(An·Ry·γc); (7) N/(φ·A·Ry·γc)                    centrally compressed lines
 //   (109)  |N|/(φe·A·Ry·γc); (111) |N|/(c·φy·A·Ry·γc); (116) |N|/(φexy·A·Ry·γc)
 //   slenderness λ/(k·λu); local stability λ̄/(k·λ̄u); deflection f/fu;
-//   the need of stiffeners λ̄w/λ̄w,lim; the perforated web (М.20) to (М.22).
+//   the need of stiffeners λ̄w/λ̄w,lim; the perforated web (М.20) to (М.22);
+//   tube walls λ̄w/λ̄uw and formula (80) of a box "(β·Af/Aw + α)"; the
+//   stability of tubes (120), (121) "ф. (120): (", "ф. (121): (".
 // Beside the formulas: no "%" name is left, no check section appears twice,
 // A_d ≤ A, the limit of λ̄w printed is the one the check used, and the
 // check number 10 fits its column.
@@ -322,7 +324,8 @@ const std::vector<Formula>& Formulas() {
         // The flanges' shear in their plane, τf/(Rs·γc).
         {"τf/(Rs·γc)", [](const Values& v) { return v({"τf"}) / (v({"Rs"}) * v({"γc"})); }},
         // The web's conditional slenderness against its limit (п. 8.5.3) and
-        // against λ̄uw where the web needs no other check (п. 8.5.1).
+        // against λ̄uw where the web needs no other check (п. 8.5.1); the walls
+        // of tubes likewise (bent п. 8.5.1, compressed-bent п. 9.4.7).
         {"λ̄w ≤ λ̄w,max", [](const Values& v) { return v({"λ̄w"}) / v({"λ̄w,max"}); }},
         {"λ̄w ≤ λ̄uw", [](const Values& v) { return v({"λ̄w"}) / v({"λ̄uw"}); }},
         // The web panel between stiffeners, formula (80).
@@ -346,6 +349,28 @@ const std::vector<Formula>& Formulas() {
              return v({"λ̄b"}) / (delta * v({"λ̄ub"}));
          }},
         {"M/(Mpl·γc)", [](const Values& v) { return v({"M"}) / (v({"Mpl"}) * v({"γc"})); }},
+        // The walls of height H of a bent box with plastic deformations,
+        // formula (80) with both walls: |Mx|/((β·Af/Aw + α)·Ry·γc·hef²·2t).
+        {"(β·Af/Aw + α)",
+         [](const Values& v) {
+             const Range h = v({"hef"});
+             return Abs(v({"Mx"})) /
+                    ((v({"β"}) * v({"Af/Aw"}) + v({"α"})) * RyGc(v) * h * h * v({"t"}) * 2.0);
+         }},
+        // The stability of tubes, п. 9.2.10: (|N|/(φe·A) + |M|/(c·δ·W))/(Ry·γc),
+        // φe of the other plane and the moment of the formula's own plane.
+        {"ф. (120): (",
+         [](const Values& v) {
+             return (Abs(v({"N"})) / (v({"φe"}) * v({"A"})) +
+                     Abs(v({"Mx"})) / (v({"c"}) * v({"δ"}) * v({"W"}))) /
+                    RyGc(v);
+         }},
+        {"ф. (121): (",
+         [](const Values& v) {
+             return (Abs(v({"N"})) / (v({"φe"}) * v({"A"})) +
+                     Abs(v({"My"})) / (v({"c"}) * v({"δ"}) * v({"W"}))) /
+                    RyGc(v);
+         }},
     };
     return formulas;
 }
@@ -496,6 +521,19 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"welded beam with stiffeners", report_test::StiffenedBeamRun},
         {"welded beam of class 2", report_test::PlasticBeamRun},
         {"welded beam with Ryw above Ry", report_test::WebOfItsOwnRangeRun},
+        // The tube reports: round tubes bent, compressed-bent and centrally
+        // compressed, a box of class 2 bent (formulas (105) and (80)), and
+        // boxes whose checks come from different design rows.
+        {"round tube bent", report_test::RoundTubeBendingRun},
+        {"round tube compressed-bent", report_test::RoundTubeCompressedBentRun},
+        {"round tube column", report_test::RoundTubeColumnRun},
+        {"rectangular tube bent of class 2", report_test::TubePlasticBendingRun},
+        {"rectangular tube compressed-bent of two rows", report_test::TubeCompressedBentTwoRowsRun},
+        {"rectangular tube tension-bent of two rows", report_test::TubeTensionBentTwoRowsRun},
+        // A box of slender walls: the stability checks take A_d.
+        {"square tube of slender walls", report_test::TubeSlenderColumnRun},
+        {"square tube of slender walls compressed-bent", report_test::TubeSlenderCompressedBentRun},
+        {"round tube tension-bent of two rows", report_test::RoundTubeTensionBentRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -550,7 +588,9 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
                           "Ryw стенки: 0,87", "τ0/(Rs·γc)", "τf/(Rs·γc)", "λ̄w ≤ λ̄w,max", "λ̄w ≤ λ̄uw",
                           "ф. (80)", "a ≤ amax", "ф. (55)",
                           // and its plastic branches
-                          "Формула (105)", "λ̄b ≤ δ·λ̄ub", "M/(Mpl·γc)"})
+                          "Формула (105)", "λ̄b ≤ δ·λ̄ub", "M/(Mpl·γc)",
+                          // the tube walls and the stability of tubes
+                          "(β·Af/Aw + α)", "ф. (120): (", "ф. (121): ("})
         EXPECT_TRUE(markers.count(m)) << m;
 
     // The limits of λ̄w printed are those the checks use: 2.3 of п. 9.4.4
@@ -633,6 +673,61 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(plastic, "п. 8.4.1][3.20]");
     ExpectIn(plastic, "α = 0.22, γc = 1.");
     ExpectIn(plastic, "8.5.7.][0.99]");
+
+    // Each check of a box of two rows prints the forces of its own row. The
+    // 200x100x6 of C245 (A = 3363 mm², Ix = 1703 cm⁴, Wx = 170300 mm³,
+    // Sx = 111216 mm³; Ry = 240, Rs = 139.2 MPa), compressed-bent: the
+    // strength from the row N = -50 kN, My = 25 kN·m, (50000/3363 +
+    // 25e6/170300)/240 = (14.87 + 146.80)/240 = 0.67; the shear from the row
+    // of Qz = 100 kN, 100000·111216/(17030000·12·139.2) = 0.39 (the other
+    // row's 10 kN gives 0.04); (120) from the row N = -400 kN, My = 5 kN·m:
+    // (400000/(0.81·3363) + 5e6/(1.19·0.9·170300))/240 = (146.85 + 27.41)/240
+    // = 0.73, where the other row gives (18.36 + 137.07)/240 = 0.65.
+    const std::string& cb = reports["rectangular tube compressed-bent of two rows"];
+    ExpectIn(cb, "ф.(105) или (106)][0.67]");
+    ExpectIn(cb, "ф. (42)][0.39]");
+    ExpectIn(cb, "Q = 100000 Н (сочетание с наибольшим коэффициентом этой проверки)");
+    ExpectIn(cb, "ф.(120)][0.73]");
+    ExpectIn(cb,
+             "N = -400000 Н, Mx = 5000000 Н·мм (усилия сочетания с наибольшим коэффициентом этой проверки)");
+    // Tension-bent: the strength from N = 100 kN, My = 25 kN·m, (100000/3363
+    // + 25e6·100/17030000)/240 = (29.74 + 146.80)/240 = 0.74 at the fibre
+    // y = 100 mm; the shear from Qz = 100 kN, 0.39 as above.
+    const std::string& tb = reports["rectangular tube tension-bent of two rows"];
+    ExpectIn(tb, "ф.(105) или (106)][0.74]");
+    ExpectIn(tb, "где N = 100000 Н, y = 100 мм");
+    ExpectIn(tb, "Qy = 100000 Н (сочетание с наибольшим коэффициентом этой проверки)");
+    // A round tube 159 x 6 (A = 2884 mm²) compressed by -50 and -150 kN:
+    // the run's governing row is the first (its slenderness factor 55.42/150
+    // = 0.37 comes first and the second row's factors stay below it), the
+    // strength and the stability are the second's: 150000/(2884·240) = 0.22,
+    // 150000/(0.89·2884·240) = 0.24 (the first row gives 0.07 and 0.08).
+    const std::string& column = reports["round tube column"];
+    ExpectIn(column, "Прочность, п. 7.1.1 ф.(5)][0.22]");
+    ExpectIn(column, "N = -150000 Н (сочетание с наибольшим коэффициентом этой проверки), An = 2884");
+    ExpectIn(column, "N = -150000 Н (сочетание с наибольшим коэффициентом этой проверки), φx = 0.89");
+    // The square tube 350 x 350 x 6 (A = 8163 mm², r = 12 mm, i = 140.0 mm)
+    // under N = -1000 kN over 3 m: λ̄ = 21.42·√(240/206000) = 0.73, λ̄w =
+    // (350 - 24)/6·0.034132 = 1.8545 above λ̄uw = 1.2 (table 9 at λ̄ ≤ 1);
+    // п. 7.3.6: hef/(t·√(E/Ry)) = 1.2 - (1.8545/1.2 - 1)·(1.2 - 2.9 -
+    // 0.2·0.731 + 0.7·1.2) = 1.2 + 0.5454·1.0062 = 1.7488, hef = 1.7488·6·
+    // 29.298 = 307.4 mm of the flat 350 - 12 - 24 = 314 mm; A_d = 8163 -
+    // 4·6·(314 - 307.4) = 8005 mm², the area the stability lines print
+    // (1000000/(0.99·8005·240) = 0.53; the whole area would give 0.52). The
+    // section's height stays 350 mm.
+    const std::string& slender = reports["square tube of slender walls"];
+    ExpectIn(slender, "A = 8005 мм² (при гибких стенках");
+    ExpectIn(slender, "ф.(7)][0.53]");
+    ExpectIn(slender, "[Высота сечения H, мм][350]");
+    // The round tube 159 x 6 (A = 2884 mm², W = 106313 mm³, S = 70263 mm³,
+    // I = 8451870 mm⁴) tension-bent: the strength from N = 100 kN, My = 15
+    // kN·m: (100000/2884 + 15e6/106313)/240 = (34.67 + 141.09)/240 = 0.73
+    // (the other row (69.35 + 94.06)/240 = 0.68); the shear from Qz = 20 kN:
+    // 20000·70263/(8451870·12·139.2) = 0.10.
+    const std::string& roundTb = reports["round tube tension-bent of two rows"];
+    ExpectIn(roundTb, "ф.(105) или (106)][0.73]");
+    ExpectIn(roundTb, "где N = 100000 Н");
+    ExpectIn(roundTb, "Qy = 20000 Н (сочетание с наибольшим коэффициентом этой проверки)");
 }
 
 }  // namespace

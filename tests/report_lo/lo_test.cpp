@@ -98,7 +98,17 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         // the welded beam of class 2: the plastic branches of the bending checks
         {"run_plastic_beam", report_test::PlasticBeamRun()},
         // the welded beam whose web has its own Ryw
-        {"run_web_own_range", report_test::WebOfItsOwnRangeRun()}};
+        {"run_web_own_range", report_test::WebOfItsOwnRangeRun()},
+        // The tube reports of the traced test.
+        {"run_round_bent", report_test::RoundTubeBendingRun()},
+        {"run_round_compressed_bent", report_test::RoundTubeCompressedBentRun()},
+        {"run_round_column", report_test::RoundTubeColumnRun()},
+        {"run_tube_plastic", report_test::TubePlasticBendingRun()},
+        {"run_tube_cb_two_rows", report_test::TubeCompressedBentTwoRowsRun()},
+        {"run_tube_tb_two_rows", report_test::TubeTensionBentTwoRowsRun()},
+        {"run_tube_slender", report_test::TubeSlenderColumnRun()},
+        {"run_tube_slender_bent", report_test::TubeSlenderCompressedBentRun()},
+        {"run_round_tension_bent", report_test::RoundTubeTensionBentRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",

@@ -398,4 +398,62 @@ std::string TemplateFolder() {
     return VORNIK_REPORT_TEMPLATES;
 }
 
+namespace {
+
+// A tube of series `series` (size, wall) of C245, one element of 3 m with
+// the rows given.
+report::ReportSnapshot TubeSectionRun(int series, const std::string& size, double wall,
+                                      std::initializer_list<project::SelectProfData::Forces> rows,
+                                      int elementClass = 1) {
+    driver_testing::Project p;
+    p.UseTubes(series);
+    p.data->ElementClass = elementClass;
+    p.SetSteel("C245");
+    checks::GlobalCatalogue().SetProfil_Tube(series);
+    const auto [row, step] = driver_testing::Project::TubeOf(size, wall);
+    const int e = p.AddElement(3000);
+    for (const auto& f : rows) p.AddRow(e, f);
+    return CheckAndSnapshot(p, row, step);
+}
+
+}  // namespace
+
+report::ReportSnapshot RoundTubeBendingRun() {
+    return TubeSectionRun(sectiondata::kSeriesRoundTube, "159", 6, {{0, 20, 20, 0, 0}});
+}
+
+report::ReportSnapshot RoundTubeCompressedBentRun() {
+    return TubeSectionRun(sectiondata::kSeriesRoundTube, "159", 6, {{-200, 10, 5, 0, 0}});
+}
+
+report::ReportSnapshot TubeCompressedBentTwoRowsRun() {
+    return TubeSectionRun(sectiondata::kSeriesRectTube, "200*100", 6,
+                          {{-400, 5, 100, 0, 0}, {-50, 25, 10, 0, 0}});
+}
+
+report::ReportSnapshot TubeTensionBentTwoRowsRun() {
+    return TubeSectionRun(sectiondata::kSeriesRectTube, "200*100", 6,
+                          {{300, 5, 100, 0, 0}, {100, 25, 10, 0, 0}});
+}
+
+report::ReportSnapshot TubePlasticBendingRun() {
+    return TubeSectionRun(sectiondata::kSeriesRectTube, "200*100", 6, {{0, 30, 20, 0, 0}}, 2);
+}
+
+report::ReportSnapshot RoundTubeColumnRun() {
+    return TubeSectionRun(sectiondata::kSeriesRoundTube, "159", 6, {{-50, 0, 0, 0, 0}, {-150, 0, 0, 0, 0}});
+}
+
+report::ReportSnapshot TubeSlenderColumnRun() {
+    return TubeSectionRun(sectiondata::kSeriesSquareTube, "350*350", 6, {{-1000, 0, 0, 0, 0}});
+}
+
+report::ReportSnapshot TubeSlenderCompressedBentRun() {
+    return TubeSectionRun(sectiondata::kSeriesSquareTube, "350*350", 6, {{-800, 100, 50, 0, 0}});
+}
+
+report::ReportSnapshot RoundTubeTensionBentRun() {
+    return TubeSectionRun(sectiondata::kSeriesRoundTube, "159", 6, {{200, 10, 20, 0, 0}, {100, 15, 5, 0, 0}});
+}
+
 }  // namespace report_test

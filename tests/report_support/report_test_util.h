@@ -122,4 +122,35 @@ report::ReportSnapshot WebOfItsOwnRangeRun();
 // The packed documents of the build.
 std::string TemplateFolder();
 
+// Runs of the tube reports for the tracing of their printed formulas: the
+// round tube 159 x 6 of C245 bent under My = 20 kN*m, Qz = 20 kN over 3 m;
+// the same tube compressed-bent under N = -200 kN, My = 10 kN*m, Qz = 5 kN
+// over 3 m; the rectangular tube 200x100x6 of C245 over 3 m under two
+// compressed-bent rows, N = -400 kN with My = 5 kN*m, Qz = 100 kN (governs
+// the shear and the stability) and N = -50 kN with My = 25 kN*m, Qz = 10 kN
+// (governs the strength); the same tube under two tension-bent rows,
+// N = 300 kN with My = 5 kN*m, Qz = 100 kN (the shear) and N = 100 kN with
+// My = 25 kN*m, Qz = 10 kN (the strength) (a run keeps to one element
+// kind: the kinds of a run share the report slots); the rectangular tube of
+// TubeBendingRun as a member of class 2 (the plastic formulas); the round
+// tube 159 x 6 centrally compressed over 3 m by N = -50 kN (the governing
+// row: its slenderness factor comes first) and N = -150 kN (the strength and
+// the stability).
+report::ReportSnapshot RoundTubeBendingRun();
+report::ReportSnapshot RoundTubeCompressedBentRun();
+report::ReportSnapshot TubeCompressedBentTwoRowsRun();
+report::ReportSnapshot TubeTensionBentTwoRowsRun();
+report::ReportSnapshot TubePlasticBendingRun();
+report::ReportSnapshot RoundTubeColumnRun();
+// The square tube 350 x 350 x 6 of C245 (walls slender under central
+// compression: the stability takes the area of their effective width) over
+// 3 m, centrally compressed by N = -1000 kN, and compressed-bent by
+// N = -800 kN, My = 100 kN*m, Qz = 50 kN.
+report::ReportSnapshot TubeSlenderColumnRun();
+report::ReportSnapshot TubeSlenderCompressedBentRun();
+// The round tube 159 x 6 of C245 over 3 m tension-bent by N = 200 kN,
+// My = 10 kN*m, Qz = 20 kN (the shear) and N = 100 kN, My = 15 kN*m,
+// Qz = 5 kN (the strength).
+report::ReportSnapshot RoundTubeTensionBentRun();
+
 }  // namespace report_test
