@@ -52,6 +52,12 @@ constexpr std::string_view kNames[] = {
     "%WCHECK_02", "%WCHECK_03", "%WCHECK_04", "%WCHECK_05", "%WCHECK_06", "%WCHECK_07", "%WCHECK_08",
     "%WCHECK_09", "%WCHECK_10", "%WCHECK_11", "%WCHECK_12", "%WCHECK_13", "%WCHECK_14", "%WCHECK_15",
     "%WCHECK_16",
+    // The weld checks with the forces of their own rows, and the lines of
+    // the weld section of the tension-bent pass.
+    "%QW_P1%", "%QW_P2%", "%QW_P3%", "%QW_P4%", "%QW_P5%", "%QW_P6%", "%QW_P7%", "%QW_P8%", "%WT_P1%",
+    "%WT_P2%", "%WT_P3%", "%WT_P4%", "%WT_P5%", "%WT_P6%", "%WT_P7%", "%WT_P8%", "%WR_P5%", "%WR_P6%",
+    "%WR_P7%", "%WR_P8%", "%NW1%", "%WGC%", "%WLINE_1%", "%WLINE_2%", "%WLINE_3%", "%WLINE_4%",
+    "%WLINE_5%", "%WLINE_6%", "%WLINE_7%", "%WLINE_8%",
 };
 // clang-format on
 

@@ -90,7 +90,12 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         {"run_tension_bent", report_test::TensionBentRun()},
         {"run_tube_bent", report_test::TubeBendingRun()},
         {"run_two_rows", report_test::CompressedBentTwoRowsRun()},
-        {"run_beam_model", report_test::BeamModelRun()}};
+        {"run_beam_model", report_test::BeamModelRun()},
+        // The weld sections: a welded beam with a tension-bent row, the
+        // I-beam with a plate, the tee turned over with its plate on top.
+        {"run_weld_rows", report_test::WeldRowsRun()},
+        {"run_composed_plate", report_test::ComposedPlateRun()},
+        {"run_composed_turned", report_test::ComposedTeeTurnedRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",
