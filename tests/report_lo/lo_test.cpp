@@ -139,6 +139,11 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
     // height 149 + 10 mm; the limit of λ̄w as a condition.
     ExpectHolds(ReadText(folder.Path() / "run_composed.txt"), {"Высота сечения h, мм", "159"});
     ExpectHolds(ReadText(folder.Path() / "run_two_rows.txt"), {"ребра требуются при", "≥ 2.3;"});
+    // The weld lines with the shear flow of their own row (445.46 N/mm of
+    // Qz = 600 kN, by hand in tests/report/traced_report_test.cpp), in both
+    // weld sections.
+    ExpectHolds(ReadText(folder.Path() / "run_weld_rows.txt"),
+                {"Поясные сварные швы (сварной двутавр)", "T = 445.46 Н/мм", "1) По металлу шва у пояса 1"});
     for (const auto& run : runs) ExpectHolds(ReadText(folder.Path() / (run.first + ".txt")), {"Таблица 3."});
 }
 
