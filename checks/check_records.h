@@ -229,14 +229,32 @@ class GoverningCaseBlock {
     std::array<std::uint8_t, kSlots * 8> bytes_{};
 };
 
-// The weld results for the report: 46 doubles read by slot.
+// The weld results for the report: 46 doubles read by slot, and per weld
+// position the design row whose forces gave its factor (-1 = none), so that
+// the report prints each weld check with the forces of its own row.
 struct WeldResultBlock {
     static constexpr int kSlots = 46;
+    static constexpr int kPositions = 24;
     std::array<double, kSlots> slots{};
+    std::array<std::int32_t, kPositions> rows = NoWeldRows();
 
     double Get(int slot) const { return slots[static_cast<std::size_t>(slot)]; }
     void Set(int slot, double value) { slots[static_cast<std::size_t>(slot)] = value; }
-    void Clear() { slots.fill(0.0); }
+    // The row of weld position k, -1 when none was recorded or k is no position.
+    std::int32_t Row(int k) const {
+        return k >= 0 && k < kPositions ? rows[static_cast<std::size_t>(k)] : -1;
+    }
+    void Clear() {
+        slots.fill(0.0);
+        rows = NoWeldRows();
+    }
+
+  private:
+    static constexpr std::array<std::int32_t, kPositions> NoWeldRows() {
+        std::array<std::int32_t, kPositions> r{};
+        for (auto& i : r) i = -1;
+        return r;
+    }
 };
 
 // One section slot of the condition record.

@@ -58,6 +58,12 @@ constexpr std::string_view kNames[] = {
     // Tubes: the forces of the row of a check, the areas of the stability checks.
     "%TUBE_Q01%", "%TUBE_N05%", "%TUBE_MX05%", "%TUBE_N06%", "%TUBE_MX06%", "%TUBE_N07%", "%TUBE_MY07%",
     "%TUBE_MX10%", "%TUBE_N00%", "%TUBE_N01%", "%TUBE_N02%", "%TUBE_A_XZ%", "%TUBE_A_YZ%",
+    // The weld checks with the forces of their own rows, and the lines of
+    // the weld section of the tension-bent pass.
+    "%QW_P1%", "%QW_P2%", "%QW_P3%", "%QW_P4%", "%QW_P5%", "%QW_P6%", "%QW_P7%", "%QW_P8%", "%WT_P1%",
+    "%WT_P2%", "%WT_P3%", "%WT_P4%", "%WT_P5%", "%WT_P6%", "%WT_P7%", "%WT_P8%", "%WR_P5%", "%WR_P6%",
+    "%WR_P7%", "%WR_P8%", "%NW1%", "%WGC%", "%WLINE_1%", "%WLINE_2%", "%WLINE_3%", "%WLINE_4%",
+    "%WLINE_5%", "%WLINE_6%", "%WLINE_7%", "%WLINE_8%",
 };
 // clang-format on
 

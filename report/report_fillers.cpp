@@ -321,21 +321,9 @@ void Report_TensionBending(ReportDocument& doc, const ReportSnapshot& s) {
 
 void Report_Welds(ReportDocument& doc, const ReportSnapshot& s) {
     WriteValues(doc, s, ValueTable::kWelds);
-    // The weld checks of each section in the order of its table: the
-    // welded I-beam its checks 1-8 and 17-24, the composed beam the welds of
-    // the plate (5-8) and its legs (19, 20, 23, 24).
-    static constexpr int kWelded[] = {1, 2, 3, 4, 5, 6, 7, 8, 17, 18, 19, 20, 21, 22, 23, 24};
-    static constexpr int kComposed[] = {5, 6, 7, 8, 19, 20, 23, 24};
-    std::span<const int> checksOfTable;
-    if (s.Data().SectionKind == project::kSectionWeldedI)
-        checksOfTable = kWelded;
-    else if (s.Data().SectionKind == project::kSectionComposed)
-        checksOfTable = kComposed;
-    int slot = 0;
-    for (int check : checksOfTable) {
-        ++slot;
-        doc.ReplaceText(Rounded(WeldFactor(s, check - 1), 2), WeldFactorPlaceholder(slot));
-    }
+    // The weld checks of each section in the order of its table.
+    for (int line = 1; WeldPositionOfLine(s, line) >= 0; ++line)
+        doc.ReplaceText(Rounded(WeldFactor(s, WeldPositionOfLine(s, line)), 2), WeldFactorPlaceholder(line));
 }
 
 }  // namespace report

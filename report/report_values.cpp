@@ -330,6 +330,135 @@ double PlasticWebMpl(const ReportSnapshot& s) {
     return s.record.plastic_bending.Mpl;
 }
 
+// The weld checks, each with the forces of the design row that gave its own
+// factor (the weld run records it per position), else with the values of the
+// last row that raised one of the strength positions. Positions 0-3 are the
+// welds of flange 1, 4-7 those of flange 2 or of the plate, which also carry
+// the local load V: √(T² + V²).
+const checks::DesignRow* RowOfWeld(const ReportSnapshot& s, int k) {
+    const int i = s.record.welds.Row(k);
+    if (i < 0 || i >= s.record.row_count || i >= checks::kMaxDesignRows) return nullptr;
+    return &s.record.rows[static_cast<std::size_t>(i)];
+}
+bool FlangeOneWeld(int k) {
+    return k < 4;
+}
+// Q of the row of weld position k, N.
+double WeldQ(const ReportSnapshot& s, int k) {
+    const checks::DesignRow* row = RowOfWeld(s, k);
+    return row ? row->Qz * kN : s.record.welds.Get(ws::kQz);
+}
+double WeldS(const ReportSnapshot& s, int k) {
+    return s.record.welds.Get(FlangeOneWeld(k) ? ws::kS1 : ws::kS2);
+}
+// T = |Q|·S/I of the row of weld position k, N/mm.
+double WeldT(const ReportSnapshot& s, int k) {
+    const double I = s.record.welds.Get(ws::kIx);
+    if (!RowOfWeld(s, k) || !(I > 0)) return s.record.welds.Get(FlangeOneWeld(k) ? ws::kT1 : ws::kT2);
+    return std::fabs(WeldQ(s, k)) * WeldS(s, k) / I;
+}
+// √(T² + V²) of the row of weld position k (flange 2 or the plate), N/mm.
+double WeldResultant(const ReportSnapshot& s, int k) {
+    const double T = WeldT(s, k), V = s.record.welds.Get(ws::kF);
+    return std::sqrt(T * T + V * V);
+}
+template <int k>
+double WeldQOf(const ReportSnapshot& s) {
+    return WeldQ(s, k);
+}
+template <int k>
+double WeldTOf(const ReportSnapshot& s) {
+    return WeldT(s, k);
+}
+template <int k>
+double WeldResultantOf(const ReportSnapshot& s) {
+    return WeldResultant(s, k);
+}
+// n of the joint of flange 1 (the weld block keeps that of flange 2 or of
+// the plate): two fillet welds of a welded web, one otherwise.
+double WeldsOfFlangeOne(const ReportSnapshot& s) {
+    return s.RunInput().web_welds + 1;
+}
+
+// The thickness t of the largest-leg position k (16..19) as the weld run
+// takes it, and the slot of the smallest leg of position k (20..23).
+double LargestLegThickness(const ReportSnapshot& s, int k) {
+    const checks::WeldResultBlock& w = s.record.welds;
+    const bool composed = s.Data().SectionKind == project::kSectionComposed;
+    const bool plateUnderFlange = composed && s.Data().ComposedKind == 2;
+    switch (k) {
+        case 16:
+            return w.Get(ws::kTw);
+        case 17:
+            return w.Get(ws::kT1Thickness);
+        case 18:
+            return w.Get(plateUnderFlange ? ws::kT2Thickness : ws::kTw);
+        default:
+            return w.Get(composed ? ws::kTp : ws::kT2Thickness);
+    }
+}
+int SmallestLegSlot(const ReportSnapshot& s, int k) {
+    const bool composed = s.Data().SectionKind == project::kSectionComposed;
+    const bool tee = composed && s.Data().ComposedKind != 2;
+    switch (k) {
+        case 20:
+            return ws::kLegMin;
+        case 21:
+            return ws::kLegMin + 1;
+        case 22:
+            return ws::kLegMin + (tee ? 0 : 2);
+        default:
+            return ws::kLegMin + (composed ? 3 : 2);
+    }
+}
+
+// The explanation of the weld check printed in line `line` of a weld table
+// whose lines are not bound to one section (the weld section of the
+// tension-bent pass): its formula with the numbers it takes.
+std::optional<std::string> WeldLineText(const ReportSnapshot& s, int line) {
+    const int k = WeldPositionOfLine(s, line);
+    if (k < 0) return std::string(" ");
+    const checks::WeldResultBlock& w = s.record.welds;
+    const std::string number = std::to_string(line) + ") ";
+    // A weld check the run did not compute (the welds of a section whose
+    // rows reached no kind that checks them) has no formula to show.
+    if (WeldFactor(s, k) == -1) return number + "Проверка не выполнялась.";
+    const std::string factor = "; коэффициент использования " + Rounded(WeldFactor(s, k), 2) + ".";
+    const std::string kf = "kf = " + General(w.Get(ws::kKf)) + " мм";
+    if (k >= 16 && k < 20) {
+        return number + "Наибольший катет шва, п. 14.1.7а: kf/(1,2·t) ≤ 1; " + kf +
+               ", t = " + General(LargestLegThickness(s, k)) + " мм" + factor;
+    }
+    if (k >= 20) {
+        return number + "Наименьший катет шва по табл. 38, п. 14.1.7б: kf,min/kf ≤ 1; kf,min = " +
+               General(w.Get(SmallestLegSlot(s, k))) + " мм, " + kf + factor;
+    }
+    const bool one = FlangeOneWeld(k);
+    const bool metal = k % 2 == 0;  // even positions the weld metal, odd the fusion boundary
+    std::string text =
+        number + (metal ? "По металлу шва" : "По металлу границы сплавления") +
+        (one ? " у пояса 1" : " у пояса 2 (пластины)") + ": " + (one ? "T" : "√(T² + V²)") +
+        (metal ? "/(n·βf·kf·Rwf·γc)" : "/(n·βz·kf·Rwz·γc)") +
+        " ≤ 1, T = Q·S/I; Q = " + Rounded(WeldQ(s, k), 0) +
+        " Н (сочетание с наибольшим коэффициентом этой проверки), S = " + Rounded(WeldS(s, k), 0) +
+        " мм³, I = " + Rounded(w.Get(ws::kIx), 0) + " мм⁴, T = " + Rounded(WeldT(s, k), 2) + " Н/мм";
+    if (!one)
+        text += ", V = " + Rounded(w.Get(ws::kF), 2) +
+                " Н/мм, √(T² + V²) = " + Rounded(WeldResultant(s, k), 2) + " Н/мм";
+    text += ", n = " + General(one ? WeldsOfFlangeOne(s) : w.Get(ws::kNw));
+    if (metal)
+        text += ", βf = " + General(w.Get(ws::kBetaF)) + ", " + kf + ", Rwf = " + General(w.Get(ws::kRwf)) +
+                " МПа";
+    else
+        text += ", βz = " + General(w.Get(ws::kBetaZ)) + ", " + kf + ", Rwz = " + General(w.Get(ws::kRwz)) +
+                " МПа";
+    return text + ", γc = " + General(GammaC(s)) + factor;
+}
+template <int line>
+std::optional<std::string> WeldLineOf(const ReportSnapshot& s) {
+    return WeldLineText(s, line);
+}
+
 constexpr int kRow = rs::kGoverningRow;
 
 // clang-format off
@@ -690,6 +819,41 @@ constexpr ReportValue kWelds[] = {
     {"%KUFF1", Weld(ws::kLegMin + 1), 1, kGen},
     {"%KUFF2", Weld(ws::kLegMin + 2), 1, kGen},
     {"%KUFFP", Weld(ws::kLegMin + 3), 1, kGen},
+    // Each strength check of the welds with the forces of its own row: Q,
+    // T = Q·S/I and, at flange 2 or the plate, √(T² + V²), by position
+    // (P1 = position 0); n of flange 1's joint and γc.
+    {"%QW_P1%", Read(WeldQOf<0>), 1, Round(0)},
+    {"%QW_P2%", Read(WeldQOf<1>), 1, Round(0)},
+    {"%QW_P3%", Read(WeldQOf<2>), 1, Round(0)},
+    {"%QW_P4%", Read(WeldQOf<3>), 1, Round(0)},
+    {"%QW_P5%", Read(WeldQOf<4>), 1, Round(0)},
+    {"%QW_P6%", Read(WeldQOf<5>), 1, Round(0)},
+    {"%QW_P7%", Read(WeldQOf<6>), 1, Round(0)},
+    {"%QW_P8%", Read(WeldQOf<7>), 1, Round(0)},
+    {"%WT_P1%", Read(WeldTOf<0>), 1, Round(2)},
+    {"%WT_P2%", Read(WeldTOf<1>), 1, Round(2)},
+    {"%WT_P3%", Read(WeldTOf<2>), 1, Round(2)},
+    {"%WT_P4%", Read(WeldTOf<3>), 1, Round(2)},
+    {"%WT_P5%", Read(WeldTOf<4>), 1, Round(2)},
+    {"%WT_P6%", Read(WeldTOf<5>), 1, Round(2)},
+    {"%WT_P7%", Read(WeldTOf<6>), 1, Round(2)},
+    {"%WT_P8%", Read(WeldTOf<7>), 1, Round(2)},
+    {"%WR_P5%", Read(WeldResultantOf<4>), 1, Round(2)},
+    {"%WR_P6%", Read(WeldResultantOf<5>), 1, Round(2)},
+    {"%WR_P7%", Read(WeldResultantOf<6>), 1, Round(2)},
+    {"%WR_P8%", Read(WeldResultantOf<7>), 1, Round(2)},
+    {"%NW1%", Read(WeldsOfFlangeOne), 1, kGen},
+    {"%WGC%", Read(GammaC), 1, kGen},
+    // The lines of the weld section of the tension-bent pass, whose table
+    // lines mean other checks for welded and composed sections.
+    {"%WLINE_1%", kNoValue, 1, kGen, WeldLineOf<1>},
+    {"%WLINE_2%", kNoValue, 1, kGen, WeldLineOf<2>},
+    {"%WLINE_3%", kNoValue, 1, kGen, WeldLineOf<3>},
+    {"%WLINE_4%", kNoValue, 1, kGen, WeldLineOf<4>},
+    {"%WLINE_5%", kNoValue, 1, kGen, WeldLineOf<5>},
+    {"%WLINE_6%", kNoValue, 1, kGen, WeldLineOf<6>},
+    {"%WLINE_7%", kNoValue, 1, kGen, WeldLineOf<7>},
+    {"%WLINE_8%", kNoValue, 1, kGen, WeldLineOf<8>},
 };
 // clang-format on
 
@@ -872,6 +1036,20 @@ int GoverningElementOfRun(const ReportSnapshot& s) {
             break;
     }
     return std::clamp(e, 0, checks::kMaxElements - 1);
+}
+
+int WeldPositionOfLine(const ReportSnapshot& s, int line) {
+    // The welded I-beam: checks 1-8 and 17-24; the composed beam: the welds
+    // of the plate (5-8) and its legs (19, 20, 23, 24).
+    static constexpr int kWelded[] = {1, 2, 3, 4, 5, 6, 7, 8, 17, 18, 19, 20, 21, 22, 23, 24};
+    static constexpr int kComposed[] = {5, 6, 7, 8, 19, 20, 23, 24};
+    std::span<const int> checks;
+    if (s.Data().SectionKind == project::kSectionWeldedI)
+        checks = kWelded;
+    else if (s.Data().SectionKind == project::kSectionComposed)
+        checks = kComposed;
+    if (line < 1 || line > static_cast<int>(checks.size())) return -1;
+    return checks[static_cast<std::size_t>(line - 1)] - 1;
 }
 
 double WeldFactor(const ReportSnapshot& s, int k) {

@@ -121,5 +121,8 @@ double StepMax(const ReportSnapshot& s);  // amax, mm
 int GoverningElementOfRun(const ReportSnapshot& s);
 // The weld factor of weld check k (0..23); -1 when not computed.
 double WeldFactor(const ReportSnapshot& s, int k);
+// The weld position (0..23) of line `line` (from 1) of the weld table of the
+// section: the welded I-beam's 16 lines, the composed beam's 8; -1 beyond.
+int WeldPositionOfLine(const ReportSnapshot& s, int line);
 
 }  // namespace report

@@ -659,8 +659,10 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
     if (run.Perform(bending::kWelds) && input.web_welds >= 0) {
         const WeldCheckResult welds = CheckWeld_CV(record, input, 0, record.row_count - 1);
         if (welds.status != kStatusPassed) return welds.status;
-        if (welds.factor > run.Result(bending::kWelds))
+        if (welds.factor > run.Result(bending::kWelds)) {
             run.Replace(bending::kWelds, welds.factor, welds.element);
+            record.check_rows[bending::kWelds] = welds.row;
+        }
     }
 
     record.input = input;

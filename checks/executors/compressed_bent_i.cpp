@@ -463,7 +463,10 @@ int CheckCompressedBentI(ConditionRecord& record, CheckInput& input, const ISect
         if (run.keep.Perform(kWelds) && input.web_welds >= 0) {
             const WeldCheckResult welds = CheckWeld_CV(record, input, 0, record.row_count - 1);
             if (welds.status != kStatusPassed) return welds.status;
-            if (welds.factor > run.keep.Result(kWelds)) run.keep.Replace(kWelds, welds.factor, welds.element);
+            if (welds.factor > run.keep.Result(kWelds)) {
+                run.keep.Replace(kWelds, welds.factor, welds.element);
+                record.check_rows[kWelds] = welds.row;
+            }
         }
     }
     record.input = input;

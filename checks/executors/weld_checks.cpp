@@ -77,6 +77,8 @@ WeldCheckResult CheckWeld_CV(ConditionRecord& record, const CheckInput& input, i
     factor.fill(-1.0);
     std::array<int, kPositionsKept> element;
     element.fill(-1);
+    std::array<int, kPositionsKept> row;  // the design row of each factor
+    row.fill(-1);
     std::array<double, 4> legMin{};
 
     if (!WeldParametersGiven(input, perform)) {
@@ -217,6 +219,7 @@ WeldCheckResult CheckWeld_CV(ConditionRecord& record, const CheckInput& input, i
             if (perform[ki] != 1 || !(u > factor[ki])) return false;
             factor[ki] = u;
             element[ki] = e;
+            row[ki] = r;
             return true;
         };
         // Formulas (193) and (194): the weld metal βf kf Rwf and the fusion
@@ -269,9 +272,11 @@ WeldCheckResult CheckWeld_CV(ConditionRecord& record, const CheckInput& input, i
     for (int k = 0; k < kWeldPositions; ++k) {
         const std::size_t ki = static_cast<std::size_t>(k);
         record.welds.Set(weld_slots::kFactors + k, factor[ki]);
+        record.welds.rows[ki] = row[ki];
         if (factor[ki] > out.factor) {
             out.factor = factor[ki];
             out.element = element[ki];
+            out.row = row[ki];
         }
     }
 

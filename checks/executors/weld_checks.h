@@ -32,6 +32,8 @@ struct WeldCheckResult {
     double factor = -1.0;
     // The element (0-based) of that factor; -1 when no factor was computed.
     int element = -1;
+    // The design row of that factor; -1 when no factor was computed.
+    int row = -1;
 };
 
 // Checks the welds of section slot 0 for design rows firstRow..lastRow of
@@ -47,7 +49,8 @@ struct WeldCheckResult {
 // plate, N/mm).
 //
 // Writes the 46 slots of record.welds (intermediate values of the rows and
-// the factor of every position in slots 22..45, -1 = not computed) and one
+// the factor of every position in slots 22..45, -1 = not computed), the
+// design row of every position's factor (record.welds.rows) and one
 // line per listed position with its perform flag set into the weld result
 // box: a blank and the factor at two decimals ("-1" when not computed), red
 // above 1.00. Of equal factors the earlier row keeps its element.

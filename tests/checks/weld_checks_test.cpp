@@ -226,6 +226,29 @@ TEST(Welds, TeeWithAPlateEitherWayUp) {
     }
 }
 
+// Each position keeps the design row of its own factor, for the report to
+// print that row's forces. Qz = 100 kN then 2000 kN: the shear flow grows
+// with |Qz|, so the second row (index 1) gives positions 0-7, 1e6*2*3.06e6/
+// Ix = 1547.43 N/mm, 1547.43/1512 = 1.023435 the largest of the run; the
+// legs do not depend on the row and stay with the first (index 0); the
+// blank positions have none. A new run clears them.
+TEST(Welds, EachPositionKeepsTheRowOfItsFactor) {
+    testing_support::ScriptedMessageBoxes boxes;
+    WeldRun run(Beam());
+    run.AddRow(0, 100);
+    run.AddRow(0, 2000);
+    const WeldCheckResult r = run.Run();
+    ASSERT_EQ(r.status, checks::kStatusPassed);
+    for (int k = 0; k < 24; ++k) {
+        const int expected = k < 8 ? 1 : k < 16 ? -1 : 0;
+        EXPECT_EQ(run.record->welds.Row(k), expected) << k;
+    }
+    EXPECT_NEAR(r.factor, 1.023435, 5e-6);
+    EXPECT_EQ(r.row, 1);
+    checks::ClearReportSlots(*run.record);
+    for (int k = 0; k < 24; ++k) EXPECT_EQ(run.record->welds.Row(k), -1) << k;
+}
+
 // One line per listed position with its perform flag set, in position
 // order; red above 1.00. Qz = 2000 kN: 1.023435 and 0.774492.
 TEST(Welds, ResultLines) {

@@ -627,6 +627,41 @@ TEST_F(FillerTest, WeldValuesFromTheirSlots) {
     EXPECT_EQ(Lines(calls.begin(), calls.begin() + 22), names);  // in this order
 }
 
+// Each weld check with the forces of its own row: weld position 0 recorded
+// row 1 (Qz = 600 kN), so Q = 600000 N and T = 600e3·3.06e6/3954933333 =
+// 464.23 N/mm, whatever the block's Q of the last row (100 kN); position 4
+// without a row keeps the block's values: T2 = 300 N/mm and with V = 100
+// N/mm √(300² + 100²) = 316.23 N/mm. n of flange 1's joint is web_welds + 1
+// = 2. The tension-bent pass writes its lines whole; a check not computed
+// says so.
+TEST_F(FillerTest, WeldChecksPrintTheirOwnRows) {
+    report::ReportSnapshot s = BaseSnapshot(2, 0, 0, {});
+    s.record.row_count = 2;
+    s.record.rows[0].Qz = 100;
+    s.record.rows[1].Qz = 600;
+    s.record.input.web_welds = 1;
+    auto& w = s.record.welds;
+    w.Set(ws::kQz, 100e3);
+    w.Set(ws::kS1, 3.06e6);
+    w.Set(ws::kS2, 3.06e6);
+    w.Set(ws::kIx, 3954933333);
+    w.Set(ws::kT2, 300);
+    w.Set(ws::kF, 100);
+    w.rows[0] = 1;
+    for (int k = 0; k < 24; ++k) w.Set(ws::kFactors + k, k == 1 ? -1 : 0.5);
+    const Lines calls = Calls(report::Report_Welds, s);
+    EXPECT_EQ(Written(calls, "%QW_P1%"), "600000");
+    EXPECT_EQ(Written(calls, "%WT_P1%"), "464,23");
+    EXPECT_EQ(Written(calls, "%QW_P5%"), "100000");
+    EXPECT_EQ(Written(calls, "%WT_P5%"), "300");
+    EXPECT_EQ(Written(calls, "%WR_P5%"), "316,23");
+    EXPECT_EQ(Written(calls, "%NW1%"), "2");
+    EXPECT_NE(
+        Written(calls, "%WLINE_1%").find("Q = 600000 Н (сочетание с наибольшим коэффициентом этой проверки)"),
+        std::string::npos);
+    EXPECT_EQ(Written(calls, "%WLINE_2%"), "2) Проверка не выполнялась.");
+}
+
 // The weld factors by section kind, rounded to hundredths, -1 when not
 // computed: the welded I-beam's ninth slot shows weld check 17; composed
 // beams of every kind show checks 5-8, 19, 20, 23, 24.

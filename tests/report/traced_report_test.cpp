@@ -160,12 +160,18 @@ std::vector<std::vector<std::string>> TableCells(const std::string& line) {
     return rows;
 }
 
-// The check sections of a report outline: from a heading "Таблица N. …"
-// with its check table to the next heading.
+// A heading of a check section: "Таблица N. …", or that of the weld
+// section "Поясные сварные швы (…)".
+bool SectionHeading(const std::string& line) {
+    return line.rfind("Таблица ", 0) == 0 || line.rfind("Поясные сварные швы", 0) == 0;
+}
+
+// The check sections of a report outline: from a heading with its check
+// table to the next heading.
 std::vector<Section> CheckSections(const Lines& outline) {
     std::vector<Section> sections;
     for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
-        if (outline[i].rfind("Таблица ", 0) != 0) continue;
+        if (!SectionHeading(outline[i])) continue;
         const auto table = TableCells(outline[i + 1]);
         if (table.empty() || table[0].empty() || table[0][0] != "№") continue;
         Section s;
@@ -176,7 +182,7 @@ std::vector<Section> CheckSections(const Lines& outline) {
         CheckText* current = nullptr;
         for (std::size_t j = i + 2; j < outline.size(); ++j) {
             const std::string& l = outline[j];
-            if (l.rfind("Таблица ", 0) == 0 || l.rfind("Поясные", 0) == 0) break;
+            if (SectionHeading(l)) break;
             s.all += l + "\n";
             if (l.rfind("Проверки при", 0) == 0) s.header += l + "\n";
             static const std::regex numbered(R"(^([0-9]+)\) )");
@@ -236,6 +242,17 @@ struct Formula {
 
 Range RyGc(const Values& v) {
     return v({"Ry"}) * v({"γc"});
+}
+
+// x² of a range (its sign open).
+Range Sq(Range a) {
+    a = Abs(a);
+    return a * a;
+}
+
+// The shear flow of a weld line from the force it prints: |Q|·S/I, N/mm.
+Range WeldShearFlow(const Values& v) {
+    return Abs(v({"Q"})) * v({"S"}) / v({"I"});
 }
 
 // The formulas of the check texts, in the order they are looked for (the
@@ -371,6 +388,30 @@ const std::vector<Formula>& Formulas() {
                      Abs(v({"My"})) / (v({"c"}) * v({"δ"}) * v({"W"}))) /
                     RyGc(v);
          }},
+        // The welds: the shear flow T = |Q|·S/I per unit length, with the
+        // local load V at the welds that carry it, over the weld metal
+        // n·βf·kf·Rwf·γc or the fusion boundary n·βz·kf·Rwz·γc; the largest
+        // leg 1,2·t of the thinner part and the smallest leg of table 38.
+        {"√(T² + V²)/(n·βf·kf·Rwf·γc)",
+         [](const Values& v) {
+             return Sqrt(Sq(WeldShearFlow(v)) + Sq(v({"V"}))) /
+                    (v({"n"}) * v({"βf"}) * v({"kf"}) * v({"Rwf"}) * v({"γc"}));
+         }},
+        {"√(T² + V²)/(n·βz·kf·Rwz·γc)",
+         [](const Values& v) {
+             return Sqrt(Sq(WeldShearFlow(v)) + Sq(v({"V"}))) /
+                    (v({"n"}) * v({"βz"}) * v({"kf"}) * v({"Rwz"}) * v({"γc"}));
+         }},
+        {"T/(n·βf·kf·Rwf·γc)",
+         [](const Values& v) {
+             return WeldShearFlow(v) / (v({"n"}) * v({"βf"}) * v({"kf"}) * v({"Rwf"}) * v({"γc"}));
+         }},
+        {"T/(n·βz·kf·Rwz·γc)",
+         [](const Values& v) {
+             return WeldShearFlow(v) / (v({"n"}) * v({"βz"}) * v({"kf"}) * v({"Rwz"}) * v({"γc"}));
+         }},
+        {"kf/(1,2·t)", [](const Values& v) { return v({"kf"}) / (1.2 * v({"t"})); }},
+        {"kf,min/kf", [](const Values& v) { return v({"kf,min"}) / v({"kf"}); }},
     };
     return formulas;
 }
@@ -465,6 +506,27 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
     }
 }
 
+// The shear flow T printed in a weld line is |Q|·S/I of the Q printed there,
+// and √(T² + V²) that of the T and V printed.
+void TraceWeldForces(const Section& s, std::set<std::string>& met) {
+    SCOPED_TRACE(s.heading);
+    for (const CheckText& c : s.checks) {
+        if (c.text.find("T = Q·S/I") == std::string::npos) continue;
+        SCOPED_TRACE(c.text);
+        met.insert("T = Q·S/I");
+        const Values v(s, c);
+        const Range flow = WeldShearFlow(v), printed = v({"T"});
+        ASSERT_EQ(v.Missing(), std::vector<std::string>{});
+        EXPECT_TRUE(printed.hi >= flow.lo && printed.lo <= flow.hi)
+            << "T [" << flow.lo << ", " << flow.hi << "]";
+        if (const auto resultant = v.Find({"V²)"})) {
+            const Range r = Sqrt(Sq(printed) + Sq(v({"V"})));
+            EXPECT_TRUE(resultant->hi >= r.lo && resultant->lo <= r.hi)
+                << "√(T² + V²) [" << r.lo << ", " << r.hi << "]";
+        }
+    }
+}
+
 // The value of a parameter table's row `label`.
 std::optional<double> TableValue(const Lines& outline, const std::string& label) {
     for (const std::string& l : outline)
@@ -501,6 +563,10 @@ class TracedReportTest : public ::testing::Test {
 struct ReportRun {
     const char* name;
     report::ReportSnapshot (*make)();
+    // Only the weld sections are traced: a run of two element kinds, whose
+    // other sections read one governing-case block that the later kind
+    // wrote last (left to the engine).
+    bool onlyWelds = false;
 };
 
 TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
@@ -534,6 +600,11 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"square tube of slender walls", report_test::TubeSlenderColumnRun},
         {"square tube of slender walls compressed-bent", report_test::TubeSlenderCompressedBentRun},
         {"round tube tension-bent of two rows", report_test::RoundTubeTensionBentRun},
+        // The weld sections: of the bending and the tension-bent pass, of the
+        // I-beam with a plate and of the tee turned over.
+        {"welded beam with a tension-bent row", report_test::WeldRowsRun, true},
+        {"I-beam with a plate", report_test::ComposedPlateRun},
+        {"tee turned over with a plate", report_test::ComposedTeeTurnedRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -554,10 +625,12 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
             std::set<int> untraced;
             for (const auto& [name, number] : KnownUntraced())
                 if (name == run.name) untraced.insert(number);
+            if (run.onlyWelds && s.heading.rfind("Поясные сварные швы", 0) != 0) continue;
             const Traced t = TraceSection(s, untraced);
             traced += t.formulas;
             markers.insert(t.markers.begin(), t.markers.end());
             TracePhiB(s, markers);
+            TraceWeldForces(s, markers);
         }
         EXPECT_GT(traced, 0) << text;
         // The area of the stability checks is never above the section's.
@@ -590,7 +663,15 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
                           // and its plastic branches
                           "Формула (105)", "λ̄b ≤ δ·λ̄ub", "M/(Mpl·γc)",
                           // the tube walls and the stability of tubes
-                          "(β·Af/Aw + α)", "ф. (120): (", "ф. (121): ("})
+                          "(β·Af/Aw + α)", "ф. (120): (", "ф. (121): (",
+                          // the welds
+                          "√(T² + V²)/(n·βf·kf·Rwf·γc)",
+                          "√(T² + V²)/(n·βz·kf·Rwz·γc)",
+                          "T/(n·βf·kf·Rwf·γc)",
+                          "T/(n·βz·kf·Rwz·γc)",
+                          "kf/(1,2·t)",
+                          "kf,min/kf",
+                          "T = Q·S/I"})
         EXPECT_TRUE(markers.count(m)) << m;
 
     // The limits of λ̄w printed are those the checks use: 2.3 of п. 9.4.4
@@ -728,6 +809,33 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(roundTb, "ф.(105) или (106)][0.73]");
     ExpectIn(roundTb, "где N = 100000 Н");
     ExpectIn(roundTb, "Qy = 20000 Н (сочетание с наибольшим коэффициентом этой проверки)");
+    // Each weld check prints the row of its own factor, not the row that
+    // governs the strength. The beam with a web 1000 x 12 (Ix = 12·1000³/12 +
+    // 2·(300·20³/12 + 6000·510²) = 4121.6e6 mm⁴), its second row
+    // tension-bent (N = 200 kN, My = 100 kN·m, Qz = 600 kN): S = 300·20·510
+    // = 3.06e6 mm³ at either flange; T = 600e3·3.06e6/4121.6e6 = 445.46 N/mm
+    // over the weld metal of two welds 2·0.7·6·180·1 = 1512 N/mm: 0.295,
+    // over the fusion boundary 2·1·6·166.5 = 1998 N/mm: 0.223 (the first
+    // row's 100 kN gives T = 74.24 N/mm, 0.05 and 0.04); the strength (106)
+    // stays the first row's: 1500e6·520/4121.6e6 = 189.2 MPa, 189.2/240 =
+    // 0.79. The weld section of the tension-bent pass says the same.
+    const std::string& welds = reports["welded beam with a tension-bent row"];
+    ExpectIn(welds, "ф. (106)][0.79]");
+    ExpectIn(welds, "шва стенки в соединении с внешней полкой, п. 7.1.6, ф.(193), (194)][0.29]");
+    ExpectIn(welds,
+             "границы сплавления шва стенки в соединении с внешней полкой, п. 7.1.6, ф.(193), (194)][0.22]");
+    ExpectIn(welds, "Q = 600000 Н (сочетание с наибольшим коэффициентом этой проверки), S = 3060000 мм³");
+    ExpectIn(welds, "T = 445.46 Н/мм");
+    ExpectIn(welds, "Поясные сварные швы (сварной двутавр, составная балка)");
+    ExpectIn(welds, "1) По металлу шва у пояса 1: T/(n·βf·kf·Rwf·γc) ≤ 1, T = Q·S/I; Q = 600000 Н");
+    ExpectIn(two, "Q = 600000 Н (сочетание с наибольшим коэффициентом этой проверки), S = 3060000 мм³");
+    // The composed sections: the shear flow grows with |Q|, so the row of
+    // the larger shear gives every weld factor (120 kN against 40 kN; 50 kN
+    // against 30 kN).
+    ExpectIn(reports["I-beam with a plate"],
+             "Q = 120000 Н (сочетание с наибольшим коэффициентом этой проверки)");
+    ExpectIn(reports["tee turned over with a plate"],
+             "Q = 50000 Н (сочетание с наибольшим коэффициентом этой проверки)");
 }
 
 }  // namespace

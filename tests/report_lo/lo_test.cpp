@@ -108,7 +108,12 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         {"run_tube_tb_two_rows", report_test::TubeTensionBentTwoRowsRun()},
         {"run_tube_slender", report_test::TubeSlenderColumnRun()},
         {"run_tube_slender_bent", report_test::TubeSlenderCompressedBentRun()},
-        {"run_round_tension_bent", report_test::RoundTubeTensionBentRun()}};
+        {"run_round_tension_bent", report_test::RoundTubeTensionBentRun()},
+        // The weld sections: a welded beam with a tension-bent row, the
+        // I-beam with a plate, the tee turned over with its plate on top.
+        {"run_weld_rows", report_test::WeldRowsRun()},
+        {"run_composed_plate", report_test::ComposedPlateRun()},
+        {"run_composed_turned", report_test::ComposedTeeTurnedRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",
@@ -157,6 +162,11 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
     // tests/report/traced_report_test.cpp).
     ExpectHolds(ReadText(folder.Path() / "run_stiffened_beam.txt"), {"В середине стенки", "τ0 = 109 МПа"});
     ExpectHolds(ReadText(folder.Path() / "run_plastic_beam.txt"), {"п. 8.4.6", "3.20", "0.99"});
+    // The weld lines with the shear flow of their own row (445.46 N/mm of
+    // Qz = 600 kN, by hand in tests/report/traced_report_test.cpp), in both
+    // weld sections.
+    ExpectHolds(ReadText(folder.Path() / "run_weld_rows.txt"),
+                {"Поясные сварные швы (сварной двутавр)", "T = 445.46 Н/мм", "1) По металлу шва у пояса 1"});
     for (const auto& run : runs) ExpectHolds(ReadText(folder.Path() / (run.first + ".txt")), {"Таблица 3."});
 }
 

@@ -394,6 +394,42 @@ report::ReportSnapshot WebOfItsOwnRangeRun() {
     return CheckAndSnapshot(p, 0, 0);
 }
 
+report::ReportSnapshot WeldRowsRun() {
+    return WeldedRun(1000, 12, 300, 20, {0, 1500, 100, 0, 0},
+                     project::SelectProfData::Forces{200, 100, 600, 0, 0});
+}
+
+namespace {
+
+// A composed section of catalogue row `name` of `series`, kind `composedKind`,
+// with a plate 200 x 10, under two rows over 6 m.
+report::ReportSnapshot ComposedRun(int series, const std::string& name, int composedKind,
+                                   project::SelectProfData::Forces first,
+                                   project::SelectProfData::Forces second) {
+    driver_testing::Project p;
+    p.data->SectionKind = project::kSectionComposed;
+    p.data->Series = series;
+    p.data->ComposedKind = composedKind;
+    p.data->PlateWidth = 200;
+    p.data->PlateThickness = 10;
+    p.SetWelds();
+    const int e = p.AddElement(6000);
+    p.AddRow(e, first);
+    p.AddRow(e, second);
+    checks::GlobalCatalogue().SetProfil(series);
+    return CheckAndSnapshot(p, driver_testing::RowOf(series, name), 0);
+}
+
+}  // namespace
+
+report::ReportSnapshot ComposedPlateRun() {
+    return ComposedRun(sectiondata::kSeriesB, "30Б1", 2, {0, 80, 40, 0, 0}, {0, 20, 120, 0, 0});
+}
+
+report::ReportSnapshot ComposedTeeTurnedRun() {
+    return ComposedRun(sectiondata::kSeriesTeeB, "30БT1", 1, {0, 40, 30, 0, 0}, {0, 10, 50, 0, 0});
+}
+
 std::string TemplateFolder() {
     return VORNIK_REPORT_TEMPLATES;
 }

@@ -119,6 +119,21 @@ report::ReportSnapshot PlasticBeamRun();
 // My = 1500 kN*m with Qz = 800 kN.
 report::ReportSnapshot WebOfItsOwnRangeRun();
 
+// Runs that reach every weld section, each of two rows whose second (the
+// larger shear) governs the welds: the welded beam of WeldedBeamRun with a
+// web 1000 x 12 (stable without stiffeners, so that the run goes on past
+// the bending checks) under My = 1500 kN*m, Qz = 100 kN (governs the
+// strength) and a tension-bent row N = 200 kN, My = 100 kN*m, Qz = 600 kN,
+// so that the report holds the weld sections of the bending and of the
+// tension-bent pass; the rolled 30Б1 with
+// a plate 200 x 10 under its lower flange (composed kind 2) under My =
+// 80 kN*m, Qz = 40 kN and My = 20 kN*m, Qz = 120 kN; the tee 30БТ1 turned
+// over with its plate 200 x 10 on top (composed kind 1) under My = 40 kN*m,
+// Qz = 30 kN and My = 10 kN*m, Qz = 50 kN.
+report::ReportSnapshot WeldRowsRun();
+report::ReportSnapshot ComposedPlateRun();
+report::ReportSnapshot ComposedTeeTurnedRun();
+
 // The packed documents of the build.
 std::string TemplateFolder();
 
