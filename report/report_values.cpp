@@ -156,7 +156,7 @@ std::optional<std::string> GammaUOfBending(const ReportSnapshot&) {
 // The design row whose forces gave the factor of position k of the kind's
 // check list, when the run recorded it; else null (the governing row's
 // forces are printed).
-[[maybe_unused]] const checks::DesignRow* RowOfCheck(const ReportSnapshot& s, int k) {
+const checks::DesignRow* RowOfCheck(const ReportSnapshot& s, int k) {
     if (k < 0 || k >= checks::kMaxChecksPerKind) return nullptr;
     const int i = s.record.check_rows[static_cast<std::size_t>(k)];
     if (i < 0 || i >= s.record.row_count || i >= checks::kMaxDesignRows) return nullptr;
@@ -196,7 +196,8 @@ std::optional<std::string> StabilityNYz(const ReportSnapshot& s) {
 double ShearOfRow(const ReportSnapshot& s, std::size_t k) {
     const int i = s.record.shear_rows[k];
     const bool own = i >= 0 && i < s.record.row_count && i < checks::kMaxDesignRows;
-    if (k == 2) return own ? s.record.rows[static_cast<std::size_t>(i)].Qy : At(s, rs::kGoverningRow + rs::kRowQy);
+    if (k == 2)
+        return own ? s.record.rows[static_cast<std::size_t>(i)].Qy : At(s, rs::kGoverningRow + rs::kRowQy);
     return own ? s.record.rows[static_cast<std::size_t>(i)].Qz : At(s, rs::kGoverningRow + rs::kRowQz);
 }
 double ShearQz(const ReportSnapshot& s) {
@@ -216,6 +217,56 @@ double BranchMx(const ReportSnapshot& s) {
 double BranchMy(const ReportSnapshot& s) {
     const checks::DesignRow* row = StrengthRow(s);
     return row ? row->Mz : At(s, rs::kGoverningRow + rs::kRowMz);
+}
+
+// What the stability and flange checks of a centrally compressed I-section
+// used at their own rows.
+double StabilityAreaYz(const ReportSnapshot& s) {
+    return s.record.axial_compression.stability_area[0];
+}
+double StabilityAreaXz(const ReportSnapshot& s) {
+    return s.record.axial_compression.stability_area[1];
+}
+double Flange1Lambda(const ReportSnapshot& s) {
+    return s.record.axial_compression.flange_lambda[0];
+}
+double Flange2Lambda(const ReportSnapshot& s) {
+    return s.record.axial_compression.flange_lambda[1];
+}
+double Flange1Limit(const ReportSnapshot& s) {
+    return s.record.axial_compression.flange_limit[0];
+}
+double Flange2Limit(const ReportSnapshot& s) {
+    return s.record.axial_compression.flange_limit[1];
+}
+// N (N) of check k of a centrally compressed I-section from its own row,
+// else of the governing compression row.
+double CompressionNOf(const ReportSnapshot& s, int k) {
+    const checks::DesignRow* row = RowOfCheck(s, k);
+    return row ? row->N * kN : At(s, rs::kCompressionRow + rs::kRowN) * kN;
+}
+double CompressionStrengthN(const ReportSnapshot& s) {
+    return CompressionNOf(s, 0);
+}
+double CompressionYzN(const ReportSnapshot& s) {
+    return CompressionNOf(s, 1);
+}
+double CompressionXzN(const ReportSnapshot& s) {
+    return CompressionNOf(s, 2);
+}
+// Ix and Iy of the net section the strength checks take (a perforated web:
+// the expanded section through an opening).
+double NetIx(const ReportSnapshot& s) {
+    return s.record.governing.NetProps().Ix;
+}
+double NetIy(const ReportSnapshot& s) {
+    return s.record.governing.NetProps().Iy;
+}
+double Flange1K(const ReportSnapshot& s) {
+    return s.record.axial_compression.flange_k[0];
+}
+double Flange2K(const ReportSnapshot& s) {
+    return s.record.axial_compression.flange_k[1];
 }
 
 constexpr int kRow = rs::kGoverningRow;
@@ -301,6 +352,17 @@ constexpr ReportValue kCentrCompress[] = {
     {"%FI_X", Slot(rs::kPhiX), 1, Round(2)},
     {"%ASTEP", Slot(rs::kStiffenerStep), 1, Round(0)},
     {"%HEF", Slot(rs::kEffectiveWebHeight), 1, Round(0)},
+    {"%AR_YZ%", Read(StabilityAreaYz), 1, Round(0)},
+    {"%AR_XZ%", Read(StabilityAreaXz), 1, Round(0)},
+    {"%FL1_F%", Read(Flange1Lambda), 1, Round(2)},
+    {"%FL2_F%", Read(Flange2Lambda), 1, Round(2)},
+    {"%FL1_UF%", Read(Flange1Limit), 1, Round(2)},
+    {"%FL2_UF%", Read(Flange2Limit), 1, Round(2)},
+    {"%FL1_K%", Read(Flange1K), 1, Round(2)},
+    {"%FL2_K%", Read(Flange2K), 1, Round(2)},
+    {"%NC_STR%", Read(CompressionStrengthN), 1, Round(0)},
+    {"%NC_YZ%", Read(CompressionYzN), 1, Round(0)},
+    {"%NC_XZ%", Read(CompressionXzN), 1, Round(0)},
 };
 
 // The values of the compressed-bent sections, in their order. The static
@@ -380,6 +442,7 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%C_Z%", Slot(rs::kTubeC121), 1, Round(2)},
     {"%DEL_Y", Slot(rs::kTubeDelta120), 1, Round(2)},
     {"%DEL_Z", Slot(rs::kTubeDelta121), 1, Round(2)},
+    {"%NET_IX%", Read(NetIx), 1, Round(0)},
 });
 
 // The same values of the tension-bent sections: tubes keep Sx where
@@ -483,6 +546,8 @@ constexpr ReportValue kFormula106[] = {
     {"%STR_MY%", Read(BranchMy), kNmm, Round(0)},
     {"%Y%", Slot(rs::kFibreY), 1, Round(2)},
     {"%X%", Slot(rs::kFibreX), 1, Round(2)},
+    {"%NET_IX%", Read(NetIx), 1, Round(0)},
+    {"%NET_IY%", Read(NetIy), 1, Round(0)},
 };
 
 constexpr ReportValue kWebPanel[] = {

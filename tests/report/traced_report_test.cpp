@@ -27,7 +27,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <pugixml.hpp>
@@ -449,6 +451,12 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"welded column of two rows", report_test::CompressedBentTwoRowsRun},
         {"welded beam of the beam model", report_test::BeamModelRun},
         {"welded beam of two rows", report_test::BendingTwoRowsRun},
+        {"welded column of unequal flanges", report_test::UnequalFlangesColumnRun},
+        {"welded column of a slender web", report_test::SlenderWebColumnRun},
+        {"rolled tensioned column", report_test::TensionedColumnRun},
+        {"perforated compressed-bent", report_test::PerforatedCompressedBentRun},
+        {"perforated tension-bent", report_test::PerforatedTensionBentRun},
+        {"composed tee tension-bent", report_test::ComposedTensionBentRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -457,6 +465,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         const Lines outline = Outline(run.make(), run.name);
         std::string text;
         for (const std::string& l : outline) text += l + "\n";
+        // TRACE_DUMP=1 in the environment prints every report's outline.
+        if (std::getenv("TRACE_DUMP")) std::cout << "=== " << run.name << "\n" << text;
         EXPECT_EQ(text.find('%'), std::string::npos) << text;
         const std::vector<Section> sections = CheckSections(outline);
         EXPECT_FALSE(sections.empty());

@@ -90,7 +90,13 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         {"run_tension_bent", report_test::TensionBentRun()},
         {"run_tube_bent", report_test::TubeBendingRun()},
         {"run_two_rows", report_test::CompressedBentTwoRowsRun()},
-        {"run_beam_model", report_test::BeamModelRun()}};
+        {"run_beam_model", report_test::BeamModelRun()},
+        {"run_unequal_flanges", report_test::UnequalFlangesColumnRun()},
+        {"run_slender_web", report_test::SlenderWebColumnRun()},
+        {"run_tensioned", report_test::TensionedColumnRun()},
+        {"run_perforated_bent", report_test::PerforatedCompressedBentRun()},
+        {"run_perforated_tension", report_test::PerforatedTensionBentRun()},
+        {"run_composed_tension", report_test::ComposedTensionBentRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",

@@ -206,7 +206,8 @@ report::ReportSnapshot CheckAndSnapshot(driver_testing::Project& p, int row, int
 
 // A welded I-beam of C245 (web hw x tw, flanges b x t) with the welds of
 // the weld tests, one element of 6 m and one row (or two).
-report::ReportSnapshot WeldedRun(double hw, double tw, double b, double t, project::SelectProfData::Forces forces,
+report::ReportSnapshot WeldedRun(double hw, double tw, double b, double t,
+                                 project::SelectProfData::Forces forces,
                                  std::optional<project::SelectProfData::Forces> second = std::nullopt) {
     driver_testing::Project p;
     project::SelectProfData& d = *p.data;
@@ -324,7 +325,8 @@ report::ReportSnapshot CompressedBentTwoRowsRun() {
 }
 
 report::ReportSnapshot BendingTwoRowsRun() {
-    return WeldedRun(1000, 10, 300, 20, {0, 1500, 100, 0, 0}, project::SelectProfData::Forces{0, 100, 600, 0, 0});
+    return WeldedRun(1000, 10, 300, 20, {0, 1500, 100, 0, 0},
+                     project::SelectProfData::Forces{0, 100, 600, 0, 0});
 }
 
 report::ReportSnapshot BeamModelRun() {
@@ -342,6 +344,63 @@ report::ReportSnapshot BeamModelRun() {
     p.weldedSection = {10, 1000, 300, 20, 300, 20, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
     p.AddRow(p.AddElement(6000), {0, 1500, 1000, 0, 0});
     return CheckAndSnapshot(p, 0, 0);
+}
+
+namespace {
+
+// A welded column of C245 (web hw x tw, flanges b1 x t1 and b2 x t2), one
+// element of 6 m with one row.
+report::ReportSnapshot WeldedColumnRun(double hw, double tw, double b1, double t1, double b2, double t2,
+                                       project::SelectProfData::Forces forces) {
+    driver_testing::Project p;
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    d.Series = sectiondata::kSeriesNone;
+    p.SetSteel("C245");
+    p.SetWelds();
+    d.QyPosition = 2;
+    d.WeldCheckCount = 24;
+    p.weldedSection = {tw, hw, b1, t1, b2, t2, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    p.AddRow(p.AddElement(6000), forces);
+    return CheckAndSnapshot(p, 0, 0);
+}
+
+}  // namespace
+
+report::ReportSnapshot UnequalFlangesColumnRun() {
+    return WeldedColumnRun(400, 8, 300, 12, 200, 10, {-800, 0, 0, 0, 0});
+}
+
+report::ReportSnapshot SlenderWebColumnRun() {
+    return WeldedColumnRun(900, 6, 300, 14, 300, 14, {-600, 0, 0, 0, 0});
+}
+
+report::ReportSnapshot TensionedColumnRun() {
+    driver_testing::Project p;
+    p.data->Series = sectiondata::kSeriesK;
+    p.SetSteel("C255Б");
+    p.AddRow(p.AddElement(3000), {600, 0, 0, 0, 0});
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesK);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesK, "20K2"), 0);
+}
+
+report::ReportSnapshot PerforatedCompressedBentRun() {
+    return RolledRun(project::kSectionPerforated, sectiondata::kSeriesB, "30Б1", 3000, {-150, 50, 30, 0, 0},
+                     [](driver_testing::Project& p) { p.data->PerforAlfa = 60; });
+}
+
+report::ReportSnapshot PerforatedTensionBentRun() {
+    return RolledRun(project::kSectionPerforated, sectiondata::kSeriesB, "30Б1", 3000, {150, 50, 30, 0, 0},
+                     [](driver_testing::Project& p) { p.data->PerforAlfa = 60; });
+}
+
+report::ReportSnapshot ComposedTensionBentRun() {
+    return RolledRun(project::kSectionComposed, sectiondata::kSeriesTeeB, "30БT1", 6000, {100, 40, 30, 0, 0},
+                     [](driver_testing::Project& p) {
+                         p.data->ComposedKind = 0;
+                         p.data->PlateWidth = 200;
+                         p.data->PlateThickness = 10;
+                     });
 }
 
 std::string TemplateFolder() {
