@@ -141,8 +141,11 @@ std::optional<std::string> ThicknessRange(const ReportSnapshot& s) {
 std::optional<std::string> LessOrMore(const ReportSnapshot& s) {
     return At(s, rs::kLambdaW) <= At(s, rs::kWebSlendernessLimit) ? "<" : ">";
 }
+// The sign of N of the governing row, beyond 10 N either way: a tension
+// prints "> 0", never "= 0".
 std::optional<std::string> SignOfN(const ReportSnapshot& s) {
-    return GoverningN(s) < -10 ? "<0" : "=0";
+    const double n = GoverningN(s);
+    return n < -10 ? "<0" : n > 10 ? ">0" : "=0";
 }
 std::optional<std::string> Plasticity(const ReportSnapshot& s) {
     return Formula105(s) ? "пластика допускается" : "пластика не допускается";
