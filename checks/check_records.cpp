@@ -148,6 +148,7 @@ void ClearReportSlots(ConditionRecord& record) {
     record.welds.Clear();
     record.lateral_torsional = PhiBResult{};
     record.axial_compression = AxialCompressionValues{};
+    record.kind_records = {};
     record.strength_row = -1;
     record.stability_rows = {-1, -1};
     record.shear_rows = {-1, -1, -1};

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "checks/coefficients/phi_b.h"
@@ -297,6 +298,11 @@ struct ConditionRecord {
     // report (cleared with the report slots).
     PhiBResult lateral_torsional{};
     AxialCompressionValues axial_compression{};
+    // The record as each element kind's executor left it (null for a kind the
+    // run did not reach): the kinds of a run write one set of report slots,
+    // each the later over the earlier, and the report prints each kind's
+    // section from the values that kind computed.
+    std::array<std::shared_ptr<const ConditionRecord>, kElementKindCount> kind_records{};
     // The design row whose forces give the strength factor (formula (105)
     // or (106)) of the bent I-sections; -1 when none was recorded.
     std::int32_t strength_row = -1;

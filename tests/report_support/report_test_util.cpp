@@ -403,6 +403,11 @@ report::ReportSnapshot ComposedTensionBentRun() {
                      });
 }
 
+report::ReportSnapshot TwoKindsRun() {
+    return WeldedRun(1000, 10, 300, 20, {0, 1500, 100, 0, 0},
+                     project::SelectProfData::Forces{-300, 300, 600, 0, 0});
+}
+
 std::string TemplateFolder() {
     return VORNIK_REPORT_TEMPLATES;
 }

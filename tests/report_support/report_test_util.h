@@ -117,6 +117,10 @@ report::ReportSnapshot TensionedColumnRun();
 report::ReportSnapshot PerforatedCompressedBentRun();
 report::ReportSnapshot PerforatedTensionBentRun();
 report::ReportSnapshot ComposedTensionBentRun();
+// The welded beam of WeldedBeamRun under a bending row (My = 1500 kN*m,
+// Qz = 100 kN) and a compressed-bent row (N = -300 kN, My = 300 kN*m,
+// Qz = 600 kN): two check sections, each from its own kind's values.
+report::ReportSnapshot TwoKindsRun();
 
 // The packed documents of the build.
 std::string TemplateFolder();
