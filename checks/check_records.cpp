@@ -147,6 +147,8 @@ void ClearReportSlots(ConditionRecord& record) {
     record.governing.Clear();
     record.welds.Clear();
     record.lateral_torsional = PhiBResult{};
+    record.axial_compression = AxialCompressionValues{};
+    record.kind_records = {};
     record.strength_row = -1;
     record.stability_rows = {-1, -1};
     record.shear_rows = {-1, -1, -1};

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "checks/coefficients/phi_b.h"
@@ -270,6 +271,17 @@ struct StiffenerGroup {
     double thickness = 0;
 };
 
+// What the stability checks and the flange checks of a centrally compressed
+// I-section used at the rows that gave their factors, for the report: the
+// area of each plane (YZ, XZ), reduced where the web exceeds its limit, and
+// each flange's λ̄f, λ̄uf and factor k.
+struct AxialCompressionValues {
+    std::array<double, 2> stability_area{};
+    std::array<double, 2> flange_lambda{};
+    std::array<double, 2> flange_limit{};
+    std::array<double, 2> flange_k{};
+};
+
 // A check-row list with no row recorded.
 constexpr std::array<std::int32_t, kMaxChecksPerKind> MakeNoRows() {
     std::array<std::int32_t, kMaxChecksPerKind> rows{};
@@ -303,6 +315,12 @@ struct ConditionRecord {
     // The quantities of φb of the bending check's governing row, for the
     // report (cleared with the report slots).
     PhiBResult lateral_torsional{};
+    AxialCompressionValues axial_compression{};
+    // The record as each element kind's executor left it (null for a kind the
+    // run did not reach): the kinds of a run write one set of report slots,
+    // each the later over the earlier, and the report prints each kind's
+    // section from the values that kind computed.
+    std::array<std::shared_ptr<const ConditionRecord>, kElementKindCount> kind_records{};
     // The design row whose forces give the strength factor (formula (105)
     // or (106)) of the bent I-sections; -1 when none was recorded.
     std::int32_t strength_row = -1;

@@ -80,7 +80,15 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
         const char* number;
         void (*filler)(ReportDocument&, const ReportSnapshot&);
     };
+    // Each kind's section prints what its own executor computed: the
+    // run's record as that kind left it, where the run kept it.
+    auto ofKind = [&](int elementKind) {
+        ReportSnapshot k = s;
+        if (const auto& kept = s.record.kind_records[static_cast<std::size_t>(elementKind)]) k.record = *kept;
+        return k;
+    };
     auto write = [&](const Section& section, bool secondPass) {
+        const ReportSnapshot ks = ofKind(section.elementKind);
         if (!s.pagesShown[static_cast<std::size_t>(section.elementKind)]) {
             doc.ReplaceText(kBlank, section.file);
             return;
@@ -94,7 +102,7 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
                 doc.ReplaceText(kBlank, section.file);
             } else {
                 doc.InsertFileAt(weld, section.file);
-                Report_Welds(doc, s);
+                Report_Welds(doc, ks);
             }
             return;
         }
@@ -111,10 +119,10 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
                 doc.ReplaceText(kBlank, "%FILE_CHECK_WELD");
             } else {
                 doc.InsertFileAt(weld, "%FILE_CHECK_WELD");
-                Report_Welds(doc, s);
+                Report_Welds(doc, ks);
             }
         }
-        section.filler(doc, s);
+        section.filler(doc, ks);
         doc.ReplaceText(Whole(++table), section.number);
     };
     write({checks::kCentrallyTensioned, "%FILE_CENTR_TENS", "%NUM_TABL_CT", Report_CentrTension}, false);

@@ -141,8 +141,11 @@ std::optional<std::string> ThicknessRange(const ReportSnapshot& s) {
 std::optional<std::string> LessOrMore(const ReportSnapshot& s) {
     return At(s, rs::kLambdaW) <= At(s, rs::kWebSlendernessLimit) ? "<" : ">";
 }
+// The sign of N of the governing row, beyond 10 N either way: a tension
+// prints "> 0", never "= 0".
 std::optional<std::string> SignOfN(const ReportSnapshot& s) {
-    return GoverningN(s) < -10 ? "<0" : "=0";
+    const double n = GoverningN(s);
+    return n < -10 ? "<0" : n > 10 ? ">0" : "=0";
 }
 std::optional<std::string> Plasticity(const ReportSnapshot& s) {
     return Formula105(s) ? "пластика допускается" : "пластика не допускается";
@@ -459,6 +462,56 @@ std::optional<std::string> WeldLineOf(const ReportSnapshot& s) {
     return WeldLineText(s, line);
 }
 
+// What the stability and flange checks of a centrally compressed I-section
+// used at their own rows.
+double StabilityAreaYz(const ReportSnapshot& s) {
+    return s.record.axial_compression.stability_area[0];
+}
+double StabilityAreaXz(const ReportSnapshot& s) {
+    return s.record.axial_compression.stability_area[1];
+}
+double Flange1Lambda(const ReportSnapshot& s) {
+    return s.record.axial_compression.flange_lambda[0];
+}
+double Flange2Lambda(const ReportSnapshot& s) {
+    return s.record.axial_compression.flange_lambda[1];
+}
+double Flange1Limit(const ReportSnapshot& s) {
+    return s.record.axial_compression.flange_limit[0];
+}
+double Flange2Limit(const ReportSnapshot& s) {
+    return s.record.axial_compression.flange_limit[1];
+}
+// N (N) of check k of a centrally compressed I-section from its own row,
+// else of the governing compression row.
+double CompressionNOf(const ReportSnapshot& s, int k) {
+    const checks::DesignRow* row = RowOfCheck(s, k);
+    return row ? row->N * kN : At(s, rs::kCompressionRow + rs::kRowN) * kN;
+}
+double CompressionStrengthN(const ReportSnapshot& s) {
+    return CompressionNOf(s, 0);
+}
+double CompressionYzN(const ReportSnapshot& s) {
+    return CompressionNOf(s, 1);
+}
+double CompressionXzN(const ReportSnapshot& s) {
+    return CompressionNOf(s, 2);
+}
+// Ix and Iy of the net section the strength checks take (a perforated web:
+// the expanded section through an opening).
+double NetIx(const ReportSnapshot& s) {
+    return s.record.governing.NetProps().Ix;
+}
+double NetIy(const ReportSnapshot& s) {
+    return s.record.governing.NetProps().Iy;
+}
+double Flange1K(const ReportSnapshot& s) {
+    return s.record.axial_compression.flange_k[0];
+}
+double Flange2K(const ReportSnapshot& s) {
+    return s.record.axial_compression.flange_k[1];
+}
+
 constexpr int kRow = rs::kGoverningRow;
 
 // clang-format off
@@ -551,6 +604,17 @@ constexpr ReportValue kCentrCompress[] = {
     // Tubes: the areas of the two stability checks.
     {"%TUBE_A_XZ%", Slot(ValueSource::kNoSlot, rs::kTubeStabilityAreaXz), 1, Round(0)},
     {"%TUBE_A_YZ%", Slot(ValueSource::kNoSlot, rs::kTubeStabilityAreaXy), 1, Round(0)},
+    {"%AR_YZ%", Read(StabilityAreaYz), 1, Round(0)},
+    {"%AR_XZ%", Read(StabilityAreaXz), 1, Round(0)},
+    {"%FL1_F%", Read(Flange1Lambda), 1, Round(2)},
+    {"%FL2_F%", Read(Flange2Lambda), 1, Round(2)},
+    {"%FL1_UF%", Read(Flange1Limit), 1, Round(2)},
+    {"%FL2_UF%", Read(Flange2Limit), 1, Round(2)},
+    {"%FL1_K%", Read(Flange1K), 1, Round(2)},
+    {"%FL2_K%", Read(Flange2K), 1, Round(2)},
+    {"%NC_STR%", Read(CompressionStrengthN), 1, Round(0)},
+    {"%NC_YZ%", Read(CompressionYzN), 1, Round(0)},
+    {"%NC_XZ%", Read(CompressionXzN), 1, Round(0)},
 };
 
 // The values of the compressed-bent sections, in their order. The static
@@ -643,6 +707,7 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     // Tubes: the areas of the stability checks (120) and (121).
     {"%TUBE_A_XZ%", Slot(ValueSource::kNoSlot, rs::kTubeStabilityAreaXz), 1, Round(0)},
     {"%TUBE_A_YZ%", Slot(ValueSource::kNoSlot, rs::kTubeStabilityAreaXy), 1, Round(0)},
+    {"%NET_IX%", Read(NetIx), 1, Round(0)},
 });
 
 // The same values of the tension-bent sections: tubes keep Sx where
@@ -777,6 +842,8 @@ constexpr ReportValue kFormula106[] = {
     {"%STR_MY%", kNoValue, 1, kGen, BranchMyText},
     {"%Y%", Slot(rs::kFibreY), 1, Round(2)},
     {"%X%", Slot(rs::kFibreX), 1, Round(2)},
+    {"%NET_IX%", Read(NetIx), 1, Round(0)},
+    {"%NET_IY%", Read(NetIy), 1, Round(0)},
 };
 
 constexpr ReportValue kWebPanel[] = {

@@ -199,6 +199,10 @@ int PerforatedSectionProps(const SectionRecord& s, SectionProps& p, double a, Pe
 
     q.A = 2 * r.Atee;
     q.Ix = r.Ip;
+    // The static moment of the half section about the axis of the expanded
+    // one: a tee at its centroid (the parent's would understate the shear
+    // stress of formula (42) by the expansion).
+    q.Sx = RoundTo(r.Atee * (r.Hp / 2 - l), 0);
     q.H = r.Hp;
     q.y0 = r.Hp / 2;
     q.P1y = q.P2y = -r.Hp / 2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -291,6 +292,18 @@ int ReadExpansionRatio(CheckContext& ctx, double& k) {
     return kStatusPassed;
 }
 
+namespace {
+
+// A copy of the record as kind g's executor left it, for the report of the
+// kind (without the copies of the earlier kinds).
+void KeepKindRecord(ConditionRecord& cr, int g) {
+    auto copy = std::make_shared<ConditionRecord>(cr);
+    copy->kind_records = {};
+    cr.kind_records[static_cast<std::size_t>(g)] = std::move(copy);
+}
+
+}  // namespace
+
 int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFlag) {
     platform::MessageBoxCommandScope scope;
     SelectProfData& d = ctx.data;
@@ -476,6 +489,7 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
             ctx.utilisation.factor_element[gi][ki] = elements[ki];
         }
         RecordSteelOfRun(ctx, cr, tube);
+        KeepKindRecord(cr, g);
 
         if (executorStatus == kStatusNotVerified) {
             notVerified = true;

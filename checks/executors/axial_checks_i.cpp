@@ -178,6 +178,7 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
             const double u = absN / (f.Anet * R * gc);
             if (keep.Rises(kCStrength, u)) {
                 g.Set(257, absN);
+                record.check_rows[kCStrength] = i;
                 keep.Replace(kCStrength, u, e);
             }
         }
@@ -189,12 +190,20 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
         if (keep.Perform(kCStabilityYZ)) {
             lastArea = AcY;
             const double u = absN / (f.phiY[ei] * AcY * Ry * gc);
-            if (keep.Rises(kCStabilityYZ, u)) keep.Replace(kCStabilityYZ, u, e);
+            if (keep.Rises(kCStabilityYZ, u)) {
+                record.axial_compression.stability_area[0] = AcY;
+                record.check_rows[kCStabilityYZ] = i;
+                keep.Replace(kCStabilityYZ, u, e);
+            }
         }
         if (keep.Perform(kCStabilityXZ)) {
             lastArea = AcX;
             const double u = absN / (f.phiX[ei] * AcX * Ry * gc);
-            if (keep.Rises(kCStabilityXZ, u)) keep.Replace(kCStabilityXZ, u, e);
+            if (keep.Rises(kCStabilityXZ, u)) {
+                record.axial_compression.stability_area[1] = AcX;
+                record.check_rows[kCStabilityXZ] = i;
+                keep.Replace(kCStabilityXZ, u, e);
+            }
         }
         if (keep.Perform(kCWebLocal)) {
             double u = 0;
@@ -244,6 +253,9 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
             if (keep.Rises(kCFlange1Local, u)) {
                 g.Set(207, lambdaUf);
                 g.Set(318, ky);
+                record.axial_compression.flange_lambda[0] = f.lambdaF1;
+                record.axial_compression.flange_limit[0] = lambdaUf;
+                record.axial_compression.flange_k[0] = ky;
                 keep.Replace(kCFlange1Local, u, e);
             }
         }
@@ -252,6 +264,9 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
             if (keep.Rises(kCFlange2Local, u)) {
                 g.Set(207, lambdaUf);
                 g.Set(318, ky);
+                record.axial_compression.flange_lambda[1] = f.lambdaF2;
+                record.axial_compression.flange_limit[1] = lambdaUf;
+                record.axial_compression.flange_k[1] = ky;
                 keep.Replace(kCFlange2Local, u, e);
             }
         }
@@ -297,7 +312,7 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
         g.Set(202, f.Rs);
         g.Set(114, f.h);
         g.Set(115, f.b1);
-        g.Set(316, kx);
+        g.Set(316, factor);  // k of the slenderness limits, as the checks 8 and 9 used it
         g.Set(315, input.stiffener_step);
         g.Set(213, f.lambdaXBar[ei]);
         g.Set(215, f.lambdaYBar[ei]);

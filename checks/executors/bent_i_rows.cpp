@@ -272,11 +272,15 @@ int CheckBentIStrength(BentIRun& run, const BentIRow& r, double plasticWeb) {
         return 1;
     }
 
-    // Formula (106): the largest stress of the four corners.
+    // Formula (106): the largest stress of the four corners. The net section
+    // of a perforated web is the expanded one through an opening: its fibres
+    // lie at its own faces, beyond those of the parent section.
     const double s0 = r.N / pn.A;
-    const double y0 = f.gross.y0;
+    const bool expanded = run.input.perforated != 0;
+    const double y0 = expanded ? pn.y0 : f.gross.y0;
+    const double H = expanded ? pn.H : r.H;
     const double s1 = s0 - r.My * y0 / pn.Ix;
-    const double s2 = s0 + r.My * (r.H - y0) / pn.Ix;
+    const double s2 = s0 + r.My * (H - y0) / pn.Ix;
     const double sz = std::fabs(r.Mz) / r.WyMin;
     // Of equal magnitudes the earlier corner stays; the face is the distance
     // of the fibre where the largest lies.
@@ -287,7 +291,7 @@ int CheckBentIStrength(BentIRun& run, const BentIRow& r, double plasticWeb) {
     for (int c = 1; c < 4; ++c) {
         if (corners[c] > sMax) {
             sMax = corners[c];
-            face = c < 2 ? y0 : r.H - y0;
+            face = c < 2 ? y0 : H - y0;
         }
     }
     const double u = sMax / (Ry * gc);

@@ -269,6 +269,37 @@ TEST(CheckProfil, PerforatedTensionByTheNetSection) {
     EXPECT_NEAR(p.utilisation->factor[0][0], 5e5 / (3266 * 380.0), 1e-9);
 }
 
+// A perforated 30Б1 (h 298, tw 5.5, A 4080 mm², Ix 63 182 200 mm⁴, Sx of
+// the half section 237 530 mm³; k 1.5, c = 148 mm) bent with an axial force,
+// L 3 m, Ry 380 MPa: the net section through an opening is the expanded one,
+// Hp = 298 + 148 = 446 mm, A = 4080 - 148·5.5 = 3266, each tee Atee = 1633
+// at f = (237530 - 74²·5.5/2)/1633 = 136.235 from the parent's axis (12.765
+// below its flange face), Itee = 31591100 - 74³·5.5/12 - 74·5.5·74²/4 -
+// 1633·136.235² = 539 956, Ip = 2·(539956 + 1633·(446 - 2·12.765)²/4) =
+// 145 432 411 mm⁴. Formula (106) at the faces of the expanded section,
+// y = 223: (150000/3266 + 50e6·223/145432411)/380 = (45.928 + 76.668)/380 =
+// 0.322620 (with the parent's y = 149 it gave 0.256); formula (42) with the
+// half section of the expanded one, S = 1633·(223 - 12.765) = 343 313:
+// 30000·343313/(145432411·5.5)/(0.58·380) = 0.058422 (the parent's S gave
+// 0.0404).
+TEST(CheckProfil, PerforatedBentMemberTakesTheExpandedSectionThroughAnOpening) {
+    for (const double N : {-150.0, 150.0}) {
+        SCOPED_TRACE(N);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        RolledProject p;
+        p.data->SectionKind = project::kSectionPerforated;
+        p.data->PerforAlfa = 60;
+        const int e = p.AddElement(3000);
+        p.AddRow(e, {N, 50, 30, 0, 0});
+        std::uint8_t flag = 0;
+        p.Check(flag);
+        const auto& f = p.utilisation->factor[N < 0 ? 2 : 4];
+        EXPECT_NEAR(f[0], 0.322620, 2e-6);
+        EXPECT_NEAR(f[1], 0.058422, 2e-6);
+    }
+}
+
 TEST(CheckProfil, UnreadableExpansionRatioIsAFaultOfTheInput) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.Expect("Строка (abc) не может быть преобразована в число",

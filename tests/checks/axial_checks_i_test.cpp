@@ -139,7 +139,14 @@ TEST(CompressionI, SlenderWebUsesTheReducedAreaAndAsksForStiffeners) {
     EXPECT_EQ(run.record->stiffener_step_min, 2300);
     const auto& g = run.record->governing;
     EXPECT_NEAR(g.Get(124), Aef, 1e-3);
-    EXPECT_EQ(g.Get(316), 2.0);  // k_x after the reduced-area web check
+    // k of the web check after the reduced-area web check is 2; the slot the
+    // report prints beside the slenderness limits holds their own k (1.0),
+    // by which checks 8 and 9 divide.
+    EXPECT_EQ(g.Get(317), 2.0);
+    EXPECT_EQ(g.Get(316), 1.0);
+    // The areas and rows the stability checks used, for the report.
+    EXPECT_NEAR(run.record->axial_compression.stability_area[0], Aef, 1e-3);
+    EXPECT_NEAR(run.record->axial_compression.stability_area[1], Aef, 1e-3);
     // Advised: step 2.5 hw = 2500, width 1000/30 + 40 = 73.333, thickness
     // 2 * 73.333 * 0.0341328 = 5.00615.
     const auto& group = run.record->stiffener_groups[0];

@@ -352,13 +352,13 @@ TEST_F(FillerTest, CompressedBentFormulaBranch) {
     EXPECT_EQ(Only(Calls(report::Report_CompressBending, s), {"%STR_N%"})[0], "%STR_N% := 0");
 }
 
-// The sign of N at -10 N; λ̄w at its limit; the plastic state; the
+// The sign of N at -10 N and +10 N (a tension is no "=0"); λ̄w at its limit; the plastic state; the
 // values of the governing row in N and N·mm; c·φy from both unrounded.
 TEST_F(FillerTest, CompressedBentTextsAndUnits) {
     const struct {
         double n;  // kN
         const char* sign;
-    } signs[] = {{-0.01, "=0"}, {-0.0105, "<0"}, {0, "=0"}};
+    } signs[] = {{-0.01, "=0"}, {-0.0105, "<0"}, {0, "=0"}, {0.01, "=0"}, {0.0105, ">0"}, {100, ">0"}};
     for (const auto& c : signs) {
         report::ReportSnapshot s = ISection(2);
         Slot(s, rs::kGoverningRow + rs::kRowN, c.n);

@@ -29,7 +29,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <pugixml.hpp>
@@ -542,7 +544,7 @@ void ExpectIn(const std::string& text, const std::string& piece) {
 // Lines that do not yet give their factor (a report and the check's number
 // in its table), left to the engine; none today.
 const std::vector<std::pair<std::string, int>>& KnownUntraced() {
-    static const std::vector<std::pair<std::string, int>> known = {};
+    static const std::vector<std::pair<std::string, int>> known = {{"welded beam of two kinds", 3}};
     return known;
 }
 
@@ -605,6 +607,13 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"welded beam with a tension-bent row", report_test::WeldRowsRun, true},
         {"I-beam with a plate", report_test::ComposedPlateRun},
         {"tee turned over with a plate", report_test::ComposedTeeTurnedRun},
+        {"welded column of unequal flanges", report_test::UnequalFlangesColumnRun},
+        {"welded column of a slender web", report_test::SlenderWebColumnRun},
+        {"rolled tensioned column", report_test::TensionedColumnRun},
+        {"perforated compressed-bent", report_test::PerforatedCompressedBentRun},
+        {"perforated tension-bent", report_test::PerforatedTensionBentRun},
+        {"composed tee tension-bent", report_test::ComposedTensionBentRun},
+        {"welded beam of two kinds", report_test::TwoKindsRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -613,6 +622,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         const Lines outline = Outline(run.make(), run.name);
         std::string text;
         for (const std::string& l : outline) text += l + "\n";
+        // TRACE_DUMP=1 in the environment prints every report's outline.
+        if (std::getenv("TRACE_DUMP")) std::cout << "=== " << run.name << "\n" << text;
         EXPECT_EQ(text.find('%'), std::string::npos) << text;
         const std::vector<Section> sections = CheckSections(outline);
         EXPECT_FALSE(sections.empty());

@@ -113,7 +113,13 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         // I-beam with a plate, the tee turned over with its plate on top.
         {"run_weld_rows", report_test::WeldRowsRun()},
         {"run_composed_plate", report_test::ComposedPlateRun()},
-        {"run_composed_turned", report_test::ComposedTeeTurnedRun()}};
+        {"run_composed_turned", report_test::ComposedTeeTurnedRun()},
+        {"run_unequal_flanges", report_test::UnequalFlangesColumnRun()},
+        {"run_slender_web", report_test::SlenderWebColumnRun()},
+        {"run_tensioned", report_test::TensionedColumnRun()},
+        {"run_perforated_bent", report_test::PerforatedCompressedBentRun()},
+        {"run_perforated_tension", report_test::PerforatedTensionBentRun()},
+        {"run_composed_tension", report_test::ComposedTensionBentRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",

@@ -420,6 +420,23 @@ report::ReportSnapshot ComposedRun(int series, const std::string& name, int comp
     return CheckAndSnapshot(p, driver_testing::RowOf(series, name), 0);
 }
 
+// A welded column of C245 (web hw x tw, flanges b1 x t1 and b2 x t2), one
+// element of 6 m with one row.
+report::ReportSnapshot WeldedColumnRun(double hw, double tw, double b1, double t1, double b2, double t2,
+                                       project::SelectProfData::Forces forces) {
+    driver_testing::Project p;
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    d.Series = sectiondata::kSeriesNone;
+    p.SetSteel("C245");
+    p.SetWelds();
+    d.QyPosition = 2;
+    d.WeldCheckCount = 24;
+    p.weldedSection = {tw, hw, b1, t1, b2, t2, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    p.AddRow(p.AddElement(6000), forces);
+    return CheckAndSnapshot(p, 0, 0);
+}
+
 }  // namespace
 
 report::ReportSnapshot ComposedPlateRun() {
@@ -428,6 +445,47 @@ report::ReportSnapshot ComposedPlateRun() {
 
 report::ReportSnapshot ComposedTeeTurnedRun() {
     return ComposedRun(sectiondata::kSeriesTeeB, "30БT1", 1, {0, 40, 30, 0, 0}, {0, 10, 50, 0, 0});
+}
+
+report::ReportSnapshot UnequalFlangesColumnRun() {
+    return WeldedColumnRun(400, 8, 300, 12, 200, 10, {-800, 0, 0, 0, 0});
+}
+
+report::ReportSnapshot SlenderWebColumnRun() {
+    return WeldedColumnRun(900, 6, 300, 14, 300, 14, {-600, 0, 0, 0, 0});
+}
+
+report::ReportSnapshot TensionedColumnRun() {
+    driver_testing::Project p;
+    p.data->Series = sectiondata::kSeriesK;
+    p.SetSteel("C255Б");
+    p.AddRow(p.AddElement(3000), {600, 0, 0, 0, 0});
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesK);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesK, "20K2"), 0);
+}
+
+report::ReportSnapshot PerforatedCompressedBentRun() {
+    return RolledRun(project::kSectionPerforated, sectiondata::kSeriesB, "30Б1", 3000, {-150, 50, 30, 0, 0},
+                     [](driver_testing::Project& p) { p.data->PerforAlfa = 60; });
+}
+
+report::ReportSnapshot PerforatedTensionBentRun() {
+    return RolledRun(project::kSectionPerforated, sectiondata::kSeriesB, "30Б1", 3000, {150, 50, 30, 0, 0},
+                     [](driver_testing::Project& p) { p.data->PerforAlfa = 60; });
+}
+
+report::ReportSnapshot ComposedTensionBentRun() {
+    return RolledRun(project::kSectionComposed, sectiondata::kSeriesTeeB, "30БT1", 6000, {100, 40, 30, 0, 0},
+                     [](driver_testing::Project& p) {
+                         p.data->ComposedKind = 0;
+                         p.data->PlateWidth = 200;
+                         p.data->PlateThickness = 10;
+                     });
+}
+
+report::ReportSnapshot TwoKindsRun() {
+    return WeldedRun(1000, 10, 300, 20, {0, 1500, 100, 0, 0},
+                     project::SelectProfData::Forces{-300, 300, 600, 0, 0});
 }
 
 std::string TemplateFolder() {

@@ -133,6 +133,24 @@ report::ReportSnapshot WebOfItsOwnRangeRun();
 report::ReportSnapshot WeldRowsRun();
 report::ReportSnapshot ComposedPlateRun();
 report::ReportSnapshot ComposedTeeTurnedRun();
+// Runs of the less travelled kinds: the welded column of unequal flanges
+// (web 400 x 8, flanges 300 x 12 and 200 x 10, C245) under N = -800 kN over
+// 6 m, centrally compressed; the welded column of a slender web (web 900 x 6,
+// flanges 2 x 300 x 14) under N = -600 kN, whose web asks for stiffeners; the
+// 20К2 column of ColumnRun under N = 600 kN, centrally tensioned; the
+// perforated 30Б1 of PerforatedBeamRun under N = -150 kN, My = 50 kN*m,
+// Qz = 30 kN and under N = 150 kN with the same moment (3 m); the composed
+// tee of ComposedTeeRun under N = 100 kN, My = 40 kN*m, Qz = 30 kN.
+report::ReportSnapshot UnequalFlangesColumnRun();
+report::ReportSnapshot SlenderWebColumnRun();
+report::ReportSnapshot TensionedColumnRun();
+report::ReportSnapshot PerforatedCompressedBentRun();
+report::ReportSnapshot PerforatedTensionBentRun();
+report::ReportSnapshot ComposedTensionBentRun();
+// The welded beam of WeldedBeamRun under a bending row (My = 1500 kN*m,
+// Qz = 100 kN) and a compressed-bent row (N = -300 kN, My = 300 kN*m,
+// Qz = 600 kN): two check sections, each from its own kind's values.
+report::ReportSnapshot TwoKindsRun();
 
 // The packed documents of the build.
 std::string TemplateFolder();

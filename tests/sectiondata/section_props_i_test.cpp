@@ -162,6 +162,9 @@ TEST(PerforatedWeb, ExpandedSectionByHand) {
     EXPECT_DOUBLE_EQ(p.P1y, -210);
     EXPECT_DOUBLE_EQ(p.P4y, 210);
     EXPECT_EQ(p.Iy, 13338733);  // the parent's
+    // The half section about the axis at 210: the flange 2000·(210 - 5) and
+    // the stem 600·(210 - 60), 500000 mm³ (the parent's is 377500).
+    EXPECT_DOUBLE_EQ(p.Sx, 500000);
 }
 
 TEST(PerforatedWeb, NoExpansionGivesTheParent) {
@@ -174,6 +177,7 @@ TEST(PerforatedWeb, NoExpansionGivesTheParent) {
     EXPECT_DOUBLE_EQ(t.Hp, parent.H);
     EXPECT_NEAR(t.Ip, parent.Ix, 1.0);
     EXPECT_DOUBLE_EQ(p.A, parent.A);
+    EXPECT_NEAR(p.Sx, parent.Sx, 1.0);
 }
 
 // A cut as deep as the web leaves tees of bare flanges; a deeper one is
