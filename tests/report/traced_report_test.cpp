@@ -544,7 +544,7 @@ void ExpectIn(const std::string& text, const std::string& piece) {
 // Lines that do not yet give their factor (a report and the check's number
 // in its table), left to the engine; none today.
 const std::vector<std::pair<std::string, int>>& KnownUntraced() {
-    static const std::vector<std::pair<std::string, int>> known = {{"welded beam of two kinds", 3}};
+    static const std::vector<std::pair<std::string, int>> known = {{"welded beam of two kinds", 3}, {"welded beam with a tension-bent row", 3}};
     return known;
 }
 
@@ -604,7 +604,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"round tube tension-bent of two rows", report_test::RoundTubeTensionBentRun},
         // The weld sections: of the bending and the tension-bent pass, of the
         // I-beam with a plate and of the tee turned over.
-        {"welded beam with a tension-bent row", report_test::WeldRowsRun, true},
+        {"welded beam with a tension-bent row", report_test::WeldRowsRun},
         {"I-beam with a plate", report_test::ComposedPlateRun},
         {"tee turned over with a plate", report_test::ComposedTeeTurnedRun},
         {"welded column of unequal flanges", report_test::UnequalFlangesColumnRun},
