@@ -280,6 +280,9 @@ struct AxialCompressionValues {
     std::array<double, 2> flange_lambda{};
     std::array<double, 2> flange_limit{};
     std::array<double, 2> flange_k{};
+    // The resistance of the strength check of a centrally tensioned or
+    // compressed member (I-section or tube): Ry, or Ru/γu for Ryn > 440 MPa.
+    double strength_resistance = 0;
 };
 
 // A check-row list with no row recorded.

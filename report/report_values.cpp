@@ -505,6 +505,10 @@ double NetIx(const ReportSnapshot& s) {
 double NetIy(const ReportSnapshot& s) {
     return s.record.governing.NetProps().Iy;
 }
+// The resistance of the axial strength check: Ry, or Ru/γu for Ryn > 440 MPa.
+double AxialStrengthR(const ReportSnapshot& s) {
+    return s.record.axial_compression.strength_resistance;
+}
 double Flange1K(const ReportSnapshot& s) {
     return s.record.axial_compression.flange_k[0];
 }
@@ -562,6 +566,8 @@ constexpr ReportValue kSectionParameters[] = {
 };
 
 constexpr ReportValue kCentrTension[] = {
+    {"%AXIAL_R%", Read(AxialStrengthR), 1, Round(2)},
+    {"%AXIAL_N%", Read(AxialRowN<kCt, 0, rs::kTensionRow>), kN, Round(0)},
     {"%NT%", Slot(rs::kTensionRow + rs::kRowN), kN, Round(-3)},
     {"%ANET", Slot(rs::kNetArea), 1, Round(0)},
     {"%GAMMA_C", Read(GammaC), 1, kGen},
@@ -576,6 +582,7 @@ constexpr ReportValue kCentrTension[] = {
 };
 
 constexpr ReportValue kCentrCompress[] = {
+    {"%AXIAL_R%", Read(AxialStrengthR), 1, Round(2)},
     {"%N%", Slot(rs::kCompressionRow + rs::kRowN), kN, Round(-3)},
     {"%ANET", Slot(rs::kNetArea), 1, Round(0)},
     {"%AR%", Slot(rs::kStabilityArea), 1, Round(0)},

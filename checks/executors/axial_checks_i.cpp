@@ -66,6 +66,8 @@ void CheckTensionI(ConditionRecord& record, CheckInput& input, const ISectionFra
             if (keep.Rises(kTStrength, u)) {
                 g.Set(256, std::fabs(N));
                 g.Set(200, R);
+                record.axial_compression.strength_resistance = R;
+                record.check_rows[kTStrength] = i;
                 keep.Replace(kTStrength, u, e);
             }
         }
@@ -179,6 +181,7 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
             if (keep.Rises(kCStrength, u)) {
                 g.Set(257, absN);
                 record.check_rows[kCStrength] = i;
+                record.axial_compression.strength_resistance = R;
                 keep.Replace(kCStrength, u, e);
             }
         }

@@ -90,7 +90,10 @@ int CheckTensionTube(TubeRun& run) {
 
         if (run.Perform(kTStrength)) {
             // п. 7.1.1, formula (5) (formula (6) for Ryn > 440 MPa).
-            if (run.Offer(kTStrength, std::fabs(N) / (f.A * R * in.gamma_c), e)) run.Slot(256, N);
+            if (run.Offer(kTStrength, std::fabs(N) / (f.A * R * in.gamma_c), e)) {
+                run.Slot(256, N);
+                record.axial_compression.strength_resistance = R;
+            }
         }
         // Table 33.
         if (run.Perform(kTSlendernessXZ)) run.Offer(kTSlendernessXZ, f.lambdaX[ei] / (k * limit), e);
@@ -172,7 +175,10 @@ int CheckCompressionTube(TubeRun& run) {
 
         // 6. The checks.
         if (run.Perform(kCStrength)) {
-            if (run.Offer(kCStrength, absN / (f.A * R * gc), e)) run.Slot(257, absN);
+            if (run.Offer(kCStrength, absN / (f.A * R * gc), e)) {
+                run.Slot(257, absN);
+                record.axial_compression.strength_resistance = R;
+            }
         }
         // The area of the stability checks: reduced when a wall exceeds its
         // raised limit; a round tube keeps its whole area.

@@ -421,7 +421,9 @@ const std::vector<Formula>& Formulas() {
 // The centrally compressed and tensioned lines name their formula by its
 // clause: (5) strength, (7) stability.
 std::optional<Range> AxialFactor(const CheckText& c, const Values& v) {
-    if (c.title.rfind("Прочность, п. 7.1.1", 0) == 0) return Abs(v({"N"})) / (v({"An"}) * RyGc(v));
+    // Formula (5), for Ryn > 440 MPa (6): the resistance R printed is Ry or Ru/γu.
+    if (c.title.rfind("Прочность, п. 7.1.1", 0) == 0)
+        return Abs(v({"N"})) / (v({"An"}) * v({"R"}) * v({"γc"}));
     if (c.title.find("ф.(7)") != std::string::npos) {
         const bool yz = c.title.find("YZ") != std::string::npos;
         return Abs(v({"N"})) / (v({yz ? "φy" : "φx"}) * v({"A"}) * RyGc(v));
@@ -544,7 +546,8 @@ void ExpectIn(const std::string& text, const std::string& piece) {
 // Lines that do not yet give their factor (a report and the check's number
 // in its table), left to the engine; none today.
 const std::vector<std::pair<std::string, int>>& KnownUntraced() {
-    static const std::vector<std::pair<std::string, int>> known = {{"welded beam of two kinds", 3}, {"welded beam with a tension-bent row", 3}};
+    static const std::vector<std::pair<std::string, int>> known = {
+        {"welded beam of two kinds", 3}, {"welded beam with a tension-bent row", 3}};
     return known;
 }
 
@@ -614,6 +617,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"perforated tension-bent", report_test::PerforatedTensionBentRun},
         {"composed tee tension-bent", report_test::ComposedTensionBentRun},
         {"welded beam of two kinds", report_test::TwoKindsRun},
+        {"welded column of C550", report_test::HighStrengthColumnRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -676,13 +680,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
                           // the tube walls and the stability of tubes
                           "(β·Af/Aw + α)", "ф. (120): (", "ф. (121): (",
                           // the welds
-                          "√(T² + V²)/(n·βf·kf·Rwf·γc)",
-                          "√(T² + V²)/(n·βz·kf·Rwz·γc)",
-                          "T/(n·βf·kf·Rwf·γc)",
-                          "T/(n·βz·kf·Rwz·γc)",
-                          "kf/(1,2·t)",
-                          "kf,min/kf",
-                          "T = Q·S/I"})
+                          "√(T² + V²)/(n·βf·kf·Rwf·γc)", "√(T² + V²)/(n·βz·kf·Rwz·γc)", "T/(n·βf·kf·Rwf·γc)",
+                          "T/(n·βz·kf·Rwz·γc)", "kf/(1,2·t)", "kf,min/kf", "T = Q·S/I"})
         EXPECT_TRUE(markers.count(m)) << m;
 
     // The limits of λ̄w printed are those the checks use: 2.3 of п. 9.4.4

@@ -423,12 +423,12 @@ report::ReportSnapshot ComposedRun(int series, const std::string& name, int comp
 // A welded column of C245 (web hw x tw, flanges b1 x t1 and b2 x t2), one
 // element of 6 m with one row.
 report::ReportSnapshot WeldedColumnRun(double hw, double tw, double b1, double t1, double b2, double t2,
-                                       project::SelectProfData::Forces forces) {
+                                       project::SelectProfData::Forces forces, const char* steel = "C245") {
     driver_testing::Project p;
     project::SelectProfData& d = *p.data;
     d.SectionKind = project::kSectionWeldedI;
     d.Series = sectiondata::kSeriesNone;
-    p.SetSteel("C245");
+    p.SetSteel(steel);
     p.SetWelds();
     d.QyPosition = 2;
     d.WeldCheckCount = 24;
@@ -481,6 +481,10 @@ report::ReportSnapshot ComposedTensionBentRun() {
                          p.data->PlateWidth = 200;
                          p.data->PlateThickness = 10;
                      });
+}
+
+report::ReportSnapshot HighStrengthColumnRun() {
+    return WeldedColumnRun(400, 8, 250, 12, 250, 12, {-1500, 0, 0, 0, 0}, "C550");
 }
 
 report::ReportSnapshot TwoKindsRun() {

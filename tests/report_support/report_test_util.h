@@ -151,6 +151,10 @@ report::ReportSnapshot ComposedTensionBentRun();
 // Qz = 100 kN) and a compressed-bent row (N = -300 kN, My = 300 kN*m,
 // Qz = 600 kN): two check sections, each from its own kind's values.
 report::ReportSnapshot TwoKindsRun();
+// The welded column of CompressedBentColumnRun of C550 (Ryn above 440 MPa:
+// the strength by formula (6), Ru/γu) under N = -1500 kN, centrally
+// compressed.
+report::ReportSnapshot HighStrengthColumnRun();
 
 // The packed documents of the build.
 std::string TemplateFolder();
