@@ -156,7 +156,7 @@ std::optional<std::string> GammaUOfBending(const ReportSnapshot&) {
 // The design row whose forces gave the factor of position k of the kind's
 // check list, when the run recorded it; else null (the governing row's
 // forces are printed).
-[[maybe_unused]] const checks::DesignRow* RowOfCheck(const ReportSnapshot& s, int k) {
+const checks::DesignRow* RowOfCheck(const ReportSnapshot& s, int k) {
     if (k < 0 || k >= checks::kMaxChecksPerKind) return nullptr;
     const int i = s.record.check_rows[static_cast<std::size_t>(k)];
     if (i < 0 || i >= s.record.row_count || i >= checks::kMaxDesignRows) return nullptr;
@@ -196,7 +196,8 @@ std::optional<std::string> StabilityNYz(const ReportSnapshot& s) {
 double ShearOfRow(const ReportSnapshot& s, std::size_t k) {
     const int i = s.record.shear_rows[k];
     const bool own = i >= 0 && i < s.record.row_count && i < checks::kMaxDesignRows;
-    if (k == 2) return own ? s.record.rows[static_cast<std::size_t>(i)].Qy : At(s, rs::kGoverningRow + rs::kRowQy);
+    if (k == 2)
+        return own ? s.record.rows[static_cast<std::size_t>(i)].Qy : At(s, rs::kGoverningRow + rs::kRowQy);
     return own ? s.record.rows[static_cast<std::size_t>(i)].Qz : At(s, rs::kGoverningRow + rs::kRowQz);
 }
 double ShearQz(const ReportSnapshot& s) {
@@ -216,6 +217,37 @@ double BranchMx(const ReportSnapshot& s) {
 double BranchMy(const ReportSnapshot& s) {
     const checks::DesignRow* row = StrengthRow(s);
     return row ? row->Mz : At(s, rs::kGoverningRow + rs::kRowMz);
+}
+
+// The forces (kN, kN*m) of the checks of the compressed-bent (kind 2) and
+// tension-bent (kind 4) I-sections that print the row of their own factor:
+// the shear of formula (42) (position 1 of both lists), N and Mx of formula
+// (107) (position 4 of kind 2, 3 of kind 4), N and My of formula (116)
+// (position 7 of kind 2); the governing row's where the run recorded none.
+double ForceOfCheck(const ReportSnapshot& s, int k, int governingSlot, double checks::DesignRow::*force) {
+    const checks::DesignRow* row = RowOfCheck(s, k);
+    return row ? row->*force : At(s, rs::kGoverningRow + governingSlot);
+}
+double BentShearQ(const ReportSnapshot& s) {
+    return ForceOfCheck(s, 1, rs::kRowQz, &checks::DesignRow::Qz);
+}
+double CompressedFibreN(const ReportSnapshot& s) {
+    return ForceOfCheck(s, 4, rs::kRowN, &checks::DesignRow::N);
+}
+double CompressedFibreMx(const ReportSnapshot& s) {
+    return ForceOfCheck(s, 4, rs::kRowMy, &checks::DesignRow::My);
+}
+double TensionFibreN(const ReportSnapshot& s) {
+    return ForceOfCheck(s, 3, rs::kRowN, &checks::DesignRow::N);
+}
+double TensionFibreMx(const ReportSnapshot& s) {
+    return ForceOfCheck(s, 3, rs::kRowMy, &checks::DesignRow::My);
+}
+double BiaxialN(const ReportSnapshot& s) {
+    return ForceOfCheck(s, 7, rs::kRowN, &checks::DesignRow::N);
+}
+double BiaxialMy(const ReportSnapshot& s) {
+    return ForceOfCheck(s, 7, rs::kRowMz, &checks::DesignRow::Mz);
 }
 
 constexpr int kRow = rs::kGoverningRow;
@@ -380,6 +412,12 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%C_Z%", Slot(rs::kTubeC121), 1, Round(2)},
     {"%DEL_Y", Slot(rs::kTubeDelta120), 1, Round(2)},
     {"%DEL_Z", Slot(rs::kTubeDelta121), 1, Round(2)},
+    // The forces of the row of each check's own factor (I-sections).
+    {"%BENT_SHEAR_Q%", Read(BentShearQ), kN, Round(0)},
+    {"%FIBRE_N%", Read(CompressedFibreN), kN, Round(0)},
+    {"%FIBRE_MX%", Read(CompressedFibreMx), kNmm, Round(0)},
+    {"%BIAX_N%", Read(BiaxialN), kN, Round(0)},
+    {"%BIAX_MY%", Read(BiaxialMy), kNmm, Round(0)},
 });
 
 // The same values of the tension-bent sections: tubes keep Sx where
@@ -389,6 +427,8 @@ constexpr auto kTensionBentValues = [] {
     for (ReportValue& v : values) {
         if (v.name == "%SY%") v.source = kNoValue;
         if (v.name == "%SX%") v.source = Slot(rs::kStaticMoment);
+        if (v.name == "%FIBRE_N%") v.source = Read(TensionFibreN);
+        if (v.name == "%FIBRE_MX%") v.source = Read(TensionFibreMx);
     }
     return values;
 }();

@@ -66,6 +66,8 @@ struct CompressedBentRun : BentIRun {
     // For the report: φe of the row that gives the factor of (109), and λu
     // of the rows that give the slenderness factors (0: none recorded).
     double phiEOfCheck = 0, lambdaUxOfCheck = 0, lambdaUyOfCheck = 0;
+    // φb of the row of (111), and φey, φexy of the row of (116) (0: none).
+    double phiBOfCheck = 0, phiEyOfCheck = 0, phiExyOfCheck = 0;
     double largestMz = 0;
     double k = 1;  // factor of the slenderness limits
 };
@@ -130,6 +132,7 @@ double CheckStability(CompressedBentRun& run, const BentIRow& r) {
         g.Set(290, A5);
         run.phiEOfCheck = r.phiE;
         run.record.stability_rows[0] = r.row;
+        run.record.check_rows[kStabilityXZ] = r.row;
         run.keep.Replace(kStabilityXZ, f5, r.e);
     }
 
@@ -141,6 +144,8 @@ double CheckStability(CompressedBentRun& run, const BentIRow& r) {
             g.Set(284, r.c);
             g.Set(230, r.phiYPrime);
             run.record.stability_rows[1] = r.row;
+            run.record.check_rows[kStabilityYZ] = r.row;
+            run.phiBOfCheck = r.phiBPrime;
             run.keep.Replace(kStabilityYZ, u, r.e);
         }
     }
@@ -167,6 +172,9 @@ double CheckStability(CompressedBentRun& run, const BentIRow& r) {
         if (run.keep.Rises(kStabilityBiaxial, u)) {
             g.Set(234, phiExy);
             g.Set(233, phiEy);
+            run.phiEyOfCheck = phiEy;
+            run.phiExyOfCheck = phiExy;
+            run.record.check_rows[kStabilityBiaxial] = r.row;  // its N and My, for the report
             run.keep.Replace(kStabilityBiaxial, u, r.e);
         }
     }
@@ -391,9 +399,9 @@ void WriteClosingSlots(CompressedBentRun& run, int governingRow, const BentIRow&
     g.Set(229, run.phiEOfCheck != 0 ? run.phiEOfCheck : run.phiE[gi]);
     if (run.lambdaUxOfCheck != 0) g.Set(222, run.lambdaUxOfCheck);
     if (run.lambdaUyOfCheck != 0) g.Set(223, run.lambdaUyOfCheck);
-    g.Set(232, run.phiBPrime);
-    g.Set(233, run.phiEy[gi]);
-    g.Set(234, run.phiExy[gi]);
+    g.Set(232, run.phiBOfCheck != 0 ? run.phiBOfCheck : run.phiBPrime);
+    g.Set(233, run.phiExyOfCheck != 0 ? run.phiEyOfCheck : run.phiEy[gi]);
+    g.Set(234, run.phiExyOfCheck != 0 ? run.phiExyOfCheck : run.phiExy[gi]);
     g.Set(244, last.WxMin);
     g.Set(245, last.WyMin);
 }

@@ -20,7 +20,9 @@
 //   (5)    N/(An·Ry·γc); (7) N/(φ·A·Ry·γc)                    centrally compressed lines
 //   (109)  |N|/(φe·A·Ry·γc); (111) |N|/(c·φy·A·Ry·γc); (116) |N|/(φexy·A·Ry·γc)
 //   slenderness λ/(k·λu); local stability λ̄/(k·λ̄u); deflection f/fu;
-//   the need of stiffeners λ̄w/λ̄w,lim; the perforated web (М.20) to (М.22).
+//   the need of stiffeners λ̄w/λ̄w,lim; the perforated web (М.20) to (М.22);
+//   (107)  |N/An + |Mx|/(δ·Wxn,t)|·γu/(Ru·γc)                 "ф. (107)"
+//   the step of the stiffeners of a compressed-bent web a/(3·hef).
 // Beside the formulas: no "%" name is left, no check section appears twice,
 // A_d ≤ A, the limit of λ̄w printed is the one the check used, and the
 // check number 10 fits its column.
@@ -268,8 +270,9 @@ const std::vector<Formula>& Formulas() {
          [](const Values& v) {
              const Range sx = v({"|σx|"}), sy = v({"|σy|"}), t = v({"|τxy|"});
              const Range base = sx * sx + sy * sy + 3.0 * (t * t);
-             return std::vector<Range>{0.87 * Sqrt(base - sx * sy) / RyGc(v),
-                                       0.87 * Sqrt(base + sx * sy) / RyGc(v)};
+             // The web's own resistance Ryw where the report prints it.
+             const Range R = v({"Ryw", "Ry"}) * v({"γc"});
+             return std::vector<Range>{0.87 * Sqrt(base - sx * sy) / R, 0.87 * Sqrt(base + sx * sy) / R};
          }},
         {"ф. (54)", [](const Values& v) { return Abs(v({"Qy"})) / (v({"Aw"}) * v({"Rs"}) * v({"γc"})); }},
         {"ф. (55)", [](const Values& v) { return Abs(v({"Qx"})) / (v({"Af"}) * v({"Rs"}) * v({"γc"})); }},
@@ -302,6 +305,15 @@ const std::vector<Formula>& Formulas() {
              return v({"Q"}) * 2.0 * (v({"a"}) + v({"s"})) /
                     (v({"tw"}) * v({"a"}) * v({"hef"}) * v({"Rs"}) * v({"γc"}));
          }},
+        // (107), the tensioned fibre of a steel of Ryn > 440 MPa (п. 9.1.3).
+        {"ф. (107)",
+         [](const Values& v) {
+             return Abs(v({"N"}) / v({"An"}) + Abs(v({"Mx"})) / (v({"δ"}) * v({"Wxn,t"}))) * v({"γu"}) /
+                    (v({"Ru"}) * v({"γc"}));
+         }},
+        // The step of the stiffeners of a compressed-bent web, a ≤ 3·hef
+        // (п. 9.4.4, 7.3.3).
+        {"a/(3·hef) ≤ 1", [](const Values& v) { return v({"a"}) / (3.0 * v({"hef"})); }},
     };
     return formulas;
 }
@@ -449,6 +461,11 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"welded column of two rows", report_test::CompressedBentTwoRowsRun},
         {"welded beam of the beam model", report_test::BeamModelRun},
         {"welded beam of two rows", report_test::BendingTwoRowsRun},
+        // (107), (116) and the stiffener step of a compressed-bent column of
+        // C550 whose two rows govern different checks.
+        {"welded compressed-bent column of C550", report_test::CompressedBentHighStrengthRun},
+        // (107) and (42) of a tension-bent column of C550 of two rows.
+        {"welded tension-bent column of C550", report_test::TensionBentHighStrengthRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -498,7 +515,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     }
     // The formulas this table of runs reaches.
     for (const char* m : {"Формула (106)", "ф. (42)", "ф. (44): 0,87", "ф. (109)", "ф. (69)", "λy/(k·λu)",
-                          "λx/(k·λu)", "axial", "ф. (М.20)", "ф. (М.21)", "ф. (М.22)", "Ж.1", "Ж.3"})
+                          "λx/(k·λu)", "axial", "ф. (М.20)", "ф. (М.21)", "ф. (М.22)", "Ж.1", "Ж.3",
+                          "ф. (111)", "ф. (116)", "λ̄w ≤ k·λ̄uw", "λ̄f ≤ k·λ̄uf", "ф. (107)", "a/(3·hef) ≤ 1"})
         EXPECT_TRUE(markers.count(m)) << m;
 
     // The limits of λ̄w printed are those the checks use: 2.3 of п. 9.4.4
@@ -529,6 +547,35 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(two, "п. 8.2.1, ф. (42)][0.47]");
     ExpectIn(two, "ф. (106)][0.82]");
     ExpectIn(two, "Qy = 600000 Н (сочетание с наибольшим коэффициентом этой проверки)");
+
+    // The welded column 400 x 8 + 2 x 250 x 12 of C550 (Ry = 525, Ru = 625,
+    // Rs = 0.58·525 = 304.5 MPa, γu = 1.3, γc = 1): A = 9200 mm², Ix =
+    // 8·400³/12 + 2·(250·12³/12 + 3000·206²) = 297354667 mm⁴, Sx = 3000·206 +
+    // 8·200·100 = 778000 mm³, Wxn,t = 297354667/212 = 1402616 mm³, λx =
+    // 33.37, λ̄x = 33.37·√(525/206000) = 1.685.
+    // Compressed-bent: the first row (N = -800 kN) governs the run, the
+    // tensioned fibre (107) is the second's: δ = 1 - 0.1·300000·1.685²/
+    // (9200·525) = 0.982, |-300000/9200 + 150e6/(0.982·1402616)| = |-32.61 +
+    // 108.90| = 76.29 MPa, 76.29·1.3/625 = 0.16 (the first: δ = 0.953,
+    // |-86.96 + 60e6/(0.953·1402616)| = 42.07 MPa, 0.09).
+    const std::string& bent = reports["welded compressed-bent column of C550"];
+    ExpectIn(bent, "Проверки при определяющих сочетаниях усилий: N = -800000 Н");
+    ExpectIn(bent, "ф.(107)][0.16]");
+    ExpectIn(
+        bent,
+        "N = -300000 Н, Mx = 150000000 Н·мм (усилия сочетания с наибольшим коэффициентом этой проверки)");
+    // The step of its stiffeners: a = 1000 mm over 3·hef = 1200 mm, 0.83.
+    ExpectIn(bent, "п. 9.4.4][0.83]");
+    // Tension-bent: the second row (N = 100 kN, My = 150 kN·m) governs the
+    // run by (107): δ = 1 - 0.1·100000·1.685²/(9200·525) = 0.9941,
+    // 100000/9200 + 150e6/(0.9941·1402616) = 10.87 + 107.58 = 118.45 MPa,
+    // 118.45·1.3/625 = 0.25; the shear (42) is the first row's: 200000·778000/
+    // (297354667·8) = 65.41 MPa, 65.41/304.5 = 0.21 (the second's 50 kN: 0.05).
+    const std::string& tension = reports["welded tension-bent column of C550"];
+    ExpectIn(tension, "Проверки при определяющих сочетаниях усилий: N = 100000 Н");
+    ExpectIn(tension, "ф.(107)][0.25]");
+    ExpectIn(tension, "п. 8.2.1, ф. (42)][0.21]");
+    ExpectIn(tension, "Qy = 200000 Н (сочетание с наибольшим коэффициентом этой проверки)");
 }
 
 }  // namespace

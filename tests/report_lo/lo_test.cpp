@@ -90,7 +90,10 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         {"run_tension_bent", report_test::TensionBentRun()},
         {"run_tube_bent", report_test::TubeBendingRun()},
         {"run_two_rows", report_test::CompressedBentTwoRowsRun()},
-        {"run_beam_model", report_test::BeamModelRun()}};
+        {"run_beam_model", report_test::BeamModelRun()},
+        // (107) and (116) of bent I-sections of C550.
+        {"run_bent_c550", report_test::CompressedBentHighStrengthRun()},
+        {"run_tension_bent_c550", report_test::TensionBentHighStrengthRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",

@@ -206,7 +206,8 @@ report::ReportSnapshot CheckAndSnapshot(driver_testing::Project& p, int row, int
 
 // A welded I-beam of C245 (web hw x tw, flanges b x t) with the welds of
 // the weld tests, one element of 6 m and one row (or two).
-report::ReportSnapshot WeldedRun(double hw, double tw, double b, double t, project::SelectProfData::Forces forces,
+report::ReportSnapshot WeldedRun(double hw, double tw, double b, double t,
+                                 project::SelectProfData::Forces forces,
                                  std::optional<project::SelectProfData::Forces> second = std::nullopt) {
     driver_testing::Project p;
     project::SelectProfData& d = *p.data;
@@ -324,7 +325,8 @@ report::ReportSnapshot CompressedBentTwoRowsRun() {
 }
 
 report::ReportSnapshot BendingTwoRowsRun() {
-    return WeldedRun(1000, 10, 300, 20, {0, 1500, 100, 0, 0}, project::SelectProfData::Forces{0, 100, 600, 0, 0});
+    return WeldedRun(1000, 10, 300, 20, {0, 1500, 100, 0, 0},
+                     project::SelectProfData::Forces{0, 100, 600, 0, 0});
 }
 
 report::ReportSnapshot BeamModelRun() {
@@ -346,6 +348,40 @@ report::ReportSnapshot BeamModelRun() {
 
 std::string TemplateFolder() {
     return VORNIK_REPORT_TEMPLATES;
+}
+
+namespace {
+
+// The welded column 400 x 8 + 2 x 250 x 12 of C550 under two rows.
+report::ReportSnapshot HighStrengthColumnRun(project::SelectProfData::Forces first,
+                                             project::SelectProfData::Forces second, bool stiffeners) {
+    driver_testing::Project p;
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    d.Series = sectiondata::kSeriesNone;
+    p.SetSteel("C550");
+    p.SetWelds();
+    d.QyPosition = 2;
+    d.WeldCheckCount = 24;
+    if (stiffeners) {
+        d.EdgeStepGiven = 1;
+        d.EdgeStep = 1000;
+    }
+    p.weldedSection = {8, 400, 250, 12, 250, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    const int e = p.AddElement(6000);
+    p.AddRow(e, first);
+    p.AddRow(e, second);
+    return CheckAndSnapshot(p, 0, 0);
+}
+
+}  // namespace
+
+report::ReportSnapshot CompressedBentHighStrengthRun() {
+    return HighStrengthColumnRun({-800, 60, 200, 10, 0}, {-300, 150, 50, 30, 0}, true);
+}
+
+report::ReportSnapshot TensionBentHighStrengthRun() {
+    return HighStrengthColumnRun({400, 60, 200, 0, 0}, {100, 150, 50, 0, 0}, false);
 }
 
 }  // namespace report_test

@@ -104,6 +104,19 @@ report::ReportSnapshot CompressedBentTwoRowsRun();
 report::ReportSnapshot BeamModelRun();
 report::ReportSnapshot BendingTwoRowsRun();
 
+// Runs of the welded column of CompressedBentColumnRun (web 400 x 8,
+// flanges 2 x 250 x 12) in C550 (Ryn 540 > 440 MPa: formula (107) is
+// checked), two rows of one element of 6 m, whose checks take their factors
+// from different rows:
+// compressed-bent, transverse stiffeners at a = 1000 mm, rows N = -800 kN,
+// My = 60 kN*m, Qz = 200 kN, Mz = 10 kN*m (governs the shear (42)) and
+// N = -300 kN, My = 150 kN*m, Qz = 50 kN, Mz = 30 kN*m (governs (107));
+report::ReportSnapshot CompressedBentHighStrengthRun();
+// tension-bent, rows N = 400 kN, My = 60 kN*m, Qz = 200 kN (governs the
+// shear (42)) and N = 100 kN, My = 150 kN*m, Qz = 50 kN (governs (107) and
+// the run).
+report::ReportSnapshot TensionBentHighStrengthRun();
+
 // The packed documents of the build.
 std::string TemplateFolder();
 
