@@ -466,6 +466,9 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"welded compressed-bent column of C550", report_test::CompressedBentHighStrengthRun},
         // (107) and (42) of a tension-bent column of C550 of two rows.
         {"welded tension-bent column of C550", report_test::TensionBentHighStrengthRun},
+        // (105) of both bent I-section kinds (class 2).
+        {"welded compressed-bent column of class 2", report_test::CompressedBentPlasticRun},
+        {"rolled tension-bent of class 2", report_test::TensionBentPlasticRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -514,9 +517,10 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         EXPECT_GT(checkTables, 0);
     }
     // The formulas this table of runs reaches.
-    for (const char* m : {"Формула (106)", "ф. (42)", "ф. (44): 0,87", "ф. (109)", "ф. (69)", "λy/(k·λu)",
-                          "λx/(k·λu)", "axial", "ф. (М.20)", "ф. (М.21)", "ф. (М.22)", "Ж.1", "Ж.3",
-                          "ф. (111)", "ф. (116)", "λ̄w ≤ k·λ̄uw", "λ̄f ≤ k·λ̄uf", "ф. (107)", "a/(3·hef) ≤ 1"})
+    for (const char* m : {"Формула (106)", "ф. (42)",    "ф. (44): 0,87", "ф. (109)",      "ф. (69)",
+                          "λy/(k·λu)",     "λx/(k·λu)",  "axial",         "ф. (М.20)",     "ф. (М.21)",
+                          "ф. (М.22)",     "Ж.1",        "Ж.3",           "ф. (111)",      "ф. (116)",
+                          "λ̄w ≤ k·λ̄uw",    "λ̄f ≤ k·λ̄uf", "ф. (107)",      "a/(3·hef) ≤ 1", "Формула (105)"})
         EXPECT_TRUE(markers.count(m)) << m;
 
     // The limits of λ̄w printed are those the checks use: 2.3 of п. 9.4.4
@@ -576,6 +580,17 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(tension, "ф.(107)][0.25]");
     ExpectIn(tension, "п. 8.2.1, ф. (42)][0.21]");
     ExpectIn(tension, "Qy = 200000 Н (сочетание с наибольшим коэффициентом этой проверки)");
+
+    // Formula (105), n = 1.5 and cx, cy of table Е.1 (cy = 1.47; cx from
+    // Af/Aw by interpolation between 1.12 at 0.5 and 1.07 at 1.0). The
+    // welded column: Af/Aw = 3000/3200 = 0.94, cx = 1.076, Wyn = 2·31267067/250
+    // = 250137 mm³; (500000/(9200·240))^1.5 + 100e6/(1.076·1402616·240) +
+    // 10e6/(1.47·250137·240) = 0.108 + 0.276 + 0.113 = 0.50.
+    ExpectIn(reports["welded compressed-bent column of class 2"], "ф.(105) или (106)][0.50]");
+    // 30Б1 of C390Б (Ry = 380, A = 4080 mm², Wx = 424042, Wy = 59329 mm³):
+    // Af/Aw = 0.77, cx = 1.093; (200000/(4080·380))^1.5 + 50e6/(1.093·424042·
+    // 380) + 5e6/(1.47·59329·380) = 0.046 + 0.284 + 0.151 = 0.48.
+    ExpectIn(reports["rolled tension-bent of class 2"], "ф.(105) или (106)][0.48]");
 }
 
 }  // namespace

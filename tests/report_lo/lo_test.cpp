@@ -93,7 +93,10 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         {"run_beam_model", report_test::BeamModelRun()},
         // (107) and (116) of bent I-sections of C550.
         {"run_bent_c550", report_test::CompressedBentHighStrengthRun()},
-        {"run_tension_bent_c550", report_test::TensionBentHighStrengthRun()}};
+        {"run_tension_bent_c550", report_test::TensionBentHighStrengthRun()},
+        // (105) of bent I-sections of class 2.
+        {"run_bent_class_2", report_test::CompressedBentPlasticRun()},
+        {"run_tension_bent_class_2", report_test::TensionBentPlasticRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",

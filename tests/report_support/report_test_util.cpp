@@ -384,4 +384,24 @@ report::ReportSnapshot TensionBentHighStrengthRun() {
     return HighStrengthColumnRun({400, 60, 200, 0, 0}, {100, 150, 50, 0, 0}, false);
 }
 
+report::ReportSnapshot CompressedBentPlasticRun() {
+    driver_testing::Project p;
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    d.Series = sectiondata::kSeriesNone;
+    d.ElementClass = 2;
+    p.SetSteel("C245");
+    p.SetWelds();
+    d.QyPosition = 2;
+    d.WeldCheckCount = 24;
+    p.weldedSection = {8, 400, 250, 12, 250, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    p.AddRow(p.AddElement(6000), {-500, 100, 200, 10, 0});
+    return CheckAndSnapshot(p, 0, 0);
+}
+
+report::ReportSnapshot TensionBentPlasticRun() {
+    return RolledRun(project::kSectionRolledI, sectiondata::kSeriesB, "30Б1", 3000, {200, 50, 20, 5, 0},
+                     [](driver_testing::Project& p) { p.data->ElementClass = 2; });
+}
+
 }  // namespace report_test

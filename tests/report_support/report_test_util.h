@@ -116,6 +116,12 @@ report::ReportSnapshot CompressedBentHighStrengthRun();
 // shear (42)) and N = 100 kN, My = 150 kN*m, Qz = 50 kN (governs (107) and
 // the run).
 report::ReportSnapshot TensionBentHighStrengthRun();
+// Formula (105) (class 2, plastic deformations allowed): the welded column
+// of CompressedBentColumnRun under N = -500 kN, My = 100 kN*m, Qz = 200 kN,
+// Mz = 10 kN*m; the rolled 30Б1 of TensionBentRun under N = 200 kN,
+// My = 50 kN*m, Qz = 20 kN, Mz = 5 kN*m.
+report::ReportSnapshot CompressedBentPlasticRun();
+report::ReportSnapshot TensionBentPlasticRun();
 
 // The packed documents of the build.
 std::string TemplateFolder();
