@@ -47,7 +47,7 @@ constexpr std::string_view kNames[] = {
     "%S_PERF", "%ALPHA_B%", "%FI_2%", "%MONO_PSI%", "%MONO_N%", "%MONO_H1%", "%MONO_H2%",
     "%STR_N%", "%STR_MX%", "%STR_MY%", "%N_XZ%", "%N_YZ%", "%SHEAR_QY%", "%SUPPORT_QY%", "%SUPPORT_QX%",
     // The forces of the own rows of (42), (107) and (116) of the bent I-sections.
-    "%BENT_SHEAR_Q%", "%FIBRE_N%", "%FIBRE_MX%", "%BIAX_N%", "%BIAX_MY%",
+    "%BENT_SHEAR_Q%", "%FIBRE_N%", "%FIBRE_MX%", "%BIAX_N%", "%BIAX_MY%", "%EQV_Q%",
     // Welds.
     "%WQ", "%WTEXT", "%WTINT", "%WSEXT", "%WSINT", "%WI", "%VDOWN", "%WRTV", "%WN", "%BETAF", "%BETAZ", "%KF",
     "%RWZ", "%RWF", "%T_W", "%T_F1", "%T_F2", "%T_P", "%KUFFW", "%KUFF1", "%KUFF2", "%KUFFP", "%WCHECK_01",

@@ -231,6 +231,14 @@ double ForceOfCheck(const ReportSnapshot& s, int k, int governingSlot, double ch
 double BentShearQ(const ReportSnapshot& s) {
     return ForceOfCheck(s, 1, rs::kRowQz, &checks::DesignRow::Qz);
 }
+// The shear of the row of the equivalent-stress check (44), whose factor
+// may be the shear at the neutral axis (position 3 of kind 2, 2 of kind 4).
+double CompressedEquivalentQ(const ReportSnapshot& s) {
+    return ForceOfCheck(s, 3, rs::kRowQz, &checks::DesignRow::Qz);
+}
+double TensionEquivalentQ(const ReportSnapshot& s) {
+    return ForceOfCheck(s, 2, rs::kRowQz, &checks::DesignRow::Qz);
+}
 double CompressedFibreN(const ReportSnapshot& s) {
     return ForceOfCheck(s, 4, rs::kRowN, &checks::DesignRow::N);
 }
@@ -418,6 +426,7 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%FIBRE_MX%", Read(CompressedFibreMx), kNmm, Round(0)},
     {"%BIAX_N%", Read(BiaxialN), kN, Round(0)},
     {"%BIAX_MY%", Read(BiaxialMy), kNmm, Round(0)},
+    {"%EQV_Q%", Read(CompressedEquivalentQ), kN, Round(0)},
 });
 
 // The same values of the tension-bent sections: tubes keep Sx where
@@ -429,6 +438,7 @@ constexpr auto kTensionBentValues = [] {
         if (v.name == "%SX%") v.source = Slot(rs::kStaticMoment);
         if (v.name == "%FIBRE_N%") v.source = Read(TensionFibreN);
         if (v.name == "%FIBRE_MX%") v.source = Read(TensionFibreMx);
+        if (v.name == "%EQV_Q%") v.source = Read(TensionEquivalentQ);
     }
     return values;
 }();

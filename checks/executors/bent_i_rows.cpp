@@ -268,6 +268,7 @@ int CheckBentIStrength(BentIRun& run, const BentIRow& r, double plasticWeb) {
             g.Set(285, absN);
             run.record.strength_row = r.row;
             run.record.check_rows[0] = r.row;
+            run.strengthFormulaFlag = 1;
             run.keep.Replace(0, u, r.e);
         }
         return 1;
@@ -298,6 +299,7 @@ int CheckBentIStrength(BentIRun& run, const BentIRow& r, double plasticWeb) {
         g.Set(288, pn.Iy / r.WyMin);
         run.record.strength_row = r.row;
         run.record.check_rows[0] = r.row;
+        run.strengthFormulaFlag = 0;
         run.keep.Replace(0, u, r.e);
     }
     return 0;

@@ -438,7 +438,8 @@ int CheckCompressedBentI(ConditionRecord& record, CheckInput& input, const ISect
         WriteFirstPassRecords(run, r, records);
         if (run.keep.NonFinite()) return kStatusAborted;
     }
-    g.SetFormulaFlag(run.formulaFlag);
+    // The formula of the strength factor's own row (not of the last row).
+    g.SetFormulaFlag(run.strengthFormulaFlag);
 
     // Second pass: checks 1 to 21.
     record.stiffener_step_min = 1e6;

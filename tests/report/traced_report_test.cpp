@@ -214,6 +214,8 @@ class Values {
         return {NAN, NAN};
     }
     const std::vector<std::string>& Missing() const { return missing_; }
+    // Whether the check's own text prints `name`.
+    bool PrintsOwn(const char* name) const { return own_.count(name) != 0; }
 
   private:
     std::map<std::string, std::string> own_, shared_, section_;
@@ -272,7 +274,15 @@ const std::vector<Formula>& Formulas() {
              const Range base = sx * sx + sy * sy + 3.0 * (t * t);
              // The web's own resistance Ryw where the report prints it.
              const Range R = v({"Ryw", "Ry"}) * v({"γc"});
-             return std::vector<Range>{0.87 * Sqrt(base - sx * sy) / R, 0.87 * Sqrt(base + sx * sy) / R};
+             std::vector<Range> all{0.87 * Sqrt(base - sx * sy) / R, 0.87 * Sqrt(base + sx * sy) / R};
+             // A line that also holds the shear at the neutral axis Q·S/(Ix·tw)
+             // (its own Q) takes the larger of the two conditions.
+             if (v.PrintsOwn("Q") || v.PrintsOwn("Qy")) {
+                 const Range t0 =
+                     Abs(v({"Q", "Qy"})) * v({"S"}) / (v({"Ix"}) * v({"tw"}) * v({"Rs"}) * v({"γc"}));
+                 for (Range& r : all) r = {std::max(r.lo, t0.lo), std::max(r.hi, t0.hi)};
+             }
+             return all;
          }},
         {"ф. (54)", [](const Values& v) { return Abs(v({"Qy"})) / (v({"Aw"}) * v({"Rs"}) * v({"γc"})); }},
         {"ф. (55)", [](const Values& v) { return Abs(v({"Qx"})) / (v({"Af"}) * v({"Rs"}) * v({"γc"})); }},
@@ -591,6 +601,17 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // Af/Aw = 0.77, cx = 1.093; (200000/(4080·380))^1.5 + 50e6/(1.093·424042·
     // 380) + 5e6/(1.47·59329·380) = 0.046 + 0.284 + 0.151 = 0.48.
     ExpectIn(reports["rolled tension-bent of class 2"], "ф.(105) или (106)][0.48]");
+    // Their second rows have τ = Q/(hw·tw) above 0.5·Rs (500000/3200 = 156 >
+    // 69.6 MPa; 300000/(282·5.5) = 193 > 110.2 MPa): their own strength
+    // formula is (106), yet the report prints (105) of the rows of the
+    // strength factor. Their shear at the neutral axis governs (44), as it
+    // does (42): 500000·778000/(297354667·8) = 163.5 MPa, 163.5/139.2 = 1.17
+    // (the web edge: 0.87·√(6.11² + 3·129.9²)/240 = 0.82); 300000·237530/
+    // (63182200·5.5) = 205.1 MPa, 205.1/220.4 = 0.93.
+    ExpectIn(reports["welded compressed-bent column of class 2"], "Формула (105)");
+    ExpectIn(reports["welded compressed-bent column of class 2"], "ф. (44)][1.17]");
+    ExpectIn(reports["rolled tension-bent of class 2"], "Формула (105)");
+    ExpectIn(reports["rolled tension-bent of class 2"], "ф. (44)][0.93]");
 }
 
 }  // namespace

@@ -395,13 +395,21 @@ report::ReportSnapshot CompressedBentPlasticRun() {
     d.QyPosition = 2;
     d.WeldCheckCount = 24;
     p.weldedSection = {8, 400, 250, 12, 250, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
-    p.AddRow(p.AddElement(6000), {-500, 100, 200, 10, 0});
+    const int e = p.AddElement(6000);
+    p.AddRow(e, {-500, 100, 200, 10, 0});
+    p.AddRow(e, {-50, 1, 500, 0, 0});
     return CheckAndSnapshot(p, 0, 0);
 }
 
 report::ReportSnapshot TensionBentPlasticRun() {
-    return RolledRun(project::kSectionRolledI, sectiondata::kSeriesB, "30Б1", 3000, {200, 50, 20, 5, 0},
-                     [](driver_testing::Project& p) { p.data->ElementClass = 2; });
+    driver_testing::Project p;
+    p.data->ElementClass = 2;
+    p.SetWelds();
+    const int e = p.AddElement(3000);
+    p.AddRow(e, {200, 50, 20, 5, 0});
+    p.AddRow(e, {20, 1, 300, 0, 0});
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "30Б1"), 0);
 }
 
 }  // namespace report_test

@@ -116,10 +116,14 @@ report::ReportSnapshot CompressedBentHighStrengthRun();
 // shear (42)) and N = 100 kN, My = 150 kN*m, Qz = 50 kN (governs (107) and
 // the run).
 report::ReportSnapshot TensionBentHighStrengthRun();
-// Formula (105) (class 2, plastic deformations allowed): the welded column
-// of CompressedBentColumnRun under N = -500 kN, My = 100 kN*m, Qz = 200 kN,
-// Mz = 10 kN*m; the rolled 30Б1 of TensionBentRun under N = 200 kN,
-// My = 50 kN*m, Qz = 20 kN, Mz = 5 kN*m.
+// Formula (105) (class 2, plastic deformations allowed) from the first of
+// two rows, the second of a shear so large (τ > 0.5 Rs) that its own
+// strength formula is (106) and its shear at the neutral axis governs the
+// check (44): the welded column of CompressedBentColumnRun under
+// N = -500 kN, My = 100 kN*m, Qz = 200 kN, Mz = 10 kN*m and N = -50 kN,
+// My = 1 kN*m, Qz = 500 kN; the rolled 30Б1 of TensionBentRun under
+// N = 200 kN, My = 50 kN*m, Qz = 20 kN, Mz = 5 kN*m and N = 20 kN,
+// My = 1 kN*m, Qz = 300 kN.
 report::ReportSnapshot CompressedBentPlasticRun();
 report::ReportSnapshot TensionBentPlasticRun();
 
