@@ -747,6 +747,10 @@ int GoverningElementOfRun(const ReportSnapshot& s) {
     return std::clamp(e, 0, checks::kMaxElements - 1);
 }
 
+bool WeldsComputed(const ReportSnapshot& s) {
+    return s.record.welds.Get(ws::kIx) > 0;
+}
+
 double WeldFactor(const ReportSnapshot& s, int k) {
     if (k < 0 || ws::kFactors + k >= checks::WeldResultBlock::kSlots) return -1;
     return s.record.welds.Get(ws::kFactors + k);

@@ -108,5 +108,9 @@ double StepMax(const ReportSnapshot& s);  // amax, mm
 int GoverningElementOfRun(const ReportSnapshot& s);
 // The weld factor of weld check k (0..23); -1 when not computed.
 double WeldFactor(const ReportSnapshot& s, int k);
+// Whether the run computed the web-to-flange welds (the computation always
+// writes the section's Ix, above 0): a block that no check filled holds
+// zeros, which are no factors.
+bool WeldsComputed(const ReportSnapshot& s);
 
 }  // namespace report

@@ -590,6 +590,9 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(tension, "ф.(107)][0.25]");
     ExpectIn(tension, "п. 8.2.1, ф. (42)][0.21]");
     ExpectIn(tension, "Qy = 200000 Н (сочетание с наибольшим коэффициентом этой проверки)");
+    // The tension-bent kind checks no welds: the report shows no weld
+    // section (it showed one of zeros as factors).
+    EXPECT_EQ(tension.find("Поясные сварные швы"), std::string::npos) << tension;
 
     // Formula (105), n = 1.5 and cx, cy of table Е.1 (cy = 1.47; cx from
     // Af/Aw by interpolation between 1.12 at 0.5 and 1.07 at 1.0). The

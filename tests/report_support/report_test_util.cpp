@@ -8,6 +8,7 @@
 #include "checks/check_applicability.h"
 #include "checks/drivers/executive.h"
 #include "checks/global_catalogue.h"
+#include "checks/report_slots.h"
 #include "platform/core/cp1251.h"
 #include "report/placeholders.h"
 #include "tests/check_drivers/driver_fixture.h"
@@ -112,6 +113,10 @@ report::ReportSnapshot BaseSnapshot(int kind, int series, int composedKind, std:
     record.input.lambda_u_b = 60;
     record.input.lambda_u_tension = 300;
     record.SetSteelGrade(platform::Utf8ToCp1251("С255Б"));
+    // A run that computed the welds of a welded or composed section (their
+    // computation always writes the section's Ix): the report shows its weld
+    // sections.
+    record.welds.Set(checks::weld_slots::kIx, 1);
     report::ReportSnapshot s = report::TakeSnapshot(d, state, u, record, pages);
     s.versionText = "Версия 4.1.2 от 5 марта 2024 г, 14:07 ";
     return s;
