@@ -151,6 +151,7 @@ void ClearReportSlots(ConditionRecord& record) {
     record.stability_rows = {-1, -1};
     record.shear_rows = {-1, -1, -1};
     record.check_rows = MakeNoRows();
+    record.web_stability = {};
 }
 
 void UtilisationTable::MarkAllNotComputed() {

@@ -252,6 +252,14 @@ struct StiffenerGroup {
     double thickness = 0;
 };
 
+// What the report prints beside a web-stability factor of the compressed-bent
+// I-section (п. 9.4.2, 9.4.3), from the row of that factor: the condition
+// c·φy against φe of the row, the limit λ̄uw and its factor μ; limit 0 where
+// no factor was recorded.
+struct WebStabilityOfCheck {
+    double cPhiY = 0, phiE = 0, limit = 0, mu = 1;
+};
+
 // A check-row list with no row recorded.
 constexpr std::array<std::int32_t, kMaxChecksPerKind> MakeNoRows() {
     std::array<std::int32_t, kMaxChecksPerKind> rows{};
@@ -298,6 +306,9 @@ struct ConditionRecord {
     // the factor, so that the report prints each check with its own forces;
     // -1 where no row was recorded (the report then prints the governing one).
     std::array<std::int32_t, kMaxChecksPerKind> check_rows = MakeNoRows();
+    // The quantities of the two web-stability factors of the compressed-bent
+    // I-section (c·φy > φe, then c·φy <= φe), each of its own row.
+    std::array<WebStabilityOfCheck, 2> web_stability{};
     // m/m0 of the run's design rows: the mass per metre of the section under
     // check over the beam model's, by which the model's self-weight forces
     // were rescaled (1 for typed forces).

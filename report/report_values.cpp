@@ -258,6 +258,34 @@ double BiaxialMy(const ReportSnapshot& s) {
     return ForceOfCheck(s, 7, rs::kRowMz, &checks::DesignRow::Mz);
 }
 
+// The web-stability factors of the compressed-bent I-section (i = 0: c·φy >
+// φe, 1: c·φy <= φe): the condition, λ̄uw and μ of each factor's own row;
+// where the run recorded none, the slots of the last rise.
+const checks::WebStabilityOfCheck* WebStability(const ReportSnapshot& s, std::size_t i) {
+    const checks::WebStabilityOfCheck& w = s.record.web_stability[i];
+    return w.limit > 0 ? &w : nullptr;
+}
+template <std::size_t i>
+double WebCPhiY(const ReportSnapshot& s) {
+    const auto* w = WebStability(s, i);
+    return w ? w->cPhiY : CPhiY(s);
+}
+template <std::size_t i>
+double WebPhiE(const ReportSnapshot& s) {
+    const auto* w = WebStability(s, i);
+    return w ? w->phiE : At(s, rs::kPhiE);
+}
+template <std::size_t i>
+double WebLimit(const ReportSnapshot& s) {
+    const auto* w = WebStability(s, i);
+    return w ? w->limit : At(s, rs::kWebLimitOf94);
+}
+template <std::size_t i>
+double WebMu(const ReportSnapshot& s) {
+    const auto* w = WebStability(s, i);
+    return w ? w->mu : At(s, rs::kWebLimitK);
+}
+
 constexpr int kRow = rs::kGoverningRow;
 
 // clang-format off
@@ -427,6 +455,15 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%BIAX_N%", Read(BiaxialN), kN, Round(0)},
     {"%BIAX_MY%", Read(BiaxialMy), kNmm, Round(0)},
     {"%EQV_Q%", Read(CompressedEquivalentQ), kN, Round(0)},
+    // The web-stability checks, each of its own row.
+    {"%WEB_A_CFI_Y%", Read(WebCPhiY<0>), 1, Round(2)},
+    {"%WEB_A_FI_E%", Read(WebPhiE<0>), 1, Round(3)},
+    {"%WEB_A_LAMBDA_UW%", Read(WebLimit<0>), 1, Round(2)},
+    {"%WEB_A_K%", Read(WebMu<0>), 1, Round(2)},
+    {"%WEB_B_CFI_Y%", Read(WebCPhiY<1>), 1, Round(2)},
+    {"%WEB_B_FI_E%", Read(WebPhiE<1>), 1, Round(3)},
+    {"%WEB_B_LAMBDA_UW%", Read(WebLimit<1>), 1, Round(2)},
+    {"%WEB_B_K%", Read(WebMu<1>), 1, Round(2)},
 });
 
 // The same values of the tension-bent sections: tubes keep Sx where

@@ -239,6 +239,14 @@ void EnterWebStability(CompressedBentRun& run, const BentIRow& r, int k, double 
     g.Set(319, lambdaUwInt);
     if (plastic && reportLambdaUwE) g.Set(205, r.lambdaUwE);
     g.Set(317, r.mu);
+    // The condition, the limit and μ of this factor's own row (check 14
+    // divides by λ̄uw,e of the row, whatever slot 319 keeps).
+    WebStabilityOfCheck& w = run.record.web_stability[k == kWebStabilityAbove ? 0 : 1];
+    w.cPhiY = r.c * r.phiYPrime;
+    w.phiE = r.phiE;
+    w.limit = k == kWebStabilityAbove ? lambdaUwInt : r.lambdaUwE;
+    w.mu = r.mu;
+    run.record.check_rows[static_cast<std::size_t>(k)] = r.row;
     run.keep.Replace(k, u, plastic ? run.fplElement : r.e);
 }
 
@@ -284,6 +292,8 @@ void CheckLocalStability(CompressedBentRun& run, const BentIRow& r, double f5) {
         if (run.keep.Rises(kFlange1, u)) {
             g.Set(206, lambdaF);
             g.Set(207, luf);
+            g.Set(318, r.mu);  // the k of the limit, μ of this row
+            run.record.check_rows[kFlange1] = r.row;
             run.keep.Replace(kFlange1, u, r.e);
         }
     };
@@ -300,6 +310,7 @@ void CheckLocalStability(CompressedBentRun& run, const BentIRow& r, double f5) {
         if (u > run.keep.Result(kFlange1)) {
             g.Set(206, r.lambdaF2Bar);
             g.Set(207, luf);
+            g.Set(318, mu2);
         }
         run.keep.Enter(kFlange2, u, r.e);
     }
@@ -350,7 +361,6 @@ int CheckRow(CompressedBentRun& run, const BentIRow& r) {
     if (keep.Perform(kWebEquivalent)) CheckBentIWebEquivalent(run, r, kWebEquivalent);
     if (keep.Perform(kTensileFibre) && run.f.Ryn > 440) CheckBentITensileFibre(run, r, kTensileFibre, true);
     g.Set(316, run.k);
-    g.Set(318, 1.0);
     // The limit of λ̄w above which the web is stiffened (п. 9.4.4, 7.3.3),
     // for the report beside λ̄w.
     g.Set(309, kStiffenedWebSlenderness);
@@ -441,7 +451,9 @@ int CheckCompressedBentI(ConditionRecord& record, CheckInput& input, const ISect
     // The formula of the strength factor's own row (not of the last row).
     g.SetFormulaFlag(run.strengthFormulaFlag);
 
-    // Second pass: checks 1 to 21.
+    // Second pass: checks 1 to 21. The k of the flange limit is μ of the row
+    // of the flange factor, 1 until one is recorded.
+    g.Set(318, 1.0);
     record.stiffener_step_min = 1e6;
     BentIRow last;
     for (int i = 0; i < record.row_count; ++i) {

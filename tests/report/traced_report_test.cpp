@@ -479,6 +479,9 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         // (105) of both bent I-section kinds (class 2).
         {"welded compressed-bent column of class 2", report_test::CompressedBentPlasticRun},
         {"rolled tension-bent of class 2", report_test::TensionBentPlasticRun},
+        // Both web-stability checks of a compressed-bent column, each from
+        // its own row.
+        {"welded compressed-bent column braced out of plane", report_test::CompressedBentWebChecksRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -615,6 +618,15 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(reports["welded compressed-bent column of class 2"], "ф. (44)][1.17]");
     ExpectIn(reports["rolled tension-bent of class 2"], "Формула (105)");
     ExpectIn(reports["rolled tension-bent of class 2"], "ф. (44)][0.93]");
+    // The column braced out of plane: both web checks are made, from
+    // different rows, each printing the condition, λ̄uw and μ of its own row
+    // (both printed the limit either check computed last, and the c·φy and
+    // φe of the checks (109) and (111): check 10 printed λ̄uw = 3.93 beside
+    // 0.37, where 1.71/3.93 = 0.44). λ̄w = 400/8·√(240/206000) = 1.71 in both.
+    const std::string& braced = reports["welded compressed-bent column braced out of plane"];
+    ExpectIn(braced, "п. 9.4.2:\nПри c·φy = ");
+    ExpectIn(braced, "п. 9.4.3:\nПри c·φy = ");
+    ExpectIn(braced, "λ̄w = 1.71, λ̄uw = ");
 }
 
 }  // namespace

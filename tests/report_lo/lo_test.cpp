@@ -96,7 +96,9 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         {"run_tension_bent_c550", report_test::TensionBentHighStrengthRun()},
         // (105) of bent I-sections of class 2.
         {"run_bent_class_2", report_test::CompressedBentPlasticRun()},
-        {"run_tension_bent_class_2", report_test::TensionBentPlasticRun()}};
+        {"run_tension_bent_class_2", report_test::TensionBentPlasticRun()},
+        // Both web-stability checks of a compressed-bent column.
+        {"run_bent_braced", report_test::CompressedBentWebChecksRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",

@@ -417,4 +417,21 @@ report::ReportSnapshot TensionBentPlasticRun() {
     return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "30Б1"), 0);
 }
 
+report::ReportSnapshot CompressedBentWebChecksRun() {
+    driver_testing::Project p;
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    d.Series = sectiondata::kSeriesNone;
+    p.SetSteel("C245");
+    p.SetWelds();
+    d.QyPosition = 2;
+    d.WeldCheckCount = 24;
+    p.weldedSection = {8, 400, 250, 12, 250, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    const int e = p.AddElement(6000, 1, 0.1);
+    p.AddRow(e, {-1000, 20, 50, 0, 0});
+    p.AddRow(e, {-300, 100, 50, 0, 0});
+    p.AddRow(e, {-200, 150, 50, 0, 0});
+    return CheckAndSnapshot(p, 0, 0);
+}
+
 }  // namespace report_test

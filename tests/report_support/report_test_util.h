@@ -126,6 +126,12 @@ report::ReportSnapshot TensionBentHighStrengthRun();
 // My = 1 kN*m, Qz = 300 kN.
 report::ReportSnapshot CompressedBentPlasticRun();
 report::ReportSnapshot TensionBentPlasticRun();
+// Both web-stability checks of the compressed-bent I-section from different
+// rows: the welded column of CompressedBentColumnRun braced out of plane
+// (μ_XY = 0.1, lef = 600 mm) under N = -1000 kN, My = 20 kN*m; N = -300 kN,
+// My = 100 kN*m (c·φy > φe) and N = -200 kN, My = 150 kN*m (c·φy <= φe),
+// Qz = 50 kN each.
+report::ReportSnapshot CompressedBentWebChecksRun();
 
 // The packed documents of the build.
 std::string TemplateFolder();
