@@ -255,9 +255,12 @@ struct StiffenerGroup {
 // What the report prints beside a web-stability factor of the compressed-bent
 // I-section (п. 9.4.2, 9.4.3), from the row of that factor: the condition
 // c·φy against φe of the row, the limit λ̄uw and its factor μ; limit 0 where
-// no factor was recorded.
+// no factor was recorded. With m > 5 in a class 2 or 3 element the factor is
+// the plastic-web ratio of the strength check when that is larger: then
+// `plastic` holds it and m the row's relative eccentricity (0 otherwise).
 struct WebStabilityOfCheck {
     double cPhiY = 0, phiE = 0, limit = 0, mu = 1;
+    double plastic = 0, m = 0;
 };
 
 // A check-row list with no row recorded.

@@ -246,6 +246,8 @@ void EnterWebStability(CompressedBentRun& run, const BentIRow& r, int k, double 
     w.phiE = r.phiE;
     w.limit = k == kWebStabilityAbove ? lambdaUwInt : r.lambdaUwE;
     w.mu = r.mu;
+    w.plastic = plastic ? run.fplMax : 0.0;
+    w.m = r.m;
     run.record.check_rows[static_cast<std::size_t>(k)] = r.row;
     run.keep.Replace(k, u, plastic ? run.fplElement : r.e);
 }

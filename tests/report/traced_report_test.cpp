@@ -324,6 +324,10 @@ const std::vector<Formula>& Formulas() {
         // The step of the stiffeners of a compressed-bent web, a ≤ 3·hef
         // (п. 9.4.4, 7.3.3).
         {"a/(3·hef) ≤ 1", [](const Values& v) { return v({"a"}) / (3.0 * v({"hef"})); }},
+        // The web of a compressed-bent element of class 2 or 3 with m > 5
+        // takes the plastic-web ratio of its strength check when it is the
+        // larger: the factor is fpl, and the line shows the ratio it exceeds.
+        {"fpl = ", [](const Values& v) { return v({"fpl"}); }},
     };
     return formulas;
 }
@@ -482,6 +486,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         // Both web-stability checks of a compressed-bent column, each from
         // its own row.
         {"welded compressed-bent column braced out of plane", report_test::CompressedBentWebChecksRun},
+        // The web check of a class 2 column with m > 5 (the plastic-web ratio).
+        {"welded compressed-bent column of class 2, m > 5", report_test::CompressedBentPlasticWebRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -627,6 +633,11 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(braced, "п. 9.4.2:\nПри c·φy = ");
     ExpectIn(braced, "п. 9.4.3:\nПри c·φy = ");
     ExpectIn(braced, "λ̄w = 1.71, λ̄uw = ");
+    // The class 2 column with m = |My/N|·A/W = 1500·9200/1402616 = 9.84 > 5:
+    // its web factor is the plastic-web ratio, which the line names (it
+    // printed λ̄w ≤ k·λ̄uw, 1.71/5.03 = 0.34, beside the factor of fpl).
+    ExpectIn(reports["welded compressed-bent column of class 2, m > 5"],
+             "При m = 9.84 > 5 в элементе класса 2");
 }
 
 }  // namespace

@@ -98,7 +98,9 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         {"run_bent_class_2", report_test::CompressedBentPlasticRun()},
         {"run_tension_bent_class_2", report_test::TensionBentPlasticRun()},
         // Both web-stability checks of a compressed-bent column.
-        {"run_bent_braced", report_test::CompressedBentWebChecksRun()}};
+        {"run_bent_braced", report_test::CompressedBentWebChecksRun()},
+        // The plastic-web ratio of the web check (class 2, m > 5).
+        {"run_bent_plastic_web", report_test::CompressedBentPlasticWebRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",

@@ -132,6 +132,10 @@ report::ReportSnapshot TensionBentPlasticRun();
 // My = 100 kN*m (c·φy > φe) and N = -200 kN, My = 150 kN*m (c·φy <= φe),
 // Qz = 50 kN each.
 report::ReportSnapshot CompressedBentWebChecksRun();
+// The welded column of CompressedBentColumnRun of class 2 under N = -100 kN,
+// My = 150 kN*m, Qz = 20 kN: m > 5, the web check takes the plastic-web
+// ratio of the strength check.
+report::ReportSnapshot CompressedBentPlasticWebRun();
 
 // The packed documents of the build.
 std::string TemplateFolder();
