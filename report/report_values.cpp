@@ -476,6 +476,10 @@ constexpr auto kTensionBentValues = [] {
         if (v.name == "%FIBRE_N%") v.source = Read(TensionFibreN);
         if (v.name == "%FIBRE_MX%") v.source = Read(TensionFibreMx);
         if (v.name == "%EQV_Q%") v.source = Read(TensionEquivalentQ);
+        // δ and Wxn,t of (107), unrounded in this kind, to the digits the
+        // compressed-bent kind computes with.
+        if (v.name == "%DELTA4") v.format = Round(3);
+        if (v.name == "%WTN") v.format = Round(0);
     }
     return values;
 }();
