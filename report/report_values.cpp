@@ -221,42 +221,29 @@ double BranchMy(const ReportSnapshot& s) {
 
 // The forces (kN, kN*m) of the checks of the compressed-bent (kind 2) and
 // tension-bent (kind 4) I-sections that print the row of their own factor:
-// the shear of formula (42) (position 1 of both lists), N and Mx of formula
-// (107) (position 4 of kind 2, 3 of kind 4), N and My of formula (116)
-// (position 7 of kind 2); the governing row's where the run recorded none.
-double ForceOfCheck(const ReportSnapshot& s, int k, int governingSlot, double checks::DesignRow::*force) {
+// the shear of formula (42) (position 1 of both lists) and of (44) (3 of
+// kind 2, 2 of kind 4), N and Mx of formula (107) (4 of kind 2, 3 of kind 4),
+// N and My of formula (116) (7 of kind 2). The row counts only when it is of
+// the kind (the record is one for the run, and both kinds record positions 1
+// to 4); else the governing row's.
+template <int kind, int k, int governingSlot, double checks::DesignRow::*force>
+double ForceOfCheck(const ReportSnapshot& s) {
     const checks::DesignRow* row = RowOfCheck(s, k);
-    return row ? row->*force : At(s, rs::kGoverningRow + governingSlot);
+    const auto i = row ? static_cast<std::size_t>(row - s.record.rows.data()) : 0;
+    const bool own = row && s.record.row_kinds[i][static_cast<std::size_t>(kind)] == 1;
+    return own ? row->*force : At(s, rs::kGoverningRow + governingSlot);
 }
-double BentShearQ(const ReportSnapshot& s) {
-    return ForceOfCheck(s, 1, rs::kRowQz, &checks::DesignRow::Qz);
-}
-// The shear of the row of the equivalent-stress check (44), whose factor
-// may be the shear at the neutral axis (position 3 of kind 2, 2 of kind 4).
-double CompressedEquivalentQ(const ReportSnapshot& s) {
-    return ForceOfCheck(s, 3, rs::kRowQz, &checks::DesignRow::Qz);
-}
-double TensionEquivalentQ(const ReportSnapshot& s) {
-    return ForceOfCheck(s, 2, rs::kRowQz, &checks::DesignRow::Qz);
-}
-double CompressedFibreN(const ReportSnapshot& s) {
-    return ForceOfCheck(s, 4, rs::kRowN, &checks::DesignRow::N);
-}
-double CompressedFibreMx(const ReportSnapshot& s) {
-    return ForceOfCheck(s, 4, rs::kRowMy, &checks::DesignRow::My);
-}
-double TensionFibreN(const ReportSnapshot& s) {
-    return ForceOfCheck(s, 3, rs::kRowN, &checks::DesignRow::N);
-}
-double TensionFibreMx(const ReportSnapshot& s) {
-    return ForceOfCheck(s, 3, rs::kRowMy, &checks::DesignRow::My);
-}
-double BiaxialN(const ReportSnapshot& s) {
-    return ForceOfCheck(s, 7, rs::kRowN, &checks::DesignRow::N);
-}
-double BiaxialMy(const ReportSnapshot& s) {
-    return ForceOfCheck(s, 7, rs::kRowMz, &checks::DesignRow::Mz);
-}
+using checks::DesignRow;
+constexpr auto CompressedShearQ = ForceOfCheck<checks::kCompressedBent, 1, rs::kRowQz, &DesignRow::Qz>;
+constexpr auto TensionShearQ = ForceOfCheck<checks::kTensionBent, 1, rs::kRowQz, &DesignRow::Qz>;
+constexpr auto CompressedEquivalentQ = ForceOfCheck<checks::kCompressedBent, 3, rs::kRowQz, &DesignRow::Qz>;
+constexpr auto TensionEquivalentQ = ForceOfCheck<checks::kTensionBent, 2, rs::kRowQz, &DesignRow::Qz>;
+constexpr auto CompressedFibreN = ForceOfCheck<checks::kCompressedBent, 4, rs::kRowN, &DesignRow::N>;
+constexpr auto CompressedFibreMx = ForceOfCheck<checks::kCompressedBent, 4, rs::kRowMy, &DesignRow::My>;
+constexpr auto TensionFibreN = ForceOfCheck<checks::kTensionBent, 3, rs::kRowN, &DesignRow::N>;
+constexpr auto TensionFibreMx = ForceOfCheck<checks::kTensionBent, 3, rs::kRowMy, &DesignRow::My>;
+constexpr auto BiaxialN = ForceOfCheck<checks::kCompressedBent, 7, rs::kRowN, &DesignRow::N>;
+constexpr auto BiaxialMy = ForceOfCheck<checks::kCompressedBent, 7, rs::kRowMz, &DesignRow::Mz>;
 
 // The web-stability factors of the compressed-bent I-section (i = 0: c·φy >
 // φe, 1: c·φy <= φe): the condition, λ̄uw and μ of each factor's own row;
@@ -449,7 +436,7 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%DEL_Y", Slot(rs::kTubeDelta120), 1, Round(2)},
     {"%DEL_Z", Slot(rs::kTubeDelta121), 1, Round(2)},
     // The forces of the row of each check's own factor (I-sections).
-    {"%BENT_SHEAR_Q%", Read(BentShearQ), kN, Round(0)},
+    {"%BENT_SHEAR_Q%", Read(CompressedShearQ), kN, Round(0)},
     {"%FIBRE_N%", Read(CompressedFibreN), kN, Round(0)},
     {"%FIBRE_MX%", Read(CompressedFibreMx), kNmm, Round(0)},
     {"%BIAX_N%", Read(BiaxialN), kN, Round(0)},
@@ -476,6 +463,7 @@ constexpr auto kTensionBentValues = [] {
         if (v.name == "%FIBRE_N%") v.source = Read(TensionFibreN);
         if (v.name == "%FIBRE_MX%") v.source = Read(TensionFibreMx);
         if (v.name == "%EQV_Q%") v.source = Read(TensionEquivalentQ);
+        if (v.name == "%BENT_SHEAR_Q%") v.source = Read(TensionShearQ);
         // δ and Wxn,t of (107), unrounded in this kind, to the digits the
         // compressed-bent kind computes with.
         if (v.name == "%DELTA4") v.format = Round(3);
