@@ -488,6 +488,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"welded compressed-bent column braced out of plane", report_test::CompressedBentWebChecksRun},
         // The web check of a class 2 column with m > 5 (the plastic-web ratio).
         {"welded compressed-bent column of class 2, m > 5", report_test::CompressedBentPlasticWebRun},
+        // The raised limits of the web and the flange (μ = 1.25).
+        {"welded compressed-bent column, raised limits", report_test::CompressedBentRaisedLimitsRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -638,6 +640,12 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // printed λ̄w ≤ k·λ̄uw, 1.71/5.03 = 0.34, beside the factor of fpl).
     ExpectIn(reports["welded compressed-bent column of class 2, m > 5"],
              "При m = 9.84 > 5 в элементе класса 2");
+    // The lightly loaded column: μ = min(1.25, √(c·φy·A·Ry/|N|)) = min(1.25,
+    // √(0.1·9200·240/100000)) = 1.25 raises both the web and the flange limit
+    // (the flange line printed k = 1 beside λ̄f/(1.25·λ̄uf)).
+    const std::string& raised = reports["welded compressed-bent column, raised limits"];
+    ExpectIn(raised, "п. 9.4.7: λ̄f ≤ k·λ̄uf; λ̄f = 0.34, λ̄uf = ");
+    ExpectIn(raised, ", k = 1.25; коэффициент использования");
 }
 
 }  // namespace

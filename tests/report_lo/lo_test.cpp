@@ -100,7 +100,9 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         // Both web-stability checks of a compressed-bent column.
         {"run_bent_braced", report_test::CompressedBentWebChecksRun()},
         // The plastic-web ratio of the web check (class 2, m > 5).
-        {"run_bent_plastic_web", report_test::CompressedBentPlasticWebRun()}};
+        {"run_bent_plastic_web", report_test::CompressedBentPlasticWebRun()},
+        // The raised limits of a lightly loaded column (μ = 1.25).
+        {"run_bent_raised_limits", report_test::CompressedBentRaisedLimitsRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",

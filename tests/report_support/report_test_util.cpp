@@ -449,4 +449,18 @@ report::ReportSnapshot CompressedBentPlasticWebRun() {
     return CheckAndSnapshot(p, 0, 0);
 }
 
+report::ReportSnapshot CompressedBentRaisedLimitsRun() {
+    driver_testing::Project p;
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    d.Series = sectiondata::kSeriesNone;
+    p.SetSteel("C245");
+    p.SetWelds();
+    d.QyPosition = 2;
+    d.WeldCheckCount = 24;
+    p.weldedSection = {8, 400, 250, 12, 250, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    p.AddRow(p.AddElement(6000, 1, 1.5), {-100, 50, 20, 0, 0});
+    return CheckAndSnapshot(p, 0, 0);
+}
+
 }  // namespace report_test

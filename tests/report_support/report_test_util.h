@@ -136,6 +136,10 @@ report::ReportSnapshot CompressedBentWebChecksRun();
 // My = 150 kN*m, Qz = 20 kN: m > 5, the web check takes the plastic-web
 // ratio of the strength check.
 report::ReportSnapshot CompressedBentPlasticWebRun();
+// The welded column of CompressedBentColumnRun lightly loaded and slender
+// out of plane (μ_XY = 1.5, lef = 9 m) under N = -100 kN, My = 50 kN*m,
+// Qz = 20 kN: the web and flange limits are raised by μ = 1.25.
+report::ReportSnapshot CompressedBentRaisedLimitsRun();
 
 // The packed documents of the build.
 std::string TemplateFolder();
