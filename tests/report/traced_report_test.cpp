@@ -628,9 +628,9 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(reports["rolled tension-bent of class 2"], "ф. (44)][0.93]");
     // The column braced out of plane: both web checks are made, from
     // different rows, each printing the condition, λ̄uw and μ of its own row
-    // (both printed the limit either check computed last, and the c·φy and
-    // φe of the checks (109) and (111): check 10 printed λ̄uw = 3.93 beside
-    // 0.37, where 1.71/3.93 = 0.44). λ̄w = 400/8·√(240/206000) = 1.71 in both.
+    // (both printed the one limit of whichever check rose last, and the c·φy
+    // and φe of the checks (109) and (111), so that one of them showed a limit
+    // it did not use). λ̄w = 400/8·√(240/206000) = 1.71 in both.
     const std::string& braced = reports["welded compressed-bent column braced out of plane"];
     ExpectIn(braced, "п. 9.4.2:\nПри c·φy = ");
     ExpectIn(braced, "п. 9.4.3:\nПри c·φy = ");
