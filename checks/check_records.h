@@ -285,6 +285,17 @@ struct AxialCompressionValues {
     double strength_resistance = 0;
 };
 
+// What the report prints beside a web-stability factor of the compressed-bent
+// I-section (п. 9.4.2, 9.4.3), from the row of that factor: the condition
+// c·φy against φe of the row, the limit λ̄uw and its factor μ; limit 0 where
+// no factor was recorded. With m > 5 in a class 2 or 3 element the factor is
+// the plastic-web ratio of the strength check when that is larger: then
+// `plastic` holds it and m the row's relative eccentricity (0 otherwise).
+struct WebStabilityOfCheck {
+    double cPhiY = 0, phiE = 0, limit = 0, mu = 1;
+    double plastic = 0, m = 0;
+};
+
 // A check-row list with no row recorded.
 constexpr std::array<std::int32_t, kMaxChecksPerKind> MakeNoRows() {
     std::array<std::int32_t, kMaxChecksPerKind> rows{};
@@ -348,6 +359,9 @@ struct ConditionRecord {
         double M = 0, Mpl = 0;  // N*mm, of the web's row by п. 8.5.8
     };
     PlasticBending plastic_bending{};
+    // The quantities of the two web-stability factors of the compressed-bent
+    // I-section (c·φy > φe, then c·φy <= φe), each of its own row.
+    std::array<WebStabilityOfCheck, 2> web_stability{};
     // m/m0 of the run's design rows: the mass per metre of the section under
     // check over the beam model's, by which the model's self-weight forces
     // were rescaled (1 for typed forces).

@@ -11,6 +11,7 @@
 #include "report/report_files.h"
 #include "report/report_fillers.h"
 #include "report/report_format.h"
+#include "report/report_values.h"
 #include "sectiondata/steels.h"
 
 namespace report {
@@ -96,9 +97,12 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
         // The tension-bent section is written once: where its first pass
         // inserted the section, the second pass adds only what follows it
         // (the welds of a welded I-beam) at the slot that section ends with.
+        // The tension-bent kind has no weld check of its own: the welds are
+        // shown only when a check of the run computed them, never a table
+        // of zeros.
         if (secondPass && !CheckSectionFile(section.elementKind, kind, series, false).empty()) {
             const std::string weld = WeldFile(true, kind, d.ComposedKind);
-            if (weld.empty()) {
+            if (weld.empty() || !WeldsComputed(s)) {
                 doc.ReplaceText(kBlank, section.file);
             } else {
                 doc.InsertFileAt(weld, section.file);
@@ -115,7 +119,7 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
         if (section.elementKind == checks::kBending ||
             (section.elementKind == checks::kTensionBent && secondPass)) {
             const std::string weld = WeldFile(secondPass, kind, d.ComposedKind);
-            if (weld.empty()) {
+            if (weld.empty() || (secondPass && !WeldsComputed(s))) {
                 doc.ReplaceText(kBlank, "%FILE_CHECK_WELD");
             } else {
                 doc.InsertFileAt(weld, "%FILE_CHECK_WELD");

@@ -52,6 +52,12 @@ constexpr std::string_view kNames[] = {
     "%AR_YZ%", "%AR_XZ%", "%FL1_F%", "%FL2_F%", "%FL1_UF%", "%FL2_UF%", "%FL1_K%", "%FL2_K%",
     "%NC_STR%", "%NC_YZ%", "%NC_XZ%", "%NET_IX%", "%NET_IY%",
     "%AXIAL_R%", "%AXIAL_N%",
+    // The forces of the own rows of (42), (107) and (116) of the bent I-sections.
+    "%BENT_SHEAR_Q%", "%FIBRE_N%", "%FIBRE_MX%", "%BIAX_N%", "%BIAX_MY%", "%EQV_Q%",
+    // The condition, limit and μ of the two web-stability checks of the
+    // compressed-bent I-section, each of its own row.
+    "%WEB_A_CFI_Y%", "%WEB_A_FI_E%", "%WEB_A_LAMBDA_UW%", "%WEB_A_K%", "%WEB_B_CFI_Y%", "%WEB_B_FI_E%",
+    "%WEB_B_LAMBDA_UW%", "%WEB_B_K%",
     // Welds.
     "%WQ", "%WTEXT", "%WTINT", "%WSEXT", "%WSINT", "%WI", "%VDOWN", "%WRTV", "%WN", "%BETAF", "%BETAZ", "%KF",
     "%RWZ", "%RWF", "%T_W", "%T_F1", "%T_F2", "%T_P", "%KUFFW", "%KUFF1", "%KUFF2", "%KUFFP", "%WCHECK_01",

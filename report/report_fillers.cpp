@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "checks/report_slots.h"
 #include "report/placeholders.h"
 #include "report/report_files.h"
 #include "report/report_format.h"
@@ -88,6 +89,22 @@ void WriteTensileFibreCheck(ReportDocument& doc, double factor, std::string_view
         doc.ReplaceText("Проверка не выполняется, т.к. Ryn<=440 МПа", slot);
 }
 
+// The web check i (0: c·φy > φe, 1: c·φy <= φe) of a compressed-bent
+// I-section whose factor is the plastic-web ratio of the strength check (m >
+// 5 in a class 2 or 3 element, п. 9.4): the sentence that says so with the
+// numbers of both ratios; empty for the slenderness ratio.
+std::string PlasticWebSentence(const ReportSnapshot& s, std::size_t i) {
+    const checks::WebStabilityOfCheck& w = s.record.web_stability[i];
+    if (!(w.plastic > 0) || !(w.limit > 0)) return {};
+    const double lambdaW = s.record.governing.Get(checks::report_slots::kLambdaW);
+    return "При m = " + Rounded(w.m, 2) + " > 5 в элементе класса " +
+           std::to_string(s.RunInput().element_class) +
+           " коэффициент принят по прочности сечения с пластическими деформациями в стенке "
+           "(п. 9.1.1, 8.2.3): наибольшее по сочетаниям fpl = " +
+           Rounded(w.plastic, 2) + " > λ̄w/(k·λ̄uw) = " + Rounded(lambdaW, 2) + "/(" + Rounded(w.mu, 2) + "·" +
+           Rounded(w.limit, 2) + ") сочетания этой проверки.";
+}
+
 // The extras of the compressed-bent checks n = 4, 7, 8, 9 and 10.
 void WriteCompressBendingExtra(ReportDocument& doc, const ReportSnapshot& s, int n, double factor) {
     const bool computed = Computed(factor);
@@ -115,14 +132,18 @@ void WriteCompressBendingExtra(ReportDocument& doc, const ReportSnapshot& s, int
             }
             break;
         case 9:
-            if (computed)
+            if (computed && !PlasticWebSentence(s, 0).empty())
+                doc.ReplaceText(PlasticWebSentence(s, 0), "%COMP_BEND_CHECK09");
+            else if (computed)
                 doc.InsertFileAt(CompressBendingCheckFile(9), "%COMP_BEND_CHECK09");
             else
                 doc.ReplaceText("Проверка не выполняется, т.к. не выполняется неравенство ",
                                 "%COMP_BEND_CHECK09");
             break;
         case 10:
-            if (computed)
+            if (computed && !PlasticWebSentence(s, 1).empty())
+                doc.ReplaceText(PlasticWebSentence(s, 1), "%COMP_BEND_CHECK10");
+            else if (computed)
                 doc.InsertFileAt(CompressBendingCheckFile(10), "%COMP_BEND_CHECK10");
             else
                 doc.ReplaceText("Проверка не выполняется, т.к. одно или оба неравенства не выполняются ",

@@ -516,6 +516,60 @@ double Flange2K(const ReportSnapshot& s) {
     return s.record.axial_compression.flange_k[1];
 }
 
+// The forces (kN, kN*m) of the checks of the compressed-bent (kind 2) and
+// tension-bent (kind 4) I-sections that print the row of their own factor:
+// the shear of formula (42) (position 1 of both lists) and of (44) (3 of
+// kind 2, 2 of kind 4), N and Mx of formula (107) (4 of kind 2, 3 of kind 4),
+// N and My of formula (116) (7 of kind 2). The row counts only when it is of
+// the kind (the record is one for the run, and both kinds record positions 1
+// to 4); else the governing row's.
+template <int kind, int k, int governingSlot, double checks::DesignRow::*force>
+double ForceOfCheck(const ReportSnapshot& s) {
+    const checks::DesignRow* row = RowOfCheck(s, k);
+    const auto i = row ? static_cast<std::size_t>(row - s.record.rows.data()) : 0;
+    const bool own = row && s.record.row_kinds[i][static_cast<std::size_t>(kind)] == 1;
+    return own ? row->*force : At(s, rs::kGoverningRow + governingSlot);
+}
+using checks::DesignRow;
+constexpr auto CompressedShearQ = ForceOfCheck<checks::kCompressedBent, 1, rs::kRowQz, &DesignRow::Qz>;
+constexpr auto TensionShearQ = ForceOfCheck<checks::kTensionBent, 1, rs::kRowQz, &DesignRow::Qz>;
+constexpr auto CompressedEquivalentQ = ForceOfCheck<checks::kCompressedBent, 3, rs::kRowQz, &DesignRow::Qz>;
+constexpr auto TensionEquivalentQ = ForceOfCheck<checks::kTensionBent, 2, rs::kRowQz, &DesignRow::Qz>;
+constexpr auto CompressedFibreN = ForceOfCheck<checks::kCompressedBent, 4, rs::kRowN, &DesignRow::N>;
+constexpr auto CompressedFibreMx = ForceOfCheck<checks::kCompressedBent, 4, rs::kRowMy, &DesignRow::My>;
+constexpr auto TensionFibreN = ForceOfCheck<checks::kTensionBent, 3, rs::kRowN, &DesignRow::N>;
+constexpr auto TensionFibreMx = ForceOfCheck<checks::kTensionBent, 3, rs::kRowMy, &DesignRow::My>;
+constexpr auto BiaxialN = ForceOfCheck<checks::kCompressedBent, 7, rs::kRowN, &DesignRow::N>;
+constexpr auto BiaxialMy = ForceOfCheck<checks::kCompressedBent, 7, rs::kRowMz, &DesignRow::Mz>;
+
+// The web-stability factors of the compressed-bent I-section (i = 0: c·φy >
+// φe, 1: c·φy <= φe): the condition, λ̄uw and μ of each factor's own row;
+// where the run recorded none, the slots of the last rise.
+const checks::WebStabilityOfCheck* WebStability(const ReportSnapshot& s, std::size_t i) {
+    const checks::WebStabilityOfCheck& w = s.record.web_stability[i];
+    return w.limit > 0 ? &w : nullptr;
+}
+template <std::size_t i>
+double WebCPhiY(const ReportSnapshot& s) {
+    const auto* w = WebStability(s, i);
+    return w ? w->cPhiY : CPhiY(s);
+}
+template <std::size_t i>
+double WebPhiE(const ReportSnapshot& s) {
+    const auto* w = WebStability(s, i);
+    return w ? w->phiE : At(s, rs::kPhiE);
+}
+template <std::size_t i>
+double WebLimit(const ReportSnapshot& s) {
+    const auto* w = WebStability(s, i);
+    return w ? w->limit : At(s, rs::kWebLimitOf94);
+}
+template <std::size_t i>
+double WebMu(const ReportSnapshot& s) {
+    const auto* w = WebStability(s, i);
+    return w ? w->mu : At(s, rs::kWebLimitK);
+}
+
 constexpr int kRow = rs::kGoverningRow;
 
 // clang-format off
@@ -715,6 +769,22 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%TUBE_A_XZ%", Slot(ValueSource::kNoSlot, rs::kTubeStabilityAreaXz), 1, Round(0)},
     {"%TUBE_A_YZ%", Slot(ValueSource::kNoSlot, rs::kTubeStabilityAreaXy), 1, Round(0)},
     {"%NET_IX%", Read(NetIx), 1, Round(0)},
+    // The forces of the row of each check's own factor (I-sections).
+    {"%BENT_SHEAR_Q%", Read(CompressedShearQ), kN, Round(0)},
+    {"%FIBRE_N%", Read(CompressedFibreN), kN, Round(0)},
+    {"%FIBRE_MX%", Read(CompressedFibreMx), kNmm, Round(0)},
+    {"%BIAX_N%", Read(BiaxialN), kN, Round(0)},
+    {"%BIAX_MY%", Read(BiaxialMy), kNmm, Round(0)},
+    {"%EQV_Q%", Read(CompressedEquivalentQ), kN, Round(0)},
+    // The web-stability checks, each of its own row.
+    {"%WEB_A_CFI_Y%", Read(WebCPhiY<0>), 1, Round(2)},
+    {"%WEB_A_FI_E%", Read(WebPhiE<0>), 1, Round(3)},
+    {"%WEB_A_LAMBDA_UW%", Read(WebLimit<0>), 1, Round(2)},
+    {"%WEB_A_K%", Read(WebMu<0>), 1, Round(2)},
+    {"%WEB_B_CFI_Y%", Read(WebCPhiY<1>), 1, Round(2)},
+    {"%WEB_B_FI_E%", Read(WebPhiE<1>), 1, Round(3)},
+    {"%WEB_B_LAMBDA_UW%", Read(WebLimit<1>), 1, Round(2)},
+    {"%WEB_B_K%", Read(WebMu<1>), 1, Round(2)},
 });
 
 // The same values of the tension-bent sections: tubes keep Sx where
@@ -733,6 +803,14 @@ constexpr auto kTensionBentValues = [] {
         if (v.name == "%TUBE_MX06%") v.source = Read(CheckRowMx<kTb, 6>);
         if (v.name == "%TUBE_N07%") v.source = Read(CheckRowN<kTb, 7>);
         if (v.name == "%TUBE_MY07%") v.source = Read(CheckRowMy<kTb, 7>);
+        if (v.name == "%FIBRE_N%") v.source = Read(TensionFibreN);
+        if (v.name == "%FIBRE_MX%") v.source = Read(TensionFibreMx);
+        if (v.name == "%EQV_Q%") v.source = Read(TensionEquivalentQ);
+        if (v.name == "%BENT_SHEAR_Q%") v.source = Read(TensionShearQ);
+        // δ and Wxn,t of (107), unrounded in this kind, to the digits the
+        // compressed-bent kind computes with.
+        if (v.name == "%DELTA4") v.format = Round(3);
+        if (v.name == "%WTN") v.format = Round(0);
     }
     return values;
 }();
@@ -1124,6 +1202,10 @@ int WeldPositionOfLine(const ReportSnapshot& s, int line) {
         checks = kComposed;
     if (line < 1 || line > static_cast<int>(checks.size())) return -1;
     return checks[static_cast<std::size_t>(line - 1)] - 1;
+}
+
+bool WeldsComputed(const ReportSnapshot& s) {
+    return s.record.welds.Get(ws::kIx) > 0;
 }
 
 double WeldFactor(const ReportSnapshot& s, int k) {

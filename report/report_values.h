@@ -124,5 +124,9 @@ double WeldFactor(const ReportSnapshot& s, int k);
 // The weld position (0..23) of line `line` (from 1) of the weld table of the
 // section: the welded I-beam's 16 lines, the composed beam's 8; -1 beyond.
 int WeldPositionOfLine(const ReportSnapshot& s, int line);
+// Whether the run computed the web-to-flange welds (the computation always
+// writes the section's Ix, above 0): a block that no check filled holds
+// zeros, which are no factors.
+bool WeldsComputed(const ReportSnapshot& s);
 
 }  // namespace report

@@ -87,6 +87,9 @@ struct BentIRun {
     GoverningCaseBlock& g;
     // n, cx, cy of the last evaluation of formula (105).
     double n105 = 1, cx105 = 1, cy105 = 1;
+    // The formula of the row that gave the strength factor (1 = formula
+    // (105)): the report prints that formula with that row's forces.
+    int strengthFormulaFlag = 1;
 };
 
 // The flanges' stresses at their outer faces in the net section (flange 1

@@ -66,6 +66,8 @@ struct CompressedBentRun : BentIRun {
     // For the report: φe of the row that gives the factor of (109), and λu
     // of the rows that give the slenderness factors (0: none recorded).
     double phiEOfCheck = 0, lambdaUxOfCheck = 0, lambdaUyOfCheck = 0;
+    // φb of the row of (111), and φey, φexy of the row of (116) (0: none).
+    double phiBOfCheck = 0, phiEyOfCheck = 0, phiExyOfCheck = 0;
     double largestMz = 0;
     double k = 1;  // factor of the slenderness limits
 };
@@ -130,6 +132,7 @@ double CheckStability(CompressedBentRun& run, const BentIRow& r) {
         g.Set(290, A5);
         run.phiEOfCheck = r.phiE;
         run.record.stability_rows[0] = r.row;
+        run.record.check_rows[kStabilityXZ] = r.row;
         run.keep.Replace(kStabilityXZ, f5, r.e);
     }
 
@@ -141,6 +144,8 @@ double CheckStability(CompressedBentRun& run, const BentIRow& r) {
             g.Set(284, r.c);
             g.Set(230, r.phiYPrime);
             run.record.stability_rows[1] = r.row;
+            run.record.check_rows[kStabilityYZ] = r.row;
+            run.phiBOfCheck = r.phiBPrime;
             run.keep.Replace(kStabilityYZ, u, r.e);
         }
     }
@@ -167,6 +172,9 @@ double CheckStability(CompressedBentRun& run, const BentIRow& r) {
         if (run.keep.Rises(kStabilityBiaxial, u)) {
             g.Set(234, phiExy);
             g.Set(233, phiEy);
+            run.phiEyOfCheck = phiEy;
+            run.phiExyOfCheck = phiExy;
+            run.record.check_rows[kStabilityBiaxial] = r.row;  // its N and My, for the report
             run.keep.Replace(kStabilityBiaxial, u, r.e);
         }
     }
@@ -231,6 +239,16 @@ void EnterWebStability(CompressedBentRun& run, const BentIRow& r, int k, double 
     g.Set(319, lambdaUwInt);
     if (plastic && reportLambdaUwE) g.Set(205, r.lambdaUwE);
     g.Set(317, r.mu);
+    // The condition, the limit and μ of this factor's own row (check 14
+    // divides by λ̄uw,e of the row, whatever slot 319 keeps).
+    WebStabilityOfCheck& w = run.record.web_stability[k == kWebStabilityAbove ? 0 : 1];
+    w.cPhiY = r.c * r.phiYPrime;
+    w.phiE = r.phiE;
+    w.limit = k == kWebStabilityAbove ? lambdaUwInt : r.lambdaUwE;
+    w.mu = r.mu;
+    w.plastic = plastic ? run.fplMax : 0.0;
+    w.m = r.m;
+    run.record.check_rows[static_cast<std::size_t>(k)] = r.row;
     run.keep.Replace(k, u, plastic ? run.fplElement : r.e);
 }
 
@@ -276,6 +294,8 @@ void CheckLocalStability(CompressedBentRun& run, const BentIRow& r, double f5) {
         if (run.keep.Rises(kFlange1, u)) {
             g.Set(206, lambdaF);
             g.Set(207, luf);
+            g.Set(318, r.mu);  // the k of the limit, μ of this row
+            run.record.check_rows[kFlange1] = r.row;
             run.keep.Replace(kFlange1, u, r.e);
         }
     };
@@ -292,6 +312,7 @@ void CheckLocalStability(CompressedBentRun& run, const BentIRow& r, double f5) {
         if (u > run.keep.Result(kFlange1)) {
             g.Set(206, r.lambdaF2Bar);
             g.Set(207, luf);
+            g.Set(318, mu2);
         }
         run.keep.Enter(kFlange2, u, r.e);
     }
@@ -342,7 +363,6 @@ int CheckRow(CompressedBentRun& run, const BentIRow& r) {
     if (keep.Perform(kWebEquivalent)) CheckBentIWebEquivalent(run, r, kWebEquivalent);
     if (keep.Perform(kTensileFibre) && run.f.Ryn > 440) CheckBentITensileFibre(run, r, kTensileFibre, true);
     g.Set(316, run.k);
-    g.Set(318, 1.0);
     // The limit of λ̄w above which the web is stiffened (п. 9.4.4, 7.3.3),
     // for the report beside λ̄w.
     g.Set(309, kStiffenedWebSlenderness);
@@ -391,9 +411,9 @@ void WriteClosingSlots(CompressedBentRun& run, int governingRow, const BentIRow&
     g.Set(229, run.phiEOfCheck != 0 ? run.phiEOfCheck : run.phiE[gi]);
     if (run.lambdaUxOfCheck != 0) g.Set(222, run.lambdaUxOfCheck);
     if (run.lambdaUyOfCheck != 0) g.Set(223, run.lambdaUyOfCheck);
-    g.Set(232, run.phiBPrime);
-    g.Set(233, run.phiEy[gi]);
-    g.Set(234, run.phiExy[gi]);
+    g.Set(232, run.phiBOfCheck != 0 ? run.phiBOfCheck : run.phiBPrime);
+    g.Set(233, run.phiExyOfCheck != 0 ? run.phiEyOfCheck : run.phiEy[gi]);
+    g.Set(234, run.phiExyOfCheck != 0 ? run.phiExyOfCheck : run.phiExy[gi]);
     g.Set(244, last.WxMin);
     g.Set(245, last.WyMin);
 }
@@ -430,9 +450,12 @@ int CheckCompressedBentI(ConditionRecord& record, CheckInput& input, const ISect
         WriteFirstPassRecords(run, r, records);
         if (run.keep.NonFinite()) return kStatusAborted;
     }
-    g.SetFormulaFlag(run.formulaFlag);
+    // The formula of the strength factor's own row (not of the last row).
+    g.SetFormulaFlag(run.strengthFormulaFlag);
 
-    // Second pass: checks 1 to 21.
+    // Second pass: checks 1 to 21. The k of the flange limit is μ of the row
+    // of the flange factor, 1 until one is recorded.
+    g.Set(318, 1.0);
     record.stiffener_step_min = 1e6;
     BentIRow last;
     for (int i = 0; i < record.row_count; ++i) {

@@ -260,7 +260,8 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
         }
         if (keep.NonFinite()) return kStatusAborted;
     }
-    g.SetFormulaFlag(formulaFlag);
+    // The formula of the strength factor's own row (not of the last row).
+    g.SetFormulaFlag(run.strengthFormulaFlag);
 
     // Second pass: checks 1 to 9.
     BentIRow last;

@@ -686,4 +686,34 @@ TEST(CompressedBentI, ReducedAreaBetweenTheFlangesAndTheGrossArea) {
     }
 }
 
+// The formula flag of the report is that of the row whose factor the
+// strength check keeps, and every check records the row of its own factor.
+// The welded column, class 2: the first row N = -500 kN, My = 100 kN*m,
+// Qz = 200 kN (formula (105), 0.383842 above); the second N = -50 kN,
+// My = 1 kN*m, Qz = 500 kN has τ = 500000/3200 = 156 > 0.5·Rs = 69.6 MPa, so
+// its own formula is (106): (50000/9200 + 1e6·212/Ix)/240 = (5.435 +
+// 0.713)/240 = 0.0256, the strength stays the first row's. Its shear governs
+// (42): 500000·778000/(Ix·8) = 163.53 MPa, /139.2 = 1.17475. Kind 4 with N of
+// the opposite sign: the first row by (105) (σN = 54.35 > 24 MPa), the
+// second's shear.
+TEST(BentI, StrengthFormulaAndCheckRowsAreThoseOfTheFactor) {
+    for (const int kind : {checks::kCompressedBent, checks::kTensionBent}) {
+        SCOPED_TRACE(kind);
+        testing_support::ScriptedMessageBoxes boxes;
+        BentRun run(Column());
+        run.input.element_class = 2;
+        run.Element(0, 6000);
+        const double sign = kind == checks::kCompressedBent ? -1 : 1;
+        run.AddRow(0, {sign * 500, 0, 100, 200, 0, 0});
+        run.AddRow(0, {sign * 50, 0, 1, 500, 0, 0});
+        ASSERT_EQ(kind == checks::kCompressedBent ? run.RunCompressedBent() : run.RunTensionBent(), 0);
+        EXPECT_NEAR(run.results[0], 0.383842, 5e-6);
+        EXPECT_EQ(run.Slots().FormulaFlag(), 1);
+        EXPECT_EQ(run.record->strength_row, 0);
+        EXPECT_EQ(run.record->check_rows[0], 0);
+        EXPECT_NEAR(run.results[1], 1.17475, 5e-5);
+        EXPECT_EQ(run.record->check_rows[1], 1);
+    }
+}
+
 }  // namespace

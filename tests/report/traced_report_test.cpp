@@ -23,6 +23,8 @@
 //   the need of stiffeners λ̄w/λ̄w,lim; the perforated web (М.20) to (М.22);
 //   tube walls λ̄w/λ̄uw and formula (80) of a box "(β·Af/Aw + α)"; the
 //   stability of tubes (120), (121) "ф. (120): (", "ф. (121): (".
+//   (107)  |N/An + |Mx|/(δ·Wxn,t)|·γu/(Ru·γc)                 "ф. (107)"
+//   the step of the stiffeners of a compressed-bent web a/(3·hef).
 // Beside the formulas: no "%" name is left, no check section appears twice,
 // A_d ≤ A, the limit of λ̄w printed is the one the check used, and the
 // check number 10 fits its column.
@@ -222,6 +224,8 @@ class Values {
         return {NAN, NAN};
     }
     const std::vector<std::string>& Missing() const { return missing_; }
+    // Whether the check's own text prints `name`.
+    bool PrintsOwn(const char* name) const { return own_.count(name) != 0; }
 
   private:
     std::map<std::string, std::string> own_, shared_, section_;
@@ -289,8 +293,17 @@ const std::vector<Formula>& Formulas() {
          [](const Values& v) {
              const Range sx = v({"|σx|"}), sy = v({"|σy|"}), t = v({"|τxy|"});
              const Range base = sx * sx + sy * sy + 3.0 * (t * t);
-             return std::vector<Range>{0.87 * Sqrt(base - sx * sy) / RyGc(v),
-                                       0.87 * Sqrt(base + sx * sy) / RyGc(v)};
+             // The web's own resistance Ryw where the report prints it.
+             const Range R = v({"Ryw", "Ry"}) * v({"γc"});
+             std::vector<Range> all{0.87 * Sqrt(base - sx * sy) / R, 0.87 * Sqrt(base + sx * sy) / R};
+             // A line that also holds the shear at the neutral axis Q·S/(Ix·tw)
+             // (its own Q) takes the larger of the two conditions.
+             if (v.PrintsOwn("Q") || v.PrintsOwn("Qy")) {
+                 const Range t0 =
+                     Abs(v({"Q", "Qy"})) * v({"S"}) / (v({"Ix"}) * v({"tw"}) * v({"Rs"}) * v({"γc"}));
+                 for (Range& r : all) r = {std::max(r.lo, t0.lo), std::max(r.hi, t0.hi)};
+             }
+             return all;
          }},
         {"ф. (54)", [](const Values& v) { return Abs(v({"Qy"})) / (v({"Aw"}) * v({"Rs"}) * v({"γc"})); }},
         {"ф. (55)", [](const Values& v) { return Abs(v({"Qx"})) / (v({"Af"}) * v({"Rs"}) * v({"γc"})); }},
@@ -414,6 +427,19 @@ const std::vector<Formula>& Formulas() {
          }},
         {"kf/(1,2·t)", [](const Values& v) { return v({"kf"}) / (1.2 * v({"t"})); }},
         {"kf,min/kf", [](const Values& v) { return v({"kf,min"}) / v({"kf"}); }},
+        // (107), the tensioned fibre of a steel of Ryn > 440 MPa (п. 9.1.3).
+        {"ф. (107)",
+         [](const Values& v) {
+             return Abs(v({"N"}) / v({"An"}) + Abs(v({"Mx"})) / (v({"δ"}) * v({"Wxn,t"}))) * v({"γu"}) /
+                    (v({"Ru"}) * v({"γc"}));
+         }},
+        // The step of the stiffeners of a compressed-bent web, a ≤ 3·hef
+        // (п. 9.4.4, 7.3.3).
+        {"a/(3·hef) ≤ 1", [](const Values& v) { return v({"a"}) / (3.0 * v({"hef"})); }},
+        // The web of a compressed-bent element of class 2 or 3 with m > 5
+        // takes the plastic-web ratio of its strength check when it is the
+        // larger: the factor is fpl, and the line shows the ratio it exceeds.
+        {"fpl = ", [](const Values& v) { return v({"fpl"}); }},
     };
     return formulas;
 }
@@ -546,8 +572,7 @@ void ExpectIn(const std::string& text, const std::string& piece) {
 // Lines that do not yet give their factor (a report and the check's number
 // in its table), left to the engine; none today.
 const std::vector<std::pair<std::string, int>>& KnownUntraced() {
-    static const std::vector<std::pair<std::string, int>> known = {
-        {"welded beam of two kinds", 3}, {"welded beam with a tension-bent row", 3}};
+    static const std::vector<std::pair<std::string, int>> known = {};
     return known;
 }
 
@@ -568,10 +593,6 @@ class TracedReportTest : public ::testing::Test {
 struct ReportRun {
     const char* name;
     report::ReportSnapshot (*make)();
-    // Only the weld sections are traced: a run of two element kinds, whose
-    // other sections read one governing-case block that the later kind
-    // wrote last (left to the engine).
-    bool onlyWelds = false;
 };
 
 TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
@@ -617,7 +638,22 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"perforated tension-bent", report_test::PerforatedTensionBentRun},
         {"composed tee tension-bent", report_test::ComposedTensionBentRun},
         {"welded beam of two kinds", report_test::TwoKindsRun},
-        {"welded column of C550", report_test::HighStrengthColumnRun},
+        {"welded column of C550", report_test::HighStrengthAxialColumnRun},
+        // (107), (116) and the stiffener step of a compressed-bent column of
+        // C550 whose two rows govern different checks.
+        {"welded compressed-bent column of C550", report_test::CompressedBentHighStrengthRun},
+        // (107) and (42) of a tension-bent column of C550 of two rows.
+        {"welded tension-bent column of C550", report_test::TensionBentHighStrengthRun},
+        // (105) of both bent I-section kinds (class 2).
+        {"welded compressed-bent column of class 2", report_test::CompressedBentPlasticRun},
+        {"rolled tension-bent of class 2", report_test::TensionBentPlasticRun},
+        // Both web-stability checks of a compressed-bent column, each from
+        // its own row.
+        {"welded compressed-bent column braced out of plane", report_test::CompressedBentWebChecksRun},
+        // The web check of a class 2 column with m > 5 (the plastic-web ratio).
+        {"welded compressed-bent column of class 2, m > 5", report_test::CompressedBentPlasticWebRun},
+        // The raised limits of the web and the flange (μ = 1.25).
+        {"welded compressed-bent column, raised limits", report_test::CompressedBentRaisedLimitsRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -640,7 +676,6 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
             std::set<int> untraced;
             for (const auto& [name, number] : KnownUntraced())
                 if (name == run.name) untraced.insert(number);
-            if (run.onlyWelds && s.heading.rfind("Поясные сварные швы", 0) != 0) continue;
             const Traced t = TraceSection(s, untraced);
             traced += t.formulas;
             markers.insert(t.markers.begin(), t.markers.end());
@@ -681,7 +716,9 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
                           "(β·Af/Aw + α)", "ф. (120): (", "ф. (121): (",
                           // the welds
                           "√(T² + V²)/(n·βf·kf·Rwf·γc)", "√(T² + V²)/(n·βz·kf·Rwz·γc)", "T/(n·βf·kf·Rwf·γc)",
-                          "T/(n·βz·kf·Rwz·γc)", "kf/(1,2·t)", "kf,min/kf", "T = Q·S/I"})
+                          "T/(n·βz·kf·Rwz·γc)", "kf/(1,2·t)", "kf,min/kf", "T = Q·S/I",
+                          // the compressed- and tension-bent I-sections
+                          "ф. (111)", "ф. (116)", "λ̄w ≤ k·λ̄uw", "λ̄f ≤ k·λ̄uf", "ф. (107)", "a/(3·hef) ≤ 1"})
         EXPECT_TRUE(markers.count(m)) << m;
 
     // The limits of λ̄w printed are those the checks use: 2.3 of п. 9.4.4
@@ -846,6 +883,80 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
              "Q = 120000 Н (сочетание с наибольшим коэффициентом этой проверки)");
     ExpectIn(reports["tee turned over with a plate"],
              "Q = 50000 Н (сочетание с наибольшим коэффициентом этой проверки)");
+
+    // The welded column 400 x 8 + 2 x 250 x 12 of C550 (Ry = 525, Ru = 625,
+    // Rs = 0.58·525 = 304.5 MPa, γu = 1.3, γc = 1): A = 9200 mm², Ix =
+    // 8·400³/12 + 2·(250·12³/12 + 3000·206²) = 297354667 mm⁴, Sx = 3000·206 +
+    // 8·200·100 = 778000 mm³, Wxn,t = 297354667/212 = 1402616 mm³, λx =
+    // 33.37, λ̄x = 33.37·√(525/206000) = 1.685.
+    // Compressed-bent: the first row (N = -800 kN) governs the run, the
+    // tensioned fibre (107) is the second's: δ = 1 - 0.1·300000·1.685²/
+    // (9200·525) = 0.982, |-300000/9200 + 150e6/(0.982·1402616)| = |-32.61 +
+    // 108.90| = 76.29 MPa, 76.29·1.3/625 = 0.16 (the first: δ = 0.953,
+    // |-86.96 + 60e6/(0.953·1402616)| = 42.07 MPa, 0.09).
+    const std::string& bent = reports["welded compressed-bent column of C550"];
+    ExpectIn(bent, "Проверки при определяющих сочетаниях усилий: N = -800000 Н");
+    ExpectIn(bent, "ф.(107)][0.16]");
+    ExpectIn(
+        bent,
+        "N = -300000 Н, Mx = 150000000 Н·мм (усилия сочетания с наибольшим коэффициентом этой проверки)");
+    // The step of its stiffeners: a = 1000 mm over 3·hef = 1200 mm, 0.83.
+    ExpectIn(bent, "п. 9.4.4][0.83]");
+    // Tension-bent: the second row (N = 100 kN, My = 150 kN·m) governs the
+    // run by (107): δ = 1 - 0.1·100000·1.685²/(9200·525) = 0.9941,
+    // 100000/9200 + 150e6/(0.9941·1402616) = 10.87 + 107.58 = 118.45 MPa,
+    // 118.45·1.3/625 = 0.25; the shear (42) is the first row's: 200000·778000/
+    // (297354667·8) = 65.41 MPa, 65.41/304.5 = 0.21 (the second's 50 kN: 0.05).
+    const std::string& tension = reports["welded tension-bent column of C550"];
+    ExpectIn(tension, "Проверки при определяющих сочетаниях усилий: N = 100000 Н");
+    ExpectIn(tension, "ф.(107)][0.25]");
+    ExpectIn(tension, "п. 8.2.1, ф. (42)][0.21]");
+    ExpectIn(tension, "Qy = 200000 Н (сочетание с наибольшим коэффициентом этой проверки)");
+    // The tension-bent kind checks no welds: the report shows no weld
+    // section (it showed one of zeros as factors).
+    EXPECT_EQ(tension.find("Поясные сварные швы"), std::string::npos) << tension;
+
+    // Formula (105), n = 1.5 and cx, cy of table Е.1 (cy = 1.47; cx from
+    // Af/Aw by interpolation between 1.12 at 0.5 and 1.07 at 1.0). The
+    // welded column: Af/Aw = 3000/3200 = 0.94, cx = 1.076, Wyn = 2·31267067/250
+    // = 250137 mm³; (500000/(9200·240))^1.5 + 100e6/(1.076·1402616·240) +
+    // 10e6/(1.47·250137·240) = 0.108 + 0.276 + 0.113 = 0.50.
+    ExpectIn(reports["welded compressed-bent column of class 2"], "ф.(105) или (106)][0.50]");
+    // 30Б1 of C390Б (Ry = 380, A = 4080 mm², Wx = 424042, Wy = 59329 mm³):
+    // Af/Aw = 0.77, cx = 1.093; (200000/(4080·380))^1.5 + 50e6/(1.093·424042·
+    // 380) + 5e6/(1.47·59329·380) = 0.046 + 0.284 + 0.151 = 0.48.
+    ExpectIn(reports["rolled tension-bent of class 2"], "ф.(105) или (106)][0.48]");
+    // Their second rows have τ = Q/(hw·tw) above 0.5·Rs (500000/3200 = 156 >
+    // 69.6 MPa; 300000/(282·5.5) = 193 > 110.2 MPa): their own strength
+    // formula is (106), yet the report prints (105) of the rows of the
+    // strength factor. Their shear at the neutral axis governs (44), as it
+    // does (42): 500000·778000/(297354667·8) = 163.5 MPa, 163.5/139.2 = 1.17
+    // (the web edge: 0.87·√(6.11² + 3·129.9²)/240 = 0.82); 300000·237530/
+    // (63182200·5.5) = 205.1 MPa, 205.1/220.4 = 0.93.
+    ExpectIn(reports["welded compressed-bent column of class 2"], "Формула (105)");
+    ExpectIn(reports["welded compressed-bent column of class 2"], "ф. (44)][1.17]");
+    ExpectIn(reports["rolled tension-bent of class 2"], "Формула (105)");
+    ExpectIn(reports["rolled tension-bent of class 2"], "ф. (44)][0.93]");
+    // The column braced out of plane: both web checks are made, from
+    // different rows, each printing the condition, λ̄uw and μ of its own row
+    // (both printed the one limit of whichever check rose last, and the c·φy
+    // and φe of the checks (109) and (111), so that one of them showed a limit
+    // it did not use). λ̄w = 400/8·√(240/206000) = 1.71 in both.
+    const std::string& braced = reports["welded compressed-bent column braced out of plane"];
+    ExpectIn(braced, "п. 9.4.2:\nПри c·φy = ");
+    ExpectIn(braced, "п. 9.4.3:\nПри c·φy = ");
+    ExpectIn(braced, "λ̄w = 1.71, λ̄uw = ");
+    // The class 2 column with m = |My/N|·A/W = 1500·9200/1402616 = 9.84 > 5:
+    // its web factor is the plastic-web ratio, which the line names (it
+    // printed λ̄w ≤ k·λ̄uw, 1.71/5.03 = 0.34, beside the factor of fpl).
+    ExpectIn(reports["welded compressed-bent column of class 2, m > 5"],
+             "При m = 9.84 > 5 в элементе класса 2");
+    // The lightly loaded column: μ = min(1.25, √(c·φy·A·Ry/|N|)) = min(1.25,
+    // √(0.1·9200·240/100000)) = 1.25 raises both the web and the flange limit
+    // (the flange line printed k = 1 beside λ̄f/(1.25·λ̄uf)).
+    const std::string& raised = reports["welded compressed-bent column, raised limits"];
+    ExpectIn(raised, "п. 9.4.7: λ̄f ≤ k·λ̄uf; λ̄f = 0.34, λ̄uf = ");
+    ExpectIn(raised, ", k = 1.25; коэффициент использования");
 }
 
 }  // namespace

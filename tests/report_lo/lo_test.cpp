@@ -119,7 +119,19 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         {"run_tensioned", report_test::TensionedColumnRun()},
         {"run_perforated_bent", report_test::PerforatedCompressedBentRun()},
         {"run_perforated_tension", report_test::PerforatedTensionBentRun()},
-        {"run_composed_tension", report_test::ComposedTensionBentRun()}};
+        {"run_composed_tension", report_test::ComposedTensionBentRun()},
+        // (107) and (116) of bent I-sections of C550.
+        {"run_bent_c550", report_test::CompressedBentHighStrengthRun()},
+        {"run_tension_bent_c550", report_test::TensionBentHighStrengthRun()},
+        // (105) of bent I-sections of class 2.
+        {"run_bent_class_2", report_test::CompressedBentPlasticRun()},
+        {"run_tension_bent_class_2", report_test::TensionBentPlasticRun()},
+        // Both web-stability checks of a compressed-bent column.
+        {"run_bent_braced", report_test::CompressedBentWebChecksRun()},
+        // The plastic-web ratio of the web check (class 2, m > 5).
+        {"run_bent_plastic_web", report_test::CompressedBentPlasticWebRun()},
+        // The raised limits of a lightly loaded column (μ = 1.25).
+        {"run_bent_raised_limits", report_test::CompressedBentRaisedLimitsRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",

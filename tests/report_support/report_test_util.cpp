@@ -8,6 +8,7 @@
 #include "checks/check_applicability.h"
 #include "checks/drivers/executive.h"
 #include "checks/global_catalogue.h"
+#include "checks/report_slots.h"
 #include "platform/core/cp1251.h"
 #include "report/placeholders.h"
 #include "tests/check_drivers/driver_fixture.h"
@@ -112,6 +113,10 @@ report::ReportSnapshot BaseSnapshot(int kind, int series, int composedKind, std:
     record.input.lambda_u_b = 60;
     record.input.lambda_u_tension = 300;
     record.SetSteelGrade(platform::Utf8ToCp1251("С255Б"));
+    // A run that computed the welds of a welded or composed section (their
+    // computation always writes the section's Ix): the report shows its weld
+    // sections.
+    record.welds.Set(checks::weld_slots::kIx, 1);
     report::ReportSnapshot s = report::TakeSnapshot(d, state, u, record, pages);
     s.versionText = "Версия 4.1.2 от 5 марта 2024 г, 14:07 ";
     return s;
@@ -483,7 +488,7 @@ report::ReportSnapshot ComposedTensionBentRun() {
                      });
 }
 
-report::ReportSnapshot HighStrengthColumnRun() {
+report::ReportSnapshot HighStrengthAxialColumnRun() {
     return WeldedColumnRun(400, 8, 250, 12, 250, 12, {-1500, 0, 0, 0, 0}, "C550");
 }
 
@@ -512,6 +517,28 @@ report::ReportSnapshot TubeSectionRun(int series, const std::string& size, doubl
     const int e = p.AddElement(3000);
     for (const auto& f : rows) p.AddRow(e, f);
     return CheckAndSnapshot(p, row, step);
+}
+
+// The welded column 400 x 8 + 2 x 250 x 12 of C550 under two rows.
+report::ReportSnapshot HighStrengthColumnRun(project::SelectProfData::Forces first,
+                                             project::SelectProfData::Forces second, bool stiffeners) {
+    driver_testing::Project p;
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    d.Series = sectiondata::kSeriesNone;
+    p.SetSteel("C550");
+    p.SetWelds();
+    d.QyPosition = 2;
+    d.WeldCheckCount = 24;
+    if (stiffeners) {
+        d.EdgeStepGiven = 1;
+        d.EdgeStep = 1000;
+    }
+    p.weldedSection = {8, 400, 250, 12, 250, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    const int e = p.AddElement(6000);
+    p.AddRow(e, first);
+    p.AddRow(e, second);
+    return CheckAndSnapshot(p, 0, 0);
 }
 
 }  // namespace
@@ -552,6 +579,88 @@ report::ReportSnapshot TubeSlenderCompressedBentRun() {
 
 report::ReportSnapshot RoundTubeTensionBentRun() {
     return TubeSectionRun(sectiondata::kSeriesRoundTube, "159", 6, {{200, 10, 20, 0, 0}, {100, 15, 5, 0, 0}});
+}
+
+report::ReportSnapshot CompressedBentHighStrengthRun() {
+    return HighStrengthColumnRun({-800, 60, 200, 10, 0}, {-300, 150, 50, 30, 0}, true);
+}
+
+report::ReportSnapshot TensionBentHighStrengthRun() {
+    return HighStrengthColumnRun({400, 60, 200, 0, 0}, {100, 150, 50, 0, 0}, false);
+}
+
+report::ReportSnapshot CompressedBentPlasticRun() {
+    driver_testing::Project p;
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    d.Series = sectiondata::kSeriesNone;
+    d.ElementClass = 2;
+    p.SetSteel("C245");
+    p.SetWelds();
+    d.QyPosition = 2;
+    d.WeldCheckCount = 24;
+    p.weldedSection = {8, 400, 250, 12, 250, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    const int e = p.AddElement(6000);
+    p.AddRow(e, {-500, 100, 200, 10, 0});
+    p.AddRow(e, {-50, 1, 500, 0, 0});
+    return CheckAndSnapshot(p, 0, 0);
+}
+
+report::ReportSnapshot TensionBentPlasticRun() {
+    driver_testing::Project p;
+    p.data->ElementClass = 2;
+    p.SetWelds();
+    const int e = p.AddElement(3000);
+    p.AddRow(e, {200, 50, 20, 5, 0});
+    p.AddRow(e, {20, 1, 300, 0, 0});
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "30Б1"), 0);
+}
+
+report::ReportSnapshot CompressedBentWebChecksRun() {
+    driver_testing::Project p;
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    d.Series = sectiondata::kSeriesNone;
+    p.SetSteel("C245");
+    p.SetWelds();
+    d.QyPosition = 2;
+    d.WeldCheckCount = 24;
+    p.weldedSection = {8, 400, 250, 12, 250, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    const int e = p.AddElement(6000, 1, 0.1);
+    p.AddRow(e, {-1000, 20, 50, 0, 0});
+    p.AddRow(e, {-300, 100, 50, 0, 0});
+    p.AddRow(e, {-200, 150, 50, 0, 0});
+    return CheckAndSnapshot(p, 0, 0);
+}
+
+report::ReportSnapshot CompressedBentPlasticWebRun() {
+    driver_testing::Project p;
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    d.Series = sectiondata::kSeriesNone;
+    d.ElementClass = 2;
+    p.SetSteel("C245");
+    p.SetWelds();
+    d.QyPosition = 2;
+    d.WeldCheckCount = 24;
+    p.weldedSection = {8, 400, 250, 12, 250, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    p.AddRow(p.AddElement(6000), {-100, 150, 20, 0, 0});
+    return CheckAndSnapshot(p, 0, 0);
+}
+
+report::ReportSnapshot CompressedBentRaisedLimitsRun() {
+    driver_testing::Project p;
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    d.Series = sectiondata::kSeriesNone;
+    p.SetSteel("C245");
+    p.SetWelds();
+    d.QyPosition = 2;
+    d.WeldCheckCount = 24;
+    p.weldedSection = {8, 400, 250, 12, 250, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    p.AddRow(p.AddElement(6000, 1, 1.5), {-100, 50, 20, 0, 0});
+    return CheckAndSnapshot(p, 0, 0);
 }
 
 }  // namespace report_test

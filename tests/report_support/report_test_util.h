@@ -154,7 +154,44 @@ report::ReportSnapshot TwoKindsRun();
 // The welded column of CompressedBentColumnRun of C550 (Ryn above 440 MPa:
 // the strength by formula (6), Ru/γu) under N = -1500 kN, centrally
 // compressed.
-report::ReportSnapshot HighStrengthColumnRun();
+report::ReportSnapshot HighStrengthAxialColumnRun();
+
+// Runs of the welded column of CompressedBentColumnRun (web 400 x 8,
+// flanges 2 x 250 x 12) in C550 (Ryn 540 > 440 MPa: formula (107) is
+// checked), two rows of one element of 6 m, whose checks take their factors
+// from different rows:
+// compressed-bent, transverse stiffeners at a = 1000 mm, rows N = -800 kN,
+// My = 60 kN*m, Qz = 200 kN, Mz = 10 kN*m (governs the shear (42)) and
+// N = -300 kN, My = 150 kN*m, Qz = 50 kN, Mz = 30 kN*m (governs (107));
+report::ReportSnapshot CompressedBentHighStrengthRun();
+// tension-bent, rows N = 400 kN, My = 60 kN*m, Qz = 200 kN (governs the
+// shear (42)) and N = 100 kN, My = 150 kN*m, Qz = 50 kN (governs (107) and
+// the run).
+report::ReportSnapshot TensionBentHighStrengthRun();
+// Formula (105) (class 2, plastic deformations allowed) from the first of
+// two rows, the second of a shear so large (τ > 0.5 Rs) that its own
+// strength formula is (106) and its shear at the neutral axis governs the
+// check (44): the welded column of CompressedBentColumnRun under
+// N = -500 kN, My = 100 kN*m, Qz = 200 kN, Mz = 10 kN*m and N = -50 kN,
+// My = 1 kN*m, Qz = 500 kN; the rolled 30Б1 of TensionBentRun under
+// N = 200 kN, My = 50 kN*m, Qz = 20 kN, Mz = 5 kN*m and N = 20 kN,
+// My = 1 kN*m, Qz = 300 kN.
+report::ReportSnapshot CompressedBentPlasticRun();
+report::ReportSnapshot TensionBentPlasticRun();
+// Both web-stability checks of the compressed-bent I-section from different
+// rows: the welded column of CompressedBentColumnRun braced out of plane
+// (μ_XY = 0.1, lef = 600 mm) under N = -1000 kN, My = 20 kN*m; N = -300 kN,
+// My = 100 kN*m (c·φy > φe) and N = -200 kN, My = 150 kN*m (c·φy <= φe),
+// Qz = 50 kN each.
+report::ReportSnapshot CompressedBentWebChecksRun();
+// The welded column of CompressedBentColumnRun of class 2 under N = -100 kN,
+// My = 150 kN*m, Qz = 20 kN: m > 5, the web check takes the plastic-web
+// ratio of the strength check.
+report::ReportSnapshot CompressedBentPlasticWebRun();
+// The welded column of CompressedBentColumnRun lightly loaded and slender
+// out of plane (μ_XY = 1.5, lef = 9 m) under N = -100 kN, My = 50 kN*m,
+// Qz = 20 kN: the web and flange limits are raised by μ = 1.25.
+report::ReportSnapshot CompressedBentRaisedLimitsRun();
 
 // The packed documents of the build.
 std::string TemplateFolder();
