@@ -51,7 +51,7 @@ constexpr std::string_view kNames[] = {
     "%CALC_LT_08", "%LT_LAMBDA_B%", "%LT_LAMBDA_UB%", "%LT_C1X%", "%LT_CX%", "%LT_DELTA%", "%WEB_M%", "%WEB_MPL%",
     "%AR_YZ%", "%AR_XZ%", "%FL1_F%", "%FL2_F%", "%FL1_UF%", "%FL2_UF%", "%FL1_K%", "%FL2_K%",
     "%NC_STR%", "%NC_YZ%", "%NC_XZ%", "%NET_IX%", "%NET_IY%",
-    "%AXIAL_R%", "%AXIAL_N%",
+    "%AXIAL_R%", "%AXIAL_N%", "%TAU0_T%",
     // Welds.
     "%WQ", "%WTEXT", "%WTINT", "%WSEXT", "%WSINT", "%WI", "%VDOWN", "%WRTV", "%WN", "%BETAF", "%BETAZ", "%KF",
     "%RWZ", "%RWF", "%T_W", "%T_F1", "%T_F2", "%T_P", "%KUFFW", "%KUFF1", "%KUFF2", "%KUFFP", "%WCHECK_01",
