@@ -96,6 +96,9 @@ inline constexpr int kWebTau = 270;
 inline constexpr int kFlangeSigmaX = 271;
 inline constexpr int kFlangeSigmaY = 272;
 inline constexpr int kFlangeTau = 273;
+// Tubes (which have no flanges of their own): τ0 at the neutral axis of the
+// walls, the second condition of their formula (44), of the row of its factor.
+inline constexpr int kTubeShearAtAxis = 273;
 
 // The web check of 8.5.3: the limit of λ̄w and the stress at the web edge.
 inline constexpr int kWebSlendernessLimit = 274;

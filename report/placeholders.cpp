@@ -51,7 +51,7 @@ constexpr std::string_view kNames[] = {
     "%CALC_LT_08", "%LT_LAMBDA_B%", "%LT_LAMBDA_UB%", "%LT_C1X%", "%LT_CX%", "%LT_DELTA%", "%WEB_M%", "%WEB_MPL%",
     "%AR_YZ%", "%AR_XZ%", "%FL1_F%", "%FL2_F%", "%FL1_UF%", "%FL2_UF%", "%FL1_K%", "%FL2_K%",
     "%NC_STR%", "%NC_YZ%", "%NC_XZ%", "%NET_IX%", "%NET_IY%",
-    "%AXIAL_R%", "%AXIAL_N%",
+    "%AXIAL_R%", "%AXIAL_N%", "%TAU0_T%",
     // The forces of the own rows of (42), (107) and (116) of the bent I-sections.
     "%BENT_SHEAR_Q%", "%FIBRE_N%", "%FIBRE_MX%", "%BIAX_N%", "%BIAX_MY%", "%EQV_Q%",
     // The condition, limit and μ of the two web-stability checks of the

@@ -279,6 +279,7 @@ int CheckBendingTube(TubeRun& run) {
                     run.Slot(268, RoundTo(xz.sigmaX, 2));
                     run.Slot(269, RoundTo(xz.sigmaY, 2));
                     run.Slot(270, RoundTo(xz.tau, 2));
+                    run.Slot(273, RoundTo(xz.tau0, 2));
                 }
             }
             if (run.Perform(kEquivalentXY)) {

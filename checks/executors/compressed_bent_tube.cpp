@@ -198,6 +198,7 @@ int CheckCompressedBentTube(TubeRun& run) {
                         run.Slot(268, RoundTo(part->sigmaX, 2));
                         run.Slot(269, RoundTo(part->sigmaY, 2));
                         run.Slot(270, RoundTo(part->tau, 2));
+                        run.Slot(273, RoundTo(part->tau0, 2));
                     }
             }
             if (run.Perform(kTensionFibre) && f.Ryn > 440) {

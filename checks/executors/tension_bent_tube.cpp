@@ -211,6 +211,7 @@ int CheckTensionBentTube(TubeRun& run) {
                         run.Slot(268, RoundTo(part->sigmaX, 2));
                         run.Slot(269, RoundTo(part->sigmaY, 2));
                         run.Slot(270, RoundTo(part->tau, 2));
+                        run.Slot(273, RoundTo(part->tau0, 2));
                     }
             }
             if (run.Perform(kTensionWall) && f.Ryn > 440) {

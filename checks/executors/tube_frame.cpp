@@ -303,6 +303,7 @@ EquivalentStress TubeEquivalentStress(const double sigmaX[2], const double sigma
     out.sigmaX = sigmaX[side];
     out.sigmaY = sigmaY[side];
     out.tau = tau[side];
+    out.tau0 = tau0;
     return out;
 }
 

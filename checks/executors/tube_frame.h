@@ -185,6 +185,7 @@ double TubePlasticFlangeRatio(const TubeFrame& f, double sigma1, double sigma2, 
 struct EquivalentStress {
     double factor = 0;
     double sigmaX = 0, sigmaY = 0, tau = 0;  // of the side with the larger stress (side 2 on a tie)
+    double tau0 = 0;                         // at the neutral axis
 };
 EquivalentStress TubeEquivalentStress(const double sigmaX[2], const double sigmaY[2], double tau0,
                                       const double tau[2], double Ry, double Rs, double gammaC);

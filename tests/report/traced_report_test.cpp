@@ -303,6 +303,11 @@ const std::vector<Formula>& Formulas() {
                      Abs(v({"Q", "Qy"})) * v({"S"}) / (v({"Ix"}) * v({"tw"}) * v({"Rs"}) * v({"γc"}));
                  for (Range& r : all) r = {std::max(r.lo, t0.lo), std::max(r.hi, t0.hi)};
              }
+             // The walls of a tube print τ0 = |Q|·S/(I·2·t) at the neutral axis.
+             if (v.PrintsOwn("τ0")) {
+                 const Range t0 = v({"τ0"}) / (v({"Rs"}) * v({"γc"}));
+                 for (Range& r : all) r = {std::max(r.lo, t0.lo), std::max(r.hi, t0.hi)};
+             }
              return all;
          }},
         {"ф. (54)", [](const Values& v) { return Abs(v({"Qy"})) / (v({"Aw"}) * v({"Rs"}) * v({"γc"})); }},
@@ -639,6 +644,9 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"composed tee tension-bent", report_test::ComposedTensionBentRun},
         {"welded beam of two kinds", report_test::TwoKindsRun},
         {"welded column of C550", report_test::HighStrengthAxialColumnRun},
+        // Tubes whose formula (44) takes its factor at the neutral axis.
+        {"rectangular tube under shear", report_test::TubeShearBendingRun},
+        {"rectangular tube under shear compressed-bent", report_test::TubeShearCompressedBentRun},
         // (107), (116) and the stiffener step of a compressed-bent column of
         // C550 whose two rows govern different checks.
         {"welded compressed-bent column of C550", report_test::CompressedBentHighStrengthRun},

@@ -120,6 +120,10 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         {"run_perforated_bent", report_test::PerforatedCompressedBentRun()},
         {"run_perforated_tension", report_test::PerforatedTensionBentRun()},
         {"run_composed_tension", report_test::ComposedTensionBentRun()},
+        {"run_c550_axial", report_test::HighStrengthAxialColumnRun()},
+        {"run_two_kinds", report_test::TwoKindsRun()},
+        {"run_tube_shear", report_test::TubeShearBendingRun()},
+        {"run_tube_shear_bent", report_test::TubeShearCompressedBentRun()},
         // (107) and (116) of bent I-sections of C550.
         {"run_bent_c550", report_test::CompressedBentHighStrengthRun()},
         {"run_tension_bent_c550", report_test::TensionBentHighStrengthRun()},

@@ -581,6 +581,14 @@ report::ReportSnapshot RoundTubeTensionBentRun() {
     return TubeSectionRun(sectiondata::kSeriesRoundTube, "159", 6, {{200, 10, 20, 0, 0}, {100, 15, 5, 0, 0}});
 }
 
+report::ReportSnapshot TubeShearBendingRun() {
+    return TubeSectionRun(sectiondata::kSeriesRectTube, "200*100", 6, {{0, 2, 150, 0, 0}});
+}
+
+report::ReportSnapshot TubeShearCompressedBentRun() {
+    return TubeSectionRun(sectiondata::kSeriesRectTube, "200*100", 6, {{-50, 2, 150, 0, 0}});
+}
+
 report::ReportSnapshot CompressedBentHighStrengthRun() {
     return HighStrengthColumnRun({-800, 60, 200, 10, 0}, {-300, 150, 50, 30, 0}, true);
 }

@@ -155,6 +155,11 @@ report::ReportSnapshot TwoKindsRun();
 // the strength by formula (6), Ru/γu) under N = -1500 kN, centrally
 // compressed.
 report::ReportSnapshot HighStrengthAxialColumnRun();
+// The rectangular tube 200x100x6 of C245 under a large shear and a small
+// moment, bent (My = 2 kN*m, Qz = 150 kN) and compressed-bent (N = -50 kN
+// with the same): the shear at the neutral axis gives formula (44) its factor.
+report::ReportSnapshot TubeShearBendingRun();
+report::ReportSnapshot TubeShearCompressedBentRun();
 
 // Runs of the welded column of CompressedBentColumnRun (web 400 x 8,
 // flanges 2 x 250 x 12) in C550 (Ryn 540 > 440 MPa: formula (107) is
