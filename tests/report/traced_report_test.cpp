@@ -643,6 +643,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"perforated tension-bent", report_test::PerforatedTensionBentRun},
         {"composed tee tension-bent", report_test::ComposedTensionBentRun},
         {"welded beam of two kinds", report_test::TwoKindsRun},
+        {"welded column of a compressed-bent and a tension-bent row",
+         report_test::CompressedAndTensionBentRun},
         {"welded column of C550", report_test::HighStrengthAxialColumnRun},
         // Tubes whose formula (44) takes its factor at the neutral axis.
         {"rectangular tube under shear", report_test::TubeShearBendingRun},
@@ -753,6 +755,11 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // = 197.2 MPa, 197.2/240 = 0.82; the second (My = 100 kN·m, Qz = 600 kN)
     // the shear (42): 600e3·4.31e6/(3954.9e6·10) = 65.4 MPa, 65.4/139.2 =
     // 0.47, where the first row's 100 kN gives 0.08.
+    // A column of two kinds: the compressed-bent section heads with its own
+    // row (N = -500 kN), not the tension-bent row the later kind wrote.
+    const std::string& kinds = reports["welded column of a compressed-bent and a tension-bent row"];
+    ExpectIn(kinds, "Проверки при определяющих сочетаниях усилий: N = -500000 Н (N <0)");
+    ExpectIn(kinds, "Проверки при определяющих сочетаниях усилий: N = 200000 Н");
     const std::string& two = reports["welded beam of two rows"];
     ExpectIn(two, "п. 8.2.1, ф. (42)][0.47]");
     ExpectIn(two, "ф. (106)][0.82]");

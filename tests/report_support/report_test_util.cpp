@@ -492,6 +492,11 @@ report::ReportSnapshot HighStrengthAxialColumnRun() {
     return WeldedColumnRun(400, 8, 250, 12, 250, 12, {-1500, 0, 0, 0, 0}, "C550");
 }
 
+report::ReportSnapshot CompressedAndTensionBentRun() {
+    return WeldedRun(400, 8, 250, 12, {-500, 100, 200, 0, 0},
+                     project::SelectProfData::Forces{200, 50, 20, 0, 0});
+}
+
 report::ReportSnapshot TwoKindsRun() {
     return WeldedRun(1000, 10, 300, 20, {0, 1500, 100, 0, 0},
                      project::SelectProfData::Forces{-300, 300, 600, 0, 0});

@@ -160,6 +160,10 @@ report::ReportSnapshot HighStrengthAxialColumnRun();
 // with the same): the shear at the neutral axis gives formula (44) its factor.
 report::ReportSnapshot TubeShearBendingRun();
 report::ReportSnapshot TubeShearCompressedBentRun();
+// The welded column of CompressedBentColumnRun under a compressed-bent row
+// (N = -500 kN, My = 100 kN*m, Qz = 200 kN) and a tension-bent one (N = 200
+// kN, My = 50 kN*m, Qz = 20 kN): each section prints its own kind's rows.
+report::ReportSnapshot CompressedAndTensionBentRun();
 
 // Runs of the welded column of CompressedBentColumnRun (web 400 x 8,
 // flanges 2 x 250 x 12) in C550 (Ryn 540 > 440 MPa: formula (107) is
