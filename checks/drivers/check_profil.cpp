@@ -454,8 +454,12 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
     // 11. Class warnings.
     ShowClassWarnings(ctx);
 
-    // 12. The executor of each element kind present.
+    // 12. The executor of each element kind present. With more than one
+    //     kind, each kind's record is kept for its section of the report (a
+    //     single kind's is the record itself).
     bool notVerified = false;
+    const bool severalKinds = std::count_if(ctx.state.KindsPresent.begin(), ctx.state.KindsPresent.end(),
+                                            [](std::uint8_t present) { return present != 0; }) > 1;
     for (int g = 0; g < kElementKindCount; ++g) {
         const std::size_t gi = static_cast<std::size_t>(g);
         if (!ctx.state.KindsPresent[gi]) continue;
@@ -489,7 +493,7 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
             ctx.utilisation.factor_element[gi][ki] = elements[ki];
         }
         RecordSteelOfRun(ctx, cr, tube);
-        KeepKindRecord(cr, g);
+        if (severalKinds) KeepKindRecord(cr, g);
 
         if (executorStatus == kStatusNotVerified) {
             notVerified = true;
