@@ -191,6 +191,29 @@ TEST(BentIDrivers, EachFlangeOfACompressedColumnByItsOwnSlenderness) {
 // gives the factors of the section as it was. The centroid, 2800*7 + 3200*214
 // + 1800*419 = 1458600 / 7800 = 187.0 mm from flange 1 (237.0 mm turned over),
 // needs no rounding to 0.1 mm, so the factors agree to the last digit.
+// The kinds of one run write one set of report slots, the later over the
+// earlier: each kind's record is kept as it left it, for its own section of
+// the report; a run of one kind keeps none (its record is the run's).
+TEST(BentIDrivers, EachKindKeepsItsOwnRecordForTheReport) {
+    testing_support::ScriptedMessageBoxes boxes;
+    BentProject p(project::kSectionWeldedI);
+    p.TwoRows(6000);
+    EXPECT_EQ(p.Check(), checks::kStatusPassed);
+    const checks::ConditionRecord& cr = checks::GlobalConditionRecord();
+    const auto& compressed = cr.kind_records[checks::kCompressedBent];
+    const auto& tensioned = cr.kind_records[checks::kTensionBent];
+    ASSERT_TRUE(compressed && tensioned);
+    EXPECT_EQ(compressed->governing.Get(139), -500);  // N of the governing row, kN
+    EXPECT_EQ(tensioned->governing.Get(139), 500);
+    EXPECT_EQ(cr.governing.Get(139), 500);  // the run's: the later kind's
+    EXPECT_FALSE(cr.kind_records[checks::kBending]);
+
+    BentProject single(project::kSectionWeldedI);
+    single.AddRow(single.AddElement(6000), {-500, 100, 200, 0, 0});
+    EXPECT_EQ(single.Check(), checks::kStatusPassed);
+    for (const auto& kept : checks::GlobalConditionRecord().kind_records) EXPECT_FALSE(kept);
+}
+
 TEST(BentIDrivers, RowOrderAndTurningTheSectionOverChangeNoFactor) {
     using Row = std::array<double, 5>;
     const std::vector<Row> rows = {{-300, 60, 150, 0, 0},
