@@ -202,18 +202,7 @@ int CheckTensionBentTube(TubeRun& run) {
             if (run.Perform(kShearQy))
                 run.Offer(kShearQy, std::fabs(q.Qy) * f.p.Sy / (2 * f.Iy * f.t) / (Rs * gc), e);
             if (run.Perform(kLocalLoad)) run.Offer(kLocalLoad, sigmaLoc / (Ry * gc), e);
-            if (run.Perform(kEquivalent)) {
-                EquivalentStress xz, xy;
-                TubeEquivalentParts(f, in, q, sigmaLoc, xz, xy);
-                // The stresses of the wall that gives the factor, for the report.
-                for (const EquivalentStress* part : {&xz, &xy})
-                    if (run.Offer(kEquivalent, part->factor, e)) {
-                        run.Slot(268, RoundTo(part->sigmaX, 2));
-                        run.Slot(269, RoundTo(part->sigmaY, 2));
-                        run.Slot(270, RoundTo(part->tau, 2));
-                        run.Slot(273, RoundTo(part->tau0, 2));
-                    }
-            }
+            if (run.Perform(kEquivalent)) OfferTubeEquivalent(run, kEquivalent, q, sigmaLoc, e);
             if (run.Perform(kTensionWall) && f.Ryn > 440) {
                 // п. 9.1.3, formula (107), with Ru/γu.
                 const double delta = TubeDelta(f, absN, f.lambdaXBar[ei]);

@@ -394,6 +394,18 @@ void TubeEquivalentParts(const TubeFrame& f, const CheckInput& in, const Eccentr
     xy = TubeEquivalentStress(sxy, sy, absQy * f.p.Sy / (f.Iy * 2 * f.t), ty, f.Ry, f.Rs, in.gamma_c);
 }
 
+void OfferTubeEquivalent(TubeRun& run, int k, const EccentricRow& q, double sigmaLoc, int element) {
+    EquivalentStress xz, xy;
+    TubeEquivalentParts(run.f, run.input, q, sigmaLoc, xz, xy);
+    for (const EquivalentStress* part : {&xz, &xy})
+        if (run.Offer(k, part->factor, element)) {
+            run.Slot(268, RoundTo(part->sigmaX, 2));
+            run.Slot(269, RoundTo(part->sigmaY, 2));
+            run.Slot(270, RoundTo(part->tau, 2));
+            run.Slot(273, RoundTo(part->tau0, 2));
+        }
+}
+
 double TubeDelta(const TubeFrame& f, double absN, double lambdaBar) {
     return 1 - 0.1 * absN * lambdaBar * lambdaBar / (f.A * f.Ry);
 }

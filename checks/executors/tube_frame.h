@@ -220,6 +220,10 @@ double EccentricWallArea(const TubeFrame& f, double lambdaE, double lambdaWall, 
 // 3..5) of a compressed-bent or tension-bent row; both walls take the shear.
 void TubeEquivalentParts(const TubeFrame& f, const CheckInput& input, const EccentricRow& q, double sigmaLoc,
                          EquivalentStress& xz, EquivalentStress& xy);
+// Formula (44) of a compressed-bent or tension-bent row: the walls of either
+// plane offer their factor to position k; the one that enters leaves its
+// stresses at the wall's end (268..270) and τ0 at the neutral axis (273).
+void OfferTubeEquivalent(TubeRun& run, int k, const EccentricRow& q, double sigmaLoc, int element);
 
 // δ of formulas (107), (120), (121): 1 - 0.1 |N| λ̄²/(A Ry).
 double TubeDelta(const TubeFrame& f, double absN, double lambdaBar);

@@ -209,20 +209,27 @@ report::ReportSnapshot CheckAndSnapshot(driver_testing::Project& p, int row, int
     return s;
 }
 
+// Makes `p` a welded I-section of `steel` (web hw x tw, flanges b1 x t1 and
+// b2 x t2) with the welds of the weld tests, Qy shared by both flanges.
+void MakeWelded(driver_testing::Project& p, const char* steel, double hw, double tw, double b1, double t1,
+                double b2, double t2) {
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    d.Series = sectiondata::kSeriesNone;
+    p.SetSteel(steel);
+    p.SetWelds();
+    d.QyPosition = 2;
+    d.WeldCheckCount = 24;
+    p.weldedSection = {tw, hw, b1, t1, b2, t2, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+}
+
 // A welded I-beam of C245 (web hw x tw, flanges b x t) with the welds of
 // the weld tests, one element of 6 m and one row (or two).
 report::ReportSnapshot WeldedRun(double hw, double tw, double b, double t,
                                  project::SelectProfData::Forces forces,
                                  std::optional<project::SelectProfData::Forces> second = std::nullopt) {
     driver_testing::Project p;
-    project::SelectProfData& d = *p.data;
-    d.SectionKind = project::kSectionWeldedI;
-    d.Series = sectiondata::kSeriesNone;
-    p.SetSteel("C245");
-    p.SetWelds();
-    d.QyPosition = 2;
-    d.WeldCheckCount = 24;
-    p.weldedSection = {tw, hw, b, t, b, t, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    MakeWelded(p, "C245", hw, tw, b, t, b, t);
     const int e = p.AddElement(6000);
     p.AddRow(e, forces);
     if (second) p.AddRow(e, *second);
@@ -311,14 +318,7 @@ report::ReportSnapshot TubeBendingRun() {
 
 report::ReportSnapshot CompressedBentTwoRowsRun() {
     driver_testing::Project p;
-    project::SelectProfData& d = *p.data;
-    d.SectionKind = project::kSectionWeldedI;
-    d.Series = sectiondata::kSeriesNone;
-    p.SetSteel("C245");
-    p.SetWelds();
-    d.QyPosition = 2;
-    d.WeldCheckCount = 24;
-    p.weldedSection = {8, 400, 250, 12, 250, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    MakeWelded(p, "C245", 400, 8, 250, 12, 250, 12);
     const int e = p.AddElement(6000);
     // The first row governs the run (its N gives the largest factor, the
     // stability out of plane); the strength comes from the second:
@@ -336,33 +336,22 @@ report::ReportSnapshot BendingTwoRowsRun() {
 
 report::ReportSnapshot BeamModelRun() {
     driver_testing::Project p;
+    MakeWelded(p, "C245", 1000, 10, 300, 20, 300, 20);
     project::SelectProfData& d = *p.data;
-    d.SectionKind = project::kSectionWeldedI;
-    d.Series = sectiondata::kSeriesNone;
-    p.SetSteel("C245");
-    p.SetWelds();
-    d.QyPosition = 2;
-    d.WeldCheckCount = 24;
     d.RsuSource = project::kRsuBeamModel;
     d.ModelUnitMass = 100;
     d.ModelSelfWeightRsu[0] = {0, 20, 10, 0, 0};
-    p.weldedSection = {10, 1000, 300, 20, 300, 20, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
     p.AddRow(p.AddElement(6000), {0, 1500, 1000, 0, 0});
     return CheckAndSnapshot(p, 0, 0);
 }
 
 report::ReportSnapshot StiffenedBeamRun() {
     driver_testing::Project p;
+    MakeWelded(p, "C245", 1000, 10, 300, 20, 300, 20);
     project::SelectProfData& d = *p.data;
-    d.SectionKind = project::kSectionWeldedI;
-    d.Series = sectiondata::kSeriesNone;
-    p.SetSteel("C245");
-    p.SetWelds();
     d.QyPosition = 0;  // the upper flange carries Mz and Qy alone
     d.EdgeStepGiven = 1;
     d.EdgeStep = 2000;
-    d.WeldCheckCount = 24;
-    p.weldedSection = {10, 1000, 300, 20, 300, 20, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
     const int e = p.AddElement(6000);
     p.AddRow(e, {0, 200, 1000, 5, 50});
     p.AddRow(e, {0, 1200, 100, 0, 0});
@@ -371,30 +360,17 @@ report::ReportSnapshot StiffenedBeamRun() {
 
 report::ReportSnapshot PlasticBeamRun() {
     driver_testing::Project p;
+    MakeWelded(p, "C245", 1000, 10, 300, 20, 300, 20);
     project::SelectProfData& d = *p.data;
-    d.SectionKind = project::kSectionWeldedI;
-    d.Series = sectiondata::kSeriesNone;
-    p.SetSteel("C245");
-    p.SetWelds();
-    d.QyPosition = 2;
-    d.WeldCheckCount = 24;
     d.ElementClass = 2;
     d.SimpleBeam = 1;
-    p.weldedSection = {10, 1000, 300, 20, 300, 20, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
     p.AddRow(p.AddElement(6000), {0, 1950, 100, 0, 0});
     return CheckAndSnapshot(p, 0, 0);
 }
 
 report::ReportSnapshot WebOfItsOwnRangeRun() {
     driver_testing::Project p;
-    project::SelectProfData& d = *p.data;
-    d.SectionKind = project::kSectionWeldedI;
-    d.Series = sectiondata::kSeriesNone;
-    p.SetSteel("C345");
-    p.SetWelds();
-    d.QyPosition = 2;
-    d.WeldCheckCount = 24;
-    p.weldedSection = {8, 1000, 300, 18, 300, 18, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    MakeWelded(p, "C345", 1000, 8, 300, 18, 300, 18);
     p.AddRow(p.AddElement(6000), {0, 1500, 800, 0, 0});
     return CheckAndSnapshot(p, 0, 0);
 }
@@ -430,14 +406,7 @@ report::ReportSnapshot ComposedRun(int series, const std::string& name, int comp
 report::ReportSnapshot WeldedColumnRun(double hw, double tw, double b1, double t1, double b2, double t2,
                                        project::SelectProfData::Forces forces, const char* steel = "C245") {
     driver_testing::Project p;
-    project::SelectProfData& d = *p.data;
-    d.SectionKind = project::kSectionWeldedI;
-    d.Series = sectiondata::kSeriesNone;
-    p.SetSteel(steel);
-    p.SetWelds();
-    d.QyPosition = 2;
-    d.WeldCheckCount = 24;
-    p.weldedSection = {tw, hw, b1, t1, b2, t2, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    MakeWelded(p, steel, hw, tw, b1, t1, b2, t2);
     p.AddRow(p.AddElement(6000), forces);
     return CheckAndSnapshot(p, 0, 0);
 }
@@ -528,18 +497,12 @@ report::ReportSnapshot TubeSectionRun(int series, const std::string& size, doubl
 report::ReportSnapshot HighStrengthColumnRun(project::SelectProfData::Forces first,
                                              project::SelectProfData::Forces second, bool stiffeners) {
     driver_testing::Project p;
+    MakeWelded(p, "C550", 400, 8, 250, 12, 250, 12);
     project::SelectProfData& d = *p.data;
-    d.SectionKind = project::kSectionWeldedI;
-    d.Series = sectiondata::kSeriesNone;
-    p.SetSteel("C550");
-    p.SetWelds();
-    d.QyPosition = 2;
-    d.WeldCheckCount = 24;
     if (stiffeners) {
         d.EdgeStepGiven = 1;
         d.EdgeStep = 1000;
     }
-    p.weldedSection = {8, 400, 250, 12, 250, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
     const int e = p.AddElement(6000);
     p.AddRow(e, first);
     p.AddRow(e, second);
@@ -604,15 +567,9 @@ report::ReportSnapshot TensionBentHighStrengthRun() {
 
 report::ReportSnapshot CompressedBentPlasticRun() {
     driver_testing::Project p;
+    MakeWelded(p, "C245", 400, 8, 250, 12, 250, 12);
     project::SelectProfData& d = *p.data;
-    d.SectionKind = project::kSectionWeldedI;
-    d.Series = sectiondata::kSeriesNone;
     d.ElementClass = 2;
-    p.SetSteel("C245");
-    p.SetWelds();
-    d.QyPosition = 2;
-    d.WeldCheckCount = 24;
-    p.weldedSection = {8, 400, 250, 12, 250, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
     const int e = p.AddElement(6000);
     p.AddRow(e, {-500, 100, 200, 10, 0});
     p.AddRow(e, {-50, 1, 500, 0, 0});
@@ -632,14 +589,7 @@ report::ReportSnapshot TensionBentPlasticRun() {
 
 report::ReportSnapshot CompressedBentWebChecksRun() {
     driver_testing::Project p;
-    project::SelectProfData& d = *p.data;
-    d.SectionKind = project::kSectionWeldedI;
-    d.Series = sectiondata::kSeriesNone;
-    p.SetSteel("C245");
-    p.SetWelds();
-    d.QyPosition = 2;
-    d.WeldCheckCount = 24;
-    p.weldedSection = {8, 400, 250, 12, 250, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    MakeWelded(p, "C245", 400, 8, 250, 12, 250, 12);
     const int e = p.AddElement(6000, 1, 0.1);
     p.AddRow(e, {-1000, 20, 50, 0, 0});
     p.AddRow(e, {-300, 100, 50, 0, 0});
@@ -649,29 +599,16 @@ report::ReportSnapshot CompressedBentWebChecksRun() {
 
 report::ReportSnapshot CompressedBentPlasticWebRun() {
     driver_testing::Project p;
+    MakeWelded(p, "C245", 400, 8, 250, 12, 250, 12);
     project::SelectProfData& d = *p.data;
-    d.SectionKind = project::kSectionWeldedI;
-    d.Series = sectiondata::kSeriesNone;
     d.ElementClass = 2;
-    p.SetSteel("C245");
-    p.SetWelds();
-    d.QyPosition = 2;
-    d.WeldCheckCount = 24;
-    p.weldedSection = {8, 400, 250, 12, 250, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
     p.AddRow(p.AddElement(6000), {-100, 150, 20, 0, 0});
     return CheckAndSnapshot(p, 0, 0);
 }
 
 report::ReportSnapshot CompressedBentRaisedLimitsRun() {
     driver_testing::Project p;
-    project::SelectProfData& d = *p.data;
-    d.SectionKind = project::kSectionWeldedI;
-    d.Series = sectiondata::kSeriesNone;
-    p.SetSteel("C245");
-    p.SetWelds();
-    d.QyPosition = 2;
-    d.WeldCheckCount = 24;
-    p.weldedSection = {8, 400, 250, 12, 250, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    MakeWelded(p, "C245", 400, 8, 250, 12, 250, 12);
     p.AddRow(p.AddElement(6000, 1, 1.5), {-100, 50, 20, 0, 0});
     return CheckAndSnapshot(p, 0, 0);
 }
