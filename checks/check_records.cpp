@@ -154,6 +154,7 @@ void ClearReportSlots(ConditionRecord& record) {
     record.shear_rows = {-1, -1, -1};
     record.check_rows = MakeNoRows();
     record.plastic_bending = ConditionRecord::PlasticBending{};
+    record.compressed_bent_of_check = ConditionRecord::CompressedBentOfCheck{};
 }
 
 void UtilisationTable::MarkAllNotComputed() {

@@ -95,6 +95,24 @@ double GrossIt(const ReportSnapshot& s) {
 double CPhiY(const ReportSnapshot& s) {
     return At(s, rs::kOutOfPlaneC) * At(s, rs::kPhiY);
 }
+// φy of formula (111) and λ of the two slenderness checks of the
+// compressed-bent I-section as the element of their row gave them (a member
+// of several elements), else the governing element's.
+double CheckPhiY(const ReportSnapshot& s) {
+    const double v = s.record.compressed_bent_of_check.phi_y;
+    return v > 0 ? v : At(s, rs::kPhiY);
+}
+double CheckCPhiY(const ReportSnapshot& s) {
+    return At(s, rs::kOutOfPlaneC) * CheckPhiY(s);
+}
+double CheckLambdaX(const ReportSnapshot& s) {
+    const double v = s.record.compressed_bent_of_check.lambda_x;
+    return v > 0 ? v : At(s, rs::kLambdaX);
+}
+double CheckLambdaY(const ReportSnapshot& s) {
+    const double v = s.record.compressed_bent_of_check.lambda_y;
+    return v > 0 ? v : At(s, rs::kLambdaY);
+}
 double PerforationA(const ReportSnapshot& s) {
     return s.RunInput().perforation_e;
 }
@@ -661,11 +679,11 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%MX", Slot(kRow + rs::kRowMy), kNmm, Round(0)},
     {"%MY", Slot(kRow + rs::kRowMz), kNmm, Round(0)},
     {"%FI_B", Slot(rs::kPhiB), 1, Round(2)},
-    {"%FI_Y", Slot(rs::kPhiY), 1, Round(2)},
+    {"%FI_Y", Read(CheckPhiY), 1, Round(2)},
     {"%FI_EY", Slot(rs::kPhiEy), 1, Round(2)},
     {"%FI_EXY", Slot(rs::kPhiExy), 1, Round(2)},
     {"%C%", Slot(rs::kOutOfPlaneC), 1, Round(2)},
-    {"%CFI_Y", Read(CPhiY), 1, Round(2)},
+    {"%CFI_Y", Read(CheckCPhiY), 1, Round(2)},
     {"%ASTEP", Slot(rs::kStiffenerStep), 1, Round(0)},
     {"%HEF", Slot(rs::kEffectiveWebHeight), 1, Round(0)},
     {"%K%", Slot(rs::kSlendernessK), 1, Round(2)},
@@ -689,8 +707,8 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%H%", Slot(rs::kPhiBHeight), 1, Round(1)},
     {"%LEF", Slot(rs::kPhiBLength), 1, Round(0)},
     {"%E%", Slot(rs::kModulusE), 1, Round(0)},
-    {"%LAMBDAX", Slot(rs::kLambdaX), 1, Round(2)},
-    {"%LAMBDAY", Slot(rs::kLambdaY), 1, Round(2)},
+    {"%LAMBDAX", Read(CheckLambdaX), 1, Round(2)},
+    {"%LAMBDAY", Read(CheckLambdaY), 1, Round(2)},
     {"%LAMBDAUX", Slot(rs::kLambdaUx), 1, Round(2)},
     {"%LAMBDAUY", Slot(rs::kLambdaUy), 1, Round(2)},
     {"%FI_RECT_EZ%", Slot(rs::kTubePhiE120), 1, Round(2)},
@@ -733,6 +751,12 @@ constexpr auto kTensionBentValues = [] {
         if (v.name == "%TUBE_MX06%") v.source = Read(CheckRowMx<kTb, 6>);
         if (v.name == "%TUBE_N07%") v.source = Read(CheckRowN<kTb, 7>);
         if (v.name == "%TUBE_MY07%") v.source = Read(CheckRowMy<kTb, 7>);
+        // The element values of the compressed-bent checks are not the
+        // tension-bent pass's: its own slots.
+        if (v.name == "%FI_Y") v.source = Slot(rs::kPhiY);
+        if (v.name == "%CFI_Y") v.source = Read(CPhiY);
+        if (v.name == "%LAMBDAX") v.source = Slot(rs::kLambdaX);
+        if (v.name == "%LAMBDAY") v.source = Slot(rs::kLambdaY);
     }
     return values;
 }();

@@ -119,7 +119,12 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         {"run_tensioned", report_test::TensionedColumnRun()},
         {"run_perforated_bent", report_test::PerforatedCompressedBentRun()},
         {"run_perforated_tension", report_test::PerforatedTensionBentRun()},
-        {"run_composed_tension", report_test::ComposedTensionBentRun()}};
+        {"run_composed_tension", report_test::ComposedTensionBentRun()},
+        // the members of the load models and a typed row under qz
+        {"run_beam_model_rolled", report_test::BeamModelRolledRun()},
+        {"run_beam_model_two_spans", report_test::BeamModelTwoSpansRun()},
+        {"run_rack_column", report_test::RackColumnRun()},
+        {"run_typed_qz", report_test::TypedDistributedLoadRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",
