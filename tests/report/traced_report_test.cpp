@@ -871,6 +871,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(modelRolled, "f ≤ fu; f = 13.4 мм, fu = 30 мм; коэффициент использования 0.45.");
     ExpectIn(modelRolled, "[1][0.0][0.0][37.0][0.0][0.0][0.0] / [2][0.0][55.5][0.0][0.0][0.0][0.0]");
     ExpectIn(modelRolled, "m/m0 = 1.281.");
+    ExpectIn(modelRolled,
+             "f = ((m/m0 − 1)·fg + f0)·I0/Ix = ((1.281 − 1)·0.402 + 16.785)·5000.0/6318.2 = 13.37 мм");
     // The welded beam 500 x 8 + 2 x 200 x 12 (A = 8800 mm², m = 69.08 kg/m,
     // I = 8·500³/12 + 2·(200·12³/12 + 2400·256²) = 397963733 mm⁴) of a model
     // of two spans of 6 m (L = 12 m), m0 = 60 kg/m, I0 = 3.5e8 mm⁴: m/m0 =
@@ -884,6 +886,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(twoSpans, "f ≤ fu; f = 1.8 мм, fu = 30 мм; коэффициент использования 0.06.");
     ExpectIn(twoSpans, "[1][0.0][-111.2][92.7][0.0][0.0][0.0] / [2][0.0][62.5][0.0][0.0][0.0][0.0]");
     ExpectIn(twoSpans, "m/m0 = 1.151.");
+    ExpectIn(twoSpans, "·35000.0/39796.4 = 1.77 мм");
     // A typed row of 30Б1 over 6 m, My = 90 kN·m, Qz = 60 kN with qz =
     // 20 kN/m, gives the support row (My − qz·L²/8 = 0, Qz = 60 kN) and the
     // midspan row (My = 90 kN·m, Qz − qz·L/2 = 0): the strength prints the
