@@ -551,6 +551,34 @@ const std::vector<std::pair<std::string, int>>& KnownUntraced() {
     return known;
 }
 
+// The beam model's deflection as the report states it rescaled, "f =
+// ((m/m0 − 1)·fg + f0)·I0/Ix = ((a − 1)·b + c)·d/e = F мм", recomputes to
+// F from its printed digits, and F is the f of the deflection line.
+void TraceModelDeflection(const std::string& text, std::set<std::string>& markers) {
+    static const std::regex sentence(
+        R"(f = \(\(m/m0 − 1\)·fg \+ f0\)·I0/Ix = \(\(([0-9.]+) − 1\)·([0-9.]+) \+ ([0-9.]+)\)·([0-9.]+)/([0-9.]+) = ([0-9.]+) мм)");
+    std::smatch m;
+    if (!std::regex_search(text, m, sentence)) return;
+    markers.insert("f = ((m/m0 − 1)·fg + f0)·I0/Ix");
+    auto printed = [&](int i) {
+        const std::string t = m[i].str();
+        const std::size_t dot = t.find('.');
+        const double half =
+            0.5 * std::pow(10.0, -(dot == std::string::npos ? 0.0 : double(t.size() - dot - 1)));
+        const double v = std::stod(t);
+        return Range{v - half, v + half};
+    };
+    const Range f = (printed(1) - Range{1, 1}) * printed(2) + printed(3);
+    const Range got = f * printed(4) / printed(5);
+    const Range F = printed(6);
+    EXPECT_TRUE(got.lo <= F.hi && got.hi >= F.lo)
+        << m[0].str() << " recomputes to [" << got.lo << ", " << got.hi << "]";
+    static const std::regex line(R"(f ≤ fu; f = ([0-9.]+) мм)");
+    std::smatch l;
+    ASSERT_TRUE(std::regex_search(text, l, line)) << "a deflection line beside the rescaled deflection";
+    EXPECT_NEAR(std::stod(l[1].str()), std::stod(m[6].str()), 0.05 + 1e-9) << l[0].str();
+}
+
 class TracedReportTest : public ::testing::Test {
   protected:
     Lines Outline(const report::ReportSnapshot& s, const std::string& name) {
@@ -624,6 +652,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"welded beam of two spans of the beam model", report_test::BeamModelTwoSpansRun},
         {"rolled column of the rack model", report_test::RackColumnRun},
         {"rolled beam under qz", report_test::TypedDistributedLoadRun},
+        {"perforated beam of the beam model", report_test::BeamModelPerforatedRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -654,6 +683,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
             TraceWeldForces(s, markers);
         }
         EXPECT_GT(traced, 0) << text;
+        TraceModelDeflection(text, markers);
         // The area of the stability checks is never above the section's.
         const std::optional<double> A = TableValue(outline, "Площадь сечения A, см²");
         const std::optional<double> Ad =
@@ -689,7 +719,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
                           "√(T² + V²)/(n·βf·kf·Rwf·γc)", "√(T² + V²)/(n·βz·kf·Rwz·γc)", "T/(n·βf·kf·Rwf·γc)",
                           "T/(n·βz·kf·Rwz·γc)", "kf/(1,2·t)", "kf,min/kf", "T = Q·S/I",
                           // the deflection of a typed row under qz and of the beam model
-                          "f ≤ fu", "ф. (111)"})
+                          "f ≤ fu", "ф. (111)", "f = ((m/m0 − 1)·fg + f0)·I0/Ix"})
         EXPECT_TRUE(markers.count(m)) << m;
 
     // The limits of λ̄w printed are those the checks use: 2.3 of п. 9.4.4

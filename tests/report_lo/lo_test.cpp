@@ -124,7 +124,8 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         {"run_beam_model_rolled", report_test::BeamModelRolledRun()},
         {"run_beam_model_two_spans", report_test::BeamModelTwoSpansRun()},
         {"run_rack_column", report_test::RackColumnRun()},
-        {"run_typed_qz", report_test::TypedDistributedLoadRun()}};
+        {"run_typed_qz", report_test::TypedDistributedLoadRun()},
+        {"run_beam_model_perforated", report_test::BeamModelPerforatedRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",

@@ -656,6 +656,20 @@ report::ReportSnapshot RackColumnRun() {
     return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesK, "20K2"), 0);
 }
 
+report::ReportSnapshot BeamModelPerforatedRun() {
+    driver_testing::Project p;
+    p.data->SectionKind = project::kSectionPerforated;
+    p.data->PerforAlfa = 60;
+    p.SetWelds();
+    p.data->SimpleBeam = 1;
+    TakeBeamModel(
+        p, 6000,
+        {{{0, 0, 36.77, 0, 0}, {0, 0, 0.773, 0, 0}, 0}, {{0, 55.16, 0, 0, 0}, {0, 1.159, 0, 0, 0}, 3}}, 25,
+        5e7, 16.785, 0.4018, 6000, 1500);
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "30Б1"), 0);
+}
+
 report::ReportSnapshot TypedDistributedLoadRun() {
     driver_testing::Project p;
     p.SetWelds();

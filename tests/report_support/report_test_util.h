@@ -208,5 +208,8 @@ report::ReportSnapshot BeamModelRolledRun();
 report::ReportSnapshot BeamModelTwoSpansRun();
 report::ReportSnapshot RackColumnRun();
 report::ReportSnapshot TypedDistributedLoadRun();
+// The perforated 30Б1 (k = 1.5, 60°) as the simple beam of 6 m of
+// BeamModelRolledRun: the deflection rescaled to the expanded section.
+report::ReportSnapshot BeamModelPerforatedRun();
 
 }  // namespace report_test
