@@ -171,6 +171,13 @@ std::optional<std::string> Plasticity(const ReportSnapshot& s) {
 std::optional<std::string> SupportScheme(const ReportSnapshot& s) {
     return s.RunInput().support_scheme == 0 ? "Балка" : "Консоль";
 }
+// Beside the deflection f of the deflection check: the camber the check
+// subtracted from the deflection of the loads, when there is one.
+std::optional<std::string> CamberNote(const ReportSnapshot& s) {
+    const double camber = s.RunInput().camber;
+    if (!(camber != 0) || !std::isfinite(camber)) return std::string();
+    return " (прогиб от нагрузки за вычетом строительного подъема " + FormatNumber(camber, kGen) + " мм)";
+}
 std::optional<std::string> GammaUOfBending(const ReportSnapshot&) {
     return "1.3";
 }
@@ -733,6 +740,8 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%TUBE_A_XZ%", Slot(ValueSource::kNoSlot, rs::kTubeStabilityAreaXz), 1, Round(0)},
     {"%TUBE_A_YZ%", Slot(ValueSource::kNoSlot, rs::kTubeStabilityAreaXy), 1, Round(0)},
     {"%NET_IX%", Read(NetIx), 1, Round(0)},
+    // The camber subtracted in the deflection line.
+    {"%CAMBER_NOTE%", kNoValue, 1, kGen, CamberNote},
 });
 
 // The same values of the tension-bent sections: tubes keep Sx where
@@ -854,6 +863,8 @@ constexpr ReportValue kBending[] = {
     // height H).
     {"%TUBE_Q01%", Read(CheckRowQy<kB, 1>), kN, Round(0)},
     {"%TUBE_MX10%", Read(CheckRowMx<kB, 10>), kNmm, Round(0)},
+    // The camber subtracted in the deflection line.
+    {"%CAMBER_NOTE%", kNoValue, 1, kGen, CamberNote},
 };
 
 constexpr ReportValue kFormula105[] = {

@@ -573,10 +573,13 @@ void TraceModelDeflection(const std::string& text, std::set<std::string>& marker
     const Range F = printed(6);
     EXPECT_TRUE(got.lo <= F.hi && got.hi >= F.lo)
         << m[0].str() << " recomputes to [" << got.lo << ", " << got.hi << "]";
-    static const std::regex line(R"(f ≤ fu; f = ([0-9.]+) мм)");
+    // The line's f is that deflection less the camber it names.
+    static const std::regex line(
+        R"(f ≤ fu; f = ([0-9.]+) мм(?: \(прогиб от нагрузки за вычетом строительного подъема ([0-9.]+) мм\))?)");
     std::smatch l;
     ASSERT_TRUE(std::regex_search(text, l, line)) << "a deflection line beside the rescaled deflection";
-    EXPECT_NEAR(std::stod(l[1].str()), std::stod(m[6].str()), 0.05 + 1e-9) << l[0].str();
+    const double camber = l[2].matched ? std::stod(l[2].str()) : 0.0;
+    EXPECT_NEAR(std::stod(l[1].str()) + camber, std::stod(m[6].str()), 0.05 + 1e-9) << l[0].str();
 }
 
 class TracedReportTest : public ::testing::Test {
@@ -653,6 +656,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"rolled column of the rack model", report_test::RackColumnRun},
         {"rolled beam under qz", report_test::TypedDistributedLoadRun},
         {"perforated beam of the beam model", report_test::BeamModelPerforatedRun},
+        {"rolled beam under qz with a camber", report_test::TypedDistributedLoadCamberRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -931,6 +935,12 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(typedQz, "ф. (42)][0.19]");
     ExpectIn(typedQz, "Qy = 60000 Н (сочетание с наибольшим коэффициентом этой проверки)");
     ExpectIn(typedQz, "f ≤ fu; f = 20.7 мм, fu = 30 мм; коэффициент использования 0.69.");
+    // With a camber of 10 mm the check takes 20.74 − 10 = 10.74 mm, and the
+    // line says so: 10.74/30 = 0.36.
+    ExpectIn(
+        reports["rolled beam under qz with a camber"],
+        "f = 10.7 мм (прогиб от нагрузки за вычетом строительного подъема 10 мм), fu = 30 мм; коэффициент "
+        "использования 0.36.");
     // The rack column of two regions prints each check with the values of
     // the element that gave its factor. 20К2: ix = 3000/34.82 = 86.16 mm,
     // iy = 2100/41.83 = 50.20 mm; the lower region (lef 3000 and 2100 mm)

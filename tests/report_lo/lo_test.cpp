@@ -125,7 +125,8 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         {"run_beam_model_two_spans", report_test::BeamModelTwoSpansRun()},
         {"run_rack_column", report_test::RackColumnRun()},
         {"run_typed_qz", report_test::TypedDistributedLoadRun()},
-        {"run_beam_model_perforated", report_test::BeamModelPerforatedRun()}};
+        {"run_beam_model_perforated", report_test::BeamModelPerforatedRun()},
+        {"run_typed_qz_camber", report_test::TypedDistributedLoadCamberRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",

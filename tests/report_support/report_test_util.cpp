@@ -670,13 +670,26 @@ report::ReportSnapshot BeamModelPerforatedRun() {
     return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "30Б1"), 0);
 }
 
-report::ReportSnapshot TypedDistributedLoadRun() {
+namespace {
+
+report::ReportSnapshot TypedDistributedLoad(double camber) {
     driver_testing::Project p;
     p.SetWelds();
     p.data->Krn = 0.8;
+    p.data->Strela = camber;
     p.AddRow(p.AddElement(6000), {0, 90, 60, 0, 0}, 20);
     checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
     return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "30Б1"), 0);
+}
+
+}  // namespace
+
+report::ReportSnapshot TypedDistributedLoadRun() {
+    return TypedDistributedLoad(0);
+}
+
+report::ReportSnapshot TypedDistributedLoadCamberRun() {
+    return TypedDistributedLoad(10);
 }
 
 }  // namespace report_test

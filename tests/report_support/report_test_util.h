@@ -211,5 +211,7 @@ report::ReportSnapshot TypedDistributedLoadRun();
 // The perforated 30Б1 (k = 1.5, 60°) as the simple beam of 6 m of
 // BeamModelRolledRun: the deflection rescaled to the expanded section.
 report::ReportSnapshot BeamModelPerforatedRun();
+// The typed row of TypedDistributedLoadRun with a camber of 10 mm.
+report::ReportSnapshot TypedDistributedLoadCamberRun();
 
 }  // namespace report_test
