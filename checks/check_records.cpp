@@ -155,6 +155,7 @@ void ClearReportSlots(ConditionRecord& record) {
     record.check_rows = MakeNoRows();
     record.plastic_bending = ConditionRecord::PlasticBending{};
     record.web_stability = {};
+    record.compressed_bent_of_check = ConditionRecord::CompressedBentOfCheck{};
 }
 
 void UtilisationTable::MarkAllNotComputed() {

@@ -362,6 +362,17 @@ struct ConditionRecord {
     // The quantities of the two web-stability factors of the compressed-bent
     // I-section (c·φy > φe, then c·φy <= φe), each of its own row.
     std::array<WebStabilityOfCheck, 2> web_stability{};
+    // The values of the element whose row gave the factors of the
+    // compressed-bent I-section's out-of-plane stability (111) and of its two
+    // slenderness checks, which a member of several elements takes from
+    // another element than the governing one, for the report (0 = not
+    // recorded; cleared with the report slots).
+    struct CompressedBentOfCheck {
+        double phi_y = 0;     // φy of formula (111)
+        double lambda_x = 0;  // λx of the slenderness in the plane of the web
+        double lambda_y = 0;  // λy of the slenderness in the plane of the flanges
+    };
+    CompressedBentOfCheck compressed_bent_of_check{};
     // m/m0 of the run's design rows: the mass per metre of the section under
     // check over the beam model's, by which the model's self-weight forces
     // were rescaled (1 for typed forces).

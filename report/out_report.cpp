@@ -220,7 +220,7 @@ void WriteElementTable(ReportDocument& doc, const ReportSnapshot& s) {
 // Step 14: the design forces of every element times the run's γn, as the
 // checks took them: the beam model's self-weight part of a row without qz
 // rescaled to the mass of the checked section (m/m0 of the run), with a
-// sentence that says so.
+// sentence that says so, and one on the model's deflection rescaled.
 void WriteDesignForceTable(ReportDocument& doc, const ReportSnapshot& s) {
     const project::SelectProfData& d = s.Data();
     const double gammaN = s.RunInput().gamma_n;
@@ -248,6 +248,20 @@ void WriteDesignForceTable(ReportDocument& doc, const ReportSnapshot& s) {
             "Усилия расчетной модели от собственного веса балки пересчитаны на массу проверяемого "
             "сечения: умножены на отношение его массы к массе сечения модели m/m0 = " +
             Fixed(ratio, 3) + ".");
+    // The model's deflection as the deflection check took it: its
+    // self-weight part grown with m/m0, the whole with I0/Ix.
+    const double Ix = s.record.governing.GrossProps().Ix;
+    if (d.RsuSource == project::kRsuBeamModel && d.ModelDeflection != 0 && std::isfinite(d.ModelDeflection) &&
+        d.ModelI0 > 0 && Ix > 0 && std::isfinite(ratio))
+        lines.push_back(
+            "Прогиб расчетной модели f0 = " + Fixed(std::fabs(d.ModelDeflection), 3) +
+            " мм, в том числе от собственного веса fg = " + Fixed(d.ModelSelfWeightDeflection, 3) +
+            " мм, пересчитан на массу и жесткость проверяемого сечения: f = ((m/m0 − 1)·fg + "
+            "f0)·I0/Ix = ((" +
+            Fixed(ratio, 3) + " − 1)·" + Fixed(d.ModelSelfWeightDeflection, 3) + " + " +
+            Fixed(std::fabs(d.ModelDeflection), 3) + ")·" + Fixed(d.ModelI0 / 1e4, 1) + "/" +
+            Fixed(Ix / 1e4, 1) + " = " + Fixed(std::fabs(d.CorrectedDeflection), 2) +
+            " мм (I0 — момент инерции сечения модели, Ix — проверяемого сечения, см⁴).");
     doc.InsertTablesAt(lines, "%TABL_RSU");
 }
 

@@ -73,6 +73,8 @@ constexpr std::string_view kNames[] = {
     "%WT_P2%", "%WT_P3%", "%WT_P4%", "%WT_P5%", "%WT_P6%", "%WT_P7%", "%WT_P8%", "%WR_P5%", "%WR_P6%",
     "%WR_P7%", "%WR_P8%", "%NW1%", "%WGC%", "%WLINE_1%", "%WLINE_2%", "%WLINE_3%", "%WLINE_4%",
     "%WLINE_5%", "%WLINE_6%", "%WLINE_7%", "%WLINE_8%",
+    // The deflection line: the camber subtracted from the deflection.
+    "%CAMBER_NOTE%",
 };
 // clang-format on
 

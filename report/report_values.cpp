@@ -95,6 +95,24 @@ double GrossIt(const ReportSnapshot& s) {
 double CPhiY(const ReportSnapshot& s) {
     return At(s, rs::kOutOfPlaneC) * At(s, rs::kPhiY);
 }
+// φy of formula (111) and λ of the two slenderness checks of the
+// compressed-bent I-section as the element of their row gave them (a member
+// of several elements), else the governing element's.
+double CheckPhiY(const ReportSnapshot& s) {
+    const double v = s.record.compressed_bent_of_check.phi_y;
+    return v > 0 ? v : At(s, rs::kPhiY);
+}
+double CheckCPhiY(const ReportSnapshot& s) {
+    return At(s, rs::kOutOfPlaneC) * CheckPhiY(s);
+}
+double CheckLambdaX(const ReportSnapshot& s) {
+    const double v = s.record.compressed_bent_of_check.lambda_x;
+    return v > 0 ? v : At(s, rs::kLambdaX);
+}
+double CheckLambdaY(const ReportSnapshot& s) {
+    const double v = s.record.compressed_bent_of_check.lambda_y;
+    return v > 0 ? v : At(s, rs::kLambdaY);
+}
 double PerforationA(const ReportSnapshot& s) {
     return s.RunInput().perforation_e;
 }
@@ -152,6 +170,13 @@ std::optional<std::string> Plasticity(const ReportSnapshot& s) {
 }
 std::optional<std::string> SupportScheme(const ReportSnapshot& s) {
     return s.RunInput().support_scheme == 0 ? "Балка" : "Консоль";
+}
+// Beside the deflection f of the deflection check: the camber the check
+// subtracted from the deflection of the loads, when there is one.
+std::optional<std::string> CamberNote(const ReportSnapshot& s) {
+    const double camber = s.RunInput().camber;
+    if (!(camber != 0) || !std::isfinite(camber)) return std::string();
+    return " (прогиб от нагрузки за вычетом строительного подъема " + FormatNumber(camber, kGen) + " мм)";
 }
 std::optional<std::string> GammaUOfBending(const ReportSnapshot&) {
     return "1.3";
@@ -716,11 +741,11 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%MX", Slot(kRow + rs::kRowMy), kNmm, Round(0)},
     {"%MY", Slot(kRow + rs::kRowMz), kNmm, Round(0)},
     {"%FI_B", Slot(rs::kPhiB), 1, Round(2)},
-    {"%FI_Y", Slot(rs::kPhiY), 1, Round(2)},
+    {"%FI_Y", Read(CheckPhiY), 1, Round(2)},
     {"%FI_EY", Slot(rs::kPhiEy), 1, Round(2)},
     {"%FI_EXY", Slot(rs::kPhiExy), 1, Round(2)},
     {"%C%", Slot(rs::kOutOfPlaneC), 1, Round(2)},
-    {"%CFI_Y", Read(CPhiY), 1, Round(2)},
+    {"%CFI_Y", Read(CheckCPhiY), 1, Round(2)},
     {"%ASTEP", Slot(rs::kStiffenerStep), 1, Round(0)},
     {"%HEF", Slot(rs::kEffectiveWebHeight), 1, Round(0)},
     {"%K%", Slot(rs::kSlendernessK), 1, Round(2)},
@@ -744,8 +769,8 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%H%", Slot(rs::kPhiBHeight), 1, Round(1)},
     {"%LEF", Slot(rs::kPhiBLength), 1, Round(0)},
     {"%E%", Slot(rs::kModulusE), 1, Round(0)},
-    {"%LAMBDAX", Slot(rs::kLambdaX), 1, Round(2)},
-    {"%LAMBDAY", Slot(rs::kLambdaY), 1, Round(2)},
+    {"%LAMBDAX", Read(CheckLambdaX), 1, Round(2)},
+    {"%LAMBDAY", Read(CheckLambdaY), 1, Round(2)},
     {"%LAMBDAUX", Slot(rs::kLambdaUx), 1, Round(2)},
     {"%LAMBDAUY", Slot(rs::kLambdaUy), 1, Round(2)},
     {"%FI_RECT_EZ%", Slot(rs::kTubePhiE120), 1, Round(2)},
@@ -786,6 +811,8 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%WEB_B_FI_E%", Read(WebPhiE<1>), 1, Round(3)},
     {"%WEB_B_LAMBDA_UW%", Read(WebLimit<1>), 1, Round(2)},
     {"%WEB_B_K%", Read(WebMu<1>), 1, Round(2)},
+    // The camber subtracted in the deflection line.
+    {"%CAMBER_NOTE%", kNoValue, 1, kGen, CamberNote},
 });
 
 // The same values of the tension-bent sections: tubes keep Sx where
@@ -812,6 +839,12 @@ constexpr auto kTensionBentValues = [] {
         // compressed-bent kind computes with.
         if (v.name == "%DELTA4") v.format = Round(3);
         if (v.name == "%WTN") v.format = Round(0);
+        // The element values of the compressed-bent checks are not the
+        // tension-bent pass's: its own slots.
+        if (v.name == "%FI_Y") v.source = Slot(rs::kPhiY);
+        if (v.name == "%CFI_Y") v.source = Read(CPhiY);
+        if (v.name == "%LAMBDAX") v.source = Slot(rs::kLambdaX);
+        if (v.name == "%LAMBDAY") v.source = Slot(rs::kLambdaY);
     }
     return values;
 }();
@@ -910,6 +943,8 @@ constexpr ReportValue kBending[] = {
     // height H).
     {"%TUBE_Q01%", Read(CheckRowQy<kB, 1>), kN, Round(0)},
     {"%TUBE_MX10%", Read(CheckRowMx<kB, 10>), kNmm, Round(0)},
+    // The camber subtracted in the deflection line.
+    {"%CAMBER_NOTE%", kNoValue, 1, kGen, CamberNote},
 };
 
 constexpr ReportValue kFormula105[] = {

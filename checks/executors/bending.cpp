@@ -205,11 +205,12 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     row.L = input.length[ei];
 
     // The deflection limit l/N: the first row without a given N fills it in
-    // (СП 20.13330 table Д.1); a cantilever is limited as a span of twice its
-    // length.
+    // (СП 20.13330 table Д.1, l the span); a cantilever is limited as a span
+    // of twice its length. The beam model gives its longest span: a beam of
+    // several spans is limited by its span, not by its whole length.
     if (stabilityPass) {
         const bool cantilever = input.support_scheme != 0 && input.model_span == 0;
-        const double span = cantilever ? 2 * row.L : row.L;
+        const double span = input.model_span > 0 ? input.model_span : cantilever ? 2 * row.L : row.L;
         if (!(input.deflection_limit > 0)) input.deflection_limit = DeflectionLimitN(span);
         row.fu = span / input.deflection_limit;
     }

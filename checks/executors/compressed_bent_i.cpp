@@ -143,6 +143,8 @@ double CheckStability(CompressedBentRun& run, const BentIRow& r) {
         if (run.keep.Rises(kStabilityYZ, u)) {
             g.Set(284, r.c);
             g.Set(230, r.phiYPrime);
+            run.record.compressed_bent_of_check.phi_y = r.phiYPrime;
+            run.record.check_rows[kStabilityYZ] = r.row;
             run.record.stability_rows[1] = r.row;
             run.record.check_rows[kStabilityYZ] = r.row;
             run.phiBOfCheck = r.phiBPrime;
@@ -375,10 +377,17 @@ int CheckRow(CompressedBentRun& run, const BentIRow& r) {
     // Check 12 (stiffeners under concentrated forces) needs a concentrated
     // force, which the design rows never carry: it stays not computed.
     CheckLocalStability(run, r, f5);
-    if (keep.Perform(kSlendernessYZ) && keep.Enter(kSlendernessYZ, r.lambdaY / (run.k * r.lambdaUy), r.e))
+    // λ and λu beside the factor they gave: the element of the row.
+    if (keep.Perform(kSlendernessYZ) && keep.Enter(kSlendernessYZ, r.lambdaY / (run.k * r.lambdaUy), r.e)) {
         run.lambdaUyOfCheck = r.lambdaUy;
-    if (keep.Perform(kSlendernessXZ) && keep.Enter(kSlendernessXZ, r.lambdaX / (run.k * r.lambdaUx), r.e))
+        run.record.compressed_bent_of_check.lambda_y = r.lambdaY;
+        run.record.check_rows[kSlendernessYZ] = r.row;
+    }
+    if (keep.Perform(kSlendernessXZ) && keep.Enter(kSlendernessXZ, r.lambdaX / (run.k * r.lambdaUx), r.e)) {
         run.lambdaUxOfCheck = r.lambdaUx;
+        run.record.compressed_bent_of_check.lambda_x = r.lambdaX;
+        run.record.check_rows[kSlendernessXZ] = r.row;
+    }
     status = CheckRestraints(run, r);
     if (status != 0) return status;
     // Check 21 is the weld check of the closing alone: a section without

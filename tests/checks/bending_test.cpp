@@ -424,7 +424,10 @@ TEST(BendingWeb, AStepThatIsNoRealStepIsAFaultOfTheInput) {
 //   cantilever L = 3000: f = 20*3000⁴/(8*206000*Ix) = 0.248553 mm, the limit
 //     of a span 2L = 6000: f_u = 30 mm, 0.008285;
 //   beam model span 9000 with f = 20 mm: N(9000) = 225, f_u = 40, 0.5;
-//   a camber of 1 mm above f leaves check 20 not computed.
+//   a camber of 1 mm above f leaves check 20 not computed;
+//   beam model of two spans of 6000 (L = 12000) with f = 20 mm: the limit
+//     of table Д.1 is by the span, N(6000) = 200, f_u = 6000/200 = 30 mm,
+//     0.66667 (not N(12000) = 250 of the whole length, f_u = 24 mm).
 TEST(BendingDeflection, SpanCantileverModelAndCamber) {
     struct Case {
         const char* what;
@@ -438,6 +441,7 @@ TEST(BendingDeflection, SpanCantileverModelAndCamber) {
         {"cantilever", 3000, 1, 0, 0, 0, 0.0082851, 30, 200},
         {"beam model", 9000, 0, 9000, 20, 0, 0.5, 40, 225},
         {"camber", 6000, 0, 0, 0, 1, -1, 0, 200},
+        {"beam model of two spans", 12000, 0, 6000, 20, 0, 20.0 / 30, 30, 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -581,6 +581,37 @@ const std::vector<std::pair<std::string, int>>& KnownUntraced() {
     return known;
 }
 
+// The beam model's deflection as the report states it rescaled, "f =
+// ((m/m0 − 1)·fg + f0)·I0/Ix = ((a − 1)·b + c)·d/e = F мм", recomputes to
+// F from its printed digits, and F is the f of the deflection line.
+void TraceModelDeflection(const std::string& text, std::set<std::string>& markers) {
+    static const std::regex sentence(
+        R"(f = \(\(m/m0 − 1\)·fg \+ f0\)·I0/Ix = \(\(([0-9.]+) − 1\)·([0-9.]+) \+ ([0-9.]+)\)·([0-9.]+)/([0-9.]+) = ([0-9.]+) мм)");
+    std::smatch m;
+    if (!std::regex_search(text, m, sentence)) return;
+    markers.insert("f = ((m/m0 − 1)·fg + f0)·I0/Ix");
+    auto printed = [&](int i) {
+        const std::string t = m[i].str();
+        const std::size_t dot = t.find('.');
+        const double half =
+            0.5 * std::pow(10.0, -(dot == std::string::npos ? 0.0 : double(t.size() - dot - 1)));
+        const double v = std::stod(t);
+        return Range{v - half, v + half};
+    };
+    const Range f = (printed(1) - Range{1, 1}) * printed(2) + printed(3);
+    const Range got = f * printed(4) / printed(5);
+    const Range F = printed(6);
+    EXPECT_TRUE(got.lo <= F.hi && got.hi >= F.lo)
+        << m[0].str() << " recomputes to [" << got.lo << ", " << got.hi << "]";
+    // The line's f is that deflection less the camber it names.
+    static const std::regex line(
+        R"(f ≤ fu; f = ([0-9.]+) мм(?: \(прогиб от нагрузки за вычетом строительного подъема ([0-9.]+) мм\))?)");
+    std::smatch l;
+    ASSERT_TRUE(std::regex_search(text, l, line)) << "a deflection line beside the rescaled deflection";
+    const double camber = l[2].matched ? std::stod(l[2].str()) : 0.0;
+    EXPECT_NEAR(std::stod(l[1].str()) + camber, std::stod(m[6].str()), 0.05 + 1e-9) << l[0].str();
+}
+
 class TracedReportTest : public ::testing::Test {
   protected:
     Lines Outline(const report::ReportSnapshot& s, const std::string& name) {
@@ -664,6 +695,14 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"welded compressed-bent column of class 2, m > 5", report_test::CompressedBentPlasticWebRun},
         // The raised limits of the web and the flange (μ = 1.25).
         {"welded compressed-bent column, raised limits", report_test::CompressedBentRaisedLimitsRun},
+        // The members of the load models and a typed row under qz: the
+        // deflection line and the rows of a distributed load.
+        {"rolled beam of the beam model", report_test::BeamModelRolledRun},
+        {"welded beam of two spans of the beam model", report_test::BeamModelTwoSpansRun},
+        {"rolled column of the rack model", report_test::RackColumnRun},
+        {"rolled beam under qz", report_test::TypedDistributedLoadRun},
+        {"perforated beam of the beam model", report_test::BeamModelPerforatedRun},
+        {"rolled beam under qz with a camber", report_test::TypedDistributedLoadCamberRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -693,6 +732,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
             TraceWeldForces(s, markers);
         }
         EXPECT_GT(traced, 0) << text;
+        TraceModelDeflection(text, markers);
         // The area of the stability checks is never above the section's.
         const std::optional<double> A = TableValue(outline, "Площадь сечения A, см²");
         const std::optional<double> Ad =
@@ -728,7 +768,9 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
                           "√(T² + V²)/(n·βf·kf·Rwf·γc)", "√(T² + V²)/(n·βz·kf·Rwz·γc)", "T/(n·βf·kf·Rwf·γc)",
                           "T/(n·βz·kf·Rwz·γc)", "kf/(1,2·t)", "kf,min/kf", "T = Q·S/I",
                           // the compressed- and tension-bent I-sections
-                          "ф. (111)", "ф. (116)", "λ̄w ≤ k·λ̄uw", "λ̄f ≤ k·λ̄uf", "ф. (107)", "a/(3·hef) ≤ 1"})
+                          "ф. (111)", "ф. (116)", "λ̄w ≤ k·λ̄uw", "λ̄f ≤ k·λ̄uf", "ф. (107)", "a/(3·hef) ≤ 1",
+                          // the deflection of a typed row under qz and of the beam model
+                          "f ≤ fu", "f = ((m/m0 − 1)·fg + f0)·I0/Ix"})
         EXPECT_TRUE(markers.count(m)) << m;
 
     // The limits of λ̄w printed are those the checks use: 2.3 of п. 9.4.4
@@ -972,6 +1014,68 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     const std::string& raised = reports["welded compressed-bent column, raised limits"];
     ExpectIn(raised, "п. 9.4.7: λ̄f ≤ k·λ̄uf; λ̄f = 0.34, λ̄uf = ");
     ExpectIn(raised, ", k = 1.25; коэффициент использования");
+    // The deflection line of a beam from the beam model prints the
+    // deflection of the checked beam under its loads, f = 5·(g·m/m0 +
+    // p)·L⁴/(384·E·I): the model's f0 with its self-weight part grown by
+    // m/m0 and the whole by I0/I. The rolled 30Б1 (A = 4080 mm², m = 4080·
+    // 7.85e-3 = 32.03 kg/m, I = 63182200 mm⁴) of a model of m0 = 25 kg/m,
+    // I0 = 5e7 mm⁴ over 6 m, imposed 10 kN/m and the self weight 0.24525 kN/m
+    // of the model (normative): m/m0 = 1.2811, ((1.2811 − 1)·0.4018 +
+    // 16.785)·5e7/63182200 = 16.898·0.79136 = 13.37 mm, and directly
+    // 5·(10 + 0.24525·1.2811)·6000⁴/(384·206000·63182200) = 13.37 mm; the
+    // limit of СП 20.13330 table Д.1 for a span of 6 m, l/200 = 30 mm;
+    // 13.37/30 = 0.45. The table of design forces holds the forces checked:
+    // Qz = 36.77 + 0.2811·0.773 = 36.99, My = 55.16 + 0.2811·1.159 = 55.49.
+    const std::string& modelRolled = reports["rolled beam of the beam model"];
+    ExpectIn(modelRolled, "f ≤ fu; f = 13.4 мм, fu = 30 мм; коэффициент использования 0.45.");
+    ExpectIn(modelRolled, "[1][0.0][0.0][37.0][0.0][0.0][0.0] / [2][0.0][55.5][0.0][0.0][0.0][0.0]");
+    ExpectIn(modelRolled, "m/m0 = 1.281.");
+    ExpectIn(modelRolled,
+             "f = ((m/m0 − 1)·fg + f0)·I0/Ix = ((1.281 − 1)·0.402 + 16.785)·5000.0/6318.2 = 13.37 мм");
+    // The welded beam 500 x 8 + 2 x 200 x 12 (A = 8800 mm², m = 69.08 kg/m,
+    // I = 8·500³/12 + 2·(200·12³/12 + 2400·256²) = 397963733 mm⁴) of a model
+    // of two spans of 6 m (L = 12 m), m0 = 60 kg/m, I0 = 3.5e8 mm⁴: m/m0 =
+    // 1.1513, ((0.1513·0.0573 + 2.0043)·3.5e8/397963733 = 1.77 mm, directly
+    // 0.0054159·(20 + 0.5886·1.1513)·6000⁴/(206000·397963733) = 1.77 mm. The
+    // limit of table Д.1 is by the span, 6 m: 6000/200 = 30 mm (not l/250 of
+    // the whole 12 m, 24 mm); 1.77/30 = 0.06. The forces checked: My =
+    // -110.78 − 0.1513·2.781 = -111.20, Qz = 92.32 + 0.1513·2.318 = 92.67,
+    // My = 62.31 + 0.1513·1.564 = 62.55.
+    const std::string& twoSpans = reports["welded beam of two spans of the beam model"];
+    ExpectIn(twoSpans, "f ≤ fu; f = 1.8 мм, fu = 30 мм; коэффициент использования 0.06.");
+    ExpectIn(twoSpans, "[1][0.0][-111.2][92.7][0.0][0.0][0.0] / [2][0.0][62.5][0.0][0.0][0.0][0.0]");
+    ExpectIn(twoSpans, "m/m0 = 1.151.");
+    ExpectIn(twoSpans, "·35000.0/39796.4 = 1.77 мм");
+    // A typed row of 30Б1 over 6 m, My = 90 kN·m, Qz = 60 kN with qz =
+    // 20 kN/m, gives the support row (My − qz·L²/8 = 0, Qz = 60 kN) and the
+    // midspan row (My = 90 kN·m, Qz − qz·L/2 = 0): the strength prints the
+    // second, 90e6·149/63182200 = 212.2 MPa, 212.2/380 = 0.56; the shear the
+    // first, 60000·237530/(63182200·5.5·220.4) = 0.19. The deflection under
+    // the characteristic load Krn·qz = 0.8·20 = 16 kN/m: 5·16·6000⁴/(384·
+    // 206000·63182200) = 20.74 mm against 6000/200 = 30 mm: 0.69.
+    const std::string& typedQz = reports["rolled beam under qz"];
+    ExpectIn(typedQz, "ф. (106)][0.56]");
+    ExpectIn(typedQz,
+             "Mx = 90000000 Н·мм, My = 0 Н·мм (усилия сочетания с наибольшим коэффициентом этой проверки)");
+    ExpectIn(typedQz, "ф. (42)][0.19]");
+    ExpectIn(typedQz, "Qy = 60000 Н (сочетание с наибольшим коэффициентом этой проверки)");
+    ExpectIn(typedQz, "f ≤ fu; f = 20.7 мм, fu = 30 мм; коэффициент использования 0.69.");
+    // With a camber of 10 mm the check takes 20.74 − 10 = 10.74 mm, and the
+    // line says so: 10.74/30 = 0.36.
+    ExpectIn(
+        reports["rolled beam under qz with a camber"],
+        "f = 10.7 мм (прогиб от нагрузки за вычетом строительного подъема 10 мм), fu = 30 мм; коэффициент "
+        "использования 0.36.");
+    // The rack column of two regions prints each check with the values of
+    // the element that gave its factor. 20К2: ix = 3000/34.82 = 86.16 mm,
+    // iy = 2100/41.83 = 50.20 mm; the lower region (lef 3000 and 2100 mm)
+    // governs the run, the upper (lef 6000 and 3000 mm) the slenderness:
+    // λx = 6000/86.16 = 69.64, 69.64/150 = 0.46; λy = 3000/50.20 = 59.76,
+    // 59.76/150 = 0.40; and (111) with φy = 0.737 of λ̄y = 2.039 (curve c).
+    const std::string& rack = reports["rolled column of the rack model"];
+    ExpectIn(rack, "λx = 69.64, λu = 150, k = 1; коэффициент использования 0.46.");
+    ExpectIn(rack, "λy = 59.75, λu = 150, k = 1; коэффициент использования 0.40.");
+    ExpectIn(rack, "φy = 0.74, c·φy = 0.17");
 }
 
 }  // namespace

@@ -135,7 +135,14 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         // The plastic-web ratio of the web check (class 2, m > 5).
         {"run_bent_plastic_web", report_test::CompressedBentPlasticWebRun()},
         // The raised limits of a lightly loaded column (μ = 1.25).
-        {"run_bent_raised_limits", report_test::CompressedBentRaisedLimitsRun()}};
+        {"run_bent_raised_limits", report_test::CompressedBentRaisedLimitsRun()},
+        // the members of the load models and a typed row under qz
+        {"run_beam_model_rolled", report_test::BeamModelRolledRun()},
+        {"run_beam_model_two_spans", report_test::BeamModelTwoSpansRun()},
+        {"run_rack_column", report_test::RackColumnRun()},
+        {"run_typed_qz", report_test::TypedDistributedLoadRun()},
+        {"run_beam_model_perforated", report_test::BeamModelPerforatedRun()},
+        {"run_typed_qz_camber", report_test::TypedDistributedLoadCamberRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",

@@ -613,4 +613,135 @@ report::ReportSnapshot CompressedBentRaisedLimitsRun() {
     return CheckAndSnapshot(p, 0, 0);
 }
 
+namespace {
+
+// What the beam model hands over for one element of length L (mm): the
+// rows {N, My, Qz} (kN, kN*m) with their self-weight parts, the section the
+// model was solved with (m0 kg/m, I0 mm⁴), its deflections (mm) and its
+// longest span (mm), the bracing of the compressed flange every `step` mm.
+struct ModelRow {
+    project::SelectProfData::Forces forces;
+    project::SelectProfData::Forces selfWeight;
+    double x;  // m
+};
+void TakeBeamModel(driver_testing::Project& p, double L, std::initializer_list<ModelRow> rows, double m0,
+                   double I0, double deflection, double selfWeightDeflection, double span, double step) {
+    project::SelectProfData& d = *p.data;
+    d.RsuSource = project::kRsuBeamModel;
+    const int e = p.AddElement(L, 1, step / L);
+    d.lef_XZ[0] = L;
+    d.lef_XY[0] = step;
+    d.l_c[0] = 0;
+    int r = 0;
+    for (const ModelRow& row : rows) {
+        p.AddRow(e, row.forces);
+        d.ModelSelfWeightRsu[static_cast<std::size_t>(r)] = row.selfWeight;
+        d.ModelRsuX[0][static_cast<std::size_t>(r)] = row.x;
+        ++r;
+    }
+    d.ModelUnitMass = m0;
+    d.ModelI0 = I0;
+    d.ModelDeflection = d.CorrectedDeflection = deflection;
+    d.ModelSelfWeightDeflection = selfWeightDeflection;
+    d.ModelMaxSpan = span;
+    d.ModelRestraintStep1 = d.ModelRestraintStep2 = step;
+}
+
+}  // namespace
+
+// The simple beam of 6 m: the model's self weight 25 kg/m, gn = 0.24525
+// kN/m, gd = 1.05·gn = 0.25751 kN/m; imposed 10 kN/m, 12 kN/m design:
+// qd = 12.25751 kN/m. At the support Qz = qd·L/2 = 36.77 kN (self weight
+// 0.773), at midspan My = qd·L²/8 = 55.16 kN*m (self weight 1.159).
+// Deflection of the model, 5·q·L⁴/(384·E·I0) with E·I0 = 206000·5e7:
+// 5·10.24525·6000⁴/(384·206000·5e7) = 16.785 mm, of the self weight alone
+// 5·0.24525·6000⁴/(384·206000·5e7) = 0.4018 mm.
+report::ReportSnapshot BeamModelRolledRun() {
+    driver_testing::Project p;
+    p.SetWelds();
+    p.data->SimpleBeam = 1;
+    TakeBeamModel(
+        p, 6000,
+        {{{0, 0, 36.77, 0, 0}, {0, 0, 0.773, 0, 0}, 0}, {{0, 55.16, 0, 0, 0}, {0, 1.159, 0, 0, 0}, 3}}, 25,
+        5e7, 16.785, 0.4018, 6000, 1500);
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "30Б1"), 0);
+}
+
+// Two spans of 6 m (L = 12 m, the longest span 6 m): the model's self
+// weight 60 kg/m, gn = 0.5886 kN/m, gd = 0.61803 kN/m; imposed 20 kN/m,
+// 24 kN/m design: qd = 24.61803 kN/m, l = 6 m. At the middle support
+// My = -qd·l²/8 = -110.78 kN*m (self weight -2.781) and the largest shear
+// Qz = 0.625·qd·l = 92.32 kN (2.318); in the span My = 9/128·qd·l² =
+// 62.31 kN*m (1.564) at 3l/8. The largest deflection of two equal spans
+// 0.0054159·q·l⁴/(E·I0): 0.0054159·20.5886·6000⁴/(206000·3.5e8) = 2.0043 mm,
+// of the self weight alone 0.0054159·0.5886·6000⁴/(206000·3.5e8) = 0.0573 mm.
+report::ReportSnapshot BeamModelTwoSpansRun() {
+    driver_testing::Project p;
+    MakeWelded(p, "C245", 500, 8, 200, 12, 200, 12);
+    TakeBeamModel(p, 12000,
+                  {{{0, -110.78, 92.32, 0, 0}, {0, -2.781, 2.318, 0, 0}, 6},
+                   {{0, 62.31, 0, 0, 0}, {0, 1.564, 0, 0, 0}, 2.25}},
+                  60, 3.5e8, 2.0043, 0.0573, 6000, 1500);
+    return CheckAndSnapshot(p, 0, 0);
+}
+
+// The rack: the foot pinned, held at 3 m, the top free; a load of γf 1.1
+// at the top, N = -100 kN and Q = 10 kN: N = -110 kN, the moment at 3 m
+// 11·3 = 33 kN*m, the shear 11 kN in both regions.
+report::ReportSnapshot RackColumnRun() {
+    driver_testing::Project p;
+    project::SelectProfData& d = *p.data;
+    d.Series = sectiondata::kSeriesK;
+    d.RsuSource = project::kRsuRackModel;
+    p.SetSteel("C255Б");
+    const double mxz[2] = {1, 2}, mxy[2] = {0.7, 1};
+    for (int e = 0; e < 2; ++e) {
+        p.AddElement(3000, mxz[e], mxy[e]);
+        d.lef_XZ[e] = 3000 * mxz[e];
+        d.lef_XY[e] = 3000 * mxy[e];
+        d.l_c[e] = d.lef_XY[e];
+        p.AddRow(e, {-110, 33, 11, 0, 0});
+    }
+    d.ModelMaxSpan = 3000;
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesK);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesK, "20K2"), 0);
+}
+
+report::ReportSnapshot BeamModelPerforatedRun() {
+    driver_testing::Project p;
+    p.data->SectionKind = project::kSectionPerforated;
+    p.data->PerforAlfa = 60;
+    p.SetWelds();
+    p.data->SimpleBeam = 1;
+    TakeBeamModel(
+        p, 6000,
+        {{{0, 0, 36.77, 0, 0}, {0, 0, 0.773, 0, 0}, 0}, {{0, 55.16, 0, 0, 0}, {0, 1.159, 0, 0, 0}, 3}}, 25,
+        5e7, 16.785, 0.4018, 6000, 1500);
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "30Б1"), 0);
+}
+
+namespace {
+
+report::ReportSnapshot TypedDistributedLoad(double camber) {
+    driver_testing::Project p;
+    p.SetWelds();
+    p.data->Krn = 0.8;
+    p.data->Strela = camber;
+    p.AddRow(p.AddElement(6000), {0, 90, 60, 0, 0}, 20);
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "30Б1"), 0);
+}
+
+}  // namespace
+
+report::ReportSnapshot TypedDistributedLoadRun() {
+    return TypedDistributedLoad(0);
+}
+
+report::ReportSnapshot TypedDistributedLoadCamberRun() {
+    return TypedDistributedLoad(10);
+}
+
 }  // namespace report_test

@@ -236,4 +236,28 @@ report::ReportSnapshot TubeSlenderCompressedBentRun();
 // Qz = 5 kN (the strength).
 report::ReportSnapshot RoundTubeTensionBentRun();
 
+// Runs of members whose forces come from the load models, and of a typed
+// member under a distributed load (the deflection line and the rows a
+// distributed load gives):
+// the rolled 30Б1 of C390Б as a simple beam of 6 m from the beam model
+// (a model section of 25 kg/m and I0 = 5e7 mm⁴, a self-weight case and
+// 10 kN/m of imposed load, γf 1.05 and 1.2);
+// the welded beam (web 500 x 8, flanges 2 x 200 x 12, C245) as a beam of
+// two spans of 6 m from the beam model (a model section of 60 kg/m and
+// I0 = 3.5e8 mm⁴, 20 kN/m of imposed load);
+// the 20К2 column of C255Б of a rack model of two regions of 3 m
+// (μ_XZ 1 and 2, μ_XY 0.7 and 1) under N = -110 kN, My = 33 kN*m,
+// Qz = 11 kN;
+// the rolled 30Б1 of C390Б over 6 m under a typed row My = 90 kN*m,
+// Qz = 60 kN with qz = 20 kN/m (Krn = 0.8).
+report::ReportSnapshot BeamModelRolledRun();
+report::ReportSnapshot BeamModelTwoSpansRun();
+report::ReportSnapshot RackColumnRun();
+report::ReportSnapshot TypedDistributedLoadRun();
+// The perforated 30Б1 (k = 1.5, 60°) as the simple beam of 6 m of
+// BeamModelRolledRun: the deflection rescaled to the expanded section.
+report::ReportSnapshot BeamModelPerforatedRun();
+// The typed row of TypedDistributedLoadRun with a camber of 10 mm.
+report::ReportSnapshot TypedDistributedLoadCamberRun();
+
 }  // namespace report_test
