@@ -468,7 +468,11 @@ TEST(BendingDeflection, SpanCantileverModelAndCamber) {
 TEST(BendingDeflection, LimitTable) {
     EXPECT_EQ(checks::DeflectionLimitN(500), 120);
     EXPECT_EQ(checks::DeflectionLimitN(4500), 175);
-    EXPECT_NEAR(checks::DeflectionLimitN(24000), 250 + 12000.0 / 88000 * 50, 1e-12);  // 256.82
+    // Table Д.1: 12 m l/250, 24 m l/300 (36 m l/300 in the other column),
+    // straight between; l/300 beyond.
+    EXPECT_EQ(checks::DeflectionLimitN(18000), 275);
+    EXPECT_EQ(checks::DeflectionLimitN(24000), 300);
+    EXPECT_EQ(checks::DeflectionLimitN(36000), 300);
     EXPECT_EQ(checks::DeflectionLimitN(200000), 300);
 }
 

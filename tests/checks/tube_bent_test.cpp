@@ -161,8 +161,7 @@ TEST(CompressedBentTube, FlangePlaneMomentByTheSlendernessOfThatPlane) {
 // Table Д.1 of СП 20.13330 on 100×100×4 (I = 225.1 cm⁴), q = 1 kN/m after
 // Krn and γn:
 //   L = 6000: f = 5·1·6000⁴/(384·206000·2251000) = 36.392 mm, f_u = 6000/200 = 30;
-//   L = 24000: f = 256·36.3916 = 9316.25 mm, N = 250 + 50·12000/88000 = 256.82,
-//     f_u = 93.451 mm;
+//   L = 24000: f = 256·36.3916 = 9316.25 mm, N = 300 (l/300 at 24 m), f_u = 80 mm;
 //   cantilever L = 3000: f = 3000⁴/(8·206000·2251000) = 21.835 mm against the
 //     span 6000: f_u = 30 mm, 0.72783;
 //   beam model: f = 20 mm against model_span/N = 6000/200 = 30 mm: 0.66667.
@@ -194,7 +193,7 @@ TEST_P(TubeDeflection, AgainstTheLimitOfItsSpan) {
 
 INSTANTIATE_TEST_SUITE_P(Spans, TubeDeflection,
                          testing::Values(DeflectionCase{"Beam6m", 6000, 0, 0, 0, 36.3916, 30},
-                                         DeflectionCase{"Beam24m", 24000, 0, 0, 0, 9316.248, 93.4513},
+                                         DeflectionCase{"Beam24m", 24000, 0, 0, 0, 9316.248, 80},
                                          DeflectionCase{"Cantilever3m", 3000, 1, 0, 0, 21.835, 30},
                                          DeflectionCase{"BeamModel", 6000, 0, 6000, 20, 20, 30}),
                          [](const testing::TestParamInfo<DeflectionCase>& i) {
