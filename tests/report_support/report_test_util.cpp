@@ -282,6 +282,17 @@ report::ReportSnapshot RolledRun(int kind, int series, const std::string& name, 
     return CheckAndSnapshot(p, driver_testing::RowOf(series, name), 0);
 }
 
+// The composed tee with a plate 200 x 10 under its stem; the perforated web
+// of openings at 60°.
+void TeeWithPlateBelow(driver_testing::Project& p) {
+    p.data->ComposedKind = 0;
+    p.data->PlateWidth = 200;
+    p.data->PlateThickness = 10;
+}
+void PerforatedAt60(driver_testing::Project& p) {
+    p.data->PerforAlfa = 60;
+}
+
 }  // namespace
 
 report::ReportSnapshot RolledBeamRun() {
@@ -290,16 +301,12 @@ report::ReportSnapshot RolledBeamRun() {
 
 report::ReportSnapshot ComposedTeeRun() {
     return RolledRun(project::kSectionComposed, sectiondata::kSeriesTeeB, "30БT1", 6000, {0, 40, 30, 0, 0},
-                     [](driver_testing::Project& p) {
-                         p.data->ComposedKind = 0;
-                         p.data->PlateWidth = 200;
-                         p.data->PlateThickness = 10;
-                     });
+                     TeeWithPlateBelow);
 }
 
 report::ReportSnapshot PerforatedBeamRun() {
     return RolledRun(project::kSectionPerforated, sectiondata::kSeriesB, "30Б1", 6000, {0, 80, 40, 0, 0},
-                     [](driver_testing::Project& p) { p.data->PerforAlfa = 60; });
+                     PerforatedAt60);
 }
 
 report::ReportSnapshot TensionBentRun() {
@@ -440,21 +447,17 @@ report::ReportSnapshot TensionedColumnRun() {
 
 report::ReportSnapshot PerforatedCompressedBentRun() {
     return RolledRun(project::kSectionPerforated, sectiondata::kSeriesB, "30Б1", 3000, {-150, 50, 30, 0, 0},
-                     [](driver_testing::Project& p) { p.data->PerforAlfa = 60; });
+                     PerforatedAt60);
 }
 
 report::ReportSnapshot PerforatedTensionBentRun() {
     return RolledRun(project::kSectionPerforated, sectiondata::kSeriesB, "30Б1", 3000, {150, 50, 30, 0, 0},
-                     [](driver_testing::Project& p) { p.data->PerforAlfa = 60; });
+                     PerforatedAt60);
 }
 
 report::ReportSnapshot ComposedTensionBentRun() {
     return RolledRun(project::kSectionComposed, sectiondata::kSeriesTeeB, "30БT1", 6000, {100, 40, 30, 0, 0},
-                     [](driver_testing::Project& p) {
-                         p.data->ComposedKind = 0;
-                         p.data->PlateWidth = 200;
-                         p.data->PlateThickness = 10;
-                     });
+                     TeeWithPlateBelow);
 }
 
 report::ReportSnapshot HighStrengthAxialColumnRun() {
