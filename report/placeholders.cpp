@@ -67,6 +67,9 @@ constexpr std::string_view kNames[] = {
     "%WT_P2%", "%WT_P3%", "%WT_P4%", "%WT_P5%", "%WT_P6%", "%WT_P7%", "%WT_P8%", "%WR_P5%", "%WR_P6%",
     "%WR_P7%", "%WR_P8%", "%NW1%", "%WGC%", "%WLINE_1%", "%WLINE_2%", "%WLINE_3%", "%WLINE_4%",
     "%WLINE_5%", "%WLINE_6%", "%WLINE_7%", "%WLINE_8%",
+    // The section parameters: the element kind whose values the tables
+    // print, and the coefficients φe of formulas (120), (121) of tubes.
+    "%PARAM_KIND%", "%TUBE_FE120%", "%TUBE_FE121%",
 };
 // clang-format on
 
