@@ -535,13 +535,14 @@ double TableWebHeight(const ReportSnapshot& s) {
 }
 // b_ef of the flange overhang of λ̄f = b_ef/t_f·√(Ry/E) (п. 7.3.8): the
 // overhang from the web, less the fillet r of a rolled section (h_w - h_ef =
-// 2r); tubes print the flat width of their flanges.
+// 2r; a welded web and the tees of composed beams have h_ef = h_w); tubes
+// print the flat width of their flanges.
 double TableOverhang(const ReportSnapshot& s) {
     const double b = At(s, rs::kEffectiveOverhang);
     if (IsTube(s) || b <= 0) return b;
-    const int kind = s.Data().SectionKind;
-    const bool rolled = kind == project::kSectionRolledI || kind == project::kSectionPerforated;
-    const double r = rolled ? std::max(0.0, (TableWebHeight(s) - At(s, rs::kEffectiveWebHeight)) / 2) : 0.0;
+    // The plate of a composed beam has no fillet.
+    const bool plate = s.Data().SectionKind == project::kSectionComposed && b == s.Data().PlateWidth;
+    const double r = plate ? 0.0 : std::max(0.0, (TableWebHeight(s) - At(s, rs::kEffectiveWebHeight)) / 2);
     return (b - At(s, rs::kSectionTw)) / 2 - r;
 }
 // Rs = 0,58·Ry of the steel printed (the centrally tensioned kind leaves no

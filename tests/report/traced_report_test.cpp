@@ -974,7 +974,23 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(tensioned, "[Коэффициент устойчивости при внецентренном сжатии φe (п. 9.2.2)][-]");
     ExpectIn(tensioned, "«Центрально-растянутый элемент»");
     //   The welded beam's web limit of п. 8.5.1 is 3.2 (a welded beam), its
-    //   overhang (300 − 10)/2 = 145 mm.
+    //   overhang (300 − 10)/2 = 145 mm. Its section 1000 x 10, 2 x 300 x 20:
+    //   A = 10000 + 12000 = 22000 mm² = 220.0 cm²; Ix = 10·1000³/12 + 2·(300·
+    //   20³/12 + 6000·510²) = 3954.93e6 mm⁴ = 395493 cm⁴; Iy = 2·20·300³/12 +
+    //   1000·10³/12 = 90.083e6 = 9008 cm⁴; It = 1.29/3·(1000·10³ + 2·300·
+    //   20³) = 2.494e6 mm⁴ = 249 cm⁴ (α = 1.29 of an I of equal flanges);
+    //   αf = 6000/10000 = 0.60.
+    for (const char* row : {"[Площадь сечения A, см²][220.0]", "[Момент инерции Ix, см⁴][395493]",
+                            "[Момент инерции Iy, см⁴][9008]", "[Момент инерции при кручении It, см⁴][249]",
+                            "[Отношение площадей пояса и стенки αf][0.60]"})
+        ExpectIn(reports["welded beam"], row);
+    //   The rolled 30Б1 with a plate 200 x 10 (h = 298 + 10 = 308 mm, A =
+    //   40.8 + 20.0 = 60.8 cm²): the rolled flange's overhang (149 − 5.5)/2 −
+    //   13 = 58.75 → 59 mm, λ̄f = 58.75/8·√(380/206000) = 0.32; the tee
+    //   30БТ1 turned over prints its plate's (200 − 5.5)/2 = 97.25 → 97 mm.
+    ExpectIn(reports["I-beam with a plate"], "[Высота сечения h, мм][308]");
+    ExpectIn(reports["I-beam with a plate"], "[Ширина свеса пояса bef (от стенки), мм][59]");
+    ExpectIn(reports["tee turned over with a plate"], "[Ширина свеса пояса bef (от стенки), мм][97]");
     ExpectIn(reports["welded beam"], "[Предельная условная гибкость стенки λ̄uw][3.20]");
     ExpectIn(reports["welded beam"], "[Ширина свеса пояса bef (от стенки), мм][145]");
     //   The web 1000 x 8 of C345 (Ryw = 340) beside flanges of 18 mm (Ry =
