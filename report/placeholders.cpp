@@ -69,7 +69,7 @@ constexpr std::string_view kNames[] = {
     "%WLINE_5%", "%WLINE_6%", "%WLINE_7%", "%WLINE_8%",
     // The section parameters: the element kind whose values the tables
     // print, and the coefficients φe of formulas (120), (121) of tubes.
-    "%PARAM_KIND%", "%TUBE_FE120%", "%TUBE_FE121%",
+    "%PARAM_KIND%", "%TUBE_FE120%", "%TUBE_FE121%", "%TUBE_T%",
 };
 // clang-format on
 

@@ -545,6 +545,13 @@ double TableOverhang(const ReportSnapshot& s) {
     const double r = plate ? 0.0 : std::max(0.0, (TableWebHeight(s) - At(s, rs::kEffectiveWebHeight)) / 2);
     return (b - At(s, rs::kSectionTw)) / 2 - r;
 }
+// The wall of a tube: a rectangular tube keeps it in t1 (and b1), the
+// square and the round ones in tw.
+double TubeWall(const ReportSnapshot& s) {
+    const sectiondata::SectionRecord sec = G(s).Section();
+    constexpr int kRectTubeSeries = 9;
+    return s.Data().Series == kRectTubeSeries ? sec.t1 : sec.tw;
+}
 // Rs = 0,58·Ry of the steel printed (the centrally tensioned kind leaves no
 // Rs of its own); where the web has a range of its own, its Rs = 0,58·Ryw
 // that the shear checks use follows.
@@ -645,6 +652,7 @@ constexpr ReportValue kSectionParameters[] = {
     {"%_FI_EY", Slot(rs::kPhiEy), 1, Fix(2), CompressedBentCoefficient<rs::kPhiEy>},
     {"%_FI_EXY", Slot(rs::kPhiExy), 1, Fix(2), CompressedBentCoefficient<rs::kPhiExy>},
     // Tubes: φe of formulas (120) and (121) (п. 9.2.10).
+    {"%TUBE_T%", Read(TubeWall), 1, kGen},
     {"%TUBE_FE120%", Slot(rs::kTubePhiE120), 1, Round(2), CompressedBentCoefficient<rs::kTubePhiE120>},
     {"%TUBE_FE121%", Slot(rs::kTubePhiE121), 1, Round(2), CompressedBentCoefficient<rs::kTubePhiE121>},
 };

@@ -664,10 +664,25 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
         EXPECT_TRUE(Overlap(*lambdaW, expected))
             << "λ̄w " << Show(*lambdaW) << " against hef/tw·√(R/E) " << Show(expected);
     }
+    // The walls of a box: λ̄w = hef/t·√(Ry/E) of its webs, λ̄f = bef/t·√(Ry/E)
+    // of its flanges, hef and bef the flat parts (п. 7.3.2, 7.3.8).
+    if (const auto t = cell("Толщина стенки t, мм")) {
+        const std::pair<const char*, const char*> walls[] = {
+            {"Высота плоской части стенки hef, мм", "Условная гибкость стенок λ̄w (плоскость XZ)"},
+            {"Ширина плоской части полки bef, мм", "Условная гибкость полок λ̄f (плоскость XY)"}};
+        for (const auto& [flat, slenderness] : walls) {
+            const auto b = cell(flat), l = cell(slenderness);
+            if (!b || !l) continue;
+            const Range expected = *b / *t * Sqrt(*Ry / E);
+            EXPECT_TRUE(Overlap(*l, expected))
+                << slenderness << " " << Show(*l) << " against " << Show(expected);
+        }
+    }
     // The thickest plate lies in the thickness range printed.
     if (const auto range = rows.find("Толщина проката, мм"); range != rows.end()) {
         double thickest = 0;
-        for (const char* label : {"Толщина стенки tw, мм", "Толщина пояса tf, мм", "Толщина пластины tp, мм"})
+        for (const char* label : {"Толщина стенки tw, мм", "Толщина пояса tf, мм", "Толщина пластины tp, мм",
+                                  "Толщина стенки t, мм"})
             if (const auto t = cell(label)) thickest = std::max(thickest, (t->lo + t->hi) / 2);
         static const std::regex fromTo(R"(от ([0-9.]+) до ([0-9.]+))");
         std::smatch m;
@@ -1004,6 +1019,10 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(reports["welded column of two rows"], "[Предельная условная гибкость стенки λ̄uw][1.92]");
     ExpectIn(reports["rectangular tube compressed-bent of two rows"],
              "[Коэффициенты φe формул (120); (121) (п. 9.2.10)][0.81; 0.78]");
+    //   The box 200 x 100 x 6 prints its wall: the flat parts 176 and 76 mm
+    //   give λ̄w = 176/6·√(240/206000) = 1.00, λ̄f = 76/6·0.034132 = 0.43.
+    ExpectIn(reports["rectangular tube bent"], "[Толщина стенки t, мм][6]");
+    ExpectIn(reports["round tube bent"], "[Толщина стенки t, мм][6]");
     // The design forces of a beam model as the checks took them: the welded
     // beam of 1000 x 10 and 2 x 300 x 20 has A = 22000 mm², m = 22000 ·
     // 7.85e-3 = 172.7 kg/m against the model's 100 kg/m, m/m0 = 1.727; the
@@ -1113,13 +1132,15 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // (350 - 24)/6·0.034132 = 1.8545 above λ̄uw = 1.2 (table 9 at λ̄ ≤ 1);
     // п. 7.3.6: hef/(t·√(E/Ry)) = 1.2 - (1.8545/1.2 - 1)·(1.2 - 2.9 -
     // 0.2·0.731 + 0.7·1.2) = 1.2 + 0.5454·1.0062 = 1.7488, hef = 1.7488·6·
-    // 29.298 = 307.4 mm of the flat 350 - 12 - 24 = 314 mm; A_d = 8163 -
-    // 4·6·(314 - 307.4) = 8005 mm², the area the stability lines print
-    // (1000000/(0.99·8005·240) = 0.53; the whole area would give 0.52). The
-    // section's height stays 350 mm.
+    // 29.298 = 307.4 mm of the flat 350 - 2·12 = 326 mm between the bends
+    // (r the outer radius: 350² - 338² - (4 - π)(12² - 6²) = 8163 mm²);
+    // A_d = 8163 - 4·6·(326 - 307.4) = 7717 mm², the area the stability
+    // lines print (1000000/(0.99·7717·240) = 0.55; the whole area would give
+    // 0.52). The section's height stays 350 mm, the flat height printed 326.
     const std::string& slender = reports["square tube of slender walls"];
-    ExpectIn(slender, "A = 8005 мм² (при гибких стенках");
-    ExpectIn(slender, "ф.(7)][0.53]");
+    ExpectIn(slender, "A = 7717 мм² (при гибких стенках");
+    ExpectIn(slender, "ф.(7)][0.55]");
+    ExpectIn(slender, "[Высота плоской части стенки hef, мм][326]");
     ExpectIn(slender, "[Высота сечения H, мм][350]");
     // The round tube 159 x 6 (A = 2884 mm², W = 106313 mm³, S = 70263 mm³,
     // I = 8451870 mm⁴) tension-bent: the strength from N = 100 kN, My = 15
