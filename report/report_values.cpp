@@ -133,10 +133,19 @@ std::optional<std::string> SteelOfCase(const ReportSnapshot& s) {
     return sectiondata::SteelName(G(s).GradeText());
 }
 // The thickness range of the run's steel; an upper bound of 1000 mm is open.
+// A web of a range of its own (its Ryw not the Ry of the range printed)
+// adds its range: "от 10 до 20; стенки от 2 до 10".
 std::optional<std::string> ThicknessRange(const ReportSnapshot& s) {
-    const double from = s.record.range_from, to = s.record.range_to;
-    if (to == 1000) return "свыше " + General(from);
-    return "от " + General(from) + " до " + General(to);
+    auto range = [](double from, double to) {
+        return to == 1000 ? "свыше " + General(from) : "от " + General(from) + " до " + General(to);
+    };
+    std::string text = range(s.record.range_from, s.record.range_to);
+    const double ry = At(s, rs::kRy), ryw = At(s, rs::kRyWeb);
+    double web[2] = {0, 0};
+    if (ryw > 0 && std::fabs(ryw - ry) > 0.5 &&
+        sectiondata::RangeForThickness(s.record.SteelGrade(), G(s).Section().tw, web) == 0)
+        text += "; стенки " + range(web[0], web[1]);
+    return text;
 }
 std::optional<std::string> LessOrMore(const ReportSnapshot& s) {
     return At(s, rs::kLambdaW) <= At(s, rs::kWebSlendernessLimit) ? "<" : ">";

@@ -690,6 +690,13 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
             EXPECT_GE(thickest, std::stod(m[1]) - 1e-9) << range->second[0];
             EXPECT_LE(thickest, std::stod(m[2]) + 1e-9) << range->second[0];
         }
+        // A web of a range of its own: its tw lies in the range named for it.
+        static const std::regex webRange(R"(стенки от ([0-9.]+) до ([0-9.]+))");
+        const auto tw = cell("Толщина стенки tw, мм");
+        if (tw && std::regex_search(range->second[0], m, webRange)) {
+            EXPECT_GE(tw->lo + 0.005, std::stod(m[1])) << range->second[0];
+            EXPECT_LE(tw->hi - 0.005, std::stod(m[2])) << range->second[0];
+        }
     }
     // λ̄f = bef/t·√(Ry/E) of an I-section's governing overhang (п. 7.3.8),
     // t that of the flange or of the plate of a composed beam.
@@ -1008,11 +1015,13 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(reports["tee turned over with a plate"], "[Ширина свеса пояса bef (от стенки), мм][97]");
     ExpectIn(reports["welded beam"], "[Предельная условная гибкость стенки λ̄uw][3.20]");
     ExpectIn(reports["welded beam"], "[Ширина свеса пояса bef (от стенки), мм][145]");
-    //   The web 1000 x 8 of C345 (Ryw = 340) beside flanges of 18 mm (Ry =
-    //   320): Rs = 0.58·320 = 185.6 → 186, the web's 0.58·340 = 197.2; λ̄w =
+    //   The web 1000 x 8 of C345 (table В.5: 2 to 10 mm Ryn 345, Ry 340)
+    //   beside flanges of 18 mm (10 to 20 mm: Ryn 325, Ry 320): both ranges
+    //   printed; Rs = 0.58·320 = 185.6 → 186, the web's 0.58·340 = 197.2; λ̄w =
     //   1000/8·√(340/206000) = 5.08 (by the flanges' 320 it would be 4.93).
     const std::string& web = reports["welded beam with Ryw above Ry"];
     ExpectIn(web, "[186; стенки 197.2 (0,58·Ryw, Ryw = 340 МПа)]");
+    ExpectIn(web, "[Толщина проката, мм][от 10 до 20; стенки от 2 до 10]");
     ExpectIn(web, "Ry стали стенки][5.08]");
     //   The compressed-bent column of two rows prints the web limit of its
     //   web check (п. 9.4.3), 1.92; a box compressed-bent φe of (120), (121).
