@@ -550,7 +550,13 @@ void ExpectIn(const std::string& text, const std::string& piece) {
 // in its table), left to the engine; none today.
 const std::vector<std::pair<std::string, int>>& KnownUntraced() {
     static const std::vector<std::pair<std::string, int>> known = {
-        {"welded beam of two kinds", 3}, {"welded beam with a tension-bent row", 3}};
+        {"welded beam of two kinds", 3},
+        {"welded beam with a tension-bent row", 3},
+        // The stability in the plane XZ of a run of two elements prints the
+        // row of element 1 (N = -600 kN, its factor 600000/(0.93·6353·240) =
+        // 0.42) with φx = 0.76 of element 2, the element of the stability
+        // slots (the record keeps no φ per element).
+        {"rolled column of two elements", 3}};
     return known;
 }
 
@@ -897,6 +903,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"composed tee tension-bent", report_test::ComposedTensionBentRun},
         {"welded beam of two kinds", report_test::TwoKindsRun},
         {"welded column of C550", report_test::HighStrengthColumnRun},
+        // The section tables of a run of two elements.
+        {"rolled column of two elements", report_test::TwoElementsColumnRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -1028,6 +1036,13 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(reports["welded column of two rows"], "[Предельная условная гибкость стенки λ̄uw][1.92]");
     ExpectIn(reports["rectangular tube compressed-bent of two rows"],
              "[Коэффициенты φe формул (120); (121) (п. 9.2.10)][0.81; 0.78]");
+    //   Two elements of 20К2: the second (6 m, N = -400 kN) gives the
+    //   largest factor, 400000/(0.39·6353·240) = 0.67 above the first's
+    //   600000/(0.74·6353·240) = 0.53; the tables are its: lef 6000 mm, λx =
+    //   6000/√(4716e4/6353) = 6000/86.16 = 69.64.
+    const std::string& twoElements = reports["rolled column of two elements"];
+    ExpectIn(twoElements, "Элемент с наибольшим коэффициентом использования — 2");
+    ExpectIn(twoElements, "[Расчетная длина lef, мм][6000][6000] / [Гибкость λ = lef/i][69.64]");
     //   The box 200 x 100 x 6 prints its wall: the flat parts 176 and 76 mm
     //   give λ̄w = 176/6·√(240/206000) = 1.00, λ̄f = 76/6·0.034132 = 0.43.
     ExpectIn(reports["rectangular tube bent"], "[Толщина стенки t, мм][6]");

@@ -119,7 +119,9 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         {"run_tensioned", report_test::TensionedColumnRun()},
         {"run_perforated_bent", report_test::PerforatedCompressedBentRun()},
         {"run_perforated_tension", report_test::PerforatedTensionBentRun()},
-        {"run_composed_tension", report_test::ComposedTensionBentRun()}};
+        {"run_composed_tension", report_test::ComposedTensionBentRun()},
+        // the section tables of a run of two elements
+        {"run_two_elements", report_test::TwoElementsColumnRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",

@@ -554,4 +554,16 @@ report::ReportSnapshot RoundTubeTensionBentRun() {
     return TubeSectionRun(sectiondata::kSeriesRoundTube, "159", 6, {{200, 10, 20, 0, 0}, {100, 15, 5, 0, 0}});
 }
 
+// The section tables of a run of two elements: those of the element of the
+// largest factor.
+report::ReportSnapshot TwoElementsColumnRun() {
+    driver_testing::Project p;
+    p.data->Series = sectiondata::kSeriesK;
+    p.SetSteel("C255Б");
+    p.AddRow(p.AddElement(3000), {-600, 0, 0, 0, 0});
+    p.AddRow(p.AddElement(6000), {-400, 0, 0, 0, 0});
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesK);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesK, "20K2"), 0);
+}
+
 }  // namespace report_test
