@@ -616,6 +616,17 @@ double FlangeToWebArea(const ReportSnapshot& s) {
     return aw > 0 ? sec.b1 * sec.t1 / aw : 0.0;
 }
 
+// A_d of п. 7.3.6 is the area of the stability checks of compressed
+// members; the table of a kind without them (bent, tensioned) prints "-" (a
+// beam's executor leaves an A_d from the web limit of eccentric compression
+// with N = 0 that no check of it uses).
+std::optional<std::string> StabilityAreaOfTable(const ReportSnapshot& s) {
+    const int kind = s.utilisation.max_kind;
+    if (kind == checks::kBending || kind == checks::kTensionBent || kind == checks::kCentrallyTensioned)
+        return "-";
+    return FormatNumber(At(s, rs::kElementArea) * kCm2, Fix(1));
+}
+
 constexpr ReportValue kSectionParameters[] = {
     {"%NUM_SECT", kNoValue, 1, kGen, SectionName},
     {"%HW_", Read(TableWebHeight), 1, Fix(0)},
@@ -639,7 +650,7 @@ constexpr ReportValue kSectionParameters[] = {
     {"%AN_", Read(GrossArea), kCm2, Fix(1)},
     {"%I4Y", Read(GrossIy), kCm4, Round(0)},
     {"%I4X", Read(GrossIx), kCm4, Round(0)},
-    {"%AD_", Slot(rs::kElementArea), kCm2, Fix(1)},
+    {"%AD_", Slot(rs::kElementArea), kCm2, Fix(1), StabilityAreaOfTable},
     {"%IT", Read(GrossIt), kCm4, Fix(0)},
     {"%AF_", Read(FlangeToWebArea), 1, Fix(2)},
     {"%AlFA_F", Read(FlangeToWebArea), 1, Fix(2)},

@@ -538,7 +538,11 @@ void TraceWeldForces(const Section& s, std::set<std::string>& met) {
 std::optional<double> TableValue(const Lines& outline, const std::string& label) {
     for (const std::string& l : outline)
         for (const auto& row : TableCells(l))
-            if (row.size() == 2 && row[0] == label) return std::stod(row[1]);
+            if (row.size() == 2 && row[0] == label) {
+                // "-": a value the table's kind does not compute.
+                if (row[1] == "-") return std::nullopt;
+                return std::stod(row[1]);
+            }
     return std::nullopt;
 }
 
@@ -1003,6 +1007,10 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(tensioned, "[Предельная условная гибкость свеса пояса λ̄uf][-]");
     ExpectIn(tensioned, "[Коэффициент устойчивости при внецентренном сжатии φe (п. 9.2.2)][-]");
     ExpectIn(tensioned, "«Центрально-растянутый элемент»");
+    ExpectIn(tensioned, "[Площадь сечения в расчете устойчивости Ad, см²][-]");
+    //   A beam has no stability area: the Ryw beam's executor left 171.7 cm²
+    //   of 188.0 from the web limit of eccentric compression.
+    ExpectIn(reports["welded beam with Ryw above Ry"], "[Площадь сечения в расчете устойчивости Ad, см²][-]");
     //   The welded beam's web limit of п. 8.5.1 is 3.2 (a welded beam), its
     //   overhang (300 − 10)/2 = 145 mm. Its section 1000 x 10, 2 x 300 x 20:
     //   A = 10000 + 12000 = 22000 mm² = 220.0 cm²; Ix = 10·1000³/12 + 2·(300·
