@@ -577,7 +577,9 @@ std::optional<std::string> TableShearStrength(const ReportSnapshot& s) {
 // web's of п. 9.4.2, 9.4.3; the other kinds' own.
 double TableWebLimit(const ReportSnapshot& s) {
     const int kind = s.utilisation.max_kind;
-    if (kind == checks::kBending && At(s, rs::kWebNoCheckLimit) > 0) return At(s, rs::kWebNoCheckLimit);
+    // A bent web checked by formula (80) or with plastic deformations has no
+    // λ̄uw: "-".
+    if (kind == checks::kBending) return At(s, rs::kWebNoCheckLimit);
     if (kind == checks::kCompressedBent && !IsTube(s) && At(s, rs::kWebLimitOf94) > 0)
         return At(s, rs::kWebLimitOf94);
     return At(s, rs::kLambdaUw);

@@ -1031,6 +1031,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(reports["tee turned over with a plate"], "[Ширина свеса пояса bef (от стенки), мм][97]");
     ExpectIn(reports["welded beam"], "[Предельная условная гибкость стенки λ̄uw][3.20]");
     ExpectIn(reports["welded beam"], "[Ширина свеса пояса bef (от стенки), мм][145]");
+    //   The web checked as a panel by formula (80) has no λ̄uw.
+    ExpectIn(reports["welded beam with stiffeners"], "[Предельная условная гибкость стенки λ̄uw][-]");
     //   The web 1000 x 8 of C345 (table В.5: 2 to 10 mm Ryn 345, Ry 340)
     //   beside flanges of 18 mm (10 to 20 mm: Ryn 325, Ry 320): both ranges
     //   printed; Rs = 0.58·320 = 185.6 → 186, the web's 0.58·340 = 197.2; λ̄w =
