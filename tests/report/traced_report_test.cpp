@@ -824,6 +824,17 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
         EXPECT_TRUE(found) << where.first << ": " << name << " " << Show(*value)
                            << " is none of the check lines'" << all;
     }
+    // αf, R, α of the plastic web (п. 8.5.8), the parts of one cell.
+    const char* plastic = "Устойчивость стенки с учетом пластических деформаций: αf; R; α (п. 8.5.8)";
+    const char* parts[] = {"αf", "R", "α"};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto value = cell(plastic, 0, k);
+        const auto it = printed.find(parts[k]);
+        if (!value || it == printed.end()) continue;
+        bool found = false;
+        for (const std::string& p : it->second) found = found || Overlap(*value, Printed(p));
+        EXPECT_TRUE(found) << parts[k] << " " << Show(*value) << " of the plastic web";
+    }
     // φe of formula (121) of tubes, the second of its cell.
     if (const auto phi121 = cell("Коэффициенты φe формул (120); (121) (п. 9.2.10)", 0, 1))
         if (const auto it = printed.find("φe"); it != printed.end()) {
