@@ -26,6 +26,11 @@
 // Beside the formulas: no "%" name is left, no check section appears twice,
 // A_d ≤ A, the limit of λ̄w printed is the one the check used, and the
 // check number 10 fits its column.
+// The tables of section 3 (the section, the steel, the slenderness) are
+// recomputed from what they print (λ = lef/i, λ̄, λ̄w, λ̄f, Rs = 0,58·Ry, the
+// thickness range) and print what the check lines of the kind they name
+// print under the same names; the headings of the check sections print
+// forces of a row of table 2 and their Rs of their Ry.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -664,12 +669,12 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
                              ? cell("Условная гибкость стенки λ̄w = hef/tw·√(Ry/E), Ry стали стенки")
                              : cell("Условная гибкость стенки λ̄w");
     if (hef && tw && lambdaW) {
+        // The web's steel: the Ryw the headings print, else the table's Ry.
         Range R = *Ry;
-        for (const Section& s : sections)
-            if (const auto ryw = NamedNumbers(s.header).count("Ryw")) {
-                (void)ryw;
-                R = Printed(NamedNumbers(s.header).at("Ryw"));
-            }
+        for (const Section& s : sections) {
+            const auto named = NamedNumbers(s.header);
+            if (const auto it = named.find("Ryw"); it != named.end()) R = Printed(it->second);
+        }
         const Range expected = *hef / *tw * Sqrt(R / E);
         EXPECT_TRUE(Overlap(*lambdaW, expected))
             << "λ̄w " << Show(*lambdaW) << " against hef/tw·√(R/E) " << Show(expected);
