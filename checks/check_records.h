@@ -277,6 +277,7 @@ struct StiffenerGroup {
 // each flange's λ̄f, λ̄uf and factor k.
 struct AxialCompressionValues {
     std::array<double, 2> stability_area{};
+    std::array<double, 2> stability_phi{};  // φy, φx of the element of each factor
     std::array<double, 2> flange_lambda{};
     std::array<double, 2> flange_limit{};
     std::array<double, 2> flange_k{};

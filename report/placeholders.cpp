@@ -51,7 +51,7 @@ constexpr std::string_view kNames[] = {
     "%CALC_LT_08", "%LT_LAMBDA_B%", "%LT_LAMBDA_UB%", "%LT_C1X%", "%LT_CX%", "%LT_DELTA%", "%WEB_M%", "%WEB_MPL%",
     "%AR_YZ%", "%AR_XZ%", "%FL1_F%", "%FL2_F%", "%FL1_UF%", "%FL2_UF%", "%FL1_K%", "%FL2_K%",
     "%NC_STR%", "%NC_YZ%", "%NC_XZ%", "%NET_IX%", "%NET_IY%",
-    "%AXIAL_R%", "%AXIAL_N%", "%TAU0_T%",
+    "%AXIAL_R%", "%AXIAL_N%", "%TAU0_T%", "%FC_YZ%", "%FC_XZ%",
     // The forces of the own rows of (42), (107) and (116) of the bent I-sections.
     "%BENT_SHEAR_Q%", "%FIBRE_N%", "%FIBRE_MX%", "%BIAX_N%", "%BIAX_MY%", "%EQV_Q%",
     // The condition, limit and μ of the two web-stability checks of the
@@ -75,6 +75,9 @@ constexpr std::string_view kNames[] = {
     "%WLINE_5%", "%WLINE_6%", "%WLINE_7%", "%WLINE_8%",
     // The deflection line: the camber subtracted from the deflection.
     "%CAMBER_NOTE%",
+    // The section parameters: the element kind whose values the tables
+    // print, and the coefficients φe of formulas (120), (121) of tubes.
+    "%PARAM_KIND%", "%TUBE_FE120%", "%TUBE_FE121%", "%TUBE_T%",
 };
 // clang-format on
 

@@ -235,7 +235,24 @@ void WriteStiffenerCheck(ReportDocument& doc, const ReportSnapshot& s, double fa
 }  // namespace
 
 void Report_SectParam(ReportDocument& doc, const ReportSnapshot& s) {
-    WriteValues(doc, s, ValueTable::kSectionParameters);
+    // The tables print the values of the element kind of the largest factor
+    // as that kind's executor left them (a run of several kinds leaves its
+    // blocks with the last kind's values), and say which kind that is.
+    static constexpr const char* kKinds[] = {"Центрально-растянутый элемент", "Центрально-сжатый элемент",
+                                             "Сжато-изгибаемый элемент", "Изгибаемый элемент",
+                                             "Растянуто-изгибаемый элемент"};
+    const int kind = s.utilisation.max_kind;
+    if (kind < 0 || kind >= checks::kElementKindCount) {
+        WriteValues(doc, s, ValueTable::kSectionParameters);
+        doc.ReplaceText("по определяющему случаю расчета", "%PARAM_KIND%");
+        return;
+    }
+    ReportSnapshot k = s;
+    if (const auto& kept = s.record.kind_records[static_cast<std::size_t>(kind)]) k.record = *kept;
+    WriteValues(doc, k, ValueTable::kSectionParameters);
+    doc.ReplaceText(
+        std::string("по проверкам вида «") + kKinds[kind] + "», давшего наибольший коэффициент использования",
+        "%PARAM_KIND%");
 }
 
 void Report_CentrTension(ReportDocument& doc, const ReportSnapshot& s) {

@@ -151,10 +151,19 @@ std::optional<std::string> SteelOfCase(const ReportSnapshot& s) {
     return sectiondata::SteelName(G(s).GradeText());
 }
 // The thickness range of the run's steel; an upper bound of 1000 mm is open.
+// A web of a range of its own (its Ryw not the Ry of the range printed)
+// adds its range: "от 10 до 20; стенки от 2 до 10".
 std::optional<std::string> ThicknessRange(const ReportSnapshot& s) {
-    const double from = s.record.range_from, to = s.record.range_to;
-    if (to == 1000) return "свыше " + General(from);
-    return "от " + General(from) + " до " + General(to);
+    auto range = [](double from, double to) {
+        return to == 1000 ? "свыше " + General(from) : "от " + General(from) + " до " + General(to);
+    };
+    std::string text = range(s.record.range_from, s.record.range_to);
+    const double ry = At(s, rs::kRy), ryw = At(s, rs::kRyWeb);
+    double web[2] = {0, 0};
+    if (ryw > 0 && std::fabs(ryw - ry) > 0.5 &&
+        sectiondata::RangeForThickness(s.record.SteelGrade(), G(s).Section().tw, web) == 0)
+        text += "; стенки " + range(web[0], web[1]);
+    return text;
 }
 std::optional<std::string> LessOrMore(const ReportSnapshot& s) {
     return At(s, rs::kLambdaW) <= At(s, rs::kWebSlendernessLimit) ? "<" : ">";
@@ -495,6 +504,14 @@ double StabilityAreaYz(const ReportSnapshot& s) {
 double StabilityAreaXz(const ReportSnapshot& s) {
     return s.record.axial_compression.stability_area[1];
 }
+// φ of the element whose row gave each stability factor of a centrally
+// compressed member (plane YZ: φy, plane XZ: φx).
+double StabilityPhiYz(const ReportSnapshot& s) {
+    return s.record.axial_compression.stability_phi[0];
+}
+double StabilityPhiXz(const ReportSnapshot& s) {
+    return s.record.axial_compression.stability_phi[1];
+}
 double Flange1Lambda(const ReportSnapshot& s) {
     return s.record.axial_compression.flange_lambda[0];
 }
@@ -598,14 +615,120 @@ double WebMu(const ReportSnapshot& s) {
 constexpr int kRow = rs::kGoverningRow;
 
 // clang-format off
+// The section tables print the section whose properties they print: a
+// perforated beam the expanded section (its height Hp of the properties,
+// the web Hp - t1 - t2) where the run checked that one.
+bool ExpandedSection(const ReportSnapshot& s) {
+    return s.Data().SectionKind == project::kSectionPerforated && G(s).GrossProps().H > At(s, rs::kHeight) + 0.5;
+}
+double TableHeight(const ReportSnapshot& s) {
+    return ExpandedSection(s) ? G(s).GrossProps().H : At(s, rs::kHeight);
+}
+double TableWebHeight(const ReportSnapshot& s) {
+    if (!ExpandedSection(s)) return At(s, rs::kSectionHw);
+    const sectiondata::SectionRecord sec = G(s).Section();
+    return G(s).GrossProps().H - sec.t1 - sec.t2;
+}
+// b_ef of the flange overhang of λ̄f = b_ef/t_f·√(Ry/E) (п. 7.3.8): the
+// overhang from the web, less the fillet r of a rolled section (h_w - h_ef =
+// 2r; a welded web and the tees of composed beams have h_ef = h_w); tubes
+// print the flat width of their flanges.
+double TableOverhang(const ReportSnapshot& s) {
+    const double b = At(s, rs::kEffectiveOverhang);
+    if (IsTube(s) || b <= 0) return b;
+    // The plate of a composed beam has no fillet.
+    const bool plate = s.Data().SectionKind == project::kSectionComposed && b == s.Data().PlateWidth;
+    const double r = plate ? 0.0 : std::max(0.0, (TableWebHeight(s) - At(s, rs::kEffectiveWebHeight)) / 2);
+    return (b - At(s, rs::kSectionTw)) / 2 - r;
+}
+// The wall of a tube: a rectangular tube keeps it in t1 (and b1), the
+// square and the round ones in tw.
+double TubeWall(const ReportSnapshot& s) {
+    const sectiondata::SectionRecord sec = G(s).Section();
+    constexpr int kRectTubeSeries = 9;
+    return s.Data().Series == kRectTubeSeries ? sec.t1 : sec.tw;
+}
+// Rs = 0,58·Ry of the steel printed (the centrally tensioned kind leaves no
+// Rs of its own); where the web has a range of its own, its Rs = 0,58·Ryw
+// that the shear checks use follows.
+std::optional<std::string> TableShearStrength(const ReportSnapshot& s) {
+    const double ry = At(s, rs::kRy), ryw = At(s, rs::kRyWeb);
+    std::string text = FormatNumber(0.58 * ry, Fix(0));
+    if (ryw > 0 && std::fabs(ryw - ry) > 0.5)
+        text += "; стенки " + FormatNumber(0.58 * ryw, Fix(1)) + " (0,58·Ryw, Ryw = " + FormatNumber(ryw, kGen) +
+                " МПа)";
+    return text;
+}
+// λ̄uw of the kind whose values the table prints, as its check lines print
+// it: the bent web's limit of п. 8.5.1 (3,5; 3,2; 2,5), the compressed-bent
+// web's of п. 9.4.2, 9.4.3; the other kinds' own.
+double TableWebLimit(const ReportSnapshot& s) {
+    const int kind = s.utilisation.max_kind;
+    // A bent web checked by formula (80) or with plastic deformations has no
+    // λ̄uw: "-".
+    if (kind == checks::kBending) return At(s, rs::kWebNoCheckLimit);
+    if (kind == checks::kCompressedBent && !IsTube(s)) {
+        // The limit of the web check (п. 9.4.2 or 9.4.3, positions 13, 14)
+        // with the larger factor, as its own line prints it.
+        const auto& f = s.utilisation.factor[checks::kCompressedBent];
+        const double limit = f[14] > f[13] ? WebLimit<1>(s) : WebLimit<0>(s);
+        if (limit > 0) return limit;
+    }
+    return At(s, rs::kLambdaUw);
+}
+
+// The coefficients of the compressed-bent checks, φe of п. 9.2.2 and φey,
+// φexy of п. 9.2.9, belong to that kind alone: another kind's table, or a
+// check not made, prints "-" (a bent beam's φe from N = 0 is no value).
+template <int kSlot>
+std::optional<std::string> CompressedBentCoefficient(const ReportSnapshot& s) {
+    const double v = At(s, kSlot);
+    if (s.utilisation.max_kind != checks::kCompressedBent || !(v > 0)) return "-";
+    return FormatNumber(v, Fix(2));
+}
+// A limit that the kind of the table does not compute prints "-", not 0.
+template <double (*kRead)(const ReportSnapshot&)>
+std::optional<std::string> LimitOrDash(const ReportSnapshot& s) {
+    const double v = kRead(s);
+    return v > 0 ? FormatNumber(v, Fix(2)) : "-";
+}
+double FlangeLimitOfTable(const ReportSnapshot& s) {
+    return At(s, rs::kLambdaUf);
+}
+double PlasticRatioR(const ReportSnapshot& s) {
+    return At(s, rs::kRatioR);
+}
+double PlasticAlpha(const ReportSnapshot& s) {
+    return At(s, rs::kAlphaPlastic);
+}
+// αf = Af/Aw of flange 1 and the web where the kind left none (the
+// centrally tensioned one): the section's own ratio, never 0.
+double FlangeToWebArea(const ReportSnapshot& s) {
+    if (const double kept = At(s, rs::kFlangeToWebArea); kept > 0 || IsTube(s)) return kept;
+    const sectiondata::SectionRecord sec = G(s).Section();
+    const double aw = TableWebHeight(s) * sec.tw;
+    return aw > 0 ? sec.b1 * sec.t1 / aw : 0.0;
+}
+
+// A_d of п. 7.3.6 is the area of the stability checks of compressed
+// members; the table of a kind without them (bent, tensioned) prints "-" (a
+// beam's executor leaves an A_d from the web limit of eccentric compression
+// with N = 0 that no check of it uses).
+std::optional<std::string> StabilityAreaOfTable(const ReportSnapshot& s) {
+    const int kind = s.utilisation.max_kind;
+    if (kind == checks::kBending || kind == checks::kTensionBent || kind == checks::kCentrallyTensioned)
+        return "-";
+    return FormatNumber(At(s, rs::kElementArea) * kCm2, Fix(1));
+}
+
 constexpr ReportValue kSectionParameters[] = {
     {"%NUM_SECT", kNoValue, 1, kGen, SectionName},
-    {"%HW_", Slot(rs::kSectionHw), 1, Fix(0)},
+    {"%HW_", Read(TableWebHeight), 1, Fix(0)},
     {"%HEF_", Slot(rs::kEffectiveWebHeight), 1, Fix(0)},
-    {"%BEF", Slot(rs::kEffectiveOverhang), 1, Fix(0)},
+    {"%BEF", Read(TableOverhang), 1, Fix(0)},
     {"%STEEL", kNoValue, 1, kGen, SteelOfCase},
     {"%NUMEL", Read(NumberOfLargestFactorElement), 1, kWholeNumber},
-    {"%HSECT", Slot(rs::kHeight), 1, kGen},
+    {"%HSECT", Read(TableHeight), 1, kGen},
     {"%WP_", Read(PlateWidth), 1, kGen},
     {"%TP_", Read(PlateThickness), 1, kGen},
     {"%BSECT", Slot(rs::kWidth), 1, kGen},
@@ -616,20 +739,20 @@ constexpr ReportValue kSectionParameters[] = {
     {"%THICK%", kNoValue, 1, kGen, ThicknessRange},
     {"%RYN%", Slot(rs::kRyn), 1, Fix(0)},
     {"%RY%", Slot(rs::kRy), 1, Fix(0)},
-    {"%RS%", Slot(rs::kRs), 1, Fix(0)},
+    {"%RS%", kNoValue, 1, Fix(0), TableShearStrength},
     {"%NELEM", Read(NumberOfGoverningElement), 1, kWholeNumber},
     {"%AN_", Read(GrossArea), kCm2, Fix(1)},
     {"%I4Y", Read(GrossIy), kCm4, Round(0)},
     {"%I4X", Read(GrossIx), kCm4, Round(0)},
-    {"%AD_", Slot(rs::kElementArea), kCm2, Fix(1)},
+    {"%AD_", Slot(rs::kElementArea), kCm2, Fix(1), StabilityAreaOfTable},
     {"%IT", Read(GrossIt), kCm4, Fix(0)},
-    {"%AF_", Slot(rs::kFlangeToWebArea), 1, Fix(2)},
-    {"%AlFA_F", Slot(rs::kFlangeToWebArea), 1, Fix(2)},
-    {"%R_STAB", Slot(rs::kRatioR), 1, Fix(2)},
-    {"%AlFA_STAB", Slot(rs::kAlphaPlastic), 1, Fix(2)},
-    {"%LAMB_UW", Slot(rs::kLambdaUw), 1, Fix(2)},
+    {"%AF_", Read(FlangeToWebArea), 1, Fix(2)},
+    {"%AlFA_F", Read(FlangeToWebArea), 1, Fix(2)},
+    {"%R_STAB", Slot(rs::kRatioR), 1, Fix(2), LimitOrDash<PlasticRatioR>},
+    {"%AlFA_STAB", Slot(rs::kAlphaPlastic), 1, Fix(2), LimitOrDash<PlasticAlpha>},
+    {"%LAMB_UW", Read(TableWebLimit), 1, Fix(2), LimitOrDash<TableWebLimit>},
     {"%LAMB_W", Slot(rs::kLambdaW), 1, Fix(2)},
-    {"%LAMB_UF", Slot(rs::kLambdaUf), 1, Fix(2)},
+    {"%LAMB_UF", Slot(rs::kLambdaUf), 1, Fix(2), LimitOrDash<FlangeLimitOfTable>},
     {"%LAMB_F1", Slot(rs::kLambdaF1), 1, Fix(2)},
     {"%LAMB_F2", Slot(rs::kLambdaF2), 1, Fix(2)},
     {"%LAMB_F", Slot(rs::kLambdaF), 1, Fix(2)},
@@ -639,9 +762,13 @@ constexpr ReportValue kSectionParameters[] = {
     {"%LAMB_Y", Slot(rs::kLambdaYBar), 1, Fix(2)},
     {"%_FI_X", Slot(rs::kPhiX), 1, Fix(2)},
     {"%_FI_Y", Slot(rs::kPhiY), 1, Fix(2)},
-    {"%_FI_E%", Slot(rs::kPhiE), 1, Fix(2)},
-    {"%_FI_EY", Slot(rs::kPhiEy), 1, Fix(2)},
-    {"%_FI_EXY", Slot(rs::kPhiExy), 1, Fix(2)},
+    {"%_FI_E%", Slot(rs::kPhiE), 1, Fix(2), CompressedBentCoefficient<rs::kPhiE>},
+    {"%_FI_EY", Slot(rs::kPhiEy), 1, Fix(2), CompressedBentCoefficient<rs::kPhiEy>},
+    {"%_FI_EXY", Slot(rs::kPhiExy), 1, Fix(2), CompressedBentCoefficient<rs::kPhiExy>},
+    // Tubes: φe of formulas (120) and (121) (п. 9.2.10).
+    {"%TUBE_T%", Read(TubeWall), 1, kGen},
+    {"%TUBE_FE120%", Slot(rs::kTubePhiE120), 1, Round(2), CompressedBentCoefficient<rs::kTubePhiE120>},
+    {"%TUBE_FE121%", Slot(rs::kTubePhiE121), 1, Round(2), CompressedBentCoefficient<rs::kTubePhiE121>},
 };
 
 constexpr ReportValue kCentrTension[] = {
@@ -690,6 +817,8 @@ constexpr ReportValue kCentrCompress[] = {
     // Tubes: the areas of the two stability checks.
     {"%TUBE_A_XZ%", Slot(ValueSource::kNoSlot, rs::kTubeStabilityAreaXz), 1, Round(0)},
     {"%TUBE_A_YZ%", Slot(ValueSource::kNoSlot, rs::kTubeStabilityAreaXy), 1, Round(0)},
+    {"%FC_YZ%", Read(StabilityPhiYz), 1, Round(2)},
+    {"%FC_XZ%", Read(StabilityPhiXz), 1, Round(2)},
     {"%AR_YZ%", Read(StabilityAreaYz), 1, Round(0)},
     {"%AR_XZ%", Read(StabilityAreaXz), 1, Round(0)},
     {"%FL1_F%", Read(Flange1Lambda), 1, Round(2)},

@@ -195,6 +195,7 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
             const double u = absN / (f.phiY[ei] * AcY * Ry * gc);
             if (keep.Rises(kCStabilityYZ, u)) {
                 record.axial_compression.stability_area[0] = AcY;
+                record.axial_compression.stability_phi[0] = f.phiY[ei];
                 record.check_rows[kCStabilityYZ] = i;
                 keep.Replace(kCStabilityYZ, u, e);
             }
@@ -204,6 +205,7 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
             const double u = absN / (f.phiX[ei] * AcX * Ry * gc);
             if (keep.Rises(kCStabilityXZ, u)) {
                 record.axial_compression.stability_area[1] = AcX;
+                record.axial_compression.stability_phi[1] = f.phiX[ei];
                 record.check_rows[kCStabilityXZ] = i;
                 keep.Replace(kCStabilityXZ, u, e);
             }

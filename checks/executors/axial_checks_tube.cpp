@@ -186,13 +186,17 @@ int CheckCompressionTube(TubeRun& run) {
         if (run.Perform(kCStabilityXZ)) {
             lastArea = (f.round || f.lambdaW <= gammaW * lambdaUw) ? f.A : Ad;
             // The area used, for the report (slot 266 of tubes).
-            if (run.Offer(kCStabilityXZ, absN / (f.phiX[ei] * lastArea * Ry * gc), e))
+            if (run.Offer(kCStabilityXZ, absN / (f.phiX[ei] * lastArea * Ry * gc), e)) {
                 run.Slot(266, lastArea);
+                record.axial_compression.stability_phi[1] = f.phiX[ei];
+            }
         }
         if (run.Perform(kCStabilityYZ)) {
             lastArea = (f.round || f.lambdaF <= gammaF * lambdaUf) ? f.A : Ad;
-            if (run.Offer(kCStabilityYZ, absN / (f.phiY[ei] * lastArea * Ry * gc), e))
+            if (run.Offer(kCStabilityYZ, absN / (f.phiY[ei] * lastArea * Ry * gc), e)) {
                 run.Slot(267, lastArea);
+                record.axial_compression.stability_phi[0] = f.phiY[ei];
+            }
         }
         // Local stability of the walls (п. 7.3.2, 7.3.6): with the reduced
         // area of the stability check the limit is doubled.

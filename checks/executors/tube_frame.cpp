@@ -55,8 +55,12 @@ ReducedWalls ReducedWallArea(const TubeFrame& f, double lambdaUw, double lambdaU
     w.slender = f.lambdaW / lambdaUw > 1 || f.lambdaF / lambdaUf > 1;
     if (!w.slender) return w;
     const double sqrtERy = 1.0 / f.sqrtRyE;
-    w.hc = f.H - 2 * f.t - 2 * f.r;
-    w.bc = f.B - 2 * f.tp - 2 * f.r;
+    // The flat parts between the corners: the catalogue's R is the outer
+    // radius of the bend (ГОСТ 30245: 350 x 350 x 6 with R = 12 has A =
+    // 350² − 338² − (4 − π)(12² − 6²) = 8163 mm²), so a wall is flat over
+    // H − 2R, as its λ̄w takes it; a box of sharp corners over H − 2t.
+    w.hc = f.r > 0 ? f.H - 2 * f.r : f.H - 2 * f.t;
+    w.bc = f.r > 0 ? f.B - 2 * f.r : f.B - 2 * f.tp;
     w.hEf = std::min(SlenderWallFactor(lambdaUw, f.lambdaW, lambdaX) * f.t * sqrtERy, w.hc);
     w.bEf = std::min(SlenderWallFactor(lambdaUf, f.lambdaF, lambdaX) * f.tp * sqrtERy, w.bc);
     w.area = f.A - 2 * f.t * (w.hc - w.hEf) - 2 * f.tp * (w.bc - w.bEf);
@@ -175,7 +179,7 @@ int PrepareTubeFrame(ConditionRecord& record, const CheckInput& input, TubeFrame
             f.lambdaP1[e] = input.restraint_step_1[e] * 3.4641 / f.B * f.sqrtRyE;
             f.lambdaP2[e] = input.restraint_step_2[e] * 3.4641 / f.B * f.sqrtRyE;
         }
-        if (!f.round) f.hFlat = slender[e] ? f.H - 2 * f.t - 2 * f.r : f.H - 2 * f.r;
+        if (!f.round) f.hFlat = slender[e] && f.r <= 0 ? f.H - 2 * f.t : f.H - 2 * f.r;
     }
     return 0;
 }

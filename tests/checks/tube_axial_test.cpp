@@ -35,11 +35,13 @@ TEST(SlenderWalls, EffectiveWidthFactor) {
 // N = -1000 kN:
 //   i = 159.76 mm, λ = 18.778, λ̄ = 0.6410, φ = 0.991 (curve a);
 //   λ̄w = (400 - 35)/7·0.0341328 = 1.7798 against λ̄uw1 = 1.2 (λ̄ ≤ 1);
-//   flat h_c = 400 - 14 - 35 = 351 mm;
-//   h_ef = (1.2 - (1.7798/1.2 - 1)(1.2 - 2.9 - 0.2·0.641 + 0.84))·7·29.2973 = 344.01 mm;
-//   A_d = 10840 - 2·7·(351 - 344.01)·2 = 10644.36 mm²;
+//   flat h_c = 400 - 2·17.5 = 365 mm between the bends, R being the outer
+//   radius (the area 400² - 386² - (4 - π)(17.5² - 10.5²) = 10836 ≈ 10840
+//   mm² counts it so; an inner R would give 10752);
+//   h_ef = (1.2 - (1.7798/1.2 - 1)(1.2 - 2.9 - 0.2·0.641 + 0.84))·7·29.2973 = 344.02 mm;
+//   A_d = 10840 - 2·7·(365 - 344.02)·2 = 10252.5 mm²;
 //   α = 1e6/(0.991·10840·240) = 0.388 -> 0.5, λux = 150, λx/λux = 0.125: γw = 1;
-//   position 1: 1e6/(0.991·10644.36·240) = 0.39500;
+//   position 1: 1e6/(0.991·10252.5·240) = 0.41010;
 //   position 8: A_u = A_d, λ̄w/(2·1.2) = 0.74158.
 TEST(CompressionTube, SlenderWallsReduceTheArea) {
     testing_support::ScriptedMessageBoxes boxes;
@@ -49,13 +51,13 @@ TEST(CompressionTube, SlenderWallsReduceTheArea) {
     ASSERT_EQ(run.Execute(kCentrallyCompressed, 15), 0);
     EXPECT_EQ(run.code, checks::kExecutorDoneCode);
     EXPECT_NEAR(run.results[0], 1e6 / (10840 * 240.0), 1e-9);
-    EXPECT_NEAR(run.results[1], 0.39500, 5e-5);
-    EXPECT_NEAR(run.results[2], 0.39500, 5e-5);
+    EXPECT_NEAR(run.results[1], 0.41010, 5e-5);
+    EXPECT_NEAR(run.results[2], 0.41010, 5e-5);
     EXPECT_NEAR(run.results[8], 0.74158, 5e-5);
     EXPECT_NEAR(run.results[9], 0.74158, 5e-5);
     for (int k : {3, 4, 5, 6, 7, 12, 13, 14}) EXPECT_EQ(run.results[k], -1) << k;
-    EXPECT_NEAR(run.Slot(124), 10644.36, 0.05);  // A_d
-    EXPECT_NEAR(run.Slot(120), 351, 1e-9);       // the flat height
+    EXPECT_NEAR(run.Slot(124), 10252.5, 0.2);  // A_d
+    EXPECT_NEAR(run.Slot(120), 365, 1e-9);     // the flat height
     // The report prints slot 114 as the section's height H: it stays 400
     // mm (the reduced walls show in the flat height and A_d).
     EXPECT_NEAR(run.Slot(114), 400, 1e-9);
@@ -67,8 +69,8 @@ TEST(CompressionTube, SlenderWallsReduceTheArea) {
     tension.Element(0, 3000);
     tension.AddRow(0, kCentrallyTensioned, {1000, 0, 0, 0, 0, 0});
     ASSERT_EQ(tension.Execute(kCentrallyTensioned, 3), 0);
-    EXPECT_NEAR(tension.Slot(124), 10644.36, 0.05);
-    EXPECT_NEAR(tension.Slot(120), 351, 1e-9);
+    EXPECT_NEAR(tension.Slot(124), 10252.5, 0.2);
+    EXPECT_NEAR(tension.Slot(120), 365, 1e-9);
 }
 
 // 100×100×4 (R = 8, A = 14.95 cm², I = 225.1 cm⁴), C245, L = lef = 4000 mm:

@@ -94,7 +94,15 @@ TEST_F(FillerTest, SectionParametersInTheirUnitsAndFormats) {
         {"minor second moment in cm⁴", [](auto& s) { s.record.governing.SetGrossProps({.Iy = 4499999}); },
          "%I4Y", "450"},
         {"element area in cm²", [](auto& s) { Slot(s, rs::kElementArea, 6353); }, "%AD_", "63,5"},
-        {"shear strength, no decimals", [](auto& s) { Slot(s, rs::kRs, 139.2); }, "%RS%", "139"},
+        {"shear strength of the steel printed, no decimals", [](auto& s) { Slot(s, rs::kRy, 240); }, "%RS%",
+         "139"},
+        // A web of its own range: 0,58·320 = 185,6 -> 186; 0,58·340 = 197,2.
+        {"shear strength of a web of its own range",
+         [](auto& s) {
+             Slot(s, rs::kRy, 320);
+             Slot(s, rs::kRyWeb, 340);
+         },
+         "%RS%", "186; стенки 197,2 (0,58·Ryw, Ryw = 340 МПа)"},
         {"steel of the case",
          [](auto& s) { s.record.governing.SetGradeText(platform::Utf8ToCp1251("С255Б")); }, "%STEEL",
          "С255Б"},
@@ -159,7 +167,8 @@ TEST_F(FillerTest, SectionParametersKeepPrefixNamesApart) {
     Slot(s, rs::kLambdaF, 0.536);
     const Lines calls = Only(Calls(report::Report_SectParam, s), {"%LAMB_F"});
     EXPECT_EQ(calls, (Lines{"%LAMB_F1 := 0,31", "%LAMB_F2 := 0,43", "%LAMB_F := 0,54"}));
-    EXPECT_EQ(Calls(report::Report_SectParam, s).size(), 43u);
+    // 46 values and the sentence naming the kind of the tables' values.
+    EXPECT_EQ(Calls(report::Report_SectParam, s).size(), 47u);
 }
 
 // ---------------------------------------------------------------------------

@@ -28,8 +28,16 @@
 // Beside the formulas: no "%" name is left, no check section appears twice,
 // A_d ≤ A, the limit of λ̄w printed is the one the check used, and the
 // check number 10 fits its column.
+// The tables of section 3 (the section, the steel, the slenderness) are
+// recomputed from what they print (λ = lef/i, λ̄, λ̄w, λ̄f, Rs = 0,58·Ry, the
+// thickness range) and print what the check lines of the kind they name
+// print under the same names; the headings of the check sections print
+// forces of a row of table 2 and their Rs of their Ry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -566,7 +574,11 @@ void TraceWeldForces(const Section& s, std::set<std::string>& met) {
 std::optional<double> TableValue(const Lines& outline, const std::string& label) {
     for (const std::string& l : outline)
         for (const auto& row : TableCells(l))
-            if (row.size() == 2 && row[0] == label) return std::stod(row[1]);
+            if (row.size() == 2 && row[0] == label) {
+                // "-": a value the table's kind does not compute.
+                if (row[1] == "-") return std::nullopt;
+                return std::stod(row[1]);
+            }
     return std::nullopt;
 }
 
@@ -610,6 +622,313 @@ void TraceModelDeflection(const std::string& text, std::set<std::string>& marker
     ASSERT_TRUE(std::regex_search(text, l, line)) << "a deflection line beside the rescaled deflection";
     const double camber = l[2].matched ? std::stod(l[2].str()) : 0.0;
     EXPECT_NEAR(std::stod(l[1].str()) + camber, std::stod(m[6].str()), 0.05 + 1e-9) << l[0].str();
+}
+
+// The tables of section 3 of a report (the section, the steel, the
+// slenderness): each row's label and its values.
+std::map<std::string, std::vector<std::string>> ParameterRows(const Lines& outline) {
+    std::map<std::string, std::vector<std::string>> rows;
+    bool inside = false;
+    for (const std::string& l : outline) {
+        if (l.rfind("3. Параметры сечения", 0) == 0) inside = true;
+        if (l.rfind("4. Проверки сечения", 0) == 0) break;
+        if (!inside) continue;
+        for (const auto& row : TableCells(l))
+            if (row.size() >= 2 && row[0] != "Параметр")
+                rows.emplace(row[0], std::vector<std::string>(row.begin() + 1, row.end()));
+    }
+    return rows;
+}
+
+bool Overlap(Range a, Range b) {
+    return a.hi >= b.lo - 1e-9 && a.lo <= b.hi + 1e-9;
+}
+
+std::string Show(Range r) {
+    return "[" + std::to_string(r.lo) + ", " + std::to_string(r.hi) + "]";
+}
+
+// The parameter tables recompute from what they print, and print what the
+// check lines print under the same names:
+//   λ = lef/i, i = √(I/A) of the printed I and A, each plane with its own I
+//   (the web's plane XZ with Ix, the flanges' plane XY with Iy);
+//   λ̄ = λ·√(Ry/E) with the printed Ry, E = 206000 МПа (п. 7.1.3);
+//   λ̄w = hef/tw·√(Ry/E) of an I-section (п. 7.3.2, 8.5.1: hef and tw of the
+//   web, Ry that of the web's steel, the Ryw the check lines print where the
+//   web has a thickness range of its own);
+//   Rs = 0,58·Ry (table 2 of СП 16.13330.2017);
+//   the thickest plate of the section lies in the thickness range printed;
+//   λx, λy, φx, φy, φe, λ̄w, λ̄uw, λ̄f, λ̄uf, Ry and Rs each equal a value
+//   that a check line prints under that name (where one does).
+void TraceParameterTables(const Lines& outline, const std::vector<Section>& sections) {
+    const auto rows = ParameterRows(outline);
+    ASSERT_FALSE(rows.empty());
+    auto cell = [&](const std::string& label, std::size_t i = 0,
+                    std::size_t part = 0) -> std::optional<Range> {
+        const auto it = rows.find(label);
+        if (it == rows.end() || it->second.size() <= i) return std::nullopt;
+        static const std::regex number(R"(^-?[0-9]+(\.[0-9]+)?$)");
+        std::string v = it->second[i];
+        // "a; b" cells: the part asked for.
+        for (std::size_t k = 0; k < part; ++k) {
+            const auto semi = v.find("; ");
+            if (semi == std::string::npos) return std::nullopt;
+            v = v.substr(semi + 2);
+        }
+        if (const auto semi = v.find("; "); semi != std::string::npos) v = v.substr(0, semi);
+        if (!std::regex_match(v, number)) return std::nullopt;
+        return Printed(v);
+    };
+    const Range E{206000, 206000};
+    const auto Ry = cell("Расчетное сопротивление Ry, МПа");
+    ASSERT_TRUE(Ry);
+    // Rs = 0,58·Ry; a web of a range of its own adds its Rs = 0,58·Ryw
+    // ("186; стенки 197.2 (0,58·Ryw, Ryw = 340 МПа)").
+    std::vector<Range> shear;
+    if (const auto Rs = cell("Расчетное сопротивление сдвигу Rs = 0,58·Ry, МПа")) {
+        EXPECT_TRUE(Overlap(*Rs, 0.58 * *Ry))
+            << "Rs " << Show(*Rs) << " against 0,58·Ry " << Show(0.58 * *Ry);
+        shear.push_back(*Rs);
+        static const std::regex web(R"(стенки ([0-9.]+) \(0,58·Ryw, Ryw = ([0-9.]+) МПа\))");
+        std::smatch m;
+        const std::string& text = rows.at("Расчетное сопротивление сдвигу Rs = 0,58·Ry, МПа")[0];
+        if (std::regex_search(text, m, web)) {
+            const Range rsw = Printed(m[1]), ryw = Printed(m[2]);
+            EXPECT_TRUE(Overlap(rsw, 0.58 * ryw)) << "Rs of the web " << Show(rsw) << " against 0,58·Ryw";
+            shear.push_back(rsw);
+        }
+    }
+    // λ = lef/i and λ̄ = λ·√(Ry/E) in both planes.
+    const auto A = cell("Площадь сечения A, см²");
+    std::optional<Range> Ix = cell("Момент инерции Ix, см⁴"), Iy = cell("Момент инерции Iy, см⁴");
+    if (!Ix) Ix = Iy = cell("Момент инерции Ix = Iy, см⁴");
+    const std::optional<Range> I[2] = {Ix, Iy};
+    for (std::size_t plane = 0; plane < 2; ++plane) {
+        SCOPED_TRACE(plane == 0 ? "plane XZ" : "plane XY");
+        const auto lef = cell("Расчетная длина lef, мм", plane);
+        const auto lambda = cell("Гибкость λ = lef/i", plane);
+        const auto bar = cell("Условная гибкость λ̄ = λ·√(Ry/E)", plane);
+        ASSERT_TRUE(A && I[plane] && lef && lambda && bar);
+        if (lef->hi <= 0) continue;
+        // cm⁴ and cm² to mm: i = √(I·10⁴/(A·10²)).
+        const Range i = Sqrt(*I[plane] * 1e4 / (*A * 100.0));
+        const Range expected = *lef / i;
+        EXPECT_TRUE(Overlap(*lambda, expected))
+            << "λ " << Show(*lambda) << " against lef/i " << Show(expected);
+        const Range expectedBar = *lambda * Sqrt(*Ry / E);
+        EXPECT_TRUE(Overlap(*bar, expectedBar)) << "λ̄ " << Show(*bar) << " against " << Show(expectedBar);
+    }
+    // λ̄w = hef/tw·√(R/E) of an I-section, R the web's.
+    const auto hef = cell("Расчетная высота стенки hef, мм"), tw = cell("Толщина стенки tw, мм");
+    const auto lambdaW = rows.count("Условная гибкость стенки λ̄w = hef/tw·√(Ry/E), Ry стали стенки")
+                             ? cell("Условная гибкость стенки λ̄w = hef/tw·√(Ry/E), Ry стали стенки")
+                             : cell("Условная гибкость стенки λ̄w");
+    if (hef && tw && lambdaW) {
+        // The web's steel: the Ryw the headings print, else the table's Ry.
+        Range R = *Ry;
+        for (const Section& s : sections) {
+            const auto named = NamedNumbers(s.header);
+            if (const auto it = named.find("Ryw"); it != named.end()) R = Printed(it->second);
+        }
+        const Range expected = *hef / *tw * Sqrt(R / E);
+        EXPECT_TRUE(Overlap(*lambdaW, expected))
+            << "λ̄w " << Show(*lambdaW) << " against hef/tw·√(R/E) " << Show(expected);
+    }
+    // The walls of a box: λ̄w = hef/t·√(Ry/E) of its webs, λ̄f = bef/t·√(Ry/E)
+    // of its flanges, hef and bef the flat parts (п. 7.3.2, 7.3.8).
+    if (const auto t = cell("Толщина стенки t, мм")) {
+        const std::pair<const char*, const char*> walls[] = {
+            {"Высота плоской части стенки hef, мм", "Условная гибкость стенок λ̄w (плоскость XZ)"},
+            {"Ширина плоской части полки bef, мм", "Условная гибкость полок λ̄f (плоскость XY)"}};
+        for (const auto& [flat, slenderness] : walls) {
+            const auto b = cell(flat), l = cell(slenderness);
+            if (!b || !l) continue;
+            const Range expected = *b / *t * Sqrt(*Ry / E);
+            EXPECT_TRUE(Overlap(*l, expected))
+                << slenderness << " " << Show(*l) << " against " << Show(expected);
+        }
+    }
+    // The thickest plate lies in the thickness range printed.
+    if (const auto range = rows.find("Толщина проката, мм"); range != rows.end()) {
+        double thickest = 0;
+        for (const char* label : {"Толщина стенки tw, мм", "Толщина пояса tf, мм", "Толщина пластины tp, мм",
+                                  "Толщина стенки t, мм"})
+            if (const auto t = cell(label)) thickest = std::max(thickest, (t->lo + t->hi) / 2);
+        static const std::regex fromTo(R"(от ([0-9.]+) до ([0-9.]+))");
+        std::smatch m;
+        if (thickest > 0 && std::regex_search(range->second[0], m, fromTo)) {
+            EXPECT_GE(thickest, std::stod(m[1]) - 1e-9) << range->second[0];
+            EXPECT_LE(thickest, std::stod(m[2]) + 1e-9) << range->second[0];
+        }
+        // A web of a range of its own: its tw lies in the range named for it.
+        static const std::regex webRange(R"(стенки от ([0-9.]+) до ([0-9.]+))");
+        const auto tw = cell("Толщина стенки tw, мм");
+        if (tw && std::regex_search(range->second[0], m, webRange)) {
+            EXPECT_GE(tw->lo + 0.005, std::stod(m[1])) << range->second[0];
+            EXPECT_LE(tw->hi - 0.005, std::stod(m[2])) << range->second[0];
+        }
+    }
+    // λ̄f = bef/t·√(Ry/E) of an I-section's governing overhang (п. 7.3.8),
+    // t that of the flange or of the plate of a composed beam.
+    const auto bef = cell("Ширина свеса пояса bef (от стенки), мм");
+    const auto lambdaF = cell("Условная гибкость свеса пояса λ̄f");
+    if (bef && lambdaF) {
+        bool found = false;
+        std::string all;
+        for (const char* label : {"Толщина пояса tf, мм", "Толщина пластины tp, мм"})
+            if (const auto t = cell(label); t && t->lo > 0) {
+                const Range expected = *bef / *t * Sqrt(*Ry / E);
+                found = found || Overlap(*lambdaF, expected);
+                all += " " + Show(expected);
+            }
+        EXPECT_TRUE(found) << "λ̄f " << Show(*lambdaF) << " against bef/t·√(Ry/E)" << all;
+    }
+    // The headings of the check sections: Rs = 0,58·Ry (or Ryw of the web)
+    // of the Ry they print, and the forces those of a row of table 2 (kN and
+    // kN·m of one decimal; Mx, My, Qy, Qx of the checks are My, Mz, Qz, Qy
+    // of the table).
+    std::vector<std::array<Range, 5>> designRows;
+    for (const std::string& l : outline) {
+        const auto table = TableCells(l);
+        if (table.size() < 2 || table[0].size() != 7 || table[0][1] != "N кН") continue;
+        for (const auto& r : table) {
+            if (r.size() != 7 || r[1].empty() || !std::isdigit(static_cast<unsigned char>(r[0][0]))) continue;
+            std::array<Range, 5> row;
+            for (std::size_t k = 0; k < 5; ++k) row[k] = Printed(r[k + 1]) * 1000.0;
+            designRows.push_back(row);
+            // A row with qz (kN/m) over an element of length L is checked as
+            // two rows: at the ends My − qz·L²/8 with Qz, in the middle My
+            // with Qz − qz·L/2 (the typed My and Qz are the extremes).
+            const double qz = std::stod(r[6]);
+            const std::optional<double> L = TableValue(outline, "Длина, мм");
+            if (qz != 0 && L) {
+                const double l = *L / 1000;  // m
+                std::array<Range, 5> ends = row, middle = row;
+                ends[1] = ends[1] - Range{1, 1} * (qz * l * l / 8 * 1000);
+                middle[2] = middle[2] - Range{1, 1} * (qz * l / 2 * 1000);
+                designRows.push_back(ends);
+                designRows.push_back(middle);
+            }
+        }
+    }
+    for (const Section& s : sections) {
+        if (s.header.empty()) continue;
+        SCOPED_TRACE(s.header);
+        const auto named = NamedNumbers(s.header);
+        auto get = [&](const char* n) -> std::optional<Range> {
+            const auto it = named.find(n);
+            if (it == named.end()) return std::nullopt;
+            return Printed(it->second);
+        };
+        if (const auto rs = get("Rs")) {
+            const auto ry = get("Ry"), ryw = get("Ryw");
+            ASSERT_TRUE(ry);
+            const bool byRy = Overlap(*rs, 0.58 * *ry), byRyw = ryw && Overlap(*rs, 0.58 * *ryw);
+            EXPECT_TRUE(byRy || byRyw) << "Rs of the heading against 0,58·Ry";
+        }
+        // N in N, moments in N·mm: the table's kN and kN·m times 10³ and 10⁶.
+        const std::pair<const char*, double> forces[] = {
+            {"N", 1}, {"Mx", 1000}, {"Qy", 1}, {"My", 1000}, {"Qx", 1}};
+        bool found = false;
+        for (const auto& row : designRows) {
+            bool all = true;
+            for (std::size_t k = 0; k < 5; ++k)
+                if (const auto v = get(forces[k].first)) all = all && Overlap(*v, row[k] * forces[k].second);
+            found = found || all;
+        }
+        EXPECT_TRUE(found) << "the forces of the heading are no row of table 2";
+    }
+    // The kind whose values the tables print: its check sections print the
+    // same names.
+    std::string kind;
+    for (const std::string& l : outline) {
+        const std::string said = "Значения таблиц — по проверкам вида «";
+        const std::size_t at = l.find(said);
+        if (at == std::string::npos) continue;
+        const std::size_t from = at + said.size();
+        kind = l.substr(from, l.find("»", from) - from);
+    }
+    EXPECT_FALSE(kind.empty()) << "the tables say whose values they print";
+    EXPECT_TRUE(std::any_of(
+        sections.begin(), sections.end(),
+        [&](const Section& s) { return s.heading.find(". " + kind + " (") != std::string::npos; }))
+        << "no check section of the kind " << kind;
+    // The values the check lines print under the same names.
+    std::map<std::string, std::vector<std::string>> printed;
+    for (const Section& s : sections) {
+        if (s.heading.rfind("Поясные сварные швы", 0) == 0) continue;
+        if (s.heading.find(". " + kind + " (") == std::string::npos) continue;
+        static const std::regex pair(R"((\S+) = (-?[0-9]+(?:\.[0-9]+)?)(?![0-9]|\.[0-9]|E))");
+        for (auto it = std::sregex_iterator(s.all.begin(), s.all.end(), pair); it != std::sregex_iterator();
+             ++it) {
+            std::string name = (*it)[1];
+            while (!name.empty() && name.front() == '(') name.erase(0, 1);
+            while (!name.empty() && (name.back() == ',' || name.back() == ';' || name.back() == ':'))
+                name.pop_back();
+            printed[name].push_back((*it)[2]);
+        }
+    }
+    const std::pair<const char*, std::pair<const char*, std::size_t>> same[] = {
+        {"λx", {"Гибкость λ = lef/i", 0}},
+        {"λy", {"Гибкость λ = lef/i", 1}},
+        {"φx", {"Коэффициент устойчивости φ (п. 7.1.3)", 0}},
+        {"φy", {"Коэффициент устойчивости φ (п. 7.1.3)", 1}},
+        {"φe", {"Коэффициент устойчивости при внецентренном сжатии φe (п. 9.2.2)", 0}},
+        {"λ̄w", {"Условная гибкость стенки λ̄w = hef/tw·√(Ry/E), Ry стали стенки", 0}},
+        {"λ̄w", {"Условная гибкость стенки λ̄w", 0}},
+        {"λ̄w", {"Условная гибкость стенок λ̄w (плоскость XZ)", 0}},
+        {"λ̄uw", {"Предельная условная гибкость стенки λ̄uw", 0}},
+        {"λ̄uw", {"Предельная условная гибкость стенок λ̄uw", 0}},
+        {"λ̄f", {"Условная гибкость свеса пояса λ̄f", 0}},
+        {"λ̄uf", {"Предельная условная гибкость свеса пояса λ̄uf", 0}},
+        {"Ry", {"Расчетное сопротивление Ry, МПа", 0}},
+        {"φe", {"Коэффициенты φe формул (120); (121) (п. 9.2.10)", 0}},
+    };
+    // A member of several elements: the tables are those of the element of
+    // the largest factor, a check line that of its own element.
+    const bool oneElement = std::none_of(outline.begin(), outline.end(), [](const std::string& l) {
+        return l.find("[Элемент 2]") != std::string::npos;
+    });
+    for (const auto& [name, where] : same) {
+        const std::string n = name;
+        if (!oneElement && (n == "λx" || n == "λy" || n == "φx" || n == "φy" || n == "φe")) continue;
+        const auto value = cell(where.first, where.second);
+        const auto it = printed.find(name);
+        if (!value || it == printed.end()) continue;
+        bool found = false;
+        std::string all;
+        for (const std::string& p : it->second) {
+            found = found || Overlap(*value, Printed(p));
+            all += " " + p;
+        }
+        EXPECT_TRUE(found) << where.first << ": " << name << " " << Show(*value)
+                           << " is none of the check lines'" << all;
+    }
+    // αf, R, α of the plastic web (п. 8.5.8), the parts of one cell.
+    const char* plastic = "Устойчивость стенки с учетом пластических деформаций: αf; R; α (п. 8.5.8)";
+    const char* parts[] = {"αf", "R", "α"};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto value = cell(plastic, 0, k);
+        const auto it = printed.find(parts[k]);
+        if (!value || it == printed.end()) continue;
+        bool found = false;
+        for (const std::string& p : it->second) found = found || Overlap(*value, Printed(p));
+        EXPECT_TRUE(found) << parts[k] << " " << Show(*value) << " of the plastic web";
+    }
+    // φe of formula (121) of tubes, the second of its cell.
+    if (const auto phi121 = cell("Коэффициенты φe формул (120); (121) (п. 9.2.10)", 0, 1))
+        if (const auto it = printed.find("φe"); it != printed.end()) {
+            bool found = false;
+            for (const std::string& p : it->second) found = found || Overlap(*phi121, Printed(p));
+            EXPECT_TRUE(found) << "φe of (121) " << Show(*phi121);
+        }
+    // Rs: the steel's or the web's.
+    if (const auto it = printed.find("Rs"); it != printed.end() && !shear.empty())
+        for (const std::string& p : it->second) {
+            bool found = false;
+            for (const Range& r : shear) found = found || Overlap(r, Printed(p));
+            EXPECT_TRUE(found) << "Rs = " << p << " of a check line is none of the table's";
+        }
 }
 
 class TracedReportTest : public ::testing::Test {
@@ -703,6 +1022,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"rolled beam under qz", report_test::TypedDistributedLoadRun},
         {"perforated beam of the beam model", report_test::BeamModelPerforatedRun},
         {"rolled beam under qz with a camber", report_test::TypedDistributedLoadCamberRun},
+        // The section tables of a run of two elements.
+        {"rolled column of two elements", report_test::TwoElementsColumnRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -733,6 +1054,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         }
         EXPECT_GT(traced, 0) << text;
         TraceModelDeflection(text, markers);
+        // The tables of section 3 against themselves and the check lines.
+        TraceParameterTables(outline, sections);
         // The area of the stability checks is never above the section's.
         const std::optional<double> A = TableValue(outline, "Площадь сечения A, см²");
         const std::optional<double> Ad =
@@ -782,6 +1105,77 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // The composed section's height: the tee 30БТ1 (half of 30Б1, h = 298)
     // 149 mm and the plate 10 mm, 159 mm.
     ExpectIn(reports["composed tee with a plate"], "[Высота сечения h, мм][159]");
+    // The tables of section 3 print the section checked and the values of
+    // the kind they name.
+    //   The perforated 30Б1 (h = 298, tf = 8, tw = 5.5, b = 149, r = 13) is
+    //   checked as its expanded section: the (М.22) line's hef = 404 = Hp −
+    //   2·8 − 2·13 gives Hp = 446, hw = 446 − 2·8 = 430 beside the expanded
+    //   Ix; the overhang (149 − 5.5)/2 − 13 = 58.75 → 59 mm, λ̄f = 58.75/8·
+    //   √(380/206000) = 0.315.
+    const std::string& perforated = reports["perforated beam"];
+    ExpectIn(perforated, "[Высота сечения h, мм][446]");
+    ExpectIn(perforated, "[Высота стенки hw, мм][430]");
+    ExpectIn(perforated, "[Ширина свеса пояса bef (от стенки), мм][59]");
+    //   The rolled 20К2 (b = 200, tw = 8, tf = 12, hw = 176, r = 13) of
+    //   C255Б, Ry = 240: bef = (200 − 8)/2 − 13 = 83 mm; tensioned, its Rs =
+    //   0.58·240 = 139.2 → 139, αf = 200·12/(176·8) = 1.70, and no λ̄uf, φe.
+    const std::string& tensioned = reports["rolled tensioned column"];
+    ExpectIn(tensioned, "[Ширина свеса пояса bef (от стенки), мм][83]");
+    ExpectIn(tensioned, "[Расчетное сопротивление сдвигу Rs = 0,58·Ry, МПа][139]");
+    ExpectIn(tensioned, "[Отношение площадей пояса и стенки αf][1.70]");
+    ExpectIn(tensioned, "[Предельная условная гибкость свеса пояса λ̄uf][-]");
+    ExpectIn(tensioned, "[Коэффициент устойчивости при внецентренном сжатии φe (п. 9.2.2)][-]");
+    ExpectIn(tensioned, "«Центрально-растянутый элемент»");
+    ExpectIn(tensioned, "[Площадь сечения в расчете устойчивости Ad, см²][-]");
+    //   A beam has no stability area: the Ryw beam's executor left 171.7 cm²
+    //   of 188.0 from the web limit of eccentric compression.
+    ExpectIn(reports["welded beam with Ryw above Ry"], "[Площадь сечения в расчете устойчивости Ad, см²][-]");
+    //   The welded beam's web limit of п. 8.5.1 is 3.2 (a welded beam), its
+    //   overhang (300 − 10)/2 = 145 mm. Its section 1000 x 10, 2 x 300 x 20:
+    //   A = 10000 + 12000 = 22000 mm² = 220.0 cm²; Ix = 10·1000³/12 + 2·(300·
+    //   20³/12 + 6000·510²) = 3954.93e6 mm⁴ = 395493 cm⁴; Iy = 2·20·300³/12 +
+    //   1000·10³/12 = 90.083e6 = 9008 cm⁴; It = 1.29/3·(1000·10³ + 2·300·
+    //   20³) = 2.494e6 mm⁴ = 249 cm⁴ (α = 1.29 of an I of equal flanges);
+    //   αf = 6000/10000 = 0.60.
+    for (const char* row : {"[Площадь сечения A, см²][220.0]", "[Момент инерции Ix, см⁴][395493]",
+                            "[Момент инерции Iy, см⁴][9008]", "[Момент инерции при кручении It, см⁴][249]",
+                            "[Отношение площадей пояса и стенки αf][0.60]"})
+        ExpectIn(reports["welded beam"], row);
+    //   The rolled 30Б1 with a plate 200 x 10 (h = 298 + 10 = 308 mm, A =
+    //   40.8 + 20.0 = 60.8 cm²): the rolled flange's overhang (149 − 5.5)/2 −
+    //   13 = 58.75 → 59 mm, λ̄f = 58.75/8·√(380/206000) = 0.32; the tee
+    //   30БТ1 turned over prints its plate's (200 − 5.5)/2 = 97.25 → 97 mm.
+    ExpectIn(reports["I-beam with a plate"], "[Высота сечения h, мм][308]");
+    ExpectIn(reports["I-beam with a plate"], "[Ширина свеса пояса bef (от стенки), мм][59]");
+    ExpectIn(reports["tee turned over with a plate"], "[Ширина свеса пояса bef (от стенки), мм][97]");
+    ExpectIn(reports["welded beam"], "[Предельная условная гибкость стенки λ̄uw][3.20]");
+    ExpectIn(reports["welded beam"], "[Ширина свеса пояса bef (от стенки), мм][145]");
+    //   The web checked as a panel by formula (80) has no λ̄uw.
+    ExpectIn(reports["welded beam with stiffeners"], "[Предельная условная гибкость стенки λ̄uw][-]");
+    //   The web 1000 x 8 of C345 (table В.5: 2 to 10 mm Ryn 345, Ry 340)
+    //   beside flanges of 18 mm (10 to 20 mm: Ryn 325, Ry 320): both ranges
+    //   printed; Rs = 0.58·320 = 185.6 → 186, the web's 0.58·340 = 197.2; λ̄w =
+    //   1000/8·√(340/206000) = 5.08 (by the flanges' 320 it would be 4.93).
+    const std::string& web = reports["welded beam with Ryw above Ry"];
+    ExpectIn(web, "[186; стенки 197.2 (0,58·Ryw, Ryw = 340 МПа)]");
+    ExpectIn(web, "[Толщина проката, мм][от 10 до 20; стенки от 2 до 10]");
+    ExpectIn(web, "Ry стали стенки][5.08]");
+    //   The compressed-bent column of two rows prints the web limit of its
+    //   web check (п. 9.4.3), 1.92; a box compressed-bent φe of (120), (121).
+    ExpectIn(reports["welded column of two rows"], "[Предельная условная гибкость стенки λ̄uw][1.92]");
+    ExpectIn(reports["rectangular tube compressed-bent of two rows"],
+             "[Коэффициенты φe формул (120); (121) (п. 9.2.10)][0.81; 0.78]");
+    //   Two elements of 20К2: the second (6 m, N = -400 kN) gives the
+    //   largest factor, 400000/(0.39·6353·240) = 0.67 above the first's
+    //   600000/(0.74·6353·240) = 0.53; the tables are its: lef 6000 mm, λx =
+    //   6000/√(4716e4/6353) = 6000/86.16 = 69.64.
+    const std::string& twoElements = reports["rolled column of two elements"];
+    ExpectIn(twoElements, "Элемент с наибольшим коэффициентом использования — 2");
+    ExpectIn(twoElements, "[Расчетная длина lef, мм][6000][6000] / [Гибкость λ = lef/i][69.64]");
+    //   The box 200 x 100 x 6 prints its wall: the flat parts 176 and 76 mm
+    //   give λ̄w = 176/6·√(240/206000) = 1.00, λ̄f = 76/6·0.034132 = 0.43.
+    ExpectIn(reports["rectangular tube bent"], "[Толщина стенки t, мм][6]");
+    ExpectIn(reports["round tube bent"], "[Толщина стенки t, мм][6]");
     // The design forces of a beam model as the checks took them: the welded
     // beam of 1000 x 10 and 2 x 300 x 20 has A = 22000 mm², m = 22000 ·
     // 7.85e-3 = 172.7 kg/m against the model's 100 kg/m, m/m0 = 1.727; the
@@ -896,13 +1290,15 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // (350 - 24)/6·0.034132 = 1.8545 above λ̄uw = 1.2 (table 9 at λ̄ ≤ 1);
     // п. 7.3.6: hef/(t·√(E/Ry)) = 1.2 - (1.8545/1.2 - 1)·(1.2 - 2.9 -
     // 0.2·0.731 + 0.7·1.2) = 1.2 + 0.5454·1.0062 = 1.7488, hef = 1.7488·6·
-    // 29.298 = 307.4 mm of the flat 350 - 12 - 24 = 314 mm; A_d = 8163 -
-    // 4·6·(314 - 307.4) = 8005 mm², the area the stability lines print
-    // (1000000/(0.99·8005·240) = 0.53; the whole area would give 0.52). The
-    // section's height stays 350 mm.
+    // 29.298 = 307.4 mm of the flat 350 - 2·12 = 326 mm between the bends
+    // (r the outer radius: 350² - 338² - (4 - π)(12² - 6²) = 8163 mm²);
+    // A_d = 8163 - 4·6·(326 - 307.4) = 7717 mm², the area the stability
+    // lines print (1000000/(0.99·7717·240) = 0.55; the whole area would give
+    // 0.52). The section's height stays 350 mm, the flat height printed 326.
     const std::string& slender = reports["square tube of slender walls"];
-    ExpectIn(slender, "A = 8005 мм² (при гибких стенках");
-    ExpectIn(slender, "ф.(7)][0.53]");
+    ExpectIn(slender, "A = 7717 мм² (при гибких стенках");
+    ExpectIn(slender, "ф.(7)][0.55]");
+    ExpectIn(slender, "[Высота плоской части стенки hef, мм][326]");
     ExpectIn(slender, "[Высота сечения H, мм][350]");
     // The round tube 159 x 6 (A = 2884 mm², W = 106313 mm³, S = 70263 mm³,
     // I = 8451870 mm⁴) tension-bent: the strength from N = 100 kN, My = 15

@@ -142,7 +142,9 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         {"run_rack_column", report_test::RackColumnRun()},
         {"run_typed_qz", report_test::TypedDistributedLoadRun()},
         {"run_beam_model_perforated", report_test::BeamModelPerforatedRun()},
-        {"run_typed_qz_camber", report_test::TypedDistributedLoadCamberRun()}};
+        {"run_typed_qz_camber", report_test::TypedDistributedLoadCamberRun()},
+        // the section tables of a run of two elements
+        {"run_two_elements", report_test::TwoElementsColumnRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",

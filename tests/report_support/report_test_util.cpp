@@ -747,4 +747,16 @@ report::ReportSnapshot TypedDistributedLoadCamberRun() {
     return TypedDistributedLoad(10);
 }
 
+// The section tables of a run of two elements: those of the element of the
+// largest factor.
+report::ReportSnapshot TwoElementsColumnRun() {
+    driver_testing::Project p;
+    p.data->Series = sectiondata::kSeriesK;
+    p.SetSteel("C255Б");
+    p.AddRow(p.AddElement(3000), {-600, 0, 0, 0, 0});
+    p.AddRow(p.AddElement(6000), {-400, 0, 0, 0, 0});
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesK);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesK, "20K2"), 0);
+}
+
 }  // namespace report_test
