@@ -497,32 +497,11 @@ std::optional<std::string> WeldLineOf(const ReportSnapshot& s) {
 }
 
 // What the stability and flange checks of a centrally compressed I-section
-// used at their own rows.
-double StabilityAreaYz(const ReportSnapshot& s) {
-    return s.record.axial_compression.stability_area[0];
-}
-double StabilityAreaXz(const ReportSnapshot& s) {
-    return s.record.axial_compression.stability_area[1];
-}
-// φ of the element whose row gave each stability factor of a centrally
-// compressed member (plane YZ: φy, plane XZ: φx).
-double StabilityPhiYz(const ReportSnapshot& s) {
-    return s.record.axial_compression.stability_phi[0];
-}
-double StabilityPhiXz(const ReportSnapshot& s) {
-    return s.record.axial_compression.stability_phi[1];
-}
-double Flange1Lambda(const ReportSnapshot& s) {
-    return s.record.axial_compression.flange_lambda[0];
-}
-double Flange2Lambda(const ReportSnapshot& s) {
-    return s.record.axial_compression.flange_lambda[1];
-}
-double Flange1Limit(const ReportSnapshot& s) {
-    return s.record.axial_compression.flange_limit[0];
-}
-double Flange2Limit(const ReportSnapshot& s) {
-    return s.record.axial_compression.flange_limit[1];
+// used at their own rows: the area and φ of each plane (YZ 0, XZ 1), each
+// flange's λ̄f, λ̄uf and k (flange 1 0, flange 2 1).
+template <std::array<double, 2> checks::AxialCompressionValues::*kField, std::size_t kIndex>
+double AxialValue(const ReportSnapshot& s) {
+    return (s.record.axial_compression.*kField)[kIndex];
 }
 // N (N) of check k of a centrally compressed I-section from its own row,
 // else of the governing compression row.
@@ -550,12 +529,6 @@ double NetIy(const ReportSnapshot& s) {
 // The resistance of the axial strength check: Ry, or Ru/γu for Ryn > 440 MPa.
 double AxialStrengthR(const ReportSnapshot& s) {
     return s.record.axial_compression.strength_resistance;
-}
-double Flange1K(const ReportSnapshot& s) {
-    return s.record.axial_compression.flange_k[0];
-}
-double Flange2K(const ReportSnapshot& s) {
-    return s.record.axial_compression.flange_k[1];
 }
 
 // The forces (kN, kN*m) of the checks of the compressed-bent (kind 2) and
@@ -817,16 +790,16 @@ constexpr ReportValue kCentrCompress[] = {
     // Tubes: the areas of the two stability checks.
     {"%TUBE_A_XZ%", Slot(ValueSource::kNoSlot, rs::kTubeStabilityAreaXz), 1, Round(0)},
     {"%TUBE_A_YZ%", Slot(ValueSource::kNoSlot, rs::kTubeStabilityAreaXy), 1, Round(0)},
-    {"%FC_YZ%", Read(StabilityPhiYz), 1, Round(2)},
-    {"%FC_XZ%", Read(StabilityPhiXz), 1, Round(2)},
-    {"%AR_YZ%", Read(StabilityAreaYz), 1, Round(0)},
-    {"%AR_XZ%", Read(StabilityAreaXz), 1, Round(0)},
-    {"%FL1_F%", Read(Flange1Lambda), 1, Round(2)},
-    {"%FL2_F%", Read(Flange2Lambda), 1, Round(2)},
-    {"%FL1_UF%", Read(Flange1Limit), 1, Round(2)},
-    {"%FL2_UF%", Read(Flange2Limit), 1, Round(2)},
-    {"%FL1_K%", Read(Flange1K), 1, Round(2)},
-    {"%FL2_K%", Read(Flange2K), 1, Round(2)},
+    {"%FC_YZ%", Read(AxialValue<&checks::AxialCompressionValues::stability_phi, 0>), 1, Round(2)},
+    {"%FC_XZ%", Read(AxialValue<&checks::AxialCompressionValues::stability_phi, 1>), 1, Round(2)},
+    {"%AR_YZ%", Read(AxialValue<&checks::AxialCompressionValues::stability_area, 0>), 1, Round(0)},
+    {"%AR_XZ%", Read(AxialValue<&checks::AxialCompressionValues::stability_area, 1>), 1, Round(0)},
+    {"%FL1_F%", Read(AxialValue<&checks::AxialCompressionValues::flange_lambda, 0>), 1, Round(2)},
+    {"%FL2_F%", Read(AxialValue<&checks::AxialCompressionValues::flange_lambda, 1>), 1, Round(2)},
+    {"%FL1_UF%", Read(AxialValue<&checks::AxialCompressionValues::flange_limit, 0>), 1, Round(2)},
+    {"%FL2_UF%", Read(AxialValue<&checks::AxialCompressionValues::flange_limit, 1>), 1, Round(2)},
+    {"%FL1_K%", Read(AxialValue<&checks::AxialCompressionValues::flange_k, 0>), 1, Round(2)},
+    {"%FL2_K%", Read(AxialValue<&checks::AxialCompressionValues::flange_k, 1>), 1, Round(2)},
     {"%NC_STR%", Read(CompressionStrengthN), 1, Round(0)},
     {"%NC_YZ%", Read(CompressionYzN), 1, Round(0)},
     {"%NC_XZ%", Read(CompressionXzN), 1, Round(0)},
