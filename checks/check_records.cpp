@@ -149,9 +149,6 @@ void ClearReportSlots(ConditionRecord& record) {
     record.lateral_torsional = PhiBResult{};
     record.axial_compression = AxialCompressionValues{};
     record.kind_records = {};
-    record.strength_row = -1;
-    record.stability_rows = {-1, -1};
-    record.shear_rows = {-1, -1, -1};
     record.check_rows = MakeNoRows();
     record.plastic_bending = ConditionRecord::PlasticBending{};
     record.web_stability = {};

@@ -336,15 +336,6 @@ struct ConditionRecord {
     // each the later over the earlier, and the report prints each kind's
     // section from the values that kind computed.
     std::array<std::shared_ptr<const ConditionRecord>, kElementKindCount> kind_records{};
-    // The design row whose forces give the strength factor (formula (105)
-    // or (106)) of the bent I-sections; -1 when none was recorded.
-    std::int32_t strength_row = -1;
-    // The rows of the stability checks (109) and (111) of the compressed-bent
-    // I-section, likewise.
-    std::array<std::int32_t, 2> stability_rows{-1, -1};
-    // The rows whose shear gives the factors of formulas (42), (54) and (55)
-    // of the bending I-section check, likewise.
-    std::array<std::int32_t, 3> shear_rows{-1, -1, -1};
     // Per position of the kind's check list: the design row whose forces gave
     // the factor, so that the report prints each check with its own forces;
     // -1 where no row was recorded (the report then prints the governing one).

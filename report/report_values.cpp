@@ -210,42 +210,35 @@ const checks::DesignRow* RowOfKindCheck(const ReportSnapshot& s, int kind, int k
 }
 
 namespace {
-// The row whose forces give the strength factor, when the run recorded it.
+// The row whose forces give the strength factor (position 0 of every list),
+// when the run recorded it.
 const checks::DesignRow* StrengthRow(const ReportSnapshot& s) {
-    const int i = s.record.strength_row;
-    if (i < 0 || i >= s.record.row_count || i >= checks::kMaxDesignRows) return nullptr;
-    return &s.record.rows[static_cast<std::size_t>(i)];
+    return RowOfCheck(s, 0);
 }
-// The forces (kN, kN*m) of the row of position k of the tube list of kind
-// `kind` (the shear, the tensioned fibre, the stability, the walls under a
-// moment), else of the governing row.
-template <int kind, int k>
-double CheckRowN(const ReportSnapshot& s) {
+// The force `force` (kN, kN*m) of the row that gave the factor of position k
+// of the list of element kind `kind`, where the run recorded a row of that
+// kind; else the value of slot `fallback` (a governing row's).
+template <int kind, int k, int fallback, double checks::DesignRow::*force>
+double ForceOfCheck(const ReportSnapshot& s) {
     const checks::DesignRow* row = RowOfKindCheck(s, kind, k);
-    return row ? row->N : At(s, rs::kGoverningRow + rs::kRowN);
+    return row ? row->*force : At(s, fallback);
 }
+// The forces of the check at position k as the report names them (Mx the
+// row's My, My its Mz, Qy its Qz, Qx its Qy), else of the governing row.
 template <int kind, int k>
-double CheckRowMx(const ReportSnapshot& s) {
-    const checks::DesignRow* row = RowOfKindCheck(s, kind, k);
-    return row ? row->My : At(s, rs::kGoverningRow + rs::kRowMy);
-}
+constexpr auto CheckRowN = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowN, &checks::DesignRow::N>;
 template <int kind, int k>
-double CheckRowMy(const ReportSnapshot& s) {
-    const checks::DesignRow* row = RowOfKindCheck(s, kind, k);
-    return row ? row->Mz : At(s, rs::kGoverningRow + rs::kRowMz);
-}
+constexpr auto CheckRowMx = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowMy, &checks::DesignRow::My>;
 template <int kind, int k>
-double CheckRowQy(const ReportSnapshot& s) {
-    const checks::DesignRow* row = RowOfKindCheck(s, kind, k);
-    return row ? row->Qz : At(s, rs::kGoverningRow + rs::kRowQz);
-}
+constexpr auto CheckRowMy = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowMz, &checks::DesignRow::Mz>;
+template <int kind, int k>
+constexpr auto CheckRowQy = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowQz, &checks::DesignRow::Qz>;
+template <int kind, int k>
+constexpr auto CheckRowQx = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowQy, &checks::DesignRow::Qy>;
 // The N of the row of position k of the axial kinds, else of their own
-// governing row (slot `governing`).
+// governing row (the row record at slot `governing`).
 template <int kind, int k, int governing>
-double AxialRowN(const ReportSnapshot& s) {
-    const checks::DesignRow* row = RowOfKindCheck(s, kind, k);
-    return row ? row->N : At(s, governing + rs::kRowN);
-}
+constexpr auto AxialRowN = ForceOfCheck<kind, k, governing + rs::kRowN, &checks::DesignRow::N>;
 constexpr int kCb = checks::kCompressedBent, kTb = checks::kTensionBent, kB = checks::kBending;
 constexpr int kCt = checks::kCentrallyTensioned, kCc = checks::kCentrallyCompressed;
 
@@ -257,39 +250,6 @@ std::optional<std::string> BranchN(const ReportSnapshot& s) {
     double n = Formula105(s) ? PlasticN(s) : GoverningN(s);
     if (row) n = Formula105(s) ? std::fabs(row->N) * kN : row->N * kN;
     return std::fabs(n) < 0.001 ? "0" : Rounded(n, 0);
-}
-// N of the stability check (109) (plane 0) or (111) (plane 1) from its own
-// row, else of the governing one.
-std::optional<std::string> StabilityN(const ReportSnapshot& s, std::size_t plane) {
-    const int i = s.record.stability_rows[plane];
-    const double n = i >= 0 && i < s.record.row_count && i < checks::kMaxDesignRows
-                         ? s.record.rows[static_cast<std::size_t>(i)].N * kN
-                         : GoverningN(s);
-    return Rounded(n, 0);
-}
-std::optional<std::string> StabilityNXz(const ReportSnapshot& s) {
-    return StabilityN(s, 0);
-}
-std::optional<std::string> StabilityNYz(const ReportSnapshot& s) {
-    return StabilityN(s, 1);
-}
-// The shear (kN) of the row of formula (42) (k = 0), (54) (1) or (55) (2)
-// of the bending I-section check: Qz, for (55) Qy; else the governing row's.
-double ShearOfRow(const ReportSnapshot& s, std::size_t k) {
-    const int i = s.record.shear_rows[k];
-    const bool own = i >= 0 && i < s.record.row_count && i < checks::kMaxDesignRows;
-    if (k == 2)
-        return own ? s.record.rows[static_cast<std::size_t>(i)].Qy : At(s, rs::kGoverningRow + rs::kRowQy);
-    return own ? s.record.rows[static_cast<std::size_t>(i)].Qz : At(s, rs::kGoverningRow + rs::kRowQz);
-}
-double ShearQz(const ReportSnapshot& s) {
-    return ShearOfRow(s, 0);
-}
-double SupportQz(const ReportSnapshot& s) {
-    return ShearOfRow(s, 1);
-}
-double SupportQy(const ReportSnapshot& s) {
-    return ShearOfRow(s, 2);
 }
 // Mx and My (kN*m) of the strength check's row, else of the governing one.
 double BranchMx(const ReportSnapshot& s) {
@@ -309,40 +269,13 @@ std::optional<std::string> BranchMyText(const ReportSnapshot& s) {
     return Rounded(BranchMy(s) * kNmm, 0);
 }
 
-// The bending I-section's checks by their position in its list: the
-// forces of the row that gave each factor, else of the governing row (kN,
-// kN*m).
-double BendingRowForce(const ReportSnapshot& s, int k, int force) {
-    const checks::DesignRow* row = RowOfCheck(s, k);
-    if (!row) return At(s, rs::kGoverningRow + force);
-    switch (force) {
-        case rs::kRowMy:
-            return row->My;
-        case rs::kRowQz:
-            return row->Qz;
-        case rs::kRowMz:
-            return row->Mz;
-        case rs::kRowQy:
-            return row->Qy;
-        default:
-            return row->N;
-    }
-}
-constexpr int kBendingFlangeShear = 2;
-constexpr int kBendingWebEquivalent = 6;
-constexpr int kBendingLateralTorsional = 8;
-double FlangeShearQy(const ReportSnapshot& s) {
-    return BendingRowForce(s, kBendingFlangeShear, rs::kRowQy);
-}
-double WebEquivalentQz(const ReportSnapshot& s) {
-    return BendingRowForce(s, kBendingWebEquivalent, rs::kRowQz);
-}
-double LateralTorsionalMy(const ReportSnapshot& s) {
-    return BendingRowForce(s, kBendingLateralTorsional, rs::kRowMy);
-}
-double LateralTorsionalMz(const ReportSnapshot& s) {
-    return BendingRowForce(s, kBendingLateralTorsional, rs::kRowMz);
-}
+// The bending I-section's checks that print the forces of their own row:
+// the flanges' shear (position 2), the web's equivalent stresses (6), the
+// lateral-torsional stability (8).
+constexpr auto FlangeShearQy = CheckRowQx<kB, 2>;
+constexpr auto WebEquivalentQz = CheckRowQy<kB, 6>;
+constexpr auto LateralTorsionalMy = CheckRowMx<kB, 8>;
+constexpr auto LateralTorsionalMz = CheckRowMy<kB, 8>;
 
 // The plastic branches of the bending section's checks (п. 8.4.6, 8.5.8).
 double PlasticLambdaB(const ReportSnapshot& s) {
@@ -499,24 +432,10 @@ std::optional<std::string> WeldLineOf(const ReportSnapshot& s) {
 // What the stability and flange checks of a centrally compressed I-section
 // used at their own rows: the area and φ of each plane (YZ 0, XZ 1), each
 // flange's λ̄f, λ̄uf and k (flange 1 0, flange 2 1).
+
 template <std::array<double, 2> checks::AxialCompressionValues::*kField, std::size_t kIndex>
 double AxialValue(const ReportSnapshot& s) {
     return (s.record.axial_compression.*kField)[kIndex];
-}
-// N (N) of check k of a centrally compressed I-section from its own row,
-// else of the governing compression row.
-double CompressionNOf(const ReportSnapshot& s, int k) {
-    const checks::DesignRow* row = RowOfCheck(s, k);
-    return row ? row->N * kN : At(s, rs::kCompressionRow + rs::kRowN) * kN;
-}
-double CompressionStrengthN(const ReportSnapshot& s) {
-    return CompressionNOf(s, 0);
-}
-double CompressionYzN(const ReportSnapshot& s) {
-    return CompressionNOf(s, 1);
-}
-double CompressionXzN(const ReportSnapshot& s) {
-    return CompressionNOf(s, 2);
 }
 // Ix and Iy of the net section the strength checks take (a perforated web:
 // the expanded section through an opening).
@@ -531,31 +450,21 @@ double AxialStrengthR(const ReportSnapshot& s) {
     return s.record.axial_compression.strength_resistance;
 }
 
-// The forces (kN, kN*m) of the checks of the compressed-bent (kind 2) and
-// tension-bent (kind 4) I-sections that print the row of their own factor:
-// the shear of formula (42) (position 1 of both lists) and of (44) (3 of
-// kind 2, 2 of kind 4), N and Mx of formula (107) (4 of kind 2, 3 of kind 4),
-// N and My of formula (116) (7 of kind 2). The row counts only when it is of
-// the kind (the record is one for the run, and both kinds record positions 1
-// to 4); else the governing row's.
-template <int kind, int k, int governingSlot, double checks::DesignRow::*force>
-double ForceOfCheck(const ReportSnapshot& s) {
-    const checks::DesignRow* row = RowOfCheck(s, k);
-    const auto i = row ? static_cast<std::size_t>(row - s.record.rows.data()) : 0;
-    const bool own = row && s.record.row_kinds[i][static_cast<std::size_t>(kind)] == 1;
-    return own ? row->*force : At(s, rs::kGoverningRow + governingSlot);
-}
-using checks::DesignRow;
-constexpr auto CompressedShearQ = ForceOfCheck<checks::kCompressedBent, 1, rs::kRowQz, &DesignRow::Qz>;
-constexpr auto TensionShearQ = ForceOfCheck<checks::kTensionBent, 1, rs::kRowQz, &DesignRow::Qz>;
-constexpr auto CompressedEquivalentQ = ForceOfCheck<checks::kCompressedBent, 3, rs::kRowQz, &DesignRow::Qz>;
-constexpr auto TensionEquivalentQ = ForceOfCheck<checks::kTensionBent, 2, rs::kRowQz, &DesignRow::Qz>;
-constexpr auto CompressedFibreN = ForceOfCheck<checks::kCompressedBent, 4, rs::kRowN, &DesignRow::N>;
-constexpr auto CompressedFibreMx = ForceOfCheck<checks::kCompressedBent, 4, rs::kRowMy, &DesignRow::My>;
-constexpr auto TensionFibreN = ForceOfCheck<checks::kTensionBent, 3, rs::kRowN, &DesignRow::N>;
-constexpr auto TensionFibreMx = ForceOfCheck<checks::kTensionBent, 3, rs::kRowMy, &DesignRow::My>;
-constexpr auto BiaxialN = ForceOfCheck<checks::kCompressedBent, 7, rs::kRowN, &DesignRow::N>;
-constexpr auto BiaxialMy = ForceOfCheck<checks::kCompressedBent, 7, rs::kRowMz, &DesignRow::Mz>;
+// The checks of the compressed-bent (kind 2) and tension-bent (kind 4)
+// I-sections that print the forces of their own row: the shear of formula
+// (42) (position 1 of both lists) and of (44) (3 of kind 2, 2 of kind 4), N
+// and Mx of formula (107) (4 of kind 2, 3 of kind 4), N and My of formula
+// (116) (7 of kind 2).
+constexpr auto CompressedShearQ = CheckRowQy<kCb, 1>;
+constexpr auto TensionShearQ = CheckRowQy<kTb, 1>;
+constexpr auto CompressedEquivalentQ = CheckRowQy<kCb, 3>;
+constexpr auto TensionEquivalentQ = CheckRowQy<kTb, 2>;
+constexpr auto CompressedFibreN = CheckRowN<kCb, 4>;
+constexpr auto CompressedFibreMx = CheckRowMx<kCb, 4>;
+constexpr auto TensionFibreN = CheckRowN<kTb, 3>;
+constexpr auto TensionFibreMx = CheckRowMx<kTb, 3>;
+constexpr auto BiaxialN = CheckRowN<kCb, 7>;
+constexpr auto BiaxialMy = CheckRowMy<kCb, 7>;
 
 // The web-stability factors of the compressed-bent I-section (i = 0: c·φy >
 // φe, 1: c·φy <= φe): the condition, λ̄uw and μ of each factor's own row;
@@ -800,17 +709,17 @@ constexpr ReportValue kCentrCompress[] = {
     {"%FL2_UF%", Read(AxialValue<&checks::AxialCompressionValues::flange_limit, 1>), 1, Round(2)},
     {"%FL1_K%", Read(AxialValue<&checks::AxialCompressionValues::flange_k, 0>), 1, Round(2)},
     {"%FL2_K%", Read(AxialValue<&checks::AxialCompressionValues::flange_k, 1>), 1, Round(2)},
-    {"%NC_STR%", Read(CompressionStrengthN), 1, Round(0)},
-    {"%NC_YZ%", Read(CompressionYzN), 1, Round(0)},
-    {"%NC_XZ%", Read(CompressionXzN), 1, Round(0)},
+    {"%NC_STR%", Read(AxialRowN<kCc, 0, rs::kCompressionRow>), kN, Round(0)},
+    {"%NC_YZ%", Read(AxialRowN<kCc, 1, rs::kCompressionRow>), kN, Round(0)},
+    {"%NC_XZ%", Read(AxialRowN<kCc, 2, rs::kCompressionRow>), kN, Round(0)},
 };
 
 // The values of the compressed-bent sections, in their order. The static
 // moments: Sx of the half section; compressed-bent tubes keep Sx and Sy
 // apart.
 constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
-    {"%N_XZ%", kNoValue, 1, kGen, StabilityNXz},
-    {"%N_YZ%", kNoValue, 1, kGen, StabilityNYz},
+    {"%N_XZ%", Read(CheckRowN<kCb, 5>), kN, Round(0)},
+    {"%N_YZ%", Read(CheckRowN<kCb, 6>), kN, Round(0)},
     {"%ANET", Slot(rs::kNetArea), 1, Round(0)},
     {"%AR%", Slot(rs::kStabilityArea), 1, Round(0)},
     {"%FI_E%", Slot(rs::kPhiE), 1, Round(3)},
@@ -954,9 +863,9 @@ constexpr auto kTensionBentValues = [] {
 constexpr ReportValue kBending[] = {
     {"%ANET", Slot(rs::kNetArea), 1, Round(0)},
     {"%QY", Slot(kRow + rs::kRowQz), kN, Round(0)},
-    {"%SHEAR_QY%", Read(ShearQz), kN, Round(0)},
-    {"%SUPPORT_QY%", Read(SupportQz), kN, Round(0)},
-    {"%SUPPORT_QX%", Read(SupportQy), kN, Round(0)},
+    {"%SHEAR_QY%", Read(CheckRowQy<kB, 1>), kN, Round(0)},
+    {"%SUPPORT_QY%", Read(CheckRowQy<kB, 3>), kN, Round(0)},
+    {"%SUPPORT_QX%", Read(CheckRowQx<kB, 4>), kN, Round(0)},
     {"%QX", Slot(kRow + rs::kRowQy), kN, Round(0)},
     {"%SY%", kNoValue, 1, Round(0)},
     {"%SX%", Slot(rs::kStaticMoment), 1, Round(0)},

@@ -248,7 +248,6 @@ void CheckStrength(Run& run, const Row& row) {
             g.Set(285, std::fabs(row.N));
         }
     }
-    if (run.Rises(kStrength, u)) run.record.strength_row = row.index;  // its forces, for the report
     run.Enter(kStrength, u, row.e);
 
     if (run.perforated) CheckPerforatedWeb(run, row);
@@ -270,7 +269,6 @@ void CheckShearAndLocal(Run& run, const Row& row) {
             g.Set(258, row.Qz);
         }
         const double u = tau / (Rs * gc);
-        if (run.Rises(kWebShear, u)) run.record.shear_rows[0] = row.index;  // its force, for the report
         run.Enter(kWebShear, u, row.e);
     }
     // Check 2: the flanges in their own plane.
@@ -285,7 +283,6 @@ void CheckShearAndLocal(Run& run, const Row& row) {
     // Check 3, п. 8.2.3 formula (54): the web in the support section.
     if (run.Perform(kWebShearSupport)) {
         const double u = row.Qz / (row.Aw * Rs * gc);
-        if (run.Rises(kWebShearSupport, u)) run.record.shear_rows[1] = row.index;
         run.Enter(kWebShearSupport, u, row.e);
     }
     // Check 4, formula (55): Qy over the area of the flanges that carry it.
@@ -294,7 +291,6 @@ void CheckShearAndLocal(Run& run, const Row& row) {
     // it), never twice.
     if (run.Perform(kFlangeShearSupport)) {
         const double u = row.Qy / (row.AfY * Rs * gc);
-        if (run.Rises(kFlangeShearSupport, u)) run.record.shear_rows[2] = row.index;
         run.Enter(kFlangeShearSupport, u, row.e);
     }
 

@@ -266,7 +266,6 @@ int CheckBentIStrength(BentIRun& run, const BentIRow& r, double plasticWeb) {
             g.Set(282, cx);
             g.Set(283, cy);
             g.Set(285, absN);
-            run.record.strength_row = r.row;
             run.record.check_rows[0] = r.row;
             run.strengthFormulaFlag = 1;
             run.keep.Replace(0, u, r.e);
@@ -301,7 +300,6 @@ int CheckBentIStrength(BentIRun& run, const BentIRow& r, double plasticWeb) {
         g.Set(257, absN);
         g.Set(287, face);
         g.Set(288, pn.Iy / r.WyMin);
-        run.record.strength_row = r.row;
         run.record.check_rows[0] = r.row;
         run.strengthFormulaFlag = 0;
         run.keep.Replace(0, u, r.e);

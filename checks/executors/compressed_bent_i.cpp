@@ -131,7 +131,6 @@ double CheckStability(CompressedBentRun& run, const BentIRow& r) {
         g.Set(229, r.phiE);
         g.Set(290, A5);
         run.phiEOfCheck = r.phiE;
-        run.record.stability_rows[0] = r.row;
         run.record.check_rows[kStabilityXZ] = r.row;
         run.keep.Replace(kStabilityXZ, f5, r.e);
     }
@@ -144,8 +143,6 @@ double CheckStability(CompressedBentRun& run, const BentIRow& r) {
             g.Set(284, r.c);
             g.Set(230, r.phiYPrime);
             run.record.compressed_bent_of_check.phi_y = r.phiYPrime;
-            run.record.check_rows[kStabilityYZ] = r.row;
-            run.record.stability_rows[1] = r.row;
             run.record.check_rows[kStabilityYZ] = r.row;
             run.phiBOfCheck = r.phiBPrime;
             run.keep.Replace(kStabilityYZ, u, r.e);

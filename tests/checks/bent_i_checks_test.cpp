@@ -709,7 +709,6 @@ TEST(BentI, StrengthFormulaAndCheckRowsAreThoseOfTheFactor) {
         ASSERT_EQ(kind == checks::kCompressedBent ? run.RunCompressedBent() : run.RunTensionBent(), 0);
         EXPECT_NEAR(run.results[0], 0.383842, 5e-6);
         EXPECT_EQ(run.Slots().FormulaFlag(), 1);
-        EXPECT_EQ(run.record->strength_row, 0);
         EXPECT_EQ(run.record->check_rows[0], 0);
         EXPECT_NEAR(run.results[1], 1.17475, 5e-5);
         EXPECT_EQ(run.record->check_rows[1], 1);
