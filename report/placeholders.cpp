@@ -50,7 +50,7 @@ constexpr std::string_view kNames[] = {
     "%CALC_EQ_06", "%EQ_QY%", "%LT_MX%", "%LT_MY%", "%FLANGE_RY%", "%FLANGE_TAU%", "%FLANGE_QX%",
     "%CALC_LT_08", "%LT_LAMBDA_B%", "%LT_LAMBDA_UB%", "%LT_C1X%", "%LT_CX%", "%LT_DELTA%", "%WEB_M%", "%WEB_MPL%",
     "%AR_YZ%", "%AR_XZ%", "%FL1_F%", "%FL2_F%", "%FL1_UF%", "%FL2_UF%", "%FL1_K%", "%FL2_K%",
-    "%NC_STR%", "%NC_YZ%", "%NC_XZ%", "%NET_IX%", "%NET_IY%",
+    "%NC_YZ%", "%NC_XZ%", "%NET_IX%", "%NET_IY%",
     "%AXIAL_R%", "%AXIAL_N%", "%TAU0_T%", "%FC_YZ%", "%FC_XZ%",
     // The forces of the own rows of (42), (107) and (116) of the bent I-sections.
     "%BENT_SHEAR_Q%", "%FIBRE_N%", "%FIBRE_MX%", "%BIAX_N%", "%BIAX_MY%", "%EQV_Q%",
@@ -66,7 +66,7 @@ constexpr std::string_view kNames[] = {
     "%WCHECK_16",
     // Tubes: the forces of the row of a check, the areas of the stability checks.
     "%TUBE_Q01%", "%TUBE_N05%", "%TUBE_MX05%", "%TUBE_N06%", "%TUBE_MX06%", "%TUBE_N07%", "%TUBE_MY07%",
-    "%TUBE_MX10%", "%TUBE_N00%", "%TUBE_N01%", "%TUBE_N02%", "%TUBE_A_XZ%", "%TUBE_A_YZ%",
+    "%TUBE_MX10%", "%TUBE_N01%", "%TUBE_N02%", "%TUBE_A_XZ%", "%TUBE_A_YZ%",
     // The weld checks with the forces of their own rows, and the lines of
     // the weld section of the tension-bent pass.
     "%QW_P1%", "%QW_P2%", "%QW_P3%", "%QW_P4%", "%QW_P5%", "%QW_P6%", "%QW_P7%", "%QW_P8%", "%WT_P1%",

@@ -666,7 +666,6 @@ constexpr ReportValue kCentrTension[] = {
     {"%LAMBDAY", Slot(rs::kLambdaY), 1, Round(2)},
     {"%LAMBDAUY", Slot(rs::kLambdaUy), 1, Round(2)},
     // Tubes: N of the row of the strength check.
-    {"%TUBE_N00%", Read(AxialRowN<kCt, 0, rs::kTensionRow>), kN, Round(0)},
 };
 
 constexpr ReportValue kCentrCompress[] = {
@@ -692,8 +691,9 @@ constexpr ReportValue kCentrCompress[] = {
     {"%FI_X", Slot(rs::kPhiX), 1, Round(2)},
     {"%ASTEP", Slot(rs::kStiffenerStep), 1, Round(0)},
     {"%HEF", Slot(rs::kEffectiveWebHeight), 1, Round(0)},
-    // Tubes: N of the rows of the strength and the two stability checks.
-    {"%TUBE_N00%", Read(AxialRowN<kCc, 0, rs::kCompressionRow>), kN, Round(0)},
+    // N of the strength check's row (I-sections and tubes), of the two
+    // stability checks of tubes (positions 1 XZ, 2 YZ of their list).
+    {"%AXIAL_N%", Read(AxialRowN<kCc, 0, rs::kCompressionRow>), kN, Round(0)},
     {"%TUBE_N01%", Read(AxialRowN<kCc, 1, rs::kCompressionRow>), kN, Round(0)},
     {"%TUBE_N02%", Read(AxialRowN<kCc, 2, rs::kCompressionRow>), kN, Round(0)},
     // Tubes: the areas of the two stability checks.
@@ -709,7 +709,6 @@ constexpr ReportValue kCentrCompress[] = {
     {"%FL2_UF%", Read(AxialValue<&checks::AxialCompressionValues::flange_limit, 1>), 1, Round(2)},
     {"%FL1_K%", Read(AxialValue<&checks::AxialCompressionValues::flange_k, 0>), 1, Round(2)},
     {"%FL2_K%", Read(AxialValue<&checks::AxialCompressionValues::flange_k, 1>), 1, Round(2)},
-    {"%NC_STR%", Read(AxialRowN<kCc, 0, rs::kCompressionRow>), kN, Round(0)},
     {"%NC_YZ%", Read(AxialRowN<kCc, 1, rs::kCompressionRow>), kN, Round(0)},
     {"%NC_XZ%", Read(AxialRowN<kCc, 2, rs::kCompressionRow>), kN, Round(0)},
 };
