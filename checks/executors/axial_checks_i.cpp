@@ -49,13 +49,14 @@ double SlendernessLimitFactor(const CheckInput& input) {
 void CheckTensionI(ConditionRecord& record, CheckInput& input, const ISectionFrame& f,
                    ExecutorResults& results, ExecutorElements& elements) {
     GoverningCaseBlock& g = record.governing;
-    FactorKeeper keep(input, results, elements);
+    FactorKeeper keep(input, results, elements, record.check_rows);
     const double R = AxialStrengthResistance(f);
     const double factor = SlendernessLimitFactor(input);
     const double limit = input.lambda_u_tension;
 
     for (int i = 0; i < record.row_count; ++i) {
         if (!RowOfKind(record, i, kCentrallyTensioned)) continue;
+        keep.SetRow(i);
         const int e = RowElement(record, i);
         const std::size_t ei = static_cast<std::size_t>(e);
         const double N = record.rows[static_cast<std::size_t>(i)].N * 1000.0;
@@ -67,7 +68,6 @@ void CheckTensionI(ConditionRecord& record, CheckInput& input, const ISectionFra
                 g.Set(256, std::fabs(N));
                 g.Set(200, R);
                 record.axial_compression.strength_resistance = R;
-                record.check_rows[kTStrength] = i;
                 keep.Replace(kTStrength, u, e);
             }
         }
@@ -121,7 +121,7 @@ void CheckTensionI(ConditionRecord& record, CheckInput& input, const ISectionFra
 void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectionFrame& f,
                        ExecutorResults& results, ExecutorElements& elements) {
     GoverningCaseBlock& g = record.governing;
-    FactorKeeper keep(input, results, elements);
+    FactorKeeper keep(input, results, elements, record.check_rows);
     const double R = AxialStrengthResistance(f);
     const double factor = SlendernessLimitFactor(input);
     const double Ry = f.Ry;
@@ -135,6 +135,7 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
 
     for (int i = 0; i < record.row_count; ++i) {
         if (!RowOfKind(record, i, kCentrallyCompressed)) continue;
+        keep.SetRow(i);
         const int e = RowElement(record, i);
         const std::size_t ei = static_cast<std::size_t>(e);
         const DesignRow& row = record.rows[static_cast<std::size_t>(i)];
@@ -180,7 +181,6 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
             const double u = absN / (f.Anet * R * gc);
             if (keep.Rises(kCStrength, u)) {
                 g.Set(257, absN);
-                record.check_rows[kCStrength] = i;
                 record.axial_compression.strength_resistance = R;
                 keep.Replace(kCStrength, u, e);
             }
@@ -196,7 +196,6 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
             if (keep.Rises(kCStabilityYZ, u)) {
                 record.axial_compression.stability_area[0] = AcY;
                 record.axial_compression.stability_phi[0] = f.phiY[ei];
-                record.check_rows[kCStabilityYZ] = i;
                 keep.Replace(kCStabilityYZ, u, e);
             }
         }
@@ -206,7 +205,6 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
             if (keep.Rises(kCStabilityXZ, u)) {
                 record.axial_compression.stability_area[1] = AcX;
                 record.axial_compression.stability_phi[1] = f.phiX[ei];
-                record.check_rows[kCStabilityXZ] = i;
                 keep.Replace(kCStabilityXZ, u, e);
             }
         }

@@ -266,7 +266,6 @@ int CheckBentIStrength(BentIRun& run, const BentIRow& r, double plasticWeb) {
             g.Set(282, cx);
             g.Set(283, cy);
             g.Set(285, absN);
-            run.record.check_rows[0] = r.row;
             run.strengthFormulaFlag = 1;
             run.keep.Replace(0, u, r.e);
         }
@@ -300,7 +299,6 @@ int CheckBentIStrength(BentIRun& run, const BentIRow& r, double plasticWeb) {
         g.Set(257, absN);
         g.Set(287, face);
         g.Set(288, pn.Iy / r.WyMin);
-        run.record.check_rows[0] = r.row;
         run.strengthFormulaFlag = 0;
         run.keep.Replace(0, u, r.e);
     }
@@ -320,7 +318,6 @@ void CheckBentIWebShear(BentIRun& run, const BentIRow& r, int k, bool reportQz) 
         g.Set(263, f.gross.Iy);
         g.Set(264, f.tw);
         g.Set(265, f.t1);
-        run.record.check_rows[static_cast<std::size_t>(k)] = r.row;  // its shear, for the report
         run.keep.Replace(k, u, r.e);
     }
 }
@@ -355,7 +352,6 @@ void CheckBentIWebEquivalent(BentIRun& run, const BentIRow& r, int k) {
         run.g.Set(268, RoundTo(edge1 ? sx1 : sx2, 2));
         run.g.Set(269, RoundTo(edge1 ? sy1 : sy2, 2));
         run.g.Set(270, RoundTo(edge1 ? t1 : t2, 2));
-        run.record.check_rows[static_cast<std::size_t>(k)] = r.row;
         run.keep.Replace(k, u, r.e);
     }
 }
@@ -380,7 +376,6 @@ void CheckBentITensileFibre(BentIRun& run, const BentIRow& r, int k, bool rounde
         run.g.Set(199, f.Ru);
         run.g.Set(310, delta);
         run.g.Set(277, Wt);
-        run.record.check_rows[static_cast<std::size_t>(k)] = r.row;  // its N and Mx, for the report
         run.keep.Replace(k, u, r.e);
     }
 }

@@ -78,7 +78,7 @@ void ComputeBentIRow(const ISectionFrame& f, const CheckInput& input, const Cond
 struct BentIRun {
     BentIRun(ConditionRecord& rec, CheckInput& in, const ISectionFrame& fr, ExecutorResults& results,
              ExecutorElements& elements)
-        : record(rec), input(in), f(fr), keep(in, results, elements), g(rec.governing) {}
+        : record(rec), input(in), f(fr), keep(in, results, elements, rec.check_rows), g(rec.governing) {}
 
     ConditionRecord& record;
     CheckInput& input;

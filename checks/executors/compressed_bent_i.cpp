@@ -131,7 +131,6 @@ double CheckStability(CompressedBentRun& run, const BentIRow& r) {
         g.Set(229, r.phiE);
         g.Set(290, A5);
         run.phiEOfCheck = r.phiE;
-        run.record.check_rows[kStabilityXZ] = r.row;
         run.keep.Replace(kStabilityXZ, f5, r.e);
     }
 
@@ -143,7 +142,6 @@ double CheckStability(CompressedBentRun& run, const BentIRow& r) {
             g.Set(284, r.c);
             g.Set(230, r.phiYPrime);
             run.record.compressed_bent_of_check.phi_y = r.phiYPrime;
-            run.record.check_rows[kStabilityYZ] = r.row;
             run.phiBOfCheck = r.phiBPrime;
             run.keep.Replace(kStabilityYZ, u, r.e);
         }
@@ -173,7 +171,6 @@ double CheckStability(CompressedBentRun& run, const BentIRow& r) {
             g.Set(233, phiEy);
             run.phiEyOfCheck = phiEy;
             run.phiExyOfCheck = phiExy;
-            run.record.check_rows[kStabilityBiaxial] = r.row;  // its N and My, for the report
             run.keep.Replace(kStabilityBiaxial, u, r.e);
         }
     }
@@ -247,7 +244,6 @@ void EnterWebStability(CompressedBentRun& run, const BentIRow& r, int k, double 
     w.mu = r.mu;
     w.plastic = plastic ? run.fplMax : 0.0;
     w.m = r.m;
-    run.record.check_rows[static_cast<std::size_t>(k)] = r.row;
     run.keep.Replace(k, u, plastic ? run.fplElement : r.e);
 }
 
@@ -294,7 +290,6 @@ void CheckLocalStability(CompressedBentRun& run, const BentIRow& r, double f5) {
             g.Set(206, lambdaF);
             g.Set(207, luf);
             g.Set(318, r.mu);  // the k of the limit, μ of this row
-            run.record.check_rows[kFlange1] = r.row;
             run.keep.Replace(kFlange1, u, r.e);
         }
     };
@@ -378,12 +373,10 @@ int CheckRow(CompressedBentRun& run, const BentIRow& r) {
     if (keep.Perform(kSlendernessYZ) && keep.Enter(kSlendernessYZ, r.lambdaY / (run.k * r.lambdaUy), r.e)) {
         run.lambdaUyOfCheck = r.lambdaUy;
         run.record.compressed_bent_of_check.lambda_y = r.lambdaY;
-        run.record.check_rows[kSlendernessYZ] = r.row;
     }
     if (keep.Perform(kSlendernessXZ) && keep.Enter(kSlendernessXZ, r.lambdaX / (run.k * r.lambdaUx), r.e)) {
         run.lambdaUxOfCheck = r.lambdaUx;
         run.record.compressed_bent_of_check.lambda_x = r.lambdaX;
-        run.record.check_rows[kSlendernessXZ] = r.row;
     }
     status = CheckRestraints(run, r);
     if (status != 0) return status;
@@ -442,6 +435,7 @@ int CheckCompressedBentI(ConditionRecord& record, CheckInput& input, const ISect
         if (!RowOfKind(record, i, kCompressedBent)) continue;
         if (BentIStiffnessMissing(f)) return kStatusAborted;
         ComputeBentIRow(f, input, record, i, kCompressedBentRow, r);
+        run.keep.SetRow(i);
         if (BentITooSlender(r)) return kStatusAborted;
         run.rowFlag[static_cast<std::size_t>(i)] = 1;
         if (run.keep.Perform(kStrength)) {
@@ -467,6 +461,7 @@ int CheckCompressedBentI(ConditionRecord& record, CheckInput& input, const ISect
     for (int i = 0; i < record.row_count; ++i) {
         if (!RowOfKind(record, i, kCompressedBent)) continue;
         ComputeBentIRow(f, input, record, i, kCompressedBentRow, r);
+        run.keep.SetRow(i);
         const int status = CheckRow(run, r);
         if (status != 0) return status;
         if (std::fabs(r.Mz) > run.largestMz) {
@@ -493,8 +488,8 @@ int CheckCompressedBentI(ConditionRecord& record, CheckInput& input, const ISect
             const WeldCheckResult welds = CheckWeld_CV(record, input, 0, record.row_count - 1);
             if (welds.status != kStatusPassed) return welds.status;
             if (welds.factor > run.keep.Result(kWelds)) {
+                run.keep.SetRow(welds.row);
                 run.keep.Replace(kWelds, welds.factor, welds.element);
-                record.check_rows[kWelds] = welds.row;
             }
         }
     }

@@ -3,8 +3,10 @@
 // over the design rows and the element of the row that gave it: a factor is
 // replaced only by a strictly larger one, so of equal factors the earlier
 // row stays. Also finds the governing design row of the run.
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "checks/check_records.h"
 #include "checks/executors/executor.h"
@@ -14,8 +16,9 @@ namespace checks {
 class FactorKeeper {
   public:
     // Positions 0..count-1 start as not computed (-1, element -1).
-    FactorKeeper(const CheckInput& input, ExecutorResults& results, ExecutorElements& elements)
-        : input_(input), results_(results), elements_(elements), count_(ResultCount(input)) {
+    FactorKeeper(const CheckInput& input, ExecutorResults& results, ExecutorElements& elements,
+                 std::array<std::int32_t, kMaxChecksPerKind>& rows)
+        : input_(input), results_(results), elements_(elements), rows_(rows), count_(ResultCount(input)) {
         MarkResultsNotComputed(input, results, elements);
     }
 
@@ -34,9 +37,14 @@ class FactorKeeper {
         }
         return u > results_[static_cast<std::size_t>(k)];
     }
+    // The design row whose factors are offered next (-1: none, as for the
+    // welds checked over every row at once): a factor that is replaced
+    // records it as the row of its position, for the report.
+    void SetRow(int row) { row_ = row; }
     void Replace(int k, double u, int element) {
         results_[static_cast<std::size_t>(k)] = u;
         elements_[static_cast<std::size_t>(k)] = element;
+        if (row_ >= 0) rows_[static_cast<std::size_t>(k)] = row_;
     }
     // Rises and Replace in one; true when u was taken.
     bool Enter(int k, double u, int element) {
@@ -65,7 +73,9 @@ class FactorKeeper {
     const CheckInput& input_;
     ExecutorResults& results_;
     ExecutorElements& elements_;
+    std::array<std::int32_t, kMaxChecksPerKind>& rows_;
     int count_;
+    int row_ = -1;
     double runningMax_ = 0;
     int governing_ = -1;
     bool nonFinite_ = false;

@@ -231,6 +231,7 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
         if (!RowOfKind(record, i, kTensionBent)) continue;
         if (BentIStiffnessMissing(f)) return kStatusAborted;
         ComputeBentIRow(f, input, record, i, kTensionBentRow, r);
+        keep.SetRow(i);
         if (BentITooSlender(r)) return kStatusAborted;
         if (firstOfKind) {
             g.Set(118, f.hw);
@@ -268,6 +269,7 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
     for (int i = 0; i < record.row_count; ++i) {
         if (!RowOfKind(record, i, kTensionBent)) continue;
         ComputeBentIRow(f, input, record, i, kTensionBentRow, r);
+        keep.SetRow(i);
         UseTensionSlendernessLimits(r, input);
         if (keep.Perform(kWebShear)) CheckBentIWebShear(run, r, kWebShear, true);
         if (keep.Perform(kWebEquivalent)) CheckBentIWebEquivalent(run, r, kWebEquivalent);
