@@ -81,15 +81,9 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
         const char* number;
         void (*filler)(ReportDocument&, const ReportSnapshot&);
     };
-    // Each kind's section prints what its own executor computed: the
-    // run's record as that kind left it, where the run kept it.
-    auto ofKind = [&](int elementKind) {
-        ReportSnapshot k = s;
-        if (const auto& kept = s.record.kind_records[static_cast<std::size_t>(elementKind)]) k.record = *kept;
-        return k;
-    };
     auto write = [&](const Section& section, bool secondPass) {
-        const ReportSnapshot ks = ofKind(section.elementKind);
+        // Each kind's section prints what its own executor computed.
+        const ReportSnapshot ks = s.OfKind(section.elementKind);
         if (!s.pagesShown[static_cast<std::size_t>(section.elementKind)]) {
             doc.ReplaceText(kBlank, section.file);
             return;

@@ -247,9 +247,7 @@ void Report_SectParam(ReportDocument& doc, const ReportSnapshot& s) {
         doc.ReplaceText("по определяющему случаю расчета", "%PARAM_KIND%");
         return;
     }
-    ReportSnapshot k = s;
-    if (const auto& kept = s.record.kind_records[static_cast<std::size_t>(kind)]) k.record = *kept;
-    WriteValues(doc, k, ValueTable::kSectionParameters);
+    WriteValues(doc, s.OfKind(kind), ValueTable::kSectionParameters);
     doc.ReplaceText(
         std::string("по проверкам вида «") + kKinds[kind] + "», давшего наибольший коэффициент использования",
         "%PARAM_KIND%");

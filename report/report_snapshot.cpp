@@ -17,4 +17,11 @@ ReportSnapshot TakeSnapshot(const project::SelectProfData& data, const project::
     return s;
 }
 
+ReportSnapshot ReportSnapshot::OfKind(int kind) const {
+    ReportSnapshot k = *this;
+    if (kind >= 0 && kind < checks::kElementKindCount)
+        if (const auto& kept = record.kind_records[static_cast<std::size_t>(kind)]) k.record = *kept;
+    return k;
+}
+
 }  // namespace report

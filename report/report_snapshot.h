@@ -48,6 +48,9 @@ struct ReportSnapshot {
 
     const project::SelectProfData& Data() const { return *data; }
     const checks::CheckInput& RunInput() const { return record.input; }
+    // The snapshot with the record as element kind `kind`'s executor left it,
+    // where the run kept one (a run of several kinds); else this one.
+    ReportSnapshot OfKind(int kind) const;
 };
 
 // The snapshot of the window's state after a run; the version text and the
