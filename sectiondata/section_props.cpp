@@ -1,5 +1,6 @@
 #include "sectiondata/section_props.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -250,6 +251,28 @@ int SolidRectangle(const SectionRecord& s, SectionProps& p) {
     return kPropsOk;
 }
 
+// The first moment about the horizontal axis at depth y below the outer face
+// of a tee's flange of the part of the tee below that axis (the side of the
+// stem, whose end has no fillets): the stem tw x (H - t1), the flange below
+// y, and the two root fillets of radius r (each the r x r corner less its
+// quarter circle, of width r - sqrt(r² - (r - u)²) at u below the flange).
+double TeeStemSideStaticMoment(double H, double b1, double t1, double tw, double r, double y) {
+    const double top = std::max(y, t1);
+    double S = top < H ? tw * (H - top) * ((H + top) / 2 - y) : 0.0;
+    if (y < t1) S += b1 * (t1 - y) * (t1 - y) / 2;
+    const double V = t1 + r - top;  // the depth of fillet below the axis
+    if (r > 0 && V > 0) {
+        // ∫ (r - sqrt(r² - v²))·(d - v) dv over v from 0 to V, v measured up
+        // from the fillets' lower end, d = t1 + r - y.
+        const double d = t1 + r - y;
+        const double rest = std::sqrt(std::max(r * r - V * V, 0.0));
+        const double one = r * d * V - r * V * V / 2 - d * (V * rest + r * r * std::asin(std::min(V / r, 1.0))) / 2 +
+                           (r * r * r - rest * rest * rest) / 3;
+        S += 2 * one;
+    }
+    return S;
+}
+
 int Tee(const SectionRecord& s, SectionProps& p) {
     const double b1 = s.b1, t1 = s.t1, tw = s.tw;
     double H = 0;
@@ -283,7 +306,8 @@ int Tee(const SectionRecord& s, SectionProps& p) {
         p.Ix = row[kColIx];
         p.Iy = row[kColIy];
         p.y0 = row[kColZ0];
-        p.R = s.extra3;
+        // A tee cut from a rolled I-beam keeps its parent's root radius.
+        p.R = row[kColR];
     }
     if (!(p.A > 0) || !(p.Ix > 0) || !(p.Iy > 0)) return Refuse(p, kPropsInvalidDimensions, kBadSizeText);
     const double y0 = p.y0;
@@ -311,13 +335,10 @@ int Tee(const SectionRecord& s, SectionProps& p) {
     const double stem = H - t1;
     p.It = (b1 * t1 * t1 * t1 + stem * tw * tw * tw) / 3;
     // Static moments about the horizontal centroidal axis: the part on the
-    // flange side of it (flange and the stem down to the axis, or the part of
-    // the flange above the axis when the axis cuts the flange), and the flange
-    // alone; about the vertical axis, half the flange and half the stem.
-    if (y0 >= t1)
-        p.Sx = RoundTo(b1 * t1 * (y0 - t1 / 2) + tw * (y0 - t1) * (y0 - t1) / 2, 0);
-    else
-        p.Sx = RoundTo(b1 * y0 * y0 / 2, 0);
+    // stem side of it, which the root fillets of a rolled tee (counted in its
+    // A and y0) reach only when the axis lies among them; the flange alone;
+    // about the vertical axis, half the flange and half the stem.
+    p.Sx = RoundTo(TeeStemSideStaticMoment(H, b1, t1, tw, p.R, y0), 0);
     p.SxF1 = RoundTo(b1 * t1 * (y0 - t1 / 2), 0);
     p.SxF2 = 0;
     p.Sy = RoundTo(t1 * b1 * b1 / 8 + stem * tw * tw / 8, 0);
@@ -411,12 +432,16 @@ void ComposedStaticMoments(int kind, const SectionRecord& s, double bp, double t
     const double Af2 = b2 * t2;
 
     // The static moment of the part on one side of the composed axis (the
-    // same on both sides): with the axis in the web, of the flange-1 side;
-    // with it in flange 2 or in the plate, of the plate's side.
+    // same on both sides): with the axis in the web, of the flange-1 side
+    // (of a tee, the plate's side, which has no root fillets); with it in
+    // flange 2 or in the plate, of the plate's side.
     double S = 0;
     if (yc >= H0) {
         const double below = H0 + tp - yc;
         S = bp * below * below / 2;
+    } else if (tee) {
+        // The side of the plate, without the root fillets of a rolled tee.
+        S = Ap * (H0 + tp / 2 - yc) + TeeStemSideStaticMoment(H0, b1, t1, tw, q.R, yc);
     } else if (yc > H0 - t2) {
         const double below = H0 - yc;
         S = Ap * (H0 + tp / 2 - yc) + b2 * below * below / 2;

@@ -124,7 +124,11 @@ Row SectionRow(const Run& run) {
     row.hw = run.s.hw + c;
     row.hwn = run.s.hw - c;
     row.hef = row.hw - fl.r1 - fl.r2;  // h_w - 2r; a tee h_w - r
-    row.Aw = tw * row.hwn;
+    // A_w of formula (54) is the web of the support section: a perforated
+    // web is solid there (its openings begin a straight piece and a sloped
+    // edge away from the end), at its full height h_w; the web between the
+    // openings has formula (М.22).
+    row.Aw = tw * row.hw;
     row.AfMin = std::min(fl.A1, fl.A2);
     row.lambdaW = row.hef / tw * std::sqrt(run.Ryw / run.E);
     row.lambdaF1Bar = std::sqrt(fl.Ry1 / run.E) * ((fl.b1 - tw) / 2 - fl.r1) / fl.t1;

@@ -115,6 +115,13 @@ void CheckPerforatedWeb(Run& run, const Row& row) {
 
 double PlasticWebUtilisation(const Run& run, const Row& row, PlasticFlangeState& st, double tau, double alpha,
                              double* plasticMoment) {
+    // п. 8.5.8 states the web condition for 2.2 < λ̄w <= 5.5 (α of table 19
+    // starts at 2.2): a stockier web is stable in the plastic state, and the
+    // condition would cap the moment below the elastic one.
+    if (row.lambdaW <= kPlasticWebSlendernessFrom) {
+        if (plasticMoment) *plasticMoment = 0;
+        return 0.0;
+    }
     const Flanges& fl = row.fl;
     const double tw = run.s.tw;
     const double hw = row.hw;
@@ -614,6 +621,15 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
                 g.Set(297, limit);
                 run.Replace(kWebStability, u, row.e);
             }
+        } else if (row.lambdaW <= kPlasticWebSlendernessFrom) {
+            // A stocky web in the plastic state: stable without the condition
+            // of п. 8.5.8, reported as the slenderness against its bound.
+            u = row.lambdaW / kPlasticWebSlendernessFrom;
+            if (run.Rises(kWebStability, u)) {
+                g.SetLowInt(296, 0);
+                g.Set(297, kPlasticWebSlendernessFrom);
+                run.Replace(kWebStability, u, row.e);
+            }
         } else {
             const double tau = row.Qz / (run.s.tw * row.hw);
             const double betaR = std::max(Ry / run.Ryw, 1.0);
@@ -635,11 +651,18 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
     // Check 12, п. 8.5.9: whether the web needs transverse stiffeners, or
     // the given step against its limit.
     if (run.Perform(kStiffeners)) {
-        // The limit of λ̄w goes with the row that governs the check, for the
-        // report whichever way the check is made.
-        const double limit = std::fabs(row.N) < 10 ? 3.2 : 2.3;
+        // A bent web needs transverse stiffeners above λ̄w = 3.2 (п. 8.5.9),
+        // whatever the row's N: the limit 2.3 of п. 7.3.3 belongs to
+        // compressed members, which their own kinds check. The limit goes
+        // with the row that governs the check, for the report whichever way
+        // the check is made.
+        const double limit = 3.2;
+        // In the zone of plastic deformations п. 8.5.9 asks for stiffeners
+        // under every concentrated load; without one the web needs them as
+        // an elastic one does.
+        const bool localLoad = run.sigmaLoc > 0 || in.reserved_real_a != 0;
         if (!stepGiven) {
-            if (run.S == 1) {
+            if (run.S == 1 && localLoad) {
                 if (run.Rises(kStiffeners, 2.0)) {
                     g.Set(309, limit);
                     run.Replace(kStiffeners, 2.0, row.e);

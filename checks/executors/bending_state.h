@@ -44,6 +44,10 @@ enum Check : int {
 // A compressive stress of a flange or a web edge counts beyond 0.5 MPa.
 inline constexpr double kCompressedStress = -0.5;
 
+// The web slenderness from which п. 8.5.8 bounds the plastic moment by the
+// web's stability (up to 5.5).
+inline constexpr double kPlasticWebSlendernessFrom = 2.2;
+
 // The two flanges as the checks take them: flange 1 is the one at the face
 // from which y0 is measured. A composed beam takes its plate as a flange
 // (with the thickness of flange 2 added for an I-beam with a plate); r is
@@ -70,7 +74,7 @@ struct Row {
     double hw = 0;   // h_w: the web height (perforated: hw + c)
     double hwn = 0;  // the web height through an opening (perforated: hw - c)
     double hef = 0;  // h_w less the root radii
-    double Aw = 0;   // tw h_wn
+    double Aw = 0;   // tw h_w, the web of the support section
     double AfMin = 0;
     double lambdaW = 0;                         // λ̄w
     double lambdaF1Bar = 0, lambdaF2Bar = 0;    // flange overhangs λ̄f1, λ̄f2
@@ -206,7 +210,8 @@ void FlangeLateralValues(const Run& run, double l, double b, double t, double& l
 
 // The plastic bending resistance of an I-section with a web that may buckle
 // plastically (п. 8.2.3, 9.1.1): the utilisation M/(M_pl γc), with the
-// closed form for equal flanges. 999 when M_pl is no capacity (0 or less).
+// closed form for equal flanges. 999 when M_pl is no capacity (0 or less);
+// 0 for a web up to λ̄w = 2.2, which the condition does not bound.
 double PlasticWebUtilisation(const Run& run, const Row& row, PlasticFlangeState& state, double tau,
                              double alpha, double* plasticMoment = nullptr);
 

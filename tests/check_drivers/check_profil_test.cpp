@@ -782,10 +782,12 @@ TEST(CheckProfil, TheOrderOfTheRowsChangesNothing) {
         p.Check();
         EXPECT_NEAR(p.utilisation->factor[3][0], 0.962420, 5e-6);
         // The stability pass checks each row in the state its strength was
-        // decided in: the row of 1950 kN*m works plastically and asks for
-        // transverse stiffeners (check 12 = 2.0, where the elastic rule
-        // would give λ̄w/2.3 = 1.484).
-        EXPECT_EQ(p.utilisation->factor[3][12], 2.0);
+        // decided in. Transverse stiffeners are asked for above λ̄w = 3.2
+        // (п. 8.5.9), in the plastic zone also under every concentrated load
+        // (none here): λ̄w = 1000/10·sqrt(240/206000) = 3.41328, check 12 =
+        // 3.41328/3.2 = 1.066650 for both rows (the plastic row once gave
+        // 2.0 whatever its web).
+        EXPECT_NEAR(p.utilisation->factor[3][12], 1.066650, 5e-6);
         tables.push_back(*p.utilisation);
     }
     for (std::size_t k = 0; k < 22; ++k)

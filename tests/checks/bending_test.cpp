@@ -331,8 +331,8 @@ TEST(FlangeSlenderness, ChecksOfBothFlanges) {
 //   check 10 (elastic): λ̄w/(6 sqrt(240/189.637)) = 0.505680;
 //   check 11 without stiffeners: welded web 3.41328/3.2 = 1.066650, with the
 //     warning once however many rows reach it;
-//   check 12 without a step: |N| < 10 N 3.41328/3.2, at 10 N 3.41328/2.3 =
-//     1.484035;
+//   check 12 without a step: 3.41328/3.2 whatever N (п. 8.5.9; at 10 N it
+//     once took 2.3 of compressed members, 1.484035);
 //   the step limit: λ̄w >= 3.2 gives 2 hw = 2000 mm; flange 2 compressed
 //     between 6 m restraints: λ̄b = 0.034133*6000/300 = 0.682656 above
 //     δ = 0.35 + 0.0032*15 + (0.76 - 0.3)*300/1020 = 0.533294, so the limit
@@ -359,7 +359,8 @@ TEST(BendingWeb, SlendernessStabilityAndStiffenerStep) {
         run.Element(0, 6000);
         run.AddRow(0, {-0.01, 0, 1500, 0, 0, 0});  // |N| = 10 N
         ASSERT_EQ(run.Run(), 0);
-        EXPECT_NEAR(run.results[12], 1.484035, 5e-6);
+        EXPECT_NEAR(run.results[12], 1.066650, 5e-6);
+        EXPECT_EQ(run.Slots().Get(309), 3.2);
     }
     {
         testing_support::ScriptedMessageBoxes boxes;
