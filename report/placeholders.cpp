@@ -43,7 +43,7 @@ constexpr std::string_view kNames[] = {
     "%W_ZMIN", "%W_YMIN", "%C_Y%", "%C_Z%", "%DEL_Y", "%DEL_Z", "%LAMBDA_B", "%LAMBDA_UB", "%STEP_EDGE",
     "%VALUE_N", "%IND_PLAST", "%LAMBDA_W", "%DEL_LAMB", "%SCHEMA_CONSTR", "%SCHEMA_COUNT", "%SCHEMA_LOAD",
     "%SCHEMA_UP_DOWN", "%KW", "%SIG_STAB", "%SIG_CR", "%TAU_STAB", "%TAU_CR", "%SIG_LOC%", "%SIG_LOC_CR",
-    "%DEL_A", "%Concl_11", "%M13", "%M24", "%Q13", "%Q24", "%QPERF", "%WX%", "%WMAX", "%WMIN", "%A_PERF",
+    "%DEL_A", "%Concl_11", "%M13", "%M24", "%Q13", "%Q24", "%QPERF", "%WX%", "%WXC%", "%WMAX", "%WMIN", "%A_PERF",
     "%S_PERF", "%ALPHA_B%", "%FI_2%", "%MONO_PSI%", "%MONO_N%", "%MONO_H1%", "%MONO_H2%",
     "%STR_N%", "%STR_MX%", "%STR_MY%", "%N_XZ%", "%N_YZ%", "%SHEAR_QY%", "%SUPPORT_QY%", "%SUPPORT_QX%",
     // The bending I-section: each check's own row and values.

@@ -116,6 +116,12 @@ double CheckLambdaY(const ReportSnapshot& s) {
 double PerforationA(const ReportSnapshot& s) {
     return s.RunInput().perforation_e;
 }
+// W of the expanded section at the cut edge of an opening (points 1 and 3 of
+// formula (М.20)): I/c, the edge lying c from the axis.
+double PerforationCutEdgeW(const ReportSnapshot& s) {
+    const double c = s.RunInput().perforation_c;
+    return c > 0 ? At(s, rs::kIx) / c : 0.0;
+}
 // s of the perforation: the horizontal projection of an inclined edge of an
 // opening (the pitch of the openings is 2·(a + s); printing the pitch as s
 // made the shear formula irreproducible).
@@ -513,14 +519,16 @@ double TableWebHeight(const ReportSnapshot& s) {
 }
 // b_ef of the flange overhang of λ̄f = b_ef/t_f·√(Ry/E) (п. 7.3.8): the
 // overhang from the web, less the fillet r of a rolled section (h_w - h_ef =
-// 2r; a welded web and the tees of composed beams have h_ef = h_w); tubes
+// 2r, of a rolled tee's one fillet r; a welded web has h_ef = h_w); tubes
 // print the flat width of their flanges.
 double TableOverhang(const ReportSnapshot& s) {
     const double b = At(s, rs::kEffectiveOverhang);
     if (IsTube(s) || b <= 0) return b;
     // The plate of a composed beam has no fillet.
     const bool plate = s.Data().SectionKind == project::kSectionComposed && b == s.Data().PlateWidth;
-    const double r = plate ? 0.0 : std::max(0.0, (TableWebHeight(s) - At(s, rs::kEffectiveWebHeight)) / 2);
+    const double fillets = G(s).SectionType() == checks::kTypeTeeComposed ? 1.0 : 2.0;
+    const double r =
+        plate ? 0.0 : std::max(0.0, (TableWebHeight(s) - At(s, rs::kEffectiveWebHeight)) / fillets);
     return (b - At(s, rs::kSectionTw)) / 2 - r;
 }
 // The wall of a tube: a rectangular tube keeps it in t1 (and b1), the
@@ -924,6 +932,7 @@ constexpr ReportValue kBending[] = {
     {"%Q24", Slot(rs::kPerforQ24), 1, kFixed0Of9},
     {"%QPERF", Slot(rs::kPerforQ), 1, kFixed0Of9},
     {"%WX%", Slot(rs::kPerforW), 1, kFixed0Of9},
+    {"%WXC%", Read(PerforationCutEdgeW), 1, kFixed0Of9},
     {"%WMAX", Slot(rs::kPerforWmax), 1, kFixed0Of9},
     {"%WMIN", Slot(rs::kPerforWmin), 1, kFixed0Of9},
     {"%HEF", Slot(rs::kEffectiveWebHeight), 1, kGen},

@@ -57,49 +57,61 @@ SectionRecord PlasticCoefficientSection(const Run& run) {
     return run.s;
 }
 
-// Checks 14 to 16: the beam with a perforated web at its governing openings
-// (appendix М, formulas (М.20) to (М.22)), the forces of a simple beam under
-// q0 raised by 1.02, and at least those of the design row: typed forces or a
-// load that q0 does not describe are never below what the row carries.
+// Checks 14 to 16: the beam with a perforated web at its openings (appendix
+// М). Each tee over an opening carries its share of M as a chord and, as a
+// frame member over the straight edge e of the opening, the local moment
+// Q·e/4 at the ends of that edge: at the cut edge of its stem (points 1 and
+// 3, formula (М.20): the tee's smaller modulus W_T2, the section's I_p/c)
+// and at the face of its flange (points 2 and 4, formula (М.21): the tee's
+// larger modulus W_T1, the section's W_min). A row that carries qz takes
+// M(x) and Q(x) of the simple beam under q0, raised by 1.02, each point at
+// the position of its own largest stress among the openings: the vertex of
+// its parabola σ(x), or the first opening (whose straight edge begins e + s
+// from the support) when the vertex lies nearer the support. A row without
+// qz takes its own forces at every opening.
 void CheckPerforatedWeb(Run& run, const Row& row) {
     const CheckInput& in = run.input;
     GoverningCaseBlock& g = run.g;
     const double gc = in.gamma_c;
-    const double c = in.perforation_c;
     const double e = in.perforation_e;
     const double s = in.perforation_s;
-    const double hp = run.tees.Hp;
-    const double Ip = run.tees.Ip;
     const double WT1 = run.tees.Wf;  // tee modulus at its flange face
     const double WT2 = run.tees.Ww;  // tee modulus at the cut edge of its web
+    const double Wflange = row.Wmin;
+    const double Wcut = run.tees.Ip / in.perforation_c;
     const double L = row.L;
     const double q0 = row.q0;
+    const bool distributed = q0 > 0;
 
-    double x1 = L / 2 - Ip * e / (2 * hp * WT1);
-    double x2 = L / 2 - Ip * e / (4 * c * WT2);
-    if (x2 < 0) x2 = s / 2 + x1;
-    auto moment = [&](double x) { return std::max(1.02 * (q0 * L * x / 2 - q0 * x * x / 2), row.M); };
-    auto shear = [&](double x) { return std::max(1.02 * (q0 * L / 2 - q0 * x), row.Qz); };
+    // σ(x) = Q(x)·e/(4·W_T) + M(x)/W peaks at x = L/2 - W·e/(4·W_T).
+    auto position = [&](double W, double WT) {
+        return std::min(std::max(L / 2 - W * e / (4 * WT), e + s), L / 2);
+    };
+    auto moment = [&](double x) { return distributed ? 1.02 * q0 * x * (L - x) / 2 : row.M; };
+    auto shear = [&](double x) { return distributed ? 1.02 * q0 * (L / 2 - x) : row.Qz; };
+    const double xCut = position(Wcut, WT2);
+    const double xFlange = position(Wflange, WT1);
 
     g.Set(335, WT2);
     g.Set(336, WT1);
-    g.Set(334, row.Wmin);
+    g.Set(334, Wflange);
     g.Set(337, 2 * (e + s));
-    if (run.Perform(kPerforatedFlanges)) {
-        const double u = (shear(x1) * e / (4 * WT2) + moment(x1) / row.Wmin) / (run.Ry * gc);
-        if (run.Rises(kPerforatedFlanges, u)) {
-            g.Set(329, moment(x1));
-            g.Set(331, shear(x1));
-            run.Replace(kPerforatedFlanges, u, row.e);
+    if (run.Perform(kPerforatedPoints13)) {
+        const double u = (shear(xCut) * e / (4 * WT2) + moment(xCut) / Wcut) / (run.Ry * gc);
+        if (run.Rises(kPerforatedPoints13, u)) {
+            g.Set(329, moment(xCut));
+            g.Set(331, shear(xCut));
+            run.Replace(kPerforatedPoints13, u, row.e);
         }
     }
-    if (run.Perform(kPerforatedWebEdges)) {
-        // The edges of the openings by Ru/γu, γu = 1.3.
-        const double u = (shear(x2) * e / (4 * WT1) + moment(x2) / row.Wmin) / (run.Ru * gc / 1.3);
-        if (run.Rises(kPerforatedWebEdges, u)) {
-            g.Set(330, moment(x2));
-            g.Set(332, shear(x2));
-            run.Replace(kPerforatedWebEdges, u, row.e);
+    if (run.Perform(kPerforatedPoints24)) {
+        // By Ru/γu, γu = 1.3.
+        const double u =
+            (shear(xFlange) * e / (4 * WT1) + moment(xFlange) / Wflange) / (run.Ru * gc / 1.3);
+        if (run.Rises(kPerforatedPoints24, u)) {
+            g.Set(330, moment(xFlange));
+            g.Set(332, shear(xFlange));
+            run.Replace(kPerforatedPoints24, u, row.e);
         }
     }
     if (run.Perform(kPerforatedShear)) {

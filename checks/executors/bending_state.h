@@ -31,8 +31,8 @@ enum Check : int {
     kWebStability = 11,
     kStiffeners = 12,
     kStiffenerStep = 13,
-    kPerforatedFlanges = 14,
-    kPerforatedWebEdges = 15,
+    kPerforatedPoints13 = 14,  // (М.20): the cut edges of the tees
+    kPerforatedPoints24 = 15,  // (М.21): the faces of their flanges
     kPerforatedShear = 16,
     kFlangeLocal = 17,
     kUpperFlangeSlenderness = 18,

@@ -237,10 +237,11 @@ TEST(CheckProfil, PerforatedBeamUsesTheRaisedSectionOfTheCandidate) {
 }
 
 // Typed forces with qz = 0 reach the openings of a perforated beam: 30Б1,
-// k 1.5, 60°, C255, L 6 m, My = 150 kN*m, Qz = 100 kN: (М.20) at the row's
-// forces (1e5*174/(4*8676.14) + 150e6/652163.3)/240 = 3.047412 (the tee
-// and the expanded section worked out in the executor's tests), where 0
-// once passed.
+// k 1.5, 60°, C255, L 6 m, My = 150 kN*m, Qz = 100 kN: (М.20) at the cut
+// edge with the row's forces (1e5*174/(4*8676.14) + 150e6·148/145432411)/240
+// = 2.725097 (the tee and the expanded section worked out in the executor's
+// tests; the flange face's W = 652163.3 once gave 3.047412), where 0 once
+// passed.
 TEST(CheckProfil, PerforatedBeamOpeningsTakeTheTypedForces) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.AllowAny();
@@ -252,7 +253,7 @@ TEST(CheckProfil, PerforatedBeamOpeningsTakeTheTypedForces) {
     p.AddRow(e, {0, 150, 100, 0, 0});
     std::uint8_t flag = 0;
     EXPECT_EQ(p.Check(flag), checks::kStatusFailed);
-    EXPECT_NEAR(p.utilisation->factor[3][14], 3.047412, 5e-6);
+    EXPECT_NEAR(p.utilisation->factor[3][14], 2.725097, 5e-6);
     EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(329), 150e6, 1e-3);
     EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(331), 1e5, 1e-6);
 }

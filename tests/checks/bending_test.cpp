@@ -483,20 +483,78 @@ TEST(BendingDeflection, LimitTable) {
 // (appendix М): d = 105.5, f = (614400 - 105.5²*3)/(3600 - 633) = 195.824,
 // A_T = 2967, I_T = Ix/2 - d³tw/12 - d tw d²/4 - A_T f² = 1751271,
 // h_p = 635, l = 212 - f = 16.176, I_p = 2(I_T + A_T (h_p - 2l)²/4) =
-// 542286242, W_T1 = I_T/l = 108262.3, W_T2 = I_T/(106.5 - l) = 19388.8,
-// W = I_p/317.5 = 1707988. L = 3000, q0 = 20 N/mm:
-//   x1 = 1500 - I_p e/(2 h_p W_T1) = 525.808; x2 = 1500 - I_p e/(4 c W_T2)
-//   < 0, so x2 = s/2 + x1 = 586.808; M(x1) = 1.02 (q0 L x1/2 - q0 x1²/2) =
-//   13.2697e6, Q(x1) = 1.02 (q0 L/2 - q0 x1) = 19873.5; M(x2) = 14.4440e6,
-//   Q(x2) = 18629.1.
-// Each opening takes the larger of these and the row's |My| and |Qz|:
-//  - row 5 kN*m, 10 kN (q0 governs): (М.20) (Q(x1) e/(4 W_T2) +
-//    M(x1)/W)/240 = 0.296095; (М.21) (Q(x2) e/(4 W_T1) + M(x2)/W)/(360/1.3)
-//    = 0.068908; (М.22) Qz 2(e + s)/(tw e h_ef)/Rs, h_ef = 611: 0.0585501;
-//  - row 50 kN*m, 100 kN (the row governs; these were once 0.296095 and
-//    0.068908, the row's forces unused): (1e5*247/(4 W_T2) + 50e6/W)/240 =
-//    1.448987, (1e5*247/(4 W_T1) + 50e6/W)/276.923 = 0.311681; (М.22)
-//    0.585501.
+// 542286242, W_T1 = I_T/l = 108262.3 (flange face), W_T2 = I_T/(106.5 - l)
+// = 19388.8 (cut edge), W = I_p/317.5 = 1707988 at the flange face, W_c =
+// I_p/c = 2570077 at the cut edge. L = 3000, q0 = 20 N/mm, the straight edge
+// of the first opening from e + s = 369 mm:
+//   the cut edge (М.20) peaks at 1500 - W_c e/(4 W_T2) < 369, so at the
+//   first opening: M = 1.02 q0 369 (3000 - 369)/2 = 9.90256e6, Q = 1.02 q0
+//   (1500 - 369) = 23072.4; (Q e/(4 W_T2) + M/W_c)/240 = 0.322228;
+//   the flange face (М.21) at x1 = 1500 - W e/(4 W_T1) = 525.808: M(x1) =
+//   13.2697e6, Q(x1) = 19873.5; (Q e/(4 W_T1) + M/W)/(360/1.3) = 0.068989.
+// A row with qz takes the forces of the simple beam alone (the row 50 kN*m,
+// 100 kN gives the same; it once gave 1.448987 with its own forces, the
+// support shear beside the moment of mid-span); (М.22) Qz 2(e + s)/(tw e
+// h_ef)/Rs, h_ef = 611: 0.0585501 and 0.585501.
+// 30Б1 (h 298, tw 5.5, A 4080, Ix 63182200, Sx 237530) in C255 (Ry 240,
+// Ru 370 MPa at 8 mm), k 1.5, 60°, L 6 m, typed forces with qz = 0 (once 0
+// and "passes" at any moment): c = 148, s = 86, e = 174; A_T = 1633, f =
+// 136.2345, I_T = 539955.5, h_p = 446, l = 12.7655, I_p = 145432411, W_T1 =
+// 42298.16, W_T2 = 8676.14, W = I_p/223 = 652163.3, W_c = I_p/148 =
+// 982651.4; each opening takes the row's forces, at 100 kN:
+//  - 150 kN*m: (1e5*174/(4 W_T2) + 150e6/W_c)/240 = 2.725097 (with the
+//    flange face's W once 3.047412), (1e5*174/(4 W_T1) + 150e6/W)/284.615 =
+//    1.169456; (М.22) 1e5*2*260/(5.5*174*404)/139.2 = 0.966208;
+//  - 50 and 200 kN*m: check 14 2.301074 and 2.937109, check 15 0.630708
+//    and 1.438830: the moment of the row counts.
+TEST(BendingPerforated, ThreeChecksAtTheGoverningOpenings) {
+    struct Case {
+        SectionRecord s;
+        const char* grade;
+        double L, My, Qz, qz;
+        double u14, u15, u16, M1, Q1;
+    };
+    const SectionRecord welded = WeldedPlates(6, 400, 200, 12, 200, 12);
+    const SectionRecord rolled = Rolled("30Б1");
+    const Case cases[] = {
+        {welded, "C245", 3000, 5, 10, 20, 0.322228, 0.068989, 0.0585501, 9.90256e6, 23072.4},
+        {welded, "C245", 3000, 50, 100, 20, 0.322228, 0.068989, 0.585501, 9.90256e6, 23072.4},
+        {rolled, "C255", 6000, 150, 100, 0, 2.725097, 1.169456, 0.966208, 150e6, 1e5},
+        {rolled, "C255", 6000, 50, 100, 0, 2.301074, 0.630708, 0.966208, 50e6, 1e5},
+        {rolled, "C255", 6000, 200, 100, 0, 2.937109, 1.438830, 0.966208, 200e6, 1e5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.grade << ", My " << c.My);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        BendingRun run(c.s, c.grade);
+        run.input.perforated = 1;
+        run.input.perforation_k = 1.5;
+        run.input.perforation_angle = 60;
+        run.Element(0, c.L);
+        run.AddRow(0, {0, 0, c.My, c.Qz, 0, 0}, c.qz);
+        ASSERT_EQ(run.Run(), 0);
+        EXPECT_NEAR(run.results[14], c.u14, 5e-6);
+        EXPECT_NEAR(run.results[15], c.u15, 5e-6);
+        EXPECT_NEAR(run.results[16], c.u16, 5e-6);
+        // The forces used at the opening of check 14, for the report.
+        EXPECT_NEAR(run.Slots().Get(329), c.M1, 1e-5 * c.M1);
+        EXPECT_NEAR(run.Slots().Get(331), c.Q1, 1e-5 * c.Q1);
+    }
+    // Without check 0 the three checks are not run.
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    BendingRun run(welded);
+    run.input.perforated = 1;
+    run.input.perforation_k = 1.5;
+    run.input.perforation_angle = 60;
+    run.input.perform[0] = 0;
+    run.Element(0, 3000);
+    run.AddRow(0, {0, 0, 50, 100, 0, 0}, 20);
+    ASSERT_EQ(run.Run(), 0);
+    for (int k = 14; k <= 16; ++k) EXPECT_EQ(run.results[k], -1) << k;
+}
+
 // The step limit of п. 8.5.9 measures the web by h_ef: the rolled 30Б1
 // (h 298, tf 8, tw 5.5, r 13) has h_w = 298 − 2·8 = 282 and h_ef = 282 −
 // 2·13 = 256; λ̄w = 256/5.5·√(Ry/E) ≈ 1.6 < 3.2 gives a_max = 2.5·256 =
@@ -515,64 +573,6 @@ TEST(BendingStiffeners, TheStepLimitOfARolledWebByItsEffectiveHeight) {
     EXPECT_NEAR(run.results[12], 0.9375, 1e-9);
     EXPECT_NEAR(run.results[13], 0.9375, 1e-9);
     EXPECT_EQ(run.Slots().Get(312), 640);
-}
-
-// 30Б1 (h 298, tw 5.5, A 4080, Ix 63182200, Sx 237530) in C255 (Ry 240,
-// Ru 370 MPa at 8 mm), k 1.5, 60°, L 6 m, typed forces with qz = 0 (once 0
-// and "passes" at any moment): c = 148, s = 86, e = 174; A_T = 1633, f =
-// 136.2345, I_T = 539955.5, h_p = 446, l = 12.7655, I_p = 145432411, W_T1 =
-// 42298.16, W_T2 = 8676.14, W = I_p/223 = 652163.3; at 100 kN:
-//  - 150 kN*m: (1e5*174/(4 W_T2) + 150e6/W)/240 = 3.047412, (1e5*174/
-//    (4 W_T1) + 150e6/W)/284.615 = 1.169456; (М.22) 1e5*2*260/(5.5*174*404)
-//    /139.2 = 0.966208;
-//  - 50 and 200 kN*m: check 14 2.408513 and 3.366861, check 15 0.630708
-//    and 1.438830: the moment of the row counts.
-TEST(BendingPerforated, ThreeChecksAtTheGoverningOpenings) {
-    struct Case {
-        SectionRecord s;
-        const char* grade;
-        double L, My, Qz, qz;
-        double u14, u15, u16, M1, Q1;
-    };
-    const SectionRecord welded = WeldedPlates(6, 400, 200, 12, 200, 12);
-    const SectionRecord rolled = Rolled("30Б1");
-    const Case cases[] = {
-        {welded, "C245", 3000, 5, 10, 20, 0.296095, 0.068908, 0.0585501, 13.2697e6, 19873.5},
-        {welded, "C245", 3000, 50, 100, 20, 1.448987, 0.311681, 0.585501, 50e6, 1e5},
-        {rolled, "C255", 6000, 150, 100, 0, 3.047412, 1.169456, 0.966208, 150e6, 1e5},
-        {rolled, "C255", 6000, 50, 100, 0, 2.408513, 0.630708, 0.966208, 50e6, 1e5},
-        {rolled, "C255", 6000, 200, 100, 0, 3.366861, 1.438830, 0.966208, 200e6, 1e5},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.grade << ", My " << c.My);
-        testing_support::ScriptedMessageBoxes boxes;
-        boxes.AllowAny();
-        BendingRun run(c.s, c.grade);
-        run.input.perforated = 1;
-        run.input.perforation_k = 1.5;
-        run.input.perforation_angle = 60;
-        run.Element(0, c.L);
-        run.AddRow(0, {0, 0, c.My, c.Qz, 0, 0}, c.qz);
-        ASSERT_EQ(run.Run(), 0);
-        EXPECT_NEAR(run.results[14], c.u14, 5e-6);
-        EXPECT_NEAR(run.results[15], c.u15, 5e-6);
-        EXPECT_NEAR(run.results[16], c.u16, 5e-6);
-        // The forces used at the opening of check 14, for the report.
-        EXPECT_NEAR(run.Slots().Get(329), c.M1, 1e-4 * c.M1);
-        EXPECT_NEAR(run.Slots().Get(331), c.Q1, 1e-4 * c.Q1);
-    }
-    // Without check 0 the three checks are not run.
-    testing_support::ScriptedMessageBoxes boxes;
-    boxes.AllowAny();
-    BendingRun run(welded);
-    run.input.perforated = 1;
-    run.input.perforation_k = 1.5;
-    run.input.perforation_angle = 60;
-    run.input.perform[0] = 0;
-    run.Element(0, 3000);
-    run.AddRow(0, {0, 0, 50, 100, 0, 0}, 20);
-    ASSERT_EQ(run.Run(), 0);
-    for (int k = 14; k <= 16; ++k) EXPECT_EQ(run.results[k], -1) << k;
 }
 
 // Unequal flanges whose plastic moment is no capacity: web 600 x 6,
@@ -888,7 +888,7 @@ namespace {
 
 // The openings of the perforated 30Б1 (C255, L 6 m, qz 0) under the row
 // My = 150 kN*m, Qz = 100 kN of the table above: the doubly symmetric beam
-// gives the same 3.047412, 1.169456, 0.966208 under the opposite forces, and
+// gives the same 2.725097, 1.169456, 0.966208 under the opposite forces, and
 // with a lighter row (50 kN*m, 100 kN) before or after it.
 TEST(BendingPerforated, SignAndOrderOfTheRowsChangeNothing) {
     using Rows = std::vector<checks::DesignRow>;
@@ -905,7 +905,7 @@ TEST(BendingPerforated, SignAndOrderOfTheRowsChangeNothing) {
         run.Element(0, 6000);
         for (const checks::DesignRow& r : rows) run.AddRow(0, r, 0);
         ASSERT_EQ(run.Run(), 0);
-        EXPECT_NEAR(run.results[14], 3.047412, 5e-6);
+        EXPECT_NEAR(run.results[14], 2.725097, 5e-6);
         EXPECT_NEAR(run.results[15], 1.169456, 5e-6);
         EXPECT_NEAR(run.results[16], 0.966208, 5e-6);
     }

@@ -337,7 +337,7 @@ const std::vector<Formula>& Formulas() {
         {"λ̄w/λ̄w,lim", [](const Values& v) { return v({"λ̄w"}) / v({"λ̄w,lim"}); }},
         {"ф. (М.20)",
          [](const Values& v) {
-             return (v({"Q"}) * v({"a"}) / (v({"Wmin"}) * 4.0) + v({"M"}) / v({"W"})) / RyGc(v);
+             return (v({"Q"}) * v({"a"}) / (v({"Wmin"}) * 4.0) + v({"M"}) / v({"Wc"})) / RyGc(v);
          }},
         {"ф. (М.21)",
          [](const Values& v) {
