@@ -607,16 +607,6 @@ TEST(CheckProfil, EveryElementNeedsBothEffectiveLengths) {
 
 // --- Bending of I-sections with the window's perform flags ---------------------------
 
-// The checks the window performs for a section kind.
-void WindowFlags(Project& p) {
-    for (int g = 0; g < 5; ++g) {
-        const std::string_view flags = checks::CheckApplicability(g, p.data->SectionKind, p.data->Series);
-        auto& row = p.utilisation->perform_flags[static_cast<std::size_t>(g)];
-        row.fill(0);
-        for (std::size_t k = 0; k < flags.size(); ++k) row[k] = flags[k] == '1' ? 1 : 0;
-    }
-}
-
 // A welded beam of 6 m in C245 (Ry = Ry_w = 240 MPa up to 20 mm) with the
 // window's flags, one bending row per moment (kN*m), element class 1.
 struct WeldedBeam : Project {

@@ -3,9 +3,11 @@
 // check and selection drivers.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "checks/check_applicability.h"
 #include "checks/check_records.h"
 #include "checks/drivers/owned_project.h"
 #include "checks/engine_host.h"
@@ -151,5 +153,15 @@ struct Project : checks::OwnedProject<FakeHost> {
         d.qz[e][r] = qz;
     }
 };
+
+// The checks the window performs for the project's section kind.
+inline void WindowFlags(Project& p) {
+    for (int g = 0; g < 5; ++g) {
+        const std::string_view flags = checks::CheckApplicability(g, p.data->SectionKind, p.data->Series);
+        auto& row = p.utilisation->perform_flags[static_cast<std::size_t>(g)];
+        row.fill(0);
+        for (std::size_t k = 0; k < flags.size(); ++k) row[k] = flags[k] == '1' ? 1 : 0;
+    }
+}
 
 }  // namespace driver_testing

@@ -94,7 +94,7 @@ TEST(CatalogueSections, RolledIBeam) {
 TEST(CatalogueSections, TeeCutFromAnIBeam) {
     ScriptedMessageBoxes boxes;
     SectionRecord s = RolledRow(kSeriesTeeB, 0);
-    s.extra3 = 7;  // root radius, as the composed-beam frame writes it
+    s.extra3 = 516;  // a frame once wrote the area here: the radius is the parent's r = 7
     SectionProps p;
     ASSERT_EQ(Get_param_sect_comm(7, s, p), kPropsOk);
     EXPECT_EQ(p.A, 516);
@@ -115,6 +115,58 @@ TEST(CatalogueSections, TeeCutFromAnIBeam) {
     EXPECT_EQ(q.A, p.A);
     EXPECT_EQ(q.Sx, p.Sx);
     EXPECT_EQ(q.It, p.It);
+}
+
+// The static moment about the centroidal axis of a tee cut from a rolled
+// I-beam, by the side of its stem, which the root fillets do not reach (the
+// flange side missed the fillets that the catalogue's A and y0 count); with a
+// plate on the end of its stem, about the composed axis, the plate and the
+// stem below it. Tee rows (h/2, b, tw, tf, r of the parent; y0 of the tee
+// rule with the fillets):
+//  - 30БT1: H 149, tw 5.5, y0 32.56593 (fillets down to 8 + 13 = 21 < y0):
+//    5.5·(149 - 32.56593)²/2 = 37281 (the flange side counted without the
+//    fillets 35710; with them 37281 as well);
+//  - 40БT1: H 198, tw 7, y0 41.69526: 7·(198 - 41.69526)²/2 = 85509 (82529);
+//  - 30БT1 + plate 200 x 10 (A 2040 + 2000): yc = (154·2000 + 2040·32.56593)
+//    /4040 = 92.68181, S = 2000·(154 - 92.68181) + 5.5·(149 - 92.68181)²/2
+//    = 131359 (125429 by the flange side);
+//  - 40БT1 + plate 250 x 12, turned over (A 3608 + 3000): yc = (204·3000 +
+//    3608·41.69526)/6608 = 115.38082 from the tee's flange face, S =
+//    3000·(204 - 115.38082) + 7·(198 - 115.38082)²/2 = 289748 (278663).
+// Each tee keeps its parent's root radius (13 and 16 mm).
+TEST(CatalogueSections, StaticMomentsOfTeesBySideOfTheirStems) {
+    struct Case {
+        const char* parent;
+        int row;
+        double plateWidth, plateThickness;
+        int position;
+        double S, R;
+    };
+    TStandartProfil rolled;
+    rolled.SetProfil(kSeriesB);
+    auto rowOf = [&](const char* name) {
+        for (int i = 0; i < rolled.Count; ++i)
+            if (rolled.Name(i) == name) return i;
+        return -1;
+    };
+    const Case cases[] = {
+        {"30Б1", rowOf("30Б1"), 0, 0, 0, 37281, 13},
+        {"40Б1", rowOf("40Б1"), 0, 0, 0, 85509, 16},
+        {"30Б1", rowOf("30Б1"), 200, 10, 0, 131359, 13},
+        {"40Б1", rowOf("40Б1"), 250, 12, 1, 289748, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.parent << " + " << c.plateWidth);
+        ScriptedMessageBoxes boxes;
+        const SectionRecord s = RolledRow(kSeriesTeeB, c.row);
+        SectionProps p;
+        if (c.plateWidth > 0)
+            ASSERT_EQ(AddPlateToSection(7, s, c.plateWidth, c.plateThickness, p, c.position), kPropsOk);
+        else
+            ASSERT_EQ(Get_param_sect_comm(7, s, p), kPropsOk);
+        EXPECT_NEAR(p.Sx, c.S, 1.0);
+        EXPECT_EQ(p.R, c.R);
+    }
 }
 
 // Rows of the tube tables: square 40×40×2 (A 2.94 cm², I 6.94 cm⁴, R 4),
