@@ -266,7 +266,8 @@ double TeeStemSideStaticMoment(double H, double b1, double t1, double tw, double
         // from the fillets' lower end, d = t1 + r - y.
         const double d = t1 + r - y;
         const double rest = std::sqrt(std::max(r * r - V * V, 0.0));
-        const double one = r * d * V - r * V * V / 2 - d * (V * rest + r * r * std::asin(std::min(V / r, 1.0))) / 2 +
+        const double one = r * d * V - r * V * V / 2 -
+                           d * (V * rest + r * r * std::asin(std::min(V / r, 1.0))) / 2 +
                            (r * r * r - rest * rest * rest) / 3;
         S += 2 * one;
     }

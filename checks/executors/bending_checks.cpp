@@ -106,8 +106,7 @@ void CheckPerforatedWeb(Run& run, const Row& row) {
     }
     if (run.Perform(kPerforatedPoints24)) {
         // By Ru/γu, γu = 1.3.
-        const double u =
-            (shear(xFlange) * e / (4 * WT1) + moment(xFlange) / Wflange) / (run.Ru * gc / 1.3);
+        const double u = (shear(xFlange) * e / (4 * WT1) + moment(xFlange) / Wflange) / (run.Ru * gc / 1.3);
         if (run.Rises(kPerforatedPoints24, u)) {
             g.Set(330, moment(xFlange));
             g.Set(332, shear(xFlange));
