@@ -143,6 +143,27 @@ TEST(BendingStrength, EveryRowIsDecidedByItsOwnConditions) {
     }
 }
 
+// п. 8.5.9 asks for transverse stiffeners above λ̄w = 3.2 and, in the zone
+// of plastic deformations, under every concentrated load: the row of 1950
+// kN*m decided by (105) gives check 12 = 3.41328/3.2 = 1.066650 without a
+// local load (it once gave 2.0 whatever the web) and 2.0 under a load F of
+// 10 kN on the flange.
+TEST(BendingStiffeners, PlasticZoneAsksForStiffenersUnderConcentratedLoads) {
+    for (const double F : {0.0, 10.0}) {
+        SCOPED_TRACE(F);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        BendingRun run(Beam());
+        run.input.element_class = 2;
+        run.input.reserved_real_a = F;
+        run.Element(0, 6000);
+        run.AddRow(0, {0, 0, 1950, 0, 0, 0});
+        ASSERT_EQ(run.Run(), 0);
+        EXPECT_EQ(run.Slots().FormulaFlag(), 1);
+        EXPECT_NEAR(run.results[12], F > 0 ? 2.0 : 1.066650, 5e-6);
+    }
+}
+
 // M = 1500 kN*m with Qz = 1000 kN:
 //   check 1, formula (42): τ = Qz S/(Ix tw) = 1e6*4.31e6/(3.954933e10) =
 //     108.978 MPa, 108.978/139.2 = 0.78289;
