@@ -35,7 +35,12 @@ TEST(PhiB, BeamWithoutRestraintsUniformLoadOnEitherFlange) {
     const Case cases[] = {
         {0, 2.40709, 0.633, 0.633},  // 2.40709 * 0.263063 = 0.6332
         {1, 4.97490, 1.309, 0.955},  // 1.3087 > 0.85: 0.68 + 0.21*1.309 = 0.95489
-        {2, 4.97490, 1.309, 0.955},  // the whole section counts as the lower flange
+        // The load at the centre of the section (load flange code 2) has no
+        // height above the shear centre: ψ = C1 sqrt(0.95α + 5.78) = 1.13*
+        // sqrt(9.3805) = 3.46092, φ1 = 0.91044 -> 0.910, φb = 0.68 + 0.21*0.910
+        // = 0.8711 -> 0.871. (This case took the lower flange's 4.97490 and
+        // φb 0.955 before, the most favourable case.)
+        {2, 3.46092, 0.910, 0.871},
     };
     for (const auto& c : cases) {
         PhiBResult out;
@@ -101,132 +106,67 @@ TEST(PhiB, RestraintStepOfTheCompressedFlange) {
     EXPECT_EQ(b.Length, 9000);
 }
 
-TEST(PhiB, MonosymmetricSectionWithTheLargerFlangeCompressed) {
-    // Welded: web 400 x 8, flange 1 300 x 14 (compressed), flange 2 150 x 10; uniform load on the
-    // upper flange, l = 6000. y0 = 150.9, Ix = 250275605, Iy = 34329567, It = 490833.
-    // t = 12, h = 412, α = 8 (6000*12/(412*300))² (1 + 0.5*412*512/(300*1728)) = 3.27;
-    // If1 = 300³*14/12 + 4200*414²/4 = 2.1147e8, If2 = 150³*10/12 + 1500*410²/4 = 6.5850e7, n = 0.76255;
-    // β = 300/412: B = 0.22418; C = (1 - n)(9.87n + 0.385 (It/If2)(l/h)²) = 1.93168;
-    // c = 1.145B + n = 1.01923; larger flange compressed, upper flange: D = c - 1 = 0.01923;
-    // Ev = 0.481C = 0.92914; ψ = 2.247 (D + sqrt(D² + Ev)) = 2.20956;
-    // hL = 150.9 - 7 = 143.9, hS = 268.1: φ1 = 0.86, φ2 = 1.60;
-    // φb = φ1 (0.21 + 0.68 (n/φ1 + (1 - n)/φ2)) = 0.78592.
-    SectionRecord s = WeldedI();
-    s.b1 = 300;
-    s.t1 = 14;
-    s.b2 = 150;
-    s.t2 = 10;
-    SectionProps p;
-    p.A = 8900;
-    p.Ix = 250275605;
-    p.Iy = 34329567;
-    p.It = 490833;
-    p.H = 424;
-    p.y0 = 150.9;
-    p.P1z = 75;
-    p.P2z = -75;
-    p.P3z = -150;
-    p.P4z = 150;
-    PhiBResult out;
-    const double phiB = Fun_phi_b(1, s, kMoment, 0, 6000, 0, 0, p, kRy, kE, 0, 0, 1, 0, out);
-    EXPECT_NEAR(out.PsiMono, 2.20956, 1e-4);
-    EXPECT_NEAR(out.Phi1, 0.86, 1e-12);
-    EXPECT_NEAR(out.Phi2, 1.60, 1e-12);
-    EXPECT_EQ(out.Height, 412);
-    EXPECT_NEAR(phiB, 0.78592, 1e-4);
-}
-
-// The monosymmetric section above and the same section turned over (flange
-// 1 150 x 10, flange 2 300 x 14, y0 = 424 - 150.9 = 273.1) under the
-// opposite moment: the same flange by its role is compressed, so α and β take
-// the width of the larger flange (300) in both and φb is the same.
-//  - Larger flange compressed: the values above, φb = 0.78592.
-//  - Smaller, thinner flange compressed: D = -c = -1.01923, ψ = 2.247 (D +
-//    sqrt(D² + 0.92914)) = 0.86199; φ2 = ψ (Iy/Ix)(2 h hS/l²)(E/Ry) =
-//    0.86199·0.137167·(2·412·268.1/6000²)·858.333 = 0.62 (l/b of the
-//    compressed flange 6000/150 = 40 > 25: no reduction); φb = φ2 = 0.62.
-// (With the width of whichever flange is flange 1 the turned section took
-// α and β of the 150 mm flange and gave another φb.)
-TEST(PhiB, MonosymmetricSectionOfSixMetresTurnedOver) {
-    struct Case {
-        const char* name;
-        bool turned;
-        double M;
-        double psi, phiB;
-    };
-    for (const Case& c : {Case{"LargerCompressed", false, kMoment, 2.20956, 0.78592},
-                          Case{"LargerCompressedTurned", true, -kMoment, 2.20956, 0.78592},
-                          Case{"SmallerCompressed", false, -kMoment, 0.86199, 0.62},
-                          Case{"SmallerCompressedTurned", true, kMoment, 0.86199, 0.62}}) {
-        SCOPED_TRACE(c.name);
-        SectionRecord s = WeldedI();
-        s.b1 = c.turned ? 150 : 300;
-        s.t1 = c.turned ? 10 : 14;
-        s.b2 = c.turned ? 300 : 150;
-        s.t2 = c.turned ? 14 : 10;
-        SectionProps p;
-        p.A = 8900;
-        p.Ix = 250275605;
-        p.Iy = 34329567;
-        p.It = 490833;
-        p.H = 424;
-        p.y0 = c.turned ? 424 - 150.9 : 150.9;
-        p.P1z = c.turned ? 150 : 75;
-        p.P2z = -p.P1z;
-        p.P3z = c.turned ? -75 : -150;
-        p.P4z = -p.P3z;
-        PhiBResult out;
-        const double phiB = Fun_phi_b(1, s, c.M, 0, 6000, 0, 0, p, kRy, kE, 0, 0, 1, 0, out);
-        EXPECT_NEAR(out.PsiMono, c.psi, 1e-4);
-        EXPECT_NEAR(phiB, c.phiB, 1e-4);
-    }
-}
-
-// Index 1 of п. Ж.3 (b1 in β, I1, h1) is the more developed flange, whichever
-// of the two is flange 1 and whichever is compressed; with the less developed
-// flange compressed φb comes from φ2 (table Ж.5), also when the thicknesses
-// are equal. The section turned over under the opposite moment is the same
-// beam: the uniform load on the compressed flange (load flange 0) gives the
-// same φb. Uniform load, load flange 0, web 400 x 8, Ry 240, E 206000.
-// A: 300 x 14 / 150 x 10 (properties of the test above), β = 300/412 in both
-// positions: B = 0.22418, c = 1.145B + n = 1.01923.
-//   less developed compressed, l = 3750 (l/b2 = 25, the most the table admits):
-//   α = 8 (3750*12/(412*300))² (1 + 0.5*412*8³/(300*12³)) = 1.28; C = (1 - n)
-//   (9.87n + 0.385 (It/If2)(3750/412)²) = 1.84361; D = -c, ψ = 2.247 (-1.01923
-//   + sqrt(1.01923² + 0.481*1.84361)) = 0.82787; φ2 = ψ (Iy/Ix)(2 h hS/l²) E/Ry
-//   = 0.82787 * 0.137167 * (824*268.1/1.40625e7) * 858.333 = 1.531 -> 1.53,
-//   reduced by 1.025 - 0.015*3750/150 = 0.65 (n = 0.763 > 0.7) to 0.9945, held
-//   to 0.95: φb = 0.68 + 0.21*0.95 = 0.8795;
-//   more developed compressed, l = 6000: 0.78592 as above. Turned over, the
-//   centroid is 424 - 150.9 mm from the face of flange 1.
-// B: 300 x 12 / 150 x 12, l = 4500: A = 8600, y0 = 168.884, Ix = 255898350,
-// Iy = 12*300³/12 + 12*150³/12 + 400*8³/12 = 30392067, It = 1.29/3 (400*8³ +
-// 300*12³ + 150*12³) = 422432; If1 = 300³*12/12 + 3600*412²/4 = 1.79770e8,
-// If2 = 150³*12/12 + 1800*412²/4 = 7.9760e7, n = 0.69268; β = 300/412:
-// B = 0.16452, c = 1.145*0.16452 + 0.69268 = 0.88106; C = (1 - n)(9.87n + 0.385 (It/If2)
-// (4500/412)²) = 2.17585; less developed compressed: D = -0.88105, ψ = 2.247
-// (-0.88105 + sqrt(0.77625 + 1.04658)) = 1.05401; φ2 = 1.05401 * 0.118767 *
-// (824*249.116/2.025e7) * 858.333 = 1.0892 -> 1.09 > 0.85: φb = 0.68 + 0.21*1.09
-// = 0.9089 (n < 0.7: no reduction). Before, equal thicknesses took the rule of
-// the more developed flange: 0.71 (0.21 + 0.68 (n/0.71 + (1 - n)/1.09)) = 0.756.
+// Unequal flanges, п. Ж.3: I1 and I2 are the second moments of the flanges
+// about the axis of symmetry of the section (the web's axis), t·b³/12. These
+// expectations were those of I = b³t/12 + b·t·(hw + t)²/4 (a transfer to the
+// other axis, n = 0.76255 for A, 0.69268 for B), with which φb of a beam
+// whose smaller flange is compressed lay above elastic buckling; they are
+// now worked with n about the web's axis.
+// Welded, web 400 x 8, uniform load on the upper flange, Ry 240, E 206000:
+// A: flange 300 x 14 / 150 x 10, y0 = 150.9 (from the face of flange 1),
+// Ix = 250275605, Iy = 34329567, It = 490833; t = 12, h = 412, β = 300/412;
+// I1 = 14*300³/12 = 31500000, I2 = 10*150³/12 = 2812500, n = 0.918033;
+// B = (2n - 1)(0.47 - 0.035β(1 + β - 0.072β²)) = 0.836066*0.426929 = 0.356941;
+// c = 1.145B + n = 1.326731; hL = 150.9 - 7 = 143.9, hS = 268.1;
+// (Iy/Ix) E/Ry = 0.137167*858.333.
+//  l = 6000: α = 8 (6000*12/(412*300))² (1 + 0.5*412*8³/(300*12³)) = 3.27;
+//   C = (1 - n)(9.87n + 0.385 (It/I2)(l/h)²) = 0.081967 (9.06098 + 0.385*
+//   0.174518*212.085) = 1.91072; n > 0.9: Ev = E1 + (n - 0.9)(E2 - E1)/0.1 with
+//   E1 = 0.481C = 0.91906, E2 = 0.1202α = 0.39305: Ev = 0.82420.
+//   Larger compressed: D = c - 1 = 0.326731, ψ = 2.247 (D + sqrt(D² + Ev)) =
+//   2.90221; φ1 = ψ (Iy/Ix)(2 h hL/l²) E/Ry = 1.1254 -> 1.13, φ2 (hS) = 2.10;
+//   φb = φ1 (0.21 + 0.68 (n/φ1 + (1 - n)/φ2)) = 0.2373 + 0.624262 + 0.029992
+//   = 0.891555.
+//   Smaller compressed: D = -c, ψ = 2.247 (-1.326731 + sqrt(1.760215 +
+//   0.82420)) = 0.63114; φ2 = 0.46; l/b2 = 40 > 25: no reduction (the rule
+//   extrapolated); φb = 0.46.
+//  l = 3750 (l/b2 = 25): α = 1.28; C = 0.081967 (9.06098 + 0.385*0.174518*
+//   82.846) = 1.19896; Ev = 0.57670 - 0.18033*0.42284 = 0.50045; smaller
+//   compressed: ψ = 2.247 (-1.326731 + sqrt(1.760215 + 0.50045)) = 0.39731;
+//   φ2 = 0.39731*0.137167*(824*268.1/1.40625e7)*858.333 = 0.7349 -> 0.73,
+//   reduced by 1.025 - 0.015*25 = 0.65 (n > 0.7): φb = φ2 = 0.4745.
+// B: 300 x 12 / 150 x 12, l = 4500: y0 = 168.884, Ix = 255898350, Iy =
+// 30392067, It = 422432; I1 = 27000000, I2 = 3375000, n = 0.888889; B =
+// 0.777778*0.426929 = 0.332056, c = 1.269093; C = 0.111111 (8.77333 + 0.385*
+// 0.125165*119.297) = 1.61356, Ev = 0.481C = 0.77612; smaller compressed:
+// ψ = 2.247 (-1.269093 + sqrt(1.610597 + 0.77612)) = 0.61974; φ2 = 0.61974*
+// 0.118767*(824*249.116/2.025e7)*858.333 = 0.6404 -> 0.64; l/b2 = 30 > 25:
+// no reduction; φb = 0.64.
+// The section turned over under the opposite moment is the same beam (the
+// centroid 424 - y0 from the face of flange 1): the same ψ and φb.
 TEST(PhiB, MonosymmetricSectionTurnedOverUnderTheOppositeMoment) {
     struct Case {
         const char* what;
         double b1, t1, b2, t2, Ix, Iy, It, y0, M, l;
-        double psi, phiB;
+        double psi, phiB, reduction;
+        int extrapolated;
     };
     const double y0A = 150.9, y0B = 168.884;
+    const double ixA = 250275605, iyA = 34329567, itA = 490833;
+    const double ixB = 255898350, iyB = 30392067, itB = 422432;
     const Case cases[] = {
-        {"A, less developed compressed", 300, 14, 150, 10, 250275605, 34329567, 490833, y0A, -kMoment, 3750,
-         0.82787, 0.8795},
-        {"A turned", 150, 10, 300, 14, 250275605, 34329567, 490833, 424 - y0A, kMoment, 3750, 0.82787,
-         0.8795},
-        {"A turned, more developed compressed", 150, 10, 300, 14, 250275605, 34329567, 490833, 424 - y0A,
-         -kMoment, 6000, 2.20956, 0.78592},
-        {"B, less developed compressed", 300, 12, 150, 12, 255898350, 30392067, 422432, y0B, -kMoment, 4500,
-         1.05401, 0.9089},
-        {"B turned", 150, 12, 300, 12, 255898350, 30392067, 422432, 424 - y0B, kMoment, 4500, 1.05401,
-         0.9089},
+        {"A, larger compressed", 300, 14, 150, 10, ixA, iyA, itA, y0A, kMoment, 6000, 2.90221, 0.891555, 0, 0},
+        {"A turned, larger compressed", 150, 10, 300, 14, ixA, iyA, itA, 424 - y0A, -kMoment, 6000, 2.90221,
+         0.891555, 0, 0},
+        {"A, smaller compressed", 300, 14, 150, 10, ixA, iyA, itA, y0A, -kMoment, 6000, 0.63114, 0.46, 0, 1},
+        {"A turned, smaller compressed", 150, 10, 300, 14, ixA, iyA, itA, 424 - y0A, kMoment, 6000, 0.63114,
+         0.46, 0, 1},
+        {"A, smaller compressed, l/b = 25", 300, 14, 150, 10, ixA, iyA, itA, y0A, -kMoment, 3750, 0.39731,
+         0.4745, 0.65, 0},
+        {"A turned, l/b = 25", 150, 10, 300, 14, ixA, iyA, itA, 424 - y0A, kMoment, 3750, 0.39731, 0.4745, 0.65,
+         0},
+        {"B, smaller compressed", 300, 12, 150, 12, ixB, iyB, itB, y0B, -kMoment, 4500, 0.61974, 0.64, 0, 1},
+        {"B turned", 150, 12, 300, 12, ixB, iyB, itB, 424 - y0B, kMoment, 4500, 0.61974, 0.64, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -244,8 +184,12 @@ TEST(PhiB, MonosymmetricSectionTurnedOverUnderTheOppositeMoment) {
         p.y0 = c.y0;
         PhiBResult out;
         const double phiB = Fun_phi_b(1, s, c.M, 0, c.l, 0, 0, p, kRy, kE, 0, 0, 1, 0, out);
+        EXPECT_EQ(out.RuleKind, PhiBResult::kMonosymmetric);
         EXPECT_NEAR(out.PsiMono, c.psi, 1e-4);
         EXPECT_NEAR(phiB, c.phiB, 1e-4);
+        EXPECT_NEAR(out.Reduction, c.reduction, 1e-12);
+        EXPECT_EQ(out.Extrapolated, c.extrapolated);
+        EXPECT_EQ(out.Height, 412);
     }
 }
 
@@ -278,14 +222,18 @@ namespace {
 TEST(PhiB, CantileverTipLoadTakesTheSmallerPsiOnTheUpperFlange) {
     // Table Ж.2 of СП 16.13330.2017, concentrated load at the tip of a cantilever:
     // upper flange ψ = 1 + 0.16α, lower flange ψ = 6.2 + 0.08α (4 <= α <= 28).
-    // l = 3000 mm: α = 4 (3000*12/(424*200))² (1 + 0.5*424*8³/(200*12³)) = 4*0.180224*1.314074 = 0.95.
-    // Tip moment hogs: a negative moment compresses flange 2.
-    const double alpha = 0.95;
+    // Table Ж.2 takes the code's α (Ж.3) whatever the hidden restraints
+    // setting holds (restraints 0 here; this test took α of factor 4 and
+    // the whole height, 0.95, before): l = 3000 mm, h = 412:
+    // α = 8 (3000*12/(412*200))² (1 + 0.5*412*8³/(200*12³)) = 8*0.190876*1.305185 = 1.99.
+    // Below the table's first α = 4 the upper flange's 1 + 0.16α (1.3184)
+    // is not extrapolated upward: 0.7 + 0.2α = 1.098.
+    const double alpha = 1.99;
     struct Case {
         std::uint8_t loadFlange;
         double psi;
     };
-    const Case cases[] = {{0, 1 + 0.16 * alpha}, {1, 6.2 + 0.08 * alpha}};
+    const Case cases[] = {{0, 0.7 + 0.2 * alpha}, {1, 6.2 + 0.08 * alpha}, {2, 0.7 + 0.2 * alpha}};
     for (const auto& c : cases) {
         PhiBResult out;
         Fun_phi_b(1, WeldedI(), kMoment, 0, 3000, 0, 0, WeldedIProps(), kRy, kE, 1, 0, 0, c.loadFlange, out);
