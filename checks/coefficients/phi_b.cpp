@@ -134,6 +134,7 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
               std::uint8_t load, std::uint8_t loadFlange, PhiBResult& out, const double* iL1,
               const double* iL2) {
     if (scheme == kSchemeBeam && restraints > kRestraintMidSpan) return 1.0;
+    out = PhiBResult{};
     const CompressedFlange compressed = FindCompressedFlange(p, M, N, lef, l1, l2);
     const double l = compressed.length;
     // A load at the centre of the section has no height above the shear
@@ -211,6 +212,7 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
             out.EqT = tc;
             out.EqIy = iy;
             out.Hc = hc;
+            out.Tw = s.tw;
         } else if (cantilever) {
             // A cantilever: the section S_min with both flanges equal to the
             // weaker flange and the same web by table Ж.2 as a doubly
@@ -237,7 +239,9 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
             out.EqIy = iym;
             out.EqIx = ixm;
             out.EqHeight = hm;
+            out.Height = hm;
             out.EqW = wm;
+            out.Tw = s.tw;
             out.EqPhi1 = phi1m;
             out.Mcr = mcr;
             out.Wc = wc;

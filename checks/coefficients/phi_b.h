@@ -11,8 +11,9 @@
 
 namespace checks {
 
-// The intermediate values of Fun_phi_b that the report prints. A field not
-// written for the case keeps the caller's value.
+// The intermediate values of Fun_phi_b that the report prints. Fun_phi_b
+// writes the whole record, the fields its rule does not use as 0; a type
+// other than 1 or an unknown restraints code leaves it as it was.
 struct PhiBResult {
     double PhiB = 0;
     double Phi1 = 0;
@@ -56,6 +57,7 @@ struct PhiBResult {
     double EqB = 0, EqT = 0, EqIy = 0, EqIx = 0, EqHeight = 0, EqW = 0;
     double Hc = 0;
     double EqPhi1 = 0, Mcr = 0, Wc = 0;
+    double Tw = 0;  // the web's thickness in α of those rules
 };
 
 // Codes of the beam model's stability settings.
