@@ -304,9 +304,10 @@ void WritePhiBSteps(ReportDocument& doc, const ReportSnapshot& s) {
     switch (r.RuleKind) {
         case PhiBResult::kMonosymmetric: {
             doc.InsertFileAt(kPhiBMonoFile, "%CALC_FI_B");
-            const char* step = r.LargerCompressed == 1 ? (r.Phi2 <= 0.85 ? kPhiBLargerPhi1File : kPhiBLargerBlendFile)
-                               : r.Reduction > 0       ? kPhiBSmallerReducedFile
-                                                       : kPhiBSmallerFile;
+            const char* step = r.LargerCompressed == 1
+                                   ? (r.Phi2 <= 0.85 ? kPhiBLargerPhi1File : kPhiBLargerBlendFile)
+                               : r.Reduction > 0 ? kPhiBSmallerReducedFile
+                                                 : kPhiBSmallerFile;
             doc.InsertFileAt(step, "%CALC_PHB_STEP");
             break;
         }

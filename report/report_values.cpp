@@ -158,8 +158,7 @@ std::optional<std::string> PhiBIyNote(const ReportSnapshot& s) {
 // Why φ2 of п. Ж.3 is not reduced (table Ж.5).
 std::optional<std::string> PhiBNote(const ReportSnapshot& s) {
     const checks::PhiBResult& r = s.record.lateral_torsional;
-    if (r.Extrapolated == 1)
-        return "lef/b > 25 лежит вне области п. Ж.3, правило экстраполировано";
+    if (r.Extrapolated == 1) return "lef/b > 25 лежит вне области п. Ж.3, правило экстраполировано";
     if (r.NRatio <= 0.7) return "n ≤ 0,7";
     return "lef/b < 5";
 }

@@ -103,7 +103,7 @@ double TablePsi(std::uint8_t scheme, std::uint8_t restraints, std::uint8_t load,
             const double psi0 = Fun_psi_braced(alpha);
             if (load == 0) return 1.75 * psi0;
             if (load == 1) return flange == 0 ? 1.14 * psi0 : 1.6 * psi0;  // at the quarter point
-            return flange == 0 ? 1.14 * psi0 : 1.3 * psi0;                  // uniform
+            return flange == 0 ? 1.14 * psi0 : 1.3 * psi0;                 // uniform
         }
         return 0;
     }
@@ -339,7 +339,8 @@ double Fun_phi_b_composed(int type, const SectionRecord& s, double plateWidth, d
             e.b2 = plateWidth;
             const double i1 = s.t1 * Cube(s.b1) / 12;
             const double i2 = s.t2 * Cube(s.b2) / 12 + plateThickness * Cube(plateWidth) / 12;
-            return PhiBOf(e, M, N, lef, l1, l2, p, Ry, E, scheme, restraints, load, loadFlange, out, &i1, &i2);
+            return PhiBOf(e, M, N, lef, l1, l2, p, Ry, E, scheme, restraints, load, loadFlange, out, &i1,
+                          &i2);
         }
     } else if (type == 7) {
         e = TeeWithPlateAsISection(s, plateWidth, plateThickness, composedKind);

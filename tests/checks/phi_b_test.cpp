@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "sectiondata/section_props_i.h"
-
 #include "tests/checks/welded_i_section.h"
 
 namespace {
@@ -162,7 +161,8 @@ TEST(PhiB, MonosymmetricSectionTurnedOverUnderTheOppositeMoment) {
     const double ixA = 250275605, iyA = 34329567, itA = 490833;
     const double ixB = 255898350, iyB = 30392067, itB = 422432;
     const Case cases[] = {
-        {"A, larger compressed", 300, 14, 150, 10, ixA, iyA, itA, y0A, kMoment, 6000, 2.90221, 0.891555, 0, 0},
+        {"A, larger compressed", 300, 14, 150, 10, ixA, iyA, itA, y0A, kMoment, 6000, 2.90221, 0.891555, 0,
+         0},
         {"A turned, larger compressed", 150, 10, 300, 14, ixA, iyA, itA, 424 - y0A, -kMoment, 6000, 2.90221,
          0.891555, 0, 0},
         {"A, smaller compressed", 300, 14, 150, 10, ixA, iyA, itA, y0A, -kMoment, 6000, 0.63114, 0.46, 0, 1},
@@ -170,8 +170,8 @@ TEST(PhiB, MonosymmetricSectionTurnedOverUnderTheOppositeMoment) {
          0.46, 0, 1},
         {"A, smaller compressed, l/b = 25", 300, 14, 150, 10, ixA, iyA, itA, y0A, -kMoment, 3750, 0.39731,
          0.4745, 0.65, 0},
-        {"A turned, l/b = 25", 150, 10, 300, 14, ixA, iyA, itA, 424 - y0A, kMoment, 3750, 0.39731, 0.4745, 0.65,
-         0},
+        {"A turned, l/b = 25", 150, 10, 300, 14, ixA, iyA, itA, 424 - y0A, kMoment, 3750, 0.39731, 0.4745,
+         0.65, 0},
         {"B, smaller compressed", 300, 12, 150, 12, ixB, iyB, itB, y0B, -kMoment, 4500, 0.61974, 0.64, 0, 1},
         {"B turned", 150, 12, 300, 12, ixB, iyB, itB, 424 - y0B, kMoment, 4500, 0.61974, 0.64, 0, 1},
     };
@@ -275,8 +275,8 @@ void ExpectCases(std::initializer_list<PhiBCase> cases) {
     for (const PhiBCase& c : cases) {
         SCOPED_TRACE(c.what);
         PhiBResult out;
-        const double phiB = Fun_phi_b(1, c.s, c.M, 0, c.l, 0, 0, PropsOf(c.s), kRy, kE, c.scheme, c.restraints,
-                                      c.load, c.loadFlange, out);
+        const double phiB = Fun_phi_b(1, c.s, c.M, 0, c.l, 0, 0, PropsOf(c.s), kRy, kE, c.scheme,
+                                      c.restraints, c.load, c.loadFlange, out);
         EXPECT_NEAR(out.RuleKind == PhiBResult::kMonosymmetric ? out.PsiMono : out.Psi, c.psi, 1e-4);
         EXPECT_NEAR(out.Phi1, c.phi1, 1e-9);
         EXPECT_NEAR(phiB, c.phiB, 1e-4);
@@ -365,7 +365,8 @@ TEST(PhiB, NOfTheFlangesAboutTheWebsAxis) {
     const Case cases[] = {
         {"It of thin plates, larger compressed", 300, 16, 180, 10, 572000, y0, kMoment, 0.881057, 2.63754,
          0.862752},
-        {"It of thin plates, turned over", 180, 10, 300, 16, 572000, 626 - y0, kMoment, 0.881057, 0.59764, 0.40},
+        {"It of thin plates, turned over", 180, 10, 300, 16, 572000, 626 - y0, kMoment, 0.881057, 0.59764,
+         0.40},
         {"welded It, larger compressed", 300, 16, 180, 10, 715000, y0, kMoment, 0.881057, 2.71324, 0.869086},
         {"welded It, turned over", 180, 10, 300, 16, 715000, 626 - y0, kMoment, 0.881057, 0.64278, 0.43},
     };
@@ -395,7 +396,8 @@ TEST(PhiB, NOfTheFlangesAboutTheWebsAxis) {
     p.Ix = 349181703;
     p.Iy = 38517067;
     p.It = 398667;
-    for (const auto& [M, psi, phiB] : {std::tuple{kMoment, 1.01811, 0.59}, std::tuple{-kMoment, 2.62525, 0.799247}}) {
+    for (const auto& [M, psi, phiB] :
+         {std::tuple{kMoment, 1.01811, 0.59}, std::tuple{-kMoment, 2.62525, 0.799247}}) {
         SCOPED_TRACE(M);
         PhiBResult out;
         const double got =
@@ -442,11 +444,12 @@ TEST(PhiB, UnequalFlangesInCantileversAndRestrainedBeams) {
     const SectionRecord larger2 = WeldedPlates(8, 600, 180, 10, 300, 16);
     const SectionRecord equal = WeldedPlates(8, 600, 250, 14, 250, 14);
     ExpectCases({
-        {"cantilever, larger flange at the bottom compressed", larger2, -kMoment, 6000, 1, 0, 0, 0, 1.7136, 0.162,
-         0.162},
+        {"cantilever, larger flange at the bottom compressed", larger2, -kMoment, 6000, 1, 0, 0, 0, 1.7136,
+         0.162, 0.162},
         {"cantilever, smaller flange compressed", larger1, -kMoment, 6000, 1, 0, 0, 0, 1.7136, 0.270, 0.270},
         {"cantilever, restraints setting 1", larger1, -kMoment, 6000, 1, 1, 0, 0, 1.7136, 0.270, 0.270},
-        {"cantilever, uniform, larger at the bottom", larger2, -kMoment, 3000, 1, 0, 1, 0, 1.50279, 0.569, 0.569},
+        {"cantilever, uniform, larger at the bottom", larger2, -kMoment, 3000, 1, 0, 1, 0, 1.50279, 0.569,
+         0.569},
         {"restrained, smaller compressed", larger1, -kMoment, 3000, 0, 1, 0, 0, 2.3277, 1.483, 0.991},
         {"restrained, larger compressed", larger1, kMoment, 3000, 0, 1, 0, 0, 2.2927, 3.592, 1.0},
         {"doubly symmetric cantilever, restraints 0", equal, -kMoment, 6000, 1, 0, 0, 0, 1.288, 0.525, 0.525},
@@ -465,9 +468,11 @@ TEST(PhiB, ContinuousAtSymmetry) {
     struct Setting {
         std::uint8_t scheme, restraints, load;
     };
-    const Setting settings[] = {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 2, 0}, {0, 2, 1}, {0, 2, 2}, {1, 0, 0}, {1, 0, 1}};
-    const SectionRecord sections[] = {WeldedPlates(8, 600, 250, 14, 250, 14), WeldedPlates(8, 400, 200, 12, 200, 12),
-                                      WeldedPlates(10, 1000, 300, 20, 300, 20), WeldedPlates(6, 300, 150, 10, 150, 10)};
+    const Setting settings[] = {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 2, 0},
+                                {0, 2, 1}, {0, 2, 2}, {1, 0, 0}, {1, 0, 1}};
+    const SectionRecord sections[] = {
+        WeldedPlates(8, 600, 250, 14, 250, 14), WeldedPlates(8, 400, 200, 12, 200, 12),
+        WeldedPlates(10, 1000, 300, 20, 300, 20), WeldedPlates(6, 300, 150, 10, 150, 10)};
     for (const SectionRecord& s : sections) {
         SectionRecord near = s;
         near.t2 += 0.01;
@@ -476,9 +481,10 @@ TEST(PhiB, ContinuousAtSymmetry) {
             for (double M : {kMoment, -kMoment})
                 for (const Setting& g : settings)
                     for (std::uint8_t flange : {0, 1, 2}) {
-                        SCOPED_TRACE(testing::Message() << "b " << s.b1 << ", l " << l << ", M " << M << ", scheme "
-                                                        << int(g.scheme) << ", restraints " << int(g.restraints)
-                                                        << ", load " << int(g.load) << ", flange " << int(flange));
+                        SCOPED_TRACE(testing::Message()
+                                     << "b " << s.b1 << ", l " << l << ", M " << M << ", scheme "
+                                     << int(g.scheme) << ", restraints " << int(g.restraints) << ", load "
+                                     << int(g.load) << ", flange " << int(flange));
                         PhiBResult a, b;
                         const double at = Fun_phi_b(1, s, M, 0, l, 0, 0, p, kRy, kE, g.scheme, g.restraints,
                                                     g.load, flange, a);
@@ -537,7 +543,8 @@ PlatesSection Plates(std::vector<Plate> plates) {
 }
 
 double ClassicalMcr(const PlatesSection& s, double M, double l, std::uint8_t load, std::uint8_t loadFlange) {
-    const double C1 = load == 0 ? 1.365 : 1.132, C2 = load == 0 ? 0.553 : 0.459, C3 = load == 0 ? 0.411 : 0.525;
+    const double C1 = load == 0 ? 1.365 : 1.132, C2 = load == 0 ? 0.553 : 0.459,
+                 C3 = load == 0 ? 0.411 : 0.525;
     const int compressed = M > 0 ? 1 : 2;
     double ic = 0, ib = 0, icz = 0, ibz = 0, wagner = 0;
     for (const Plate& q : s.plates) {
@@ -587,18 +594,19 @@ TEST(PhiB, NeverAboveTheClassicalCriticalMoment) {
     SectionRecord composed = WeldedPlates(8, 400, 200, 12, 200, 12);
     composed.group = 11;
     const Beam beams[] = {
-        {"600 x 8, 250 x 14", WeldedPlatesSection(8, 600, 250, 14, 250, 14), WeldedPlates(8, 600, 250, 14, 250, 14), 0,
-         0},
+        {"600 x 8, 250 x 14", WeldedPlatesSection(8, 600, 250, 14, 250, 14),
+         WeldedPlates(8, 600, 250, 14, 250, 14), 0, 0},
         {"1000 x 10, 300 x 20", WeldedPlatesSection(10, 1000, 300, 20, 300, 20),
          WeldedPlates(10, 1000, 300, 20, 300, 20), 0, 0},
-        {"300 x 16 / 180 x 10", WeldedPlatesSection(8, 600, 300, 16, 180, 10), WeldedPlates(8, 600, 300, 16, 180, 10),
-         0, 0},
-        {"300 x 14 / 150 x 10", WeldedPlatesSection(8, 400, 300, 14, 150, 10), WeldedPlates(8, 400, 300, 14, 150, 10),
-         0, 0},
+        {"300 x 16 / 180 x 10", WeldedPlatesSection(8, 600, 300, 16, 180, 10),
+         WeldedPlates(8, 600, 300, 16, 180, 10), 0, 0},
+        {"300 x 14 / 150 x 10", WeldedPlatesSection(8, 400, 300, 14, 150, 10),
+         WeldedPlates(8, 400, 300, 14, 150, 10), 0, 0},
         {"400 x 20 / 200 x 12", WeldedPlatesSection(10, 1000, 400, 20, 200, 12),
          WeldedPlates(10, 1000, 400, 20, 200, 12), 0, 0},
         {"composed, plate 300 x 10",
-         Plates({{200, 12, 6, 1}, {8, 400, 212, 0}, {200, 12, 418, 2}, {300, 10, 429, 2}}), composed, 300, 10},
+         Plates({{200, 12, 6, 1}, {8, 400, 212, 0}, {200, 12, 418, 2}, {300, 10, 429, 2}}), composed, 300,
+         10},
     };
     for (const Beam& b : beams)
         for (double l : {2000.0, 4000.0, 6000.0, 9000.0, 15000.0})
@@ -610,14 +618,14 @@ TEST(PhiB, NeverAboveTheClassicalCriticalMoment) {
                         PhiBResult out;
                         const SectionProps& p = b.section.p;
                         if (b.plateWidth > 0)
-                            Fun_phi_b_composed(1, b.s, b.plateWidth, b.plateThickness, M, 0, l, 0, 0, p, kRy, kE, 0,
-                                               0, load, flange, out, 0);
+                            Fun_phi_b_composed(1, b.s, b.plateWidth, b.plateThickness, M, 0, l, 0, 0, p, kRy,
+                                               kE, 0, 0, load, flange, out, 0);
                         else
                             Fun_phi_b(1, b.s, M, 0, l, 0, 0, p, kRy, kE, 0, 0, load, flange, out);
-                        const double implied =
-                            out.RuleKind == PhiBResult::kMonosymmetric
-                                ? out.PsiMono * 2 * kE * p.Iy * out.Height / (l * l)
-                                : out.Psi * (p.Iy / p.Ix) * std::pow(out.Height / l, 2) * kE * p.Ix / (p.H / 2);
+                        const double implied = out.RuleKind == PhiBResult::kMonosymmetric
+                                                   ? out.PsiMono * 2 * kE * p.Iy * out.Height / (l * l)
+                                                   : out.Psi * (p.Iy / p.Ix) * std::pow(out.Height / l, 2) *
+                                                         kE * p.Ix / (p.H / 2);
                         EXPECT_LE(implied, ClassicalMcr(b.section, M, l, load, flange));
                     }
 }

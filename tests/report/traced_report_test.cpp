@@ -599,7 +599,8 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
                 met.insert("Ж.3: снижение φ2");
                 const Range lb = v({"lef/b"}), reduced = v({"φ2′"});
                 const Range r = (Range{1.025, 1.025} - 0.015 * lb) * p2;
-                EXPECT_TRUE(Meets(reduced, {std::min(r.lo, 0.95), std::min(r.hi, 0.95)})) << "φ2′ " << Interval(r);
+                EXPECT_TRUE(Meets(reduced, {std::min(r.lo, 0.95), std::min(r.hi, 0.95)}))
+                    << "φ2′ " << Interval(r);
                 EXPECT_GT(n.hi, 0.7);
                 EXPECT_TRUE(lb.hi >= 5 && lb.lo <= 25);
                 expected = PhiBOfPhi(reduced);
@@ -1125,13 +1126,21 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         // load at the centre; п. Ж.3 with φ2 reduced (l/b = 22.2) and with the
         // larger flange compressed, φ2 ≤ 0.85.
         {"welded beam of unequal flanges, restraints in the span",
-         [] { return report_test::PhiBRun({180, 10, 300, 16, 3000, 100, 0, 1, 0, 0}); }},
+         [] {
+             return report_test::PhiBRun({180, 10, 300, 16, 3000, 100, 0, 1, 0, 0});
+         }},
         {"welded cantilever of unequal flanges",
-         [] { return report_test::PhiBRun({180, 10, 300, 16, 3000, -100, 1, 0, 0, 2}); }},
+         [] {
+             return report_test::PhiBRun({180, 10, 300, 16, 3000, -100, 1, 0, 0, 2});
+         }},
         {"welded beam of unequal flanges, φ2 reduced",
-         [] { return report_test::PhiBRun({180, 10, 300, 16, 4000, 100, 0, 0, 1, 0}); }},
+         [] {
+             return report_test::PhiBRun({180, 10, 300, 16, 4000, 100, 0, 0, 1, 0});
+         }},
         {"welded beam of unequal flanges, larger compressed, long",
-         [] { return report_test::PhiBRun({300, 16, 180, 10, 12000, 100, 0, 0, 1, 0}); }},
+         [] {
+             return report_test::PhiBRun({300, 16, 180, 10, 12000, 100, 0, 0, 1, 0});
+         }},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -1189,8 +1198,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     for (const char* m : {"Формула (106)", "ф. (42)", "ф. (44): 0,87", "ф. (109)", "ф. (69)", "λy/(k·λu)",
                           "λx/(k·λu)", "axial", "ф. (М.20)", "ф. (М.21)", "ф. (М.22)", "Ж.1", "Ж.3",
                           // every step of φb
-                          "φb: центр", "Ж.3: φb = φ1", "Ж.3: φb из φ1 и φ2", "Ж.3: снижение φ2", "Ж.3: φb из φ2",
-                          "φb: закрепления, неравные пояса", "φb: консоль, сечение S_min",
+                          "φb: центр", "Ж.3: φb = φ1", "Ж.3: φb из φ1 и φ2", "Ж.3: снижение φ2",
+                          "Ж.3: φb из φ2", "φb: закрепления, неравные пояса", "φb: консоль, сечение S_min",
                           // the bending I-section's web, flanges and stiffeners
                           "Ryw стенки: 0,87", "τ0/(Rs·γc)", "τf/(Rs·γc)", "λ̄w ≤ λ̄w,max", "λ̄w ≤ λ̄uw",
                           "ф. (80)", "a ≤ amax", "ф. (55)",
