@@ -933,3 +933,35 @@ TEST(CheckProfil, LateralTorsionalCheckIsContinuousAcrossThePlasticSwitch) {
     EXPECT_NEAR(factors[1], 0.574, 2e-3);
     EXPECT_LT(std::fabs(factors[1] - factors[0]), 0.05);
 }
+
+// The section turned over under the opposite moment is the same beam: the
+// same φb and check 8 for every scheme, restraints and load flange (web 600
+// x 8, flanges 300 x 16 and 180 x 10, 6 m, My ±180 kN·m, uniform load or the
+// tip load of a cantilever).
+TEST(CheckProfil, LateralTorsionalCheckOfTheSectionTurnedOver) {
+    struct Setting {
+        int scheme, restraints, load;
+    };
+    for (const Setting& g : {Setting{0, 0, 1}, Setting{0, 1, 0}, Setting{0, 2, 2}, Setting{1, 0, 0}})
+        for (int loadFlange : {0, 1, 2})
+            for (double My : {180.0, -180.0}) {
+                SCOPED_TRACE(testing::Message() << "scheme " << g.scheme << ", restraints " << g.restraints
+                                                << ", load flange " << loadFlange << ", My " << My);
+                double factors[2], phiB[2];
+                for (int turned = 0; turned < 2; ++turned) {
+                    testing_support::ScriptedMessageBoxes boxes;
+                    boxes.AllowAny();
+                    LateralBeam p(
+                        turned ? Welded(8, 600, 180, 10, 300, 16) : Welded(8, 600, 300, 16, 180, 10), 6000,
+                        loadFlange);
+                    p.data->SupportScheme = g.scheme;
+                    p.data->G1_Count = g.restraints;
+                    p.data->G1_Load = g.load;
+                    factors[turned] = p.Check8(turned ? -My : My);
+                    phiB[turned] = checks::GlobalConditionRecord().governing.Get(232);
+                }
+                EXPECT_GT(factors[0], 0);
+                EXPECT_NEAR(factors[1], factors[0], 1e-9);
+                EXPECT_NEAR(phiB[1], phiB[0], 1e-12);
+            }
+}
