@@ -45,6 +45,11 @@ constexpr std::string_view kNames[] = {
     "%SCHEMA_UP_DOWN", "%KW", "%SIG_STAB", "%SIG_CR", "%TAU_STAB", "%TAU_CR", "%SIG_LOC%", "%SIG_LOC_CR",
     "%DEL_A", "%Concl_11", "%M13", "%M24", "%Q13", "%Q24", "%QPERF", "%WX%", "%WXC%", "%WMAX", "%WMIN", "%A_PERF",
     "%S_PERF", "%ALPHA_B%", "%FI_2%", "%MONO_PSI%", "%MONO_N%", "%MONO_H1%", "%MONO_H2%",
+    // The steps of φb: the flange compressed, the flanges' second moments,
+    // φ2 of its formula, l/b, the equivalent sections, the centre load.
+    "%CALC_PHB_STEP", "%CALC_PHB_LOAD", "%PHB_COMPRESSED%", "%PHB_I1%", "%PHB_I2%", "%PHB_PHI2F%", "%PHB_LB%",
+    "%PHB_NOTE%", "%PHB_EQB%", "%PHB_EQT%", "%PHB_TW%", "%PHB_EQIY%", "%PHB_IY_NOTE%", "%PHB_EQIX%",
+    "%PHB_EQW%", "%PHB_HC%", "%PHB_EQPHI1%", "%PHB_MCR%", "%PHB_C1%",
     "%STR_N%", "%STR_MX%", "%STR_MY%", "%N_XZ%", "%N_YZ%", "%SHEAR_QY%", "%SUPPORT_QY%", "%SUPPORT_QX%",
     // The bending I-section: each check's own row and values.
     "%CALC_EQ_06", "%EQ_QY%", "%LT_MX%", "%LT_MY%", "%FLANGE_RY%", "%FLANGE_TAU%", "%FLANGE_QX%",

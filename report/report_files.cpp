@@ -112,6 +112,10 @@ std::vector<std::string> CheckExtraFiles() {
     files.push_back(kLateralTorsionalFile);
     files.push_back(kLateralTorsionalPlasticFile);
     files.push_back(kWebPlasticFile);
+    // The steps of φb.
+    for (const char* f : {kPhiBRestrainedFile, kPhiBCantileverFile, kPhiBLargerPhi1File, kPhiBLargerBlendFile,
+                          kPhiBSmallerReducedFile, kPhiBSmallerFile, kPhiBCentreFile, kPhiBCentreUpperFile})
+        files.push_back(f);
     return files;
 }
 

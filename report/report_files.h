@@ -39,6 +39,17 @@ inline constexpr const char* kPhiBMoreFile = "Report_Ibeam_bending%Calc_fi_b_mor
 // φb of a section with one axis of symmetry (a composed beam, unequal
 // flanges): φ1 and φ2 of its two flanges.
 inline constexpr const char* kPhiBMonoFile = "Report_Ibeam_bending%Calc_fi_b_mono.docx";
+// The other rules of unequal flanges: restraints in the span, a cantilever.
+inline constexpr const char* kPhiBRestrainedFile = "Report_Ibeam_bending%Calc_fi_b_restrained.docx";
+inline constexpr const char* kPhiBCantileverFile = "Report_Ibeam_bending%Calc_fi_b_cantilever.docx";
+// The step from φ1 and φ2 to φb of п. Ж.3, by the flange compressed.
+inline constexpr const char* kPhiBLargerPhi1File = "Report_Ibeam_bending%Calc_fi_b_larger_phi1.docx";
+inline constexpr const char* kPhiBLargerBlendFile = "Report_Ibeam_bending%Calc_fi_b_larger_blend.docx";
+inline constexpr const char* kPhiBSmallerReducedFile = "Report_Ibeam_bending%Calc_fi_b_smaller_reduced.docx";
+inline constexpr const char* kPhiBSmallerFile = "Report_Ibeam_bending%Calc_fi_b_smaller.docx";
+// A load at the centre of the section: its ψ, or the upper flange's value.
+inline constexpr const char* kPhiBCentreFile = "Report_Ibeam_bending%Calc_fi_b_centre.docx";
+inline constexpr const char* kPhiBCentreUpperFile = "Report_Ibeam_bending%Calc_fi_b_centre_upper.docx";
 inline constexpr const char* kWebSlendernessFile = "Report_Ibeam_bending%Calc_stab_10_1.docx";
 inline constexpr const char* kWebPanelFile = "Report_Ibeam_bending%Calc_stab_10_2.docx";
 inline constexpr const char* kStiffenerStepFile105 = "Report_Ibeam_bending%Calc_step_11_105.docx";

@@ -293,6 +293,42 @@ void Report_CompressBending(ReportDocument& doc, const ReportSnapshot& s) {
     WriteSchemeOfSpan(doc, s);
 }
 
+namespace {
+
+// The explanation of φb with every step of its rule: the rule of the
+// section and scheme, the flange compressed, the step from φ1 and φ2 to φb
+// and the ψ of a load at the centre of the section.
+void WritePhiBSteps(ReportDocument& doc, const ReportSnapshot& s) {
+    using checks::PhiBResult;
+    const PhiBResult& r = LateralTorsionalRecord(s);
+    switch (r.RuleKind) {
+        case PhiBResult::kMonosymmetric: {
+            doc.InsertFileAt(kPhiBMonoFile, "%CALC_FI_B");
+            const char* step = r.LargerCompressed == 1
+                                   ? (r.Phi2 <= 0.85 ? kPhiBLargerPhi1File : kPhiBLargerBlendFile)
+                               : r.Reduction > 0 ? kPhiBSmallerReducedFile
+                                                 : kPhiBSmallerFile;
+            doc.InsertFileAt(step, "%CALC_PHB_STEP");
+            break;
+        }
+        case PhiBResult::kRestrained:
+            doc.InsertFileAt(kPhiBRestrainedFile, "%CALC_FI_B");
+            break;
+        case PhiBResult::kCantilever:
+            doc.InsertFileAt(kPhiBCantileverFile, "%CALC_FI_B");
+            break;
+        default:
+            doc.InsertFileAt(PhiB(s) <= 0.85 ? kPhiBLessFile : kPhiBMoreFile, "%CALC_FI_B");
+            break;
+    }
+    if (r.CentreLoad != 1)
+        doc.ReplaceText("", "%CALC_PHB_LOAD");
+    else
+        doc.InsertFileAt(r.C1 > 0 ? kPhiBCentreFile : kPhiBCentreUpperFile, "%CALC_PHB_LOAD");
+}
+
+}  // namespace
+
 void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
     WriteStiffenerHeading(doc, s);
     WriteFormulaBranch(doc, s, true, checks::kBending);
@@ -304,10 +340,7 @@ void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
         doc.InsertFileAt(kLateralTorsionalPlasticFile, "%CALC_LT_08");
     } else {
         doc.InsertFileAt(kLateralTorsionalFile, "%CALC_LT_08");
-        if (LateralTorsionalMonosymmetric(s))
-            doc.InsertFileAt(kPhiBMonoFile, "%CALC_FI_B");
-        else
-            doc.InsertFileAt(PhiB(s) <= 0.85 ? kPhiBLessFile : kPhiBMoreFile, "%CALC_FI_B");
+        WritePhiBSteps(doc, s);
     }
     doc.InsertFileAt(WebEquivalentAtMiddle(s) ? kWebEquivalentMiddleFile : kWebEquivalentEdgeFile,
                      "%CALC_EQ_06");

@@ -148,6 +148,26 @@ double PhiBH1(const ReportSnapshot& s) {
 double PhiBH2(const ReportSnapshot& s) {
     return s.record.lateral_torsional.H2;
 }
+template <double checks::PhiBResult::*field>
+double PhiBField(const ReportSnapshot& s) {
+    return s.record.lateral_torsional.*field;
+}
+std::optional<std::string> PhiBCompressed(const ReportSnapshot& s) {
+    return s.record.lateral_torsional.LargerCompressed == 1 ? "сжат более развитый пояс"
+                                                            : "сжат менее развитый пояс";
+}
+std::optional<std::string> PhiBIyNote(const ReportSnapshot& s) {
+    return s.record.lateral_torsional.LargerCompressed == 1
+               ? "момент инерции сечения относительно оси симметрии"
+               : "момент инерции сечения с обоими поясами, равными сжатому меньшему поясу";
+}
+// Why φ2 of п. Ж.3 is not reduced (table Ж.5).
+std::optional<std::string> PhiBNote(const ReportSnapshot& s) {
+    const checks::PhiBResult& r = s.record.lateral_torsional;
+    if (r.Extrapolated == 1) return "lef/b > 25 лежит вне области п. Ж.3, правило экстраполировано";
+    if (r.NRatio <= 0.7) return "n ≤ 0,7";
+    return "lef/b < 5";
+}
 
 // Texts.
 std::optional<std::string> SectionName(const ReportSnapshot& s) {
@@ -918,6 +938,23 @@ constexpr ReportValue kBending[] = {
     {"%MONO_N%", Read(PhiBNRatio), 1, Round(3)},
     {"%MONO_H1%", Read(PhiBH1), 1, Round(1)},
     {"%MONO_H2%", Read(PhiBH2), 1, Round(1)},
+    {"%PHB_COMPRESSED%", kNoValue, 1, kGen, PhiBCompressed},
+    {"%PHB_I1%", Read(PhiBField<&checks::PhiBResult::I1>), 1, Round(0)},
+    {"%PHB_I2%", Read(PhiBField<&checks::PhiBResult::I2>), 1, Round(0)},
+    {"%PHB_PHI2F%", Read(PhiBField<&checks::PhiBResult::Phi2Formula>), 1, Round(2)},
+    {"%PHB_LB%", Read(PhiBField<&checks::PhiBResult::LengthToWidth>), 1, Round(2)},
+    {"%PHB_NOTE%", kNoValue, 1, kGen, PhiBNote},
+    {"%PHB_EQB%", Read(PhiBField<&checks::PhiBResult::EqB>), 1, Round(2)},
+    {"%PHB_EQT%", Read(PhiBField<&checks::PhiBResult::EqT>), 1, Round(2)},
+    {"%PHB_TW%", Read(PhiBField<&checks::PhiBResult::Tw>), 1, Round(2)},
+    {"%PHB_EQIY%", Read(PhiBField<&checks::PhiBResult::EqIy>), 1, Round(0)},
+    {"%PHB_IY_NOTE%", kNoValue, 1, kGen, PhiBIyNote},
+    {"%PHB_EQIX%", Read(PhiBField<&checks::PhiBResult::EqIx>), 1, Round(0)},
+    {"%PHB_EQW%", Read(PhiBField<&checks::PhiBResult::EqW>), 1, Round(0)},
+    {"%PHB_HC%", Read(PhiBField<&checks::PhiBResult::Hc>), 1, Round(1)},
+    {"%PHB_EQPHI1%", Read(PhiBField<&checks::PhiBResult::EqPhi1>), 1, Round(3)},
+    {"%PHB_MCR%", Read(PhiBField<&checks::PhiBResult::Mcr>), 1, Round(0)},
+    {"%PHB_C1%", Read(PhiBField<&checks::PhiBResult::C1>), 1, Round(2)},
     {"%AlFA_F", Slot(rs::kFlangeToWebArea), 1, Fix(2)},
     {"%R_STAB", Slot(rs::kRatioR), 1, Fix(2)},
     {"%AlFA_STAB", Slot(rs::kAlphaPlastic), 1, Fix(2)},
@@ -1191,7 +1228,10 @@ double PhiB(const ReportSnapshot& s) {
     return At(s, rs::kPhiB);
 }
 bool LateralTorsionalMonosymmetric(const ReportSnapshot& s) {
-    return s.record.lateral_torsional.PsiMono != 0;
+    return s.record.lateral_torsional.RuleKind == checks::PhiBResult::kMonosymmetric;
+}
+const checks::PhiBResult& LateralTorsionalRecord(const ReportSnapshot& s) {
+    return s.record.lateral_torsional;
 }
 int WebCase(const ReportSnapshot& s) {
     return G(s).LowInt(rs::kWebCase);

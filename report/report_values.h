@@ -105,6 +105,8 @@ double PlasticN(const ReportSnapshot& s);       // |N| of formula (105), N
 double PhiB(const ReportSnapshot& s);
 // φb of the bending check came from the rule of monosymmetric sections.
 bool LateralTorsionalMonosymmetric(const ReportSnapshot& s);
+// The record of φb of the bending check, with the steps of its rule.
+const checks::PhiBResult& LateralTorsionalRecord(const ReportSnapshot& s);
 int WebCase(const ReportSnapshot& s);  // 0 slenderness only, 1 the panel
 // The middle of the web (τ0/(Rs·γc)) gave the factor of the web's
 // equivalent-stress check of the bending section, not formula (44) at an edge.

@@ -63,155 +63,266 @@ double Fun_phi_b_simple(int type, const SectionRecord& s, double M, double N, do
     return RoundTo(std::min(0.68 + 0.21 * phi1, 1.0), 2);
 }
 
-double Fun_phi_b(int type, const SectionRecord& s, double M, double N, double lef, double l1, double l2,
-                 const SectionProps& p, double Ry, double E, std::uint8_t scheme, std::uint8_t restraints,
-                 std::uint8_t load, std::uint8_t loadFlange, PhiBResult& out) {
-    if (type != 1) return 1.0;
+namespace {
+
+// α of formulas (Ж.2), (Ж.3) of a doubly symmetric section with flanges b x t.
+// A simple beam without restraints takes the α of its ψ (the whole height,
+// factors 4 and 1); a beam with restraints and a cantilever (table Ж.2
+// takes the code's α, whatever the restraints setting holds) the code's.
+double DoublySymmetricAlpha(bool welded, bool codeAlpha, double l, double b, double t, double hw, double tw,
+                            double It, double Iy, double H) {
+    double alpha;
+    if (welded) {
+        const double h = codeAlpha ? hw + t : hw + 2 * t;
+        alpha = (codeAlpha ? 8.0 : 4.0) * Square(l * t / (h * b)) * (1 + 0.5 * h * Cube(tw) / (b * Cube(t)));
+    } else {
+        alpha = (codeAlpha ? 1.54 : 1.0) * (It / Iy) * Square(l / H);
+    }
+    return RoundTo(alpha, 2);
+}
+
+// ψ of tables Ж.1 and Ж.2. flange: 0 upper, 1 lower; centre: the load at
+// the centre of the section, which the tables give for a simple beam
+// without restraints only (ψ without the load-height terms); elsewhere it
+// takes the value of the upper flange. c1 receives C1 of the centre form.
+// A beam with an unknown restraints code gives 0.
+double TablePsi(std::uint8_t scheme, std::uint8_t restraints, std::uint8_t load, int flange, bool centre,
+                double alpha, double& c1) {
+    if (scheme == kSchemeBeam) {
+        if (restraints == kNoRestraints) {
+            c1 = load == 0 ? 1.37 : 1.13;
+            const double c2 = load == 0 ? 0.55 : 0.46;
+            if (centre) return c1 * std::sqrt(0.95 * alpha + 5.78);
+            const double root = std::sqrt(0.95 * alpha + 6.09 * c2 * c2 + 5.78);
+            return flange == 0 ? c1 * (root - 2.47 * c2) : c1 * (root + 2.47 * c2);
+        }
+        if (restraints == kRestraintsEqualParts) return Fun_psi_braced(alpha);
+        if (restraints == kRestraintMidSpan) {
+            // Table Ж.1, one restraint in mid-span; loads beyond the
+            // offered ones count as a uniform load.
+            const double psi0 = Fun_psi_braced(alpha);
+            if (load == 0) return 1.75 * psi0;
+            if (load == 1) return flange == 0 ? 1.14 * psi0 : 1.6 * psi0;  // at the quarter point
+            return flange == 0 ? 1.14 * psi0 : 1.3 * psi0;                 // uniform
+        }
+        return 0;
+    }
+    // Cantilever, table Ж.2 (printed for 4 <= α <= 28, the tip load also
+    // for 28 < α <= 100): a load at the tip on the upper flange gives the
+    // smaller ψ, one on the lower flange the larger. Below α = 4 the upper
+    // flange's 1 + 0.16α is not extrapolated upward: 0.7 + 0.2α is the
+    // smaller there.
+    if (load == 0) {
+        if (flange == 0) {
+            if (alpha < 4) return std::min(1 + 0.16 * alpha, 0.7 + 0.2 * alpha);
+            return alpha <= 28 ? 1 + 0.16 * alpha : 4 + 0.05 * alpha;
+        }
+        return alpha <= 28 ? 6.2 + 0.08 * alpha : 7 + 0.05 * alpha;
+    }
+    return 1.42 * std::sqrt(alpha);
+}
+
+// φb of φ1 by п. Ж.1: φ1 up to 0.85, else 0.68 + 0.21·φ1 <= 1, to 3 decimals.
+double PhiBOfPhi1(double phi1) {
+    return phi1 <= 0.85 ? phi1 : RoundTo(std::min(0.68 + 0.21 * phi1, 1.0), 3);
+}
+
+// The full rule; iL1, iL2 the lateral second moments of flange 1 and 2 when
+// they are not those of their plates (a flange and a plate as one flange).
+double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1, double l2,
+              const SectionProps& p, double Ry, double E, std::uint8_t scheme, std::uint8_t restraints,
+              std::uint8_t load, std::uint8_t loadFlange, PhiBResult& out, const double* iL1,
+              const double* iL2) {
+    if (scheme == kSchemeBeam && restraints > kRestraintMidSpan) return 1.0;
+    out = PhiBResult{};
     const CompressedFlange compressed = FindCompressedFlange(p, M, N, lef, l1, l2);
     const double l = compressed.length;
-    const int flange = loadFlange > 1 ? 1 : loadFlange;  // the whole section counts as the lower flange
+    // A load at the centre of the section has no height above the shear
+    // centre; where a table gives flange values only, it takes the upper one.
+    const bool centre = loadFlange > 1;
+    const int flange = centre ? 0 : loadFlange;
     const bool welded = s.group < 0;
+    const bool cantilever = scheme != kSchemeBeam;
     double phiB;
+    double c1 = 0;
 
     if (s.t1 == s.t2 && s.b1 == s.b2) {
         // Doubly symmetric section.
-        const double t = s.t1;
-        const double b = s.b1;
-        double alpha;
-        if (welded) {
-            const double h = restraints == 0 ? s.hw + 2 * t : s.hw + t;
-            const double factor = restraints == 0 ? 4.0 : 8.0;
-            alpha = factor * Square(l * t / (h * b)) * (1 + 0.5 * h * Cube(s.tw) / (b * Cube(t)));
-        } else {
-            alpha = (restraints == 0 ? 1.0 : 1.54) * (p.It / p.Iy) * Square(l / p.H);
-        }
-        alpha = RoundTo(alpha, 2);
-
-        double psi;
-        if (scheme == kSchemeBeam) {
-            if (restraints == kNoRestraints) {
-                const double c1 = load == 0 ? 1.37 : 1.13;
-                const double c2 = load == 0 ? 0.55 : 0.46;
-                const double root = std::sqrt(0.95 * alpha + 6.09 * c2 * c2 + 5.78);
-                psi = flange == 0 ? c1 * (root - 2.47 * c2) : c1 * (root + 2.47 * c2);
-            } else if (restraints == kRestraintsEqualParts) {
-                psi = Fun_psi_braced(alpha);
-            } else if (restraints == kRestraintMidSpan) {
-                // Table Ж.1, one restraint in mid-span; loads beyond the
-                // offered ones count as a uniform load.
-                const double psi0 = Fun_psi_braced(alpha);
-                if (load == 0) {
-                    psi = 1.75 * psi0;
-                } else if (load == 1) {
-                    psi = flange == 0 ? 1.14 * psi0 : 1.6 * psi0;  // at the quarter point
-                } else {
-                    psi = flange == 0 ? 1.14 * psi0 : 1.3 * psi0;  // uniform
-                }
-            } else {
-                return 1.0;
-            }
-        } else {
-            // Cantilever, table Ж.2: a load at the tip on the upper flange
-            // gives the smaller ψ, one on the lower flange the larger.
-            if (load == 0) {
-                if (flange == 0) {
-                    psi = alpha <= 28 ? 1 + 0.16 * alpha : 4 + 0.05 * alpha;
-                } else {
-                    psi = alpha <= 28 ? 6.2 + 0.08 * alpha : 7 + 0.05 * alpha;
-                }
-            } else {
-                psi = 1.42 * std::sqrt(alpha);
-            }
-        }
-
+        const double alpha = DoublySymmetricAlpha(welded, cantilever || restraints != kNoRestraints, l, s.b1,
+                                                  s.t1, s.hw, s.tw, p.It, p.Iy, p.H);
+        const double psi = TablePsi(scheme, restraints, load, flange, centre, alpha, c1);
         const double hPrime = welded ? p.H - s.t1 : p.H;
         const double phi1 = RoundTo(psi * (p.Iy / p.Ix) * Square(hPrime / l) * (E / Ry), 3);
-        phiB = phi1 <= 0.85 ? phi1 : RoundTo(std::min(0.68 + 0.21 * phi1, 1.0), 3);
+        phiB = PhiBOfPhi1(phi1);
+        out.RuleKind = PhiBResult::kDoublySymmetric;
         out.Psi = psi;
         out.Alpha = alpha;
         out.Phi1 = phi1;
         out.Height = hPrime;
         out.Length = l;
     } else {
-        // Monosymmetric section (п. Ж.3). Index 1 of the appendix (b1, I1, h1)
-        // is the more developed flange and index 2 the less developed one,
-        // whichever of them is flange 1 here and whichever is compressed: the
-        // section turned over under the opposite moment is the same beam.
+        // Unequal flanges. Index 1 of the appendix (b1, I1, h1) is the more
+        // developed flange and index 2 the less developed one, whichever of
+        // them is flange 1 here and whichever is compressed: the section
+        // turned over under the opposite moment is the same beam. I1 and I2
+        // are the second moments of the flanges about the axis of symmetry
+        // of the section (the web's axis), t·b³/12; the more developed
+        // flange is the one of the larger of them (equal: of the larger area).
+        const double if1 = iL1 ? *iL1 : s.t1 * Cube(s.b1) / 12;
+        const double if2 = iL2 ? *iL2 : s.t2 * Cube(s.b2) / 12;
         const double a1 = s.b1 * s.t1;
         const double a2 = s.b2 * s.t2;
-        // Equal areas: the wider flange has the larger lateral stiffness.
-        const int larger = a1 > a2 || (a1 == a2 && s.b1 > s.b2) ? 1 : 2;
+        const int larger = if1 > if2 || (if1 == if2 && a1 > a2) ? 1 : 2;
+        const bool largerCompressed = compressed.flange == larger;
         const double bL = larger == 1 ? s.b1 : s.b2;
         const double bS = larger == 1 ? s.b2 : s.b1;
-        const double t = (s.t1 + s.t2) / 2;
-        const double h = s.hw + t;  // between the mid-planes of the flanges
-        const double alpha =
-            RoundTo(8 * Square(l * t / (h * bL)) * (1 + 0.5 * h * Cube(s.tw) / (bL * Cube(t))), 2);
-        const double if1 = Cube(s.b1) * s.t1 / 12 + s.b1 * s.t1 * Square(s.hw + s.t1) / 4;
-        const double if2 = Cube(s.b2) * s.t2 / 12 + s.b2 * s.t2 * Square(s.hw + s.t2) / 4;
+        const double tS = larger == 1 ? s.t2 : s.t1;
         const double iL = larger == 1 ? if1 : if2;
         const double iS = larger == 1 ? if2 : if1;
-        const double n = iL / (iL + iS);
-        double hL, hS;
-        if (larger == 1) {
-            hL = p.y0 - s.t1 / 2;
-            hS = h - hL;
-        } else {
-            hS = p.y0 - s.t1 / 2;
-            hL = h - hS;
-        }
-        const double beta = bL / h;
-        const double B = (2 * n - 1) * (0.47 - 0.035 * beta * (1 + beta - 0.072 * beta * beta));
-        const double C = (1 - n) * (9.87 * n + 0.385 * (p.It / iS) * Square(l / h));
-        const double c = (load == 0 ? 0.734 : 1.145) * B + n;
-        double D;
-        if (compressed.flange == larger) {
-            D = flange == 0 ? c - 1 : c;
-        } else {
-            D = flange == 0 ? -c : 1 - c;
-        }
-        const double e1 = (load == 0 ? 0.33 : 0.481) * C;
-        const double e2 = (load == 0 ? 0.0826 : 0.1202) * alpha;
-        const double K = load == 0 ? 3.265 : 2.247;
-        double ev;
-        if (n <= 0.9) {
-            ev = e1;
-        } else if (n >= 1) {
-            ev = e2;
-        } else {
-            ev = e1 + (n - 0.9) * (e2 - e1) / 0.1;
-        }
-        const double psiMono = K * (D + std::sqrt(D * D + ev));
-        const double shared = psiMono * (p.Iy / p.Ix) * (E / Ry) * 2 * h / (l * l);
-        const double phi1 = RoundTo(shared * hL, 2);
-        double phi2 = RoundTo(shared * hS, 2);
-
-        // Table Ж.5: the less developed flange compressed takes φ2, reduced by
-        // lef/b2 with b2 its own width.
-        if (compressed.flange != larger) {
-            const double lb = l / bS;
-            if (n > 0.7 && lb >= 5 && lb <= 25) phi2 = std::min((1.025 - 0.015 * lb) * phi2, 0.95);
-            phiB = phi2 <= 0.85 ? phi2 : std::min(0.68 + 0.21 * phi2, 1.0);
-        } else if (phi2 <= 0.85) {
-            phiB = std::min(phi1, 1.0);
-        } else {
-            // φ1 (0.21 + 0.68 (n/φ1 + (1 - n)/φ2)) multiplied out, so that a
-            // φ1 rounded to 0 divides nothing.
-            phiB = std::min(0.21 * phi1 + 0.68 * n + 0.68 * (1 - n) * phi1 / phi2, 1.0);
-        }
-        out.PsiMono = psiMono;
-        out.Alpha = alpha;
-        out.NRatio = n;
-        out.H1 = hL;
-        out.H2 = hS;
-        out.Phi1 = phi1;
-        out.Phi2 = phi2;
-        out.Height = h;
+        const double t = (s.t1 + s.t2) / 2;
+        const double h = s.hw + t;  // between the mid-planes of the flanges
+        // The centroid from the mid-plane of flange 1 and of the compressed flange.
+        const double d1 = p.y0 - s.t1 / 2;
+        const double hc = compressed.flange == 1 ? d1 : h - d1;
+        out.LargerCompressed = largerCompressed ? 1 : 0;
+        out.I1 = iL;
+        out.I2 = iS;
         out.Length = l;
+        out.Height = h;
+
+        if (!cantilever && restraints != kNoRestraints) {
+            // Restraints in the span: table Ж.1 of a doubly symmetric beam
+            // with α of the compressed flange; the lateral stiffness is that
+            // of the section, or of the section with both flanges equal to
+            // the smaller one when the smaller is compressed.
+            // φ1 = ψ (Iy/Ix)(2 h hc/l²) E/Ry, (Ж.1) at equal flanges.
+            const double bc = compressed.flange == 1 ? s.b1 : s.b2;
+            const double tc = compressed.flange == 1 ? s.t1 : s.t2;
+            const double alpha =
+                RoundTo(8 * Square(l * tc / (h * bc)) * (1 + 0.5 * h * Cube(s.tw) / (bc * Cube(tc))), 2);
+            const double psi = TablePsi(scheme, restraints, load, flange, centre, alpha, c1);
+            const double iy = largerCompressed ? p.Iy : 2 * iS + s.hw * Cube(s.tw) / 12;
+            const double phi1 = RoundTo(psi * (iy / p.Ix) * (2 * h * hc / (l * l)) * (E / Ry), 3);
+            phiB = PhiBOfPhi1(phi1);
+            out.RuleKind = PhiBResult::kRestrained;
+            out.Psi = psi;
+            out.Alpha = alpha;
+            out.Phi1 = phi1;
+            out.EqB = bc;
+            out.EqT = tc;
+            out.EqIy = iy;
+            out.Hc = hc;
+            out.Tw = s.tw;
+        } else if (cantilever) {
+            // A cantilever: the section S_min with both flanges equal to the
+            // weaker flange and the same web by table Ж.2 as a doubly
+            // symmetric one; its critical moment φ1,min·Ry·W_min over the
+            // real modulus of the compressed flange gives φ1.
+            const double hm = s.hw + tS;  // between the mid-planes of S_min
+            const double ixm = s.tw * Cube(s.hw) / 12 + 2 * (bS * Cube(tS) / 12 + bS * tS * Square(hm / 2));
+            const double iym = 2 * iS + s.hw * Cube(s.tw) / 12;
+            const double wm = ixm / (hm / 2 + tS / 2);
+            const double alpha =
+                RoundTo(8 * Square(l * tS / (hm * bS)) * (1 + 0.5 * hm * Cube(s.tw) / (bS * Cube(tS))), 2);
+            const double psi = TablePsi(scheme, restraints, load, flange, centre, alpha, c1);
+            const double phi1m = RoundTo(psi * (iym / ixm) * Square(hm / l) * (E / Ry), 3);
+            const double wc = p.Ix / (compressed.flange == 1 ? p.y0 : p.H - p.y0);
+            const double mcr = phi1m * Ry * wm;
+            const double phi1 = RoundTo(mcr / (Ry * wc), 3);
+            phiB = PhiBOfPhi1(phi1);
+            out.RuleKind = PhiBResult::kCantilever;
+            out.Psi = psi;
+            out.Alpha = alpha;
+            out.Phi1 = phi1;
+            out.EqB = bS;
+            out.EqT = tS;
+            out.EqIy = iym;
+            out.EqIx = ixm;
+            out.EqHeight = hm;
+            out.Height = hm;
+            out.EqW = wm;
+            out.Tw = s.tw;
+            out.EqPhi1 = phi1m;
+            out.Mcr = mcr;
+            out.Wc = wc;
+        } else {
+            // A simple beam without restraints, п. Ж.3.
+            const double alpha =
+                RoundTo(8 * Square(l * t / (h * bL)) * (1 + 0.5 * h * Cube(s.tw) / (bL * Cube(t))), 2);
+            const double n = iL / (iL + iS);
+            const double hL = larger == 1 ? d1 : h - d1;
+            const double hS = h - hL;
+            const double beta = bL / h;
+            const double B = (2 * n - 1) * (0.47 - 0.035 * beta * (1 + beta - 0.072 * beta * beta));
+            const double C = (1 - n) * (9.87 * n + 0.385 * (p.It / iS) * Square(l / h));
+            const double c = (load == 0 ? 0.734 : 1.145) * B + n;
+            double D;
+            if (largerCompressed) {
+                D = flange == 0 ? c - 1 : c;
+            } else {
+                D = flange == 0 ? -c : 1 - c;
+            }
+            const double e1 = (load == 0 ? 0.33 : 0.481) * C;
+            const double e2 = (load == 0 ? 0.0826 : 0.1202) * alpha;
+            const double K = load == 0 ? 3.265 : 2.247;
+            double ev;
+            if (n <= 0.9) {
+                ev = e1;
+            } else if (n >= 1) {
+                ev = e2;
+            } else {
+                ev = e1 + (n - 0.9) * (e2 - e1) / 0.1;
+            }
+            const double psiMono = K * (D + std::sqrt(D * D + ev));
+            const double shared = psiMono * (p.Iy / p.Ix) * (E / Ry) * 2 * h / (l * l);
+            const double phi1 = RoundTo(shared * hL, 2);
+            const double phi2Formula = RoundTo(shared * hS, 2);
+            double phi2 = phi2Formula;
+
+            // Table Ж.5: the less developed flange compressed takes φ2, reduced by
+            // l/b2 with b2 its own width; above l/b2 = 25 the rule is extrapolated.
+            if (!largerCompressed) {
+                const double lb = l / bS;
+                out.LengthToWidth = lb;
+                out.Extrapolated = lb > 25 ? 1 : 0;
+                if (n > 0.7 && lb >= 5 && lb <= 25) {
+                    out.Reduction = 1.025 - 0.015 * lb;
+                    phi2 = std::min(out.Reduction * phi2, 0.95);
+                }
+                phiB = phi2 <= 0.85 ? phi2 : std::min(0.68 + 0.21 * phi2, 1.0);
+            } else if (phi2 <= 0.85) {
+                phiB = std::min(phi1, 1.0);
+            } else {
+                // φ1 (0.21 + 0.68 (n/φ1 + (1 - n)/φ2)) multiplied out, so that a
+                // φ1 rounded to 0 divides nothing.
+                phiB = std::min(0.21 * phi1 + 0.68 * n + 0.68 * (1 - n) * phi1 / phi2, 1.0);
+            }
+            out.RuleKind = PhiBResult::kMonosymmetric;
+            out.PsiMono = psiMono;
+            out.Alpha = alpha;
+            out.NRatio = n;
+            out.H1 = hL;
+            out.H2 = hS;
+            out.Phi1 = phi1;
+            out.Phi2Formula = phi2Formula;
+            out.Phi2 = phi2;
+        }
     }
 
+    out.CentreLoad = centre ? 1 : 0;
+    out.C1 = centre && !cantilever && restraints == kNoRestraints ? c1 : 0;
     out.PhiB = phiB;
     return phiB;
+}
+
+}  // namespace
+
+double Fun_phi_b(int type, const SectionRecord& s, double M, double N, double lef, double l1, double l2,
+                 const SectionProps& p, double Ry, double E, std::uint8_t scheme, std::uint8_t restraints,
+                 std::uint8_t load, std::uint8_t loadFlange, PhiBResult& out) {
+    if (type != 1) return 1.0;
+    return PhiBOf(s, M, N, lef, l1, l2, p, Ry, E, scheme, restraints, load, loadFlange, out, nullptr,
+                  nullptr);
 }
 
 double Fun_phi_b_composed(int type, const SectionRecord& s, double plateWidth, double plateThickness,
@@ -220,10 +331,16 @@ double Fun_phi_b_composed(int type, const SectionRecord& s, double plateWidth, d
                           std::uint8_t load, std::uint8_t loadFlange, PhiBResult& out, int composedKind) {
     SectionRecord e = s;
     if (type == 1) {
-        // Flange 2 and the plate become one flange of the plate's width.
+        // Flange 2 and the plate become one flange of the plate's width; its
+        // lateral second moment is that of the flange and the plate as they
+        // are, not of a plate-wide equivalent.
         if (plateWidth > 0) {
             e.t2 = (s.b2 * s.t2 + plateWidth * plateThickness) / plateWidth;
             e.b2 = plateWidth;
+            const double i1 = s.t1 * Cube(s.b1) / 12;
+            const double i2 = s.t2 * Cube(s.b2) / 12 + plateThickness * Cube(plateWidth) / 12;
+            return PhiBOf(e, M, N, lef, l1, l2, p, Ry, E, scheme, restraints, load, loadFlange, out, &i1,
+                          &i2);
         }
     } else if (type == 7) {
         e = TeeWithPlateAsISection(s, plateWidth, plateThickness, composedKind);

@@ -11,8 +11,9 @@
 
 namespace checks {
 
-// The intermediate values of Fun_phi_b that the report prints. A field not
-// written for the case keeps the caller's value.
+// The intermediate values of Fun_phi_b that the report prints. Fun_phi_b
+// writes the whole record, the fields its rule does not use as 0; a type
+// other than 1 or an unknown restraints code leaves it as it was.
 struct PhiBResult {
     double PhiB = 0;
     double Phi1 = 0;
@@ -28,6 +29,35 @@ struct PhiBResult {
     double NRatio = 0;
     double H1 = 0;
     double H2 = 0;
+
+    // The steps of the rule, as the report prints them.
+    enum Rule : int {
+        kDoublySymmetric = 0,  // п. Ж.1, tables Ж.1 and Ж.2
+        kMonosymmetric = 1,    // п. Ж.3, a simple beam without restraints
+        kRestrained = 2,       // unequal flanges, restraints in the span: table Ж.1 by the compressed flange
+        kCantilever = 3,       // unequal flanges, cantilever: the section of the weaker flange
+    };
+    int RuleKind = kDoublySymmetric;
+    int CentreLoad = 0;        // the load at the centre of the section
+    double C1 = 0;             // of the centre-load ψ = C1·√(0.95α + 5.78), a beam without restraints
+    int LargerCompressed = 0;  // unequal flanges: 1 when the more developed flange is compressed
+    double I1 = 0, I2 = 0;     // lateral second moments of the larger and the smaller flange
+    // п. Ж.3: φ2 of its formula before the reduction of table Ж.5, the
+    // factor 1.025 − 0.015·l/b (0: not reduced), l/b of the compressed flange,
+    // and l/b above 25 (the rule extrapolated).
+    double Phi2Formula = 0;
+    double Reduction = 0;
+    double LengthToWidth = 0;
+    int Extrapolated = 0;
+    // Restrained and cantilever rules: the flange whose section is taken
+    // (the compressed one, or the weaker one of a cantilever), its Iy (and
+    // of a cantilever Ix, h and W), the distance hc of the compressed flange's
+    // mid-plane from the centroid, φ1 of the equivalent section, its critical
+    // moment φ1·Ry·W and the real modulus Wc of the compressed flange.
+    double EqB = 0, EqT = 0, EqIy = 0, EqIx = 0, EqHeight = 0, EqW = 0;
+    double Hc = 0;
+    double EqPhi1 = 0, Mcr = 0, Wc = 0;
+    double Tw = 0;  // the web's thickness in α of those rules
 };
 
 // Codes of the beam model's stability settings.

@@ -445,7 +445,10 @@ void CheckFlanges(Run& run, const Row& row) {
         double k = 1.0;
         double c1 = 0;
         if (run.S == 1) {
-            c1 = std::max(row.M / (row.Wmin * row.RyWmin * gc), run.beta105 * run.cx105);
+            // c1x of formula (77): the plastic reserve the row uses,
+            // M/(Wn,min·Ry·γc), at most β·cx (β < 1 when τ > 0.5·Rs); δ = 1
+            // at the elastic limit.
+            c1 = std::min(row.M / (row.Wmin * row.RyWmin * gc), run.beta105 * run.cx105);
             k = PlasticStabilityReduction(c1, run.cx105);
         }
         if (run.delta == 0) run.delta = 1.0;

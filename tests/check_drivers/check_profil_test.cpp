@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -432,14 +433,20 @@ TEST(CheckProfil, WeldedBeamInBendingWithItsWelds) {
 //    Iy (+ 10*370³/12 = 52054233) and It (1.29/3 (328*7³ + 2*175*11³) +
 //    370*10³/3 = 372025), п. Ж.3 with the equivalent flange 2 of 370 x 15.2027
 //    (the more developed one; the compressed flange 1 is the less developed):
-//    h = 328 + 13.1014 = 341.10, n = 0.79237, β = b1/h with b1 the width of the
-//    more developed flange, 370/341.10: B = 0.23043, c = 1.145B + n = 1.05621,
-//    C = 1.77660, ψ = 2.247 (-1.05621 + sqrt(1.05621² + 0.481*1.77660)) =
-//    0.78061, φ2 = ψ (Iy/Ix)(2 h hS/l²) E/Ry = 0.78061 * 0.246460 * (682.2 *
-//    236.007/3.6e7) * 858.333 = 0.74 = φb; check 8 = 112.5e6/(0.74 *
-//    211207344/241.5069 * 240) = 0.72432. (The width of flange 1, 175 mm, in β
-//    gave φb 0.720 and 0.7444: it made the turned-over section a different
-//    beam.) Adding the plate on the tension side makes the beam no weaker.
+//    h = 328 + 13.1014 = 341.10; n of the flanges' second moments about the
+//    web's axis, flange 2 and the plate as they are: I1 = 11*175³/12 =
+//    4912760, I2 = 4912760 + 10*370³/12 = 47123594, n = 0.905590; β =
+//    370/341.10: B = 0.81118*0.39407 = 0.319661, c = 1.145B + n = 1.271602,
+//    C = (1 - n)(9.87n + 0.385 (It/I1)(l/h)²) = 0.094410 (8.93817 + 0.385*
+//    0.075726*309.41) = 1.69551; n > 0.9: Ev = 0.481C - (n - 0.9)/0.1 (0.481C -
+//    0.1202*3.32) = 0.815540 - 0.055898*0.416476 = 0.792260; ψ = 2.247
+//    (-1.271602 + sqrt(1.616972 + 0.792260)) = 0.630434; φ2 = ψ (Iy/Ix)(2 h hS/
+//    l²) E/Ry = 0.630434 * 0.246460 * (682.2 * 236.007/3.6e7) * 858.333 = 0.5965
+//    -> 0.60 = φb (l/b = 34.3 > 25: the rule extrapolated); check 8 =
+//    112.5e6/(0.60 * 211207344/241.5069 * 240) = 0.89333. (This expectation was
+//    0.72432 with φb 0.74 of the transfer-term n = 0.79237, which put the
+//    smaller compressed flange's φb above elastic buckling.) Adding the plate
+//    on the tension side makes the beam no weaker.
 TEST(CheckProfil, ComposedBeamCarriesTheWholeComposedSection) {
     struct Case {
         bool plate;
@@ -447,7 +454,7 @@ TEST(CheckProfil, ComposedBeamCarriesTheWholeComposedSection) {
     };
     const Case cases[] = {
         {false, 0.24634, 34.291, 0.963},
-        {true, 0.24031, 33.451, 0.72432},
+        {true, 0.24031, 33.451, 0.89333},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plate);
@@ -475,7 +482,7 @@ TEST(CheckProfil, ComposedBeamCarriesTheWholeComposedSection) {
         EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(247), c.tau, 1e-3);
         EXPECT_NEAR(p.utilisation->factor[3][8], c.lateral, 5e-4);
         if (c.plate) {
-            EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(232), 0.740, 5e-4);
+            EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(232), 0.60, 5e-4);
         }
     }
 }
@@ -818,4 +825,136 @@ TEST(CheckProfil, UnequalFlangesInAnyOrderOfRowsAndTurnedOver) {
         for (std::size_t k = 0; k < 22; ++k)
             EXPECT_NEAR(tables[a].factor[3][k], tables[0].factor[3][k], 1e-9) << "check " << k;
     }
+}
+
+// --- Lateral-torsional stability (check 8) of welded beams -------------------------------
+
+namespace {
+
+// A welded beam of length L in C245 (Ry 240 MPa up to 20 mm) with the
+// window's flags, simple beam without restraints, uniform load on the load
+// flange given (2: the window's default, the centre of the section).
+struct LateralBeam : Project {
+    LateralBeam(const sectiondata::SectionRecord& s, double L, int loadFlange = 2) {
+        data->SectionKind = project::kSectionWeldedI;
+        SetSteel("C245");
+        SetWelds();
+        data->QyPosition = loadFlange;
+        data->WeldCheckCount = 24;
+        data->G1_Count = 0;
+        data->G1_Load = 1;
+        weldedSection = s;
+        WindowFlags(*this);
+        AddElement(L);
+    }
+    double Check8(double My, double Qz = 0) {
+        AddRow(0, {0, My, Qz, 0, 0});
+        std::uint8_t flag = 0;
+        Check_profil(ctx, 0, 0, flag);
+        return utilisation->factor[3][8];
+    }
+};
+
+sectiondata::SectionRecord Welded(double tw, double hw, double b1, double t1, double b2, double t2) {
+    return {tw, hw, b1, t1, b2, t2, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+}
+
+}  // namespace
+
+// Check 8 = M/(φb Wc Ry γc) with φb of appendix Ж.
+//  A load at the centre of the section (the window's default): web 600 x 8,
+//  flanges 2 x 250 x 14, simple beam of 8 m, uniform load, My 200 kN·m:
+//  α = 2.51, ψ = 1.13 sqrt(0.95*2.51 + 5.78) = 3.229, φb = φ1 = 0.741; W =
+//  803857333/314 = 2560055: check 8 = 200e6/(0.741*2560055*240) = 0.43929
+//  (0.358 when the centre counted as the lower flange, φb 0.909); on the
+//  upper flange φb = 0.503: 200e6/(0.503*2560055*240) = 0.64715.
+//  n about the web's axis: web 600 x 8, flanges 300 x 16 and 180 x 10, 6 m,
+//  uniform load on the compressed flange, My +180 kN·m: larger flange
+//  compressed, φb = 0.869086 (PhiB.NOfTheFlangesAboutTheWebsAxis, the
+//  welded section's It = 715000), Wc = 691139050/234.5 = 2947288: check 8 =
+//  180e6/(0.869086*2947288*240) = 0.29281; the section turned over (the
+//  smaller flange on top and compressed): φb = 0.43, Wc = 691139050/391.5 =
+//  1765362, check 8 = 180e6/(0.43*1765362*240) = 0.98800 (0.72 with the
+//  transfer-term n; 1.06 with the It of thin plates Σ b t³/3 = 572000).
+TEST(CheckProfil, LateralTorsionalStabilityOfWeldedBeams) {
+    struct Case {
+        const char* what;
+        sectiondata::SectionRecord s;
+        double L;
+        int loadFlange;
+        double My, check8;
+    };
+    const Case cases[] = {
+        {"centre load", Welded(8, 600, 250, 14, 250, 14), 8000, 2, 200, 0.43929},
+        {"upper flange", Welded(8, 600, 250, 14, 250, 14), 8000, 0, 200, 0.64715},
+        {"larger flange compressed", Welded(8, 600, 300, 16, 180, 10), 6000, 0, 180, 0.29281},
+        {"turned over, smaller compressed", Welded(8, 600, 180, 10, 300, 16), 6000, 0, 180, 0.98800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        LateralBeam p(c.s, c.L, c.loadFlange);
+        EXPECT_NEAR(p.Check8(c.My), c.check8, 2e-4);
+    }
+}
+
+// Check 8 across the plastic switch (п. 8.4.6): class 2, web 600 x 8, flanges
+// 300 x 16 and 180 x 10, 3 m, Qz 300 kN, the load at the centre.
+//  My 420 kN·m passes elastically: φb = 1 (φ1 = 3.78), check 8 = 420e6/(1*
+//  2947288*240) = 0.59377.
+//  My 425 kN·m is decided plastically: λ̄b/(δ λ̄ub) of the compressed flange
+//  300 x 16: λ̄b = (3000/300) sqrt(240/206000) = 0.341328; λ̄ub = 0.35 +
+//  0.0032*18.75 + (0.76 - 0.02*18.75)*300/613 = 0.598418; c1x = M/(Wn,min Ry
+//  γc) = 425e6/(1765362*240) = 1.00310 (W at the smaller flange), δ = 1 -
+//  0.6 (c1x - 1)/(cx - 1) = 0.994 or so for cx of about 1.3: check 8 = 0.5704/
+//  0.994 = 0.574. With c1x taken as β·cx (δ = 0.4) it was 1.426.
+TEST(CheckProfil, LateralTorsionalCheckIsContinuousAcrossThePlasticSwitch) {
+    const auto s = Welded(8, 600, 300, 16, 180, 10);
+    double factors[2];
+    const double moments[2] = {420, 425};
+    for (int i = 0; i < 2; ++i) {
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        LateralBeam p(s, 3000);
+        p.data->ElementClass = 2;
+        factors[i] = p.Check8(moments[i], 300);
+    }
+    EXPECT_NEAR(factors[0], 0.59377, 2e-4);
+    const double ratio = 0.341328 / 0.598418;
+    EXPECT_GT(factors[1], ratio);  // δ <= 1
+    EXPECT_NEAR(factors[1], 0.574, 2e-3);
+    EXPECT_LT(std::fabs(factors[1] - factors[0]), 0.05);
+}
+
+// The section turned over under the opposite moment is the same beam: the
+// same φb and check 8 for every scheme, restraints and load flange (web 600
+// x 8, flanges 300 x 16 and 180 x 10, 6 m, My ±180 kN·m, uniform load or the
+// tip load of a cantilever).
+TEST(CheckProfil, LateralTorsionalCheckOfTheSectionTurnedOver) {
+    struct Setting {
+        int scheme, restraints, load;
+    };
+    for (const Setting& g : {Setting{0, 0, 1}, Setting{0, 1, 0}, Setting{0, 2, 2}, Setting{1, 0, 0}})
+        for (int loadFlange : {0, 1, 2})
+            for (double My : {180.0, -180.0}) {
+                SCOPED_TRACE(testing::Message() << "scheme " << g.scheme << ", restraints " << g.restraints
+                                                << ", load flange " << loadFlange << ", My " << My);
+                double factors[2], phiB[2];
+                for (int turned = 0; turned < 2; ++turned) {
+                    testing_support::ScriptedMessageBoxes boxes;
+                    boxes.AllowAny();
+                    LateralBeam p(
+                        turned ? Welded(8, 600, 180, 10, 300, 16) : Welded(8, 600, 300, 16, 180, 10), 6000,
+                        loadFlange);
+                    p.data->SupportScheme = g.scheme;
+                    p.data->G1_Count = g.restraints;
+                    p.data->G1_Load = g.load;
+                    factors[turned] = p.Check8(turned ? -My : My);
+                    phiB[turned] = checks::GlobalConditionRecord().governing.Get(232);
+                }
+                EXPECT_GT(factors[0], 0);
+                EXPECT_NEAR(factors[1], factors[0], 1e-9);
+                EXPECT_NEAR(phiB[1], phiB[0], 1e-12);
+            }
 }

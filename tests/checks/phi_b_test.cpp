@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+#include "sectiondata/section_props_i.h"
 #include "tests/checks/welded_i_section.h"
 
 namespace {
@@ -35,7 +41,12 @@ TEST(PhiB, BeamWithoutRestraintsUniformLoadOnEitherFlange) {
     const Case cases[] = {
         {0, 2.40709, 0.633, 0.633},  // 2.40709 * 0.263063 = 0.6332
         {1, 4.97490, 1.309, 0.955},  // 1.3087 > 0.85: 0.68 + 0.21*1.309 = 0.95489
-        {2, 4.97490, 1.309, 0.955},  // the whole section counts as the lower flange
+        // The load at the centre of the section (load flange code 2) has no
+        // height above the shear centre: ψ = C1 sqrt(0.95α + 5.78) = 1.13*
+        // sqrt(9.3805) = 3.46092, φ1 = 0.91044 -> 0.910, φb = 0.68 + 0.21*0.910
+        // = 0.8711 -> 0.871. (This case took the lower flange's 4.97490 and
+        // φb 0.955 before, the most favourable case.)
+        {2, 3.46092, 0.910, 0.871},
     };
     for (const auto& c : cases) {
         PhiBResult out;
@@ -101,132 +112,68 @@ TEST(PhiB, RestraintStepOfTheCompressedFlange) {
     EXPECT_EQ(b.Length, 9000);
 }
 
-TEST(PhiB, MonosymmetricSectionWithTheLargerFlangeCompressed) {
-    // Welded: web 400 x 8, flange 1 300 x 14 (compressed), flange 2 150 x 10; uniform load on the
-    // upper flange, l = 6000. y0 = 150.9, Ix = 250275605, Iy = 34329567, It = 490833.
-    // t = 12, h = 412, α = 8 (6000*12/(412*300))² (1 + 0.5*412*512/(300*1728)) = 3.27;
-    // If1 = 300³*14/12 + 4200*414²/4 = 2.1147e8, If2 = 150³*10/12 + 1500*410²/4 = 6.5850e7, n = 0.76255;
-    // β = 300/412: B = 0.22418; C = (1 - n)(9.87n + 0.385 (It/If2)(l/h)²) = 1.93168;
-    // c = 1.145B + n = 1.01923; larger flange compressed, upper flange: D = c - 1 = 0.01923;
-    // Ev = 0.481C = 0.92914; ψ = 2.247 (D + sqrt(D² + Ev)) = 2.20956;
-    // hL = 150.9 - 7 = 143.9, hS = 268.1: φ1 = 0.86, φ2 = 1.60;
-    // φb = φ1 (0.21 + 0.68 (n/φ1 + (1 - n)/φ2)) = 0.78592.
-    SectionRecord s = WeldedI();
-    s.b1 = 300;
-    s.t1 = 14;
-    s.b2 = 150;
-    s.t2 = 10;
-    SectionProps p;
-    p.A = 8900;
-    p.Ix = 250275605;
-    p.Iy = 34329567;
-    p.It = 490833;
-    p.H = 424;
-    p.y0 = 150.9;
-    p.P1z = 75;
-    p.P2z = -75;
-    p.P3z = -150;
-    p.P4z = 150;
-    PhiBResult out;
-    const double phiB = Fun_phi_b(1, s, kMoment, 0, 6000, 0, 0, p, kRy, kE, 0, 0, 1, 0, out);
-    EXPECT_NEAR(out.PsiMono, 2.20956, 1e-4);
-    EXPECT_NEAR(out.Phi1, 0.86, 1e-12);
-    EXPECT_NEAR(out.Phi2, 1.60, 1e-12);
-    EXPECT_EQ(out.Height, 412);
-    EXPECT_NEAR(phiB, 0.78592, 1e-4);
-}
-
-// The monosymmetric section above and the same section turned over (flange
-// 1 150 x 10, flange 2 300 x 14, y0 = 424 - 150.9 = 273.1) under the
-// opposite moment: the same flange by its role is compressed, so α and β take
-// the width of the larger flange (300) in both and φb is the same.
-//  - Larger flange compressed: the values above, φb = 0.78592.
-//  - Smaller, thinner flange compressed: D = -c = -1.01923, ψ = 2.247 (D +
-//    sqrt(D² + 0.92914)) = 0.86199; φ2 = ψ (Iy/Ix)(2 h hS/l²)(E/Ry) =
-//    0.86199·0.137167·(2·412·268.1/6000²)·858.333 = 0.62 (l/b of the
-//    compressed flange 6000/150 = 40 > 25: no reduction); φb = φ2 = 0.62.
-// (With the width of whichever flange is flange 1 the turned section took
-// α and β of the 150 mm flange and gave another φb.)
-TEST(PhiB, MonosymmetricSectionOfSixMetresTurnedOver) {
-    struct Case {
-        const char* name;
-        bool turned;
-        double M;
-        double psi, phiB;
-    };
-    for (const Case& c : {Case{"LargerCompressed", false, kMoment, 2.20956, 0.78592},
-                          Case{"LargerCompressedTurned", true, -kMoment, 2.20956, 0.78592},
-                          Case{"SmallerCompressed", false, -kMoment, 0.86199, 0.62},
-                          Case{"SmallerCompressedTurned", true, kMoment, 0.86199, 0.62}}) {
-        SCOPED_TRACE(c.name);
-        SectionRecord s = WeldedI();
-        s.b1 = c.turned ? 150 : 300;
-        s.t1 = c.turned ? 10 : 14;
-        s.b2 = c.turned ? 300 : 150;
-        s.t2 = c.turned ? 14 : 10;
-        SectionProps p;
-        p.A = 8900;
-        p.Ix = 250275605;
-        p.Iy = 34329567;
-        p.It = 490833;
-        p.H = 424;
-        p.y0 = c.turned ? 424 - 150.9 : 150.9;
-        p.P1z = c.turned ? 150 : 75;
-        p.P2z = -p.P1z;
-        p.P3z = c.turned ? -75 : -150;
-        p.P4z = -p.P3z;
-        PhiBResult out;
-        const double phiB = Fun_phi_b(1, s, c.M, 0, 6000, 0, 0, p, kRy, kE, 0, 0, 1, 0, out);
-        EXPECT_NEAR(out.PsiMono, c.psi, 1e-4);
-        EXPECT_NEAR(phiB, c.phiB, 1e-4);
-    }
-}
-
-// Index 1 of п. Ж.3 (b1 in β, I1, h1) is the more developed flange, whichever
-// of the two is flange 1 and whichever is compressed; with the less developed
-// flange compressed φb comes from φ2 (table Ж.5), also when the thicknesses
-// are equal. The section turned over under the opposite moment is the same
-// beam: the uniform load on the compressed flange (load flange 0) gives the
-// same φb. Uniform load, load flange 0, web 400 x 8, Ry 240, E 206000.
-// A: 300 x 14 / 150 x 10 (properties of the test above), β = 300/412 in both
-// positions: B = 0.22418, c = 1.145B + n = 1.01923.
-//   less developed compressed, l = 3750 (l/b2 = 25, the most the table admits):
-//   α = 8 (3750*12/(412*300))² (1 + 0.5*412*8³/(300*12³)) = 1.28; C = (1 - n)
-//   (9.87n + 0.385 (It/If2)(3750/412)²) = 1.84361; D = -c, ψ = 2.247 (-1.01923
-//   + sqrt(1.01923² + 0.481*1.84361)) = 0.82787; φ2 = ψ (Iy/Ix)(2 h hS/l²) E/Ry
-//   = 0.82787 * 0.137167 * (824*268.1/1.40625e7) * 858.333 = 1.531 -> 1.53,
-//   reduced by 1.025 - 0.015*3750/150 = 0.65 (n = 0.763 > 0.7) to 0.9945, held
-//   to 0.95: φb = 0.68 + 0.21*0.95 = 0.8795;
-//   more developed compressed, l = 6000: 0.78592 as above. Turned over, the
-//   centroid is 424 - 150.9 mm from the face of flange 1.
-// B: 300 x 12 / 150 x 12, l = 4500: A = 8600, y0 = 168.884, Ix = 255898350,
-// Iy = 12*300³/12 + 12*150³/12 + 400*8³/12 = 30392067, It = 1.29/3 (400*8³ +
-// 300*12³ + 150*12³) = 422432; If1 = 300³*12/12 + 3600*412²/4 = 1.79770e8,
-// If2 = 150³*12/12 + 1800*412²/4 = 7.9760e7, n = 0.69268; β = 300/412:
-// B = 0.16452, c = 1.145*0.16452 + 0.69268 = 0.88106; C = (1 - n)(9.87n + 0.385 (It/If2)
-// (4500/412)²) = 2.17585; less developed compressed: D = -0.88105, ψ = 2.247
-// (-0.88105 + sqrt(0.77625 + 1.04658)) = 1.05401; φ2 = 1.05401 * 0.118767 *
-// (824*249.116/2.025e7) * 858.333 = 1.0892 -> 1.09 > 0.85: φb = 0.68 + 0.21*1.09
-// = 0.9089 (n < 0.7: no reduction). Before, equal thicknesses took the rule of
-// the more developed flange: 0.71 (0.21 + 0.68 (n/0.71 + (1 - n)/1.09)) = 0.756.
+// Unequal flanges, п. Ж.3: I1 and I2 are the second moments of the flanges
+// about the axis of symmetry of the section (the web's axis), t·b³/12. These
+// expectations were those of I = b³t/12 + b·t·(hw + t)²/4 (a transfer to the
+// other axis, n = 0.76255 for A, 0.69268 for B), with which φb of a beam
+// whose smaller flange is compressed lay above elastic buckling; they are
+// now worked with n about the web's axis.
+// Welded, web 400 x 8, uniform load on the upper flange, Ry 240, E 206000:
+// A: flange 300 x 14 / 150 x 10, y0 = 150.9 (from the face of flange 1),
+// Ix = 250275605, Iy = 34329567, It = 490833; t = 12, h = 412, β = 300/412;
+// I1 = 14*300³/12 = 31500000, I2 = 10*150³/12 = 2812500, n = 0.918033;
+// B = (2n - 1)(0.47 - 0.035β(1 + β - 0.072β²)) = 0.836066*0.426929 = 0.356941;
+// c = 1.145B + n = 1.326731; hL = 150.9 - 7 = 143.9, hS = 268.1;
+// (Iy/Ix) E/Ry = 0.137167*858.333.
+//  l = 6000: α = 8 (6000*12/(412*300))² (1 + 0.5*412*8³/(300*12³)) = 3.27;
+//   C = (1 - n)(9.87n + 0.385 (It/I2)(l/h)²) = 0.081967 (9.06098 + 0.385*
+//   0.174518*212.085) = 1.91072; n > 0.9: Ev = E1 + (n - 0.9)(E2 - E1)/0.1 with
+//   E1 = 0.481C = 0.91906, E2 = 0.1202α = 0.39305: Ev = 0.82420.
+//   Larger compressed: D = c - 1 = 0.326731, ψ = 2.247 (D + sqrt(D² + Ev)) =
+//   2.90221; φ1 = ψ (Iy/Ix)(2 h hL/l²) E/Ry = 1.1254 -> 1.13, φ2 (hS) = 2.10;
+//   φb = φ1 (0.21 + 0.68 (n/φ1 + (1 - n)/φ2)) = 0.2373 + 0.624262 + 0.029992
+//   = 0.891555.
+//   Smaller compressed: D = -c, ψ = 2.247 (-1.326731 + sqrt(1.760215 +
+//   0.82420)) = 0.63114; φ2 = 0.46; l/b2 = 40 > 25: no reduction (the rule
+//   extrapolated); φb = 0.46.
+//  l = 3750 (l/b2 = 25): α = 1.28; C = 0.081967 (9.06098 + 0.385*0.174518*
+//   82.846) = 1.19896; Ev = 0.57670 - 0.18033*0.42284 = 0.50045; smaller
+//   compressed: ψ = 2.247 (-1.326731 + sqrt(1.760215 + 0.50045)) = 0.39731;
+//   φ2 = 0.39731*0.137167*(824*268.1/1.40625e7)*858.333 = 0.7349 -> 0.73,
+//   reduced by 1.025 - 0.015*25 = 0.65 (n > 0.7): φb = φ2 = 0.4745.
+// B: 300 x 12 / 150 x 12, l = 4500: y0 = 168.884, Ix = 255898350, Iy =
+// 30392067, It = 422432; I1 = 27000000, I2 = 3375000, n = 0.888889; B =
+// 0.777778*0.426929 = 0.332056, c = 1.269093; C = 0.111111 (8.77333 + 0.385*
+// 0.125165*119.297) = 1.61356, Ev = 0.481C = 0.77612; smaller compressed:
+// ψ = 2.247 (-1.269093 + sqrt(1.610597 + 0.77612)) = 0.61974; φ2 = 0.61974*
+// 0.118767*(824*249.116/2.025e7)*858.333 = 0.6404 -> 0.64; l/b2 = 30 > 25:
+// no reduction; φb = 0.64.
+// The section turned over under the opposite moment is the same beam (the
+// centroid 424 - y0 from the face of flange 1): the same ψ and φb.
 TEST(PhiB, MonosymmetricSectionTurnedOverUnderTheOppositeMoment) {
     struct Case {
         const char* what;
         double b1, t1, b2, t2, Ix, Iy, It, y0, M, l;
-        double psi, phiB;
+        double psi, phiB, reduction;
+        int extrapolated;
     };
     const double y0A = 150.9, y0B = 168.884;
+    const double ixA = 250275605, iyA = 34329567, itA = 490833;
+    const double ixB = 255898350, iyB = 30392067, itB = 422432;
     const Case cases[] = {
-        {"A, less developed compressed", 300, 14, 150, 10, 250275605, 34329567, 490833, y0A, -kMoment, 3750,
-         0.82787, 0.8795},
-        {"A turned", 150, 10, 300, 14, 250275605, 34329567, 490833, 424 - y0A, kMoment, 3750, 0.82787,
-         0.8795},
-        {"A turned, more developed compressed", 150, 10, 300, 14, 250275605, 34329567, 490833, 424 - y0A,
-         -kMoment, 6000, 2.20956, 0.78592},
-        {"B, less developed compressed", 300, 12, 150, 12, 255898350, 30392067, 422432, y0B, -kMoment, 4500,
-         1.05401, 0.9089},
-        {"B turned", 150, 12, 300, 12, 255898350, 30392067, 422432, 424 - y0B, kMoment, 4500, 1.05401,
-         0.9089},
+        {"A, larger compressed", 300, 14, 150, 10, ixA, iyA, itA, y0A, kMoment, 6000, 2.90221, 0.891555, 0,
+         0},
+        {"A turned, larger compressed", 150, 10, 300, 14, ixA, iyA, itA, 424 - y0A, -kMoment, 6000, 2.90221,
+         0.891555, 0, 0},
+        {"A, smaller compressed", 300, 14, 150, 10, ixA, iyA, itA, y0A, -kMoment, 6000, 0.63114, 0.46, 0, 1},
+        {"A turned, smaller compressed", 150, 10, 300, 14, ixA, iyA, itA, 424 - y0A, kMoment, 6000, 0.63114,
+         0.46, 0, 1},
+        {"A, smaller compressed, l/b = 25", 300, 14, 150, 10, ixA, iyA, itA, y0A, -kMoment, 3750, 0.39731,
+         0.4745, 0.65, 0},
+        {"A turned, l/b = 25", 150, 10, 300, 14, ixA, iyA, itA, 424 - y0A, kMoment, 3750, 0.39731, 0.4745,
+         0.65, 0},
+        {"B, smaller compressed", 300, 12, 150, 12, ixB, iyB, itB, y0B, -kMoment, 4500, 0.61974, 0.64, 0, 1},
+        {"B turned", 150, 12, 300, 12, ixB, iyB, itB, 424 - y0B, kMoment, 4500, 0.61974, 0.64, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -244,8 +191,12 @@ TEST(PhiB, MonosymmetricSectionTurnedOverUnderTheOppositeMoment) {
         p.y0 = c.y0;
         PhiBResult out;
         const double phiB = Fun_phi_b(1, s, c.M, 0, c.l, 0, 0, p, kRy, kE, 0, 0, 1, 0, out);
+        EXPECT_EQ(out.RuleKind, PhiBResult::kMonosymmetric);
         EXPECT_NEAR(out.PsiMono, c.psi, 1e-4);
         EXPECT_NEAR(phiB, c.phiB, 1e-4);
+        EXPECT_NEAR(out.Reduction, c.reduction, 1e-12);
+        EXPECT_EQ(out.Extrapolated, c.extrapolated);
+        EXPECT_EQ(out.Height, 412);
     }
 }
 
@@ -278,14 +229,18 @@ namespace {
 TEST(PhiB, CantileverTipLoadTakesTheSmallerPsiOnTheUpperFlange) {
     // Table Ж.2 of СП 16.13330.2017, concentrated load at the tip of a cantilever:
     // upper flange ψ = 1 + 0.16α, lower flange ψ = 6.2 + 0.08α (4 <= α <= 28).
-    // l = 3000 mm: α = 4 (3000*12/(424*200))² (1 + 0.5*424*8³/(200*12³)) = 4*0.180224*1.314074 = 0.95.
-    // Tip moment hogs: a negative moment compresses flange 2.
-    const double alpha = 0.95;
+    // Table Ж.2 takes the code's α (Ж.3) whatever the hidden restraints
+    // setting holds (restraints 0 here; this test took α of factor 4 and
+    // the whole height, 0.95, before): l = 3000 mm, h = 412:
+    // α = 8 (3000*12/(412*200))² (1 + 0.5*412*8³/(200*12³)) = 8*0.190876*1.305185 = 1.99.
+    // Below the table's first α = 4 the upper flange's 1 + 0.16α (1.3184)
+    // is not extrapolated upward: 0.7 + 0.2α = 1.098.
+    const double alpha = 1.99;
     struct Case {
         std::uint8_t loadFlange;
         double psi;
     };
-    const Case cases[] = {{0, 1 + 0.16 * alpha}, {1, 6.2 + 0.08 * alpha}};
+    const Case cases[] = {{0, 0.7 + 0.2 * alpha}, {1, 6.2 + 0.08 * alpha}, {2, 0.7 + 0.2 * alpha}};
     for (const auto& c : cases) {
         PhiBResult out;
         Fun_phi_b(1, WeldedI(), kMoment, 0, 3000, 0, 0, WeldedIProps(), kRy, kE, 1, 0, 0, c.loadFlange, out);
@@ -295,3 +250,382 @@ TEST(PhiB, CantileverTipLoadTakesTheSmallerPsiOnTheUpperFlange) {
 }
 
 }  // namespace
+
+// --- Unequal flanges, centre loads and the bounds of the rule ---------------------------
+
+namespace {
+
+// Properties of a welded section by the program's own routine (the input of
+// φb, not its subject).
+SectionProps PropsOf(const SectionRecord& s) {
+    SectionProps p;
+    EXPECT_EQ(sectiondata::Get_param_sect(s, p), 0);
+    return p;
+}
+
+struct PhiBCase {
+    const char* what;
+    SectionRecord s;
+    double M, l;
+    std::uint8_t scheme, restraints, load, loadFlange;
+    double psi, phi1, phiB;
+};
+
+void ExpectCases(std::initializer_list<PhiBCase> cases) {
+    for (const PhiBCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhiBResult out;
+        const double phiB = Fun_phi_b(1, c.s, c.M, 0, c.l, 0, 0, PropsOf(c.s), kRy, kE, c.scheme,
+                                      c.restraints, c.load, c.loadFlange, out);
+        EXPECT_NEAR(out.RuleKind == PhiBResult::kMonosymmetric ? out.PsiMono : out.Psi, c.psi, 1e-4);
+        EXPECT_NEAR(out.Phi1, c.phi1, 1e-9);
+        EXPECT_NEAR(phiB, c.phiB, 1e-4);
+    }
+}
+
+}  // namespace
+
+// A load at the centre of the section (load flange code 2, the window's
+// default) has no height above the shear centre: the ψ of table Ж.1 without
+// the load-height terms, C1 sqrt(0.95α + 5.78); where a table gives flange
+// values only, the upper flange's. It was taken as a load on the lower
+// flange, the most favourable case.
+// Welded, web 600 x 8, flanges 2 x 250 x 14 (Iy = 36483933, Ix = 803857333,
+// h' = 628 - 14 = 614), Ry 240: (Iy/Ix) E/Ry = 0.0453861*858.333.
+//  Simple beam of 8 m, uniform load: α = 4 (8000*14/(628*250))² (1 + 0.5*628*
+//  8³/(250*14³)) = 4*0.508905*1.234356 = 2.51; root = sqrt(0.95*2.51 + 6.09*
+//  0.46² + 5.78) = 3.21019; (h'/l)² = 0.00589056, so φ1 = 0.229476 ψ:
+//   upper ψ = 1.13 (3.21019 - 1.1362) = 2.19039, φ1 = 0.503;
+//   lower ψ = 1.13 (3.21019 + 1.1362) = 4.75820, φ1 = 1.092 -> φb = 0.909;
+//   centre ψ = 1.13 sqrt(0.95*2.51 + 5.78) = 3.22882, φ1 = φb = 0.741.
+//  One restraint in mid-span, 8 m, uniform: α = 8 (8000*14/(614*250))² (1 +
+//  0.5*614*8³/(250*14³)) = 8*0.532371*1.229131 = 5.23, ψ0 = 2.25 + 0.07*5.23 =
+//  2.6161, centre as upper: ψ = 1.14ψ0 = 2.98235, φ1 = 0.229476*2.98235 =
+//  0.684.
+//  Cantilever of 3 m, tip load: α = 8*0.0748647*1.229131 = 0.74, centre as
+//  upper, below α = 4: ψ = min(1 + 0.16α, 0.7 + 0.2α) = 0.848; φ1 = 0.848*
+//  0.0453861*(614/3000)²*858.333 = 1.384, φb = 0.68 + 0.21*1.384 = 0.971.
+//  Unequal flanges (300 x 16 / 180 x 10, 6 m, uniform): the centre load is the
+//  upper flange's, ψ = 2.71324 and φb = 0.869086 (worked in the next test).
+TEST(PhiB, LoadAtTheCentreOfTheSection) {
+    const SectionRecord s = WeldedPlates(8, 600, 250, 14, 250, 14);
+    const SectionRecord mono = WeldedPlates(8, 600, 300, 16, 180, 10);
+    ExpectCases({
+        {"beam, upper flange", s, kMoment, 8000, 0, 0, 1, 0, 2.19039, 0.503, 0.503},
+        {"beam, lower flange", s, kMoment, 8000, 0, 0, 1, 1, 4.75820, 1.092, 0.909},
+        {"beam, centre", s, kMoment, 8000, 0, 0, 1, 2, 3.22882, 0.741, 0.741},
+        {"restraint in mid-span, centre", s, kMoment, 8000, 0, 2, 2, 2, 2.98235, 0.684, 0.684},
+        {"cantilever, centre", s, -kMoment, 3000, 1, 0, 0, 2, 0.848, 1.384, 0.971},
+        {"unequal flanges, centre", mono, kMoment, 6000, 0, 0, 1, 2, 2.71324, 1.06, 0.869086},
+        {"unequal flanges, upper", mono, kMoment, 6000, 0, 0, 1, 0, 2.71324, 1.06, 0.869086},
+    });
+}
+
+// n of п. Ж.3 about the web's axis, the beam: web 600 x 8, flange 1
+// 300 x 16, flange 2 180 x 10, 6 m, uniform load on the compressed flange.
+// y0 = 234.5, Ix = 691139050, Iy = 40885600, h = 613, hL = 226.5, hS = 386.5;
+// I1 = 16*300³/12 = 36e6, I2 = 10*180³/12 = 4.86e6, n = 0.881057 (with the
+// transfer term, 0.66: φb 0.784 and turned over 0.590). α = 8 (6000*13/(613*
+// 300))² (1 + 0.5*613*8³/(300*13³)) = 1.78; β = 300/613: B = 0.762115*
+// 0.444779 = 0.338976, c = 1.145B + n = 1.269185; n <= 0.9: Ev = 0.481C.
+//  With It = Σ b t³/3 = 572000: C = (1 - n)(9.87n + 0.385 (It/I2)(l/h)²) =
+//  0.118943 (8.69604 + 0.385*0.117695*95.8048) = 1.55068, Ev = 0.745875;
+//   larger compressed: D = c - 1, ψ = 2.247 (0.269185 + sqrt(0.072460 +
+//   0.745875)) = 2.63754; φ1 = ψ*0.0591568*(2*613*226.5/36e6)*858.333 =
+//   1.0300 -> 1.03, φ2 = 1.76; φb = 1.03*0.21 + 0.68 n + 0.68 (1 - n) 1.03/1.76
+//   = 0.2163 + 0.599119 + 0.047333 = 0.862752 (the 0.863);
+//   turned over, smaller compressed: ψ = 2.247 (-1.269185 + sqrt(1.610831 +
+//   0.745875)) = 0.59764, φ2 = 0.59764*0.0591568*(2*613*386.5/36e6)*858.333 =
+//   0.3983 -> 0.40 (l/b2 = 33.3 > 25: no reduction), φb = 0.40.
+//  With the welded section's It = 1.25/3 Σ b t³ = 715000: C = 0.118943 (8.69603
+//  + 0.385*0.147119*95.8048) = 1.67976, Ev = 0.807965: ψ = 2.71324, φ1 = 1.06,
+//  φ2 = 1.81, φb = 0.2226 + 0.599119 + 0.047367 = 0.869086; turned over ψ =
+//  0.64278, φ2 = 0.43, φb = 0.43.
+// The composed beam takes n from the lateral stiffness of flange 2 and the
+// plate as they are: web 400 x 8, flanges 200 x 12, plate 300 x 10 under
+// flange 2 (equivalent flange 300 x 18): I1 = 8e6, I2 = 12*200³/12 + 10*300³/12
+// = 30.5e6 (not 18*300³/12 = 40.5e6), n = 0.792208. A = 11000, y0 = 271.1818,
+// Ix = 349181703, Iy = 38517067, It = 398667; h = 415, hL = 415 - 265.1818 =
+// 149.8182, hS = 265.1818; α = 8 (6000*15/(415*300))² (1 + 0.5*415*8³/(300*15³))
+// = 4.62; B = 0.584416*0.427358 = 0.249756, c = 1.078179; C = 0.207792 (7.81909
+// + 0.385*0.0130710*209.030) = 2.45808, Ev = 1.182334.
+//  Flange 1 (smaller) compressed: ψ = 2.247 (-1.078179 + sqrt(1.162470 +
+//  1.182334)) = 1.01811, φ2 = 0.59 (l/b = 30): φb = 0.59 (0.47 with n of the
+//  plate-wide flange).
+//  Flange 2 compressed: ψ = 2.247 (0.078179 + sqrt(0.006112 + 1.182334)) =
+//  2.62525, φ1 = 0.86, φ2 = 1.52, φb = 0.21*0.86 + 0.68 n + 0.68 (1 - n) 0.86/1.52
+//  = 0.1806 + 0.538701 + 0.079946 = 0.799247.
+TEST(PhiB, NOfTheFlangesAboutTheWebsAxis) {
+    struct Case {
+        const char* what;
+        double b1, t1, b2, t2, It, y0, M;
+        double n, psi, phiB;
+    };
+    const double y0 = 234.5;
+    const Case cases[] = {
+        {"It of thin plates, larger compressed", 300, 16, 180, 10, 572000, y0, kMoment, 0.881057, 2.63754,
+         0.862752},
+        {"It of thin plates, turned over", 180, 10, 300, 16, 572000, 626 - y0, kMoment, 0.881057, 0.59764,
+         0.40},
+        {"welded It, larger compressed", 300, 16, 180, 10, 715000, y0, kMoment, 0.881057, 2.71324, 0.869086},
+        {"welded It, turned over", 180, 10, 300, 16, 715000, 626 - y0, kMoment, 0.881057, 0.64278, 0.43},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SectionRecord s = WeldedPlates(8, 600, c.b1, c.t1, c.b2, c.t2);
+        SectionProps p;
+        p.A = 11400;
+        p.H = 626;
+        p.y0 = c.y0;
+        p.Ix = 691139050;
+        p.Iy = 40885600;
+        p.It = c.It;
+        PhiBResult out;
+        const double phiB = Fun_phi_b(1, s, c.M, 0, 6000, 0, 0, p, kRy, kE, 0, 0, 1, 0, out);
+        EXPECT_NEAR(out.NRatio, c.n, 1e-6);
+        EXPECT_NEAR(out.PsiMono, c.psi, 1e-4);
+        EXPECT_NEAR(phiB, c.phiB, 1e-4);
+    }
+    // The composed beam.
+    SectionRecord rolled = WeldedPlates(8, 400, 200, 12, 200, 12);
+    rolled.group = 11;
+    SectionProps p;
+    p.A = 11000;
+    p.H = 434;
+    p.y0 = 271.1818182;
+    p.Ix = 349181703;
+    p.Iy = 38517067;
+    p.It = 398667;
+    for (const auto& [M, psi, phiB] :
+         {std::tuple{kMoment, 1.01811, 0.59}, std::tuple{-kMoment, 2.62525, 0.799247}}) {
+        SCOPED_TRACE(M);
+        PhiBResult out;
+        const double got =
+            Fun_phi_b_composed(1, rolled, 300, 10, M, 0, 6000, 0, 0, p, kRy, kE, 0, 0, 1, 0, out, 0);
+        EXPECT_NEAR(out.NRatio, 0.792208, 1e-6);
+        EXPECT_NEAR(out.PsiMono, psi, 1e-4);
+        EXPECT_NEAR(got, phiB, 1e-4);
+    }
+}
+
+// Unequal flanges in cantilevers and in beams with restraints in the span.
+// Web 600 x 8, Ry 240; section 300 x 16 / 180 x 10: y0 = 234.5 from flange 1,
+// Ix = 691139050, Iy = 40885600, W at flange 1 = Ix/234.5 = 2947288, at
+// flange 2 = Ix/391.5 = 1765362.
+//  Cantilever of 6 m, tip load on the upper flange: S_min has both flanges
+//  180 x 10 (the smaller t b³): h = 610, Ix,min = 8*600³/12 + 2 (180*10³/12 +
+//  1800*305²) = 478920000, Iy,min = 2*10*180³/12 + 600*8³/12 = 9745600, W_min
+//  = Ix,min/310 = 1544903; α = 8 (6000*10/(610*180))² (1 + 0.5*610*8³/(180*10³))
+//  = 8*0.298603*1.867556 = 4.46, ψ = 1 + 0.16*4.46 = 1.7136, φ1,min = 1.7136*
+//  (9745600/478920000)*(610/6000)²*858.333 = 0.30937 -> 0.309; Mcr,min =
+//  0.309 Ry W_min; φ1 = 0.309*1544903/Wc:
+//   larger flange at the bottom (flange 2 300 x 16, compressed by the
+//   hogging moment): Wc = 2947288, φ1 = φb = 0.162;
+//   larger flange on top, the smaller compressed: Wc = 1765362, φb = 0.270.
+//  Cantilever of 3 m, uniform load, larger flange at the bottom: α = 8
+//  (3000*10/(610*180))²*1.867556 = 1.12, ψ = 1.42 sqrt(1.12) = 1.50279,
+//  φ1,min = 1.50279*0.0203492*(610/3000)²*858.333 = 1.0853 -> 1.085, φ1 =
+//  1.085*1544903/2947288 = 0.569.
+//  Simple beam of 3 m with restraints dividing it (ψ = 2.25 + 0.07α), h =
+//  613: smaller flange 180 x 10 compressed: α = 8 (3000*10/(613*180))² (1 +
+//  0.5*613*8³/(180*10³)) = 1.11, ψ = 2.3277, Iy of S_min = 9745600, hc =
+//  613 - 226.5 = 386.5: φ1 = ψ (Iy/Ix)(2 h hc/l²) E/Ry = 2.3277*0.0141007*
+//  0.0526508*858.333 = 1.483, φb = 0.68 + 0.21*1.483 = 0.991; larger flange
+//  300 x 16 compressed: α = 8 (3000*16/(613*300))² (1 + 0.5*613*8³/(300*16³))
+//  = 0.61, ψ = 2.2927, the section's Iy, hc = 226.5: φ1 = 2.2927*0.0591568*
+//  0.0308543*858.333 = 3.592, φb = 1.
+//  Doubly symmetric cantilever: α of table Ж.2 whatever the hidden
+//  restraints setting holds: 250 x 14, 6 m, tip load on the upper flange:
+//  α = 8 (6000*14/(614*250))²*1.229131 = 2.94 (4 (6000*14/(628*250))²*1.234356
+//  = 1.41 was taken with restraints 0), below α = 4: ψ = 0.7 + 0.2*2.94 =
+//  1.288, φ1 = 1.288*0.0453861*(614/6000)²*858.333 = 0.525.
+TEST(PhiB, UnequalFlangesInCantileversAndRestrainedBeams) {
+    const SectionRecord larger1 = WeldedPlates(8, 600, 300, 16, 180, 10);
+    const SectionRecord larger2 = WeldedPlates(8, 600, 180, 10, 300, 16);
+    const SectionRecord equal = WeldedPlates(8, 600, 250, 14, 250, 14);
+    ExpectCases({
+        {"cantilever, larger flange at the bottom compressed", larger2, -kMoment, 6000, 1, 0, 0, 0, 1.7136,
+         0.162, 0.162},
+        {"cantilever, smaller flange compressed", larger1, -kMoment, 6000, 1, 0, 0, 0, 1.7136, 0.270, 0.270},
+        {"cantilever, restraints setting 1", larger1, -kMoment, 6000, 1, 1, 0, 0, 1.7136, 0.270, 0.270},
+        {"cantilever, uniform, larger at the bottom", larger2, -kMoment, 3000, 1, 0, 1, 0, 1.50279, 0.569,
+         0.569},
+        {"restrained, smaller compressed", larger1, -kMoment, 3000, 0, 1, 0, 0, 2.3277, 1.483, 0.991},
+        {"restrained, larger compressed", larger1, kMoment, 3000, 0, 1, 0, 0, 2.2927, 3.592, 1.0},
+        {"doubly symmetric cantilever, restraints 0", equal, -kMoment, 6000, 1, 0, 0, 0, 1.288, 0.525, 0.525},
+        {"doubly symmetric cantilever, restraints 1", equal, -kMoment, 6000, 1, 1, 0, 0, 1.288, 0.525, 0.525},
+    });
+}
+
+// At equal flanges the rules of unequal flanges are the doubly symmetric
+// rules themselves: φb of t2 = t1 + 0.01 mm lies within 3 % of φb at t2 = t1
+// for every scheme, restraints, load and load flange; for a simple beam
+// without restraints, where the code has two rules a few per cent apart at
+// symmetry (the monosymmetric one lower), it is never more than 3 % above.
+// (A cantilever was checked as an unrestrained simple beam: 0.500 and
+// 0.720 with flange 2 of 14.01 mm.)
+TEST(PhiB, ContinuousAtSymmetry) {
+    struct Setting {
+        std::uint8_t scheme, restraints, load;
+    };
+    const Setting settings[] = {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 2, 0},
+                                {0, 2, 1}, {0, 2, 2}, {1, 0, 0}, {1, 0, 1}};
+    const SectionRecord sections[] = {
+        WeldedPlates(8, 600, 250, 14, 250, 14), WeldedPlates(8, 400, 200, 12, 200, 12),
+        WeldedPlates(10, 1000, 300, 20, 300, 20), WeldedPlates(6, 300, 150, 10, 150, 10)};
+    for (const SectionRecord& s : sections) {
+        SectionRecord near = s;
+        near.t2 += 0.01;
+        const SectionProps p = PropsOf(s), pn = PropsOf(near);
+        for (double l : {1500.0, 3000.0, 6000.0, 9000.0, 15000.0})
+            for (double M : {kMoment, -kMoment})
+                for (const Setting& g : settings)
+                    for (std::uint8_t flange : {0, 1, 2}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "b " << s.b1 << ", l " << l << ", M " << M << ", scheme "
+                                     << int(g.scheme) << ", restraints " << int(g.restraints) << ", load "
+                                     << int(g.load) << ", flange " << int(flange));
+                        PhiBResult a, b;
+                        const double at = Fun_phi_b(1, s, M, 0, l, 0, 0, p, kRy, kE, g.scheme, g.restraints,
+                                                    g.load, flange, a);
+                        const double beside = Fun_phi_b(1, near, M, 0, l, 0, 0, pn, kRy, kE, g.scheme,
+                                                        g.restraints, g.load, flange, b);
+                        EXPECT_NE(b.RuleKind, PhiBResult::kDoublySymmetric);
+                        EXPECT_LE(beside, 1.03 * at);
+                        if (g.scheme != 0 || g.restraints != 0) {
+                            EXPECT_GE(beside, 0.97 * at);
+                        }
+                    }
+    }
+}
+
+namespace {
+
+// The classical elastic critical moment of a simple beam with fork supports,
+// by the energy method with a sine mode: Mcr = C1 π² E Iz/l² (sqrt(Iw/Iz +
+// l² G It/(π² E Iz) + a²) - a), a = C2 zg - C3 zj, G = E/2.6. z upward from
+// the centroid to the compressed flange; the shear centre zs = hc - h Ib/(Ic
+// + Ib); Iw = Ic Ib h²/(Ic + Ib); zj = zs - ∫ z (y² + z²) dA/(2 Ix) (Wagner).
+// Uniform load: C1 1.132, C2 0.459, C3 0.525; a load at mid-span: C1 1.365,
+// C2 0.553, C3 0.411 (C3 = ∫ m cos²(πx/l)/∫ m sin²(πx/l) of its moment
+// diagram m, 0.42; the 1.730 of some tables is not the Wagner factor of
+// this moment diagram). A plate is (b, t, z) with z the depth of its
+// mid-plane below the face of flange 1; group 1 and 2 are the flanges and
+// what is fixed to them, group 0 the web.
+struct Plate {
+    double b, t, z;
+    int group;
+};
+
+struct PlatesSection {
+    std::vector<Plate> plates;
+    SectionProps p;
+};
+
+PlatesSection Plates(std::vector<Plate> plates) {
+    PlatesSection r{std::move(plates), {}};
+    double A = 0, Az = 0, It = 0, H = 0;
+    for (const Plate& q : r.plates) {
+        A += q.b * q.t;
+        Az += q.b * q.t * q.z;
+        It += std::max(q.b, q.t) * std::pow(std::min(q.b, q.t), 3) / 3;
+        H = std::max(H, q.z + q.t / 2);
+    }
+    r.p.A = A;
+    r.p.H = H;
+    r.p.y0 = Az / A;
+    r.p.It = It;
+    for (const Plate& q : r.plates) {
+        r.p.Ix += q.b * std::pow(q.t, 3) / 12 + q.b * q.t * std::pow(q.z - r.p.y0, 2);
+        r.p.Iy += q.t * std::pow(q.b, 3) / 12;
+    }
+    return r;
+}
+
+double ClassicalMcr(const PlatesSection& s, double M, double l, std::uint8_t load, std::uint8_t loadFlange) {
+    const double C1 = load == 0 ? 1.365 : 1.132, C2 = load == 0 ? 0.553 : 0.459,
+                 C3 = load == 0 ? 0.411 : 0.525;
+    const int compressed = M > 0 ? 1 : 2;
+    double ic = 0, ib = 0, icz = 0, ibz = 0, wagner = 0;
+    for (const Plate& q : s.plates) {
+        const double z = compressed == 1 ? s.p.y0 - q.z : q.z - s.p.y0;  // upward
+        const double iz = q.t * std::pow(q.b, 3) / 12;
+        const double a = q.b * q.t;
+        wagner += a * (z * z * z + z * q.t * q.t / 4) + z * iz;
+        if (q.group == compressed) {
+            ic += iz;
+            icz += iz * z;
+        } else if (q.group != 0) {
+            ib += iz;
+            ibz += iz * z;
+        }
+    }
+    const double hc = icz / ic, hb = ibz / ib, h = hc - hb;
+    const double zs = hc - h * ib / (ic + ib);
+    const double Iw = ic * ib * h * h / (ic + ib);
+    const double zj = zs - wagner / (2 * s.p.Ix);
+    const double zLoad = loadFlange == 0 ? hc : loadFlange == 1 ? hb : 0.0;
+    const double a = C2 * (zLoad - zs) - C3 * zj;
+    const double pi2 = M_PI * M_PI;
+    const double Iz = s.p.Iy;
+    return C1 * pi2 * kE * Iz / (l * l) *
+           (std::sqrt(Iw / Iz + l * l * (kE / 2.6) * s.p.It / (pi2 * kE * Iz) + a * a) - a);
+}
+
+// A welded I: web hw x tw between flange 1 (b1 x t1) and flange 2.
+PlatesSection WeldedPlatesSection(double tw, double hw, double b1, double t1, double b2, double t2) {
+    return Plates({{b1, t1, t1 / 2, 1}, {tw, hw, t1 + hw / 2, 0}, {b2, t2, t1 + hw + t2 / 2, 2}});
+}
+
+}  // namespace
+
+// The critical moment that ψ implies is never above the classical elastic
+// one: ψ (Iy/Ix)(h'/l)² E W of (Ж.1) with W = Ix/(H/2), and ψ 2 E Iy h/l² of
+// п. Ж.3 (φ1 Ry W1 with W1 = Ix/h1). With n of the transfer term the
+// monosymmetric rule reached 1.30-1.36 of it with the smaller flange
+// compressed.
+TEST(PhiB, NeverAboveTheClassicalCriticalMoment) {
+    struct Beam {
+        const char* what;
+        PlatesSection section;
+        SectionRecord s;
+        double plateWidth, plateThickness;  // a composed beam: flange 2 and the plate
+    };
+    SectionRecord composed = WeldedPlates(8, 400, 200, 12, 200, 12);
+    composed.group = 11;
+    const Beam beams[] = {
+        {"600 x 8, 250 x 14", WeldedPlatesSection(8, 600, 250, 14, 250, 14),
+         WeldedPlates(8, 600, 250, 14, 250, 14), 0, 0},
+        {"1000 x 10, 300 x 20", WeldedPlatesSection(10, 1000, 300, 20, 300, 20),
+         WeldedPlates(10, 1000, 300, 20, 300, 20), 0, 0},
+        {"300 x 16 / 180 x 10", WeldedPlatesSection(8, 600, 300, 16, 180, 10),
+         WeldedPlates(8, 600, 300, 16, 180, 10), 0, 0},
+        {"300 x 14 / 150 x 10", WeldedPlatesSection(8, 400, 300, 14, 150, 10),
+         WeldedPlates(8, 400, 300, 14, 150, 10), 0, 0},
+        {"400 x 20 / 200 x 12", WeldedPlatesSection(10, 1000, 400, 20, 200, 12),
+         WeldedPlates(10, 1000, 400, 20, 200, 12), 0, 0},
+        {"composed, plate 300 x 10",
+         Plates({{200, 12, 6, 1}, {8, 400, 212, 0}, {200, 12, 418, 2}, {300, 10, 429, 2}}), composed, 300,
+         10},
+    };
+    for (const Beam& b : beams)
+        for (double l : {2000.0, 4000.0, 6000.0, 9000.0, 15000.0})
+            for (double M : {kMoment, -kMoment})
+                for (std::uint8_t load : {0, 1})
+                    for (std::uint8_t flange : {0, 1, 2}) {
+                        SCOPED_TRACE(testing::Message() << b.what << ", l " << l << ", M " << M << ", load "
+                                                        << int(load) << ", flange " << int(flange));
+                        PhiBResult out;
+                        const SectionProps& p = b.section.p;
+                        if (b.plateWidth > 0)
+                            Fun_phi_b_composed(1, b.s, b.plateWidth, b.plateThickness, M, 0, l, 0, 0, p, kRy,
+                                               kE, 0, 0, load, flange, out, 0);
+                        else
+                            Fun_phi_b(1, b.s, M, 0, l, 0, 0, p, kRy, kE, 0, 0, load, flange, out);
+                        const double implied = out.RuleKind == PhiBResult::kMonosymmetric
+                                                   ? out.PsiMono * 2 * kE * p.Iy * out.Height / (l * l)
+                                                   : out.Psi * (p.Iy / p.Ix) * std::pow(out.Height / l, 2) *
+                                                         kE * p.Ix / (p.H / 2);
+                        EXPECT_LE(implied, ClassicalMcr(b.section, M, l, load, flange));
+                    }
+}

@@ -63,8 +63,10 @@ TEST(ReportTemplates, EveryFileTheBuilderInsertsIsPacked) {
     for (const std::string& file : report::CheckExtraFiles())
         EXPECT_TRUE(std::filesystem::is_regular_file(report_test::TemplateFolder() + "/" + file)) << file;
     // 20, the two of the web's equivalent stresses of the bending section,
-    // its two of lateral-torsional stability and its plastic web
-    EXPECT_EQ(report::CheckExtraFiles().size(), 25u);
+    // its two of lateral-torsional stability and its plastic web, and the
+    // eight of the steps of φb (two rules of unequal flanges, four steps of
+    // п. Ж.3, two of the load at the centre)
+    EXPECT_EQ(report::CheckExtraFiles().size(), 33u);
 }
 
 struct Skeleton {

@@ -517,13 +517,44 @@ Traced TraceSection(const Section& s, const std::set<int>& untraced) {
     return out;
 }
 
-// φ1 of (Ж.1) and (Ж.3) against the φ1 printed, and φb against φ1; the
-// rules met are added to `met`.
+// φb of φ1 (п. Ж.1) and of φ2 (table Ж.5): the value up to 0.85, else
+// 0.68 + 0.21·φ ≤ 1; nondecreasing, so it maps a range by its ends.
+Range PhiBOfPhi(Range phi) {
+    auto f = [](double x) { return x <= 0.85 ? x : std::min(0.68 + 0.21 * x, 1.0); };
+    return {f(phi.lo), f(phi.hi)};
+}
+// Whether a printed value may be the one computed (widened by the rounding
+// of the intermediate values the code keeps to 2 or 3 decimals).
+bool Meets(Range printed, Range computed, double slack = 0.0051) {
+    return printed.hi + slack >= computed.lo && printed.lo - slack <= computed.hi;
+}
+std::string Interval(Range r) {
+    return "[" + std::to_string(r.lo) + ", " + std::to_string(r.hi) + "]";
+}
+bool Has(const std::string& text, const char* piece) {
+    return text.find(piece) != std::string::npos;
+}
+// α of formula (Ж.3) of the flange b x t, h between the flanges' axes.
+Range AlphaZh3(const Values& v) {
+    const Range r = v({"lef"}) * v({"t"}) / (v({"h"}) * v({"b"}));
+    const Range tw3 = v({"tw"}) * v({"tw"}) * v({"tw"});
+    const Range t3 = v({"t"}) * v({"t"}) * v({"t"});
+    return 8.0 * r * r * (Range{1, 1} + 0.5 * v({"h"}) * tw3 / (v({"b"}) * t3));
+}
+
+// Every step of φb printed against the values printed beside it: φ1 of
+// (Ж.1) and φb of φ1; the ψ of a load at the centre of the section; п. Ж.3
+// with n of the flanges, φ1, φ2 and the step to φb by the flange
+// compressed (the reduction of table Ж.5 among them); the rule of unequal
+// flanges with restraints in the span (α of the compressed flange, φ1 with
+// hc) and of a cantilever (the section S_min, its critical moment, φ1 of
+// it). The rules met are added to `met`.
 void TracePhiB(const Section& s, std::set<std::string>& met) {
     SCOPED_TRACE(s.heading);
     for (const CheckText& c : s.checks) {
         const Values v(s, c);
-        if (c.text.find("по ф. (Ж.1)") != std::string::npos) {
+        const std::string& t = c.text;
+        if (Has(t, "по ф. (Ж.1)")) {
             met.insert("Ж.1");
             const Range hl = v({"h"}) / v({"lef"});
             const Range phi1 = v({"ψ"}) * (v({"Iy"}) / v({"Ix"})) * hl * hl * v({"E"}) / v({"Ry"});
@@ -536,15 +567,79 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
             const double expected = p1 <= 0.85 ? p1 : std::min(0.68 + 0.21 * p1, 1.0);
             EXPECT_NEAR((phiB.lo + phiB.hi) / 2, expected, 0.0151);
         }
-        if (c.text.find("п. Ж.3") != std::string::npos) {
+        if (Has(t, "Нагрузка приложена к центру тяжести сечения (без плеча")) {
+            met.insert("φb: центр");
+            const Range psi = v({"C1"}) * Sqrt(0.95 * v({"α"}) + Range{5.78, 5.78});
+            ASSERT_EQ(v.Missing(), std::vector<std::string>{});
+            EXPECT_TRUE(Meets(v({"ψ"}), psi)) << "ψ " << Interval(psi);
+        }
+        if (Has(t, "п. Ж.3")) {
             met.insert("Ж.3");
             const Range k = v({"ψ"}) * (v({"Iy"}) / v({"Ix"})) * 2.0 * v({"h"}) / (v({"lef"}) * v({"lef"})) *
                             v({"E"}) / v({"Ry"});
             const Range phi1 = k * v({"h1"}), phi2 = k * v({"h2"});
-            const Range p1 = v({"φ1"}), p2 = v({"φ2"});
+            const Range p1 = v({"φ1"}), p2 = v({"φ2"}), n = v({"n"}), phiB = v({"φb"});
             ASSERT_EQ(v.Missing(), std::vector<std::string>{});
             EXPECT_TRUE(p1.hi >= phi1.lo && p1.lo <= phi1.hi) << "φ1 [" << phi1.lo << ", " << phi1.hi << "]";
             EXPECT_TRUE(p2.hi >= phi2.lo && p2.lo <= phi2.hi) << "φ2 [" << phi2.lo << ", " << phi2.hi << "]";
+            // n of the flanges' second moments about the axis of symmetry.
+            const Range nOf = v({"I1"}) / (v({"I1"}) + v({"I2"}));
+            EXPECT_TRUE(Meets(n, nOf, 0)) << "n " << Interval(nOf);
+            Range expected{NAN, NAN};
+            if (Has(t, "Сжат более развитый пояс, φ2 ≤ 0,85")) {
+                met.insert("Ж.3: φb = φ1");
+                EXPECT_LE(p2.lo, 0.85);
+                expected = {std::min(p1.lo, 1.0), std::min(p1.hi, 1.0)};
+            } else if (Has(t, "Сжат более развитый пояс, φ2 > 0,85")) {
+                met.insert("Ж.3: φb из φ1 и φ2");
+                EXPECT_GT(p2.hi, 0.85);
+                const Range blend = p1 * (Range{0.21, 0.21} + 0.68 * (n / p1 + (Range{1, 1} - n) / p2));
+                expected = {std::min(blend.lo, 1.0), std::min(blend.hi, 1.0)};
+            } else if (Has(t, "Сжат менее развитый пояс, n > 0,7")) {
+                met.insert("Ж.3: снижение φ2");
+                const Range lb = v({"lef/b"}), reduced = v({"φ2′"});
+                const Range r = (Range{1.025, 1.025} - 0.015 * lb) * p2;
+                EXPECT_TRUE(Meets(reduced, {std::min(r.lo, 0.95), std::min(r.hi, 0.95)}))
+                    << "φ2′ " << Interval(r);
+                EXPECT_GT(n.hi, 0.7);
+                EXPECT_TRUE(lb.hi >= 5 && lb.lo <= 25);
+                expected = PhiBOfPhi(reduced);
+            } else if (Has(t, "Сжат менее развитый пояс, φ2 без снижения")) {
+                met.insert("Ж.3: φb из φ2");
+                const Range lb = v({"lef/b"});
+                // The rule outside l/b ≤ 25 is said to be extrapolated.
+                EXPECT_EQ(lb.lo > 25, Has(t, "правило экстраполировано")) << Interval(lb);
+                expected = PhiBOfPhi(p2);
+            }
+            ASSERT_FALSE(std::isnan(expected.lo)) << "no step from φ1 and φ2 to φb";
+            EXPECT_TRUE(Meets(phiB, expected)) << "φb " << Interval(expected);
+        }
+        if (Has(t, "Сечение с неравными поясами, закрепления сжатого пояса")) {
+            met.insert("φb: закрепления, неравные пояса");
+            const Range alpha = AlphaZh3(v);
+            EXPECT_TRUE(Meets(v({"α"}), alpha)) << "α " << Interval(alpha);
+            if (Has(t, "закрепления сжатого пояса в пролете: Два и более")) {
+                EXPECT_TRUE(Meets(v({"ψ"}), Range{2.25, 2.25} + 0.07 * v({"α"}))) << "ψ of table Ж.1";
+            }
+            const Range phi1 = v({"ψ"}) * (v({"Iy"}) / v({"Ix"})) * 2.0 * v({"h"}) * v({"hc"}) /
+                               (v({"lef"}) * v({"lef"})) * v({"E"}) / v({"Ry"});
+            ASSERT_EQ(v.Missing(), std::vector<std::string>{});
+            EXPECT_TRUE(Meets(v({"φ1"}), phi1)) << "φ1 " << Interval(phi1);
+            EXPECT_TRUE(Meets(v({"φb"}), PhiBOfPhi(v({"φ1"}))));
+        }
+        if (Has(t, "Консоль с неравными поясами")) {
+            met.insert("φb: консоль, сечение S_min");
+            const Range alpha = AlphaZh3(v);
+            EXPECT_TRUE(Meets(v({"α"}), alpha)) << "α " << Interval(alpha);
+            const Range hl = v({"h"}) / v({"lef"});
+            const Range phi1m = v({"ψ"}) * (v({"Iy,min"}) / v({"Ix,min"})) * hl * hl * v({"E"}) / v({"Ry"});
+            const Range mcr = v({"φ1,min"}) * v({"Ry"}) * v({"Wmin"});
+            const Range phi1 = v({"Mcr"}) / (v({"Ry"}) * v({"Wcx"}));
+            ASSERT_EQ(v.Missing(), std::vector<std::string>{});
+            EXPECT_TRUE(Meets(v({"φ1,min"}), phi1m, 0.0006)) << "φ1,min " << Interval(phi1m);
+            EXPECT_TRUE(Meets(v({"Mcr"}), mcr, 0)) << "Mcr " << Interval(mcr);
+            EXPECT_TRUE(Meets(v({"φ1"}), phi1)) << "φ1 " << Interval(phi1);
+            EXPECT_TRUE(Meets(v({"φb"}), PhiBOfPhi(v({"φ1"}))));
         }
     }
 }
@@ -1024,6 +1119,28 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"rolled beam under qz with a camber", report_test::TypedDistributedLoadCamberRun},
         // The section tables of a run of two elements.
         {"rolled column of two elements", report_test::TwoElementsColumnRun},
+        // The steps of φb of unequal flanges (web 600 x 8, 300 x 16 and 180 x
+        // 10): restraints in the span with the smaller flange on top and
+        // compressed; a
+        // cantilever with the larger flange at the bottom compressed and the
+        // load at the centre; п. Ж.3 with φ2 reduced (l/b = 22.2) and with the
+        // larger flange compressed, φ2 ≤ 0.85.
+        {"welded beam of unequal flanges, restraints in the span",
+         [] {
+             return report_test::PhiBRun({180, 10, 300, 16, 3000, 100, 0, 1, 0, 0});
+         }},
+        {"welded cantilever of unequal flanges",
+         [] {
+             return report_test::PhiBRun({180, 10, 300, 16, 3000, -100, 1, 0, 0, 2});
+         }},
+        {"welded beam of unequal flanges, φ2 reduced",
+         [] {
+             return report_test::PhiBRun({180, 10, 300, 16, 4000, 100, 0, 0, 1, 0});
+         }},
+        {"welded beam of unequal flanges, larger compressed, long",
+         [] {
+             return report_test::PhiBRun({300, 16, 180, 10, 12000, 100, 0, 0, 1, 0});
+         }},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -1080,6 +1197,9 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // The formulas this table of runs reaches.
     for (const char* m : {"Формула (106)", "ф. (42)", "ф. (44): 0,87", "ф. (109)", "ф. (69)", "λy/(k·λu)",
                           "λx/(k·λu)", "axial", "ф. (М.20)", "ф. (М.21)", "ф. (М.22)", "Ж.1", "Ж.3",
+                          // every step of φb
+                          "φb: центр", "Ж.3: φb = φ1", "Ж.3: φb из φ1 и φ2", "Ж.3: снижение φ2",
+                          "Ж.3: φb из φ2", "φb: закрепления, неравные пояса", "φb: консоль, сечение S_min",
                           // the bending I-section's web, flanges and stiffeners
                           "Ryw стенки: 0,87", "τ0/(Rs·γc)", "τf/(Rs·γc)", "λ̄w ≤ λ̄w,max", "λ̄w ≤ λ̄uw",
                           "ф. (80)", "a ≤ amax", "ф. (55)",
@@ -1232,9 +1352,11 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // The welded beam of class 2 under 1950 kN·m, plastic deformations taken
     // into account. The compressed flange unrestrained over 6 m (п. 8.4.6):
     // λ̄b = √(240/206000)·6000/300 = 0.683, λ̄ub = 0.35 + 0.0032·15 + (0.76 −
-    // 0.02·15)·300/1020 = 0.533; c1x = 1950e6/(7605641·240) = 1.068, held
-    // at β·cx = 1.11, δ = 1 − 0.6·(1.11 − 1)/(1.11 − 1) = 0.4; 0.683/(0.4·
-    // 0.533) = 3.20. The web (п. 8.5.8): Mpl = 240·1000²·10·(6000/(1000·10)
+    // 0.02·15)·300/1020 = 0.533; c1x = 1950e6/(7605641·240) = 1.068, the
+    // reserve the row uses (at most β·cx = 1.11), δ = 1 − 0.6·(1.068 − 1)/
+    // (1.11 − 1) = 0.628; 0.683/(0.628·0.533) = 2.04. (It printed c1x held at
+    // β·cx, δ = 0.4 and 3.20: δ fell to 0.4 the moment the row turned
+    // plastic.) The web (п. 8.5.8): Mpl = 240·1000²·10·(6000/(1000·10)
     // + α), α = 0.22 (table 19 at λ̄w = 3.41): 1.97e9, 1950e6/1.97e9 = 0.99.
     // The welded beam of C345 with a web 1000 x 8 (Ryw = 340, 2 to 10 mm)
     // and flanges 300 x 18 (Ry = 320, 10 to 20 mm): Ix = 8·1000³/12 + 2·(300·
@@ -1248,8 +1370,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(ownRange, "ф. (44)][0.66]");
     const std::string& plastic = reports["welded beam of class 2"];
     ExpectIn(plastic, "λ̄b = 0.683 сжатого пояса между закреплениями, λ̄ub = 0.533");
-    ExpectIn(plastic, "c1x = 1.11, cx = 1.11, δ = 0.4");
-    ExpectIn(plastic, "п. 8.4.1][3.20]");
+    ExpectIn(plastic, "c1x = 1.068, cx = 1.11, δ = 0.628");
+    ExpectIn(plastic, "п. 8.4.1][2.04]");
     ExpectIn(plastic, "α = 0.22, γc = 1.");
     ExpectIn(plastic, "8.5.7.][0.99]");
 

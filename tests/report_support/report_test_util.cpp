@@ -760,3 +760,19 @@ report::ReportSnapshot TwoElementsColumnRun() {
 }
 
 }  // namespace report_test
+
+namespace report_test {
+
+report::ReportSnapshot PhiBRun(const PhiBSetting& g) {
+    driver_testing::Project p;
+    MakeWelded(p, "C245", 600, 8, g.b1, g.t1, g.b2, g.t2);
+    project::SelectProfData& d = *p.data;
+    d.SupportScheme = g.scheme;
+    d.G1_Count = g.restraints;
+    d.G1_Load = g.load;
+    d.QyPosition = g.loadFlange;
+    p.AddRow(p.AddElement(g.L), {0, g.My, 0, 0, 0});
+    return CheckAndSnapshot(p, 0, 0);
+}
+
+}  // namespace report_test

@@ -264,3 +264,16 @@ report::ReportSnapshot BeamModelPerforatedRun();
 report::ReportSnapshot TypedDistributedLoadCamberRun();
 
 }  // namespace report_test
+
+namespace report_test {
+
+// The welded beam of the φb steps (web 600 x 8, C245, one element of L with
+// the load in the span described by the beam model's stability settings,
+// one row of My kN·m): flanges b1 x t1 and b2 x t2.
+struct PhiBSetting {
+    double b1, t1, b2, t2, L, My;
+    int scheme, restraints, load, loadFlange;
+};
+report::ReportSnapshot PhiBRun(const PhiBSetting& g);
+
+}  // namespace report_test
