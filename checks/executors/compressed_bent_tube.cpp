@@ -10,6 +10,7 @@
 #include "checks/coefficients/plastic_coefficients.h"
 #include "checks/executors/axial_checks_i.h"
 #include "checks/executors/tube_frame.h"
+#include "checks/report_slots.h"
 #include "sectiondata/common/numeric.h"
 
 namespace checks {
@@ -37,7 +38,7 @@ enum CompressedBentTubeCheck : int {
     kBraceInner = 14,
 };
 
-constexpr const char* kRoundCompressedBent = "1000001100011000";
+constexpr const char* kRoundCompressedBent = "1100001100011000";
 
 // The coefficient of the axial term of formulas (120) and (121) (п. 9.2.10):
 // φe of the other plane, by п. 9.2.2 with the moment of that plane; with no
@@ -184,10 +185,14 @@ int CheckCompressedBentTube(TubeRun& run) {
             }
 
             // Pass 1.
-            if (run.Perform(kShearQz))
-                run.Offer(kShearQz, std::fabs(q.Qz) * f.p.Sx / (f.Ix * 2 * f.t) / (Rs * gc), e);
-            if (run.Perform(kShearQy))
-                run.Offer(kShearQy, std::fabs(q.Qy) * f.p.Sy / (f.Iy * 2 * f.t) / (Rs * gc), e);
+            if (run.Perform(kShearQz) &&
+                run.Offer(kShearQz,
+                          f.round ? RoundTubeShearFactor(f, q.Qz, q.Qy, gc)
+                                  : std::fabs(q.Qz) * f.p.Sx / (f.Ix * 2 * f.t) / (Rs * gc),
+                          e) &&
+                f.round)
+                run.Slot(report_slots::kRoundTubeShearArea, f.A);
+            if (run.Perform(kShearQy)) OfferTubeShearXY(run, kShearQy, q.Qy, e);
             if (run.Perform(kLocalLoad)) run.Offer(kLocalLoad, sigmaLoc / (Ry * gc), e);
             if (run.Perform(kEquivalent)) OfferTubeEquivalent(run, kEquivalent, q, sigmaLoc, e);
             if (run.Perform(kTensionFibre) && f.Ryn > 440) {
