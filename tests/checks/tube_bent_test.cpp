@@ -12,6 +12,7 @@
 
 #include "checks/check_applicability.h"
 #include "checks/check_status.h"
+#include "checks/check_titles.h"
 #include "platform/core/message_box.h"
 #include "sectiondata/standart_profil.h"
 #include "tests/checks/tube_fixture.h"
@@ -874,6 +875,32 @@ TEST(BentTubes, TurnedRectangularTubeGivesTheSameFactors) {
                         << p.b;
                 }
             }
+}
+
+}  // namespace
+
+namespace {
+
+// Each stability row of a compressed-bent tube is named by the plane of its
+// φe. The square 140×140×6 above under My = 15 kN·m alone (N = -200 kN): the
+// row titled in the plane XZ (formula (120)) holds the in-plane check of My,
+// N/(φe·A·Ry) with φe of My (slot 229); the row titled in the plane XY
+// (formula (121)) holds the central φ = 0.801 of that plane beside My.
+TEST(CompressedBentTube, StabilityRowsAreNamedByThePlaneOfTheirPhiE) {
+    const checks::CheckTitleList& list =
+        checks::GetCheckTitleLists().List(checks::CheckListNumber(kCompressedBent, true));
+    EXPECT_NE(list.Title(6).find("в пл. XY"), std::string::npos);
+    EXPECT_NE(list.Title(6).find("(121)"), std::string::npos);
+    EXPECT_NE(list.Title(7).find("в пл. XZ"), std::string::npos);
+    EXPECT_NE(list.Title(7).find("(120)"), std::string::npos);
+    testing_support::ScriptedMessageBoxes boxes;
+    TubeRun run("C255", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "140*140", 6));
+    run.Element(0, 4000);
+    run.AddRow(0, kCompressedBent, {-200, 0, 15, 0, 0, 0});
+    ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
+    EXPECT_EQ(run.Slot(235), run.Slot(229));  // position 7: φe of My
+    EXPECT_NEAR(run.results[7], 200000 / (run.Slot(229) * 3123 * 240), 5e-4);
+    EXPECT_NEAR(run.Slot(236), 0.801, 1e-12);  // position 6: φ of the plane XY
 }
 
 }  // namespace
