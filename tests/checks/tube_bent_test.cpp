@@ -31,8 +31,8 @@ using tube_testing::TubeRun;
 
 constexpr int kErrorBox = platform::kMbOk | platform::kMbIconError;
 
-// In-plane stability under a moment My of one plane (п. 9.2.10, formula
-// (120)): the moment with c_x and δx = 1 - 0.1·|N|·λ̄x²/(A·Ry), the axial force
+// Stability under a moment My of one plane (п. 9.2.10, position 6, formula
+// (121) with φ of the plane XY): the moment with c_x and δx = 1 - 0.1·|N|·λ̄x²/(A·Ry), the axial force
 // with φe of the other plane, which without a moment there is its central φ
 // (curve a); the moment counts once:
 //   u = (|My|/(c_x·δx·W_x) + |N|/(φ_y·A))/Ry.
@@ -582,8 +582,8 @@ namespace {
 // Invariants of the tube kinds an engineer trusts.
 // The rectangular 200×100×6 of the in-plane table above (C255, L = 3 m,
 // N = -200 kN), bent by 20 kN·m about its stronger axis: either as placed
-// (My, formula (120), position 6) or turned on its side (H = 100, B = 200,
-// Mz, formula (121), position 7) the hand value is 0.74012 and the strength
+// (My, position 6, formula (121)) or turned on its side (H = 100, B = 200,
+// Mz, position 7, formula (120)) the hand value is 0.74012 and the strength
 // of position 0 is the same.
 TEST(CompressedBentTube, RectangularTubeTurnedOnItsSideGivesTheMirroredFactors) {
     double strength[2] = {0, 0};
@@ -694,7 +694,7 @@ TEST(CompressedBentTube, ReducedStressesTakeTheShearOnBothWallsAndEachCheckItsRo
     EXPECT_NEAR(run.Slot(268), -146.54, 0.05);
     EXPECT_NEAR(run.Slot(270), 28.48, 0.1);
     EXPECT_NEAR(run.results[0], 0.674, 0.002);
-    // The rows: strength from row 1, the shear, (44) and (120) from row 0.
+    // The rows: strength from row 1, the shear, (44) and position 6 from row 0.
     EXPECT_EQ(run.record->check_rows[0], 1);
     EXPECT_EQ(run.record->check_rows[1], 0);
     EXPECT_EQ(run.record->check_rows[4], 0);
