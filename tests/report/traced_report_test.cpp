@@ -983,6 +983,9 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"rectangular tube bent of class 2", report_test::TubePlasticBendingRun},
         {"rectangular tube compressed-bent of two rows", report_test::TubeCompressedBentTwoRowsRun},
         {"rectangular tube tension-bent of two rows", report_test::TubeTensionBentTwoRowsRun},
+        // The shear of the plane XY of a box and the resultant of a round tube.
+        {"rectangular tube with shear in both planes", report_test::TubeShearOfBothPlanesRun},
+        {"round tube with shear in both planes", report_test::RoundTubeResultantShearRun},
         // A box of slender walls: the stability checks take A_d.
         {"square tube of slender walls", report_test::TubeSlenderColumnRun},
         {"square tube of slender walls compressed-bent", report_test::TubeSlenderCompressedBentRun},
@@ -1317,6 +1320,16 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(roundTb, "ф.(105) или (106)][0.73]");
     ExpectIn(roundTb, "где N = 100000 Н");
     ExpectIn(roundTb, "Q = 20000 Н (сочетание с наибольшим коэффициентом этой проверки), A = 2884 мм²");
+    // The shear of the plane XY of the box 200 x 100 x 6 (Iy = 576.3 cm⁴),
+    // Qy = 60 kN: Sy = 200·6·(50 - 3) + 6·(50 - 6)² = 68016 mm³, τ =
+    // 60000·68016/(5763000·12) = 59.01 MPa, /139.2 = 0.42; the round tube 159
+    // x 6 under Qz = 60 and Qy = 80 kN takes the resultant 100 kN:
+    // 2·100000/(2884·139.2) = 0.50.
+    ExpectIn(reports["rectangular tube with shear in both planes"],
+             "Прочность по касательным напряжениям от Qy, п. 8.2.1, ф. (42)][0.42]");
+    ExpectIn(reports["rectangular tube with shear in both planes"], "Qx = 60000 Н");
+    ExpectIn(reports["round tube with shear in both planes"], "Q = 100000 Н");
+    ExpectIn(reports["round tube with shear in both planes"], "ф. (42)][0.50]");
     // Each weld check prints the row of its own factor, not the row that
     // governs the strength. The beam with a web 1000 x 12 (Ix = 12·1000³/12 +
     // 2·(300·20³/12 + 6000·510²) = 4121.6e6 mm⁴), its second row

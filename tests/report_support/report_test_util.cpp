@@ -527,6 +527,14 @@ report::ReportSnapshot TubeCompressedBentTwoRowsRun() {
                           {{-400, 5, 100, 0, 0}, {-50, 25, 10, 0, 0}});
 }
 
+report::ReportSnapshot TubeShearOfBothPlanesRun() {
+    return TubeSectionRun(sectiondata::kSeriesRectTube, "200*100", 6, {{-100, 5, 20, 2, 60}});
+}
+
+report::ReportSnapshot RoundTubeResultantShearRun() {
+    return TubeSectionRun(sectiondata::kSeriesRoundTube, "159", 6, {{-100, 5, 60, 2, 80}});
+}
+
 report::ReportSnapshot TubeTensionBentTwoRowsRun() {
     return TubeSectionRun(sectiondata::kSeriesRectTube, "200*100", 6,
                           {{300, 5, 100, 0, 0}, {100, 25, 10, 0, 0}});

@@ -222,6 +222,9 @@ std::string TemplateFolder();
 report::ReportSnapshot RoundTubeBendingRun();
 report::ReportSnapshot RoundTubeCompressedBentRun();
 report::ReportSnapshot TubeCompressedBentTwoRowsRun();
+// A rectangular and a round tube compressed-bent with shear in both planes.
+report::ReportSnapshot TubeShearOfBothPlanesRun();
+report::ReportSnapshot RoundTubeResultantShearRun();
 report::ReportSnapshot TubeTensionBentTwoRowsRun();
 report::ReportSnapshot TubePlasticBendingRun();
 report::ReportSnapshot RoundTubeColumnRun();
