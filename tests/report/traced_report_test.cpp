@@ -983,6 +983,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"rectangular tube bent of class 2", report_test::TubePlasticBendingRun},
         {"rectangular tube compressed-bent of two rows", report_test::TubeCompressedBentTwoRowsRun},
         {"rectangular tube tension-bent of two rows", report_test::TubeTensionBentTwoRowsRun},
+        {"welded column failing with a stocky web", report_test::FailingStockyColumnRun},
         // The shear of the plane XY of a box and the resultant of a round tube.
         {"rectangular tube with shear in both planes", report_test::TubeShearOfBothPlanesRun},
         {"round tube with shear in both planes", report_test::RoundTubeResultantShearRun},
@@ -1330,6 +1331,12 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(reports["rectangular tube with shear in both planes"], "Qx = 60000 Н");
     ExpectIn(reports["round tube with shear in both planes"], "Q = 100000 Н");
     ExpectIn(reports["round tube with shear in both planes"], "ф. (42)][0.50]");
+    // The column 400 x 10 failing in-plane stability (N = -2500 kN, My = 150
+    // kN·m, L 6 m) has a web of λ̄w = 40·0.0341328 = 1.37 < 2.3: no stiffeners
+    // are asked for (they were, whenever (109) exceeded 1).
+    const std::string& stocky = reports["welded column failing with a stocky web"];
+    ExpectIn(stocky, "Ребра не требуются");
+    EXPECT_EQ(stocky.find("Требуется установка ребер"), std::string::npos);
     // Each weld check prints the row of its own factor, not the row that
     // governs the strength. The beam with a web 1000 x 12 (Ix = 12·1000³/12 +
     // 2·(300·20³/12 + 6000·510²) = 4121.6e6 mm⁴), its second row

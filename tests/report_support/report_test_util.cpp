@@ -432,6 +432,10 @@ report::ReportSnapshot UnequalFlangesColumnRun() {
     return WeldedColumnRun(400, 8, 300, 12, 200, 10, {-800, 0, 0, 0, 0});
 }
 
+report::ReportSnapshot FailingStockyColumnRun() {
+    return WeldedColumnRun(400, 10, 300, 16, 300, 16, {-2500, 150, 0, 0, 0}, "C255");
+}
+
 report::ReportSnapshot SlenderWebColumnRun() {
     return WeldedColumnRun(900, 6, 300, 14, 300, 14, {-600, 0, 0, 0, 0});
 }
