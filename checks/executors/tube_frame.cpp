@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "checks/check_status.h"
-#include "checks/report_slots.h"
 #include "checks/coefficients/limiting_slenderness.h"
 #include "checks/coefficients/phi_b.h"
 #include "checks/coefficients/plastic_coefficients.h"
 #include "checks/coefficients/stability_coefficients.h"
+#include "checks/report_slots.h"
 #include "platform/core/message_box.h"
 #include "sectiondata/common/messages.h"
 #include "sectiondata/common/numeric.h"

@@ -346,33 +346,33 @@ struct RectTubeProject : Project {
 //   λ̄ = 2.4736, φ = 0.808 (curve a): 1e5/(0.808·3363·240) = 0.15334;
 //   strength (5): 1e5/(3363·240) = 0.12390. Both × γn/γc.
 TEST(CheckProfil, TurnedRectangularTubeExchangesThePlanes) {
-  for (const Gammas& gammas : kGammaCases) {
-    SCOPED_TRACE(gammas.gc);
-    testing_support::ScriptedMessageBoxes boxes;
-    RectTubeProject turned(1);
-    turned.SetGammas(gammas);
-    turned.AddRow(turned.AddElement(3000, 1, 2), {-100, 0, 0, 0, 0});
-    ASSERT_EQ(turned.Check(), checks::kStatusPassed);
-    RectTubeProject unturned(0);
-    unturned.SetGammas(gammas);
-    unturned.AddRow(unturned.AddElement(3000, 2, 1), {-100, 0, 0, 0, 0});
-    ASSERT_EQ(unturned.Check(), checks::kStatusPassed);
+    for (const Gammas& gammas : kGammaCases) {
+        SCOPED_TRACE(gammas.gc);
+        testing_support::ScriptedMessageBoxes boxes;
+        RectTubeProject turned(1);
+        turned.SetGammas(gammas);
+        turned.AddRow(turned.AddElement(3000, 1, 2), {-100, 0, 0, 0, 0});
+        ASSERT_EQ(turned.Check(), checks::kStatusPassed);
+        RectTubeProject unturned(0);
+        unturned.SetGammas(gammas);
+        unturned.AddRow(unturned.AddElement(3000, 2, 1), {-100, 0, 0, 0, 0});
+        ASSERT_EQ(unturned.Check(), checks::kStatusPassed);
 
-    const auto& t = turned.utilisation->factor[1];
-    const auto& u = unturned.utilisation->factor[1];
-    EXPECT_NEAR(t[1], 0.15334 * gammas.Scale(), 5e-5);
-    EXPECT_NEAR(t[0], 0.12390 * gammas.Scale(), 5e-6);
-    EXPECT_DOUBLE_EQ(t[0], u[0]);
-    for (auto [a, b] : {std::pair{1, 2}, std::pair{8, 9}, std::pair{10, 11}}) {
-        SCOPED_TRACE(a);
-        EXPECT_GT(t[a], 0);
-        EXPECT_NEAR(t[a], u[b], 1e-12);
-        EXPECT_NEAR(t[b], u[a], 1e-12);
+        const auto& t = turned.utilisation->factor[1];
+        const auto& u = unturned.utilisation->factor[1];
+        EXPECT_NEAR(t[1], 0.15334 * gammas.Scale(), 5e-5);
+        EXPECT_NEAR(t[0], 0.12390 * gammas.Scale(), 5e-6);
+        EXPECT_DOUBLE_EQ(t[0], u[0]);
+        for (auto [a, b] : {std::pair{1, 2}, std::pair{8, 9}, std::pair{10, 11}}) {
+            SCOPED_TRACE(a);
+            EXPECT_GT(t[a], 0);
+            EXPECT_NEAR(t[a], u[b], 1e-12);
+            EXPECT_NEAR(t[b], u[a], 1e-12);
+        }
+        EXPECT_EQ(turned.state.ShownSection.orientation, 1);
+        EXPECT_EQ(turned.state.ShownSection.hw, 100);
+        EXPECT_EQ(turned.state.ShownSection.tw, 200);
     }
-    EXPECT_EQ(turned.state.ShownSection.orientation, 1);
-    EXPECT_EQ(turned.state.ShownSection.hw, 100);
-    EXPECT_EQ(turned.state.ShownSection.tw, 200);
-  }
 }
 
 // Bending My = 10 kN·m, elastic (class 1): turned 10e6/(115260·240) = 0.36150

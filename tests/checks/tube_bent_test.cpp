@@ -849,7 +849,8 @@ TEST(BentTubes, TurnedRectangularTubeGivesTheSameFactors) {
     };
     for (const Kind& k : kinds)
         for (const int cls : {1, 2})
-            for (const auto& [My, Mz, Qz, Qy] : {std::array{40.0, 8.0, 100.0, 30.0}, std::array{8.0, 0.0, 0.0, 0.0}}) {
+            for (const auto& [My, Mz, Qz, Qy] :
+                 {std::array{40.0, 8.0, 100.0, 30.0}, std::array{8.0, 0.0, 0.0, 0.0}}) {
                 SCOPED_TRACE("kind " + std::to_string(k.kind) + " class " + std::to_string(cls) + " My " +
                              std::to_string(My));
                 TubeRun upright("C245", kSeriesRectTube, CatalogueTube(kSeriesRectTube, "250*150", 6, 0));
@@ -867,11 +868,15 @@ TEST(BentTubes, TurnedRectangularTubeGivesTheSameFactors) {
                 ASSERT_EQ(upright.Execute(k.kind, k.count), 0);
                 ASSERT_EQ(turned.Execute(k.kind, k.count), 0);
                 for (const int s : k.same)
-                    EXPECT_NEAR(upright.results[s], turned.results[s], 1e-9 + 1e-6 * std::fabs(upright.results[s])) << s;
+                    EXPECT_NEAR(upright.results[s], turned.results[s],
+                                1e-9 + 1e-6 * std::fabs(upright.results[s]))
+                        << s;
                 for (const Pair& p : k.pairs) {
-                    EXPECT_NEAR(upright.results[p.a], turned.results[p.b], 1e-6 * std::fabs(upright.results[p.a]) + 1e-9)
+                    EXPECT_NEAR(upright.results[p.a], turned.results[p.b],
+                                1e-6 * std::fabs(upright.results[p.a]) + 1e-9)
                         << p.a;
-                    EXPECT_NEAR(upright.results[p.b], turned.results[p.a], 1e-6 * std::fabs(upright.results[p.b]) + 1e-9)
+                    EXPECT_NEAR(upright.results[p.b], turned.results[p.a],
+                                1e-6 * std::fabs(upright.results[p.b]) + 1e-9)
                         << p.b;
                 }
             }
