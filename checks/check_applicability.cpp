@@ -15,12 +15,14 @@ constexpr std::string_view kISection[5] = {
 };
 constexpr std::string_view kPerforatedBending = "1111101110111011110011";
 
-// Bent closed profiles (square and rectangular) and round tubes.
+// Bent closed profiles (square and rectangular) and round tubes. Closed
+// profiles check the shear of both planes (Qz and Qy) in every bent kind; a
+// round tube checks the resultant shear at the position of Qz.
 constexpr std::string_view kClosedProfile[5] = {
-    "111", "111000001111000", "1100111101111000", "11000010001011", "1100100000001100",
+    "111", "111000001111000", "1110111101111000", "11100010001011", "1110100000001100",
 };
 constexpr std::string_view kRoundTube[5] = {
-    "111", "111000000011000", "1000001100011000", "11000000000001", "1100000000001100",
+    "111", "111000000011000", "1100001100011000", "11000000000001", "1100000000001100",
 };
 
 constexpr std::string_view kWeldedWelds = "111111110000000011111111";

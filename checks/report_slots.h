@@ -62,7 +62,10 @@ inline constexpr int kPhiY = 230;
 inline constexpr int kPhiB = 232;
 inline constexpr int kPhiEy = 233;   // formula (116)
 inline constexpr int kPhiExy = 234;  // formula (116)
-// Tubes, formulas (120) (moment in the plane XZ) and (121) (plane XY).
+// Tubes: the stability checks at position 6 (My with c_x, δx, W_x and φe of
+// the plane XY) and at position 7 (Mz with c_y, δy, W_y and φe of the plane
+// XZ) of the compressed-bent list; the window names them by the plane of
+// their φe, formulas (121) and (120).
 inline constexpr int kTubePhiE121 = 235;
 inline constexpr int kTubePhiE120 = 236;
 inline constexpr int kTubeW120 = 237;
@@ -88,6 +91,13 @@ inline constexpr int kFlangeArea = 267;  // bending: the flanges that carry Qy (
 // and XY (formulas (7), (121)).
 inline constexpr int kTubeStabilityAreaXz = 266;
 inline constexpr int kTubeStabilityAreaXy = 267;
+// Tubes: the values of the shear check of the plane XY (position 2 of the
+// bent lists: Sy, Iy, the wall t) and the area of the resultant shear of a
+// round tube (position 1).
+inline constexpr int kTubeShearXySy = 150;
+inline constexpr int kTubeShearXyIy = 151;
+inline constexpr int kTubeShearXyT = 152;
+inline constexpr int kRoundTubeShearArea = 153;
 
 // Equivalent stresses (formula (44)), MPa.
 inline constexpr int kWebSigmaX = 268;

@@ -261,6 +261,11 @@ template <int kind, int k>
 constexpr auto CheckRowQy = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowQz, &checks::DesignRow::Qz>;
 template <int kind, int k>
 constexpr auto CheckRowQx = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowQy, &checks::DesignRow::Qy>;
+// The resultant sqrt(Qy² + Qx²) of the row of position k (a round tube's shear).
+template <int kind, int k>
+double CheckRowResultantQ(const ReportSnapshot& s) {
+    return std::hypot(CheckRowQy<kind, k>(s), CheckRowQx<kind, k>(s));
+}
 // The N of the row of position k of the axial kinds, else of their own
 // governing row (the row record at slot `governing`).
 template <int kind, int k, int governing>
@@ -823,6 +828,12 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     // positions of the tube lists: 1 the shear, 5 the tensioned fibre (107),
     // 6 and 7 the stability (120) and (121)).
     {"%TUBE_Q01%", Read(CheckRowQy<kCb, 1>), kN, Round(0)},
+    {"%TUBE_QR01%", Read(CheckRowResultantQ<kCb, 1>), kN, Round(0)},
+    {"%TUBE_A01%", Slot(rs::kRoundTubeShearArea), 1, Round(0)},
+    {"%TUBE_Q02%", Read(CheckRowQx<kCb, 2>), kN, Round(0)},
+    {"%TUBE_SY02%", Slot(rs::kTubeShearXySy), 1, Round(0)},
+    {"%TUBE_IY02%", Slot(rs::kTubeShearXyIy), 1, Round(0)},
+    {"%TUBE_T02%", Slot(rs::kTubeShearXyT), 1, kGen},
     {"%TUBE_N05%", Read(CheckRowN<kCb, 5>), kN, Round(0)},
     {"%TUBE_MX05%", Read(CheckRowMx<kCb, 5>), kNmm, Round(0)},
     {"%TUBE_N06%", Read(CheckRowN<kCb, 6>), kN, Round(0)},
@@ -863,6 +874,8 @@ constexpr auto kTensionBentValues = [] {
         // The rows of the checks of the tension-bent list (its shear at
         // position 1; the other positions print no forces of their own).
         if (v.name == "%TUBE_Q01%") v.source = Read(CheckRowQy<kTb, 1>);
+        if (v.name == "%TUBE_QR01%") v.source = Read(CheckRowResultantQ<kTb, 1>);
+        if (v.name == "%TUBE_Q02%") v.source = Read(CheckRowQx<kTb, 2>);
         if (v.name == "%TUBE_N05%") v.source = Read(CheckRowN<kTb, 5>);
         if (v.name == "%TUBE_MX05%") v.source = Read(CheckRowMx<kTb, 5>);
         if (v.name == "%TUBE_N06%") v.source = Read(CheckRowN<kTb, 6>);
@@ -998,6 +1011,12 @@ constexpr ReportValue kBending[] = {
     // positions of the bending tube list: 1 the shear, 10 the walls of
     // height H).
     {"%TUBE_Q01%", Read(CheckRowQy<kB, 1>), kN, Round(0)},
+    {"%TUBE_QR01%", Read(CheckRowResultantQ<kB, 1>), kN, Round(0)},
+    {"%TUBE_A01%", Slot(rs::kRoundTubeShearArea), 1, Round(0)},
+    {"%TUBE_Q02%", Read(CheckRowQx<kB, 2>), kN, Round(0)},
+    {"%TUBE_SY02%", Slot(rs::kTubeShearXySy), 1, Round(0)},
+    {"%TUBE_IY02%", Slot(rs::kTubeShearXyIy), 1, Round(0)},
+    {"%TUBE_T02%", Slot(rs::kTubeShearXyT), 1, kGen},
     {"%TUBE_MX10%", Read(CheckRowMx<kB, 10>), kNmm, Round(0)},
     // The camber subtracted in the deflection line.
     {"%CAMBER_NOTE%", kNoValue, 1, kGen, CamberNote},

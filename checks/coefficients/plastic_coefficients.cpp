@@ -20,6 +20,16 @@ constexpr double kCIF[] = {1.04, 1.07, 1.12, 1.19};  // I-section, plane of the 
 constexpr double kCR1[] = {1.19, 1.12, 1.07, 1.04};  // rectangular tube
 constexpr double kCR2[] = {1.07, 1.12, 1.19, 1.26};
 
+// c of a rectangular tube bent in the plane whose walls are the two walls
+// of the ratio ρ = (one wall across the plane)/(the two walls in it). Both
+// columns of table Е.1 describe that plane: c_x at Af/Aw = ρ, and c_y of
+// the tube turned by 90°, at Af/Aw = 1/(4ρ); they agree at the keys and
+// differ a little between them (linear in Af/Aw, not in ρ). The smaller is
+// taken, so that the tube gives the same c in either orientation.
+double RectTubeC(double rho) {
+    return std::min(Interpolate(kK4, kCR1, rho, 4), Interpolate(kK4, kCR2, 1 / (4 * rho), 4));
+}
+
 // α by λ̄w (columns) and τ/Rs (rows).
 constexpr double kAlphaLambda[] = {2.2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5};
 constexpr double kAlphaTau[] = {0, 0.5, 0.6, 0.7, 0.8, 0.9};
@@ -73,8 +83,8 @@ void Fun_cx_cy_n(int plane, int type, const sectiondata::SectionRecord& s, doubl
         case 3: {
             // tw is the tube's width, hw its height, b1 = t1 its wall.
             const double r = plane == 0 ? s.tw * s.b1 / (2 * s.hw * s.t1) : s.hw * s.t1 / (2 * s.tw * s.b1);
-            c1 = RoundTo(Interpolate(kK4, kCR1, r, 4), 3);
-            c2 = RoundTo(Interpolate(kK4, kCR2, r, 4), 3);
+            c1 = RoundTo(RectTubeC(r), 3);
+            c2 = RoundTo(RectTubeC(1 / (4 * r)), 3);
             n = 1.5;
             return;
         }

@@ -13,6 +13,7 @@
 #include "checks/coefficients/plastic_coefficients.h"
 #include "checks/coefficients/stability_coefficients.h"
 #include "checks/executors/tube_frame.h"
+#include "checks/report_slots.h"
 #include "platform/core/message_box.h"
 #include "sectiondata/common/numeric.h"
 
@@ -238,12 +239,13 @@ int CheckBendingTube(TubeRun& run) {
             if (run.Perform(kShearXZ)) {
                 const double tau1 = std::fabs(Qz) * f.p.Sx / (2 * f.Ix * f.t);
                 run.Slot(247, std::max(g.Get(247), tau1));
-                if (run.Offer(kShearXZ, tau1 / (Rs * gc), e)) run.Slot(258, std::fabs(Qz));
+                const double u = f.round ? RoundTubeShearFactor(f, Qz, Qy, gc) : tau1 / (Rs * gc);
+                if (run.Offer(kShearXZ, u, e)) {
+                    run.Slot(258, std::fabs(Qz));
+                    if (f.round) run.Slot(report_slots::kRoundTubeShearArea, f.A);
+                }
             }
-            if (run.Perform(kShearXY)) {
-                if (run.Offer(kShearXY, std::fabs(Qy) * f.p.Sy / (2 * f.Iy * f.t) / (Rs * gc), e))
-                    run.Slot(259, std::fabs(Qy));
-            }
+            if (run.Perform(kShearXY) && OfferTubeShearXY(run, kShearXY, Qy, e)) run.Slot(259, std::fabs(Qy));
             if (run.Perform(kSupportXZ)) {
                 if (formula == 1)
                     run.Offer(kSupportXZ, std::fabs(Qz) / (2 * f.t * f.H * Rs * gc), e);

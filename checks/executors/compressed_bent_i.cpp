@@ -185,9 +185,10 @@ int CheckStiffeners(CompressedBentRun& run, const BentIRow& r) {
     const double a = in.stiffener_step;
     if (run.keep.Perform(kStiffenersNeeded)) {
         if (!in.stiffener_step_given) {
-            // A slender web, or one that fails in-plane stability, is
-            // stiffened: the smallest step the elements need.
-            if (r.lambdaW >= kStiffenedWebSlenderness || run.keep.Result(kStabilityXZ) > 1.0) {
+            // A slender web is stiffened (п. 9.4.4, 7.3.3): the smallest
+            // step the elements need. Stiffeners do not cure the buckling of
+            // the member, so a failing stability check asks for none.
+            if (r.lambdaW >= kStiffenedWebSlenderness) {
                 const double step = StiffenerStepForElement(in.length[static_cast<std::size_t>(r.e)], r.hef);
                 run.record.stiffener_step_min = std::min(run.record.stiffener_step_min, step);
                 in.stiffener_step = run.record.stiffener_step_min;
@@ -267,7 +268,10 @@ void CheckLocalStability(CompressedBentRun& run, const BentIRow& r, double f5) {
         run.haveLambdaUwInt = true;
         EnterWebStability(run, r, kWebStabilityAbove, r.lambdaW / (r.mu * lu), lu, true);
     }
-    if (run.keep.Perform(kWebStabilityBelow) && cPhiY <= r.phiE && r.alphaW > 0.5) {
+    // Every row takes one of the two web checks: at αw <= 0.5 the limit of
+    // п. 9.4.2 is that of central compression (table 9) with the same λ̄x as
+    // above 0.5, so the factor runs on continuously through αw = 0.5.
+    if (run.keep.Perform(kWebStabilityBelow) && cPhiY <= r.phiE) {
         const double ratio = r.lambdaW / (r.mu * r.lambdaUwE);
         // Slot 319 keeps the limit check 13 computed last (λ̄uw,e without one).
         const double lu = run.haveLambdaUwInt ? run.lambdaUwInt : r.lambdaUwE;

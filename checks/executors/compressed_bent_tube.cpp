@@ -10,6 +10,7 @@
 #include "checks/coefficients/plastic_coefficients.h"
 #include "checks/executors/axial_checks_i.h"
 #include "checks/executors/tube_frame.h"
+#include "checks/report_slots.h"
 #include "sectiondata/common/numeric.h"
 
 namespace checks {
@@ -26,8 +27,8 @@ enum CompressedBentTubeCheck : int {
     kLocalLoad = 3,
     kEquivalent = 4,
     kTensionFibre = 5,
-    kStabilityXZ = 6,
-    kStabilityXY = 7,
+    kStabilityXZ = 6,  // the moment My beside φe of the plane XY: listed as (121), plane XY
+    kStabilityXY = 7,  // the moment Mz beside φe of the plane XZ: listed as (120), plane XZ
     kWallRatio = 8,
     kWallsXZ = 9,
     kWallsXY = 10,
@@ -37,7 +38,7 @@ enum CompressedBentTubeCheck : int {
     kBraceInner = 14,
 };
 
-constexpr const char* kRoundCompressedBent = "1000001100011000";
+constexpr const char* kRoundCompressedBent = "1100001100011000";
 
 // The coefficient of the axial term of formulas (120) and (121) (п. 9.2.10):
 // φe of the other plane, by п. 9.2.2 with the moment of that plane; with no
@@ -184,10 +185,14 @@ int CheckCompressedBentTube(TubeRun& run) {
             }
 
             // Pass 1.
-            if (run.Perform(kShearQz))
-                run.Offer(kShearQz, std::fabs(q.Qz) * f.p.Sx / (f.Ix * 2 * f.t) / (Rs * gc), e);
-            if (run.Perform(kShearQy))
-                run.Offer(kShearQy, std::fabs(q.Qy) * f.p.Sy / (f.Iy * 2 * f.t) / (Rs * gc), e);
+            if (run.Perform(kShearQz) &&
+                run.Offer(kShearQz,
+                          f.round ? RoundTubeShearFactor(f, q.Qz, q.Qy, gc)
+                                  : std::fabs(q.Qz) * f.p.Sx / (f.Ix * 2 * f.t) / (Rs * gc),
+                          e) &&
+                f.round)
+                run.Slot(report_slots::kRoundTubeShearArea, f.A);
+            if (run.Perform(kShearQy)) OfferTubeShearXY(run, kShearQy, q.Qy, e);
             if (run.Perform(kLocalLoad)) run.Offer(kLocalLoad, sigmaLoc / (Ry * gc), e);
             if (run.Perform(kEquivalent)) OfferTubeEquivalent(run, kEquivalent, q, sigmaLoc, e);
             if (run.Perform(kTensionFibre) && f.Ryn > 440) {
@@ -208,8 +213,8 @@ int CheckCompressedBentTube(TubeRun& run) {
             double n = 0, cx = 0, cy = 0;
             Fun_cx_cy_n(0, f.type, f.slot, n, cx, cy);
             if (run.Perform(kStabilityXZ)) {
-                // п. 9.2.10, formula (120): My with c_x and δx, the axial
-                // force with φe of the plane XY.
+                // п. 9.2.10, formula (121): the axial force with φe of the
+                // plane XY, My with c_x and δx.
                 const double delta = TubeDelta(f, absN, f.lambdaXBar[ei]);
                 const double A6 = (f.round || f.lambdaW <= q.gammaW * lambdaWe) ? f.A : AdX;
                 const double phi6 = OtherPlanePhi(in, q.Mz, q.phiEY, f.phiY[ei]);
@@ -222,8 +227,8 @@ int CheckCompressedBentTube(TubeRun& run) {
                 }
             }
             if (run.Perform(kStabilityXY)) {
-                // п. 9.2.10, formula (121): Mz with c_y and δy, the axial
-                // force with φe of the plane XZ.
+                // п. 9.2.10, formula (120): the axial force with φe of the
+                // plane XZ, Mz with c_y and δy.
                 const double delta = TubeDelta(f, absN, f.lambdaYBar[ei]);
                 const double A7 = (f.round || f.lambdaF <= q.gammaF * lambdaFe) ? f.A : AdY;
                 const double phi7 = OtherPlanePhi(in, q.My, q.phiEX, f.phiX[ei]);

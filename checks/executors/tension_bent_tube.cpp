@@ -10,6 +10,7 @@
 #include "checks/coefficients/plastic_coefficients.h"
 #include "checks/executors/axial_checks_i.h"
 #include "checks/executors/tube_frame.h"
+#include "checks/report_slots.h"
 #include "sectiondata/common/numeric.h"
 
 namespace checks {
@@ -191,7 +192,9 @@ int CheckTensionBentTube(TubeRun& run) {
             // Pass 1.
             if (run.Perform(kShearQz)) {
                 const double tau1 = std::fabs(q.Qz) * f.p.Sx / (2 * f.Ix * f.t);
-                if (run.Offer(kShearQz, tau1 / (Rs * gc), e)) {
+                const double u = f.round ? RoundTubeShearFactor(f, q.Qz, q.Qy, gc) : tau1 / (Rs * gc);
+                if (run.Offer(kShearQz, u, e)) {
+                    if (f.round) run.Slot(report_slots::kRoundTubeShearArea, f.A);
                     run.Slot(258, std::fabs(q.Qz));
                     run.Slot(261, f.p.Sx);
                     run.Slot(263, f.Iy);
@@ -199,8 +202,7 @@ int CheckTensionBentTube(TubeRun& run) {
                     run.Slot(264, f.t);
                 }
             }
-            if (run.Perform(kShearQy))
-                run.Offer(kShearQy, std::fabs(q.Qy) * f.p.Sy / (2 * f.Iy * f.t) / (Rs * gc), e);
+            if (run.Perform(kShearQy)) OfferTubeShearXY(run, kShearQy, q.Qy, e);
             if (run.Perform(kLocalLoad)) run.Offer(kLocalLoad, sigmaLoc / (Ry * gc), e);
             if (run.Perform(kEquivalent)) OfferTubeEquivalent(run, kEquivalent, q, sigmaLoc, e);
             if (run.Perform(kTensionWall) && f.Ryn > 440) {

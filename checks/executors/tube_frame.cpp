@@ -9,6 +9,7 @@
 #include "checks/coefficients/phi_b.h"
 #include "checks/coefficients/plastic_coefficients.h"
 #include "checks/coefficients/stability_coefficients.h"
+#include "checks/report_slots.h"
 #include "platform/core/message_box.h"
 #include "sectiondata/common/messages.h"
 #include "sectiondata/common/numeric.h"
@@ -347,13 +348,20 @@ EccentricRow EccentricRowQuantities(const TubeRun& run, int row, int element) {
     q.c = q.cRecord[2];
 
     const double ARyGc = f.A * f.Ry * in.gamma_c;
-    q.uX = q.absN / (q.phiEX * ARyGc);
-    q.uC = q.absN / (q.c * q.phiC * ARyGc);
-    q.uY = q.absN / (q.phiC * ARyGc);
+    // α of table 32 in each plane, N/(φ A Ry γc), with the φ of that plane:
+    // φe of its moment (п. 9.2.2), its central φ without one (п. 7.1.3).
+    // Both planes by the same rule, so a tube turned by 90° under the
+    // exchanged moments has the same limits (the plane XY once took φc,
+    // which is 1 for a closed section, whatever its moment).
+    auto counted = [&](double M) { return M != 0 && std::fabs(M) >= in.m_zero * 1e6; };
+    const double phiPlaneX = counted(q.My) ? q.phiEX : f.phiX[e];
+    const double phiPlaneY = counted(q.Mz) ? q.phiEY : f.phiY[e];
+    q.uX = q.absN / (phiPlaneX * ARyGc);
+    q.uY = q.absN / (phiPlaneY * ARyGc);
     // Table 32 with α = u, held at 0.5 below; the limit at 1.0 at least.
     q.lambdaUx = std::max(1.0, in.lambda_u_a - in.lambda_u_b * std::max(0.5, q.uX));
     q.lambdaUy = std::max(1.0, in.lambda_u_a - in.lambda_u_b * std::max(0.5, q.uY));
-    if (f.lambdaX[e] / q.lambdaUx > q.uX && f.lambdaY[e] / q.lambdaUy > q.uC) {
+    if (f.lambdaX[e] / q.lambdaUx > q.uX && f.lambdaY[e] / q.lambdaUy > q.uY) {
         const double cPhi = q.c * q.phiC;
         auto raised = [&](double phiE) {
             if (q.absN <= 0.1) return 1.25;
@@ -408,6 +416,20 @@ void OfferTubeEquivalent(TubeRun& run, int k, const EccentricRow& q, double sigm
             run.Slot(270, RoundTo(part->tau, 2));
             run.Slot(273, RoundTo(part->tau0, 2));
         }
+}
+
+double RoundTubeShearFactor(const TubeFrame& f, double Qz, double Qy, double gammaC) {
+    return 2 * std::hypot(Qz, Qy) / f.A / (f.Rs * gammaC);
+}
+
+bool OfferTubeShearXY(TubeRun& run, int k, double Qy, int element) {
+    const TubeFrame& f = run.f;
+    if (!run.Offer(k, std::fabs(Qy) * f.p.Sy / (f.Iy * 2 * f.t) / (f.Rs * run.input.gamma_c), element))
+        return false;
+    run.Slot(report_slots::kTubeShearXySy, f.p.Sy);
+    run.Slot(report_slots::kTubeShearXyIy, f.Iy);
+    run.Slot(report_slots::kTubeShearXyT, f.t);
+    return true;
 }
 
 double TubeDelta(const TubeFrame& f, double absN, double lambdaBar) {

@@ -202,7 +202,7 @@ struct EccentricRow {
     double mEfX = 0, phiEX = 0, mEfY = 0, phiEY = 0;
     std::array<double, 3> cRecord{};  // φb, φc, c of the out-of-plane stability
     double phiB = 0, phiC = 0, c = 0;
-    double uX = 0, uC = 0, uY = 0;
+    double uX = 0, uY = 0;  // α of table 32 in the planes XZ and XY
     double lambdaUx = 0, lambdaUy = 0;
     double gammaW = 1, gammaF = 1;
     double sigmaP1 = 0, sigmaP3 = 0;
@@ -224,6 +224,17 @@ void TubeEquivalentParts(const TubeFrame& f, const CheckInput& input, const Ecce
 // plane offer their factor to position k; the one that enters leaves its
 // stresses at the wall's end (268..270) and τ0 at the neutral axis (273).
 void OfferTubeEquivalent(TubeRun& run, int k, const EccentricRow& q, double sigmaLoc, int element);
+
+// The shear of a round tube (п. 8.2.1, formula (42)): every direction is
+// a plane of symmetry, so the resultant Q = sqrt(Qz² + Qy²) acts, and the
+// thin ring carries it with τmax = Q S/(I 2t) = 2Q/A; the factor
+// 2Q/(A Rs γc).
+double RoundTubeShearFactor(const TubeFrame& f, double Qz, double Qy, double gammaC);
+
+// The shear of the plane XY of a square or rectangular tube (п. 8.2.1,
+// formula (42)), both walls of width B: |Qy| Sy/(Iy 2t)/(Rs γc) enters
+// position k; the values of its line go to the report when it does (true).
+bool OfferTubeShearXY(TubeRun& run, int k, double Qy, int element);
 
 // δ of formulas (107), (120), (121): 1 - 0.1 |N| λ̄²/(A Ry).
 double TubeDelta(const TubeFrame& f, double absN, double lambdaBar);

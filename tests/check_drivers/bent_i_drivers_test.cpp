@@ -19,6 +19,8 @@
 
 namespace {
 
+using driver_testing::Gammas;
+using driver_testing::kGammaCases;
 using driver_testing::Project;
 using driver_testing::RowOf;
 
@@ -68,19 +70,53 @@ struct BentProject : Project {
 
 // The hand values of the executor tests: kind 2, N = -500 kN, My = 100 kN*m,
 // Qz = 200 kN: check 0 (106) 0.523513, check 1 0.469904, check 5 0.498987;
-// kind 4, N = +500 kN: check 0 0.523513.
+// kind 4, N = +500 kN: check 0 0.523513. With γc 0.9 and γn 1.1 the forces
+// grow by 1.1 and m, φe stay: each factor × 1.1/0.9. There (111), 0.87 of
+// the ordinary run, passes 1 and the column fails before the tension-bent
+// kind, whose row is then checked alone.
 TEST(BentIDrivers, WeldedColumnEndToEnd) {
-    testing_support::ScriptedMessageBoxes boxes;
-    BentProject p(project::kSectionWeldedI);
-    p.TwoRows(6000);
-    EXPECT_EQ(p.Check(), checks::kStatusPassed);
-    EXPECT_NEAR(p.utilisation->factor[2][0], 0.523513, 5e-6);
-    EXPECT_NEAR(p.utilisation->factor[2][1], 0.469904, 5e-6);
-    EXPECT_NEAR(p.utilisation->factor[2][5], 0.498987, 5e-5);
-    EXPECT_GT(p.utilisation->factor[2][21], 0);  // the welds of the welded section
-    EXPECT_NEAR(p.utilisation->factor[4][0], 0.523513, 5e-6);
-    EXPECT_EQ(p.utilisation->factor[4][4], -1);  // not performed by default
-    EXPECT_TRUE(p.host.weldPageVisible);
+    for (const Gammas& gammas : kGammaCases) {
+        SCOPED_TRACE(gammas.gc);
+        const double s = gammas.Scale();
+        const bool ordinary = s == 1;
+        testing_support::ScriptedMessageBoxes boxes;
+        BentProject p(project::kSectionWeldedI);
+        p.SetGammas(gammas);
+        p.TwoRows(6000);
+        EXPECT_EQ(p.Check(), ordinary ? checks::kStatusPassed : checks::kStatusFailed);
+        EXPECT_NEAR(p.utilisation->factor[2][0], 0.523513 * s, 5e-6);
+        EXPECT_NEAR(p.utilisation->factor[2][1], 0.469904 * s, 5e-6);
+        EXPECT_NEAR(p.utilisation->factor[2][5], 0.498987 * s, 5e-5);
+        EXPECT_GT(p.utilisation->factor[2][21], 0);  // the welds of the welded section
+        EXPECT_TRUE(p.host.weldPageVisible);
+        BentProject tension(project::kSectionWeldedI);
+        tension.SetGammas(gammas);
+        tension.AddRow(tension.AddElement(6000), {500, 100, 0, 0, 0});
+        BentProject& four = ordinary ? p : tension;
+        if (!ordinary) tension.Check();
+        EXPECT_NEAR(four.utilisation->factor[4][0], 0.523513 * s, 5e-6);
+        EXPECT_EQ(four.utilisation->factor[4][4], -1);  // not performed by default
+    }
+}
+
+// Out-of-plane stability (111) at a small eccentricity, through the driver:
+// the column above, L = 3000 mm, N = -500 kN, My = 30 kN*m:
+//   mx = 30e6·9200/(500e3·1402616) = 0.394 <= 1: α = 0.7 (п. 9.2.5);
+//   λ̄y = 3000/58.2974·0.0341328 = 1.756 <= 3.14: β = 1;
+//   c = 1/(1 + 0.7·0.394) = 0.784; φy (curve c) at 1.756: δ = 9.87·(1 - 0.04
+//   + 0.14·1.756) + 1.756² = 14.98518, φy = 0.5·(δ - sqrt(δ² -
+//   39.48·1.756²))/1.756² = 0.786; (111) = 500000/(0.784·0.786·9200·240) =
+//   0.36747, × γn/γc (mx and c stay).
+TEST(BentIDrivers, OutOfPlaneStabilityAtASmallEccentricity) {
+    for (const Gammas& gammas : kGammaCases) {
+        SCOPED_TRACE(gammas.gc);
+        testing_support::ScriptedMessageBoxes boxes;
+        BentProject p(project::kSectionWeldedI);
+        p.SetGammas(gammas);
+        p.AddRow(p.AddElement(3000), {-500, 30, 0, 0, 0});
+        p.Check();  // the web (λ̄w 1.71 above λ̄uw of the short column) fails it
+        EXPECT_NEAR(p.utilisation->factor[2][6], 0.36747 * gammas.Scale(), 5e-5);
+    }
 }
 
 // Check 21 of kind 2 is the weld check alone: a rolled column has no welds
@@ -89,17 +125,22 @@ TEST(BentIDrivers, WeldedColumnEndToEnd) {
 // positions of the welds listed only: S1 = (212 - 6)*250*12 = 618000 mm³,
 // Ix = 8*400³/12 + 2*(250*12³/12 + 3000*206²) = 297354667 mm⁴, at Qz =
 // 200 kN T1 = 2e5*618000/Ix = 415.665 N/mm, the weld metal 415.665/(2*0.7*
-// 6*180) = 0.274911 governs (fusion boundary 415.665/1998 = 0.208041).
+// 6*180) = 0.274911 governs (fusion boundary 415.665/1998 = 0.208041); the
+// weld metal's resistance takes γc and the shear γn: × γn/γc.
 TEST(BentIDrivers, Check21IsTheWeldCheckAlone) {
     struct Case {
         int sectionKind;
         double welds;
+        Gammas gammas;
     };
-    const Case cases[] = {{project::kSectionRolledI, -1}, {project::kSectionWeldedI, 0.274911}};
+    const Case cases[] = {{project::kSectionRolledI, -1, kGammaCases[0]},
+                          {project::kSectionWeldedI, 0.274911, kGammaCases[0]},
+                          {project::kSectionWeldedI, 0.274911 * kGammaCases[1].Scale(), kGammaCases[1]}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sectionKind);
         testing_support::ScriptedMessageBoxes boxes;
         BentProject p(c.sectionKind);
+        p.SetGammas(c.gammas);
         int row = 0;
         if (c.sectionKind == project::kSectionRolledI) {
             p.data->Series = sectiondata::kSeriesB;

@@ -22,6 +22,8 @@
 namespace {
 
 using checks::Check_profil;
+using driver_testing::Gammas;
+using driver_testing::kGammaCases;
 using driver_testing::Project;
 using driver_testing::RowOf;
 
@@ -56,20 +58,26 @@ TEST(CheckProfil, FailingTensionStopsBeforeCompression) {
     EXPECT_EQ(flag, 0);
 }
 
+// Strength (5) of both axial kinds, N/(An·Ry·γc) with N × γn: with γc 0.9
+// and γn 1.1 each factor is 11/9 of the ordinary one.
 TEST(CheckProfil, PassingTensionThenFailingCompressionLeavesTheLaterKinds) {
-    testing_support::ScriptedMessageBoxes boxes;
-    RolledProject p;
-    const int e = p.AddElement(3000);
-    p.AddRow(e, {10, 0, 0, 0, 0});
-    p.AddRow(e, {-2000, 0, 0, 0, 0});
-    p.AddRow(e, {0, 0, 10, 0, 0});  // shear only: bending, never reached
-    std::uint8_t flag = 0;
-    EXPECT_EQ(p.Check(flag), checks::kStatusFailed);
-    EXPECT_NEAR(p.utilisation->factor[0][0], 1e4 / (4080 * 380.0), 1e-9);
-    EXPECT_NEAR(p.utilisation->factor[1][0], 2e6 / (4080 * 380.0), 1e-9);
-    EXPECT_EQ(p.utilisation->factor_element[1][0], 0);
-    for (int g = 2; g < 5; ++g) EXPECT_TRUE(NoneComputed(*p.utilisation, g)) << g;
-    EXPECT_EQ(p.state.KindsPresent[3], 1);
+    for (const Gammas& gammas : kGammaCases) {
+        SCOPED_TRACE(gammas.gc);
+        testing_support::ScriptedMessageBoxes boxes;
+        RolledProject p;
+        p.SetGammas(gammas);
+        const int e = p.AddElement(3000);
+        p.AddRow(e, {10, 0, 0, 0, 0});
+        p.AddRow(e, {-2000, 0, 0, 0, 0});
+        p.AddRow(e, {0, 0, 10, 0, 0});  // shear only: bending, never reached
+        std::uint8_t flag = 0;
+        EXPECT_EQ(p.Check(flag), checks::kStatusFailed);
+        EXPECT_NEAR(p.utilisation->factor[0][0], 1e4 / (4080 * 380.0) * gammas.Scale(), 1e-9);
+        EXPECT_NEAR(p.utilisation->factor[1][0], 2e6 / (4080 * 380.0) * gammas.Scale(), 1e-9);
+        EXPECT_EQ(p.utilisation->factor_element[1][0], 0);
+        for (int g = 2; g < 5; ++g) EXPECT_TRUE(NoneComputed(*p.utilisation, g)) << g;
+        EXPECT_EQ(p.state.KindsPresent[3], 1);
+    }
 }
 
 // A tension-bent 30Б1 (iy = 32.91 mm) in C255, L = lef = 6 m, N = 200 kN,
@@ -337,42 +345,69 @@ struct RectTubeProject : Project {
 // lef_xz = 3000 and lef_xy = 6000 mm under N = -100 kN it gives the factors
 // of the unturned tube with the lengths exchanged, the planes swapped:
 //   turned XZ: i = sqrt(576.3e4/3363) = 41.396 mm, λ = 72.470,
-//   λ̄ = 2.4736, φ = 0.808 (curve a): 1e5/(0.808·3363·240) = 0.15334.
+//   λ̄ = 2.4736, φ = 0.808 (curve a): 1e5/(0.808·3363·240) = 0.15334;
+//   strength (5): 1e5/(3363·240) = 0.12390. Both × γn/γc.
 TEST(CheckProfil, TurnedRectangularTubeExchangesThePlanes) {
-    testing_support::ScriptedMessageBoxes boxes;
-    RectTubeProject turned(1);
-    turned.AddRow(turned.AddElement(3000, 1, 2), {-100, 0, 0, 0, 0});
-    ASSERT_EQ(turned.Check(), checks::kStatusPassed);
-    RectTubeProject unturned(0);
-    unturned.AddRow(unturned.AddElement(3000, 2, 1), {-100, 0, 0, 0, 0});
-    ASSERT_EQ(unturned.Check(), checks::kStatusPassed);
+    for (const Gammas& gammas : kGammaCases) {
+        SCOPED_TRACE(gammas.gc);
+        testing_support::ScriptedMessageBoxes boxes;
+        RectTubeProject turned(1);
+        turned.SetGammas(gammas);
+        turned.AddRow(turned.AddElement(3000, 1, 2), {-100, 0, 0, 0, 0});
+        ASSERT_EQ(turned.Check(), checks::kStatusPassed);
+        RectTubeProject unturned(0);
+        unturned.SetGammas(gammas);
+        unturned.AddRow(unturned.AddElement(3000, 2, 1), {-100, 0, 0, 0, 0});
+        ASSERT_EQ(unturned.Check(), checks::kStatusPassed);
 
-    const auto& t = turned.utilisation->factor[1];
-    const auto& u = unturned.utilisation->factor[1];
-    EXPECT_NEAR(t[1], 0.15334, 5e-5);
-    EXPECT_DOUBLE_EQ(t[0], u[0]);
-    for (auto [a, b] : {std::pair{1, 2}, std::pair{8, 9}, std::pair{10, 11}}) {
-        SCOPED_TRACE(a);
-        EXPECT_GT(t[a], 0);
-        EXPECT_NEAR(t[a], u[b], 1e-12);
-        EXPECT_NEAR(t[b], u[a], 1e-12);
+        const auto& t = turned.utilisation->factor[1];
+        const auto& u = unturned.utilisation->factor[1];
+        EXPECT_NEAR(t[1], 0.15334 * gammas.Scale(), 5e-5);
+        EXPECT_NEAR(t[0], 0.12390 * gammas.Scale(), 5e-6);
+        EXPECT_DOUBLE_EQ(t[0], u[0]);
+        for (auto [a, b] : {std::pair{1, 2}, std::pair{8, 9}, std::pair{10, 11}}) {
+            SCOPED_TRACE(a);
+            EXPECT_GT(t[a], 0);
+            EXPECT_NEAR(t[a], u[b], 1e-12);
+            EXPECT_NEAR(t[b], u[a], 1e-12);
+        }
+        EXPECT_EQ(turned.state.ShownSection.orientation, 1);
+        EXPECT_EQ(turned.state.ShownSection.hw, 100);
+        EXPECT_EQ(turned.state.ShownSection.tw, 200);
     }
-    EXPECT_EQ(turned.state.ShownSection.orientation, 1);
-    EXPECT_EQ(turned.state.ShownSection.hw, 100);
-    EXPECT_EQ(turned.state.ShownSection.tw, 200);
 }
 
 // Bending My = 10 kN·m, elastic (class 1): turned 10e6/(115260·240) = 0.36150
-// by the catalogue's Wy, unturned 10e6/(170300·240) = 0.24467 by its Wx.
+// by the catalogue's Wy, unturned 10e6/(170300·240) = 0.24467 by its Wx;
+// both × γn/γc.
 TEST(CheckProfil, TurnedRectangularTubeBendsAboutItsWeakAxis) {
-    for (auto [orientation, expected] : {std::pair{1, 0.36150}, std::pair{0, 0.24467}}) {
-        SCOPED_TRACE(orientation);
-        testing_support::ScriptedMessageBoxes boxes;
-        RectTubeProject p(orientation);
-        p.AddRow(p.AddElement(3000), {0, 10, 0, 0, 0});
-        ASSERT_EQ(p.Check(), checks::kStatusPassed);
-        EXPECT_NEAR(p.utilisation->factor[3][0], expected, 5e-6);
-    }
+    for (const Gammas& gammas : kGammaCases)
+        for (auto [orientation, expected] : {std::pair{1, 0.36150}, std::pair{0, 0.24467}}) {
+            SCOPED_TRACE(std::to_string(orientation) + " γc " + std::to_string(gammas.gc));
+            testing_support::ScriptedMessageBoxes boxes;
+            RectTubeProject p(orientation);
+            p.SetGammas(gammas);
+            p.AddRow(p.AddElement(3000), {0, 10, 0, 0, 0});
+            ASSERT_EQ(p.Check(), checks::kStatusPassed);
+            EXPECT_NEAR(p.utilisation->factor[3][0], expected * gammas.Scale(), 5e-6);
+        }
+}
+
+// The same tube (unturned) compressed-bent and tension-bent, class 1, L =
+// 3000 mm, N = ∓100 kN, My = 10 kN·m: strength (106) at the more stressed
+// face, (100000/3363 + 10e6·100/17030000)/240 = (29.735 + 58.720)/240 =
+// 0.36856 in either kind, × γn/γc.
+TEST(CheckProfil, BentTubeStrengthWithTheUsersGammas) {
+    for (const Gammas& gammas : kGammaCases)
+        for (const double N : {-100.0, 100.0}) {
+            SCOPED_TRACE(std::to_string(N) + " γc " + std::to_string(gammas.gc));
+            testing_support::ScriptedMessageBoxes boxes;
+            RectTubeProject p(0);
+            p.SetGammas(gammas);
+            p.AddRow(p.AddElement(3000), {N, 10, 0, 0, 0});
+            p.Check();
+            EXPECT_NEAR(p.utilisation->factor[N < 0 ? 2 : 4][0], 0.36856 * gammas.Scale(), 5e-5);
+        }
 }
 
 }  // namespace
@@ -636,6 +671,31 @@ struct WeldedBeam : Project {
 
 sectiondata::SectionRecord WeldedI(double b1, double t1, double b2, double t2) {
     return {10, 1000, b1, t1, b2, t2, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+}
+
+// Lateral-torsional stability above the elastic range of φ1 (п. 8.4.1,
+// appendix Ж) with the user's γc and γn. Welded web 400 x 8, flanges 2 x
+// 200 x 12, C245, L = lef = 6000 mm, no restraints in the span, uniform load
+// on the lower flange, class 1, My = 100 kN*m (× γn):
+//   A = 8000 mm², Ix = 246417067, Iy = 16017067, It = 546816 mm⁴, y0 = 212;
+//   α = 4·(6000·12/(424·200))²·(1 + 0.5·424·8³/(200·12³)) = 3.79 (table Ж.1,
+//   C1 = 1.13, C2 = 0.46): ψ = 1.13·(sqrt(0.95·3.79 + 6.09·0.46² + 5.78) +
+//   2.47·0.46) = 4.97490; φ1 = ψ·(Iy/Ix)·(412/6000)²·E/Ry = 4.97490·0.263063
+//   = 1.309 > 0.85: φb = 0.68 + 0.21·1.309 = 0.955;
+//   check 8, formula (69): 100e6/(0.955·(Ix/212)·240) = 0.37536;
+//   strength (106): 100e6·212/(Ix·240) = 0.35847; both × γn/γc.
+TEST(CheckProfil, LateralTorsionalStabilityOfAStockyBeamWithTheUsersGammas) {
+    for (const Gammas& gammas : kGammaCases) {
+        SCOPED_TRACE(gammas.gc);
+        testing_support::ScriptedMessageBoxes boxes;
+        WeldedBeam p({8, 400, 200, 12, 200, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1}, {100});
+        p.data->QyPosition = 1;
+        p.data->G1_Load = 1;
+        p.SetGammas(gammas);
+        ASSERT_EQ(p.Check(), checks::kStatusPassed);
+        EXPECT_NEAR(p.utilisation->factor[3][8], 0.37536 * gammas.Scale(), 5e-5);
+        EXPECT_NEAR(p.utilisation->factor[3][0], 0.35847 * gammas.Scale(), 5e-5);
+    }
 }
 
 // Check 10 takes the web edge the moment compresses. Web 1000 x 10, flange 1

@@ -20,6 +20,16 @@
 
 namespace driver_testing {
 
+// The user's γc and γn of a hand case: the ordinary 1 and 1, and the
+// everyday 0.9 and 1.1, under which a check linear in the forces gives its
+// factor × γn/γc (the forces are multiplied by γn, the resistance by γc)
+// and a limit of local stability or slenderness stays as it is.
+struct Gammas {
+    double gc, gn;
+    double Scale() const { return gn / gc; }
+};
+inline constexpr Gammas kGammaCases[] = {{1, 1}, {0.9, 1.1}};
+
 class FakeHost : public checks::EngineHost {
   public:
     void SetWeldCheckPageVisible(bool visible) override {
@@ -82,6 +92,11 @@ struct Project : checks::OwnedProject<FakeHost> {
         for (auto& row : utilisation->perform_flags) row.fill(1);
     }
 
+    void SetGammas(const Gammas& g) {
+        data->gamma_c = g.gc;
+        data->gamma_n = g.gn;
+    }
+
     // A tube series with the positions the window performs for it: square
     // and rectangular tubes, or round tubes.
     void UseTubes(int series) {
@@ -93,14 +108,14 @@ struct Project : checks::OwnedProject<FakeHost> {
         const std::vector<std::vector<int>> positions =
             round ? std::vector<std::vector<int>>{{0, 1, 2},
                                                   {0, 1, 2, 10, 11},
-                                                  {0, 6, 7, 11, 12},
+                                                  {0, 1, 6, 7, 11, 12},
                                                   {0, 1, 13},
                                                   {0, 1, 12, 13}}
                   : std::vector<std::vector<int>>{{0, 1, 2},
                                                   {0, 1, 2, 8, 9, 10, 11},
-                                                  {0, 1, 4, 5, 6, 7, 9, 10, 11, 12},
-                                                  {0, 1, 6, 10, 12, 13},
-                                                  {0, 1, 4, 12, 13}};
+                                                  {0, 1, 2, 4, 5, 6, 7, 9, 10, 11, 12},
+                                                  {0, 1, 2, 6, 10, 12, 13},
+                                                  {0, 1, 2, 4, 12, 13}};
         for (int g = 0; g < 5; ++g) {
             utilisation->perform_flags[g].fill(0);
             for (int k : positions[static_cast<std::size_t>(g)]) utilisation->perform_flags[g][k] = 1;

@@ -716,3 +716,64 @@ TEST(BentI, StrengthFormulaAndCheckRowsAreThoseOfTheFactor) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every compressed-bent row has a web factor (п. 9.4.2): at αw <= 0.5 the
+// limit of central compression of table 9 with λ̄x, the slenderness in the
+// plane of the moment, which is also where the interpolation above 0.5
+// starts, so the factor runs on through αw = 0.5 without a step.
+// Welded web 600 x 8, flanges 2 x 250 x 14, C245, L = 6000 mm, N = -1000 kN:
+//   A = 11800 mm², Ix = 8*600³/12 + 2*(250*14³/12 + 3500*307²) = 803857333 mm⁴,
+//   ix = 261.005 mm, λx = 22.988, λ̄x = 22.988*0.0341328 = 0.78465;
+//   λ̄w = 600/8*0.0341328 = 2.55996; table 9: λ̄uw = 1.30 + 0.15*0.78465² = 1.39235;
+//   N/A = -84.746 MPa, the web edges ±My*300/Ix: αw = 2k/(84.746 + k) with
+//   k = My*300/Ix, so αw = 0.5 at k = 28.249 MPa, My = 75.69 kN*m;
+//   My = 40: αw = 0.2995, My = 60: 0.4294, My = 75: 0.4963;
+//   every row at αw <= 0.5: λ̄w/λ̄uw = 2.55996/1.39235 = 1.83858 (μ = 1: λx/λu,x
+//   = 23/150 is below αe). Just above (My 76: αw = 0.50178, My 77: 0.50646)
+//   the limit rises linearly in αw from 1.39235: the limits λ̄w/factor of
+//   the two rows, carried back along their line to αw = 0.5, give 1.39235.
+TEST(CompressedBentI, WebCheckedAtEveryMomentAndContinuousAtHalf) {
+    const double lambdaW = 2.55996, tableNine = 1.39235;
+    auto alphaW = [](double My) {
+        const double k = My * 1e6 * 300 / 803857333;
+        return 2 * k / (84.746 + k);
+    };
+    double limit[2] = {0, 0};
+    for (const double My : {40.0, 60.0, 75.0, 76.0, 77.0}) {
+        SCOPED_TRACE(My);
+        testing_support::ScriptedMessageBoxes boxes;
+        BentRun run(WeldedPlates(8, 600, 250, 14, 250, 14));
+        run.Element(0, 6000);
+        run.AddRow(0, {-1000, 0, My, 0, 0, 0});
+        ASSERT_EQ(run.RunCompressedBent(), 0);
+        EXPECT_EQ(run.results[13], -1);  // c φy <= φe: check 14
+        if (My <= 75) {
+            EXPECT_NEAR(run.results[14], lambdaW / tableNine, 5e-4);
+        } else {
+            EXPECT_LT(run.results[14], lambdaW / tableNine);
+            limit[My == 76 ? 0 : 1] = lambdaW / run.results[14];
+        }
+    }
+    const double slope = (limit[1] - limit[0]) / (alphaW(77) - alphaW(76));
+    EXPECT_NEAR(limit[0] - (alphaW(76) - 0.5) * slope, tableNine, 1e-3);
+}
+
+// Stiffeners are asked for by the slenderness of the web alone (п. 9.4.4,
+// 7.3.3), not by a failing stability of the member, which stiffeners do not
+// cure. Welded web 400 x 10, flanges 2 x 300 x 16, C255 (Ry = 240 MPa at
+// 16 mm), L = 6000 mm, N = -2500 kN, My = 150 kN*m: λ̄w = 400/10*0.0341328 =
+// 1.36531 < 2.3, while the in-plane stability (109) fails (> 1).
+TEST(CompressedBentI, NoStiffenersForAStockyWebOfAFailingColumn) {
+    testing_support::ScriptedMessageBoxes boxes;
+    BentRun run(WeldedPlates(10, 400, 300, 16, 300, 16), "C255");
+    run.Element(0, 6000);
+    run.AddRow(0, {-2500, 0, 150, 0, 0, 0});
+    ASSERT_EQ(run.RunCompressedBent(), 0);
+    EXPECT_GT(run.results[5], 1.0);
+    EXPECT_EQ(run.results[8], -1);
+    EXPECT_EQ(run.record->input.stiffener_step, 0);
+}
+
+}  // namespace

@@ -37,6 +37,14 @@ TEST(PlasticCoefficients, TableE1) {
         // Rectangular tube 200 (height) x 100 (width), wall 6: r = 100*6/(2*200*6) = 0.25.
         {0, 3, Plates(100, 200, 6, 6, 0, 0), 1.5, 1.19, 1.07},
         {1, 3, Plates(100, 200, 6, 6, 0, 0), 1.5, 1.07, 1.19},  // r = 200*6/(2*100*6) = 1
+        // 250 x 150 x 6 between the keys, r = 150*6/(2*250*6) = 0.3, and the same
+        // tube turned (r = 1/(4*0.3) = 0.8333): for the plane of the 250 mm walls
+        // the c_x column gives 1.19 - 0.2*0.07 = 1.176, the c_y column read at
+        // Af/Aw 0.8333 of the turned tube 1.12 + 0.6667*0.07 = 1.1667: the
+        // smaller, 1.167, either way up (it was 1.176 upright and 1.167 turned);
+        // the other plane min(1.12 - 0.6667*0.05, 1.07 + 0.2*0.05) = 1.08.
+        {0, 3, Plates(150, 250, 6, 6, 0, 0), 1.5, 1.167, 1.08},
+        {0, 3, Plates(250, 150, 6, 6, 0, 0), 1.5, 1.08, 1.167},
         {0, 4, Plates(6, 200, 0, 0, 0, 0), 1.5, 1.26, 1.26},
         {0, 7, Plates(10, 400, 200, 10, 0, 0), 3.0, 1.5, 1.5},
     };

@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "checks/check_applicability.h"
 #include "checks/check_status.h"
+#include "checks/check_titles.h"
 #include "platform/core/message_box.h"
 #include "sectiondata/standart_profil.h"
 #include "tests/checks/tube_fixture.h"
@@ -29,8 +31,8 @@ using tube_testing::TubeRun;
 
 constexpr int kErrorBox = platform::kMbOk | platform::kMbIconError;
 
-// In-plane stability under a moment My of one plane (п. 9.2.10, formula
-// (120)): the moment with c_x and δx = 1 - 0.1·|N|·λ̄x²/(A·Ry), the axial force
+// Stability under a moment My of one plane (п. 9.2.10, position 6, formula
+// (121) with φ of the plane XY): the moment with c_x and δx = 1 - 0.1·|N|·λ̄x²/(A·Ry), the axial force
 // with φe of the other plane, which without a moment there is its central φ
 // (curve a); the moment counts once:
 //   u = (|My|/(c_x·δx·W_x) + |N|/(φ_y·A))/Ry.
@@ -89,15 +91,19 @@ TEST(CompressedBentTube, InPlaneStabilityCountsTheMomentOnce) {
             (c.My * 1e6 / (c.cx * run.Slot(239) * run.Slot(237)) - c.N * 1000 / (c.phi * A)) / 240;
         EXPECT_LE(run.results[6], std::max(formula109, centralForm) + 1e-9);
         if (c.series == kSeriesRoundTube) {
-            // A round tube computes only the positions that need no flat walls.
-            for (int k : {1, 2, 3, 4, 5, 8, 9, 10, 13, 14, 15}) EXPECT_EQ(run.results[k], -1) << k;
+            // A round tube computes only the positions that need no flat walls;
+            // position 1 is the resultant shear, 0 without shear forces (it
+            // was not computed before round tubes checked shear in this kind).
+            for (int k : {2, 3, 4, 5, 8, 9, 10, 13, 14, 15}) EXPECT_EQ(run.results[k], -1) << k;
+            EXPECT_EQ(run.results[1], 0);
             for (int k : {0, 7, 11, 12}) EXPECT_GT(run.results[k], 0) << k;
         }
     }
 }
 
-// The square tube above bent in the other plane (Mz = 15 kN·m) gives formula
-// (121) the same value: 0.84398, with the central φ of the plane XZ.
+// The square tube above bent in the other plane (Mz = 15 kN·m) gives
+// position 7 (formula (120): φ of the plane XZ with Mz) the same value:
+// 0.84398, with the central φ of the plane XZ.
 TEST(CompressedBentTube, SquareTubeBentInEitherPlaneGivesTheSameFactor) {
     testing_support::ScriptedMessageBoxes boxes;
     TubeRun run("C255", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "140*140", 6));
@@ -126,7 +132,8 @@ TEST(CompressedBentTube, RoundTubePhiEInThePlaneOfTheMoment) {
 }
 
 // The same tube under N = -3000 kN: u_x = 3e6/(φe·4015·240) > 3 and
-// u_y = 3e6/(4015·240) = 3.11, so 180 - 60·u is below 1 in both planes and
+// u_y = 3e6/(0.899·4015·240) = 3.46 (the central φ of the plane without a
+// moment; it was 3.11 with φ = 1), so 180 - 60·u is below 1 in both planes and
 // the limits are held at 1.0: positions 11 and 12 = λ/1.0 = 53.095.
 TEST(CompressedBentTube, OverloadedMemberKeepsAPositiveFailingSlendernessFactor) {
     testing_support::ScriptedMessageBoxes boxes;
@@ -151,8 +158,8 @@ TEST(CompressedBentTube, FlangePlaneMomentByTheSlendernessOfThatPlane) {
     TubeRun run("C245", kSeriesRectTube, CatalogueTube(kSeriesRectTube, "200*100", 6));
     run.Element(0, 3000);
     run.AddRow(0, kCompressedBent, {-200, 0, 0, 0, 5, 0});
-    // φe_y is the axial coefficient of formula (120) (position 6): the
-    // coefficient of the other plane.
+    // φe_y is the axial coefficient of position 6 (formula (121), named by
+    // the plane XY of its φe) beside the moment My of the other plane.
     run.PerformOnly({6});
     ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
     EXPECT_NEAR(run.Slot(236), 0.4613, 3e-4);
@@ -575,8 +582,8 @@ namespace {
 // Invariants of the tube kinds an engineer trusts.
 // The rectangular 200×100×6 of the in-plane table above (C255, L = 3 m,
 // N = -200 kN), bent by 20 kN·m about its stronger axis: either as placed
-// (My, formula (120), position 6) or turned on its side (H = 100, B = 200,
-// Mz, formula (121), position 7) the hand value is 0.74012 and the strength
+// (My, position 6, formula (121)) or turned on its side (H = 100, B = 200,
+// Mz, position 7, formula (120)) the hand value is 0.74012 and the strength
 // of position 0 is the same.
 TEST(CompressedBentTube, RectangularTubeTurnedOnItsSideGivesTheMirroredFactors) {
     double strength[2] = {0, 0};
@@ -687,7 +694,7 @@ TEST(CompressedBentTube, ReducedStressesTakeTheShearOnBothWallsAndEachCheckItsRo
     EXPECT_NEAR(run.Slot(268), -146.54, 0.05);
     EXPECT_NEAR(run.Slot(270), 28.48, 0.1);
     EXPECT_NEAR(run.results[0], 0.674, 0.002);
-    // The rows: strength from row 1, the shear, (44) and (120) from row 0.
+    // The rows: strength from row 1, the shear, (44) and position 6 from row 0.
     EXPECT_EQ(run.record->check_rows[0], 1);
     EXPECT_EQ(run.record->check_rows[1], 0);
     EXPECT_EQ(run.record->check_rows[4], 0);
@@ -751,6 +758,154 @@ TEST(BendingTube, TheDeflectionPrintedIsThatOfTheFactor) {
     EXPECT_NEAR(run.results[13], 36.392 / 30, 1e-4);
     EXPECT_NEAR(run.Slot(279), 36.392, 1e-3);
     EXPECT_NEAR(run.Slot(280), 30, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// The perform flags the window gives a tube of `series` in `kind`.
+void PerformAsTheWindow(TubeRun& run, int kind, int series) {
+    const std::string_view flags = checks::CheckApplicability(kind, 1, series);
+    run.performSet = true;
+    run.input.perform.fill(0);
+    for (std::size_t k = 0; k < flags.size(); ++k) run.input.perform[k] = flags[k] == '1' ? 1 : 0;
+}
+
+// Shear of tubes in every plane and bent kind (п. 8.2.1, formula (42)),
+// C245 (Ry = 240, Rs = 0.58·240 = 139.2 MPa), L = 3000 mm, with the window's
+// perform flags.
+// Rectangular 250×150×6 (Ix = 3885 cm⁴, Iy = 1768 cm⁴ by ГОСТ 30245), S of
+//   the half section as the section properties take it for a bent profile,
+//   with square corners (2.9 % above the 189024 mm³ of the rounded corners:
+//   on the safe side):
+//   Qz: Sx = 150·6·(125 − 3) + 6·(125 − 6)² = 194766 mm³;
+//     τ = 400000·194766/(3885e4·12) = 167.11 MPa: 1.20050;
+//   Qy: Sy = 250·6·(75 − 3) + 6·(75 − 6)² = 136566 mm³;
+//     τ = 400000·136566/(1768e4·12) = 257.48 MPa: 1.84969 (it was 0 with
+//     the window's flags, position 2 not performed).
+// Round 219×6 (A = π·213·6 = 4015 mm²), the resultant of Qz and Qy (240 and
+//   320 kN give 400 kN): τ = 2·400000/4015 = 199.25 MPa: 1.43141 (Qy was
+//   never checked; kind 2 checked no shear at all).
+TEST(BentTubes, ShearInEveryPlaneAndKind) {
+    struct Case {
+        const char* name;
+        int series;
+        const char* size;
+        double Qz, Qy;
+        int position;
+        double factor;
+    };
+    const Case cases[] = {
+        {"rectangular Qz", kSeriesRectTube, "250*150", 400, 0, 1, 1.20050},
+        {"rectangular Qy", kSeriesRectTube, "250*150", 0, 400, 2, 1.84969},
+        {"round Qz", kSeriesRoundTube, "219", 400, 0, 1, 1.43141},
+        {"round Qy", kSeriesRoundTube, "219", 0, 400, 1, 1.43141},
+        {"round both", kSeriesRoundTube, "219", 240, 320, 1, 1.43141},
+    };
+    const struct {
+        int kind, count;
+        double N;
+    } kinds[] = {{kCompressedBent, 16, -300}, {kBending, 14, 0}, {kTensionBent, 16, 300}};
+    for (const auto& k : kinds)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " kind " + std::to_string(k.kind));
+            testing_support::ScriptedMessageBoxes boxes;
+            boxes.AllowAny();
+            const double wall = 6;
+            TubeRun run("C245", c.series, CatalogueTube(c.series, c.size, wall));
+            run.Element(0, 3000);
+            // A moment in the plane of each shear force (kind 2 and 4 rows need one).
+            run.AddRow(0, k.kind, {k.N, 0, c.Qz != 0 ? 5.0 : 0.0, c.Qz, c.Qy != 0 ? 5.0 : 0.0, c.Qy});
+            PerformAsTheWindow(run, k.kind, c.series);
+            ASSERT_EQ(run.Execute(k.kind, k.count), 0);
+            EXPECT_NEAR(run.results[c.position], c.factor, 5e-5);
+            if (c.series == kSeriesRoundTube) {
+                EXPECT_EQ(run.results[2], -1);  // no flat walls
+            }
+        }
+}
+
+// A rectangular tube turned by 90° with its moments and shears exchanged is
+// the same member: the plane of a moment decides, not which field of the
+// record is called the flange. Rectangular 250×150×6 in C245, L = 3000 mm,
+// every position the window performs, in each bent kind and class; the
+// positions of the two planes exchange (shear Qz/Qy, formulas (120)/(121) of
+// kind 2, the walls, the slenderness limits); the rest stay.
+TEST(BentTubes, TurnedRectangularTubeGivesTheSameFactors) {
+    struct Pair {
+        int a, b;
+    };
+    struct Kind {
+        int kind, count;
+        double N;
+        std::vector<Pair> pairs;  // positions of the two planes
+        std::vector<int> same;    // positions of the member as a whole
+    };
+    const Kind kinds[] = {
+        {kCompressedBent, 16, -300, {{1, 2}, {6, 7}, {9, 10}, {11, 12}}, {0, 4, 5}},
+        {kBending, 14, 0, {{1, 2}}, {0}},
+        {kTensionBent, 16, 300, {{1, 2}, {12, 13}}, {0, 4}},
+    };
+    for (const Kind& k : kinds)
+        for (const int cls : {1, 2})
+            for (const auto& [My, Mz, Qz, Qy] :
+                 {std::array{40.0, 8.0, 100.0, 30.0}, std::array{8.0, 0.0, 0.0, 0.0}}) {
+                SCOPED_TRACE("kind " + std::to_string(k.kind) + " class " + std::to_string(cls) + " My " +
+                             std::to_string(My));
+                TubeRun upright("C245", kSeriesRectTube, CatalogueTube(kSeriesRectTube, "250*150", 6, 0));
+                TubeRun turned("C245", kSeriesRectTube, CatalogueTube(kSeriesRectTube, "250*150", 6, 1));
+                testing_support::ScriptedMessageBoxes boxes;
+                boxes.AllowAny();
+                for (TubeRun* r : {&upright, &turned}) {
+                    r->input.element_class = cls;
+                    r->input.simple_beam = 1;
+                    r->Element(0, 3000);
+                    PerformAsTheWindow(*r, k.kind, kSeriesRectTube);
+                }
+                upright.AddRow(0, k.kind, {k.N, 0, My, Qz, Mz, Qy});
+                turned.AddRow(0, k.kind, {k.N, 0, Mz, Qy, My, Qz});
+                ASSERT_EQ(upright.Execute(k.kind, k.count), 0);
+                ASSERT_EQ(turned.Execute(k.kind, k.count), 0);
+                for (const int s : k.same)
+                    EXPECT_NEAR(upright.results[s], turned.results[s],
+                                1e-9 + 1e-6 * std::fabs(upright.results[s]))
+                        << s;
+                for (const Pair& p : k.pairs) {
+                    EXPECT_NEAR(upright.results[p.a], turned.results[p.b],
+                                1e-6 * std::fabs(upright.results[p.a]) + 1e-9)
+                        << p.a;
+                    EXPECT_NEAR(upright.results[p.b], turned.results[p.a],
+                                1e-6 * std::fabs(upright.results[p.b]) + 1e-9)
+                        << p.b;
+                }
+            }
+}
+
+}  // namespace
+
+namespace {
+
+// Each stability row of a compressed-bent tube is named by the plane of its
+// φe. The square 140×140×6 above under My = 15 kN·m alone (N = -200 kN): the
+// row titled in the plane XZ (formula (120)) holds the in-plane check of My,
+// N/(φe·A·Ry) with φe of My (slot 229); the row titled in the plane XY
+// (formula (121)) holds the central φ = 0.801 of that plane beside My.
+TEST(CompressedBentTube, StabilityRowsAreNamedByThePlaneOfTheirPhiE) {
+    const checks::CheckTitleList& list =
+        checks::GetCheckTitleLists().List(checks::CheckListNumber(kCompressedBent, true));
+    EXPECT_NE(list.Title(6).find("в пл. XY"), std::string::npos);
+    EXPECT_NE(list.Title(6).find("(121)"), std::string::npos);
+    EXPECT_NE(list.Title(7).find("в пл. XZ"), std::string::npos);
+    EXPECT_NE(list.Title(7).find("(120)"), std::string::npos);
+    testing_support::ScriptedMessageBoxes boxes;
+    TubeRun run("C255", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "140*140", 6));
+    run.Element(0, 4000);
+    run.AddRow(0, kCompressedBent, {-200, 0, 15, 0, 0, 0});
+    ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
+    EXPECT_EQ(run.Slot(235), run.Slot(229));  // position 7: φe of My
+    EXPECT_NEAR(run.results[7], 200000 / (run.Slot(229) * 3123 * 240), 5e-4);
+    EXPECT_NEAR(run.Slot(236), 0.801, 1e-12);  // position 6: φ of the plane XY
 }
 
 }  // namespace

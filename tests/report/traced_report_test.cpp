@@ -291,10 +291,15 @@ const std::vector<Formula>& Formulas() {
                     Abs(v({"Mx"})) / (v({"cx"}) * v({"β"}) * v({"Wxn,min"}) * RyGc(v)) +
                     Abs(v({"My"})) / (v({"cy"}) * v({"Wyn,min"}) * RyGc(v));
          }},
+        // A round tube: the resultant shear over half its area.
+        {"2·Q/(A·Rs·γc)",
+         [](const Values& v) { return 2.0 * Abs(v({"Q"})) / (v({"A"}) * v({"Rs"}) * v({"γc"})); }},
         {"ф. (42)",
          [](const Values& v) {
-             // Tubes take both walls: 2t.
+             // Tubes take both walls: 2t; the shear of the plane XY Qx·Sy/Iy.
              const Range t = v.Find({"tw"}) ? v({"tw"}) : v({"t"}) * 2.0;
+             if (v.PrintsOwn("Iy"))
+                 return Abs(v({"Qx"})) * v({"Sy"}) / (v({"Iy"}) * t * v({"Rs"}) * v({"γc"}));
              return Abs(v({"Q", "Qy"})) * v({"S", "Sx"}) / (v({"Ix"}) * t * v({"Rs"}) * v({"γc"}));
          }},
         {"ф. (44): 0,87",
@@ -403,17 +408,18 @@ const std::vector<Formula>& Formulas() {
                     ((v({"β"}) * v({"Af/Aw"}) + v({"α"})) * RyGc(v) * h * h * v({"t"}) * 2.0);
          }},
         // The stability of tubes, п. 9.2.10: (|N|/(φe·A) + |M|/(c·δ·W))/(Ry·γc),
-        // φe of the other plane and the moment of the formula's own plane.
+        // φe of one plane with the moment of the other: (120) φe of the plane
+        // XZ with My, (121) φe of the plane XY with Mx.
         {"ф. (120): (",
          [](const Values& v) {
              return (Abs(v({"N"})) / (v({"φe"}) * v({"A"})) +
-                     Abs(v({"Mx"})) / (v({"c"}) * v({"δ"}) * v({"W"}))) /
+                     Abs(v({"My"})) / (v({"c"}) * v({"δ"}) * v({"W"}))) /
                     RyGc(v);
          }},
         {"ф. (121): (",
          [](const Values& v) {
              return (Abs(v({"N"})) / (v({"φe"}) * v({"A"})) +
-                     Abs(v({"My"})) / (v({"c"}) * v({"δ"}) * v({"W"}))) /
+                     Abs(v({"Mx"})) / (v({"c"}) * v({"δ"}) * v({"W"}))) /
                     RyGc(v);
          }},
         // The welds: the shear flow T = |Q|·S/I per unit length, with the
@@ -977,7 +983,7 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
         {"λ̄f", {"Условная гибкость свеса пояса λ̄f", 0}},
         {"λ̄uf", {"Предельная условная гибкость свеса пояса λ̄uf", 0}},
         {"Ry", {"Расчетное сопротивление Ry, МПа", 0}},
-        {"φe", {"Коэффициенты φe формул (120); (121) (п. 9.2.10)", 0}},
+        {"φe", {"Коэффициенты φe формул (121); (120) (п. 9.2.10)", 0}},
     };
     // A member of several elements: the tables are those of the element of
     // the largest factor, a check line that of its own element.
@@ -1010,12 +1016,12 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
         for (const std::string& p : it->second) found = found || Overlap(*value, Printed(p));
         EXPECT_TRUE(found) << parts[k] << " " << Show(*value) << " of the plastic web";
     }
-    // φe of formula (121) of tubes, the second of its cell.
-    if (const auto phi121 = cell("Коэффициенты φe формул (120); (121) (п. 9.2.10)", 0, 1))
+    // φe of formula (120) of tubes, the second of its cell.
+    if (const auto phi121 = cell("Коэффициенты φe формул (121); (120) (п. 9.2.10)", 0, 1))
         if (const auto it = printed.find("φe"); it != printed.end()) {
             bool found = false;
             for (const std::string& p : it->second) found = found || Overlap(*phi121, Printed(p));
-            EXPECT_TRUE(found) << "φe of (121) " << Show(*phi121);
+            EXPECT_TRUE(found) << "φe of (120) " << Show(*phi121);
         }
     // Rs: the steel's or the web's.
     if (const auto it = printed.find("Rs"); it != printed.end() && !shear.empty())
@@ -1072,6 +1078,10 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"rectangular tube bent of class 2", report_test::TubePlasticBendingRun},
         {"rectangular tube compressed-bent of two rows", report_test::TubeCompressedBentTwoRowsRun},
         {"rectangular tube tension-bent of two rows", report_test::TubeTensionBentTwoRowsRun},
+        {"welded column failing with a stocky web", report_test::FailingStockyColumnRun},
+        // The shear of the plane XY of a box and the resultant of a round tube.
+        {"rectangular tube with shear in both planes", report_test::TubeShearOfBothPlanesRun},
+        {"round tube with shear in both planes", report_test::RoundTubeResultantShearRun},
         // A box of slender walls: the stability checks take A_d.
         {"square tube of slender walls", report_test::TubeSlenderColumnRun},
         {"square tube of slender walls compressed-bent", report_test::TubeSlenderCompressedBentRun},
@@ -1284,7 +1294,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     //   web check (п. 9.4.3), 1.92; a box compressed-bent φe of (120), (121).
     ExpectIn(reports["welded column of two rows"], "[Предельная условная гибкость стенки λ̄uw][1.92]");
     ExpectIn(reports["rectangular tube compressed-bent of two rows"],
-             "[Коэффициенты φe формул (120); (121) (п. 9.2.10)][0.81; 0.78]");
+             "[Коэффициенты φe формул (121); (120) (п. 9.2.10)][0.81; 0.78]");
     //   Two elements of 20К2: the second (6 m, N = -400 kN) gives the
     //   largest factor, 400000/(0.39·6353·240) = 0.67 above the first's
     //   600000/(0.74·6353·240) = 0.53; the tables are its: lef 6000 mm, λx =
@@ -1381,14 +1391,15 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // strength from the row N = -50 kN, My = 25 kN·m, (50000/3363 +
     // 25e6/170300)/240 = (14.87 + 146.80)/240 = 0.67; the shear from the row
     // of Qz = 100 kN, 100000·111216/(17030000·12·139.2) = 0.39 (the other
-    // row's 10 kN gives 0.04); (120) from the row N = -400 kN, My = 5 kN·m:
+    // row's 10 kN gives 0.04); (121) (φe of the plane XY with Mx; the row
+    // once titled (120)) from the row N = -400 kN, My = 5 kN·m:
     // (400000/(0.81·3363) + 5e6/(1.19·0.9·170300))/240 = (146.85 + 27.41)/240
     // = 0.73, where the other row gives (18.36 + 137.07)/240 = 0.65.
     const std::string& cb = reports["rectangular tube compressed-bent of two rows"];
     ExpectIn(cb, "ф.(105) или (106)][0.67]");
     ExpectIn(cb, "ф. (42)][0.39]");
     ExpectIn(cb, "Q = 100000 Н (сочетание с наибольшим коэффициентом этой проверки)");
-    ExpectIn(cb, "ф.(120)][0.73]");
+    ExpectIn(cb, "ф.(121)][0.73]");
     ExpectIn(cb,
              "N = -400000 Н, Mx = 5000000 Н·мм (усилия сочетания с наибольшим коэффициентом этой проверки)");
     // Tension-bent: the strength from N = 100 kN, My = 25 kN·m, (100000/3363
@@ -1425,12 +1436,29 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // The round tube 159 x 6 (A = 2884 mm², W = 106313 mm³, S = 70263 mm³,
     // I = 8451870 mm⁴) tension-bent: the strength from N = 100 kN, My = 15
     // kN·m: (100000/2884 + 15e6/106313)/240 = (34.67 + 141.09)/240 = 0.73
-    // (the other row (69.35 + 94.06)/240 = 0.68); the shear from Qz = 20 kN:
-    // 20000·70263/(8451870·12·139.2) = 0.10.
+    // (the other row (69.35 + 94.06)/240 = 0.68); the shear from Qz = 20 kN,
+    // the resultant of a round tube: 2·20000/(2884·139.2) = 0.10 (it printed
+    // Qy·S/(Ix·2t) before the resultant was checked: the same 0.10).
     const std::string& roundTb = reports["round tube tension-bent of two rows"];
     ExpectIn(roundTb, "ф.(105) или (106)][0.73]");
     ExpectIn(roundTb, "где N = 100000 Н");
-    ExpectIn(roundTb, "Qy = 20000 Н (сочетание с наибольшим коэффициентом этой проверки)");
+    ExpectIn(roundTb, "Q = 20000 Н (сочетание с наибольшим коэффициентом этой проверки), A = 2884 мм²");
+    // The shear of the plane XY of the box 200 x 100 x 6 (Iy = 576.3 cm⁴),
+    // Qy = 60 kN: Sy = 200·6·(50 - 3) + 6·(50 - 6)² = 68016 mm³, τ =
+    // 60000·68016/(5763000·12) = 59.01 MPa, /139.2 = 0.42; the round tube 159
+    // x 6 under Qz = 60 and Qy = 80 kN takes the resultant 100 kN:
+    // 2·100000/(2884·139.2) = 0.50.
+    ExpectIn(reports["rectangular tube with shear in both planes"],
+             "Прочность по касательным напряжениям от Qy, п. 8.2.1, ф. (42)][0.42]");
+    ExpectIn(reports["rectangular tube with shear in both planes"], "Qx = 60000 Н");
+    ExpectIn(reports["round tube with shear in both planes"], "Q = 100000 Н");
+    ExpectIn(reports["round tube with shear in both planes"], "ф. (42)][0.50]");
+    // The column 400 x 10 failing in-plane stability (N = -2500 kN, My = 150
+    // kN·m, L 6 m) has a web of λ̄w = 40·0.0341328 = 1.37 < 2.3: no stiffeners
+    // are asked for (they were, whenever (109) exceeded 1).
+    const std::string& stocky = reports["welded column failing with a stocky web"];
+    ExpectIn(stocky, "Ребра не требуются");
+    EXPECT_EQ(stocky.find("Требуется установка ребер"), std::string::npos);
     // Each weld check prints the row of its own factor, not the row that
     // governs the strength. The beam with a web 1000 x 12 (Ix = 12·1000³/12 +
     // 2·(300·20³/12 + 6000·510²) = 4121.6e6 mm⁴), its second row

@@ -432,6 +432,10 @@ report::ReportSnapshot UnequalFlangesColumnRun() {
     return WeldedColumnRun(400, 8, 300, 12, 200, 10, {-800, 0, 0, 0, 0});
 }
 
+report::ReportSnapshot FailingStockyColumnRun() {
+    return WeldedColumnRun(400, 10, 300, 16, 300, 16, {-2500, 150, 0, 0, 0}, "C255");
+}
+
 report::ReportSnapshot SlenderWebColumnRun() {
     return WeldedColumnRun(900, 6, 300, 14, 300, 14, {-600, 0, 0, 0, 0});
 }
@@ -525,6 +529,14 @@ report::ReportSnapshot RoundTubeCompressedBentRun() {
 report::ReportSnapshot TubeCompressedBentTwoRowsRun() {
     return TubeSectionRun(sectiondata::kSeriesRectTube, "200*100", 6,
                           {{-400, 5, 100, 0, 0}, {-50, 25, 10, 0, 0}});
+}
+
+report::ReportSnapshot TubeShearOfBothPlanesRun() {
+    return TubeSectionRun(sectiondata::kSeriesRectTube, "200*100", 6, {{-100, 5, 20, 2, 60}});
+}
+
+report::ReportSnapshot RoundTubeResultantShearRun() {
+    return TubeSectionRun(sectiondata::kSeriesRoundTube, "159", 6, {{-100, 5, 60, 2, 80}});
 }
 
 report::ReportSnapshot TubeTensionBentTwoRowsRun() {

@@ -222,6 +222,12 @@ std::string TemplateFolder();
 report::ReportSnapshot RoundTubeBendingRun();
 report::ReportSnapshot RoundTubeCompressedBentRun();
 report::ReportSnapshot TubeCompressedBentTwoRowsRun();
+// A welded column (web 400 x 10, flanges 2 x 300 x 16, C255) whose stocky web
+// needs no stiffeners while its in-plane stability fails.
+report::ReportSnapshot FailingStockyColumnRun();
+// A rectangular and a round tube compressed-bent with shear in both planes.
+report::ReportSnapshot TubeShearOfBothPlanesRun();
+report::ReportSnapshot RoundTubeResultantShearRun();
 report::ReportSnapshot TubeTensionBentTwoRowsRun();
 report::ReportSnapshot TubePlasticBendingRun();
 report::ReportSnapshot RoundTubeColumnRun();

@@ -45,13 +45,15 @@ TEST_P(CheckLists, ListTheChecksThatApply) {
 }
 
 // Rolled I-beam: 3, 9 (checks 0-4, 8-11), 14, 14 and 6 lines; round tube: 3,
-// 5 (0, 1, 2, 10, 11), 5, 3 (0, 1, 13) and 4; welded I-beam: its 16 weld
+// 5 (0, 1, 2, 10, 11), 6 (with the resultant shear, 1), 3 (0, 1, 13) and 4;
+// square and rectangular tubes check the shear of both planes (position 2
+// of the bent kinds, one line more in each); welded I-beam: its 16 weld
 // checks; composed beams: 8 weld checks and the bending checks of the rolled
 // beams.
 INSTANTIATE_TEST_SUITE_P(Kinds, CheckLists,
                          testing::Values(ListCase{"Rolled", 0, 11, 0, {3, 9, 14, 14, 6, 0}},
-                                         ListCase{"SquareTube", 1, 8, 0, {3, 7, 10, 6, 5, 0}},
-                                         ListCase{"RoundTube", 1, 10, 0, {3, 5, 5, 3, 4, 0}},
+                                         ListCase{"SquareTube", 1, 8, 0, {3, 7, 11, 7, 6, 0}},
+                                         ListCase{"RoundTube", 1, 10, 0, {3, 5, 6, 3, 4, 0}},
                                          ListCase{"Welded", 2, -1, 0, {3, 9, 14, 14, 6, 16}},
                                          ListCase{"Perforated", 3, 11, 0, {3, 9, 14, 17, 6, 0}},
                                          ListCase{"ComposedTee", 4, 35, 0, {3, 9, 14, 14, 6, 8}},
