@@ -186,27 +186,28 @@ int Rows(const project::SelectProfData& d, int e) {
     return std::clamp(d.RsuCount[static_cast<std::size_t>(e)], 0, project::kMaxRsuRows);
 }
 
-// Step 13: lengths of the elements, mm.
+// Step 13: lengths of the elements, mm, a row per element as the table of
+// design forces has: its columns stay five at any number of elements, so
+// the table keeps to the width of the page and no length is broken.
 void WriteElementTable(ReportDocument& doc, const ReportSnapshot& s) {
     const project::SelectProfData& d = s.Data();
     const int count = Elements(d);
-    auto row = [&](std::string label, auto value) {
-        for (int i = 0; i < count; ++i) label.append(" |").append(value(static_cast<std::size_t>(i)));
-        return label;
-    };
     const bool iSection = d.SectionKind == project::kSectionRolledI ||
                           d.SectionKind == project::kSectionWeldedI ||
                           d.SectionKind == project::kSectionPerforated;
     std::vector<std::string> lines{"*-"};
-    lines.push_back(row("", [](std::size_t i) { return "Элемент " + Whole(static_cast<long long>(i) + 1); }));
-    lines.push_back(row(" Длина, мм", [&](std::size_t i) { return Fixed(d.L[i], 0); }));
-    lines.push_back(row(iSection ? "Расчетная длина в пл. стенки (XZ), мм" : "Расчетная длина в пл. XZ, мм",
-                        [&](std::size_t i) { return Fixed(d.lef_XZ[i], 0); }));
-    lines.push_back(row(iSection ? "Расчетная длина в пл. поясов (XY), мм" : "Расчетная длина в пл. XY, мм",
-                        [&](std::size_t i) { return Fixed(d.lef_XY[i], 0); }));
-    if (iSection)
-        lines.push_back(row("Шаг раскреплений сжатого пояса, мм",
-                            [&](std::size_t i) { return Fixed(d.l_c[i] > 0 ? d.l_c[i] : d.lef_XY[i], 0); }));
+    std::string heading = "Элемент|Длина, мм";
+    heading += iSection ? "|Расчетная длина в пл. стенки (XZ), мм|Расчетная длина в пл. поясов (XY), мм"
+                          "|Шаг раскреплений сжатого пояса, мм"
+                        : "|Расчетная длина в пл. XZ, мм|Расчетная длина в пл. XY, мм";
+    lines.push_back(heading);
+    for (int e = 0; e < count; ++e) {
+        const std::size_t i = static_cast<std::size_t>(e);
+        std::string row = Whole(e + 1);
+        for (double length : {d.L[i], d.lef_XZ[i], d.lef_XY[i]}) row.append("|").append(Fixed(length, 0));
+        if (iSection) row.append("|").append(Fixed(d.l_c[i] > 0 ? d.l_c[i] : d.lef_XY[i], 0));
+        lines.push_back(row);
+    }
     lines.push_back("*-");
     doc.InsertTablesAt(lines, "%TABL_PARAM");
 }

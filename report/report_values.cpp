@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "checks/coefficients/stability_coefficients.h"
 #include "checks/report_slots.h"
 #include "report/report_format.h"
+#include "sectiondata/common/numeric.h"
 #include "sectiondata/steels.h"
 
 namespace report {
@@ -66,6 +68,47 @@ double LengthXz(const ReportSnapshot& s) {
 }
 double LengthXy(const ReportSnapshot& s) {
     return s.RunInput().lef_xy[static_cast<std::size_t>(ElementOfLargestFactor(s))];
+}
+
+// The slenderness table is that of one element, the one of the largest
+// factor that the table names, in both planes (plane 0 XZ, 1 XY): λ =
+// lef/i of the gross section, λ̄ = λ·√(Ry/E) with the Ry the table prints,
+// and φ of п. 7.1.3 at that λ̄ by the section's buckling curve, as the checks
+// compute them per element. The report blocks keep these values of
+// whichever element wrote them last, and a tube's slot of φy holds φc.
+struct ElementSlenderness {
+    double lambda = 0, bar = 0, phi = 0;
+};
+ElementSlenderness SlendernessOfTable(const ReportSnapshot& s, int plane) {
+    const sectiondata::SectionProps p = G(s).GrossProps();
+    const double I = plane == 0 ? p.Ix : p.Iy;
+    const double lef = plane == 0 ? LengthXz(s) : LengthXy(s);
+    const double E = s.record.steel.E > 0 ? s.record.steel.E : At(s, rs::kModulusE);
+    const double Ry = At(s, rs::kRy);
+    if (!(I > 0) || !(p.A > 0) || !(E > 0) || !(Ry > 0) || !std::isfinite(lef)) return {};
+    ElementSlenderness out;
+    out.lambda = lef / std::sqrt(I / p.A);
+    out.bar = out.lambda * std::sqrt(Ry / E);
+    // The curve of a tee with a plate buckling in the plane of the flanges
+    // is that of an I-section.
+    const int type = s.record.sections[0].section_type;
+    const int curve = plane == 1 && type == checks::kTypeTeeComposed && s.RunInput().composed
+                          ? static_cast<int>(checks::kTypeISection)
+                          : type;
+    out.phi = std::max(common::RoundTo(checks::Fun_phi(curve, out.bar, plane), 3), 0.001);
+    return out;
+}
+template <int plane>
+double TableLambda(const ReportSnapshot& s) {
+    return SlendernessOfTable(s, plane).lambda;
+}
+template <int plane>
+double TableLambdaBar(const ReportSnapshot& s) {
+    return SlendernessOfTable(s, plane).bar;
+}
+template <int plane>
+double TablePhi(const ReportSnapshot& s) {
+    return SlendernessOfTable(s, plane).phi;
 }
 double PlateWidth(const ReportSnapshot& s) {
     return s.Data().PlateWidth;
@@ -638,12 +681,12 @@ constexpr ReportValue kSectionParameters[] = {
     {"%LAMB_F1", Slot(rs::kLambdaF1), 1, Fix(2)},
     {"%LAMB_F2", Slot(rs::kLambdaF2), 1, Fix(2)},
     {"%LAMB_F", Slot(rs::kLambdaF), 1, Fix(2)},
-    {"%LAMBX", Slot(rs::kLambdaX), 1, Fix(2)},
-    {"%LAMB_X", Slot(rs::kLambdaXBar), 1, Fix(2)},
-    {"%LAMBY", Slot(rs::kLambdaY), 1, Fix(2)},
-    {"%LAMB_Y", Slot(rs::kLambdaYBar), 1, Fix(2)},
-    {"%_FI_X", Slot(rs::kPhiX), 1, Fix(2)},
-    {"%_FI_Y", Slot(rs::kPhiY), 1, Fix(2)},
+    {"%LAMBX", Read(TableLambda<0>), 1, Fix(2)},
+    {"%LAMB_X", Read(TableLambdaBar<0>), 1, Fix(2)},
+    {"%LAMBY", Read(TableLambda<1>), 1, Fix(2)},
+    {"%LAMB_Y", Read(TableLambdaBar<1>), 1, Fix(2)},
+    {"%_FI_X", Read(TablePhi<0>), 1, Fix(2)},
+    {"%_FI_Y", Read(TablePhi<1>), 1, Fix(2)},
     {"%_FI_E%", Slot(rs::kPhiE), 1, Fix(2), CompressedBentCoefficient<rs::kPhiE>},
     {"%_FI_EY", Slot(rs::kPhiEy), 1, Fix(2), CompressedBentCoefficient<rs::kPhiEy>},
     {"%_FI_EXY", Slot(rs::kPhiExy), 1, Fix(2), CompressedBentCoefficient<rs::kPhiExy>},

@@ -212,11 +212,14 @@ TEST(ReportBuilder, ElementAndDesignForceTables) {
     FakePictures pictures;
     ASSERT_EQ(report::WriteReport(doc, s, pictures), 0);
     platform::SetDecimalSeparator('.');
+    // A row per element (the table kept to the page at any number of
+    // elements): number, L, lef XZ, lef XY, the restraint step (element 2
+    // has none: its lef XY).
     EXPECT_EQ(doc.tables["%TABL_PARAM"],
-              (Lines{"*-", " |Элемент 1 |Элемент 2", " Длина, мм |3000 |6000",
-                     "Расчетная длина в пл. стенки (XZ), мм |3000 |4200",
-                     "Расчетная длина в пл. поясов (XY), мм |1500 |2000", "Шаг раскреплений сжатого пояса, мм |1000 |2000",
-                     "*-"}));
+              (Lines{"*-",
+                     "Элемент|Длина, мм|Расчетная длина в пл. стенки (XZ), мм|Расчетная длина в пл. поясов (XY), "
+                     "мм|Шаг раскреплений сжатого пояса, мм",
+                     "1|3000|3000|1500|1000", "2|6000|4200|2000|2000", "*-"}));
     // 100·1.1 = 110; -20·1.1 = -22; 150·1.1 = 165; 12.34·1.1 = 13.574; 1.1; 2.2; 5·1.1 = 5.5.
     EXPECT_EQ(doc.tables["%TABL_RSU"],
               (Lines{"*-", "|N кН|My кН*м|Qz кН|Mz кН*м|Qy кН|qz кН/м", "№ РСУ| Элемент 1",
@@ -229,8 +232,8 @@ TEST(ReportBuilder, ElementAndDesignForceTables) {
     RecordingDocument tube;
     ASSERT_EQ(report::WriteReport(tube, s, pictures), 0);
     EXPECT_EQ(tube.tables["%TABL_PARAM"],
-              (Lines{"*-", " |Элемент 1 |Элемент 2", " Длина, мм |3000 |6000", "Расчетная длина в пл. XZ, мм |3000 |4200",
-                     "Расчетная длина в пл. XY, мм |1500 |2000", "*-"}));
+              (Lines{"*-", "Элемент|Длина, мм|Расчетная длина в пл. XZ, мм|Расчетная длина в пл. XY, мм",
+                     "1|3000|3000|1500", "2|6000|4200|2000", "*-"}));
 }
 
 // Elements of 2 and 3 rows: five pictures in element and row order, each

@@ -593,6 +593,23 @@ const std::vector<std::pair<std::string, int>>& KnownUntraced() {
     return known;
 }
 
+// The element table, a row per element: each element's cells by the
+// heading of their column ("Длина, мм", ...), elements in order.
+std::vector<std::map<std::string, std::string>> ElementRows(const Lines& outline) {
+    std::vector<std::map<std::string, std::string>> out;
+    for (const std::string& l : outline) {
+        const auto table = TableCells(l);
+        if (table.size() < 2 || table[0].size() < 4 || table[0][0] != "Элемент" || table[0][1] != "Длина, мм")
+            continue;
+        for (std::size_t r = 1; r < table.size(); ++r) {
+            std::map<std::string, std::string> row;
+            for (std::size_t c = 0; c < table[0].size() && c < table[r].size(); ++c) row[table[0][c]] = table[r][c];
+            out.push_back(row);
+        }
+    }
+    return out;
+}
+
 // The beam model's deflection as the report states it rescaled, "f =
 // ((m/m0 − 1)·fg + f0)·I0/Ix = ((a − 1)·b + c)·d/e = F мм", recomputes to
 // F from its printed digits, and F is the f of the deflection line.
@@ -718,6 +735,28 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
         const Range expectedBar = *lambda * Sqrt(*Ry / E);
         EXPECT_TRUE(Overlap(*bar, expectedBar)) << "λ̄ " << Show(*bar) << " against " << Show(expectedBar);
     }
+    // φ of a tube's slenderness table is φ of п. 7.1.3 at the λ̄ printed
+    // beside it, in both planes, by curve a of table 7 (tubes): formula (8)
+    // φ = 0.5·(δ − √(δ² − 39.48·λ̄²))/λ̄², δ = 9.87·(1 − 0.03 + 0.06·λ̄) + λ̄²,
+    // at most 7.6/λ̄² above λ̄ = 3.8, 1 below λ̄ = 0.4; to three decimals,
+    // as table Д.1 gives φ.
+    if (rows.count("Толщина стенки t, мм")) {
+        auto phiA = [](double l) {
+            if (l < 0.4) return 1.0;
+            const double l2 = l * l, delta = 9.87 * (1 - 0.03 + 0.06 * l) + l2;
+            double phi = 0.5 * (delta - std::sqrt(delta * delta - 39.48 * l2)) / l2;
+            if (l > 3.8) phi = std::min(phi, 7.6 / l2);
+            return std::round(std::min(phi, 1.0) * 1000) / 1000;
+        };
+        for (std::size_t plane = 0; plane < 2; ++plane) {
+            SCOPED_TRACE(plane == 0 ? "φ, plane XZ" : "φ, plane XY");
+            const auto bar = cell("Условная гибкость λ̄ = λ·√(Ry/E)", plane);
+            const auto phi = cell("Коэффициент устойчивости φ (п. 7.1.3)", plane);
+            ASSERT_TRUE(bar && phi);
+            const Range expected{phiA(bar->hi), phiA(bar->lo)};  // φ falls as λ̄ grows
+            EXPECT_TRUE(Overlap(*phi, expected)) << "φ " << Show(*phi) << " against φ(λ̄) " << Show(expected);
+        }
+    }
     // λ̄w = hef/tw·√(R/E) of an I-section, R the web's.
     const auto hef = cell("Расчетная высота стенки hef, мм"), tw = cell("Толщина стенки tw, мм");
     const auto lambdaW = rows.count("Условная гибкость стенки λ̄w = hef/tw·√(Ry/E), Ry стали стенки")
@@ -800,7 +839,9 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
             // two rows: at the ends My − qz·L²/8 with Qz, in the middle My
             // with Qz − qz·L/2 (the typed My and Qz are the extremes).
             const double qz = std::stod(r[6]);
-            const std::optional<double> L = TableValue(outline, "Длина, мм");
+            const auto elements = ElementRows(outline);
+            const std::optional<double> L =
+                elements.empty() ? std::nullopt : std::optional<double>(std::stod(elements[0].at("Длина, мм")));
             if (qz != 0 && L) {
                 const double l = *L / 1000;  // m
                 std::array<Range, 5> ends = row, middle = row;
@@ -886,9 +927,7 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
     };
     // A member of several elements: the tables are those of the element of
     // the largest factor, a check line that of its own element.
-    const bool oneElement = std::none_of(outline.begin(), outline.end(), [](const std::string& l) {
-        return l.find("[Элемент 2]") != std::string::npos;
-    });
+    const bool oneElement = ElementRows(outline).size() == 1;
     for (const auto& [name, where] : same) {
         const std::string n = name;
         if (!oneElement && (n == "λx" || n == "λy" || n == "φx" || n == "φy" || n == "φe")) continue;
@@ -1024,6 +1063,9 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"rolled beam under qz with a camber", report_test::TypedDistributedLoadCamberRun},
         // The section tables of a run of two elements.
         {"rolled column of two elements", report_test::TwoElementsColumnRun},
+        // Three elements whose largest factor and governing row lie in
+        // different elements: the slenderness table is one element's.
+        {"column of three elements", report_test::ThreeElementsColumnRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -1468,10 +1510,71 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // governs the run, the upper (lef 6000 and 3000 mm) the slenderness:
     // λx = 6000/86.16 = 69.64, 69.64/150 = 0.46; λy = 3000/50.20 = 59.76,
     // 59.76/150 = 0.40; and (111) with φy = 0.737 of λ̄y = 2.039 (curve c).
+    // The tube 160 x 120 x 5 of three elements: the largest factor is
+    // element 2's (6 m; (120) 1.37), the row of the largest |My| element
+    // 1's. The slenderness table is element 2's alone: lef 6000 mm in both
+    // planes beside λ = 6000/i (λ̄ and φ of that λ, above); φ in XY is no
+    // longer φc of out-of-plane bending (1.00): λ̄y = 4.23 > 3.8 gives
+    // 7.6/4.23² = 0.42.
+    const std::string& three = reports["column of three elements"];
+    ExpectIn(three, "Элемент с наибольшим коэффициентом использования — 2");
+    ExpectIn(three, "Расчетные длины, гибкости и коэффициенты φ — элемента 2.");
+    ExpectIn(three, "[Расчетная длина lef, мм][6000][6000] / ");
+    ExpectIn(three, "[Коэффициент устойчивости φ (п. 7.1.3)][0.62][0.42]");
     const std::string& rack = reports["rolled column of the rack model"];
     ExpectIn(rack, "λx = 69.64, λu = 150, k = 1; коэффициент использования 0.46.");
     ExpectIn(rack, "λy = 59.75, λu = 150, k = 1; коэффициент использования 0.40.");
     ExpectIn(rack, "φy = 0.74, c·φy = 0.17");
+}
+
+}  // namespace
+
+namespace {
+
+// The tables of a report keep to the text width of its page at any number
+// of elements, and no number is broken inside its cell: the element table
+// has a row per element. The grid of every table is no wider than the
+// text (page width less both margins), and every cell that holds a number
+// is at least as wide as its digits of the 12 pt face (120 twips each) and
+// the cell margins (2 × 80 twips).
+TEST_F(TracedReportTest, EveryTableFitsTheTextWidthAtAnyNumberOfElements) {
+    boxes.AllowAny();
+    for (int count : {1, 16, 17, 20, 70}) {
+        SCOPED_TRACE(std::to_string(count) + " elements");
+        const Lines outline = Outline(report_test::ManyElementsColumnRun(count), "elements");
+        pugi::xml_document x;
+        docx_test::ParseMainPart(bytes, x);
+        const pugi::xml_node sect = x.select_node("//w:body/w:sectPr").node();
+        const int text = sect.child("w:pgSz").attribute("w:w").as_int() -
+                         sect.child("w:pgMar").attribute("w:left").as_int() -
+                         sect.child("w:pgMar").attribute("w:right").as_int();
+        ASSERT_GT(text, 5000);
+        int tables = 0;
+        std::size_t widest = 0;
+        static const std::regex number(R"(^-?[0-9]+(\.[0-9]+)?$)");
+        for (pugi::xpath_node t : x.select_nodes("//w:tbl")) {
+            ++tables;
+            int grid = 0;
+            std::size_t columns = 0;
+            for (pugi::xml_node c : t.node().child("w:tblGrid").children("w:gridCol")) {
+                grid += c.attribute("w:w").as_int();
+                ++columns;
+            }
+            widest = std::max(widest, columns);
+            EXPECT_LE(grid, text) << columns << " columns";
+            for (pugi::xpath_node tc : t.node().select_nodes(".//w:tc")) {
+                std::string content;
+                for (pugi::xpath_node r : tc.node().select_nodes(".//w:t")) content += r.node().text().get();
+                if (!std::regex_match(content, number)) continue;
+                const int width = tc.node().child("w:tcPr").child("w:tcW").attribute("w:w").as_int();
+                EXPECT_GE(width, 120 * static_cast<int>(content.size()) + 160) << content;
+            }
+        }
+        EXPECT_GT(tables, 3);
+        // The element table: one row per element under its heading.
+        EXPECT_EQ(ElementRows(outline).size(), static_cast<std::size_t>(count));
+        EXPECT_LE(widest, 7u);  // the design forces' table is the widest
+    }
 }
 
 }  // namespace

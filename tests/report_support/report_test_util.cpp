@@ -760,3 +760,28 @@ report::ReportSnapshot TwoElementsColumnRun() {
 }
 
 }  // namespace report_test
+
+namespace report_test {
+
+report::ReportSnapshot ThreeElementsColumnRun() {
+    driver_testing::Project p;
+    p.UseTubes(sectiondata::kSeriesRectTube);
+    p.SetSteel("C245");
+    checks::GlobalCatalogue().SetProfil_Tube(sectiondata::kSeriesRectTube);
+    const auto [size, wall] = driver_testing::Project::TubeOf("160*120", 5);
+    p.AddRow(p.AddElement(3000), {-50, 25, 10, 0, 0});
+    p.AddRow(p.AddElement(6000), {-250, 8, 4, 0, 0});
+    p.AddRow(p.AddElement(3000, 1, 0.5), {-20, 5, 2, 0, 0});
+    return CheckAndSnapshot(p, size, wall);
+}
+
+report::ReportSnapshot ManyElementsColumnRun(int count) {
+    driver_testing::Project p;
+    p.data->Series = sectiondata::kSeriesK;
+    p.SetSteel("C255Б");
+    for (int e = 0; e < count; ++e) p.AddRow(p.AddElement(10000 + 250.0 * e), {-100, 0, 0, 0, 0});
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesK);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesK, "20K2"), 0);
+}
+
+}  // namespace report_test
