@@ -72,7 +72,10 @@ void WriteFormulaBranch(ReportDocument& doc, const ReportSnapshot& s, bool withR
         WriteTubeStrengthRow(doc, s, kind);
         WriteValues(doc, s, ValueTable::kFormula105);
     } else {
-        doc.ReplaceText("п. 8.2.1 с учетом ф. (106)", "%PP_NUM");
+        // Formula (106) of members under an axial force and bending is
+        // that of п. 9.1.1; a bent member's strength is that of п. 8.2.1.
+        doc.ReplaceText(kind == checks::kBending ? "п. 8.2.1 с учетом ф. (106)" : "п. 9.1.1, ф. (106)",
+                        "%PP_NUM");
         doc.InsertFileAt(kFormula106File, "%FORM_106OR106");
         if (withRectangularTubeFile) doc.InsertFileAt(kRectBending04File106, "%RECT_BEND_04");
         WriteTubeStrengthRow(doc, s, kind);

@@ -488,6 +488,13 @@ double NetIx(const ReportSnapshot& s) {
 double NetIy(const ReportSnapshot& s) {
     return s.record.governing.NetProps().Iy;
 }
+// W_fy of the term My/W_fy of formula (106): the checks keep the lever x =
+// Iyn/W_fy, which is no fibre of the section where My loads one flange
+// (W_fy = t·b²/6 of that flange; x = 1118 mm in a composed beam).
+double ModulusOfMy(const ReportSnapshot& s) {
+    const double x = s.record.governing.Get(rs::kFibreX);
+    return x > 0 ? NetIy(s) / x : 0.0;
+}
 // The resistance of the axial strength check: Ry, or Ru/γu for Ryn > 440 MPa.
 double AxialStrengthR(const ReportSnapshot& s) {
     return s.record.axial_compression.strength_resistance;
@@ -1019,6 +1026,7 @@ constexpr ReportValue kFormula106[] = {
     {"%X%", Slot(rs::kFibreX), 1, Round(2)},
     {"%NET_IX%", Read(NetIx), 1, Round(0)},
     {"%NET_IY%", Read(NetIy), 1, Round(0)},
+    {"%W_FY%", Read(ModulusOfMy), 1, Round(0)},
 };
 
 constexpr ReportValue kWebPanel[] = {

@@ -354,7 +354,9 @@ TEST_F(FillerTest, CompressedBentFormulaBranch) {
     s.record.governing.SetFormulaFlag(0);
     EXPECT_EQ(
         Only(Calls(report::Report_CompressBending, s), branch),
-        (Lines{"%PP_NUM := п. 8.2.1 с учетом ф. (106)", "%FORM_106OR106 <- Report_Ibeam_bending%Form106.docx",
+        // Formula (106) of a compressed-bent member is cited by п. 9.1.1
+        // (it cited п. 8.2.1, the clause of bent members).
+        (Lines{"%PP_NUM := п. 9.1.1, ф. (106)", "%FORM_106OR106 <- Report_Ibeam_bending%Form106.docx",
                "%STR_N% := -20000", "%Y% := 212", "%X% := 125", "%N% := -20000"}));
     // Below 0,001 N the branch writes 0, also a slightly negative force.
     Slot(s, rs::kGoverningRow + rs::kRowN, -0.0000005);

@@ -8,7 +8,7 @@
 // the factor the report states.
 //
 // The formulas recomputed (the marker that finds each in its check's text):
-//   (106)  |N/An ± Mx·y/Ixn ± My·x/Iyn|/(Ry·γc)              "Формула (106)"
+//   (106)  |N/An ± Mx·y/Ixn ± My/Wfy|/(Ry·γc)                 "Формула (106)"
 //   (105)  (|N|/(An·Ry·γc))^n + |Mx|/(cx·β·Wxn,min·Ry·γc)
 //          + |My|/(cy·Wyn,min·Ry·γc)                          "Формула (105)"
 //   (42)   Q·S/(Ix·tw·Rs·γc)                                  "ф. (42)"
@@ -277,7 +277,10 @@ const std::vector<Formula>& Formulas() {
          [](const Values& v) {
              const Range n = v({"N"}) / v({"An"});
              const Range mx = v({"Mx"}) * v({"y"}) / v({"Ixn"});
-             const Range my = v({"My"}) * v({"x"}) / v({"Iyn"});
+             // My over the modulus that carries it, the section's or, where
+             // My loads one flange, that flange's (a lever x = Iyn/Wfy is
+             // no fibre of the section).
+             const Range my = v({"My"}) / v({"Wfy"});
              // The fibre printed takes one sign of each term: the factor
              // must be one of the four.
              std::vector<Range> all;
@@ -1144,6 +1147,17 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(reports["welded compressed-bent column"], "поперечные ребра требуются при λ̄w ≥ 2.3; λ̄w = ");
     ExpectIn(reports["welded beam"], "ребра требуются при λ̄w > 3.2; λ̄w = ");
     ExpectIn(reports["rolled tension-bent"], "Поперечные ребра требуются при λ̄w > 2.3; ");
+    // Formula (106) of members under N and M is that of п. 9.1.1 (not п.
+    // 8.2.1 of bent members); the limiting slenderness of a tension-bent
+    // member is that of table 33 (table 32 is of compressed members).
+    ExpectIn(reports["welded compressed-bent column"], "п. 9.1.1, ф. (106):");
+    ExpectIn(reports["rolled tension-bent"], "п. 9.1.1, ф. (106) (пластика не допускается):");
+    ExpectIn(reports["welded beam"], "п. 8.2.1 с учетом ф. (106):");
+    ExpectIn(reports["rectangular tube tension-bent of two rows"], "[Предельная гибкость в пл. XZ, табл. 33]");
+    ExpectIn(reports["round tube tension-bent of two rows"], "[Предельная гибкость в пл. XZ, табл. 33]");
+    // The forces of the check lines are named by the axes of the section,
+    // which the report says once beside table 2's names.
+    ExpectIn(reports["rolled beam"], "Mx — момент в плоскости стенки (XZ), в таблице 2 — My");
     // The composed section's height: the tee 30БТ1 (half of 30Б1, h = 298)
     // 149 mm and the plate 10 mm, 159 mm.
     ExpectIn(reports["composed tee with a plate"], "[Высота сечения h, мм][159]");

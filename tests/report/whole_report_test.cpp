@@ -262,8 +262,9 @@ TEST_F(WholeReportTest, AWeldedBeamCheckedByTheEngine) {
 TEST_F(WholeReportTest, ACompressedBentColumnCheckedByTheEngine) {
     const std::string text =
         ReportText(report_test::CompressedBentColumnRun(), folder.File("column.docx"), pictures);
+    // Formula (106) of a compressed-bent member is that of п. 9.1.1.
     ExpectPieces(text, {"Таблица 3. Сжато-изгибаемый элемент (двутавр)",
-                        "Прочность по нормальным напряжениям, п. 8.2.1 с учетом ф. (106):",
+                        "Прочность по нормальным напряжениям, п. 9.1.1, ф. (106):",
                         "N = -500000 Н, y = 212 мм", "Mx = 100000000 Н·мм", "Qy = 200000 Н",
                         "[1][Прочность по нормальным напряжениям, п. 9.1.1 ф.(105) или (106)][0.52]",
                         "S = 778000 мм³, Ix = 297354667 мм⁴, tw = 8 мм", "коэффициент использования 0.47.",
