@@ -84,10 +84,12 @@ void WriteFormulaBranch(ReportDocument& doc, const ReportSnapshot& s, bool withR
 }
 
 // The check of formula (107), keyed by n = 4 in the compressed-bent and the
-// tension-bent sections.
-void WriteTensileFibreCheck(ReportDocument& doc, double factor, std::string_view slot) {
+// tension-bent sections; a box has its own. Not made, it says why, never a
+// line of zeros.
+void WriteTensileFibreCheck(ReportDocument& doc, const ReportSnapshot& s, double factor,
+                            std::string_view slot) {
     if (Computed(factor))
-        doc.InsertFileAt(CompressBendingCheckFile(4), slot);
+        doc.InsertFileAt(IsTube(s) ? kTubeFibreFile : CompressBendingCheckFile(4), slot);
     else
         doc.ReplaceText("Проверка не выполняется, т.к. Ryn<=440 МПа", slot);
 }
@@ -113,7 +115,7 @@ void WriteCompressBendingExtra(ReportDocument& doc, const ReportSnapshot& s, int
     const bool computed = Computed(factor);
     switch (n) {
         case 4:
-            WriteTensileFibreCheck(doc, factor, "%COMP_BEND_CHECK04");
+            WriteTensileFibreCheck(doc, s, factor, "%COMP_BEND_CHECK04");
             break;
         case 7:
             if (computed)
@@ -351,7 +353,7 @@ void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
 void Report_TensionBending(ReportDocument& doc, const ReportSnapshot& s) {
     WriteFormulaBranch(doc, s, false, checks::kTensionBent);
     WriteCoefficients(doc, s, checks::kTensionBent, [&](int n, double factor) {
-        if (n == 4) WriteTensileFibreCheck(doc, factor, "%TENS_BEND_CHECK04");
+        if (n == 4) WriteTensileFibreCheck(doc, s, factor, "%TENS_BEND_CHECK04");
     });
     WriteValues(doc, s, ValueTable::kTensionBent);
     WriteValues(doc, s, ValueTable::kPlasticity);

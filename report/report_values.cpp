@@ -230,6 +230,28 @@ std::optional<std::string> CamberNote(const ReportSnapshot& s) {
     if (!(camber != 0) || !std::isfinite(camber)) return std::string();
     return " (прогиб от нагрузки за вычетом строительного подъема " + FormatNumber(camber, kGen) + " мм)";
 }
+// The deflection check, f ≤ fu with both values; where the run made no
+// deflection, what kept it from being made, never f = 0.
+std::optional<std::string> DeflectionLine(const ReportSnapshot& s) {
+    const double f = At(s, rs::kDeflection), fu = At(s, rs::kDeflectionLimit);
+    if (fu > 0 && f > 0)
+        return "f ≤ fu; f = " + FormatNumber(f, Round(1)) + " мм" + CamberNote(s).value_or("") +
+               ", fu = " + FormatNumber(fu, Round(1)) + " мм;";
+    const project::SelectProfData& d = s.Data();
+    bool qz = false;
+    for (int e = 0; e < std::clamp(d.ElementCount, 0, project::kMaxElements); ++e)
+        for (int r = 0; r < std::clamp(d.RsuCount[static_cast<std::size_t>(e)], 0, project::kMaxRsuRows); ++r)
+            qz = qz || d.qz[static_cast<std::size_t>(e)][static_cast<std::size_t>(r)] != 0;
+    const double camber = s.RunInput().camber;
+    if (d.RsuSource == project::kRsuTyped && qz && camber > 0)
+        return "проверка не выполняется: прогиб от нагрузки qz не больше строительного подъема " +
+               FormatNumber(camber, kGen) + " мм;";
+    if (d.RsuSource == project::kRsuTyped)
+        return std::string(
+            "проверка не выполняется: прогиб вычисляется от распределенной нагрузки qz строк РСУ, а в строках "
+            "РСУ, заданных вручную, ее нет (прогиб от сосредоточенных сил и моментов по РСУ не определяется);");
+    return std::string("проверка не выполняется: прогиб расчетной модели не получен;");
+}
 std::optional<std::string> GammaUOfBending(const ReportSnapshot&) {
     return "1.3";
 }
@@ -1005,6 +1027,7 @@ constexpr ReportValue kBending[] = {
     {"%TUBE_MX10%", Read(CheckRowMx<kB, 10>), kNmm, Round(0)},
     // The camber subtracted in the deflection line.
     {"%CAMBER_NOTE%", kNoValue, 1, kGen, CamberNote},
+    {"%DEFLECTION%", kNoValue, 1, kGen, DeflectionLine},
 };
 
 constexpr ReportValue kFormula105[] = {

@@ -63,8 +63,10 @@ TEST(ReportTemplates, EveryFileTheBuilderInsertsIsPacked) {
     for (const std::string& file : report::CheckExtraFiles())
         EXPECT_TRUE(std::filesystem::is_regular_file(report_test::TemplateFolder() + "/" + file)) << file;
     // 20, the two of the web's equivalent stresses of the bending section,
-    // its two of lateral-torsional stability and its plastic web
-    EXPECT_EQ(report::CheckExtraFiles().size(), 25u);
+    // its two of lateral-torsional stability and its plastic web, and the
+    // tensioned fibre (107) of a compressed-bent box (its line of zeros
+    // when Ryn ≤ 440 MPa became a sentence that says why it is not made)
+    EXPECT_EQ(report::CheckExtraFiles().size(), 26u);
 }
 
 struct Skeleton {

@@ -1155,6 +1155,18 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(reports["welded beam"], "п. 8.2.1 с учетом ф. (106):");
     ExpectIn(reports["rectangular tube tension-bent of two rows"], "[Предельная гибкость в пл. XZ, табл. 33]");
     ExpectIn(reports["round tube tension-bent of two rows"], "[Предельная гибкость в пл. XZ, табл. 33]");
+    // A check not made says so and why, never a line of zeros: the
+    // deflection of typed rows without qz (f = 0 мм, fu = 0 мм), the
+    // tensioned fibre (107) of a box of C245 (Ryn = 245 ≤ 440 МПа: δ = 0,
+    // W = 0 мм³, γu = 0, Ru = 0 МПа).
+    for (const char* run : {"rolled beam", "rectangular tube bent", "round tube bent"}) {
+        ExpectIn(reports[run], "Предельный прогиб, табл. Д.1 СП 20.13330: проверка не выполняется: прогиб "
+                               "вычисляется от распределенной нагрузки qz строк РСУ");
+        EXPECT_EQ(reports[run].find("f = 0 мм"), std::string::npos) << run;
+    }
+    ExpectIn(reports["rectangular tube compressed-bent of two rows"],
+             "ф. (107):\nПроверка не выполняется, т.к. Ryn<=440 МПа\nКоэффициент использования -.");
+    EXPECT_EQ(reports["rectangular tube compressed-bent of two rows"].find("Ru = 0 МПа"), std::string::npos);
     // The forces of the check lines are named by the axes of the section,
     // which the report says once beside table 2's names.
     ExpectIn(reports["rolled beam"], "Mx — момент в плоскости стенки (XZ), в таблице 2 — My");
