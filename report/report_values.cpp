@@ -193,13 +193,71 @@ std::optional<std::string> SectionName(const ReportSnapshot& s) {
 std::optional<std::string> SteelOfCase(const ReportSnapshot& s) {
     return sectiondata::SteelName(G(s).GradeText());
 }
+// The steel of one part of the section at that part's own thickness: its
+// range (table В.5), Ryn and Ry, as the checks look them up; none where the
+// grade or the thickness is not in the tables.
+struct PartSteel {
+    double from = 0, to = 0, Ryn = 0, Ry = 0;
+};
+std::optional<PartSteel> SteelOfPart(const std::string& key, double t) {
+    double range[2] = {0, 0};
+    sectiondata::SteelRangeRecord values;
+    if (!(t > 0) || sectiondata::RangeForThickness(key, t, range) != 0 ||
+        sectiondata::CheckThickness(key, t, &values, false) != 0)
+        return std::nullopt;
+    return PartSteel{range[0], range[1], values.Ryn, values.Ry};
+}
+bool Composed(const ReportSnapshot& s) {
+    return s.Data().SectionKind == project::kSectionComposed;
+}
+// The rolled profile of a composed beam (its thicker flange) and its plate,
+// each of its own steel.
+std::optional<PartSteel> ProfileSteel(const ReportSnapshot& s) {
+    const sectiondata::SectionRecord& sec = s.record.sections[0].section;
+    return SteelOfPart(s.record.SteelGrade(), std::max(sec.t1, sec.t2));
+}
+std::string PlateGrade(const ReportSnapshot& s) {
+    const std::string plate = s.record.plate_steel.GradeKeyBytes();
+    return plate.empty() ? s.record.SteelGrade() : plate;
+}
+std::optional<PartSteel> PlateSteel(const ReportSnapshot& s) {
+    return SteelOfPart(PlateGrade(s), s.RunInput().plate_thickness);
+}
+std::string RangeText(double from, double to) {
+    return to == 1000 ? "свыше " + General(from) : "от " + General(from) + " до " + General(to);
+}
+// Ryn of the steel printed: a composed beam's that of its profile (the run
+// keeps the Ryn of the thickest part, which may be the plate's).
+std::optional<std::string> TableRyn(const ReportSnapshot& s) {
+    if (Composed(s))
+        if (const auto profile = ProfileSteel(s)) return FormatNumber(profile->Ryn, Fix(0));
+    return FormatNumber(At(s, rs::kRyn), Fix(0));
+}
+std::optional<std::string> PlateSteelName(const ReportSnapshot& s) {
+    if (!Composed(s)) return "-";
+    return sectiondata::SteelName(PlateGrade(s));
+}
+std::optional<std::string> PlateRange(const ReportSnapshot& s) {
+    const auto plate = Composed(s) ? PlateSteel(s) : std::nullopt;
+    return plate ? RangeText(plate->from, plate->to) : "-";
+}
+std::optional<std::string> PlateRyn(const ReportSnapshot& s) {
+    const auto plate = Composed(s) ? PlateSteel(s) : std::nullopt;
+    return plate ? FormatNumber(plate->Ryn, Fix(0)) : "-";
+}
+std::optional<std::string> PlateRy(const ReportSnapshot& s) {
+    const auto plate = Composed(s) ? PlateSteel(s) : std::nullopt;
+    return plate ? FormatNumber(plate->Ry, Fix(0)) : "-";
+}
 // The thickness range of the run's steel; an upper bound of 1000 mm is open.
 // A web of a range of its own (its Ryw not the Ry of the range printed)
 // adds its range: "от 10 до 20; стенки от 2 до 10".
+// A composed beam prints its profile's range here, its plate's in a row of
+// its own.
 std::optional<std::string> ThicknessRange(const ReportSnapshot& s) {
-    auto range = [](double from, double to) {
-        return to == 1000 ? "свыше " + General(from) : "от " + General(from) + " до " + General(to);
-    };
+    auto range = RangeText;
+    if (Composed(s))
+        if (const auto profile = ProfileSteel(s)) return range(profile->from, profile->to);
     std::string text = range(s.record.range_from, s.record.range_to);
     const double ry = At(s, rs::kRy), ryw = At(s, rs::kRyWeb);
     double web[2] = {0, 0};
@@ -691,9 +749,14 @@ constexpr ReportValue kSectionParameters[] = {
     {"%LEN_XZ", Read(LengthXz), 1, Fix(0)},
     {"%LEN_YZ", Read(LengthXy), 1, Fix(0)},
     {"%THICK%", kNoValue, 1, kGen, ThicknessRange},
-    {"%RYN%", Slot(rs::kRyn), 1, Fix(0)},
+    {"%RYN%", Slot(rs::kRyn), 1, Fix(0), TableRyn},
     {"%RY%", Slot(rs::kRy), 1, Fix(0)},
     {"%RS%", kNoValue, 1, Fix(0), TableShearStrength},
+    // The plate of a composed beam: its steel at its own thickness.
+    {"%PLATE_STEEL%", kNoValue, 1, kGen, PlateSteelName},
+    {"%PLATE_THICK%", kNoValue, 1, kGen, PlateRange},
+    {"%PLATE_RYN%", kNoValue, 1, kGen, PlateRyn},
+    {"%PLATE_RY%", kNoValue, 1, kGen, PlateRy},
     {"%NELEM", Read(NumberOfGoverningElement), 1, kWholeNumber},
     {"%AN_", Read(GrossArea), kCm2, Fix(1)},
     {"%I4Y", Read(GrossIy), kCm4, Round(0)},

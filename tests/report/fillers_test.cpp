@@ -167,8 +167,9 @@ TEST_F(FillerTest, SectionParametersKeepPrefixNamesApart) {
     Slot(s, rs::kLambdaF, 0.536);
     const Lines calls = Only(Calls(report::Report_SectParam, s), {"%LAMB_F"});
     EXPECT_EQ(calls, (Lines{"%LAMB_F1 := 0,31", "%LAMB_F2 := 0,43", "%LAMB_F := 0,54"}));
-    // 46 values and the sentence naming the kind of the tables' values.
-    EXPECT_EQ(Calls(report::Report_SectParam, s).size(), 47u);
+    // 50 values (four of them the plate's steel of a composed beam) and the
+    // sentence naming the kind of the tables' values.
+    EXPECT_EQ(Calls(report::Report_SectParam, s).size(), 51u);
 }
 
 // ---------------------------------------------------------------------------

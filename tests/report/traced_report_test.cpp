@@ -790,13 +790,23 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
                 << slenderness << " " << Show(*l) << " against " << Show(expected);
         }
     }
-    // The thickest plate lies in the thickness range printed.
+    // The thickest plate lies in the thickness range printed; a composed
+    // beam's plate, printed with a range of its own, in that one.
+    static const std::regex fromTo(R"(от ([0-9.]+) до ([0-9.]+))");
+    const auto plateRange = rows.find("Толщина пластины: диапазон толщин, мм");
+    if (plateRange != rows.end()) {
+        const auto tp = cell("Толщина пластины tp, мм");
+        std::smatch m;
+        ASSERT_TRUE(tp && std::regex_search(plateRange->second[0], m, fromTo)) << plateRange->second[0];
+        EXPECT_GE(tp->lo + 0.005, std::stod(m[1])) << plateRange->second[0];
+        EXPECT_LE(tp->hi - 0.005, std::stod(m[2])) << plateRange->second[0];
+    }
     if (const auto range = rows.find("Толщина проката, мм"); range != rows.end()) {
         double thickest = 0;
         for (const char* label : {"Толщина стенки tw, мм", "Толщина пояса tf, мм", "Толщина пластины tp, мм",
                                   "Толщина стенки t, мм"})
-            if (const auto t = cell(label)) thickest = std::max(thickest, (t->lo + t->hi) / 2);
-        static const std::regex fromTo(R"(от ([0-9.]+) до ([0-9.]+))");
+            if (const auto t = cell(label); t && (plateRange == rows.end() || std::string(label).find("пластины") == std::string::npos))
+                thickest = std::max(thickest, (t->lo + t->hi) / 2);
         std::smatch m;
         if (thickest > 0 && std::regex_search(range->second[0], m, fromTo)) {
             EXPECT_GE(thickest, std::stod(m[1]) - 1e-9) << range->second[0];
@@ -1069,6 +1079,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         // Three elements whose largest factor and governing row lie in
         // different elements: the slenderness table is one element's.
         {"column of three elements", report_test::ThreeElementsColumnRun},
+        // A composed beam whose profile and plate lie in two ranges.
+        {"I-beam with a plate of two ranges", report_test::ComposedTwoRangesRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -1155,6 +1167,16 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(reports["welded beam"], "п. 8.2.1 с учетом ф. (106):");
     ExpectIn(reports["rectangular tube tension-bent of two rows"], "[Предельная гибкость в пл. XZ, табл. 33]");
     ExpectIn(reports["round tube tension-bent of two rows"], "[Предельная гибкость в пл. XZ, табл. 33]");
+    // The material table prints each part's range with its own Ryn and Ry
+    // (table В.4, C255Б: 1 to 10 mm Ryn 255, Ry 250 MPa; 10 to 20 mm Ryn
+    // 245, Ry 240 MPa): the profile 20Ш1 of tf = 9 mm and the plate of 12 mm
+    // (the table printed the plate's range and Ryn beside the profile's Ry).
+    const std::string& parts = reports["I-beam with a plate of two ranges"];
+    ExpectIn(parts, "[Толщина проката, мм][от 1 до 10] / [Нормативное сопротивление Ryn, МПа][255] / "
+                    "[Расчетное сопротивление Ry, МПа][250]");
+    ExpectIn(parts, "[Сталь пластины][C255Б] / [Толщина пластины: диапазон толщин, мм][от 10 до 20] / "
+                    "[Нормативное сопротивление пластины Ryn, МПа][245] / [Расчетное сопротивление пластины Ry, "
+                    "МПа][240]");
     // A check not made says so and why, never a line of zeros: the
     // deflection of typed rows without qz (f = 0 мм, fu = 0 мм), the
     // tensioned fibre (107) of a box of C245 (Ryn = 245 ≤ 440 МПа: δ = 0,

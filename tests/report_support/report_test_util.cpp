@@ -785,3 +785,21 @@ report::ReportSnapshot ManyElementsColumnRun(int count) {
 }
 
 }  // namespace report_test
+
+namespace report_test {
+
+report::ReportSnapshot ComposedTwoRangesRun() {
+    driver_testing::Project p;
+    p.data->SectionKind = project::kSectionComposed;
+    p.data->Series = sectiondata::kSeriesSh;
+    p.data->ComposedKind = 2;
+    p.data->PlateWidth = 200;
+    p.data->PlateThickness = 12;
+    p.SetSteel("C255Б");
+    p.SetWelds();
+    p.AddRow(p.AddElement(6000), {0, 60, 40, 0, 0});
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesSh);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesSh, "20Ш1"), 0);
+}
+
+}  // namespace report_test

@@ -269,5 +269,9 @@ report::ReportSnapshot ThreeElementsColumnRun();
 // The 20К2 column of C255Б of `count` elements, element i of 10 + 0.25·i m
 // under N = -100 kN.
 report::ReportSnapshot ManyElementsColumnRun(int count);
+// 20Ш1 (tf = 9 mm) of C255Б with a plate 200 x 12 under its lower flange,
+// 6 m under My = 60 kN·m, Qz = 40 kN: profile and plate in two thickness
+// ranges of the steel.
+report::ReportSnapshot ComposedTwoRangesRun();
 
 }  // namespace report_test
