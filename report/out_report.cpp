@@ -74,6 +74,7 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
     const project::SelectProfData& d = s.Data();
     const int kind = d.SectionKind, series = d.Series;
     int table = 2;
+    bool weldsShown = false;  // the run's one weld result, shown once
 
     struct Section {
         int elementKind;
@@ -96,7 +97,7 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
         // of zeros.
         if (secondPass && !CheckSectionFile(section.elementKind, kind, series, false).empty()) {
             const std::string weld = WeldFile(true, kind, d.ComposedKind);
-            if (weld.empty() || !WeldsComputed(s)) {
+            if (weld.empty() || !WeldsComputed(s) || weldsShown) {
                 doc.ReplaceText(kBlank, section.file);
             } else {
                 doc.InsertFileAt(weld, section.file);
@@ -110,6 +111,20 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
         else if (section.elementKind != checks::kTensionBent)
             doc.ReplaceText(kBlank, section.file);  // a section with no file of its kind shows nothing
         // (the first tension-bent pass of a composed beam keeps its slot for the second pass)
+        // The welds of a compressed-bent welded I-section follow its section
+        // (check 14 names them), unless the bending section follows and
+        // shows them: the run keeps one weld result.
+        if (section.elementKind == checks::kCompressedBent &&
+            (kind == project::kSectionRolledI || kind == project::kSectionWeldedI)) {
+            const std::string weld = WeldFile(false, kind, d.ComposedKind);
+            if (weld.empty() || !WeldsComputed(s) || s.pagesShown[checks::kBending]) {
+                doc.ReplaceText(kBlank, "%FILE_CHECK_WELD");
+            } else {
+                doc.InsertFileAt(weld, "%FILE_CHECK_WELD");
+                Report_Welds(doc, ks);
+                weldsShown = true;
+            }
+        }
         if (section.elementKind == checks::kBending ||
             (section.elementKind == checks::kTensionBent && secondPass)) {
             const std::string weld = WeldFile(secondPass, kind, d.ComposedKind);

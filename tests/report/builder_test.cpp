@@ -31,7 +31,8 @@ struct Dispatch {
 // welded I-beam where the first pass wrote the section (it printed the
 // whole section again as a second, identical table before); a composed
 // beam's missing files blank but its first tension-bent pass, which its
-// second pass supplies.
+// second pass supplies. The compressed-bent section of an I-beam ends in the
+// weld slot: its welds follow it unless the bending section shows them.
 TEST(ReportBuilder, SectionFilesAndTableNumbersByKindSeriesComposedKindAndPages) {
     const bool o = true, _ = false;
     // clang-format off
@@ -48,7 +49,7 @@ TEST(ReportBuilder, SectionFilesAndTableNumbersByKindSeriesComposedKindAndPages)
         {"welded, every page", 2, 0, 0, {o, o, o, o, o},
          {"%FILE_SECT_PARAM <- Select_Ibeam_sect_param.docx", "%FILE_CENTR_TENS <- Report_Ibeam_centr_tension.docx",
           "%NUM_TABL_CT := 3", "%FILE_CENTR_COMP <- Report_Ibeam_centr_compress.docx", "%NUM_TABL_CC := 4",
-          "%FILE_COMP_BEND <- Report_Ibeam_compress_bending.docx", "%NUM_TABL_CB := 5",
+          "%FILE_COMP_BEND <- Report_Ibeam_compress_bending.docx", "%FILE_CHECK_WELD :=  ", "%NUM_TABL_CB := 5",
           "%FILE_TENSION_BEND <- Report_Ibeam_tension_bending.docx", "%NUM_TABL_TB := 6",
           "%FILE_BEND <- Report_Ibeam_bending.docx", "%FILE_CHECK_WELD <- Report_CheckWeld_Ibeam.docx",
           "%NUM_TABL_B := 7", "%FILE_TENSION_BEND <- Report_CheckWeld.docx", "%FILE_CHECK_WELD :=  "}},

@@ -88,7 +88,7 @@ TEST(ReportTemplates, EachSkeletonHoldsTheSlotsItsFamilyPerforms) {
         {"Report_Ibeam_centr_compress.docx", 1, 0, 0, "%NUM_TABL_CC", false, false},
         {"Report_rect_centr_compress.docx", 1, 1, 9, "%NUM_TABL_CC", false, false},
         {"Report_circ_centr_compress.docx", 1, 1, 10, "%NUM_TABL_CC", false, false},
-        {"Report_Ibeam_compress_bending.docx", 2, 0, 0, "%NUM_TABL_CB", false, false},
+        {"Report_Ibeam_compress_bending.docx", 2, 0, 0, "%NUM_TABL_CB", true, false},  // its welds
         {"Report_rect_compress_bending.docx", 2, 1, 9, "%NUM_TABL_CB", false, false},
         {"Report_circ_compress_bending.docx", 2, 1, 10, "%NUM_TABL_CB", false, false},
         {"Select_Ibeam_compress_bending.docx", 2, 3, 0, "%NUM_TABL_CB", false, false},

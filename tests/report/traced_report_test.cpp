@@ -1167,6 +1167,21 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(reports["welded beam"], "п. 8.2.1 с учетом ф. (106):");
     ExpectIn(reports["rectangular tube tension-bent of two rows"], "[Предельная гибкость в пл. XZ, табл. 33]");
     ExpectIn(reports["round tube tension-bent of two rows"], "[Предельная гибкость в пл. XZ, табл. 33]");
+    // The compressed-bent welded column shows its welds (check 14 of its
+    // table) in a weld section of their own, each line traced with the
+    // others above: the column 400 x 8 + 2 x 250 x 12 under Qz = 200 kN,
+    // S = 250·12·206 = 618000 mm³ of a flange, T = 200000·618000/297354667
+    // = 415.665 N/mm.
+    const std::string& cbWelds = reports["welded compressed-bent column"];
+    ExpectIn(cbWelds, "14) Поясные сварные швы: коэффициент использования");
+    ExpectIn(cbWelds, "Поясные сварные швы (сварной двутавр)");
+    ExpectIn(cbWelds, "T = 415.67 Н/мм");
+    // The run keeps one weld result: a column of a compressed-bent and a
+    // tension-bent row shows its welds once.
+    const std::string& twoKindsWelds = reports["welded column of a compressed-bent and a tension-bent row"];
+    const std::size_t firstWelds = twoKindsWelds.find("\nПоясные сварные швы (");
+    ASSERT_NE(firstWelds, std::string::npos);
+    EXPECT_EQ(twoKindsWelds.find("\nПоясные сварные швы (", firstWelds + 1), std::string::npos);
     // The material table prints each part's range with its own Ryn and Ry
     // (table В.4, C255Б: 1 to 10 mm Ryn 255, Ry 250 MPa; 10 to 20 mm Ryn
     // 245, Ry 240 MPa): the profile 20Ш1 of tf = 9 mm and the plate of 12 mm
