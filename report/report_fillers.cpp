@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "checks/report_slots.h"
 #include "report/placeholders.h"
@@ -239,7 +241,36 @@ void WriteStiffenerCheck(ReportDocument& doc, const ReportSnapshot& s, double fa
 
 }  // namespace
 
+namespace {
+
+// The inputs of the section beside its table that the table does not show:
+// the lower flange of a welded I-section (its flanges may differ), the
+// expansion ratio and the cutting angle of a perforated beam, as the run
+// took them.
+void WriteSectionInputs(ReportDocument& doc, const ReportSnapshot& s) {
+    std::vector<std::string> lines{"*-", "Исходные данные сечения|Значение"};
+    const sectiondata::SectionRecord sec = s.record.governing.Section();
+    switch (s.Data().SectionKind) {
+        case project::kSectionWeldedI:
+            lines.push_back("Ширина нижнего пояса b2, мм|" + General(sec.b2));
+            lines.push_back("Толщина нижнего пояса t2, мм|" + General(sec.t2));
+            break;
+        case project::kSectionPerforated:
+            lines.push_back("Коэффициент расширения сквозного двутавра k|" + General(s.RunInput().perforation_k));
+            lines.push_back("Угол резки стенки, °|" + General(s.RunInput().perforation_angle));
+            break;
+        default:
+            doc.ReplaceText(" ", "%SECT_INPUTS%");
+            return;
+    }
+    lines.push_back("*-");
+    doc.InsertTablesAt(lines, "%SECT_INPUTS%");
+}
+
+}  // namespace
+
 void Report_SectParam(ReportDocument& doc, const ReportSnapshot& s) {
+    WriteSectionInputs(doc, s);
     // The tables print the values of the element kind of the largest factor
     // as that kind's executor left them (a run of several kinds leaves its
     // blocks with the last kind's values), and say which kind that is.

@@ -187,8 +187,14 @@ double PhiBH2(const ReportSnapshot& s) {
 }
 
 // Texts.
+// A welded I-section has no catalogue name: its plates name it.
 std::optional<std::string> SectionName(const ReportSnapshot& s) {
-    return s.sectionName;
+    const bool named = s.sectionName.find_first_not_of(' ') != std::string::npos;
+    if (named || s.Data().SectionKind != project::kSectionWeldedI) return s.sectionName;
+    const sectiondata::SectionRecord sec = G(s).Section();
+    auto plate = [](double b, double t) { return General(b) + " × " + General(t); };
+    return "сварной двутавр: стенка " + plate(sec.hw, sec.tw) + ", верхний пояс " + plate(sec.b1, sec.t1) +
+           ", нижний пояс " + plate(sec.b2, sec.t2) + " мм";
 }
 std::optional<std::string> SteelOfCase(const ReportSnapshot& s) {
     return sectiondata::SteelName(G(s).GradeText());

@@ -235,6 +235,13 @@ TEST(ReportBuilder, ElementAndDesignForceTables) {
     EXPECT_EQ(tube.tables["%TABL_PARAM"],
               (Lines{"*-", "Элемент|Длина, мм|Расчетная длина в пл. XZ, мм|Расчетная длина в пл. XY, мм",
                      "1|3000|3000|1500", "2|6000|4200|2000", "*-"}));
+    // A composed beam shows its restraint step, the lef of its φb.
+    d.SectionKind = project::kSectionComposed;
+    d.Series = 11;
+    s.data = std::make_shared<const project::SelectProfData>(d);
+    RecordingDocument composed;
+    ASSERT_EQ(report::WriteReport(composed, s, pictures), 0);
+    EXPECT_EQ(composed.tables["%TABL_PARAM"], doc.tables["%TABL_PARAM"]);
 }
 
 // Elements of 2 and 3 rows: five pictures in element and row order, each

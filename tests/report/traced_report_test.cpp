@@ -1182,6 +1182,15 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     const std::size_t firstWelds = twoKindsWelds.find("\nПоясные сварные швы (");
     ASSERT_NE(firstWelds, std::string::npos);
     EXPECT_EQ(twoKindsWelds.find("\nПоясные сварные швы (", firstWelds + 1), std::string::npos);
+    // The inputs a reviewer needs: a welded section is named by its plates
+    // and shows its lower flange; a perforated beam its expansion ratio and
+    // cutting angle (k = 1.5 and 60° of the run).
+    ExpectIn(reports["welded column of unequal flanges"],
+             "[Сечение][сварной двутавр: стенка 400 × 8, верхний пояс 300 × 12, нижний пояс 200 × 10 мм]");
+    ExpectIn(reports["welded column of unequal flanges"],
+             "[Ширина нижнего пояса b2, мм][200] / [Толщина нижнего пояса t2, мм][10]");
+    ExpectIn(reports["perforated beam"],
+             "[Коэффициент расширения сквозного двутавра k][1.5] / [Угол резки стенки, °][60]");
     // The material table prints each part's range with its own Ryn and Ry
     // (table В.4, C255Б: 1 to 10 mm Ryn 255, Ry 250 MPa; 10 to 20 mm Ryn
     // 245, Ry 240 MPa): the profile 20Ш1 of tf = 9 mm and the plate of 12 mm
