@@ -209,10 +209,9 @@ void WriteElementTable(ReportDocument& doc, const ReportSnapshot& s) {
     const int count = Elements(d);
     // The restraint step of the compressed flange is the lef of φb of the
     // I-sections and of the composed beams.
-    const bool iSection = d.SectionKind == project::kSectionRolledI ||
-                          d.SectionKind == project::kSectionWeldedI ||
-                          d.SectionKind == project::kSectionPerforated ||
-                          d.SectionKind == project::kSectionComposed;
+    const bool iSection =
+        d.SectionKind == project::kSectionRolledI || d.SectionKind == project::kSectionWeldedI ||
+        d.SectionKind == project::kSectionPerforated || d.SectionKind == project::kSectionComposed;
     std::vector<std::string> lines{"*-"};
     std::string heading = "Элемент|Длина, мм";
     heading += iSection ? "|Расчетная длина в пл. стенки (XZ), мм|Расчетная длина в пл. поясов (XY), мм"

@@ -256,7 +256,8 @@ void WriteSectionInputs(ReportDocument& doc, const ReportSnapshot& s) {
             lines.push_back("Толщина нижнего пояса t2, мм|" + General(sec.t2));
             break;
         case project::kSectionPerforated:
-            lines.push_back("Коэффициент расширения сквозного двутавра k|" + General(s.RunInput().perforation_k));
+            lines.push_back("Коэффициент расширения сквозного двутавра k|" +
+                            General(s.RunInput().perforation_k));
             lines.push_back("Угол резки стенки, °|" + General(s.RunInput().perforation_angle));
             break;
         default:

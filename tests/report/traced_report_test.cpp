@@ -606,7 +606,8 @@ std::vector<std::map<std::string, std::string>> ElementRows(const Lines& outline
             continue;
         for (std::size_t r = 1; r < table.size(); ++r) {
             std::map<std::string, std::string> row;
-            for (std::size_t c = 0; c < table[0].size() && c < table[r].size(); ++c) row[table[0][c]] = table[r][c];
+            for (std::size_t c = 0; c < table[0].size() && c < table[r].size(); ++c)
+                row[table[0][c]] = table[r][c];
             out.push_back(row);
         }
     }
@@ -805,7 +806,8 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
         double thickest = 0;
         for (const char* label : {"Толщина стенки tw, мм", "Толщина пояса tf, мм", "Толщина пластины tp, мм",
                                   "Толщина стенки t, мм"})
-            if (const auto t = cell(label); t && (plateRange == rows.end() || std::string(label).find("пластины") == std::string::npos))
+            if (const auto t = cell(label);
+                t && (plateRange == rows.end() || std::string(label).find("пластины") == std::string::npos))
                 thickest = std::max(thickest, (t->lo + t->hi) / 2);
         std::smatch m;
         if (thickest > 0 && std::regex_search(range->second[0], m, fromTo)) {
@@ -854,7 +856,8 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
             const double qz = std::stod(r[6]);
             const auto elements = ElementRows(outline);
             const std::optional<double> L =
-                elements.empty() ? std::nullopt : std::optional<double>(std::stod(elements[0].at("Длина, мм")));
+                elements.empty() ? std::nullopt
+                                 : std::optional<double>(std::stod(elements[0].at("Длина, мм")));
             if (qz != 0 && L) {
                 const double l = *L / 1000;  // m
                 std::array<Range, 5> ends = row, middle = row;
@@ -1165,7 +1168,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(reports["welded compressed-bent column"], "п. 9.1.1, ф. (106):");
     ExpectIn(reports["rolled tension-bent"], "п. 9.1.1, ф. (106) (пластика не допускается):");
     ExpectIn(reports["welded beam"], "п. 8.2.1 с учетом ф. (106):");
-    ExpectIn(reports["rectangular tube tension-bent of two rows"], "[Предельная гибкость в пл. XZ, табл. 33]");
+    ExpectIn(reports["rectangular tube tension-bent of two rows"],
+             "[Предельная гибкость в пл. XZ, табл. 33]");
     ExpectIn(reports["round tube tension-bent of two rows"], "[Предельная гибкость в пл. XZ, табл. 33]");
     // The compressed-bent welded column shows its welds (check 14 of its
     // table) in a weld section of their own, each line traced with the
@@ -1196,18 +1200,21 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // 245, Ry 240 MPa): the profile 20Ш1 of tf = 9 mm and the plate of 12 mm
     // (the table printed the plate's range and Ryn beside the profile's Ry).
     const std::string& parts = reports["I-beam with a plate of two ranges"];
-    ExpectIn(parts, "[Толщина проката, мм][от 1 до 10] / [Нормативное сопротивление Ryn, МПа][255] / "
-                    "[Расчетное сопротивление Ry, МПа][250]");
-    ExpectIn(parts, "[Сталь пластины][C255Б] / [Толщина пластины: диапазон толщин, мм][от 10 до 20] / "
-                    "[Нормативное сопротивление пластины Ryn, МПа][245] / [Расчетное сопротивление пластины Ry, "
-                    "МПа][240]");
+    ExpectIn(parts,
+             "[Толщина проката, мм][от 1 до 10] / [Нормативное сопротивление Ryn, МПа][255] / "
+             "[Расчетное сопротивление Ry, МПа][250]");
+    ExpectIn(parts,
+             "[Сталь пластины][C255Б] / [Толщина пластины: диапазон толщин, мм][от 10 до 20] / "
+             "[Нормативное сопротивление пластины Ryn, МПа][245] / [Расчетное сопротивление пластины Ry, "
+             "МПа][240]");
     // A check not made says so and why, never a line of zeros: the
     // deflection of typed rows without qz (f = 0 мм, fu = 0 мм), the
     // tensioned fibre (107) of a box of C245 (Ryn = 245 ≤ 440 МПа: δ = 0,
     // W = 0 мм³, γu = 0, Ru = 0 МПа).
     for (const char* run : {"rolled beam", "rectangular tube bent", "round tube bent"}) {
-        ExpectIn(reports[run], "Предельный прогиб, табл. Д.1 СП 20.13330: проверка не выполняется: прогиб "
-                               "вычисляется от распределенной нагрузки qz строк РСУ");
+        ExpectIn(reports[run],
+                 "Предельный прогиб, табл. Д.1 СП 20.13330: проверка не выполняется: прогиб "
+                 "вычисляется от распределенной нагрузки qz строк РСУ");
         EXPECT_EQ(reports[run].find("f = 0 мм"), std::string::npos) << run;
     }
     ExpectIn(reports["rectangular tube compressed-bent of two rows"],
