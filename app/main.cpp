@@ -71,7 +71,6 @@ class UnattendedBoxes : public platform::MessageBoxService {
   public:
     int Show(const std::string& text, const std::string& caption, int flags) override {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-        if (platform::IconOf(flags) == platform::kMbIconError) ++errors;
         switch (platform::ButtonsOf(flags)) {
             case platform::kMbOkCancel:
             case platform::kMbYesNoCancel:
@@ -82,7 +81,6 @@ class UnattendedBoxes : public platform::MessageBoxService {
                 return platform::kIdOk;
         }
     }
-    int errors = 0;  // error boxes shown
 };
 
 // What a run without a person refused: the dialogs it would have opened.
@@ -118,19 +116,25 @@ class ReportTaker : public gui::DesktopLauncher {
 // `target`; true when written. The design forces of a model are made as
 // the model frame's command makes them (its analysis, then the main
 // window's take-over); a step that failed has written its cause.
-bool WriteReport(const std::string& target, const UnattendedBoxes& boxes, const Refusals& refusals) {
+bool WriteReport(const std::string& target, const Refusals& refusals) {
     TSelectProfilSectForm& w = *SelectProfilSectForm;
     if (w.State.ProjectPath.empty()) {
         std::fprintf(stderr, "no project is open: the report command needs a project file\n");
         return false;
     }
-    // The model's analysis and take-over: an error box there (no supports,
-    // no combinations, results not finite) leaves no design forces.
-    if (w.ProfData->RsuSource == project::kRsuBeamModel)
+    // The model's analysis and take-over; the design forces are obtained
+    // when their page shows (no supports, no combinations or results that
+    // are not finite leave it hidden, and their boxes have said why).
+    const int source = w.ProfData->RsuSource;
+    if (source == project::kRsuBeamModel)
         w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
-    else if (w.ProfData->RsuSource == project::kRsuRackModel)
+    else if (source == project::kRsuRackModel)
         w.RackLoadFrame1->BitBtn_CreateRSU->Click();
-    if (boxes.errors > 0 || refusals.dialogs > 0) return false;
+    if (refusals.dialogs > 0) return false;
+    if (source != project::kRsuTyped && !w.TabSheet_Part->TabVisible()) {
+        std::fprintf(stderr, "the design forces of the project's model were not obtained\n");
+        return false;
+    }
     // The check's own error boxes (a check not satisfied) belong to its
     // result, which the report states; a dialog it needed leaves no run.
     ReportTaker taker;
@@ -182,7 +186,7 @@ int main(int argc, char** argv) {
         SelectProfilSectForm->show();
         if (!options.screenshot.empty() || !options.report.empty()) {
             QTimer::singleShot(500, &app, [&] {
-                if (!options.report.empty() && !WriteReport(options.report, unattendedBoxes, refusals)) {
+                if (!options.report.empty() && !WriteReport(options.report, refusals)) {
                     std::fprintf(stderr, "no report written to %s\n", options.report.c_str());
                     status = 1;
                 }

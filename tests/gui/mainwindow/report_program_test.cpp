@@ -1,9 +1,10 @@
 // `vornik <project> --report <file>` runs without a person: the program is
 // started on saved projects and must end by itself within a time limit (a
 // dialog shown would wait for ever). A project whose design forces come
-// from the beam model has them made by the model's analysis and take-over
-// and is reported; a project without steel and a file that is no project
-// end with status 1 and the cause on the error output, no report written.
+// from the beam or the rack model has them made by the model's analysis
+// and take-over and is reported; a project without steel and a file that
+// is no project end with status 1 and the cause on the error output, no
+// report written.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,8 +12,10 @@
 #include <QTemporaryDir>
 
 #include "loads/balka_load_frame.h"
+#include "loads/rack_load_frame.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
 #include "tests/gui/support/fake_services.h"
+#include "tests/loads_core/load_model_fixture.h"
 
 #ifdef VORNIK_PROGRAM
 namespace {
@@ -51,11 +54,13 @@ class ReportProgramTest : public run_test::RunWindowTest {
         return out;
     }
 
+    // The project saved as `name` in the test's folder ("Сохранить как").
     QString Save(const QString& name) {
         const QString path = temp.filePath(name);
         testing_support::ScriptedFileDialogs dialogs;
         dialogs.ExpectSave(path);
-        EXPECT_TRUE(w.NSaveClick());
+        w.NSaveAsClick();
+        EXPECT_TRUE(QFileInfo(path).size() > 0) << path.toStdString();
         return path;
     }
 
@@ -95,6 +100,23 @@ TEST_F(ReportProgramTest, ABeamModelProjectIsAnalysedCheckedAndReported) {
     EXPECT_TRUE(out.written) << out.errors.toStdString();
 }
 
+// The 20К2 column of C255Б of the rack model of two regions
+// (load_model_fixture.h), saved before the take-over of its design forces.
+TEST_F(ReportProgramTest, ARackModelProjectIsAnalysedCheckedAndReported) {
+    ChooseSteel(2, "C255Б");
+    ChooseSeries(2);
+    ChooseSection("20K2");
+    w.RadioGroup_Loads_Set(2);
+    model_test::TwoRegionRack(w.RackLoadFrame1->Model);
+    w.RackLoadFrame1->Fill_field();
+    const QString project = Save("rack.pwkS");
+
+    const Outcome out = RunProgram(project);
+    ASSERT_TRUE(out.finished) << "the program waited";
+    EXPECT_EQ(out.status, 0) << out.errors.toStdString();
+    EXPECT_TRUE(out.written) << out.errors.toStdString();
+}
+
 // What cannot be reported ends the program with status 1 and says why.
 TEST_F(ReportProgramTest, WhatCannotBeReportedEndsWithItsCause) {
     // A member with design forces and a section but no steel: the check
@@ -103,6 +125,11 @@ TEST_F(ReportProgramTest, WhatCannotBeReportedEndsWithItsCause) {
     ChooseSeries(2);
     ChooseSection("20K2");
     const QString noSteel = Save("no steel.pwkS");
+    // The same with its steel and the beam model as its source, a model of
+    // no supports: its analysis gives no design forces.
+    ChooseSteel(2, "C255Б");
+    w.RadioGroup_Loads_Set(1);
+    const QString noSupports = Save("no supports.pwkS");
     // A text file under a project's name, and a file that is not there.
     const QString text = temp.filePath("text.pwkS");
     {
@@ -116,6 +143,7 @@ TEST_F(ReportProgramTest, WhatCannotBeReportedEndsWithItsCause) {
         const char* cause;  // a piece of the error output
     } cases[] = {
         {"no steel", noSteel, "Установите материал"},
+        {"a model without supports", noSupports, "were not obtained"},
         {"a text file", text, "поврежден или не является файлом проекта"},
         {"a missing file", temp.filePath("missing.pwkS"), "Попытка открыть несуществующий файл"},
     };
