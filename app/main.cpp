@@ -3,7 +3,12 @@
 // it and ends the program. "--report <file.docx>" checks the member of the
 // project named on the command line and writes the Word report of that
 // check to the file in place of handing it to the desktop, then ends the
-// program (its boxes go to the error output, answered with Cancel or No).
+// program. A project whose design forces come from the beam or the rack
+// model has them made first, by the model frame's own command. Nobody is
+// there to answer: boxes go to the error output, answered with Cancel or
+// No, and no dialog is shown; a project that is not opened, a model whose
+// design forces could not be made, a dialog the run would have needed or no
+// report written ends the program with status 1.
 #include <QFile>
 #include <QLocale>
 #include <QGuiApplication>
@@ -12,13 +17,17 @@
 #include <QTimer>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "loads/balka_load_frame.h"
+#include "loads/rack_load_frame.h"
 #include "mainwindow/select_profil_sect_form.h"
 #include "mainwindow/start_up.h"
 #include "platform/core/number_text.h"
 #include "platform/qt/dispatcher.h"
+#include "platform/qt/form.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/services.h"
 
@@ -74,6 +83,24 @@ class UnattendedBoxes : public platform::MessageBoxService {
     }
 };
 
+// What a run without a person refused: the dialogs it would have opened.
+struct Refusals : gui::FileDialogs {
+    std::optional<QString> OpenFileName(QWidget*, const gui::FileDialogOptions& o) override {
+        Refuse(o.title);
+        return std::nullopt;
+    }
+    std::optional<QString> SaveFileName(QWidget*, const gui::FileDialogOptions& o) override {
+        Refuse(o.title);
+        return std::nullopt;
+    }
+    void Refuse(const QString& caption) {
+        std::fprintf(stderr, "the dialog \"%s\" is not shown: the report command runs without a person\n",
+                     caption.toUtf8().constData());
+        ++dialogs;
+    }
+    int dialogs = 0;
+};
+
 // Takes the report the report command hands over in place of the desktop.
 class ReportTaker : public gui::DesktopLauncher {
   public:
@@ -85,14 +112,40 @@ class ReportTaker : public gui::DesktopLauncher {
     QString written;
 };
 
-// Checks the member and writes its report to `target`; true when written.
-bool WriteReport(const std::string& target) {
+// Checks the member of the project opened and writes its report to
+// `target`; true when written. The design forces of a model are made as
+// the model frame's command makes them (its analysis, then the main
+// window's take-over); a step that failed has written its cause.
+bool WriteReport(const std::string& target, const Refusals& refusals) {
+    TSelectProfilSectForm& w = *SelectProfilSectForm;
+    if (w.State.ProjectPath.empty()) {
+        std::fprintf(stderr, "no project is open: the report command needs a project file\n");
+        return false;
+    }
+    // The model's analysis and take-over; the design forces are obtained
+    // when their page shows (no supports, no combinations or results that
+    // are not finite leave it hidden, and their boxes have said why).
+    const int source = w.ProfData->RsuSource;
+    if (source == project::kRsuBeamModel)
+        w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+    else if (source == project::kRsuRackModel)
+        w.RackLoadFrame1->BitBtn_CreateRSU->Click();
+    if (refusals.dialogs > 0) return false;
+    if (source != project::kRsuTyped && !w.TabSheet_Part->TabVisible()) {
+        std::fprintf(stderr, "the design forces of the project's model were not obtained\n");
+        return false;
+    }
+    // The check's own error boxes (a check not satisfied) belong to its
+    // result, which the report states; a dialog it needed leaves no run.
     ReportTaker taker;
     gui::DesktopLauncher* previous = gui::SetDesktopService(&taker);
-    SelectProfilSectForm->BitBtnCheck->Click();
-    SelectProfilSectForm->NOutReport->Click();
+    w.BitBtnCheck->Click();
+    if (refusals.dialogs == 0) w.NOutReport->Click();
     gui::SetDesktopService(previous);
-    if (taker.written.isEmpty()) return false;
+    if (taker.written.isEmpty() || refusals.dialogs > 0) {
+        if (!taker.written.isEmpty()) QFile::remove(taker.written);
+        return false;
+    }
     const QString destination = QString::fromStdString(target);
     QFile::remove(destination);
     if (!QFile::copy(taker.written, destination)) return false;
@@ -112,8 +165,13 @@ int main(int argc, char** argv) {
     if (!qtTranslation) std::fprintf(stderr, "Qt's Russian translation is not installed\n");
     gui::QtMessageBoxService messageBoxes;
     UnattendedBoxes unattendedBoxes;
+    Refusals refusals;
     platform::SetMessageBoxService(options.report.empty() ? static_cast<platform::MessageBoxService*>(&messageBoxes)
                                                           : &unattendedBoxes);
+    if (!options.report.empty()) {
+        gui::SetFileDialogService(&refusals);
+        gui::SetModalRefusal([&refusals](const QString& caption) { refusals.Refuse(caption); });
+    }
     TakeDecimalSeparator();
 
     int status = 0;
@@ -128,7 +186,7 @@ int main(int argc, char** argv) {
         SelectProfilSectForm->show();
         if (!options.screenshot.empty() || !options.report.empty()) {
             QTimer::singleShot(500, &app, [&] {
-                if (!options.report.empty() && !WriteReport(options.report)) {
+                if (!options.report.empty() && !WriteReport(options.report, refusals)) {
                     std::fprintf(stderr, "no report written to %s\n", options.report.c_str());
                     status = 1;
                 }
@@ -151,5 +209,7 @@ int main(int argc, char** argv) {
     }
     startup::DestroyWindows();
     platform::SetMessageBoxService(nullptr);
+    gui::SetModalRefusal(nullptr);
+    gui::SetFileDialogService(nullptr);
     return status;
 }

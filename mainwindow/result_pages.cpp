@@ -27,6 +27,21 @@ void HideFramePages(TSectSelectCom_ParamFrame& f) {
         page->SetTabVisible(false);
 }
 
+// Whether check `position` of element kind `kind` is the deflection of a
+// beam whose design forces are typed with no distributed load qz: the
+// deflection of typed forces is that of qz alone, so it is not checked.
+bool DeflectionNeedsQz(const project::SelectProfData& d, int kind, int position) {
+    if (kind != checks::kBending || d.RsuSource != project::kRsuTyped) return false;
+    const bool tube = d.SectionKind == project::kSectionTube;
+    const std::string& title =
+        checks::GetCheckTitleLists().List(checks::CheckListNumber(kind, tube)).Title(position);
+    if (title.rfind("Предельный прогиб", 0) != 0) return false;
+    for (int e = 0; e < std::clamp(d.ElementCount, 0, project::kMaxElements); ++e)
+        for (int r = 0; r < std::clamp(d.RsuCount[static_cast<std::size_t>(e)], 0, project::kMaxRsuRows); ++r)
+            if (d.qz[static_cast<std::size_t>(e)][static_cast<std::size_t>(r)] != 0) return false;
+    return true;
+}
+
 }  // namespace
 
 void TSelectProfilSectForm::ComboBox_TypeElemChange() {
@@ -163,9 +178,9 @@ void TSelectProfilSectForm::Show_prof(int row) {
             const bool red = !std::isfinite(f) || rounded > 1.0;
             if (red) State.AllWithinLimits = 0;
             if (Utilisation.perform_flags[ki][ji] != 1) continue;
-            const QString text = std::isfinite(f) && f >= 0
-                                     ? " " + gui::ToQ(mainwindow::FixedText(rounded, 2))
-                                     : QString("  -");
+            QString text = std::isfinite(f) && f >= 0 ? " " + gui::ToQ(mainwindow::FixedText(rounded, 2))
+                                                      : QString("  -");
+            if (f < 0 && DeflectionNeedsQz(d, k, j)) text += " (нет qz)";
             columns[k]->Append(text, red ? QColor(Qt::red) : QColor(Qt::black));
         }
     }

@@ -74,6 +74,7 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
     const project::SelectProfData& d = s.Data();
     const int kind = d.SectionKind, series = d.Series;
     int table = 2;
+    bool weldsShown = false;  // the run's one weld result, shown once
 
     struct Section {
         int elementKind;
@@ -96,7 +97,7 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
         // of zeros.
         if (secondPass && !CheckSectionFile(section.elementKind, kind, series, false).empty()) {
             const std::string weld = WeldFile(true, kind, d.ComposedKind);
-            if (weld.empty() || !WeldsComputed(s)) {
+            if (weld.empty() || !WeldsComputed(s) || weldsShown) {
                 doc.ReplaceText(kBlank, section.file);
             } else {
                 doc.InsertFileAt(weld, section.file);
@@ -110,6 +111,20 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
         else if (section.elementKind != checks::kTensionBent)
             doc.ReplaceText(kBlank, section.file);  // a section with no file of its kind shows nothing
         // (the first tension-bent pass of a composed beam keeps its slot for the second pass)
+        // The welds of a compressed-bent welded I-section follow its section
+        // (check 14 names them), unless the bending section follows and
+        // shows them: the run keeps one weld result.
+        if (section.elementKind == checks::kCompressedBent &&
+            (kind == project::kSectionRolledI || kind == project::kSectionWeldedI)) {
+            const std::string weld = WeldFile(false, kind, d.ComposedKind);
+            if (weld.empty() || !WeldsComputed(s) || s.pagesShown[checks::kBending]) {
+                doc.ReplaceText(kBlank, "%FILE_CHECK_WELD");
+            } else {
+                doc.InsertFileAt(weld, "%FILE_CHECK_WELD");
+                Report_Welds(doc, ks);
+                weldsShown = true;
+            }
+        }
         if (section.elementKind == checks::kBending ||
             (section.elementKind == checks::kTensionBent && secondPass)) {
             const std::string weld = WeldFile(secondPass, kind, d.ComposedKind);
@@ -186,27 +201,30 @@ int Rows(const project::SelectProfData& d, int e) {
     return std::clamp(d.RsuCount[static_cast<std::size_t>(e)], 0, project::kMaxRsuRows);
 }
 
-// Step 13: lengths of the elements, mm.
+// Step 13: lengths of the elements, mm, a row per element as the table of
+// design forces has: its columns stay five at any number of elements, so
+// the table keeps to the width of the page and no length is broken.
 void WriteElementTable(ReportDocument& doc, const ReportSnapshot& s) {
     const project::SelectProfData& d = s.Data();
     const int count = Elements(d);
-    auto row = [&](std::string label, auto value) {
-        for (int i = 0; i < count; ++i) label.append(" |").append(value(static_cast<std::size_t>(i)));
-        return label;
-    };
-    const bool iSection = d.SectionKind == project::kSectionRolledI ||
-                          d.SectionKind == project::kSectionWeldedI ||
-                          d.SectionKind == project::kSectionPerforated;
+    // The restraint step of the compressed flange is the lef of φb of the
+    // I-sections and of the composed beams.
+    const bool iSection =
+        d.SectionKind == project::kSectionRolledI || d.SectionKind == project::kSectionWeldedI ||
+        d.SectionKind == project::kSectionPerforated || d.SectionKind == project::kSectionComposed;
     std::vector<std::string> lines{"*-"};
-    lines.push_back(row("", [](std::size_t i) { return "Элемент " + Whole(static_cast<long long>(i) + 1); }));
-    lines.push_back(row(" Длина, мм", [&](std::size_t i) { return Fixed(d.L[i], 0); }));
-    lines.push_back(row(iSection ? "Расчетная длина в пл. стенки (XZ), мм" : "Расчетная длина в пл. XZ, мм",
-                        [&](std::size_t i) { return Fixed(d.lef_XZ[i], 0); }));
-    lines.push_back(row(iSection ? "Расчетная длина в пл. поясов (XY), мм" : "Расчетная длина в пл. XY, мм",
-                        [&](std::size_t i) { return Fixed(d.lef_XY[i], 0); }));
-    if (iSection)
-        lines.push_back(row("Шаг раскреплений сжатого пояса, мм",
-                            [&](std::size_t i) { return Fixed(d.l_c[i] > 0 ? d.l_c[i] : d.lef_XY[i], 0); }));
+    std::string heading = "Элемент|Длина, мм";
+    heading += iSection ? "|Расчетная длина в пл. стенки (XZ), мм|Расчетная длина в пл. поясов (XY), мм"
+                          "|Шаг раскреплений сжатого пояса, мм"
+                        : "|Расчетная длина в пл. XZ, мм|Расчетная длина в пл. XY, мм";
+    lines.push_back(heading);
+    for (int e = 0; e < count; ++e) {
+        const std::size_t i = static_cast<std::size_t>(e);
+        std::string row = Whole(e + 1);
+        for (double length : {d.L[i], d.lef_XZ[i], d.lef_XY[i]}) row.append("|").append(Fixed(length, 0));
+        if (iSection) row.append("|").append(Fixed(d.l_c[i] > 0 ? d.l_c[i] : d.lef_XY[i], 0));
+        lines.push_back(row);
+    }
     lines.push_back("*-");
     doc.InsertTablesAt(lines, "%TABL_PARAM");
 }

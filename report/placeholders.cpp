@@ -55,7 +55,7 @@ constexpr std::string_view kNames[] = {
     "%CALC_EQ_06", "%EQ_QY%", "%LT_MX%", "%LT_MY%", "%FLANGE_RY%", "%FLANGE_TAU%", "%FLANGE_QX%",
     "%CALC_LT_08", "%LT_LAMBDA_B%", "%LT_LAMBDA_UB%", "%LT_C1X%", "%LT_CX%", "%LT_DELTA%", "%WEB_M%", "%WEB_MPL%",
     "%AR_YZ%", "%AR_XZ%", "%FL1_F%", "%FL2_F%", "%FL1_UF%", "%FL2_UF%", "%FL1_K%", "%FL2_K%",
-    "%NC_YZ%", "%NC_XZ%", "%NET_IX%", "%NET_IY%",
+    "%NC_YZ%", "%NC_XZ%", "%NET_IX%", "%NET_IY%", "%W_FY%", "%DEFLECTION%", "%PLATE_STEEL%", "%PLATE_THICK%", "%PLATE_RYN%", "%PLATE_RY%", "%SECT_INPUTS%",
     "%AXIAL_R%", "%AXIAL_N%", "%TAU0_T%", "%FC_YZ%", "%FC_XZ%",
     // The forces of the own rows of (42), (107) and (116) of the bent I-sections.
     "%BENT_SHEAR_Q%", "%FIBRE_N%", "%FIBRE_MX%", "%BIAX_N%", "%BIAX_MY%", "%EQV_Q%",

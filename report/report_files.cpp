@@ -105,6 +105,7 @@ std::vector<std::string> CheckExtraFiles() {
                                       kPhiBMonoFile,         kWebSlendernessFile,   kWebPanelFile,
                                       kStiffenerStepFile105, kStiffenerStepFile106, kStiffenerNeedFile};
     for (int n : {4, 7, 8, 9, 10}) files.push_back(CompressBendingCheckFile(n));
+    files.push_back(kTubeFibreFile);
     // The web's equivalent stresses of the bending section.
     files.push_back(kWebEquivalentEdgeFile);
     files.push_back(kWebEquivalentMiddleFile);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "checks/report_slots.h"
 #include "report/placeholders.h"
@@ -72,7 +74,10 @@ void WriteFormulaBranch(ReportDocument& doc, const ReportSnapshot& s, bool withR
         WriteTubeStrengthRow(doc, s, kind);
         WriteValues(doc, s, ValueTable::kFormula105);
     } else {
-        doc.ReplaceText("п. 8.2.1 с учетом ф. (106)", "%PP_NUM");
+        // Formula (106) of members under an axial force and bending is
+        // that of п. 9.1.1; a bent member's strength is that of п. 8.2.1.
+        doc.ReplaceText(kind == checks::kBending ? "п. 8.2.1 с учетом ф. (106)" : "п. 9.1.1, ф. (106)",
+                        "%PP_NUM");
         doc.InsertFileAt(kFormula106File, "%FORM_106OR106");
         if (withRectangularTubeFile) doc.InsertFileAt(kRectBending04File106, "%RECT_BEND_04");
         WriteTubeStrengthRow(doc, s, kind);
@@ -81,10 +86,12 @@ void WriteFormulaBranch(ReportDocument& doc, const ReportSnapshot& s, bool withR
 }
 
 // The check of formula (107), keyed by n = 4 in the compressed-bent and the
-// tension-bent sections.
-void WriteTensileFibreCheck(ReportDocument& doc, double factor, std::string_view slot) {
+// tension-bent sections; a box has its own. Not made, it says why, never a
+// line of zeros.
+void WriteTensileFibreCheck(ReportDocument& doc, const ReportSnapshot& s, double factor,
+                            std::string_view slot) {
     if (Computed(factor))
-        doc.InsertFileAt(CompressBendingCheckFile(4), slot);
+        doc.InsertFileAt(IsTube(s) ? kTubeFibreFile : CompressBendingCheckFile(4), slot);
     else
         doc.ReplaceText("Проверка не выполняется, т.к. Ryn<=440 МПа", slot);
 }
@@ -108,10 +115,13 @@ std::string PlasticWebSentence(const ReportSnapshot& s, std::size_t i) {
 // The extras of the compressed-bent checks n = 4, 7, 8, 9 and 10.
 void WriteCompressBendingExtra(ReportDocument& doc, const ReportSnapshot& s, int n, double factor) {
     const bool computed = Computed(factor);
+    // (107) is the fourth check of an I-section; a box lists the shear of
+    // both planes before it, so there it is the fifth.
+    if (n == (IsTube(s) ? 5 : 4)) {
+        WriteTensileFibreCheck(doc, s, factor, "%COMP_BEND_CHECK04");
+        return;
+    }
     switch (n) {
-        case 4:
-            WriteTensileFibreCheck(doc, factor, "%COMP_BEND_CHECK04");
-            break;
         case 7:
             if (computed)
                 doc.InsertFileAt(CompressBendingCheckFile(7), "%COMP_BEND_CHECK07");
@@ -234,7 +244,37 @@ void WriteStiffenerCheck(ReportDocument& doc, const ReportSnapshot& s, double fa
 
 }  // namespace
 
+namespace {
+
+// The inputs of the section beside its table that the table does not show:
+// the lower flange of a welded I-section (its flanges may differ), the
+// expansion ratio and the cutting angle of a perforated beam, as the run
+// took them.
+void WriteSectionInputs(ReportDocument& doc, const ReportSnapshot& s) {
+    std::vector<std::string> lines{"*-", "Исходные данные сечения|Значение"};
+    const sectiondata::SectionRecord sec = s.record.governing.Section();
+    switch (s.Data().SectionKind) {
+        case project::kSectionWeldedI:
+            lines.push_back("Ширина нижнего пояса b2, мм|" + General(sec.b2));
+            lines.push_back("Толщина нижнего пояса t2, мм|" + General(sec.t2));
+            break;
+        case project::kSectionPerforated:
+            lines.push_back("Коэффициент расширения сквозного двутавра k|" +
+                            General(s.RunInput().perforation_k));
+            lines.push_back("Угол резки стенки, °|" + General(s.RunInput().perforation_angle));
+            break;
+        default:
+            doc.ReplaceText(" ", "%SECT_INPUTS%");
+            return;
+    }
+    lines.push_back("*-");
+    doc.InsertTablesAt(lines, "%SECT_INPUTS%");
+}
+
+}  // namespace
+
 void Report_SectParam(ReportDocument& doc, const ReportSnapshot& s) {
+    WriteSectionInputs(doc, s);
     // The tables print the values of the element kind of the largest factor
     // as that kind's executor left them (a run of several kinds leaves its
     // blocks with the last kind's values), and say which kind that is.
@@ -381,7 +421,7 @@ void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
 void Report_TensionBending(ReportDocument& doc, const ReportSnapshot& s) {
     WriteFormulaBranch(doc, s, false, checks::kTensionBent);
     WriteCoefficients(doc, s, checks::kTensionBent, [&](int n, double factor) {
-        if (n == 4) WriteTensileFibreCheck(doc, factor, "%TENS_BEND_CHECK04");
+        if (n == 4) WriteTensileFibreCheck(doc, s, factor, "%TENS_BEND_CHECK04");
     });
     WriteValues(doc, s, ValueTable::kTensionBent);
     WriteValues(doc, s, ValueTable::kPlasticity);

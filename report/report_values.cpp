@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "checks/coefficients/stability_coefficients.h"
 #include "checks/report_slots.h"
 #include "report/report_format.h"
+#include "sectiondata/common/numeric.h"
 #include "sectiondata/steels.h"
 
 namespace report {
@@ -66,6 +68,47 @@ double LengthXz(const ReportSnapshot& s) {
 }
 double LengthXy(const ReportSnapshot& s) {
     return s.RunInput().lef_xy[static_cast<std::size_t>(ElementOfLargestFactor(s))];
+}
+
+// The slenderness table is that of one element, the one of the largest
+// factor that the table names, in both planes (plane 0 XZ, 1 XY): λ =
+// lef/i of the gross section, λ̄ = λ·√(Ry/E) with the Ry the table prints,
+// and φ of п. 7.1.3 at that λ̄ by the section's buckling curve, as the checks
+// compute them per element. The report blocks keep these values of
+// whichever element wrote them last, and a tube's slot of φy holds φc.
+struct ElementSlenderness {
+    double lambda = 0, bar = 0, phi = 0;
+};
+ElementSlenderness SlendernessOfTable(const ReportSnapshot& s, int plane) {
+    const sectiondata::SectionProps p = G(s).GrossProps();
+    const double I = plane == 0 ? p.Ix : p.Iy;
+    const double lef = plane == 0 ? LengthXz(s) : LengthXy(s);
+    const double E = s.record.steel.E > 0 ? s.record.steel.E : At(s, rs::kModulusE);
+    const double Ry = At(s, rs::kRy);
+    if (!(I > 0) || !(p.A > 0) || !(E > 0) || !(Ry > 0) || !std::isfinite(lef)) return {};
+    ElementSlenderness out;
+    out.lambda = lef / std::sqrt(I / p.A);
+    out.bar = out.lambda * std::sqrt(Ry / E);
+    // The curve of a tee with a plate buckling in the plane of the flanges
+    // is that of an I-section.
+    const int type = s.record.sections[0].section_type;
+    const int curve = plane == 1 && type == checks::kTypeTeeComposed && s.RunInput().composed
+                          ? static_cast<int>(checks::kTypeISection)
+                          : type;
+    out.phi = std::max(common::RoundTo(checks::Fun_phi(curve, out.bar, plane), 3), 0.001);
+    return out;
+}
+template <int plane>
+double TableLambda(const ReportSnapshot& s) {
+    return SlendernessOfTable(s, plane).lambda;
+}
+template <int plane>
+double TableLambdaBar(const ReportSnapshot& s) {
+    return SlendernessOfTable(s, plane).bar;
+}
+template <int plane>
+double TablePhi(const ReportSnapshot& s) {
+    return SlendernessOfTable(s, plane).phi;
 }
 double PlateWidth(const ReportSnapshot& s) {
     return s.Data().PlateWidth;
@@ -170,19 +213,83 @@ std::optional<std::string> PhiBNote(const ReportSnapshot& s) {
 }
 
 // Texts.
+// A welded I-section has no catalogue name: its plates name it.
 std::optional<std::string> SectionName(const ReportSnapshot& s) {
-    return s.sectionName;
+    const bool named = s.sectionName.find_first_not_of(' ') != std::string::npos;
+    if (named || s.Data().SectionKind != project::kSectionWeldedI) return s.sectionName;
+    const sectiondata::SectionRecord sec = G(s).Section();
+    auto plate = [](double b, double t) { return General(b) + " × " + General(t); };
+    return "сварной двутавр: стенка " + plate(sec.hw, sec.tw) + ", верхний пояс " + plate(sec.b1, sec.t1) +
+           ", нижний пояс " + plate(sec.b2, sec.t2) + " мм";
 }
 std::optional<std::string> SteelOfCase(const ReportSnapshot& s) {
     return sectiondata::SteelName(G(s).GradeText());
 }
+// The steel of one part of the section at that part's own thickness: its
+// range (table В.5), Ryn and Ry, as the checks look them up; none where the
+// grade or the thickness is not in the tables.
+struct PartSteel {
+    double from = 0, to = 0, Ryn = 0, Ry = 0;
+};
+std::optional<PartSteel> SteelOfPart(const std::string& key, double t) {
+    double range[2] = {0, 0};
+    sectiondata::SteelRangeRecord values;
+    if (!(t > 0) || sectiondata::RangeForThickness(key, t, range) != 0 ||
+        sectiondata::CheckThickness(key, t, &values, false) != 0)
+        return std::nullopt;
+    return PartSteel{range[0], range[1], values.Ryn, values.Ry};
+}
+bool Composed(const ReportSnapshot& s) {
+    return s.Data().SectionKind == project::kSectionComposed;
+}
+// The rolled profile of a composed beam (its thicker flange) and its plate,
+// each of its own steel.
+std::optional<PartSteel> ProfileSteel(const ReportSnapshot& s) {
+    const sectiondata::SectionRecord& sec = s.record.sections[0].section;
+    return SteelOfPart(s.record.SteelGrade(), std::max(sec.t1, sec.t2));
+}
+std::string PlateGrade(const ReportSnapshot& s) {
+    const std::string plate = s.record.plate_steel.GradeKeyBytes();
+    return plate.empty() ? s.record.SteelGrade() : plate;
+}
+std::optional<PartSteel> PlateSteel(const ReportSnapshot& s) {
+    return SteelOfPart(PlateGrade(s), s.RunInput().plate_thickness);
+}
+std::string RangeText(double from, double to) {
+    return to == 1000 ? "свыше " + General(from) : "от " + General(from) + " до " + General(to);
+}
+// Ryn of the steel printed: a composed beam's that of its profile (the run
+// keeps the Ryn of the thickest part, which may be the plate's).
+std::optional<std::string> TableRyn(const ReportSnapshot& s) {
+    if (Composed(s))
+        if (const auto profile = ProfileSteel(s)) return FormatNumber(profile->Ryn, Fix(0));
+    return FormatNumber(At(s, rs::kRyn), Fix(0));
+}
+std::optional<std::string> PlateSteelName(const ReportSnapshot& s) {
+    if (!Composed(s)) return "-";
+    return sectiondata::SteelName(PlateGrade(s));
+}
+std::optional<std::string> PlateRange(const ReportSnapshot& s) {
+    const auto plate = Composed(s) ? PlateSteel(s) : std::nullopt;
+    return plate ? RangeText(plate->from, plate->to) : "-";
+}
+std::optional<std::string> PlateRyn(const ReportSnapshot& s) {
+    const auto plate = Composed(s) ? PlateSteel(s) : std::nullopt;
+    return plate ? FormatNumber(plate->Ryn, Fix(0)) : "-";
+}
+std::optional<std::string> PlateRy(const ReportSnapshot& s) {
+    const auto plate = Composed(s) ? PlateSteel(s) : std::nullopt;
+    return plate ? FormatNumber(plate->Ry, Fix(0)) : "-";
+}
 // The thickness range of the run's steel; an upper bound of 1000 mm is open.
 // A web of a range of its own (its Ryw not the Ry of the range printed)
 // adds its range: "от 10 до 20; стенки от 2 до 10".
+// A composed beam prints its profile's range here, its plate's in a row of
+// its own.
 std::optional<std::string> ThicknessRange(const ReportSnapshot& s) {
-    auto range = [](double from, double to) {
-        return to == 1000 ? "свыше " + General(from) : "от " + General(from) + " до " + General(to);
-    };
+    auto range = RangeText;
+    if (Composed(s))
+        if (const auto profile = ProfileSteel(s)) return range(profile->from, profile->to);
     std::string text = range(s.record.range_from, s.record.range_to);
     const double ry = At(s, rs::kRy), ryw = At(s, rs::kRyWeb);
     double web[2] = {0, 0};
@@ -212,6 +319,29 @@ std::optional<std::string> CamberNote(const ReportSnapshot& s) {
     const double camber = s.RunInput().camber;
     if (!(camber != 0) || !std::isfinite(camber)) return std::string();
     return " (прогиб от нагрузки за вычетом строительного подъема " + FormatNumber(camber, kGen) + " мм)";
+}
+// The deflection check, f ≤ fu with both values; where the run made no
+// deflection, what kept it from being made, never f = 0.
+std::optional<std::string> DeflectionLine(const ReportSnapshot& s) {
+    const double f = At(s, rs::kDeflection), fu = At(s, rs::kDeflectionLimit);
+    if (fu > 0 && f > 0)
+        return "f ≤ fu; f = " + FormatNumber(f, Round(1)) + " мм" + CamberNote(s).value_or("") +
+               ", fu = " + FormatNumber(fu, Round(1)) + " мм;";
+    const project::SelectProfData& d = s.Data();
+    bool qz = false;
+    for (int e = 0; e < std::clamp(d.ElementCount, 0, project::kMaxElements); ++e)
+        for (int r = 0; r < std::clamp(d.RsuCount[static_cast<std::size_t>(e)], 0, project::kMaxRsuRows); ++r)
+            qz = qz || d.qz[static_cast<std::size_t>(e)][static_cast<std::size_t>(r)] != 0;
+    const double camber = s.RunInput().camber;
+    if (d.RsuSource == project::kRsuTyped && qz && camber > 0)
+        return "проверка не выполняется: прогиб от нагрузки qz не больше строительного подъема " +
+               FormatNumber(camber, kGen) + " мм;";
+    if (d.RsuSource == project::kRsuTyped)
+        return std::string(
+            "проверка не выполняется: прогиб вычисляется от распределенной нагрузки qz строк РСУ, "
+            "а в строках РСУ, заданных вручную, ее нет (прогиб от сосредоточенных сил и моментов "
+            "по РСУ не определяется);");
+    return std::string("проверка не выполняется: прогиб расчетной модели не получен;");
 }
 std::optional<std::string> GammaUOfBending(const ReportSnapshot&) {
     return "1.3";
@@ -476,6 +606,13 @@ double NetIx(const ReportSnapshot& s) {
 double NetIy(const ReportSnapshot& s) {
     return s.record.governing.NetProps().Iy;
 }
+// W_fy of the term My/W_fy of formula (106): the checks keep the lever x =
+// Iyn/W_fy, which is no fibre of the section where My loads one flange
+// (W_fy = t·b²/6 of that flange; x = 1118 mm in a composed beam).
+double ModulusOfMy(const ReportSnapshot& s) {
+    const double x = s.record.governing.Get(rs::kFibreX);
+    return x > 0 ? NetIy(s) / x : 0.0;
+}
 // The resistance of the axial strength check: Ry, or Ru/γu for Ryn > 440 MPa.
 double AxialStrengthR(const ReportSnapshot& s) {
     return s.record.axial_compression.strength_resistance;
@@ -652,9 +789,14 @@ constexpr ReportValue kSectionParameters[] = {
     {"%LEN_XZ", Read(LengthXz), 1, Fix(0)},
     {"%LEN_YZ", Read(LengthXy), 1, Fix(0)},
     {"%THICK%", kNoValue, 1, kGen, ThicknessRange},
-    {"%RYN%", Slot(rs::kRyn), 1, Fix(0)},
+    {"%RYN%", Slot(rs::kRyn), 1, Fix(0), TableRyn},
     {"%RY%", Slot(rs::kRy), 1, Fix(0)},
     {"%RS%", kNoValue, 1, Fix(0), TableShearStrength},
+    // The plate of a composed beam: its steel at its own thickness.
+    {"%PLATE_STEEL%", kNoValue, 1, kGen, PlateSteelName},
+    {"%PLATE_THICK%", kNoValue, 1, kGen, PlateRange},
+    {"%PLATE_RYN%", kNoValue, 1, kGen, PlateRyn},
+    {"%PLATE_RY%", kNoValue, 1, kGen, PlateRy},
     {"%NELEM", Read(NumberOfGoverningElement), 1, kWholeNumber},
     {"%AN_", Read(GrossArea), kCm2, Fix(1)},
     {"%I4Y", Read(GrossIy), kCm4, Round(0)},
@@ -671,12 +813,12 @@ constexpr ReportValue kSectionParameters[] = {
     {"%LAMB_F1", Slot(rs::kLambdaF1), 1, Fix(2)},
     {"%LAMB_F2", Slot(rs::kLambdaF2), 1, Fix(2)},
     {"%LAMB_F", Slot(rs::kLambdaF), 1, Fix(2)},
-    {"%LAMBX", Slot(rs::kLambdaX), 1, Fix(2)},
-    {"%LAMB_X", Slot(rs::kLambdaXBar), 1, Fix(2)},
-    {"%LAMBY", Slot(rs::kLambdaY), 1, Fix(2)},
-    {"%LAMB_Y", Slot(rs::kLambdaYBar), 1, Fix(2)},
-    {"%_FI_X", Slot(rs::kPhiX), 1, Fix(2)},
-    {"%_FI_Y", Slot(rs::kPhiY), 1, Fix(2)},
+    {"%LAMBX", Read(TableLambda<0>), 1, Fix(2)},
+    {"%LAMB_X", Read(TableLambdaBar<0>), 1, Fix(2)},
+    {"%LAMBY", Read(TableLambda<1>), 1, Fix(2)},
+    {"%LAMB_Y", Read(TableLambdaBar<1>), 1, Fix(2)},
+    {"%_FI_X", Read(TablePhi<0>), 1, Fix(2)},
+    {"%_FI_Y", Read(TablePhi<1>), 1, Fix(2)},
     {"%_FI_E%", Slot(rs::kPhiE), 1, Fix(2), CompressedBentCoefficient<rs::kPhiE>},
     {"%_FI_EY", Slot(rs::kPhiEy), 1, Fix(2), CompressedBentCoefficient<rs::kPhiEy>},
     {"%_FI_EXY", Slot(rs::kPhiExy), 1, Fix(2), CompressedBentCoefficient<rs::kPhiExy>},
@@ -1020,6 +1162,7 @@ constexpr ReportValue kBending[] = {
     {"%TUBE_MX10%", Read(CheckRowMx<kB, 10>), kNmm, Round(0)},
     // The camber subtracted in the deflection line.
     {"%CAMBER_NOTE%", kNoValue, 1, kGen, CamberNote},
+    {"%DEFLECTION%", kNoValue, 1, kGen, DeflectionLine},
 };
 
 constexpr ReportValue kFormula105[] = {
@@ -1041,6 +1184,7 @@ constexpr ReportValue kFormula106[] = {
     {"%X%", Slot(rs::kFibreX), 1, Round(2)},
     {"%NET_IX%", Read(NetIx), 1, Round(0)},
     {"%NET_IY%", Read(NetIy), 1, Round(0)},
+    {"%W_FY%", Read(ModulusOfMy), 1, Round(0)},
 };
 
 constexpr ReportValue kWebPanel[] = {

@@ -2,13 +2,29 @@
 
 #include <QCloseEvent>
 #include <QShowEvent>
+#include <utility>
 
 namespace gui {
+
+namespace {
+ModalRefusal& Refusal() {
+    static ModalRefusal refusal;
+    return refusal;
+}
+}  // namespace
+
+ModalRefusal SetModalRefusal(ModalRefusal refusal) {
+    return std::exchange(Refusal(), std::move(refusal));
+}
 
 Form::Form(QWidget* parent) : QDialog(parent) {}
 
 int Form::ShowModal() {
     modalResult_ = kMrNone;
+    if (Refusal()) {
+        Refusal()(windowTitle());
+        return kMrCancel;
+    }
     exec();
     return modalResult_ == kMrNone ? kMrCancel : modalResult_;
 }

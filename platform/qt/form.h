@@ -3,10 +3,18 @@
 // windows that stay open beside the main window, non-modally), its OnShow
 // handler runs at every showing.
 #include <QDialog>
+#include <functional>
 
 #include "platform/qt/dispatcher.h"
 
 namespace gui {
+
+// A run without a person (the report command) never waits on a dialog: with
+// a refusal installed, a modal showing tells it the form's caption and
+// returns Cancel at once, the form unshown. Returns the previous refusal;
+// an empty one shows forms again.
+using ModalRefusal = std::function<void(const QString& caption)>;
+ModalRefusal SetModalRefusal(ModalRefusal refusal);
 
 // Results of a modal showing.
 enum ModalResult : int { kMrNone = 0, kMrOk = 1, kMrCancel = 2, kMrYes = 6, kMrNo = 7 };

@@ -31,7 +31,8 @@ struct Dispatch {
 // welded I-beam where the first pass wrote the section (it printed the
 // whole section again as a second, identical table before); a composed
 // beam's missing files blank but its first tension-bent pass, which its
-// second pass supplies.
+// second pass supplies. The compressed-bent section of an I-beam ends in the
+// weld slot: its welds follow it unless the bending section shows them.
 TEST(ReportBuilder, SectionFilesAndTableNumbersByKindSeriesComposedKindAndPages) {
     const bool o = true, _ = false;
     // clang-format off
@@ -48,7 +49,7 @@ TEST(ReportBuilder, SectionFilesAndTableNumbersByKindSeriesComposedKindAndPages)
         {"welded, every page", 2, 0, 0, {o, o, o, o, o},
          {"%FILE_SECT_PARAM <- Select_Ibeam_sect_param.docx", "%FILE_CENTR_TENS <- Report_Ibeam_centr_tension.docx",
           "%NUM_TABL_CT := 3", "%FILE_CENTR_COMP <- Report_Ibeam_centr_compress.docx", "%NUM_TABL_CC := 4",
-          "%FILE_COMP_BEND <- Report_Ibeam_compress_bending.docx", "%NUM_TABL_CB := 5",
+          "%FILE_COMP_BEND <- Report_Ibeam_compress_bending.docx", "%FILE_CHECK_WELD :=  ", "%NUM_TABL_CB := 5",
           "%FILE_TENSION_BEND <- Report_Ibeam_tension_bending.docx", "%NUM_TABL_TB := 6",
           "%FILE_BEND <- Report_Ibeam_bending.docx", "%FILE_CHECK_WELD <- Report_CheckWeld_Ibeam.docx",
           "%NUM_TABL_B := 7", "%FILE_TENSION_BEND <- Report_CheckWeld.docx", "%FILE_CHECK_WELD :=  "}},
@@ -212,11 +213,14 @@ TEST(ReportBuilder, ElementAndDesignForceTables) {
     FakePictures pictures;
     ASSERT_EQ(report::WriteReport(doc, s, pictures), 0);
     platform::SetDecimalSeparator('.');
+    // A row per element (the table kept to the page at any number of
+    // elements): number, L, lef XZ, lef XY, the restraint step (element 2
+    // has none: its lef XY).
     EXPECT_EQ(doc.tables["%TABL_PARAM"],
-              (Lines{"*-", " |Элемент 1 |Элемент 2", " Длина, мм |3000 |6000",
-                     "Расчетная длина в пл. стенки (XZ), мм |3000 |4200",
-                     "Расчетная длина в пл. поясов (XY), мм |1500 |2000", "Шаг раскреплений сжатого пояса, мм |1000 |2000",
-                     "*-"}));
+              (Lines{"*-",
+                     "Элемент|Длина, мм|Расчетная длина в пл. стенки (XZ), мм|Расчетная длина в пл. поясов (XY), "
+                     "мм|Шаг раскреплений сжатого пояса, мм",
+                     "1|3000|3000|1500|1000", "2|6000|4200|2000|2000", "*-"}));
     // 100·1.1 = 110; -20·1.1 = -22; 150·1.1 = 165; 12.34·1.1 = 13.574; 1.1; 2.2; 5·1.1 = 5.5.
     EXPECT_EQ(doc.tables["%TABL_RSU"],
               (Lines{"*-", "|N кН|My кН*м|Qz кН|Mz кН*м|Qy кН|qz кН/м", "№ РСУ| Элемент 1",
@@ -229,8 +233,15 @@ TEST(ReportBuilder, ElementAndDesignForceTables) {
     RecordingDocument tube;
     ASSERT_EQ(report::WriteReport(tube, s, pictures), 0);
     EXPECT_EQ(tube.tables["%TABL_PARAM"],
-              (Lines{"*-", " |Элемент 1 |Элемент 2", " Длина, мм |3000 |6000", "Расчетная длина в пл. XZ, мм |3000 |4200",
-                     "Расчетная длина в пл. XY, мм |1500 |2000", "*-"}));
+              (Lines{"*-", "Элемент|Длина, мм|Расчетная длина в пл. XZ, мм|Расчетная длина в пл. XY, мм",
+                     "1|3000|3000|1500", "2|6000|4200|2000", "*-"}));
+    // A composed beam shows its restraint step, the lef of its φb.
+    d.SectionKind = project::kSectionComposed;
+    d.Series = 11;
+    s.data = std::make_shared<const project::SelectProfData>(d);
+    RecordingDocument composed;
+    ASSERT_EQ(report::WriteReport(composed, s, pictures), 0);
+    EXPECT_EQ(composed.tables["%TABL_PARAM"], doc.tables["%TABL_PARAM"]);
 }
 
 // Elements of 2 and 3 rows: five pictures in element and row order, each

@@ -167,8 +167,10 @@ TEST_F(FillerTest, SectionParametersKeepPrefixNamesApart) {
     Slot(s, rs::kLambdaF, 0.536);
     const Lines calls = Only(Calls(report::Report_SectParam, s), {"%LAMB_F"});
     EXPECT_EQ(calls, (Lines{"%LAMB_F1 := 0,31", "%LAMB_F2 := 0,43", "%LAMB_F := 0,54"}));
-    // 46 values and the sentence naming the kind of the tables' values.
-    EXPECT_EQ(Calls(report::Report_SectParam, s).size(), 47u);
+    // 50 values (four of them the plate's steel of a composed beam), the
+    // slot of the section's own inputs (a blank for a rolled I-beam) and the
+    // sentence naming the kind of the tables' values.
+    EXPECT_EQ(Calls(report::Report_SectParam, s).size(), 52u);
 }
 
 // ---------------------------------------------------------------------------
@@ -352,10 +354,11 @@ TEST_F(FillerTest, CompressedBentFormulaBranch) {
                      "%FORM_106OR106 <- Report_Ibeam_bending%Form105.docx", "%STR_N% := 250000", "%BETA := 1",
                      "%N_POW := 1,5", "%CX := 1,08", "%W_XN := 1402616", "%N% := -20000"}));
     s.record.governing.SetFormulaFlag(0);
-    EXPECT_EQ(
-        Only(Calls(report::Report_CompressBending, s), branch),
-        (Lines{"%PP_NUM := п. 8.2.1 с учетом ф. (106)", "%FORM_106OR106 <- Report_Ibeam_bending%Form106.docx",
-               "%STR_N% := -20000", "%Y% := 212", "%X% := 125", "%N% := -20000"}));
+    EXPECT_EQ(Only(Calls(report::Report_CompressBending, s), branch),
+              // Formula (106) of a compressed-bent member is cited by п. 9.1.1
+              // (it cited п. 8.2.1, the clause of bent members).
+              (Lines{"%PP_NUM := п. 9.1.1, ф. (106)", "%FORM_106OR106 <- Report_Ibeam_bending%Form106.docx",
+                     "%STR_N% := -20000", "%Y% := 212", "%X% := 125", "%N% := -20000"}));
     // Below 0,001 N the branch writes 0, also a slightly negative force.
     Slot(s, rs::kGoverningRow + rs::kRowN, -0.0000005);
     EXPECT_EQ(Only(Calls(report::Report_CompressBending, s), {"%STR_N%"})[0], "%STR_N% := 0");

@@ -65,8 +65,10 @@ TEST(ReportTemplates, EveryFileTheBuilderInsertsIsPacked) {
     // 20, the two of the web's equivalent stresses of the bending section,
     // its two of lateral-torsional stability and its plastic web, and the
     // eight of the steps of φb (two rules of unequal flanges, four steps of
-    // п. Ж.3, two of the load at the centre)
-    EXPECT_EQ(report::CheckExtraFiles().size(), 33u);
+    // п. Ж.3, two of the load at the centre), and the tensioned fibre (107)
+    // of a compressed-bent box (its line of zeros when Ryn ≤ 440 MPa became
+    // a sentence that says why it is not made)
+    EXPECT_EQ(report::CheckExtraFiles().size(), 34u);
 }
 
 struct Skeleton {
@@ -88,7 +90,7 @@ TEST(ReportTemplates, EachSkeletonHoldsTheSlotsItsFamilyPerforms) {
         {"Report_Ibeam_centr_compress.docx", 1, 0, 0, "%NUM_TABL_CC", false, false},
         {"Report_rect_centr_compress.docx", 1, 1, 9, "%NUM_TABL_CC", false, false},
         {"Report_circ_centr_compress.docx", 1, 1, 10, "%NUM_TABL_CC", false, false},
-        {"Report_Ibeam_compress_bending.docx", 2, 0, 0, "%NUM_TABL_CB", false, false},
+        {"Report_Ibeam_compress_bending.docx", 2, 0, 0, "%NUM_TABL_CB", true, false},  // its welds
         {"Report_rect_compress_bending.docx", 2, 1, 9, "%NUM_TABL_CB", false, false},
         {"Report_circ_compress_bending.docx", 2, 1, 10, "%NUM_TABL_CB", false, false},
         {"Select_Ibeam_compress_bending.docx", 2, 3, 0, "%NUM_TABL_CB", false, false},

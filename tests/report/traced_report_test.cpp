@@ -8,7 +8,7 @@
 // the factor the report states.
 //
 // The formulas recomputed (the marker that finds each in its check's text):
-//   (106)  |N/An ± Mx·y/Ixn ± My·x/Iyn|/(Ry·γc)              "Формула (106)"
+//   (106)  |N/An ± Mx·y/Ixn ± My/Wfy|/(Ry·γc)                 "Формула (106)"
 //   (105)  (|N|/(An·Ry·γc))^n + |Mx|/(cx·β·Wxn,min·Ry·γc)
 //          + |My|/(cy·Wyn,min·Ry·γc)                          "Формула (105)"
 //   (42)   Q·S/(Ix·tw·Rs·γc)                                  "ф. (42)"
@@ -277,7 +277,10 @@ const std::vector<Formula>& Formulas() {
          [](const Values& v) {
              const Range n = v({"N"}) / v({"An"});
              const Range mx = v({"Mx"}) * v({"y"}) / v({"Ixn"});
-             const Range my = v({"My"}) * v({"x"}) / v({"Iyn"});
+             // My over the modulus that carries it, the section's or, where
+             // My loads one flange, that flange's (a lever x = Iyn/Wfy is
+             // no fibre of the section).
+             const Range my = v({"My"}) / v({"Wfy"});
              // The fibre printed takes one sign of each term: the factor
              // must be one of the four.
              std::vector<Range> all;
@@ -694,6 +697,24 @@ const std::vector<std::pair<std::string, int>>& KnownUntraced() {
     return known;
 }
 
+// The element table, a row per element: each element's cells by the
+// heading of their column ("Длина, мм", ...), elements in order.
+std::vector<std::map<std::string, std::string>> ElementRows(const Lines& outline) {
+    std::vector<std::map<std::string, std::string>> out;
+    for (const std::string& l : outline) {
+        const auto table = TableCells(l);
+        if (table.size() < 2 || table[0].size() < 4 || table[0][0] != "Элемент" || table[0][1] != "Длина, мм")
+            continue;
+        for (std::size_t r = 1; r < table.size(); ++r) {
+            std::map<std::string, std::string> row;
+            for (std::size_t c = 0; c < table[0].size() && c < table[r].size(); ++c)
+                row[table[0][c]] = table[r][c];
+            out.push_back(row);
+        }
+    }
+    return out;
+}
+
 // The beam model's deflection as the report states it rescaled, "f =
 // ((m/m0 − 1)·fg + f0)·I0/Ix = ((a − 1)·b + c)·d/e = F мм", recomputes to
 // F from its printed digits, and F is the f of the deflection line.
@@ -819,6 +840,28 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
         const Range expectedBar = *lambda * Sqrt(*Ry / E);
         EXPECT_TRUE(Overlap(*bar, expectedBar)) << "λ̄ " << Show(*bar) << " against " << Show(expectedBar);
     }
+    // φ of a tube's slenderness table is φ of п. 7.1.3 at the λ̄ printed
+    // beside it, in both planes, by curve a of table 7 (tubes): formula (8)
+    // φ = 0.5·(δ − √(δ² − 39.48·λ̄²))/λ̄², δ = 9.87·(1 − 0.03 + 0.06·λ̄) + λ̄²,
+    // at most 7.6/λ̄² above λ̄ = 3.8, 1 below λ̄ = 0.4; to three decimals,
+    // as table Д.1 gives φ.
+    if (rows.count("Толщина стенки t, мм")) {
+        auto phiA = [](double l) {
+            if (l < 0.4) return 1.0;
+            const double l2 = l * l, delta = 9.87 * (1 - 0.03 + 0.06 * l) + l2;
+            double phi = 0.5 * (delta - std::sqrt(delta * delta - 39.48 * l2)) / l2;
+            if (l > 3.8) phi = std::min(phi, 7.6 / l2);
+            return std::round(std::min(phi, 1.0) * 1000) / 1000;
+        };
+        for (std::size_t plane = 0; plane < 2; ++plane) {
+            SCOPED_TRACE(plane == 0 ? "φ, plane XZ" : "φ, plane XY");
+            const auto bar = cell("Условная гибкость λ̄ = λ·√(Ry/E)", plane);
+            const auto phi = cell("Коэффициент устойчивости φ (п. 7.1.3)", plane);
+            ASSERT_TRUE(bar && phi);
+            const Range expected{phiA(bar->hi), phiA(bar->lo)};  // φ falls as λ̄ grows
+            EXPECT_TRUE(Overlap(*phi, expected)) << "φ " << Show(*phi) << " against φ(λ̄) " << Show(expected);
+        }
+    }
     // λ̄w = hef/tw·√(R/E) of an I-section, R the web's.
     const auto hef = cell("Расчетная высота стенки hef, мм"), tw = cell("Толщина стенки tw, мм");
     const auto lambdaW = rows.count("Условная гибкость стенки λ̄w = hef/tw·√(Ry/E), Ry стали стенки")
@@ -849,13 +892,24 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
                 << slenderness << " " << Show(*l) << " against " << Show(expected);
         }
     }
-    // The thickest plate lies in the thickness range printed.
+    // The thickest plate lies in the thickness range printed; a composed
+    // beam's plate, printed with a range of its own, in that one.
+    static const std::regex fromTo(R"(от ([0-9.]+) до ([0-9.]+))");
+    const auto plateRange = rows.find("Толщина пластины: диапазон толщин, мм");
+    if (plateRange != rows.end()) {
+        const auto tp = cell("Толщина пластины tp, мм");
+        std::smatch m;
+        ASSERT_TRUE(tp && std::regex_search(plateRange->second[0], m, fromTo)) << plateRange->second[0];
+        EXPECT_GE(tp->lo + 0.005, std::stod(m[1])) << plateRange->second[0];
+        EXPECT_LE(tp->hi - 0.005, std::stod(m[2])) << plateRange->second[0];
+    }
     if (const auto range = rows.find("Толщина проката, мм"); range != rows.end()) {
         double thickest = 0;
         for (const char* label : {"Толщина стенки tw, мм", "Толщина пояса tf, мм", "Толщина пластины tp, мм",
                                   "Толщина стенки t, мм"})
-            if (const auto t = cell(label)) thickest = std::max(thickest, (t->lo + t->hi) / 2);
-        static const std::regex fromTo(R"(от ([0-9.]+) до ([0-9.]+))");
+            if (const auto t = cell(label);
+                t && (plateRange == rows.end() || std::string(label).find("пластины") == std::string::npos))
+                thickest = std::max(thickest, (t->lo + t->hi) / 2);
         std::smatch m;
         if (thickest > 0 && std::regex_search(range->second[0], m, fromTo)) {
             EXPECT_GE(thickest, std::stod(m[1]) - 1e-9) << range->second[0];
@@ -901,7 +955,10 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
             // two rows: at the ends My − qz·L²/8 with Qz, in the middle My
             // with Qz − qz·L/2 (the typed My and Qz are the extremes).
             const double qz = std::stod(r[6]);
-            const std::optional<double> L = TableValue(outline, "Длина, мм");
+            const auto elements = ElementRows(outline);
+            const std::optional<double> L =
+                elements.empty() ? std::nullopt
+                                 : std::optional<double>(std::stod(elements[0].at("Длина, мм")));
             if (qz != 0 && L) {
                 const double l = *L / 1000;  // m
                 std::array<Range, 5> ends = row, middle = row;
@@ -987,9 +1044,7 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
     };
     // A member of several elements: the tables are those of the element of
     // the largest factor, a check line that of its own element.
-    const bool oneElement = std::none_of(outline.begin(), outline.end(), [](const std::string& l) {
-        return l.find("[Элемент 2]") != std::string::npos;
-    });
+    const bool oneElement = ElementRows(outline).size() == 1;
     for (const auto& [name, where] : same) {
         const std::string n = name;
         if (!oneElement && (n == "λx" || n == "λy" || n == "φx" || n == "φy" || n == "φe")) continue;
@@ -1151,6 +1206,11 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
          [] {
              return report_test::PhiBRun({300, 16, 180, 10, 12000, 100, 0, 0, 1, 0});
          }},
+        // Three elements whose largest factor and governing row lie in
+        // different elements: the slenderness table is one element's.
+        {"column of three elements", report_test::ThreeElementsColumnRun},
+        // A composed beam whose profile and plate lie in two ranges.
+        {"I-beam with a plate of two ranges", report_test::ComposedTwoRangesRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -1232,6 +1292,67 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(reports["welded compressed-bent column"], "поперечные ребра требуются при λ̄w ≥ 2.3; λ̄w = ");
     ExpectIn(reports["welded beam"], "ребра требуются при λ̄w > 3.2; λ̄w = ");
     ExpectIn(reports["rolled tension-bent"], "Поперечные ребра требуются при λ̄w > 2.3; ");
+    // Formula (106) of members under N and M is that of п. 9.1.1 (not п.
+    // 8.2.1 of bent members); the limiting slenderness of a tension-bent
+    // member is that of table 33 (table 32 is of compressed members).
+    ExpectIn(reports["welded compressed-bent column"], "п. 9.1.1, ф. (106):");
+    ExpectIn(reports["rolled tension-bent"], "п. 9.1.1, ф. (106) (пластика не допускается):");
+    ExpectIn(reports["welded beam"], "п. 8.2.1 с учетом ф. (106):");
+    ExpectIn(reports["rectangular tube tension-bent of two rows"],
+             "[Предельная гибкость в пл. XZ, табл. 33]");
+    ExpectIn(reports["round tube tension-bent of two rows"], "[Предельная гибкость в пл. XZ, табл. 33]");
+    // The compressed-bent welded column shows its welds (check 14 of its
+    // table) in a weld section of their own, each line traced with the
+    // others above: the column 400 x 8 + 2 x 250 x 12 under Qz = 200 kN,
+    // S = 250·12·206 = 618000 mm³ of a flange, T = 200000·618000/297354667
+    // = 415.665 N/mm.
+    const std::string& cbWelds = reports["welded compressed-bent column"];
+    ExpectIn(cbWelds, "14) Поясные сварные швы: коэффициент использования");
+    ExpectIn(cbWelds, "Поясные сварные швы (сварной двутавр)");
+    ExpectIn(cbWelds, "T = 415.67 Н/мм");
+    // The run keeps one weld result: a column of a compressed-bent and a
+    // tension-bent row shows its welds once.
+    const std::string& twoKindsWelds = reports["welded column of a compressed-bent and a tension-bent row"];
+    const std::size_t firstWelds = twoKindsWelds.find("\nПоясные сварные швы (");
+    ASSERT_NE(firstWelds, std::string::npos);
+    EXPECT_EQ(twoKindsWelds.find("\nПоясные сварные швы (", firstWelds + 1), std::string::npos);
+    // The inputs a reviewer needs: a welded section is named by its plates
+    // and shows its lower flange; a perforated beam its expansion ratio and
+    // cutting angle (k = 1.5 and 60° of the run).
+    ExpectIn(reports["welded column of unequal flanges"],
+             "[Сечение][сварной двутавр: стенка 400 × 8, верхний пояс 300 × 12, нижний пояс 200 × 10 мм]");
+    ExpectIn(reports["welded column of unequal flanges"],
+             "[Ширина нижнего пояса b2, мм][200] / [Толщина нижнего пояса t2, мм][10]");
+    ExpectIn(reports["perforated beam"],
+             "[Коэффициент расширения сквозного двутавра k][1.5] / [Угол резки стенки, °][60]");
+    // The material table prints each part's range with its own Ryn and Ry
+    // (table В.4, C255Б: 1 to 10 mm Ryn 255, Ry 250 MPa; 10 to 20 mm Ryn
+    // 245, Ry 240 MPa): the profile 20Ш1 of tf = 9 mm and the plate of 12 mm
+    // (the table printed the plate's range and Ryn beside the profile's Ry).
+    const std::string& parts = reports["I-beam with a plate of two ranges"];
+    ExpectIn(parts,
+             "[Толщина проката, мм][от 1 до 10] / [Нормативное сопротивление Ryn, МПа][255] / "
+             "[Расчетное сопротивление Ry, МПа][250]");
+    ExpectIn(parts,
+             "[Сталь пластины][C255Б] / [Толщина пластины: диапазон толщин, мм][от 10 до 20] / "
+             "[Нормативное сопротивление пластины Ryn, МПа][245] / [Расчетное сопротивление пластины Ry, "
+             "МПа][240]");
+    // A check not made says so and why, never a line of zeros: the
+    // deflection of typed rows without qz (f = 0 мм, fu = 0 мм), the
+    // tensioned fibre (107) of a box of C245 (Ryn = 245 ≤ 440 МПа: δ = 0,
+    // W = 0 мм³, γu = 0, Ru = 0 МПа).
+    for (const char* run : {"rolled beam", "rectangular tube bent", "round tube bent"}) {
+        ExpectIn(reports[run],
+                 "Предельный прогиб, табл. Д.1 СП 20.13330: проверка не выполняется: прогиб "
+                 "вычисляется от распределенной нагрузки qz строк РСУ");
+        EXPECT_EQ(reports[run].find("f = 0 мм"), std::string::npos) << run;
+    }
+    ExpectIn(reports["rectangular tube compressed-bent of two rows"],
+             "ф. (107):\nПроверка не выполняется, т.к. Ryn<=440 МПа\nКоэффициент использования -.");
+    EXPECT_EQ(reports["rectangular tube compressed-bent of two rows"].find("Ru = 0 МПа"), std::string::npos);
+    // The forces of the check lines are named by the axes of the section,
+    // which the report says once beside table 2's names.
+    ExpectIn(reports["rolled beam"], "Mx — момент в плоскости стенки (XZ), в таблице 2 — My");
     // The composed section's height: the tee 30БТ1 (half of 30Б1, h = 298)
     // 149 mm and the plate 10 mm, 159 mm.
     ExpectIn(reports["composed tee with a plate"], "[Высота сечения h, мм][159]");
@@ -1618,10 +1739,71 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // governs the run, the upper (lef 6000 and 3000 mm) the slenderness:
     // λx = 6000/86.16 = 69.64, 69.64/150 = 0.46; λy = 3000/50.20 = 59.76,
     // 59.76/150 = 0.40; and (111) with φy = 0.737 of λ̄y = 2.039 (curve c).
+    // The tube 160 x 120 x 5 of three elements: the largest factor is
+    // element 2's (6 m; (120) 1.37), the row of the largest |My| element
+    // 1's. The slenderness table is element 2's alone: lef 6000 mm in both
+    // planes beside λ = 6000/i (λ̄ and φ of that λ, above); φ in XY is no
+    // longer φc of out-of-plane bending (1.00): λ̄y = 4.23 > 3.8 gives
+    // 7.6/4.23² = 0.42.
+    const std::string& three = reports["column of three elements"];
+    ExpectIn(three, "Элемент с наибольшим коэффициентом использования — 2");
+    ExpectIn(three, "Расчетные длины, гибкости и коэффициенты φ — элемента 2.");
+    ExpectIn(three, "[Расчетная длина lef, мм][6000][6000] / ");
+    ExpectIn(three, "[Коэффициент устойчивости φ (п. 7.1.3)][0.62][0.42]");
     const std::string& rack = reports["rolled column of the rack model"];
     ExpectIn(rack, "λx = 69.64, λu = 150, k = 1; коэффициент использования 0.46.");
     ExpectIn(rack, "λy = 59.75, λu = 150, k = 1; коэффициент использования 0.40.");
     ExpectIn(rack, "φy = 0.74, c·φy = 0.17");
+}
+
+}  // namespace
+
+namespace {
+
+// The tables of a report keep to the text width of its page at any number
+// of elements, and no number is broken inside its cell: the element table
+// has a row per element. The grid of every table is no wider than the
+// text (page width less both margins), and every cell that holds a number
+// is at least as wide as its digits of the 12 pt face (120 twips each) and
+// the cell margins (2 × 80 twips).
+TEST_F(TracedReportTest, EveryTableFitsTheTextWidthAtAnyNumberOfElements) {
+    boxes.AllowAny();
+    for (int count : {1, 16, 17, 20, 70}) {
+        SCOPED_TRACE(std::to_string(count) + " elements");
+        const Lines outline = Outline(report_test::ManyElementsColumnRun(count), "elements");
+        pugi::xml_document x;
+        docx_test::ParseMainPart(bytes, x);
+        const pugi::xml_node sect = x.select_node("//w:body/w:sectPr").node();
+        const int text = sect.child("w:pgSz").attribute("w:w").as_int() -
+                         sect.child("w:pgMar").attribute("w:left").as_int() -
+                         sect.child("w:pgMar").attribute("w:right").as_int();
+        ASSERT_GT(text, 5000);
+        int tables = 0;
+        std::size_t widest = 0;
+        static const std::regex number(R"(^-?[0-9]+(\.[0-9]+)?$)");
+        for (pugi::xpath_node t : x.select_nodes("//w:tbl")) {
+            ++tables;
+            int grid = 0;
+            std::size_t columns = 0;
+            for (pugi::xml_node c : t.node().child("w:tblGrid").children("w:gridCol")) {
+                grid += c.attribute("w:w").as_int();
+                ++columns;
+            }
+            widest = std::max(widest, columns);
+            EXPECT_LE(grid, text) << columns << " columns";
+            for (pugi::xpath_node tc : t.node().select_nodes(".//w:tc")) {
+                std::string content;
+                for (pugi::xpath_node r : tc.node().select_nodes(".//w:t")) content += r.node().text().get();
+                if (!std::regex_match(content, number)) continue;
+                const int width = tc.node().child("w:tcPr").child("w:tcW").attribute("w:w").as_int();
+                EXPECT_GE(width, 120 * static_cast<int>(content.size()) + 160) << content;
+            }
+        }
+        EXPECT_GT(tables, 3);
+        // The element table: one row per element under its heading.
+        EXPECT_EQ(ElementRows(outline).size(), static_cast<std::size_t>(count));
+        EXPECT_LE(widest, 7u);  // the design forces' table is the widest
+    }
 }
 
 }  // namespace

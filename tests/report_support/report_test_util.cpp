@@ -787,4 +787,43 @@ report::ReportSnapshot PhiBRun(const PhiBSetting& g) {
     return CheckAndSnapshot(p, 0, 0);
 }
 
+report::ReportSnapshot ThreeElementsColumnRun() {
+    driver_testing::Project p;
+    p.UseTubes(sectiondata::kSeriesRectTube);
+    p.SetSteel("C245");
+    checks::GlobalCatalogue().SetProfil_Tube(sectiondata::kSeriesRectTube);
+    const auto [size, wall] = driver_testing::Project::TubeOf("160*120", 5);
+    p.AddRow(p.AddElement(3000), {-50, 25, 10, 0, 0});
+    p.AddRow(p.AddElement(6000), {-250, 8, 4, 0, 0});
+    p.AddRow(p.AddElement(3000, 1, 0.5), {-20, 5, 2, 0, 0});
+    return CheckAndSnapshot(p, size, wall);
+}
+
+report::ReportSnapshot ManyElementsColumnRun(int count) {
+    driver_testing::Project p;
+    p.data->Series = sectiondata::kSeriesK;
+    p.SetSteel("C255Б");
+    for (int e = 0; e < count; ++e) p.AddRow(p.AddElement(10000 + 250.0 * e), {-100, 0, 0, 0, 0});
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesK);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesK, "20K2"), 0);
+}
+
+}  // namespace report_test
+
+namespace report_test {
+
+report::ReportSnapshot ComposedTwoRangesRun() {
+    driver_testing::Project p;
+    p.data->SectionKind = project::kSectionComposed;
+    p.data->Series = sectiondata::kSeriesSh;
+    p.data->ComposedKind = 2;
+    p.data->PlateWidth = 200;
+    p.data->PlateThickness = 12;
+    p.SetSteel("C255Б");
+    p.SetWelds();
+    p.AddRow(p.AddElement(6000), {0, 60, 40, 0, 0});
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesSh);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesSh, "20Ш1"), 0);
+}
+
 }  // namespace report_test

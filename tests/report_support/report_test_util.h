@@ -268,6 +268,17 @@ report::ReportSnapshot TypedDistributedLoadRun();
 report::ReportSnapshot BeamModelPerforatedRun();
 // The typed row of TypedDistributedLoadRun with a camber of 10 mm.
 report::ReportSnapshot TypedDistributedLoadCamberRun();
+// A rectangular tube 160 x 120 x 5 of C245, compressed-bent, of three
+// elements: 3 m under N = -50 kN, My = 20 kN·m; 6 m under N = -300 kN, My =
+// 2 kN·m; 3 m (lef in XY 1.5 m) under N = -20 kN, My = 1 kN·m.
+report::ReportSnapshot ThreeElementsColumnRun();
+// The 20К2 column of C255Б of `count` elements, element i of 10 + 0.25·i m
+// under N = -100 kN.
+report::ReportSnapshot ManyElementsColumnRun(int count);
+// 20Ш1 (tf = 9 mm) of C255Б with a plate 200 x 12 under its lower flange,
+// 6 m under My = 60 kN·m, Qz = 40 kN: profile and plate in two thickness
+// ranges of the steel.
+report::ReportSnapshot ComposedTwoRangesRun();
 
 }  // namespace report_test
 

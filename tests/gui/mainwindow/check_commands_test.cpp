@@ -86,6 +86,34 @@ TEST_F(CheckCommandTest, ACompressedRolledIBeamShowsItsFactorsMassAndConditions)
     }
 }
 
+// The deflection of typed design forces is that of their distributed load
+// qz: a beam of 30Б1 (6 m, My = 50 kN·m, Qz = 20 kN) without qz shows why
+// its deflection line has no factor; with qz = 10 kN/m its deflection
+// 5·8·6000⁴/(384·206000·63182200) = 10.4 mm (Krn = 0.8) has one.
+TEST_F(CheckCommandTest, ADeflectionNotCheckedSaysThatQzIsMissing) {
+    boxes.AllowAny();  // the beam's own warnings are not the subject
+    ChooseSteel(2, "C255Б");
+    ChooseSeries(0);
+    ChooseSection("30Б1");
+    TypeMember("6", {{"0", "50", "20", "0", "0", "0"}});
+    for (const char* qz : {"0", "10"}) {
+        SCOPED_TRACE(std::string("qz = ") + qz);
+        w.StringGrid_RSU->SetCell(6, 1, qz);
+        w.BitBtn_ApplyRSUClick();
+        w.BitBtnCheck->Click();
+        ASSERT_TRUE(w.TabSheet_KI_B->TabVisible());
+        int line = -1;
+        for (int i = 0; i < w.ListBox_KI_B->Count(); ++i)
+            if (w.ListBox_KI_B->Item(i).contains("Предельный прогиб")) line = i;
+        ASSERT_GE(line, 0);
+        const QString shown = Lines(w.RichEdit_KI_B).value(line);
+        if (std::string(qz) == "0")
+            EXPECT_EQ(shown, "  - (нет qz)");
+        else
+            EXPECT_FALSE(shown.contains("-")) << shown.toStdString();
+    }
+}
+
 // The same column with N = 1600 kN: strength 1600000/(6353·240) = 1.05,
 // stability 1600000/(0.737·6353·240) = 1.42 and 1600000/(0.928·6353·240)
 // = 1.13, all red; the other factors do not depend on N here.
