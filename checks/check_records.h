@@ -30,6 +30,8 @@ enum ElementKind : std::int32_t {
     kTensionBent = 4,
 };
 inline constexpr int kElementKindCount = 5;
+// The byte of ConditionRecord::row_kinds after the kinds' own.
+inline constexpr int kRowBentBeyondMef = 5;
 
 // The engine's code of a section family, the first argument of the
 // coefficient functions.
@@ -317,7 +319,10 @@ struct ConditionRecord {
     std::array<std::array<double, 2>, kMaxDesignRows> qz_krn{};   // qz*Krn*gamma_n at both ends, kN/m
     std::array<std::array<double, 2>, kMaxDesignRows> qz_rows{};  // qz*gamma_n at both ends, kN/m
     std::array<std::int32_t, kMaxDesignRows> row_element{};
-    std::array<std::array<std::uint8_t, 6>, kMaxDesignRows> row_kinds{};  // byte g: row belongs to kind g
+    // Byte g: the row belongs to kind g; byte kRowBentBeyondMef: a
+    // compressed-bent row that is bent beyond m_ef = 20 in every plane of
+    // its moments (its kind-2 run makes only the checks bending lacks).
+    std::array<std::array<std::uint8_t, 6>, kMaxDesignRows> row_kinds{};
     CheckInput input{};
     GoverningCaseBlock governing{};
     WeldResultBlock welds{};

@@ -350,9 +350,9 @@ EccentricRow EccentricRowQuantities(const TubeRun& run, int row, int element) {
     q.uX = q.absN / (q.phiEX * ARyGc);
     q.uC = q.absN / (q.c * q.phiC * ARyGc);
     q.uY = q.absN / (q.phiC * ARyGc);
-    // Table 32 with α = u, held at 0.5 below; the limit at 1.0 at least.
-    q.lambdaUx = std::max(1.0, in.lambda_u_a - in.lambda_u_b * std::max(0.5, q.uX));
-    q.lambdaUy = std::max(1.0, in.lambda_u_a - in.lambda_u_b * std::max(0.5, q.uY));
+    // Table 32 with α = u, held within 0.5 to 1; the limit at 1.0 at least.
+    q.lambdaUx = std::max(1.0, in.lambda_u_a - in.lambda_u_b * LimitingSlendernessAlpha(q.uX));
+    q.lambdaUy = std::max(1.0, in.lambda_u_a - in.lambda_u_b * LimitingSlendernessAlpha(q.uY));
     if (f.lambdaX[e] / q.lambdaUx > q.uX && f.lambdaY[e] / q.lambdaUy > q.uC) {
         const double cPhi = q.c * q.phiC;
         auto raised = [&](double phiE) {

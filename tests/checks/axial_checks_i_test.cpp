@@ -83,7 +83,8 @@ TEST(CompressionI, SixMetreColumnByHand) {
     EXPECT_EQ(run.code, 100);
 
     // α_x = 0.6222 (> 0.5): λ_ux = 180 - 60 α_x = 142.667, λx/λ_ux <= α_x: k_x = 1.
-    // α_y = 1.0228: λ_uy = 118.631, k_y = 1.
+    // α_y = 1.0228, taken as 1 in table 32 (a member past its stability
+    // capacity is held to 180 - 60): λ_uy = 120 (was 118.631), k_y = 1.
     const double expected[15] = {1e6 / (7972 * 240.0),          // strength, formula (5)
                                  1e6 / (0.511 * 7972 * 240.0),  // stability YZ, φy = 0.511
                                  1e6 / (0.840 * 7972 * 240.0),  // stability XZ, φx = 0.840
@@ -94,7 +95,7 @@ TEST(CompressionI, SixMetreColumnByHand) {
                                  2 * 100 * 0.0341328 / 10,  // stiffener thickness 2 b sqrt(Ry/E) over 10 mm
                                  0.297240 / (1.0 * 0.68895),  // flange 1, table 10
                                  0.297240 / (1.0 * 0.68895),  // flange 2
-                                 96.3721 / 118.6306,          // limiting slenderness YZ
+                                 96.3721 / 120.0,             // limiting slenderness YZ
                                  55.9408 / 142.6670,          // limiting slenderness XZ
                                  -1,
                                  -1,
@@ -119,15 +120,17 @@ TEST(CompressionI, SlenderWebUsesTheReducedAreaAndAsksForStiffeners) {
     // Welded: web 1000 x 6, flanges 300 x 20, steel C245 (Ry 240 at 6 and
     // 20 mm); lef = 7000 mm; N = 2000 kN. A = 18000, Ix = 3 621 600 000,
     // Iy = 90 018 000: λ̄x = 0.53267 (φx = 0.992), λ̄y = 3.37864 (φy = 0.496).
-    // λ̄w = 1000/6 * 0.0341328 = 5.68880 > λ̄uw = 2.3:
-    //   hd = 6 sqrt(E/Ry) (2.3 - (2.3 - 1.2 - 0.15 * 0.53267)(5.6888/2.3 - 1)) = 140.099,
-    //   A_ef = 18000 - (1000 - 140.099) * 6 = 12840.59.
+    // λ̄w = 1000/6 * 0.0341328 = 5.68880 > λ̄uw = 2.3. Formula (34) takes the
+    // λ̄ that gave λ̄uw, the larger λ̄y (it took λ̄x = 0.53267, giving
+    // hd = 140.099 and A_ef = 12840.59):
+    //   hd = 6 sqrt(E/Ry) (2.3 - (2.3 - 1.2 - 0.15 * 3.37864)(5.6888/2.3 - 1)) = 250.664,
+    //   A_ef = 18000 - (1000 - 250.664) * 6 = 13503.98.
     testing_support::ScriptedMessageBoxes boxes;
     AxialRun run("C245", WeldedI(6, 1000, 300, 20));
     run.Element(0, 7000);
     run.AddRow(0, {-2000, 0, 0, 0, 0, 0});
     ASSERT_EQ(run.Execute(checks::kCentrallyCompressed), 0);
-    const double Aef = 12840.5916;
+    const double Aef = 13503.9844;
     EXPECT_NEAR(run.results[0], 2e6 / (18000 * 240.0), 1e-6);
     EXPECT_NEAR(run.results[1], 2e6 / (0.496 * Aef * 240), 1e-5);
     EXPECT_NEAR(run.results[2], 2e6 / (0.992 * Aef * 240), 1e-5);
@@ -182,17 +185,17 @@ TEST(CompressionI, ComposedTeeTakesTheWebLimitOfItsISection) {
     EXPECT_EQ(run.record->governing.Get(205), 2.3);
 }
 
-TEST(CompressionI, FlangeInTensionGivesNoFactorAndAlphaIsFloored) {
-    // N = 10 kN with Mz = -5 kN*m: σ at the corner of flange 1 is
-    // -1.254 + 5e6 * 124.5 / Iy = +18.9 MPa (no local-stability factor),
-    // at flange 2 -21.4 MPa. α_y = 1e4 / (0.511 A Ry) = 0.0102 is taken as
-    // 0.5: λ_uy = 150; λy/λ_uy > α_y, so k_y = min(sqrt(φy A Ry / N), 1.25) = 1.25.
+// N = 10 kN: α_y = 1e4 / (0.511 A Ry) = 0.0102 is taken as 0.5: λ_uy = 150;
+// λy/λ_uy > α_y, so k_y = min(sqrt(φy A Ry / N), 1.25) = 1.25 for both
+// flanges. (With Mz = -5 kN*m beside it, which left flange 1 in tension, the
+// row is compressed-bent now: a centrally compressed row carries no moment.)
+TEST(CompressionI, SmallForceFloorsAlphaAndRaisesTheFlangeLimits) {
     testing_support::ScriptedMessageBoxes boxes;
     AxialRun run("C255Б", Column25K1());
     run.Element(0, 6000);
-    run.AddRow(0, {-10, 0, 0, 0, -5, 0});
+    run.AddRow(0, {-10, 0, 0, 0, 0, 0});
     ASSERT_EQ(run.Execute(checks::kCentrallyCompressed), 0);
-    EXPECT_EQ(run.results[8], -1);
+    EXPECT_NEAR(run.results[8], 0.297240 / (1.25 * 0.68895), 2e-5);
     EXPECT_NEAR(run.results[9], 0.297240 / (1.25 * 0.68895), 2e-5);
     EXPECT_NEAR(run.results[10], 96.3721 / 150, 2e-5);
 }
