@@ -250,6 +250,12 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
             return kStatusBeamModelRow;
         }
 
+        // A tension-bent I-section keeps the checks of its bending by My,
+        // lateral-torsional stability by п. 8.4.1 above all (the tension
+        // that makes the row tension-bent does not brace the compressed
+        // flange): the row is a bending row too, as it is at N = 0.
+        if (iSection && k2 == kTensionBent && std::fabs(My) > mZero)
+            MarkElementKind(record, i, kBending, input, kindPresent);
         MarkElementKind(record, i, k1, input, kindPresent);
         MarkElementKind(record, i, k2, input, kindPresent);
         MarkElementKind(record, i, k2z, input, kindPresent);

@@ -160,6 +160,48 @@ TEST(CompressionI, SlenderWebUsesTheReducedAreaAndAsksForStiffeners) {
     EXPECT_NEAR(g.Get(321), 73.33333, 1e-5);
 }
 
+// The reduced area of п. 7.3.6: A_d = A - (h_ef - h_d) tw with the calculated
+// height h_ef (without the fillets of a rolled section) and, in formula (34),
+// the λ̄ that gave λ̄uw (the larger of λ̄x and λ̄y). sqrt(E/Ry) = 29.2973 for
+// Ry = 240 MPa.
+//   Welded: web 1000 × 8, flanges 2 × 300 × 16, C245, L 5 m, N -1800 kN:
+//   A = 17600, Iy = 72 042 667, λ̄y = 5000/63.979 · 0.034133 = 2.6675,
+//   φy (curve c) 0.623; λ̄w = 125 · 0.034133 = 4.2666, λ̄uw = 1.2 + 0.35 ·
+//   2.6675 = 2.1336 (λ̄w/λ̄uw = 2.000): h_d = 8 · 29.2973 · (1.2 + 0.15 ·
+//   2.6675) = 375.07, A_d = 17600 - (1000 - 375.07) · 8 = 12600.6;
+//   stability 1.8e6/(0.623 · 12600.6 · 240) = 0.9554 (it was 1.006 with λ̄x).
+//   Rolled 60Б1 (h 596, b 199, tw 10, tf 15, r 22; iy = 40.54 mm), C245,
+//   L 1.5 m, N -2000 kN: A = 2·199·15 + 566·10 + (4 - π)·22² = 12045.5,
+//   h_ef = 596 - 30 - 44 = 522, λ̄w = 52.2 · 0.034133 = 1.7817; λ̄y = 1500/40.54
+//   · 0.034133 = 1.2629, λ̄uw = 1.3 + 0.15 · 1.2629² = 1.5392 (λ̄w/λ̄uw =
+//   1.1575): h_d = 10 · 29.2973 · (1.5392 - 0.1575 · (1.5392 - 1.2 - 0.15 ·
+//   1.2629)) = 444.04, A_d = 12045.5 - (522 - 444.04) · 10 = 11265.9 (it was
+//   10753.3 with hw = 566 and λ̄x); φy (curve c) 0.863, α_y = 0.80 and λy/λu,y
+//   = 37.0/131.9 below it, so k_y = 1 and the stability in the plane of the
+//   flanges takes A_d: 2e6/(0.863 · 11265.9 · 240) = 0.8571.
+TEST(CompressionI, ReducedAreaTakesTheCalculatedHeightAndTheLargerSlenderness) {
+    struct Case {
+        const char* what;
+        const char* grade;
+        SectionRecord s;
+        double L, N, Ad, stabilityYZ;
+    };
+    const Case cases[] = {
+        {"welded", "C245", WeldedI(8, 1000, 300, 16), 5000, -1800, 12600.58, 0.9554},
+        {"rolled 60Б1", "C245", CatalogueRow(sectiondata::kSeriesB, "60Б1"), 1500, -2000, 11265.9, 0.8571},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        AxialRun run(c.grade, c.s);
+        run.Element(0, c.L);
+        run.AddRow(0, {c.N, 0, 0, 0, 0, 0});
+        ASSERT_EQ(run.Execute(checks::kCentrallyCompressed), 0);
+        EXPECT_NEAR(run.record->governing.Get(124), c.Ad, 2e-3 * c.Ad);
+        EXPECT_NEAR(run.results[1], c.stabilityYZ, 2e-3 * c.stabilityYZ);
+    }
+}
+
 // A tee with a plate welded to the end of its stem is checked as an
 // I-section: its web limit comes from table 9 of the I-section, with no box
 // for the tee's own type. Tee: flange 200 x 10, stem 8 x 190, C245 (Ry 240);

@@ -90,8 +90,9 @@ TEST(ElementKinds, EachRowIsClassifiedByItsForces) {
         {"Qy 0.4 kN only", {0, 0, 0, 0, 0, 0.4}, false, {1}},
         // m = 5000 * 8000 * 212 / Ix = 34.4: m_ef > 20.
         {"small N, large My", {10, 0, 50, 0, 0, 0}, false, {3}},
-        // m = 0.69.
-        {"tension with moment", {100, 0, 10, 0, 0, 0}, false, {4}},
+        // m = 0.69: tension-bent, and a bending row for its lateral-torsional
+        // stability.
+        {"tension with moment", {100, 0, 10, 0, 0, 0}, false, {3, 4}},
         // e = 100 mm > e_a.
         {"compression with moment", {-100, 0, 10, 0, 0, 0}, false, {2}},
         // e = 10 mm and 16 mm <= e_a: still compressed-bent (they were
@@ -108,7 +109,7 @@ TEST(ElementKinds, EachRowIsClassifiedByItsForces) {
         // My of 40 N*mm (within the band) or 1 kN*m beside Mz.
         {"compression, My in the band, Mz", {-300, 0, 4e-5, 0, 30, 0}, false, {2}},
         {"compression, small My, large Mz", {-300, 0, 1, 0, 30, 0}, false, {2}},
-        {"tension, small My, large Mz", {300, 0, 1, 0, 30, 0}, false, {4}},
+        {"tension, small My, large Mz", {300, 0, 1, 0, 30, 0}, false, {3, 4}},
         // m_z = 5000 * 8000 * 100 / Iy = 250: bent about the minor axis.
         {"small tension, large Mz", {10, 0, 0, 0, 50, 0}, false, {3}},
         {"small compression, large Mz", {-10, 0, 0, 0, 50, 0}, false, {2, 3}, true},
@@ -117,7 +118,7 @@ TEST(ElementKinds, EachRowIsClassifiedByItsForces) {
         {"compression, My within and Mz beyond m_ef 20", {-10, 0, 0.1, 0, 50, 0}, false, {2, 3}},
         // |M| = 50 N*mm: counts for the tension-bent kind, not for bending.
         {"|M| = 50 N*mm in compression", {-100, 0, 5e-5, 0, 0, 0}, false, {1}},
-        {"|M| = 50 N*mm in tension", {100, 0, 5e-5, 0, 0, 0}, false, {4}},
+        {"|M| = 50 N*mm in tension", {100, 0, 5e-5, 0, 0, 0}, false, {4}},  // no bending at the band
         {"|M| = 50 N*mm without N", {0.01, 0, 5e-5, 0, 0, 0}, false, {1}},
         {"|M| = 60 N*mm without N", {0, 0, 6e-5, 0, 0, 0}, false, {3}},
     };
