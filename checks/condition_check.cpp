@@ -250,12 +250,16 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
             return kStatusBeamModelRow;
         }
 
-        // A tension-bent I-section keeps the checks of its bending by My,
-        // lateral-torsional stability by п. 8.4.1 above all (the tension
-        // that makes the row tension-bent does not brace the compressed
-        // flange): the row is a bending row too, as it is at N = 0.
-        if (iSection && k2 == kTensionBent && std::fabs(My) > mZero)
+        // A tension-bent I-section keeps the lateral-torsional stability of
+        // its bending by My (п. 8.4.1; the tension that makes the row
+        // tension-bent does not brace the compressed flange): the row is a
+        // bending row for that check alone, with the φb it has at N = 0.
+        auto& flags = record.row_kinds[static_cast<std::size_t>(i)];
+        const bool bentInTension = iSection && k2 == kTensionBent && std::fabs(My) > mZero;
+        if (bentInTension) {
             MarkElementKind(record, i, kBending, input, kindPresent);
+            if (flags[kBending] == 1) flags[kRowLimitedKind] = kBending + 1;
+        }
         MarkElementKind(record, i, k1, input, kindPresent);
         MarkElementKind(record, i, k2, input, kindPresent);
         MarkElementKind(record, i, k2z, input, kindPresent);
@@ -265,8 +269,7 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
             MarkElementKind(record, i, kCompressedBent, input, kindPresent);
             // Without the bending run (no element class) the row keeps the
             // whole compressed-bent run.
-            auto& flags = record.row_kinds[static_cast<std::size_t>(i)];
-            if (!compressedBent && flags[kBending] == 1) flags[kRowBentBeyondMef] = 1;
+            if (!compressedBent && flags[kBending] == 1) flags[kRowLimitedKind] = kCompressedBent + 1;
         }
     }
     return kStatusPassed;

@@ -75,7 +75,7 @@ struct CompressedBentRun : BentIRun {
 // A row bent beyond m_ef = 20 in every plane of its moments: the bending
 // run takes its strength and the stability in the plane of the moment.
 bool BentBeyondMef(const ConditionRecord& record, int row) {
-    return record.row_kinds[static_cast<std::size_t>(row)][kRowBentBeyondMef] == 1;
+    return RowLimitedToKind(record, row, kCompressedBent);
 }
 
 int ShowInputBox(const char* text) {

@@ -292,9 +292,6 @@ TEST(CheckProfil, PerforatedBentMemberTakesTheExpandedSectionThroughAnOpening) {
         p.data->PerforAlfa = 60;
         const int e = p.AddElement(3000);
         p.AddRow(e, {N, 50, 30, 0, 0});
-        // The tension-bent row is a bending row too, whose checks (run
-        // first) are not the point here.
-        p.utilisation->perform_flags[checks::kBending].fill(0);
         std::uint8_t flag = 0;
         p.Check(flag);
         const auto& f = p.utilisation->factor[N < 0 ? 2 : 4];

@@ -87,9 +87,6 @@ struct RowOutcome {
     std::array<std::uint8_t, 5> kinds{};
     decltype(checks::UtilisationTable::factor) factors{};
     double largest = 0;
-    // The largest factor but that of bending position 12, the stiffener
-    // limit, whose dependence on N is mended on its own.
-    double largestButStiffenerLimit = 0;
     double Factor(int kind, int k) const { return factors[kind][k]; }
 };
 RowOutcome Run30B1(double L, project::SelectProfData::Forces forces) {
@@ -101,10 +98,6 @@ RowOutcome Run30B1(double L, project::SelectProfData::Forces forces) {
     o.kinds = p.state.KindsPresent;
     o.factors = p.utilisation->factor;
     o.largest = p.Largest();
-    const double stiffenerLimit = p.utilisation->factor[checks::kBending][12];
-    p.utilisation->factor[checks::kBending][12] = -1;
-    o.largestButStiffenerLimit = p.Largest();
-    p.utilisation->factor[checks::kBending][12] = stiffenerLimit;
     return o;
 }
 
@@ -117,17 +110,19 @@ RowOutcome Run30B1(double L, project::SelectProfData::Forces forces) {
 //   30Б1, C255Б (Ry 250 at 8 mm), L 4 m, N ∓300, Mz 20:
 //   (300e3/4080 + 20e6/59330)/250 = (73.53 + 337.10)/250 = 1.6425; with
 //   My = 0.03 kN·m beside it (|σ| + 30e6/424000 = 0.07 MPa more) 1.6428.
-//   In tension that row is a bending row too (for its lateral-torsional
-//   stability by My), which runs first and fails by its strength (the bending
-//   run carries Mz by the flange the window names: no hand value here).
+//   In tension that row is a bending row too, for its lateral-torsional
+//   stability alone, and fails there first: formula (69) carries Mz on the
+//   flange the window names (flange 1, Wy = 149²·8/6 = 29601 mm³),
+//   20e6/(29601·250) = 2.7026, the My term below 0.002.
 TEST(RowKinds, AxialForceWithMzIsBentAndFails) {
     struct Case {
         const char* what;
         bool tube;
         project::SelectProfData::Forces forces;
         std::array<std::uint8_t, 5> kinds;
-        int kind;        // the first failing kind
-        double strength;  // -1: failing, no hand value
+        int kind;  // the failing kind
+        double factor;
+        int check = kStrength;
     };
     const Case cases[] = {
         {"square tube, N -300, Mz 60", true, {-300, 0, 0, 60, 0}, {0, 0, 1, 0, 0}, checks::kCompressedBent,
@@ -137,7 +132,7 @@ TEST(RowKinds, AxialForceWithMzIsBentAndFails) {
         {"30Б1, N -300, small My, Mz 20", false, {-300, 0.03, 0, 20, 0}, {0, 0, 1, 0, 0},
          checks::kCompressedBent, 1.6428},
         {"30Б1, N +300, small My, Mz 20", false, {300, 0.03, 0, 20, 0}, {0, 0, 0, 1, 1}, checks::kBending,
-         -1},
+         2.7026, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,10 +142,7 @@ TEST(RowKinds, AxialForceWithMzIsBentAndFails) {
         p.AddRow(p.AddElement(4000), c.forces);
         EXPECT_EQ(p.Check(), checks::kStatusFailed);
         EXPECT_EQ(p.state.KindsPresent, c.kinds);
-        if (c.strength < 0)
-            EXPECT_GT(p.Factor(c.kind, kStrength), 1);
-        else
-            EXPECT_NEAR(p.Factor(c.kind, kStrength), c.strength, 3e-3 * c.strength);
+        EXPECT_NEAR(p.Factor(c.kind, c.check), c.factor, 3e-3 * c.factor);
     }
 }
 
@@ -254,18 +246,24 @@ TEST(RowKinds, CompressedRowBeyondMef20KeepsFormula111AndTable32) {
 }
 
 // N through 0 into tension (30Б1, C245, L 3 m, My 20 kN·m). At N = 0 the row
-// is bent: M/(W Ry) = 20e6/(424000·240) = 0.1965 for the strength. In
-// tension the bending checks stay (a bending row beyond m_ef = 20, a
-// tension-bent row beside a bending one below it) and the axial force adds
-// at most N/(A Ry) = 1e3/(4080·240) = 0.00102 per kN to a factor.
+// is bent: M/(W Ry) = 20e6/(424000·240) = 0.1965 for the strength; a
+// tension N adds N/(A Ry) = 1e3/(4080·240) = 0.00102 per kN, in the bending
+// run beyond m_ef = 20 and in the tension-bent run below it, and the
+// lateral-torsional stability stays what it is at N = 0. (The web stability
+// of п. 8.5 is a check of the bending run alone: the window performs none
+// for tension-bent rows, today as before.)
 TEST(RowKinds, SweepOfNThroughZeroIntoTension) {
+    constexpr int kLateralTorsional = 8;
     const RowOutcome atZero = Run30B1(3000, {0, 20, 0, 0, 0});
-    EXPECT_NEAR(atZero.Factor(checks::kBending, 0), 20e6 / (424000 * 240.0), 3e-3);
+    EXPECT_NEAR(atZero.Factor(checks::kBending, kStrength), 20e6 / (424000 * 240.0), 3e-3);
     for (const double N : {0.04, 0.1, 1.0, 10.0, 30.0, 60.0}) {
         SCOPED_TRACE(N);
         const RowOutcome o = Run30B1(3000, {N, 20, 0, 0, 0});
-        EXPECT_DOUBLE_EQ(o.Factor(checks::kBending, 8), atZero.Factor(checks::kBending, 8));
-        EXPECT_LE(std::fabs(o.largestButStiffenerLimit - atZero.largestButStiffenerLimit), 1.02e-3 * N + 1e-3);
+        EXPECT_DOUBLE_EQ(o.Factor(checks::kBending, kLateralTorsional),
+                         atZero.Factor(checks::kBending, kLateralTorsional));
+        const int kind = o.kinds[checks::kTensionBent] ? checks::kTensionBent : checks::kBending;
+        const double added = N > 0.05 ? N * 1e3 / (4080 * 240.0) : 0.0;  // within the band: no force
+        EXPECT_NEAR(o.Factor(kind, kStrength), atZero.Factor(checks::kBending, kStrength) + added, 1e-3);
     }
 }
 

@@ -74,6 +74,9 @@ struct ClassCase {
     // A compressed row bent beyond m_ef = 20 in every plane: its kind-2 run
     // makes only the checks the bending run lacks.
     bool beyondMef = false;
+    // A tension-bent row that is a bending row for its lateral-torsional
+    // stability alone.
+    bool ltbOnly = false;
 };
 
 TEST(ElementKinds, EachRowIsClassifiedByItsForces) {
@@ -92,7 +95,7 @@ TEST(ElementKinds, EachRowIsClassifiedByItsForces) {
         {"small N, large My", {10, 0, 50, 0, 0, 0}, false, {3}},
         // m = 0.69: tension-bent, and a bending row for its lateral-torsional
         // stability.
-        {"tension with moment", {100, 0, 10, 0, 0, 0}, false, {3, 4}},
+        {"tension with moment", {100, 0, 10, 0, 0, 0}, false, {3, 4}, false, true},
         // e = 100 mm > e_a.
         {"compression with moment", {-100, 0, 10, 0, 0, 0}, false, {2}},
         // e = 10 mm and 16 mm <= e_a: still compressed-bent (they were
@@ -109,7 +112,7 @@ TEST(ElementKinds, EachRowIsClassifiedByItsForces) {
         // My of 40 N*mm (within the band) or 1 kN*m beside Mz.
         {"compression, My in the band, Mz", {-300, 0, 4e-5, 0, 30, 0}, false, {2}},
         {"compression, small My, large Mz", {-300, 0, 1, 0, 30, 0}, false, {2}},
-        {"tension, small My, large Mz", {300, 0, 1, 0, 30, 0}, false, {3, 4}},
+        {"tension, small My, large Mz", {300, 0, 1, 0, 30, 0}, false, {3, 4}, false, true},
         // m_z = 5000 * 8000 * 100 / Iy = 250: bent about the minor axis.
         {"small tension, large Mz", {10, 0, 0, 0, 50, 0}, false, {3}},
         {"small compression, large Mz", {-10, 0, 0, 0, 50, 0}, false, {2, 3}, true},
@@ -131,7 +134,8 @@ TEST(ElementKinds, EachRowIsClassifiedByItsForces) {
         ASSERT_EQ(SetConditionCheck(*f.record, f.input, f.kinds), checks::kStatusPassed);
         EXPECT_EQ(f.KindsOfRow(0), c.kinds);
         for (int g = 0; g < 5; ++g) EXPECT_EQ(f.kinds[g], c.kinds.count(g) ? 1 : 0) << "kind " << g;
-        EXPECT_EQ(f.record->row_kinds[0][checks::kRowBentBeyondMef], c.beyondMef ? 1 : 0);
+        const int limited = c.beyondMef ? checks::kCompressedBent + 1 : c.ltbOnly ? checks::kBending + 1 : 0;
+        EXPECT_EQ(f.record->row_kinds[0][checks::kRowLimitedKind], limited);
     }
 }
 
