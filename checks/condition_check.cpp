@@ -142,8 +142,8 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
     // extreme fibre in the plane of the moment, h/2 for My (plane XZ), the
     // half-width B/2 for Mz (plane XY).
     auto relativeEccentricity = [&](double N, double M, double lambdaBar, int plane) {
-        const double m = plane == 0 ? std::fabs(M / N) * p.A * (h / 2) / p.Ix
-                                    : std::fabs(M / N) * p.A * (p.B / 2) / p.Iy;
+        const double m =
+            plane == 0 ? std::fabs(M / N) * p.A * (h / 2) / p.Ix : std::fabs(M / N) * p.A * (p.B / 2) / p.Iy;
         const double eta = Fun_eta_composed(slot.section_type, slot.section, lambdaBar, m, plane,
                                             input.plate_width, input.plate_thickness, input.composed_kind);
         return eta * m;

@@ -125,14 +125,27 @@ TEST(RowKinds, AxialForceWithMzIsBentAndFails) {
         int check = kStrength;
     };
     const Case cases[] = {
-        {"square tube, N -300, Mz 60", true, {-300, 0, 0, 60, 0}, {0, 0, 1, 0, 0}, checks::kCompressedBent,
+        {"square tube, N -300, Mz 60",
+         true,
+         {-300, 0, 0, 60, 0},
+         {0, 0, 1, 0, 0},
+         checks::kCompressedBent,
          1.3632},
         {"30Б1, N -300, Mz 20", false, {-300, 0, 0, 20, 0}, {0, 0, 1, 0, 0}, checks::kCompressedBent, 1.6425},
         {"30Б1, N +300, Mz 20", false, {300, 0, 0, 20, 0}, {0, 0, 0, 0, 1}, checks::kTensionBent, 1.6425},
-        {"30Б1, N -300, small My, Mz 20", false, {-300, 0.03, 0, 20, 0}, {0, 0, 1, 0, 0},
-         checks::kCompressedBent, 1.6428},
-        {"30Б1, N +300, small My, Mz 20", false, {300, 0.03, 0, 20, 0}, {0, 0, 0, 1, 1}, checks::kBending,
-         2.7026, 8},
+        {"30Б1, N -300, small My, Mz 20",
+         false,
+         {-300, 0.03, 0, 20, 0},
+         {0, 0, 1, 0, 0},
+         checks::kCompressedBent,
+         1.6428},
+        {"30Б1, N +300, small My, Mz 20",
+         false,
+         {300, 0.03, 0, 20, 0},
+         {0, 0, 0, 1, 1},
+         checks::kBending,
+         2.7026,
+         8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -188,8 +201,8 @@ TEST(RowKinds, SweepOfMyThroughTheRandomEccentricityIsContinuous) {
     const RowOutcome tiny = Run30B1(3000, {-500, 1e-4, 0, 0, 0});  // 100 N·mm, above the band
     // Strength, (109) and (111) against strength and the stability in the
     // planes of the web and of the flanges.
-    for (const auto& [bent, compressed] : {std::pair{kStrength, 0}, std::pair{kStabilityXZ, 2},
-                                          std::pair{kStabilityYZ, 1}}) {
+    for (const auto& [bent, compressed] :
+         {std::pair{kStrength, 0}, std::pair{kStabilityXZ, 2}, std::pair{kStabilityYZ, 1}}) {
         SCOPED_TRACE(bent);
         const double u = central.Factor(checks::kCentrallyCompressed, compressed);
         EXPECT_NEAR(tiny.Factor(checks::kCompressedBent, bent), u, 0.02 * u);
@@ -305,7 +318,7 @@ TEST(RowKinds, LimitingSlendernessOfAFailingMemberTakesAlphaOne) {
 TEST(RowKinds, GammaFactorsOutsideTheirRangesAreRefused) {
     struct Case {
         double gammaC, gammaN;
-        const char* text;    // empty: accepted
+        const char* text;  // empty: accepted
         const char* caption;
     };
     const Case cases[] = {
