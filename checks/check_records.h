@@ -30,6 +30,9 @@ enum ElementKind : std::int32_t {
     kTensionBent = 4,
 };
 inline constexpr int kElementKindCount = 5;
+// The byte of ConditionRecord::row_kinds after the kinds' own: 1 + the kind
+// whose run makes for the row only the checks its other kind lacks (0: none).
+inline constexpr int kRowLimitedKind = 5;
 
 // The engine's code of a section family, the first argument of the
 // coefficient functions.
@@ -317,7 +320,12 @@ struct ConditionRecord {
     std::array<std::array<double, 2>, kMaxDesignRows> qz_krn{};   // qz*Krn*gamma_n at both ends, kN/m
     std::array<std::array<double, 2>, kMaxDesignRows> qz_rows{};  // qz*gamma_n at both ends, kN/m
     std::array<std::int32_t, kMaxDesignRows> row_element{};
-    std::array<std::array<std::uint8_t, 6>, kMaxDesignRows> row_kinds{};  // byte g: row belongs to kind g
+    // Byte g: the row belongs to kind g. Byte kRowLimitedKind: 1 + the kind
+    // whose run is limited for the row: kind 2 of a compressed row bent
+    // beyond m_ef = 20 in every plane (the bending run checks it, kind 2
+    // adds (111) and table 32), kind 3 of a tension-bent I-section row (kind
+    // 4 checks it, bending adds the lateral-torsional stability).
+    std::array<std::array<std::uint8_t, 6>, kMaxDesignRows> row_kinds{};
     CheckInput input{};
     GoverningCaseBlock governing{};
     WeldResultBlock welds{};
@@ -380,6 +388,12 @@ struct ConditionRecord {
 };
 
 // The engine's one condition record for the whole run of the program.
+// True when the run of `kind` makes for design row `row` only the checks
+// its other kind lacks.
+inline bool RowLimitedToKind(const ConditionRecord& record, int row, int kind) {
+    return record.row_kinds[static_cast<std::size_t>(row)][kRowLimitedKind] == kind + 1;
+}
+
 ConditionRecord& GlobalConditionRecord();
 
 // At the start of every check run: the report blocks (governing case and

@@ -54,19 +54,24 @@ int SlotSectionProps(const ConditionRecord& record, SectionProps& p) {
     return sectiondata::Get_param_sect_comm(slot.section_type, slot.section, p);
 }
 
-int ClassifyDesignRow(const CheckInput& input, double N, double M, double i, double lef, double mEf) {
+int ClassifyDesignRow(const CheckInput& input, double N, double M, double i, double lef, double mEf,
+                      bool randomEccentricity) {
     const double nTension = input.n_zero * 1000.0;          // N
     const double nCompression = input.n_zero_neg * 1000.0;  // N
     const double mZero = input.m_zero * 1e6;                // N*mm
     const double ea = i / 20.0 + lef / 750.0;               // random eccentricity, mm
     const double e = std::fabs(M / N);
     const double absM = std::fabs(M);
+    // A compressed row without a moment above the zero band is centrally
+    // compressed; with the random eccentricity (tubes), also one whose
+    // eccentricity stays within e_a.
+    const bool central = randomEccentricity ? e <= ea : absM <= mZero;
     int kind = -1;
     if (N >= nTension && absM < mZero) kind = kCentrallyTensioned;
-    if (N <= nCompression && e <= ea) kind = kCentrallyCompressed;
+    if (N <= nCompression && central) kind = kCentrallyCompressed;
     if (absM > mZero && mEf > kMefBending) kind = kBending;
     if (N >= nTension && absM >= mZero && mEf <= kMefBending) kind = kTensionBent;
-    if (N <= nCompression && absM >= mZero && e > ea && mEf <= kMefBending) kind = kCompressedBent;
+    if (N <= nCompression && absM >= mZero && !central && mEf <= kMefBending) kind = kCompressedBent;
     return kind;
 }
 
@@ -121,27 +126,43 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
     const double ix = RoundTo(radius, 1);
     const double h = p.H;
 
+    const double radiusY = std::sqrt(p.Iy / p.A);
+    const double iy = RoundTo(radiusY, 1);
+
     const double nTension = input.n_zero * 1000.0;
     const double nCompression = input.n_zero_neg * 1000.0;
     const double mZero = input.m_zero * 1e6;
+    // СП 16.13330.2017 п. 9.1.1, 9.2.2 - 9.2.5 exempt no moment of an
+    // I-section: the imperfection inside φ (п. 7.1.3) comes on top of an
+    // applied moment. Tubes keep the random eccentricity e_a.
+    const bool iSection = slot.section_type == kTypeISection || slot.section_type == kTypeTeeComposed;
+    const bool randomEccentricity = !iSection;
 
-    // m_ef = η m with m = |M/N| A (h/2) / Ix (п. 9.2.2).
-    auto relativeEccentricity = [&](double N, double M, double lambdaBar) {
-        const double m = std::fabs(M / N) * p.A * (h / 2) / p.Ix;
-        const double eta = Fun_eta_composed(slot.section_type, slot.section, lambdaBar, m, 0,
+    // m_ef = η m with m = |M/N| A c / I (п. 9.2.2): c the distance of the
+    // extreme fibre in the plane of the moment, h/2 for My (plane XZ), the
+    // half-width B/2 for Mz (plane XY).
+    auto relativeEccentricity = [&](double N, double M, double lambdaBar, int plane) {
+        const double m =
+            plane == 0 ? std::fabs(M / N) * p.A * (h / 2) / p.Ix : std::fabs(M / N) * p.A * (p.B / 2) / p.Iy;
+        const double eta = Fun_eta_composed(slot.section_type, slot.section, lambdaBar, m, plane,
                                             input.plate_width, input.plate_thickness, input.composed_kind);
         return eta * m;
     };
 
     for (int i = 0; i < record.row_count; ++i) {
         const int e = record.row_element[static_cast<std::size_t>(i)];
-        double lef = (e >= 0 && e < kMaxElements) ? input.lef_xz[static_cast<std::size_t>(e)] : 0.0;
+        const bool elementKnown = e >= 0 && e < kMaxElements;
+        double lef = elementKnown ? input.lef_xz[static_cast<std::size_t>(e)] : 0.0;
         if (!(lef > 0)) {
             platform::MessageBox("Не определена расчетная длина в плоскости XZ", "",
                                  platform::kMbOk | platform::kMbIconWarning);
             lef = kDefaultLef;
         }
+        // The plane XY takes its own length, that of XZ when it has none.
+        double lefY = elementKnown ? input.lef_xy[static_cast<std::size_t>(e)] : 0.0;
+        if (!(lefY > 0)) lefY = lef;
         const double lambdaBar = RoundTo(std::sqrt(Ry / E) * lef / radius, 2);
+        const double lambdaBarY = RoundTo(std::sqrt(Ry / E) * lefY / radiusY, 2);
 
         const DesignRow& row = record.rows[static_cast<std::size_t>(i)];
         const double N = row.N * 1000.0;
@@ -152,27 +173,51 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
         const double Npos = N > 0 ? N : 0.0;
         const double Nneg = N < 0 ? N : 0.0;
 
+        // The kind of an axial force with the moment of each plane.
+        auto kindWithMy = [&](double Nf) {
+            return ClassifyDesignRow(input, Nf, My, ix, lef, relativeEccentricity(Nf, My, lambdaBar, 0),
+                                     randomEccentricity);
+        };
+        auto kindWithMz = [&](double Nf) {
+            return ClassifyDesignRow(input, Nf, Mz, iy, lefY, relativeEccentricity(Nf, Mz, lambdaBarY, 1),
+                                     randomEccentricity);
+        };
+
         // First kind: N and My together.
         int k1 = -1;
         if (My != 0) {
             if (std::fabs(N) <= nTension) {
                 k1 = std::fabs(My) > mZero ? kBending : -1;
             } else {
-                k1 = ClassifyDesignRow(input, N, My, ix, lef, relativeEccentricity(N, My, lambdaBar));
+                k1 = kindWithMy(N);
             }
         }
         // Shear only.
         if (std::fabs(Qz) > kShearOnly && Npos == 0 && Nneg == 0 && My == 0) k1 = kBending;
-        // Second kind: the tensile force with My.
-        int k2 = -1;
-        if (Npos > nTension)
-            k2 = ClassifyDesignRow(input, Npos, My, ix, lef, relativeEccentricity(Npos, My, lambdaBar));
-        // Third kind: the compressive force with My.
-        int k3 = -1;
-        if (Nneg < nCompression)
-            k3 = ClassifyDesignRow(input, Nneg, My, ix, lef, relativeEccentricity(Nneg, My, lambdaBar));
+        // Second kind: the tensile force with My, and with Mz: a moment in
+        // either plane makes the row tension-bent (or bent, m_ef > 20).
+        int k2 = -1, k2z = -1;
+        if (Npos > nTension) {
+            k2 = kindWithMy(Npos);
+            k2z = kindWithMz(Npos);
+        }
+        // Third kind: the compressive force with My, and with Mz.
+        int k3 = -1, k3z = -1;
+        if (Nneg < nCompression) {
+            k3 = kindWithMy(Nneg);
+            k3z = kindWithMz(Nneg);
+        }
+        // A moment of the other plane outweighs the axial kind of one plane.
+        auto merge = [](int& kind, int& other, int axial) {
+            if (other == axial) other = -1;
+            if (kind == axial && other >= 0) kind = -1;
+        };
+        merge(k2, k2z, kCentrallyTensioned);
+        merge(k3, k3z, kCentrallyCompressed);
+        // k1 repeats the kind of N with My: it goes where that kind went.
+        if ((k1 == kCentrallyTensioned && k2 < 0) || (k1 == kCentrallyCompressed && k3 < 0)) k1 = -1;
 
-        if (k1 < 0 && k2 < 0 && k3 < 0) {
+        if (k1 < 0 && k2 < 0 && k3 < 0 && k2z < 0 && k3z < 0) {
             // A row whose only forces act in the plane of the flanges (Mz, Qy)
             // is bent about the minor axis: the bending checks take it, it is
             // never passed as a centrally compressed element.
@@ -183,7 +228,20 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
                 k3 = kCentrallyCompressed;  // no force above the zero bands
         }
 
-        if (input.beam_model_rows && k1 != kBending) {
+        // A compressed I-section row bent beyond m_ef = 20 is checked as
+        // bending in the plane of its moment (п. 9.2.2) and keeps the checks
+        // of a compressed member the bending checks do not make: the
+        // stability out of the plane of the moment (п. 9.2.4, formula (111),
+        // which sets no upper bound on mx) and the limiting slenderness of
+        // table 32. When no moment leaves it within m_ef = 20 the
+        // compressed-bent run makes those checks alone.
+        const bool compressedBent = k3 == kCompressedBent || k3z == kCompressedBent;
+        const bool compressedBeyond = iSection && (k3 == kBending || k3z == kBending);
+
+        // The beam model's rows are bending rows alone.
+        auto notBending = [](int k) { return k >= 0 && k != kBending; };
+        if (input.beam_model_rows && (k1 != kBending || notBending(k2) || notBending(k2z) || notBending(k3) ||
+                                      notBending(k3z) || compressedBeyond)) {
             ShowError(
                 "РСУ на балке не соответствует изгибаемому элементу. \nДля того, чтобы выполнить проверки на "
                 "заданные РСУ, необходимо переключить опцию на панели \"Расчетные сочетания усилий\", и "
@@ -192,9 +250,27 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
             return kStatusBeamModelRow;
         }
 
+        // A tension-bent I-section keeps the lateral-torsional stability of
+        // its bending by My (п. 8.4.1; the tension that makes the row
+        // tension-bent does not brace the compressed flange): the row is a
+        // bending row for that check alone, with the φb it has at N = 0.
+        auto& flags = record.row_kinds[static_cast<std::size_t>(i)];
+        const bool bentInTension = iSection && k2 == kTensionBent && std::fabs(My) > mZero;
+        if (bentInTension) {
+            MarkElementKind(record, i, kBending, input, kindPresent);
+            if (flags[kBending] == 1) flags[kRowLimitedKind] = kBending + 1;
+        }
         MarkElementKind(record, i, k1, input, kindPresent);
         MarkElementKind(record, i, k2, input, kindPresent);
+        MarkElementKind(record, i, k2z, input, kindPresent);
         MarkElementKind(record, i, k3, input, kindPresent);
+        MarkElementKind(record, i, k3z, input, kindPresent);
+        if (compressedBeyond) {
+            MarkElementKind(record, i, kCompressedBent, input, kindPresent);
+            // Without the bending run (no element class) the row keeps the
+            // whole compressed-bent run.
+            if (!compressedBent && flags[kBending] == 1) flags[kRowLimitedKind] = kCompressedBent + 1;
+        }
     }
     return kStatusPassed;
 }

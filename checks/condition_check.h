@@ -43,7 +43,12 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
 
 // The element kind of a force pair (N in N, tension positive; M in N*mm;
 // i and lef in mm), or -1. The thresholds are the zero bands of the input.
-int ClassifyDesignRow(const CheckInput& input, double N, double M, double i, double lef, double mEf);
+// A compressed pair with a moment above the band is compressed-bent (bent
+// when m_ef > 20); with `randomEccentricity` (tubes) a pair whose
+// eccentricity |M/N| stays within e_a = i/20 + lef/750 is centrally
+// compressed.
+int ClassifyDesignRow(const CheckInput& input, double N, double M, double i, double lef, double mEf,
+                      bool randomEccentricity = false);
 
 // Sets the flag of `kind` in kindPresent and in the row's row_kinds; kind 3
 // only for an element class of 1 to 3; -1 sets nothing.

@@ -1,14 +1,14 @@
 #pragma once
-// The ranges the window accepts for the factors it reads: γc, the factor of
-// the working conditions (СП 16.13330.2017 table 1 gives 0.75 to 1.1; the
-// range leaves room for the special cases of other codes), and γn, the
-// reliability factor for responsibility (ГОСТ 27751 gives 0.8 to 1.2, more
-// for special structures). A value outside is a typing slip, not a factor.
+// The ranges the window accepts for the factors it reads, γc and γn: the
+// engine's own (checks/drivers/design_values.h), which refuses a stored or
+// passed value outside them too.
+#include "checks/drivers/design_values.h"
+
 namespace mainwindow {
 
-inline constexpr double kGammaCMin = 0.5;
-inline constexpr double kGammaCMax = 1.2;
-inline constexpr double kGammaNMin = 0.8;
-inline constexpr double kGammaNMax = 1.3;
+inline constexpr double kGammaCMin = checks::kGammaCMin;
+inline constexpr double kGammaCMax = checks::kGammaCMax;
+inline constexpr double kGammaNMin = checks::kGammaNMin;
+inline constexpr double kGammaNMax = checks::kGammaNMax;
 
 }  // namespace mainwindow

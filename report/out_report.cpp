@@ -128,7 +128,11 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
         if (section.elementKind == checks::kBending ||
             (section.elementKind == checks::kTensionBent && secondPass)) {
             const std::string weld = WeldFile(secondPass, kind, d.ComposedKind);
-            if (weld.empty() || (secondPass && !WeldsComputed(s))) {
+            // The bending section of a run whose bending rows are tension-bent
+            // rows alone (checked for their lateral-torsional stability) has no
+            // welds computed either.
+            const bool computed = secondPass ? WeldsComputed(s) : WeldsComputed(ks);
+            if (weld.empty() || !computed) {
                 doc.ReplaceText(kBlank, "%FILE_CHECK_WELD");
             } else {
                 doc.InsertFileAt(weld, "%FILE_CHECK_WELD");

@@ -6,7 +6,17 @@
 // (п. 9.4.2 to 9.4.7). Pure functions; stresses in MPa, forces in N,
 // moments in N*mm, lengths in mm. The first argument is the CheckSectionType
 // (6 is accepted as a channel-like section).
+#include <algorithm>
+
 namespace checks {
+
+// α of the limiting slenderness λu = A - B α of table 32 (α = N/(φ A Ry γc)):
+// taken not below 0.5 (note 1 of the table) and not above 1, so that a
+// member past its stability capacity is held to A - B (120 or 150), not to
+// a limit that a failing stability check drives towards nothing.
+inline double LimitingSlendernessAlpha(double alpha) {
+    return std::clamp(alpha, 0.5, 1.0);
+}
 
 double Fun_lambda_uw_cent(int type, double lambdaBar);
 double Fun_lambda_uf_cent(int type, double lambdaBar);

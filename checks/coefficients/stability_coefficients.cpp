@@ -193,9 +193,17 @@ double Fun_Q_fic(double E, double Ry, double N, double phi) {
 }
 
 double Fun_phi_e_tab(double lambdaBar, double mEf, double phi) {
-    const double fromTable = Interpolate2D(kPhiETable, kPhiERows, kPhiECols, kPhiELambda, kPhiEMef,
-                                           std::min(mEf, 20.0), std::min(lambdaBar, 14.0));
-    return std::min(fromTable, phi);
+    auto tabled = [&](double m) {
+        const double fromTable = Interpolate2D(kPhiETable, kPhiERows, kPhiECols, kPhiELambda, kPhiEMef,
+                                               std::min(m, 20.0), std::min(lambdaBar, 14.0));
+        return std::min(fromTable, phi);
+    };
+    // Below the first column (m_ef = 0.1) φe runs linearly to φ of the
+    // centrally compressed member at m_ef = 0: a vanishing moment gives the
+    // stability of п. 7.1.3, not a step below it.
+    const double first = kPhiEMef[0];
+    if (mEf < first) return phi + (tabled(first) - phi) * std::max(mEf, 0.0) / first;
+    return tabled(mEf);
 }
 
 double Fun_eta_box(double A1, double A2, double lambdaBar, double m) {

@@ -20,7 +20,8 @@ double Fun_phi(int type, double lambdaBar, int plane);
 // Q_fic = 7.15e-6 (2330 - E/Ry) |N| / φ, N.
 double Fun_Q_fic(double E, double Ry, double N, double phi);
 
-// φe of table Д.3 at (λ̄, m_ef), never above φ.
+// φe of table Д.3 at (λ̄, m_ef), never above φ; below m_ef = 0.1, linear
+// from φ at m_ef = 0.
 double Fun_phi_e_tab(double lambdaBar, double mEf, double phi);
 
 // Shape coefficient η (table Д.2).

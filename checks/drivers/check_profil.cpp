@@ -324,7 +324,7 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
             " строк РСУ в элементе).");
         return kStatusInputFault;
     }
-    if (!DesignValuesAreNumbers(d)) return kStatusInputFault;
+    if (!DesignValuesAreNumbers(d) || !DesignFactorsInRange(d)) return kStatusInputFault;
 
     // 2. The section under check.
     PlacedSection placed;

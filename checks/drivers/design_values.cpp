@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/core/message_box.h"
+#include "platform/core/number_text.h"
+#include "sectiondata/common/number_input.h"
 
 namespace checks {
 namespace {
@@ -82,6 +84,21 @@ bool DesignValuesAreNumbers(const project::SelectProfData& d) {
             NoNumberBox(v.name);
             return false;
         }
+    }
+    return true;
+}
+
+bool DesignFactorsInRange(const project::SelectProfData& d) {
+    // The labels of the window's fields, whose box this is.
+    const struct {
+        const char* label;
+        double value, min, max;
+    } factors[] = {{"Коэффициент надежности по ответственности  γn", d.gamma_n, kGammaNMin, kGammaNMax},
+                   {"Коэффициент условий работы   γc", d.gamma_c, kGammaCMin, kGammaCMax}};
+    for (const auto& f : factors) {
+        double value = 0;
+        if (common::ParseRange(f.label, platform::FormatGeneral(f.value), f.min, f.max, &value) != 0)
+            return false;
     }
     return true;
 }

@@ -13,4 +13,22 @@ namespace checks {
 // and returns false; the command then stops before any run.
 bool DesignValuesAreNumbers(const project::SelectProfData& d);
 
+// The ranges of the project's factors that the window accepts and the engine
+// checks again (a stored project or a caller may hold any value): γc, the
+// factor of the working conditions (СП 16.13330.2017 table 1 gives 0.75 to
+// 1.1; the range leaves room for the special cases of other codes), and γn,
+// the reliability factor for responsibility (ГОСТ 27751 gives 0.8 to 1.2,
+// more for special structures). A value outside is a typing slip, not a
+// factor.
+inline constexpr double kGammaCMin = 0.5;
+inline constexpr double kGammaCMax = 1.2;
+inline constexpr double kGammaNMin = 0.8;
+inline constexpr double kGammaNMax = 1.3;
+
+// True when γc and γn lie within their ranges. Otherwise shows the box the
+// window shows for a typed value out of range ("Заданное значение (...)
+// выходит за рамки допустимого диапазона (...)", captioned with the field)
+// and returns false; the command then stops before any run.
+bool DesignFactorsInRange(const project::SelectProfData& d);
+
 }  // namespace checks

@@ -179,7 +179,7 @@ int Executive(CheckContext& ctx, int row, int step, std::int32_t& best, double& 
     mass = 0;
 
     // A value that is no number stops the command before any run.
-    if (!DesignValuesAreNumbers(d)) return kStatusInputFault;
+    if (!DesignValuesAreNumbers(d) || !DesignFactorsInRange(d)) return kStatusInputFault;
     int status = LoadSeries(ctx);
     if (status != kStatusPassed) return status;
 

@@ -149,14 +149,17 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
         const double lambdaUw = Fun_lambda_uw_cent(f.curveType, lambdaMax);
         const double lambdaUf = Fun_lambda_uf_cent(f.type, lambdaMax);
 
-        // 2. Reduced area of a web beyond its limit (п. 7.3.6).
+        // 2. Reduced area of a web beyond its limit (п. 7.3.6, formula (34)):
+        //    of the calculated height h_ef (the fillets of a rolled section
+        //    are no part of it) only h_d counts; λ̄ is the element's
+        //    conditional slenderness that gave λ̄uw, at most 3.5.
         Aef = f.A;
         if (f.lambdaW / lambdaUw > 1) {
-            const double lambdaBar = std::min(f.lambdaXBar[ei], 3.5);
+            const double lambdaBar = std::min(lambdaMax, 3.5);
             double hd = f.tw * std::sqrt(f.E / Ry) *
                         (lambdaUw - (lambdaUw - 1.2 - 0.15 * lambdaBar) * (f.lambdaW / lambdaUw - 1));
-            hd = std::min(hd, f.hw);
-            Aef = f.A - (f.hw - hd) * f.tw;
+            hd = std::min(hd, f.hwEf);
+            Aef = f.A - (f.hwEf - hd) * f.tw;
         }
 
         // 3. Normal stresses at the four stress points.
@@ -167,12 +170,14 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
         // 4. α and the limiting slenderness of both planes (table 32), and the
         //    factor k by which a less stressed member raises the web limit.
         const double alphaX = std::max(absN / (f.phiX[ei] * f.A * Ry * gc), kAlphaFloor);
-        const double lambdaUx = std::max(input.lambda_u_a - input.lambda_u_b * alphaX, 1.0);
+        const double lambdaUx =
+            std::max(input.lambda_u_a - input.lambda_u_b * LimitingSlendernessAlpha(alphaX), 1.0);
         kx = (f.lambdaX[ei] / lambdaUx <= alphaX && N != 0)
                  ? 1.0
                  : std::min(std::sqrt(f.phiX[ei] * f.A * Ry / absN), 1.25);
         const double alphaY = std::max(absN / (f.phiY[ei] * f.A * Ry * gc), kAlphaFloor);
-        const double lambdaUy = std::max(input.lambda_u_a - input.lambda_u_b * alphaY, 1.0);
+        const double lambdaUy =
+            std::max(input.lambda_u_a - input.lambda_u_b * LimitingSlendernessAlpha(alphaY), 1.0);
         const double ky = (f.lambdaY[ei] / lambdaUy <= alphaY && N != 0)
                               ? 1.0
                               : std::min(std::sqrt(f.phiY[ei] * f.A * Ry / absN), 1.25);

@@ -162,9 +162,11 @@ int CheckCompressionTube(TubeRun& run) {
 
         // 3. Limiting slenderness (table 32), held at 1.0 at least.
         const double alphaX = std::max(kAlphaFloor, absN / (f.phiX[ei] * f.A * Ry * gc));
-        const double lambdaUx = std::max(1.0, in.lambda_u_a - in.lambda_u_b * alphaX);
+        const double lambdaUx =
+            std::max(1.0, in.lambda_u_a - in.lambda_u_b * LimitingSlendernessAlpha(alphaX));
         const double alphaY = std::max(kAlphaFloor, absN / (f.phiY[ei] * f.A * Ry * gc));
-        const double lambdaUy = std::max(1.0, in.lambda_u_a - in.lambda_u_b * alphaY);
+        const double lambdaUy =
+            std::max(1.0, in.lambda_u_a - in.lambda_u_b * LimitingSlendernessAlpha(alphaY));
 
         // 4. Wall factors of the walls of height H (γw) and of width B (γf).
         const double gammaW = WallFactor(f.lambdaX[ei], lambdaUx, alphaX, f.phiX[ei], f.A, Ry, absN);

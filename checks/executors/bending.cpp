@@ -490,6 +490,18 @@ int SetUp(Run& run) {
     return 0;
 }
 
+// A tension-bent row, a bending row for its lateral-torsional stability
+// alone: checks 8 and 9 (п. 8.4.1) in the elastic state, with the φb of the
+// row as every bending row has it; the row's own run checks the rest.
+void CheckLateralTorsionalAlone(Run& run, Row& row) {
+    const auto perform = run.input.perform;
+    for (std::size_t k = 0; k < perform.size(); ++k)
+        if (k != bending::kLateralTorsional && k != bending::kStability) run.input.perform[k] = 0;
+    bending::ComputeFlangeStresses(run, row);
+    bending::CheckFlanges(run, row);
+    run.input.perform = perform;
+}
+
 }  // namespace
 
 namespace bending {
@@ -571,6 +583,7 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
     Row row;
     Row lastStrength;
     bool anyRow = false;
+    bool anyFullRow = false;  // a row of the whole bending run
     int firstRow = -1;
     for (int i = 0; i < record.row_count; ++i) {
         if (!BendingRow(record, i)) continue;
@@ -592,6 +605,10 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
         anyRow = true;
         g.Set(122, row.hef);
         g.Set(119, row.hw);
+        lastStrength = row;
+        // A tension-bent row checks its strength in its own run.
+        if (RowLimitedToKind(record, i, kBending)) continue;
+        anyFullRow = true;
         if ((row.Mz > 1000 || row.Qy > 10) && input.qy_index == -1) {
             platform::MessageBox(
                 "Изгибающий момент в плоскости поясов не равен нулю. Необходимо задать распределение "
@@ -608,10 +625,12 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
         return 0;
     }
     // The plastic state of the run: every bending row decided by formula
-    // (105) (none without check 0).
+    // (105) (none without check 0; a tension-bent row checks its strength in
+    // its own run and counts as elastic).
     bool everyRowPlastic = run.Perform(bending::kStrength);
     for (int i = 0; i < record.row_count; ++i)
-        if (BendingRow(record, i) && run.rowPlastic[static_cast<std::size_t>(i)] == 0)
+        if (BendingRow(record, i) &&
+            (RowLimitedToKind(record, i, kBending) || run.rowPlastic[static_cast<std::size_t>(i)] == 0))
             everyRowPlastic = false;
     run.S = everyRowPlastic ? 1 : 0;
     const int runState = run.S;
@@ -628,12 +647,16 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
         // The row in the state its strength was decided in.
         run.S = run.rowPlastic[static_cast<std::size_t>(i)];
         run.beta105 = run.rowBeta[static_cast<std::size_t>(i)];
-        bending::CheckShearAndLocal(run, row);
-        bending::ComputeFlangeStresses(run, row);
-        bending::CheckFlanges(run, row);
-        bending::CheckDeflection(run, row);
-        status = bending::CheckWebAndStiffeners(run, row);
-        if (status != 0) return status;
+        if (RowLimitedToKind(record, i, kBending)) {
+            CheckLateralTorsionalAlone(run, row);
+        } else {
+            bending::CheckShearAndLocal(run, row);
+            bending::ComputeFlangeStresses(run, row);
+            bending::CheckFlanges(run, row);
+            bending::CheckDeflection(run, row);
+            status = bending::CheckWebAndStiffeners(run, row);
+            if (status != 0) return status;
+        }
         if (run.nonFinite) return kStatusAborted;
         for (int k = 0; k < run.count; ++k) {
             if (results[static_cast<std::size_t>(k)] > largest) {
@@ -662,8 +685,9 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
     }
     WriteClosingSlots(run, lastStability, governingRow);
 
-    // The flange-to-web welds.
-    if (run.Perform(bending::kWelds) && input.web_welds >= 0) {
+    // The flange-to-web welds (tension-bent rows alone leave them to their
+    // own run).
+    if (run.Perform(bending::kWelds) && input.web_welds >= 0 && anyFullRow) {
         const WeldCheckResult welds = CheckWeld_CV(record, input, 0, record.row_count - 1);
         if (welds.status != kStatusPassed) return welds.status;
         if (welds.factor > run.Result(bending::kWelds)) {

@@ -19,9 +19,6 @@ using sectiondata::SectionProps;
 
 namespace {
 
-// α of the limiting slenderness A - B α (table 32): taken not below 0.5.
-constexpr double kAlphaFloor = 0.5;
-
 // λ = l sqrt(12) / b: a flange between its restraints as a strip.
 double StripSlenderness(double l, double b) {
     return b > 0 ? l * 3.4641 / b : 0.0;
@@ -126,8 +123,8 @@ void ComputeBentIRow(const ISectionFrame& f, const CheckInput& in, const Conditi
     r.alphaE = absN / (r.phiE * capacity);
     r.alphaY = absN / (r.phiYPrime * capacity);
     r.alphaC = absN / (r.c * r.phiYPrime * capacity);
-    r.lambdaUx = in.lambda_u_a - std::max(kAlphaFloor, r.alphaE) * in.lambda_u_b;
-    r.lambdaUy = in.lambda_u_a - std::max(kAlphaFloor, r.alphaY) * in.lambda_u_b;
+    r.lambdaUx = in.lambda_u_a - LimitingSlendernessAlpha(r.alphaE) * in.lambda_u_b;
+    r.lambdaUy = in.lambda_u_a - LimitingSlendernessAlpha(r.alphaY) * in.lambda_u_b;
     if (kind.holdSlendernessLimit) {
         r.lambdaUx = std::max(r.lambdaUx, 1.0);
         r.lambdaUy = std::max(r.lambdaUy, 1.0);

@@ -72,6 +72,12 @@ struct CompressedBentRun : BentIRun {
     double k = 1;  // factor of the slenderness limits
 };
 
+// A row bent beyond m_ef = 20 in every plane of its moments: the bending
+// run takes its strength and the stability in the plane of the moment.
+bool BentBeyondMef(const ConditionRecord& record, int row) {
+    return RowLimitedToKind(record, row, kCompressedBent);
+}
+
 int ShowInputBox(const char* text) {
     platform::MessageBox(text, kCompressionBendingCaption, platform::kMbOk | platform::kMbIconError);
     return kStatusInputFault;
@@ -108,6 +114,40 @@ void WriteFirstPassRecords(CompressedBentRun& run, const BentIRow& r, FirstPassR
     }
 }
 
+// The web beyond its raised limit counts with its reduced area only where
+// the flanges are braced (п. 9.2.2, 9.2.4).
+bool WebReduced(const CompressedBentRun& run, const BentIRow& r) {
+    return r.mu * r.lambdaUwE < r.lambdaW && run.input.brace_flag != 0;
+}
+
+// Check 6: stability out of the plane of the moment, formula (111).
+void CheckStabilityOutOfPlane(CompressedBentRun& run, const BentIRow& r) {
+    if (!run.keep.Perform(kStabilityYZ)) return;
+    const double A6 = (r.alphaW <= 0.5 && WebReduced(run, r)) ? r.Ad : run.f.A;
+    const double u = std::fabs(r.N) / (r.c * r.phiYPrime * A6 * run.f.Ry * run.input.gamma_c);
+    if (run.keep.Rises(kStabilityYZ, u)) {
+        run.g.Set(284, r.c);
+        run.g.Set(230, r.phiYPrime);
+        run.record.compressed_bent_of_check.phi_y = r.phiYPrime;
+        run.phiBOfCheck = r.phiBPrime;
+        run.keep.Replace(kStabilityYZ, u, r.e);
+    }
+}
+
+// Checks 17 and 18: the limiting slenderness of table 32; λ and λu beside
+// the factor they gave: the element of the row.
+void CheckSlendernessLimits(CompressedBentRun& run, const BentIRow& r) {
+    FactorKeeper& keep = run.keep;
+    if (keep.Perform(kSlendernessYZ) && keep.Enter(kSlendernessYZ, r.lambdaY / (run.k * r.lambdaUy), r.e)) {
+        run.lambdaUyOfCheck = r.lambdaUy;
+        run.record.compressed_bent_of_check.lambda_y = r.lambdaY;
+    }
+    if (keep.Perform(kSlendernessXZ) && keep.Enter(kSlendernessXZ, r.lambdaX / (run.k * r.lambdaUx), r.e)) {
+        run.lambdaUxOfCheck = r.lambdaUx;
+        run.record.compressed_bent_of_check.lambda_x = r.lambdaX;
+    }
+}
+
 // Checks 5 to 7: stability in the plane of the web (109), out of it (111)
 // and under bending in two planes (116). Returns f5, the factor of
 // formula (109) of the row, which check 13 needs also when check 5 is off.
@@ -119,9 +159,7 @@ double CheckStability(CompressedBentRun& run, const BentIRow& r) {
     const double RyGc = f.Ry * in.gamma_c;
     const double absN = std::fabs(r.N);
     const double cPhiY = r.c * r.phiYPrime;
-    // The web beyond its raised limit counts with its reduced area only
-    // where the flanges are braced (п. 9.2.2, 9.2.4).
-    const bool reduced = r.mu * r.lambdaUwE < r.lambdaW && in.brace_flag != 0;
+    const bool reduced = WebReduced(run, r);
 
     // Check 5, formula (109).
     const double A5 = (reduced && (cPhiY > r.phiE || r.alphaW <= 0.5)) ? r.Ad : f.A;
@@ -134,18 +172,7 @@ double CheckStability(CompressedBentRun& run, const BentIRow& r) {
         run.keep.Replace(kStabilityXZ, f5, r.e);
     }
 
-    // Check 6, formula (111).
-    if (run.keep.Perform(kStabilityYZ)) {
-        const double A6 = (r.alphaW <= 0.5 && reduced) ? r.Ad : f.A;
-        const double u = absN / (cPhiY * A6 * RyGc);
-        if (run.keep.Rises(kStabilityYZ, u)) {
-            g.Set(284, r.c);
-            g.Set(230, r.phiYPrime);
-            run.record.compressed_bent_of_check.phi_y = r.phiYPrime;
-            run.phiBOfCheck = r.phiBPrime;
-            run.keep.Replace(kStabilityYZ, u, r.e);
-        }
-    }
+    CheckStabilityOutOfPlane(run, r);
 
     // Check 7, formula (116), with a moment in the plane of the flanges.
     run.phiEy[ei] = 0;
@@ -355,6 +382,15 @@ int CheckRestraints(CompressedBentRun& run, const BentIRow& r) {
 int CheckRow(CompressedBentRun& run, const BentIRow& r) {
     FactorKeeper& keep = run.keep;
     GoverningCaseBlock& g = run.g;
+    if (BentBeyondMef(run.record, r.row)) {
+        // Bent beyond m_ef = 20: the bending run checks the plane of the
+        // moment (п. 9.2.2); the compressed member keeps (111) (п. 9.2.4 sets
+        // no upper bound on mx) and the limits of table 32.
+        g.Set(316, run.k);
+        CheckStabilityOutOfPlane(run, r);
+        CheckSlendernessLimits(run, r);
+        return 0;
+    }
     if (keep.Perform(kWebShear)) CheckBentIWebShear(run, r, kWebShear, false);
     // No local load is modelled: σloc = 0 (formula (46)).
     if (keep.Perform(kWebLocalStress)) keep.Enter(kWebLocalStress, 0.0, r.e);
@@ -373,15 +409,7 @@ int CheckRow(CompressedBentRun& run, const BentIRow& r) {
     // Check 12 (stiffeners under concentrated forces) needs a concentrated
     // force, which the design rows never carry: it stays not computed.
     CheckLocalStability(run, r, f5);
-    // λ and λu beside the factor they gave: the element of the row.
-    if (keep.Perform(kSlendernessYZ) && keep.Enter(kSlendernessYZ, r.lambdaY / (run.k * r.lambdaUy), r.e)) {
-        run.lambdaUyOfCheck = r.lambdaUy;
-        run.record.compressed_bent_of_check.lambda_y = r.lambdaY;
-    }
-    if (keep.Perform(kSlendernessXZ) && keep.Enter(kSlendernessXZ, r.lambdaX / (run.k * r.lambdaUx), r.e)) {
-        run.lambdaUxOfCheck = r.lambdaUx;
-        run.record.compressed_bent_of_check.lambda_x = r.lambdaX;
-    }
+    CheckSlendernessLimits(run, r);
     status = CheckRestraints(run, r);
     if (status != 0) return status;
     // Check 21 is the weld check of the closing alone: a section without
@@ -442,7 +470,7 @@ int CheckCompressedBentI(ConditionRecord& record, CheckInput& input, const ISect
         run.keep.SetRow(i);
         if (BentITooSlender(r)) return kStatusAborted;
         run.rowFlag[static_cast<std::size_t>(i)] = 1;
-        if (run.keep.Perform(kStrength)) {
+        if (run.keep.Perform(kStrength) && !BentBeyondMef(record, i)) {
             const double fpl = PlasticWebRatio(f, r, input.gamma_c);
             if (fpl > run.fplMax) {
                 run.fplMax = fpl;

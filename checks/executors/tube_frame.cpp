@@ -358,9 +358,9 @@ EccentricRow EccentricRowQuantities(const TubeRun& run, int row, int element) {
     const double phiPlaneY = counted(q.Mz) ? q.phiEY : f.phiY[e];
     q.uX = q.absN / (phiPlaneX * ARyGc);
     q.uY = q.absN / (phiPlaneY * ARyGc);
-    // Table 32 with α = u, held at 0.5 below; the limit at 1.0 at least.
-    q.lambdaUx = std::max(1.0, in.lambda_u_a - in.lambda_u_b * std::max(0.5, q.uX));
-    q.lambdaUy = std::max(1.0, in.lambda_u_a - in.lambda_u_b * std::max(0.5, q.uY));
+    // Table 32 with α = u, held within 0.5 to 1; the limit at 1.0 at least.
+    q.lambdaUx = std::max(1.0, in.lambda_u_a - in.lambda_u_b * LimitingSlendernessAlpha(q.uX));
+    q.lambdaUy = std::max(1.0, in.lambda_u_a - in.lambda_u_b * LimitingSlendernessAlpha(q.uY));
     if (f.lambdaX[e] / q.lambdaUx > q.uX && f.lambdaY[e] / q.lambdaUy > q.uY) {
         const double cPhi = q.c * q.phiC;
         auto raised = [&](double phiE) {

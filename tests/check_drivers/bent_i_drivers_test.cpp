@@ -247,7 +247,9 @@ TEST(BentIDrivers, EachKindKeepsItsOwnRecordForTheReport) {
     EXPECT_EQ(compressed->governing.Get(139), -500);  // N of the governing row, kN
     EXPECT_EQ(tensioned->governing.Get(139), 500);
     EXPECT_EQ(cr.governing.Get(139), 500);  // the run's: the later kind's
-    EXPECT_FALSE(cr.kind_records[checks::kBending]);
+    // The tension-bent row is a bending row too (its lateral-torsional
+    // stability): that kind keeps its record as well.
+    EXPECT_TRUE(cr.kind_records[checks::kBending]);
 
     BentProject single(project::kSectionWeldedI);
     single.AddRow(single.AddElement(6000), {-500, 100, 200, 0, 0});

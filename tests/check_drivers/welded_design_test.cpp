@@ -249,16 +249,18 @@ TEST(WeldedDesign, ARoundReadsOnlyItsOwnCheck) {
 // the flanges never passes: every round thickens both flanges to the next thickness of the
 // list that carries widths (5, 6, 7, 8, 10, 12, 16, 20, 24, 30) until 30 mm, the end of the
 // list, where the correction changes nothing and the rounds end (not settled: no candidate).
+// The checks refuse a γc below 0.5 now, so the project holds γc = 0.5 and ten times the force
+// (N/γc as before).
 TEST(WeldedDesign, APlateAtTheEndOfItsListEndsTheRounds) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.ExpectContaining("ни для одного РСУ не получено сечение");
     ColumnProject p;
     p.host.options.algorithm = 2;
     p.weldedSettings.PlateList = 2;
-    p.data->gamma_c = 0.05;
+    p.data->gamma_c = 0.5;
     p.host.watchedSection = &p.weldedSection;
     const int e = p.AddElement(6000);
-    p.AddRow(e, {-1000, 0, 0, 0, 0});
+    p.AddRow(e, {-10000, 0, 0, 0, 0});
     EXPECT_EQ(Design(p), checks::kStatusInputFault);
     const std::vector<SectionRecord>& seen = p.host.checkedSections;
     ASSERT_FALSE(seen.empty());

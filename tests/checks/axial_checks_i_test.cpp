@@ -83,7 +83,8 @@ TEST(CompressionI, SixMetreColumnByHand) {
     EXPECT_EQ(run.code, 100);
 
     // α_x = 0.6222 (> 0.5): λ_ux = 180 - 60 α_x = 142.667, λx/λ_ux <= α_x: k_x = 1.
-    // α_y = 1.0228: λ_uy = 118.631, k_y = 1.
+    // α_y = 1.0228, taken as 1 in table 32 (a member past its stability
+    // capacity is held to 180 - 60): λ_uy = 120 (was 118.631), k_y = 1.
     const double expected[15] = {1e6 / (7972 * 240.0),          // strength, formula (5)
                                  1e6 / (0.511 * 7972 * 240.0),  // stability YZ, φy = 0.511
                                  1e6 / (0.840 * 7972 * 240.0),  // stability XZ, φx = 0.840
@@ -94,7 +95,7 @@ TEST(CompressionI, SixMetreColumnByHand) {
                                  2 * 100 * 0.0341328 / 10,  // stiffener thickness 2 b sqrt(Ry/E) over 10 mm
                                  0.297240 / (1.0 * 0.68895),  // flange 1, table 10
                                  0.297240 / (1.0 * 0.68895),  // flange 2
-                                 96.3721 / 118.6306,          // limiting slenderness YZ
+                                 96.3721 / 120.0,             // limiting slenderness YZ
                                  55.9408 / 142.6670,          // limiting slenderness XZ
                                  -1,
                                  -1,
@@ -119,15 +120,17 @@ TEST(CompressionI, SlenderWebUsesTheReducedAreaAndAsksForStiffeners) {
     // Welded: web 1000 x 6, flanges 300 x 20, steel C245 (Ry 240 at 6 and
     // 20 mm); lef = 7000 mm; N = 2000 kN. A = 18000, Ix = 3 621 600 000,
     // Iy = 90 018 000: λ̄x = 0.53267 (φx = 0.992), λ̄y = 3.37864 (φy = 0.496).
-    // λ̄w = 1000/6 * 0.0341328 = 5.68880 > λ̄uw = 2.3:
-    //   hd = 6 sqrt(E/Ry) (2.3 - (2.3 - 1.2 - 0.15 * 0.53267)(5.6888/2.3 - 1)) = 140.099,
-    //   A_ef = 18000 - (1000 - 140.099) * 6 = 12840.59.
+    // λ̄w = 1000/6 * 0.0341328 = 5.68880 > λ̄uw = 2.3. Formula (34) takes the
+    // λ̄ that gave λ̄uw, the larger λ̄y (it took λ̄x = 0.53267, giving
+    // hd = 140.099 and A_ef = 12840.59):
+    //   hd = 6 sqrt(E/Ry) (2.3 - (2.3 - 1.2 - 0.15 * 3.37864)(5.6888/2.3 - 1)) = 250.664,
+    //   A_ef = 18000 - (1000 - 250.664) * 6 = 13503.98.
     testing_support::ScriptedMessageBoxes boxes;
     AxialRun run("C245", WeldedI(6, 1000, 300, 20));
     run.Element(0, 7000);
     run.AddRow(0, {-2000, 0, 0, 0, 0, 0});
     ASSERT_EQ(run.Execute(checks::kCentrallyCompressed), 0);
-    const double Aef = 12840.5916;
+    const double Aef = 13503.9844;
     EXPECT_NEAR(run.results[0], 2e6 / (18000 * 240.0), 1e-6);
     EXPECT_NEAR(run.results[1], 2e6 / (0.496 * Aef * 240), 1e-5);
     EXPECT_NEAR(run.results[2], 2e6 / (0.992 * Aef * 240), 1e-5);
@@ -157,6 +160,48 @@ TEST(CompressionI, SlenderWebUsesTheReducedAreaAndAsksForStiffeners) {
     EXPECT_NEAR(g.Get(321), 73.33333, 1e-5);
 }
 
+// The reduced area of п. 7.3.6: A_d = A - (h_ef - h_d) tw with the calculated
+// height h_ef (without the fillets of a rolled section) and, in formula (34),
+// the λ̄ that gave λ̄uw (the larger of λ̄x and λ̄y). sqrt(E/Ry) = 29.2973 for
+// Ry = 240 MPa.
+//   Welded: web 1000 × 8, flanges 2 × 300 × 16, C245, L 5 m, N -1800 kN:
+//   A = 17600, Iy = 72 042 667, λ̄y = 5000/63.979 · 0.034133 = 2.6675,
+//   φy (curve c) 0.623; λ̄w = 125 · 0.034133 = 4.2666, λ̄uw = 1.2 + 0.35 ·
+//   2.6675 = 2.1336 (λ̄w/λ̄uw = 2.000): h_d = 8 · 29.2973 · (1.2 + 0.15 ·
+//   2.6675) = 375.07, A_d = 17600 - (1000 - 375.07) · 8 = 12600.6;
+//   stability 1.8e6/(0.623 · 12600.6 · 240) = 0.9554 (it was 1.006 with λ̄x).
+//   Rolled 60Б1 (h 596, b 199, tw 10, tf 15, r 22; iy = 40.54 mm), C245,
+//   L 1.5 m, N -2000 kN: A = 2·199·15 + 566·10 + (4 - π)·22² = 12045.5,
+//   h_ef = 596 - 30 - 44 = 522, λ̄w = 52.2 · 0.034133 = 1.7817; λ̄y = 1500/40.54
+//   · 0.034133 = 1.2629, λ̄uw = 1.3 + 0.15 · 1.2629² = 1.5392 (λ̄w/λ̄uw =
+//   1.1575): h_d = 10 · 29.2973 · (1.5392 - 0.1575 · (1.5392 - 1.2 - 0.15 ·
+//   1.2629)) = 444.04, A_d = 12045.5 - (522 - 444.04) · 10 = 11265.9 (it was
+//   10753.3 with hw = 566 and λ̄x); φy (curve c) 0.863, α_y = 0.80 and λy/λu,y
+//   = 37.0/131.9 below it, so k_y = 1 and the stability in the plane of the
+//   flanges takes A_d: 2e6/(0.863 · 11265.9 · 240) = 0.8571.
+TEST(CompressionI, ReducedAreaTakesTheCalculatedHeightAndTheLargerSlenderness) {
+    struct Case {
+        const char* what;
+        const char* grade;
+        SectionRecord s;
+        double L, N, Ad, stabilityYZ;
+    };
+    const Case cases[] = {
+        {"welded", "C245", WeldedI(8, 1000, 300, 16), 5000, -1800, 12600.58, 0.9554},
+        {"rolled 60Б1", "C245", CatalogueRow(sectiondata::kSeriesB, "60Б1"), 1500, -2000, 11265.9, 0.8571},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        AxialRun run(c.grade, c.s);
+        run.Element(0, c.L);
+        run.AddRow(0, {c.N, 0, 0, 0, 0, 0});
+        ASSERT_EQ(run.Execute(checks::kCentrallyCompressed), 0);
+        EXPECT_NEAR(run.record->governing.Get(124), c.Ad, 2e-3 * c.Ad);
+        EXPECT_NEAR(run.results[1], c.stabilityYZ, 2e-3 * c.stabilityYZ);
+    }
+}
+
 // A tee with a plate welded to the end of its stem is checked as an
 // I-section: its web limit comes from table 9 of the I-section, with no box
 // for the tee's own type. Tee: flange 200 x 10, stem 8 x 190, C245 (Ry 240);
@@ -182,17 +227,17 @@ TEST(CompressionI, ComposedTeeTakesTheWebLimitOfItsISection) {
     EXPECT_EQ(run.record->governing.Get(205), 2.3);
 }
 
-TEST(CompressionI, FlangeInTensionGivesNoFactorAndAlphaIsFloored) {
-    // N = 10 kN with Mz = -5 kN*m: σ at the corner of flange 1 is
-    // -1.254 + 5e6 * 124.5 / Iy = +18.9 MPa (no local-stability factor),
-    // at flange 2 -21.4 MPa. α_y = 1e4 / (0.511 A Ry) = 0.0102 is taken as
-    // 0.5: λ_uy = 150; λy/λ_uy > α_y, so k_y = min(sqrt(φy A Ry / N), 1.25) = 1.25.
+// N = 10 kN: α_y = 1e4 / (0.511 A Ry) = 0.0102 is taken as 0.5: λ_uy = 150;
+// λy/λ_uy > α_y, so k_y = min(sqrt(φy A Ry / N), 1.25) = 1.25 for both
+// flanges. (With Mz = -5 kN*m beside it, which left flange 1 in tension, the
+// row is compressed-bent now: a centrally compressed row carries no moment.)
+TEST(CompressionI, SmallForceFloorsAlphaAndRaisesTheFlangeLimits) {
     testing_support::ScriptedMessageBoxes boxes;
     AxialRun run("C255Б", Column25K1());
     run.Element(0, 6000);
-    run.AddRow(0, {-10, 0, 0, 0, -5, 0});
+    run.AddRow(0, {-10, 0, 0, 0, 0, 0});
     ASSERT_EQ(run.Execute(checks::kCentrallyCompressed), 0);
-    EXPECT_EQ(run.results[8], -1);
+    EXPECT_NEAR(run.results[8], 0.297240 / (1.25 * 0.68895), 2e-5);
     EXPECT_NEAR(run.results[9], 0.297240 / (1.25 * 0.68895), 2e-5);
     EXPECT_NEAR(run.results[10], 96.3721 / 150, 2e-5);
 }

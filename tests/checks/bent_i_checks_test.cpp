@@ -450,8 +450,10 @@ TEST(CompressedBentI, FlangeSlotsShowTheLargerFlangeFactor) {
 
 // A member loaded far beyond its stability (N = -6000 kN, My = 200 kN*m:
 // α = N/(φ A Ry) above 3) would have a limiting slenderness 180 - 60 α below 0 and a negative
-// factor that passes; the limit is held at 1.0 as for central compression:
-// check 18 = λx/1 = 6000/179.781 = 33.374, check 17 = λy = 102.921.
+// factor that passes. α of table 32 is taken at most 1, so the limit is
+// 180 - 60 = 120 (it was held at 1.0, giving factors of 33 and 103 that
+// misled about what to fix): check 18 = λx/120 = 6000/179.781/120 = 0.278117,
+// check 17 = λy/120 = 102.921/120 = 0.857675.
 TEST(CompressedBentI, LimitingSlendernessNeverBelowOne) {
     testing_support::ScriptedMessageBoxes boxes;
     BentRun run(Column());
@@ -459,8 +461,8 @@ TEST(CompressedBentI, LimitingSlendernessNeverBelowOne) {
     run.AddRow(0, {-6000, 0, 200, 0, 0, 0});
     ASSERT_EQ(run.RunCompressedBent(), 0);
     EXPECT_GT(run.results[5], 3);
-    EXPECT_NEAR(run.results[18], 33.374, 1e-3);
-    EXPECT_NEAR(run.results[17], 102.921, 1e-3);
+    EXPECT_NEAR(run.results[18], 33.374 / 120, 1e-5);
+    EXPECT_NEAR(run.results[17], 102.921 / 120, 1e-5);
 }
 
 // The same in tension (kind 4): a tensioned member is held to the limit of

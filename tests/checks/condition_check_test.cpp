@@ -1,7 +1,9 @@
 // The steel of a run and the element kinds of its design rows. The section
 // is a welded I-section with a web 400 x 8 and flanges 200 x 12: A = 8000 mm2,
-// Ix = 246 417 067 mm4, i_x = 175.5 mm; with lef = 6000 mm the random
-// eccentricity is e_a = 175.5/20 + 6000/750 = 16.775 mm.
+// Ix = 246 417 067 mm4, i_x = 175.5 mm, Iy = 2 * 12 * 200³/12 + 400 * 8³/12
+// = 16 017 067 mm4, half-width 100 mm; lef = 6000 mm in both planes. With
+// lef = 6000 mm the random eccentricity would be e_a = 175.5/20 + 6000/750 =
+// 16.775 mm: an I-section's moment inside it is still a moment.
 #include "checks/condition_check.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +71,12 @@ struct ClassCase {
     DesignRow row;  // kN, kN*m
     bool beamModel;
     std::set<int> kinds;
+    // A compressed row bent beyond m_ef = 20 in every plane: its kind-2 run
+    // makes only the checks the bending run lacks.
+    bool beyondMef = false;
+    // A tension-bent row that is a bending row for its lateral-torsional
+    // stability alone.
+    bool ltbOnly = false;
 };
 
 TEST(ElementKinds, EachRowIsClassifiedByItsForces) {
@@ -85,16 +93,35 @@ TEST(ElementKinds, EachRowIsClassifiedByItsForces) {
         {"Qy 0.4 kN only", {0, 0, 0, 0, 0, 0.4}, false, {1}},
         // m = 5000 * 8000 * 212 / Ix = 34.4: m_ef > 20.
         {"small N, large My", {10, 0, 50, 0, 0, 0}, false, {3}},
-        // m = 0.69.
-        {"tension with moment", {100, 0, 10, 0, 0, 0}, false, {4}},
+        // m = 0.69: tension-bent, and a bending row for its lateral-torsional
+        // stability.
+        {"tension with moment", {100, 0, 10, 0, 0, 0}, false, {3, 4}, false, true},
         // e = 100 mm > e_a.
         {"compression with moment", {-100, 0, 10, 0, 0, 0}, false, {2}},
-        // e = 10 mm and 16 mm <= e_a.
-        {"compression, small eccentricity", {-100, 0, 1, 0, 0, 0}, false, {1}},
-        {"compression, e just within e_a", {-100, 0, 1.6, 0, 0, 0}, false, {1}},
+        // e = 10 mm and 16 mm <= e_a: still compressed-bent (they were
+        // centrally compressed, and the moment was never checked).
+        {"compression, small eccentricity", {-100, 0, 1, 0, 0, 0}, false, {2}},
+        {"compression, e just within e_a", {-100, 0, 1.6, 0, 0, 0}, false, {2}},
+        // m = 5000 * 8000 * 212 / Ix = 34.4 > 20: bent in the plane of the
+        // moment, and compressed-bent for the checks bending lacks.
+        {"small compression, large My", {-10, 0, 50, 0, 0, 0}, false, {2, 3}, true},
+        // Mz with N: m_z = |Mz/N| A 100 / Iy = 100 * 8000 * 100 / Iy = 4.99
+        // (m_ef below 20 whatever η of table Д.2).
+        {"compression with Mz only", {-300, 0, 0, 0, 30, 0}, false, {2}},
+        {"tension with Mz only", {300, 0, 0, 0, 30, 0}, false, {4}},
+        // My of 40 N*mm (within the band) or 1 kN*m beside Mz.
+        {"compression, My in the band, Mz", {-300, 0, 4e-5, 0, 30, 0}, false, {2}},
+        {"compression, small My, large Mz", {-300, 0, 1, 0, 30, 0}, false, {2}},
+        {"tension, small My, large Mz", {300, 0, 1, 0, 30, 0}, false, {3, 4}, false, true},
+        // m_z = 5000 * 8000 * 100 / Iy = 250: bent about the minor axis.
+        {"small tension, large Mz", {10, 0, 0, 0, 50, 0}, false, {3}},
+        {"small compression, large Mz", {-10, 0, 0, 0, 50, 0}, false, {2, 3}, true},
+        // m = 0.69 in XZ within 20, m_z = 250 beyond it: the row keeps its
+        // whole compressed-bent run.
+        {"compression, My within and Mz beyond m_ef 20", {-10, 0, 0.1, 0, 50, 0}, false, {2, 3}},
         // |M| = 50 N*mm: counts for the tension-bent kind, not for bending.
         {"|M| = 50 N*mm in compression", {-100, 0, 5e-5, 0, 0, 0}, false, {1}},
-        {"|M| = 50 N*mm in tension", {100, 0, 5e-5, 0, 0, 0}, false, {4}},
+        {"|M| = 50 N*mm in tension", {100, 0, 5e-5, 0, 0, 0}, false, {4}},  // no bending at the band
         {"|M| = 50 N*mm without N", {0.01, 0, 5e-5, 0, 0, 0}, false, {1}},
         {"|M| = 60 N*mm without N", {0, 0, 6e-5, 0, 0, 0}, false, {3}},
     };
@@ -107,6 +134,8 @@ TEST(ElementKinds, EachRowIsClassifiedByItsForces) {
         ASSERT_EQ(SetConditionCheck(*f.record, f.input, f.kinds), checks::kStatusPassed);
         EXPECT_EQ(f.KindsOfRow(0), c.kinds);
         for (int g = 0; g < 5; ++g) EXPECT_EQ(f.kinds[g], c.kinds.count(g) ? 1 : 0) << "kind " << g;
+        const int limited = c.beyondMef ? checks::kCompressedBent + 1 : c.ltbOnly ? checks::kBending + 1 : 0;
+        EXPECT_EQ(f.record->row_kinds[0][checks::kRowLimitedKind], limited);
     }
 }
 
@@ -116,8 +145,13 @@ TEST(ElementKinds, ClassifyDesignRowBoundsAreExact) {
     EXPECT_EQ(checks::ClassifyDesignRow(in, 50, 0, 180, 6000, 0), checks::kCentrallyTensioned);
     EXPECT_EQ(checks::ClassifyDesignRow(in, 49.9, 0, 180, 6000, 0), -1);
     EXPECT_EQ(checks::ClassifyDesignRow(in, -50, 0, 180, 6000, 0), checks::kCentrallyCompressed);
-    EXPECT_EQ(checks::ClassifyDesignRow(in, -1000, 17000, 180, 6000, 1), checks::kCentrallyCompressed);
-    EXPECT_EQ(checks::ClassifyDesignRow(in, -1000, 17100, 180, 6000, 1), checks::kCompressedBent);
+    // An I-section: a moment above the band of 50 N*mm bends the row.
+    EXPECT_EQ(checks::ClassifyDesignRow(in, -1000, 50, 180, 6000, 0), checks::kCentrallyCompressed);
+    EXPECT_EQ(checks::ClassifyDesignRow(in, -1000, 51, 180, 6000, 0.001), checks::kCompressedBent);
+    EXPECT_EQ(checks::ClassifyDesignRow(in, -1000, 17000, 180, 6000, 1), checks::kCompressedBent);
+    // A tube keeps the random eccentricity.
+    EXPECT_EQ(checks::ClassifyDesignRow(in, -1000, 17000, 180, 6000, 1, true), checks::kCentrallyCompressed);
+    EXPECT_EQ(checks::ClassifyDesignRow(in, -1000, 17100, 180, 6000, 1, true), checks::kCompressedBent);
     EXPECT_EQ(checks::ClassifyDesignRow(in, -1000, 17100, 180, 6000, 20.5), checks::kBending);
     EXPECT_EQ(checks::ClassifyDesignRow(in, 1000, 50, 180, 6000, 20), checks::kTensionBent);
     EXPECT_EQ(checks::ClassifyDesignRow(in, 1000, 50, 180, 6000, 20.5), -1);  // |M| = 50 is no bending
@@ -138,7 +172,6 @@ TEST(ElementKinds, MissingEffectiveLengthWarnsPerRowAndTakes5000mm) {
     boxes.Expect("Не определена расчетная длина в плоскости XZ", "", kWarning);
     Fixture f;
     f.input.lef_xz[0] = 0;
-    // e = 16 mm: within e_a at 6000 mm, beyond e_a = 8.775 + 6.667 at 5000 mm.
     f.AddRow({-100, 0, 1.6, 0, 0, 0});
     f.AddRow({-100, 0, 0, 0, 0, 0});
     ASSERT_EQ(SetConditionCheck(*f.record, f.input, f.kinds), checks::kStatusPassed);
@@ -159,6 +192,22 @@ TEST(ElementKinds, BeamModelRowThatIsNotBentStopsTheRun) {
     f.AddRow({0, 0, 40, 20, 0, 0});
     f.AddRow({100, 0, 0.001, 0, 0, 0});
     EXPECT_EQ(SetConditionCheck(*f.record, f.input, f.kinds), checks::kStatusBeamModelRow);
+}
+
+// A compressed beam-model row bent beyond m_ef = 20 is a compressed-bent row
+// too, not a pure bending row: refused with the same box. A tensioned one
+// beyond m_ef = 20 stays a bending row.
+TEST(ElementKinds, BeamModelRowWithCompressionIsRefused) {
+    for (const double N : {-10.0, 10.0}) {
+        SCOPED_TRACE(N);
+        testing_support::ScriptedMessageBoxes boxes;
+        if (N < 0) boxes.ExpectContaining("РСУ на балке не соответствует изгибаемому элементу.");
+        Fixture f;
+        f.input.beam_model_rows = 1;
+        f.AddRow({N, 0, 50, 0, 0, 0});  // m = 34.4
+        EXPECT_EQ(SetConditionCheck(*f.record, f.input, f.kinds),
+                  N < 0 ? checks::kStatusBeamModelRow : checks::kStatusPassed);
+    }
 }
 
 TEST(ConditionSteel, RangeOfTheGoverningThickness) {

@@ -75,6 +75,20 @@ TEST(PhiETable, ReadsCellsOfTableD3WithTheCorrectedColumns) {
     EXPECT_EQ(Fun_phi_e_tab(1, 1, 0.5), 0.5);  // never above φ
 }
 
+// Below the first column of table Д.3 (m_ef = 0.1) φe runs linearly to φ at
+// m_ef = 0, so that a vanishing moment gives the centrally compressed member:
+// λ̄ = 3, φ = 0.6 (below the table's 0.667): φe(0) = 0.6, φe(0.05) = 0.6 +
+// (0.6 - 0.6)/2 = 0.6; with φ = 0.8 above it: φe(0) = 0.8, φe(0.05) =
+// (0.8 + 0.667)/2 = 0.7335, φe(0.1) = 0.667 (it was 0.667 for every m_ef
+// below 0.1).
+TEST(PhiETable, BelowTheFirstColumnRunsToPhi) {
+    EXPECT_NEAR(Fun_phi_e_tab(3, 0, 0.6), 0.6, 1e-12);
+    EXPECT_NEAR(Fun_phi_e_tab(3, 0.05, 0.6), 0.6, 1e-12);
+    EXPECT_NEAR(Fun_phi_e_tab(3, 0, 0.8), 0.8, 1e-12);
+    EXPECT_NEAR(Fun_phi_e_tab(3, 0.05, 0.8), 0.7335, 1e-12);
+    EXPECT_NEAR(Fun_phi_e_tab(3, 0.1, 0.8), 0.667, 1e-12);
+}
+
 TEST(ShapeCoefficient, BoxRatioIsHeldAtTheTableEnds) {
     // λ̄ = 2, m = 1 (table Д.2): at r = 1: 1.9 - 0.1 - 0.02*5*2 = 1.6; at r = 0.25: 1.45 - 0.05 - 0.08 = 1.32.
     EXPECT_NEAR(Fun_eta_box(2, 1, 2, 1), 1.6, 1e-12);

@@ -133,18 +133,19 @@ TEST(CompressedBentTube, RoundTubePhiEInThePlaneOfTheMoment) {
 
 // The same tube under N = -3000 kN: u_x = 3e6/(φe·4015·240) > 3 and
 // u_y = 3e6/(0.899·4015·240) = 3.46 (the central φ of the plane without a
-// moment; it was 3.11 with φ = 1), so 180 - 60·u is below 1 in both planes and
-// the limits are held at 1.0: positions 11 and 12 = λ/1.0 = 53.095.
+// moment; it was 3.11 with φ = 1); α of table 32 is taken at most 1, so both
+// limits are 180 - 60 = 120 (they were held at 1.0, giving a factor of 53
+// that misled about what to fix): positions 11 and 12 = 53.095/120.
 TEST(CompressedBentTube, OverloadedMemberKeepsAPositiveFailingSlendernessFactor) {
     testing_support::ScriptedMessageBoxes boxes;
     TubeRun run("C245", kSeriesRoundTube, CatalogueTube(kSeriesRoundTube, "219", 6));
     run.Element(0, 4000);
     run.AddRow(0, kCompressedBent, {-3000, 0, 20, 0, 0, 0});
     ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
-    EXPECT_NEAR(run.results[11], 53.095, 1e-3);
-    EXPECT_NEAR(run.results[12], 53.095, 1e-3);
-    EXPECT_NEAR(run.Slot(222), 1.0, 1e-12);
-    EXPECT_NEAR(run.Slot(223), 1.0, 1e-12);
+    EXPECT_NEAR(run.results[11], 53.095 / 120, 1e-5);
+    EXPECT_NEAR(run.results[12], 53.095 / 120, 1e-5);
+    EXPECT_NEAR(run.Slot(222), 120.0, 1e-12);
+    EXPECT_NEAR(run.Slot(223), 120.0, 1e-12);
 }
 
 // Rectangular 200×100×6 (A = 33.63 cm², Iy = 576.3 cm⁴), N = -200 kN,

@@ -1117,6 +1117,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"composed tee with a plate", report_test::ComposedTeeRun},
         {"perforated beam", report_test::PerforatedBeamRun},
         {"rolled tension-bent", report_test::TensionBentRun},
+        {"rolled compressed row bent beyond m_ef 20", report_test::CompressedBeyondMefRun},
         {"rectangular tube bent", report_test::TubeBendingRun},
         {"welded column of two rows", report_test::CompressedBentTwoRowsRun},
         {"welded beam of the beam model", report_test::BeamModelRun},
@@ -1637,8 +1638,11 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(tension, "п. 8.2.1, ф. (42)][0.21]");
     ExpectIn(tension, "Qy = 200000 Н (сочетание с наибольшим коэффициентом этой проверки)");
     // The tension-bent kind checks no welds: the report shows no weld
-    // section (it showed one of zeros as factors).
-    EXPECT_EQ(tension.find("Поясные сварные швы"), std::string::npos) << tension;
+    // section (it showed one of zeros as factors). Its rows are bending rows
+    // for their lateral-torsional stability alone, whose section lists the
+    // welds as not computed and shows no weld section either.
+    EXPECT_EQ(tension.find("Поясные сварные швы (сварной"), std::string::npos) << tension;
+    ExpectIn(tension, "14) Поясные сварные швы: коэффициент использования -.");
 
     // Formula (105), n = 1.5 and cx, cy of table Е.1 (cy = 1.47; cx from
     // Af/Aw by interpolation between 1.12 at 0.5 and 1.07 at 1.0). The

@@ -313,6 +313,10 @@ report::ReportSnapshot TensionBentRun() {
     return RolledRun(project::kSectionRolledI, sectiondata::kSeriesB, "30Б1", 3000, {200, 50, 20, 0, 0});
 }
 
+report::ReportSnapshot CompressedBeyondMefRun() {
+    return RolledRun(project::kSectionRolledI, sectiondata::kSeriesB, "30Б1", 3000, {-10, 40, 20, 0, 0});
+}
+
 report::ReportSnapshot TubeBendingRun() {
     driver_testing::Project p;
     p.UseTubes(sectiondata::kSeriesRectTube);

@@ -99,6 +99,10 @@ report::ReportSnapshot RolledBeamRun();
 report::ReportSnapshot ComposedTeeRun();
 report::ReportSnapshot PerforatedBeamRun();
 report::ReportSnapshot TensionBentRun();
+// A compressed row bent beyond m_ef = 20 (30Б1, L 3 m, N = -10 kN,
+// My = 40 kN*m: m = 38.5): a bending section, and a compressed-bent one with
+// (111) and the limiting slenderness alone.
+report::ReportSnapshot CompressedBeyondMefRun();
 report::ReportSnapshot TubeBendingRun();
 report::ReportSnapshot CompressedBentTwoRowsRun();
 report::ReportSnapshot BeamModelRun();
