@@ -247,6 +247,10 @@ void ForEachFailure(const UtilisationTable& u, Visit visit) {
 bool Correct(const UtilisationTable& u, double kf, const PlateBands& b, const KeepFlags& keep,
              SectionRecord& s) {
     bool web = false, flanges = false, plates = false, wider = false, taller = false, thinner = false;
+    // A slenderness factor scales the width or the height, at most by
+    // kMostScale in one round (a factor far above 1 comes from a limit that
+    // the section's own stability lowers, not from its radius of gyration).
+    constexpr double kMostScale = 1.25;
     double widen = 1, raise = 1;
     ForEachFailure(u, [&](const Failure& f) {
         switch (CorrectionOf(f.kind, f.position)) {
@@ -255,11 +259,11 @@ bool Correct(const UtilisationTable& u, double kf, const PlateBands& b, const Ke
             case 'F': flanges = true; break;
             case 'S':
                 wider = true;
-                widen = std::max(widen, f.factor);
+                widen = std::clamp(f.factor, widen, kMostScale);
                 break;
             case 'H':
                 taller = true;
-                raise = std::max(raise, f.factor);
+                raise = std::clamp(f.factor, raise, kMostScale);
                 break;
             case 'L':
                 // A leg above 1.2 t of the thinner plate of a joint (п. 14.1.7а):

@@ -30,6 +30,13 @@ def ry(grade, t):
             return values[i]
 
 
+def ry_design(grade, t):
+    """Ry of a plate in the design: a plate thinner than the first bound is
+    taken at that bound (the design raises it there before any check); above
+    the last bound there is none (the lookup's box and status 100)."""
+    return ry(grade, max(t, STEELS[grade][0][0]))
+
+
 def lower_bound(grade, t):
     bounds, _ = STEELS[grade]
     for i in range(len(bounds) - 1):
@@ -99,8 +106,8 @@ def alg1(grade, sec, N, My, Qz, form=0, equal=True, s=S):
     for p in range(3):
         tF = lo if p == 0 else max(t1, t2)
         tW = lo if p == 0 else tw
-        R = ry(grade, tF)
-        Rw = ry(grade, tW)
+        R = ry_design(grade, tF)
+        Rw = ry_design(grade, tW)
         if R is None or Rw is None:
             print("  -> 100")
             return 100
@@ -278,6 +285,9 @@ if __name__ == "__main__":
     s = dict(S)
     s["dw"] = 0
     alg1("C345", (h / 100, h, h / 2, h / 100, h / 2, h / 100), -2e6, 1e7, 0, s=s)
+    h = start_height(-1e6, 0, 100, 320)
+    print(f"algorithm 1, C345, N -1000 kN, My 125.5 kN*m, Qz 0, delta_w '*', start from hw0 {h:.3f}:")
+    alg1("C345", (h / 100, h, h / 2, h / 100, h / 2, h / 100), -1e6, 125.5e6, 0, s=s)
     print("algorithm 2, C345, start flange 3.95 mm, N -1000 kN, l 6000 mm:")
     alg2("C345", 3.95, -1e6, 0, 6000, 6000)
     print("algorithm 2, C345, start flange 3.95 mm, N -300 kN, l 6000 mm:")
