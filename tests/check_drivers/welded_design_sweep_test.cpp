@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -80,10 +79,6 @@ TEST(WeldedDesignSweep, ADesignedSectionPassesItsChecksAndARefusalKeepsTheUsersS
                     double mass = 0;
                     if (checks::WeldedSectionSelection(p.ctx, mass) != checks::kStatusPassed) {
                         ++outcome.refused;
-                        if (std::getenv("SWEEP_VERBOSE") != nullptr) {
-                            std::printf("REFUSED %s\n", what.c_str());
-                            for (const auto& b : boxes.Shown()) std::printf("   box: %s\n", b.text.c_str());
-                        }
                         EXPECT_EQ(p.weldedSection.ToBytes(), user.ToBytes());
                         continue;
                     }
