@@ -59,33 +59,54 @@ bool SamePlates(const SectionRecord& a, const SectionRecord& b) {
 // through at once.
 class HeldBoxes : public platform::MessageBoxService {
   public:
-    HeldBoxes() : previous_(platform::GetMessageBoxService()) {}
+    HeldBoxes() = default;
+    // A box never shown may come up later in the same command.
+    ~HeldBoxes() override {
+        for (const Box& b : held_) platform::ForgetShownBox(b.text, b.caption);
+    }
     HeldBoxes(const HeldBoxes&) = delete;
     HeldBoxes& operator=(const HeldBoxes&) = delete;
 
     int Show(const std::string& text, const std::string& caption, int flags) override {
-        if (platform::ButtonsOf(flags) != platform::kMbOk) return Forward({text, caption, flags});
+        if (platform::ButtonsOf(flags) != platform::kMbOk) {
+            if (outer_ != nullptr) return outer_->Show(text, caption, flags);
+            std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+            return platform::kIdYes;
+        }
         for (const Box& b : held_)
             if (b.text == text && b.caption == caption) return platform::kIdOk;
         held_.push_back({text, caption, flags});
         return platform::kIdOk;
     }
-    // The boxes held so far, shown in their order.
+    // The boxes held so far, shown in their order by the service of the
+    // moment (a progress dialog steps aside for them).
     void ShowHeld() {
-        for (const Box& b : held_) Forward(b);
+        const std::vector<Box> boxes = std::move(held_);
         held_.clear();
+        for (const Box& b : boxes) {
+            platform::ForgetShownBox(b.text, b.caption);
+            platform::MessageBox(b.text, b.caption, b.flags);
+        }
     }
 
     // While one run lasts, its boxes are held.
     class During {
       public:
-        explicit During(HeldBoxes& boxes) : boxes_(boxes) { platform::SetMessageBoxService(&boxes_); }
-        ~During() { platform::SetMessageBoxService(boxes_.previous_); }
+        explicit During(HeldBoxes& boxes)
+            : boxes_(boxes), outer_(platform::SetMessageBoxService(&boxes)), previousOuter_(boxes.outer_) {
+            boxes_.outer_ = outer_;
+        }
+        ~During() {
+            boxes_.outer_ = previousOuter_;
+            platform::SetMessageBoxService(outer_);
+        }
         During(const During&) = delete;
         During& operator=(const During&) = delete;
 
       private:
         HeldBoxes& boxes_;
+        platform::MessageBoxService* outer_;
+        platform::MessageBoxService* previousOuter_;
     };
 
   private:
@@ -93,12 +114,7 @@ class HeldBoxes : public platform::MessageBoxService {
         std::string text, caption;
         int flags;
     };
-    int Forward(const Box& b) {
-        if (previous_ != nullptr) return previous_->Show(b.text, b.caption, b.flags);
-        std::fprintf(stderr, "[%s] %s\n", b.caption.c_str(), b.text.c_str());
-        return platform::ButtonsOf(b.flags) == platform::kMbOk ? platform::kIdOk : platform::kIdYes;
-    }
-    platform::MessageBoxService* previous_;
+    platform::MessageBoxService* outer_ = nullptr;  // the service a question goes to
     std::vector<Box> held_;
 };
 
@@ -142,6 +158,7 @@ PlateBands BandsOf(const project::WeldedSectionSettings& w, const DesignSteel& s
 // up to the first thickness from lo when below it, down to the last one
 // within hi when above it.
 double FitThickness(double t, double lo, double hi, int list) {
+    lo = std::min(lo, hi);  // limits that cross: the upper one holds, as in the algorithms
     double fit = sectiondata::RoundToPlateThickness(t, list);
     if (fit < lo - 0.01) fit = sectiondata::RoundToPlateThickness(lo, list);
     if (fit > hi + 0.01)
@@ -199,31 +216,20 @@ char CorrectionOf(int kind, int position) {
     return position < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(position)] : '.';
 }
 
-// The checks the design does not answer for: the lateral-torsional stability
-// of a beam (п. 8.4.1, 8.4.4, 8.4.6), which the design does not take into
-// account, and the checks of the stiffeners at the step the user gave. They
-// are switched off in the check runs of the rounds.
-constexpr std::pair<int, int> kNotDesignedFor[] = {
-    {kCentrallyCompressed, 4}, {kCentrallyCompressed, 5}, {kCentrallyCompressed, 6}, {kCentrallyCompressed, 7},
-    {kCompressedBent, 8},      {kCompressedBent, 9},      {kCompressedBent, 10},     {kCompressedBent, 11},
-    {kCompressedBent, 12},     {kBending, 8},             {kBending, 9},             {kBending, 12},
-    {kBending, 13},            {kTensionBent, 5}};
+// The checks of the stiffeners at the step the user gave: the design does
+// not answer for them; they are switched off in the check runs of the
+// rounds.
+constexpr std::pair<int, int> kStiffenerChecks[] = {
+    {kCentrallyCompressed, 4}, {kCentrallyCompressed, 5}, {kCentrallyCompressed, 6},
+    {kCentrallyCompressed, 7}, {kCompressedBent, 8},      {kCompressedBent, 9},
+    {kCompressedBent, 10},     {kCompressedBent, 11},     {kCompressedBent, 12},
+    {kBending, 12},            {kBending, 13},            {kTensionBent, 5}};
 
-// A check run of the rounds: the whole member with the checks the design
-// does not answer for switched off (the user's choice of checks comes back
-// afterwards, whatever ends the run).
-int DesignCheck(CheckContext& ctx) {
-    struct Restore {
-        UtilisationTable& u;
-        decltype(UtilisationTable::perform_flags) flags;
-        ~Restore() { u.perform_flags = flags; }
-    } restore{ctx.utilisation, ctx.utilisation.perform_flags};
-    for (const auto& [kind, position] : kNotDesignedFor)
-        ctx.utilisation.perform_flags[static_cast<std::size_t>(kind)][static_cast<std::size_t>(position)] = 0;
-    // Only this round's check decides.
-    ctx.utilisation.MarkAllNotComputed();
-    std::uint8_t thicknessFlag = 0;
-    return Check_profil(ctx, 0, 0, thicknessFlag);
+// The lateral-torsional stability of a beam (п. 8.4.1, 8.4.4, 8.4.6), which
+// the design does not take into account: a section that fails only it
+// passes the design, after the sections that pass it too.
+bool LateralTorsional(int kind, int position) {
+    return kind == kBending && (position == 8 || position == 9);
 }
 
 // A check of the table that fails: its kind, position and factor.
@@ -233,13 +239,61 @@ struct Failure {
     double factor = 0;
 };
 
+// The failing checks of the table but the lateral-torsional stability.
 template <typename Visit>
 void ForEachFailure(const UtilisationTable& u, Visit visit) {
     for (int kind = 0; kind < kElementKindCount; ++kind)
         for (int position = 0; position < kMaxChecksPerKind; ++position) {
             const double f = u.factor[static_cast<std::size_t>(kind)][static_cast<std::size_t>(position)];
-            if (UtilisationTable::IsComputed(f) && common::RoundTo(f, 2) > 1) visit(Failure{kind, position, f});
+            if (UtilisationTable::IsComputed(f) && common::RoundTo(f, 2) > 1 && !LateralTorsional(kind, position))
+                visit(Failure{kind, position, f});
         }
+}
+
+// The outcome of a check run of the rounds.
+struct DesignVerdict {
+    int status = kStatusFailed;  // of the check run that decided
+    bool passed = false;         // every check but the lateral-torsional stability passed
+    bool fullPass = false;       // the lateral-torsional stability too
+};
+
+// A check run of the rounds: the whole member with the stiffener checks
+// switched off (the user's choice of checks comes back afterwards, whatever
+// ends the run). A run that the lateral-torsional stability alone failed
+// passes; when a later element kind went unchecked behind it, a second run
+// without that check decides.
+DesignVerdict DesignCheck(CheckContext& ctx) {
+    UtilisationTable& u = ctx.utilisation;
+    struct Restore {
+        UtilisationTable& u;
+        decltype(UtilisationTable::perform_flags) flags;
+        ~Restore() { u.perform_flags = flags; }
+    } restore{u, u.perform_flags};
+    for (const auto& [kind, position] : kStiffenerChecks)
+        u.perform_flags[static_cast<std::size_t>(kind)][static_cast<std::size_t>(position)] = 0;
+    auto run = [&]() {
+        // Only this round's check decides.
+        u.MarkAllNotComputed();
+        std::uint8_t thicknessFlag = 0;
+        return Check_profil(ctx, 0, 0, thicknessFlag);
+    };
+    DesignVerdict v;
+    v.status = run();
+    if (v.status == kStatusPassed) {
+        v.passed = v.fullPass = true;
+        return v;
+    }
+    bool other = false;
+    ForEachFailure(u, [&](const Failure&) { other = true; });
+    if (v.status != kStatusFailed || other) return v;
+    if (ctx.state.KindsPresent[kTensionBent] != 0) {
+        for (const int position : {8, 9}) u.perform_flags[kBending][static_cast<std::size_t>(position)] = 0;
+        v.status = run();
+        v.passed = v.status == kStatusPassed;
+        return v;
+    }
+    v.passed = true;
+    return v;
 }
 
 // The correction of a section that failed the check just run, a step for
@@ -315,17 +369,18 @@ bool Correct(const UtilisationTable& u, double kf, const PlateBands& b, const Ke
     return !SamePlates(before, s);
 }
 
-// The check the section of a run could not satisfy, for the user: the title
-// of the failing check with the largest factor, or what cut the run short.
+// What the section of a run could not satisfy, for the user's box: the
+// check with the largest factor, or what cut the run short.
 std::string FailureText(const UtilisationTable& u, int checkStatus) {
     if (checkStatus == kStatusThicknessBelow || checkStatus == kStatusThicknessAbove)
-        return "толщины листов в пределах толщин стали";
+        return "толщинам листов стали";
     Failure worst;
     ForEachFailure(u, [&](const Failure& f) {
         if (f.factor > worst.factor) worst = f;
     });
-    if (worst.kind < 0) return "проверка сечения без прерывания";
-    return GetCheckTitleLists().List(CheckListNumber(worst.kind, false)).Title(worst.position);
+    if (worst.kind < 0) return "проверкам (проверка сечения прервана)";
+    return "проверке \"" + GetCheckTitleLists().List(CheckListNumber(worst.kind, false)).Title(worst.position) +
+           "\"";
 }
 
 
@@ -349,6 +404,7 @@ struct Run {
     double mass = kNoMass;
     SectionRecord section{};
     int stopStatus = kStatusPassed;  // a status that stops the whole command
+    bool fullPass = false;           // the lateral-torsional stability passed too
     std::string failure;             // the check a section that did not pass could not satisfy
     double worst = 0;                // its largest factor (a run cut short: above every factor)
 };
@@ -396,13 +452,15 @@ Run Alg_Weld(Design& design, int algorithm, const DesignForces& forces, double l
     for (int round = 0; round < kMaxRounds; ++round) {
         FitPlates(s, design.bands, keep);
         ctx.weldedSection = s;
-        const int check = DesignCheck(ctx);
+        const DesignVerdict verdict = DesignCheck(ctx);
+        const int check = verdict.status;
         if (StopsCommand(check)) {
             run.stopStatus = check;
             return run;
         }
-        if (design.options.draft || check == kStatusPassed) {
+        if (design.options.draft || verdict.passed) {
             run.status = 0;
+            run.fullPass = verdict.fullPass;
             break;
         }
         run.failure = FailureText(ctx.utilisation, check);
@@ -629,11 +687,14 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
     // Every section that passed is a candidate for the whole member (each
     // check run checks every row); of a run that did not pass, the check it
     // could not satisfy.
-    std::vector<SectionRecord> candidates;
-    const Run* leastFailing = nullptr;
-    Run failing;
+    struct Candidate {
+        SectionRecord section;
+        bool fullPass;
+    };
+    std::vector<Candidate> candidates;
+    bool anyFailing = false;
+    Run failing;  // the least failing run
     int failingElement = 0, failingRow = 0;
-    bool anySection = false;
     int done = 0;
     for (int e = 0; e < elements; ++e) {
         const int rows = std::clamp(d.RsuCount[static_cast<std::size_t>(e)], 0, project::kMaxRsuRows);
@@ -661,10 +722,9 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
                     }
                     // A run that checked a section and did not pass.
                     if (run->status == kDesignNothingToDo && !run->failure.empty()) {
-                        anySection = true;
-                        if (leastFailing == nullptr || run->worst < failing.worst) {
+                        if (!anyFailing || run->worst < failing.worst) {
+                            anyFailing = true;
                             failing = *run;
-                            leastFailing = &failing;
                             failingElement = e;
                             failingRow = r;
                         }
@@ -672,10 +732,10 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
                 }
                 switch (RowCandidate(run1.status, run1.mass, run2.status, run2.mass)) {
                     case 1:
-                        candidates.push_back(run1.section);
+                        candidates.push_back({run1.section, run1.fullPass});
                         break;
                     case 2:
-                        candidates.push_back(run2.section);
+                        candidates.push_back({run2.section, run2.fullPass});
                         break;
                     default:
                         break;
@@ -702,23 +762,28 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
         }
     }
 
-    // The lightest section that passed. Of equal masses the first stays.
+    // The lightest section that passed, of those that pass the
+    // lateral-torsional stability too when there are any. Of equal masses
+    // the first stays.
     const SectionRecord* best = nullptr;
     double bestMass = kNoMass;
-    for (const SectionRecord& c : candidates) {
-        const double m = MemberMass(design, c);
-        if (m < bestMass) {
-            bestMass = m;
-            best = &c;
+    for (const bool full : {true, false}) {
+        for (const Candidate& c : candidates) {
+            if (full && !c.fullPass) continue;
+            const double m = MemberMass(design, c.section);
+            if (m < bestMass) {
+                bestMass = m;
+                best = &c.section;
+            }
         }
+        if (best != nullptr) break;
     }
     if (best == nullptr) {
         // What the runs met on the way explains the refusal.
         boxes.ShowHeld();
-        if (leastFailing != nullptr && anySection) {
-            ShowError("Подбор сечения не выполнен: не получено сечение, удовлетворяющее проверке \"" +
-                          leastFailing->failure + "\"" + RowPlace(failingElement, failingRow) +
-                          " Сечение сварного двутавра оставлено без изменений.",
+        if (anyFailing) {
+            ShowError("Подбор сечения не выполнен: не получено сечение, удовлетворяющее " + failing.failure +
+                          RowPlace(failingElement, failingRow) + " Сечение сварного двутавра оставлено без изменений.",
                       " ");
         } else {
             ShowError(

@@ -12,6 +12,7 @@
 #include "checks/check_status.h"
 #include "checks/drivers/executive.h"
 #include "checks/drivers/welded_design.h"
+#include "platform/core/message_box.h"
 #include "sectiondata/section_props.h"
 #include "sectiondata/section_props_i.h"
 #include "tests/check_drivers/welded_design_fixture.h"
@@ -66,6 +67,21 @@ TEST(WeldedDesignPasses, ARowWithASpanLoadIsDesignedForItsMidSpanMoment) {
         ExpectDesignedAndPassing(p);
         EXPECT_GE(Wx(p.weldedSection), 625000);
     }
+}
+
+// Inside one command of the window a box the design held back has not been shown: the same
+// box shown later in the command comes up.
+TEST(WeldedDesignPasses, AHeldBackBoxIsNotTakenAsShown) {
+    testing_support::ScriptedMessageBoxes boxes;
+    const platform::MessageBoxCommandScope command;
+    WeldedProject p;
+    p.AddRow(Element(p, 6000, 500), {0, 150, 100, 0, 0}, 33.333);
+    double mass = 0;
+    ASSERT_EQ(checks::WeldedSectionSelection(p.ctx, mass), checks::kStatusPassed);
+    EXPECT_TRUE(boxes.Shown().empty());
+    const std::string text = "Толщина 160.0 мм превышает верхнюю границу 40 мм для стали C255";
+    boxes.Expect(text, "", platform::kMbOk | platform::kMbIconError);
+    platform::MessageBox(text, "", platform::kMbOk | platform::kMbIconError);
 }
 
 // Rows of 50 and 150 kN·m: the section of the lighter row (360 x 4 / 85 x 4) fails the heavier
@@ -145,6 +161,22 @@ TEST(WeldedDesignPasses, EveryKindOfFailingCheckIsCorrected) {
         ExpectDesignedAndPassing(p);
         if (c.expect) c.expect(p.weldedSection);
     }
+}
+
+// Without restraints of the compressed flange over the 6 m span the lateral-torsional stability
+// of a beam this light fails (φb well below 1); the design does not take it into account: it
+// designs the section, which fails that check alone in the window's check.
+TEST(WeldedDesignPasses, TheLateralTorsionalStabilityIsLeftToTheUser) {
+    testing_support::ScriptedMessageBoxes boxes;
+    WeldedProject p;
+    const int e = Element(p, 6000);
+    p.data->l_c[e] = 6000;
+    p.AddRow(e, {0, 150, 100, 0, 0});
+    std::int32_t best = 0;
+    double mass = 0;
+    EXPECT_EQ(checks::Executive(p.ctx, -1, -1, best, mass), checks::kStatusFailed);
+    EXPECT_EQ(welded_testing::FailingChecks(*p.utilisation), "");
+    EXPECT_GT(p.utilisation->factor[checks::kBending][8], 1);
 }
 
 // Algorithm 1 alone at e = 0.4 m: its sections are far too slender out of the plane of the web
