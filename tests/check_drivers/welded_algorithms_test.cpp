@@ -311,6 +311,26 @@ TEST(ColumnDesign, AWebOfNoHeightTakesTheLeastOfTheSettings) {
     EXPECT_EQ(s.t2, s.t1);
 }
 
+// C390 (table В.3: Ry 380 MPa from 8 to 50 mm), N = -300 kN, l = 6 m, start flanges 3.95 mm:
+// pass 1 at the first bound, 8 mm, sizes flanges of 6 mm, below it. Pass 2 takes them at 8 mm,
+// Ry 380 MPa (it used to show the lookup's box and end with 100, so that no light C390 column
+// was designed); the section of pass 2 (the reference script): web 105 x 4, flanges 190 x 6,
+// which the design raises to the steel's 8 mm before any check.
+TEST(ColumnDesign, AFlangeBelowTheSteelsFirstBoundIsSizedAtThatBound) {
+    testing_support::ScriptedMessageBoxes boxes;
+    ColumnRun run{0, StartSection(395.28), {}};
+    run.status = checks::Alg_Column_Weld(DefaultSettings(), run.section, 6000, 6000, {-3e5, 0, 0, 0, 0}, 1,
+                                         {"C390", 206000}, &run.trace);
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.trace.Ry[0], 380);
+    EXPECT_EQ(run.trace.Ry[1], 380);
+    const SectionRecord& s = run.section;
+    EXPECT_EQ(s.tw, 4);
+    EXPECT_EQ(s.hw, 105);
+    EXPECT_EQ(s.b1, 190);
+    EXPECT_EQ(s.t1, 6);
+}
+
 // e = |My|/|N| = 10⁹/5000 = 200000 mm > 100000 mm: a bent element, nothing changed.
 TEST(ColumnDesign, ABentElementIsRefused) {
     testing_support::ScriptedMessageBoxes boxes;

@@ -8,6 +8,7 @@ Steels (design resistance Ry, MPa, by range of thickness, mm; a thickness
 on an inner bound belongs to the range that ends there):
   C345: 2-10: 340, 10-20: 320, 20-40: 300, 40-60: 280, 60-80: 270, 80-160: 260
   C255: 2-3.9: 250, 3.9-10: 240, 10-20: 240, 20-40: 230
+  C390: 8-50: 380
 E = 206000 MPa. Plate thicknesses: the reduced list of ГОСТ 19903-74*.
 """
 import math
@@ -16,6 +17,7 @@ E = 206000.0
 STEELS = {
     "C345": ([2, 10, 20, 40, 60, 80, 160], [340, 320, 300, 280, 270, 260]),
     "C255": ([2, 3.9, 10, 20, 40], [250, 240, 240, 230]),
+    "C390": ([8, 50], [380]),
 }
 REDUCED = [4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 30, 32, 36, 40, 42, 45, 50, 60, 80, 100, 120,
            140, 160]
@@ -227,7 +229,7 @@ def alg2(grade, tstart, N, My, lxz, lxy, s=S):
     bodies = 0
     thick = lo
     for p in range(2):
-        R = ry(grade, thick)
+        R = ry_design(grade, thick)
         while True:
             bodies += 1
             lc = min(max(lb, 0.8), 4)
@@ -296,5 +298,7 @@ if __name__ == "__main__":
     alg2("C345", 3.95, -1e6, 5e7, 6000, 2000)
     print("algorithm 2, C345, start flange 3.95 mm, N -1000 kN, lxz 600, lxy 12000 mm (no web left):")
     alg2("C345", 3.95, -1e6, 0, 600, 12000)
+    print("algorithm 2, C390, start flange 3.95 mm, N -300 kN, l 6000 mm (flanges below 8 mm):")
+    alg2("C390", 3.95, -3e5, 0, 6000, 6000)
     print("eta (family A) at lambda 2, m 1: r 0.25, 0.375, 0.5, 0.75, 1:",
           [round(fam_a(r, 2, 1), 4) for r in (0.25, 0.375, 0.5, 0.75, 1)])
