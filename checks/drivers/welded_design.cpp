@@ -219,11 +219,18 @@ char CorrectionOf(int kind, int position) {
 // The checks of the stiffeners at the step the user gave: the design does
 // not answer for them; they are switched off in the check runs of the
 // rounds.
-constexpr std::pair<int, int> kStiffenerChecks[] = {
-    {kCentrallyCompressed, 4}, {kCentrallyCompressed, 5}, {kCentrallyCompressed, 6},
-    {kCentrallyCompressed, 7}, {kCompressedBent, 8},      {kCompressedBent, 9},
-    {kCompressedBent, 10},     {kCompressedBent, 11},     {kCompressedBent, 12},
-    {kBending, 12},            {kBending, 13},            {kTensionBent, 5}};
+constexpr std::pair<int, int> kStiffenerChecks[] = {{kCentrallyCompressed, 4},
+                                                    {kCentrallyCompressed, 5},
+                                                    {kCentrallyCompressed, 6},
+                                                    {kCentrallyCompressed, 7},
+                                                    {kCompressedBent, 8},
+                                                    {kCompressedBent, 9},
+                                                    {kCompressedBent, 10},
+                                                    {kCompressedBent, 11},
+                                                    {kCompressedBent, 12},
+                                                    {kBending, 12},
+                                                    {kBending, 13},
+                                                    {kTensionBent, 5}};
 
 // The lateral-torsional stability of a beam (п. 8.4.1, 8.4.4, 8.4.6), which
 // the design does not take into account: a section that fails only it
@@ -245,7 +252,8 @@ void ForEachFailure(const UtilisationTable& u, Visit visit) {
     for (int kind = 0; kind < kElementKindCount; ++kind)
         for (int position = 0; position < kMaxChecksPerKind; ++position) {
             const double f = u.factor[static_cast<std::size_t>(kind)][static_cast<std::size_t>(position)];
-            if (UtilisationTable::IsComputed(f) && common::RoundTo(f, 2) > 1 && !LateralTorsional(kind, position))
+            if (UtilisationTable::IsComputed(f) && common::RoundTo(f, 2) > 1 &&
+                !LateralTorsional(kind, position))
                 visit(Failure{kind, position, f});
         }
 }
@@ -308,9 +316,15 @@ bool Correct(const UtilisationTable& u, double kf, const PlateBands& b, const Ke
     double widen = 1, raise = 1;
     ForEachFailure(u, [&](const Failure& f) {
         switch (CorrectionOf(f.kind, f.position)) {
-            case 'P': plates = true; break;
-            case 'W': web = true; break;
-            case 'F': flanges = true; break;
+            case 'P':
+                plates = true;
+                break;
+            case 'W':
+                web = true;
+                break;
+            case 'F':
+                flanges = true;
+                break;
             case 'S':
                 wider = true;
                 widen = std::clamp(f.factor, widen, kMostScale);
@@ -328,7 +342,8 @@ bool Correct(const UtilisationTable& u, double kf, const PlateBands& b, const Ke
                 if (kf > 1.2 * std::min(s.t1, s.t2)) flanges = true;
                 if (kf <= 1.2 * std::min({s.tw, s.t1, s.t2})) thinner = true;
                 break;
-            default: break;
+            default:
+                break;
         }
     });
     const SectionRecord before = s;
@@ -345,10 +360,13 @@ bool Correct(const UtilisationTable& u, double kf, const PlateBands& b, const Ke
     if (thinner && !flanges && !plates) {
         // The area of each flange kept by its width.
         auto thinned = [&](double& t, double& width, int keepT, int keepB) {
-            if (keep[static_cast<std::size_t>(keepT)] != 0 || keep[static_cast<std::size_t>(keepB)] != 0) return;
+            if (keep[static_cast<std::size_t>(keepT)] != 0 || keep[static_cast<std::size_t>(keepB)] != 0)
+                return;
             const double t0 = t;
             t = ThinnerWithin(t, b.flangeLo, b.list);
-            if (t < t0) width = std::min(common::RoundUpToStep(width * t0 / t, b.widthStep), std::max(width, b.widthHi));
+            if (t < t0)
+                width =
+                    std::min(common::RoundUpToStep(width * t0 / t, b.widthStep), std::max(width, b.widthHi));
         };
         thinned(s.t1, s.b1, kKeepT1, kKeepB1);
         thinned(s.t2, s.b2, kKeepT2, kKeepB2);
@@ -364,8 +382,9 @@ bool Correct(const UtilisationTable& u, double kf, const PlateBands& b, const Ke
         if (keep[kKeepB2] == 0) s.b2 = widened(s.b2);
     }
     if (taller && keep[kKeepHw] == 0)
-        s.hw = std::min(std::max(s.hw + b.heightStep, common::RoundUpToStep(s.hw * std::sqrt(raise), b.heightStep)),
-                        std::max(s.hw, b.heightHi));
+        s.hw = std::min(
+            std::max(s.hw + b.heightStep, common::RoundUpToStep(s.hw * std::sqrt(raise), b.heightStep)),
+            std::max(s.hw, b.heightHi));
     return !SamePlates(before, s);
 }
 
@@ -379,10 +398,9 @@ std::string FailureText(const UtilisationTable& u, int checkStatus) {
         if (f.factor > worst.factor) worst = f;
     });
     if (worst.kind < 0) return "проверкам (проверка сечения прервана)";
-    return "проверке \"" + GetCheckTitleLists().List(CheckListNumber(worst.kind, false)).Title(worst.position) +
-           "\"";
+    return "проверке \"" +
+           GetCheckTitleLists().List(CheckListNumber(worst.kind, false)).Title(worst.position) + "\"";
 }
-
 
 // What one design shares: the project, the options of the command, the
 // steel, and the user's section that the design starts from.
@@ -466,7 +484,8 @@ Run Alg_Weld(Design& design, int algorithm, const DesignForces& forces, double l
         run.failure = FailureText(ctx.utilisation, check);
         run.worst = check == kStatusFailed ? 0 : kNoMass;
         if (check == kStatusFailed)
-            ForEachFailure(ctx.utilisation, [&](const Failure& f) { run.worst = std::max(run.worst, f.factor); });
+            ForEachFailure(ctx.utilisation,
+                           [&](const Failure& f) { run.worst = std::max(run.worst, f.factor); });
         if (check != kStatusFailed || !Correct(ctx.utilisation, ctx.data.kf, design.bands, keep, s)) break;
     }
     if (run.status == 0) run.mass = MemberMass(design, s);
@@ -783,7 +802,8 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
         boxes.ShowHeld();
         if (anyFailing) {
             ShowError("Подбор сечения не выполнен: не получено сечение, удовлетворяющее " + failing.failure +
-                          RowPlace(failingElement, failingRow) + " Сечение сварного двутавра оставлено без изменений.",
+                          RowPlace(failingElement, failingRow) +
+                          " Сечение сварного двутавра оставлено без изменений.",
                       " ");
         } else {
             ShowError(

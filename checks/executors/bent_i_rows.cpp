@@ -427,7 +427,8 @@ bool BentIStiffnessMissing(const ISectionFrame& f) {
 bool BentITooSlender(const BentIRow& r) {
     if (r.phiB > 0.01 && r.phiYPrime > 0.01 && r.c > 0.01 && r.phiE > 0.01) return false;
     // Not a fault of the program: a member this slender fails its stability.
-    platform::MessageBox(kTooSlenderText, kCompressionBendingCaption, platform::kMbOk | platform::kMbIconError);
+    platform::MessageBox(kTooSlenderText, kCompressionBendingCaption,
+                         platform::kMbOk | platform::kMbIconError);
     return true;
 }
 

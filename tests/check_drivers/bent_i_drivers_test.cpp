@@ -303,8 +303,8 @@ TEST(BentIDrivers, BoxesEndTheRunAndDecideTheScan) {
     const Case cases[] = {
         {"far too slender", [](BentProject& p) { p.data->L[0] = 60000; },
          "Устойчивость стержня не обеспечена: коэффициент устойчивости не больше 0.01, элемент слишком гибок "
-         "для заданных усилий. Сечение не удовлетворяет проверкам устойчивости.", checks::kStatusAborted, true,
-         true},
+         "для заданных усилий. Сечение не удовлетворяет проверкам устойчивости.",
+         checks::kStatusAborted, true, true},
         {"a stiffener step of 0.5 mm",
          [](BentProject& p) {
              p.weldedSection = {10, 1000, 300, 20, 300, 20, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};

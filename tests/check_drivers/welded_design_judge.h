@@ -21,9 +21,9 @@ namespace welded_testing {
 // изгибно-крутильной форме", "Устойчивость, п. 8.4.4, 8.4.6" (8, 9) and the
 // two stiffener checks (12, 13); tension-bent "Необходимость укрепления
 // стенки поперечными ребрами" (5).
-inline constexpr std::pair<int, int> kLeftAside[] = {{1, 4},  {1, 5},  {1, 6}, {1, 7}, {2, 8},  {2, 9},
-                                                     {2, 10}, {2, 11}, {2, 12}, {3, 8}, {3, 9}, {3, 12},
-                                                     {3, 13}, {4, 5}};
+inline constexpr std::pair<int, int> kLeftAside[] = {{1, 4}, {1, 5},  {1, 6},  {1, 7},  {2, 8},
+                                                     {2, 9}, {2, 10}, {2, 11}, {2, 12}, {3, 8},
+                                                     {3, 9}, {3, 12}, {3, 13}, {4, 5}};
 
 inline bool LeftAside(int kind, int position) {
     for (const auto& [k, pos] : kLeftAside)

@@ -109,23 +109,42 @@ struct Failing {
 
 const Failing kFailing[] = {
     // 515 x 4 / 140 x 8: the weld leg 6 mm above 1.2 tw = 4.8 mm (п. 14.1.7а): tw >= 6/1.2 = 5.
-    {"weld leg", "C255", 240, 6000, {0, 150, 100, 0, 0}, nullptr,
+    {"weld leg",
+     "C255",
+     240,
+     6000,
+     {0, 150, 100, 0, 0},
+     nullptr,
      [](const SectionRecord& s) { EXPECT_GE(s.tw * 1.2, 6); }},
     // 900 x 8 fails the web's shear at 1.10: Qz / (hw tw) <= Rs = 0.58·240 = 139.2 MPa,
     // hw tw >= 10⁶ / 139.2 = 7184 mm².
-    {"web shear", "C255", 240, 4000, {0, 1000, 1000, 0, 0}, nullptr,
+    {"web shear",
+     "C255",
+     240,
+     4000,
+     {0, 1000, 1000, 0, 0},
+     nullptr,
      [](const SectionRecord& s) { EXPECT_GE(s.hw * s.tw, 7184); }},
     // 595 x 5 fails the web's stability at 1.03.
     {"web stability", "C345", 320, 6000, {0, 400, 0, 0, 0}, nullptr, nullptr},
     // 190 x 5 / 405 x 20 fails the compressed-bent strength at 1.12: at least the area
     // N / Ry = 2·10⁶ / 230 = 8696 mm² (Ry at 20-40 mm).
-    {"compressed-bent strength", "C255", 240, 3000, {-2000, 200, 70, 0, 0}, nullptr,
+    {"compressed-bent strength",
+     "C255",
+     240,
+     3000,
+     {-2000, 200, 70, 0, 0},
+     nullptr,
      [](const SectionRecord& s) { EXPECT_GE(s.hw * s.tw + s.b1 * s.t1 + s.b2 * s.t2, 8696); }},
     // 140 x 4 / 250 x 8 at 1.40 of the limiting slenderness of a 12 m column.
     {"limiting slenderness", "C255", 240, 12000, {-200, 0, 0, 0, 0}, nullptr, nullptr},
     // Limits on: 285 x 6 / 515 x 16 fails the flanges' local stability at 1.08 with its web
     // below the least height of 300 mm.
-    {"flange stability within the limits", "C255", 240, 6000, {-1000, 0, 0, 0, 0},
+    {"flange stability within the limits",
+     "C255",
+     240,
+     6000,
+     {-1000, 0, 0, 0, 0},
      [](WeldedProject& p) { p.weldedSettings.OwnLimits = 1; },
      [](const SectionRecord& s) {
          EXPECT_GE(s.hw, 300);
@@ -134,18 +153,33 @@ const Failing kFailing[] = {
          for (const double b : {s.b1, s.b2}) EXPECT_TRUE(b >= 200 && b <= 800) << b;
      }},
     // C390 starts at 8 mm: 600 x 8 / 200 x 12 passes; algorithm 1 used to refuse for a thinner web.
-    {"C390 beam", "C390", 380, 6000, {0, 400, 0, 0, 0}, nullptr,
+    {"C390 beam",
+     "C390",
+     380,
+     6000,
+     {0, 400, 0, 0, 0},
+     nullptr,
      [](const SectionRecord& s) {
          for (const double t : {s.tw, s.t1, s.t2}) EXPECT_GE(t, 8);
      }},
     // The columns used to get webs of 4 to 6 mm, whose check aborts.
-    {"C390 column", "C390", 380, 6000, {-1000, 0, 0, 0, 0}, nullptr,
+    {"C390 column",
+     "C390",
+     380,
+     6000,
+     {-1000, 0, 0, 0, 0},
+     nullptr,
      [](const SectionRecord& s) {
          for (const double t : {s.tw, s.t1, s.t2}) EXPECT_GE(t, 8);
      }},
     // e = 0.4 m: algorithm 1's 1170 x 12 / 105 x 5 aborts (φ <= 0.01) yet was the lighter
     // "settled" run; algorithm 2's passes. C255 ends at 40 mm (flanges of 42 mm used to come).
-    {"a large eccentricity", "C255", 240, 12000, {-2000, 800, 133.3, 0, 0}, nullptr,
+    {"a large eccentricity",
+     "C255",
+     240,
+     12000,
+     {-2000, 800, 133.3, 0, 0},
+     nullptr,
      [](const SectionRecord& s) {
          for (const double t : {s.tw, s.t1, s.t2}) EXPECT_LE(t, 40);
      }},

@@ -88,8 +88,9 @@ TEST(WeldedDesignSweep, ADesignedSectionPassesItsChecksAndARefusalKeepsTheUsersS
                     } else {
                         ++outcome.failingButDesigned;
                         const SectionRecord& s = p.weldedSection;
-                        ADD_FAILURE() << "designed " << s.hw << " x " << s.tw << " / " << s.b1 << " x " << s.t1
-                                      << " / " << s.b2 << " x " << s.t2 << " fails: status " << status;
+                        ADD_FAILURE()
+                            << "designed " << s.hw << " x " << s.tw << " / " << s.b1 << " x " << s.t1 << " / "
+                            << s.b2 << " x " << s.t2 << " fails: status " << status;
                     }
                 }
     std::printf("welded design sweep: %d passing, %d failing but designed, %d refused\n", outcome.passing,

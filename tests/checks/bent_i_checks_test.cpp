@@ -603,7 +603,8 @@ TEST(CompressedBentI, BoxesEndTheRun) {
     const Case cases[] = {
         {"far too slender", [](BentRun& r) { r.Element(0, 60000); },
          "Устойчивость стержня не обеспечена: коэффициент устойчивости не больше 0.01, элемент слишком гибок "
-         "для заданных усилий. Сечение не удовлетворяет проверкам устойчивости.", checks::kStatusAborted},
+         "для заданных усилий. Сечение не удовлетворяет проверкам устойчивости.",
+         checks::kStatusAborted},
         {"step below 1 mm",
          [](BentRun& r) {
              r.record->sections[0].section = WeldedPlates(10, 1000, 300, 20, 300, 20);

@@ -140,8 +140,9 @@ TEST_F(WeldedDesignWindow, ABoxInTheMiddleOfTheDesignTakesTheClickAndTheDesignGo
         w.BitBtnExec->Click();
         ASSERT_EQ(user.texts.size(), 2);
         EXPECT_EQ(user.texts[0], "Шаг ребер не задан. Устойчивость стенки оценивается по п. 8.5.1");
-        EXPECT_TRUE(user.texts[1].startsWith("Подбор сечения не выполнен: не получено сечение, удовлетворяющее "
-                                             "проверке \"Проверка устойчивости стенки"))
+        EXPECT_TRUE(
+            user.texts[1].startsWith("Подбор сечения не выполнен: не получено сечение, удовлетворяющее "
+                                     "проверке \"Проверка устойчивости стенки"))
             << user.texts[1].toStdString();
         EXPECT_EQ(user.progressBesideBox, 0);
         EXPECT_EQ(user.stuck, 0);
