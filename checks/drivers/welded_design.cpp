@@ -413,7 +413,6 @@ struct Design {
     double lefXZ = 0;        // effective lengths of the first element, mm
     double lefXY = 0;
     PlateBands bands{};
-    HeldBoxes* boxes = nullptr;
 };
 
 // The result of one run of an algorithm with its correction rounds.
@@ -698,7 +697,14 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
 
     design.bands = BandsOf(ctx.weldedSettings, design.steel);
     HeldBoxes boxes;
-    design.boxes = &boxes;
+    // A warning of the checks that the design held back and never showed
+    // still comes up in a later check.
+    const bool continuousShown = ctx.continuousBeamWarningShown;
+    const bool strongSteelShown = ctx.strongSteelWarningShown;
+    auto warningsNotShown = [&]() {
+        ctx.continuousBeamWarningShown = continuousShown;
+        ctx.strongSteelWarningShown = strongSteelShown;
+    };
 
     int total = 0;
     for (int e = 0; e < elements; ++e)
@@ -776,6 +782,7 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
             ++done;
             if (!ctx.host.DesignProgress(done, total)) {
                 before.PutBack(ctx);
+                warningsNotShown();
                 return kStatusStopped;
             }
         }
@@ -816,6 +823,7 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
     ctx.weldedSection = *best;
     ctx.weldedSection.filled = 1;
     user.Keep();
+    warningsNotShown();
     // The final check of the winner starts from a clean table: no factor of
     // a round of another candidate stays beside its own.
     ctx.utilisation.MarkAllNotComputed();

@@ -84,6 +84,22 @@ TEST(WeldedDesignPasses, AHeldBackBoxIsNotTakenAsShown) {
     platform::MessageBox(text, "", platform::kMbOk | platform::kMbIconError);
 }
 
+// A warning of the checks that comes once per session (a continuous beam of class 2) is held
+// back in the design and comes up in the window's check of the winner.
+TEST(WeldedDesignPasses, AOnceOnlyWarningHeldBackComesUpInTheFinalCheck) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining("Для неразрезной балки задан класс элементов конструкции по НДС \"2\"");
+    WeldedProject p;
+    p.data->ElementClass = 2;
+    p.data->SimpleBeam = 0;
+    p.AddRow(Element(p, 6000), {0, 150, 100, 0, 0});
+    std::int32_t best = 0;
+    double mass = 0;
+    checks::Executive(p.ctx, -1, -1, best, mass);
+    boxes.VerifyAllShown();
+    EXPECT_TRUE(p.continuousShown);
+}
+
 // Rows of 50 and 150 kN·m: the section of the lighter row (360 x 4 / 85 x 4) fails the heavier
 // row at 3.02; when nothing passed it used to win by its mass. The winner carries 150 kN·m.
 TEST(WeldedDesignPasses, TheSectionOfALighterRowNeverWinsWithoutPassing) {
