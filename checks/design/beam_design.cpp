@@ -28,8 +28,12 @@ double CubeRoot(double x) {
 }
 
 // Ry of the grade at thickness t, or kDesignThicknessOutside after the
-// lookup's box when t lies outside the grade's thickness span.
+// lookup's box when t lies above the grade's thickness span. A plate
+// thinner than the span's first bound is taken at that bound: the design
+// raises it there before any check.
 int ResistanceAt(const std::string& key, double t, double& Ry) {
+    double span[2] = {0, 0};
+    if (sectiondata::RangeForThickness(key, t, span) == sectiondata::kRangeBelow) t = span[0];
     int status = 0;
     Ry = sectiondata::GetRy(key, t, &status, true);
     return status > 0 ? kDesignThicknessOutside : 0;

@@ -41,9 +41,10 @@ struct BeamDesignTrace {
 // 1); on any other status it keeps its plates.
 //
 // Returns 0; kDesignNothingToDo (|My| below 1 N*mm); 13 (grade not in the
-// tables); kDesignThicknessOutside (a flange or the web outside the grade's
-// thickness span, after the lookup's box); kDesignLimitsNotMet;
-// kDesignNoCompressedFlange.
+// tables); kDesignThicknessOutside (a flange or the web above the grade's
+// thickness span, after the lookup's box; a plate below it is sized with
+// the resistance at its first bound, and the designed plate may lie below
+// it); kDesignLimitsNotMet; kDesignNoCompressedFlange.
 int Alg_Beam_Weld(project::WeldedSectionSettings& settings, sectiondata::SectionRecord& section,
                   const DesignForces& forces, const KeepFlags& keep, int sectionForm, bool equalWidths,
                   bool forceHeightLimits, const DesignSteel& steel, BeamDesignTrace* trace = nullptr);

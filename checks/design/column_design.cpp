@@ -112,6 +112,11 @@ int Alg_Column_Weld(const WeldedSectionSettings& settings, SectionRecord& sectio
             // 1. Resistance at the thickness of the pass.
             status = sectiondata::GetSteel(key, &grade);
             if (status > 0) return status;
+            // A flange thinner than the steel's first bound is taken at that
+            // bound: the design raises it there before any check.
+            double span[2] = {0, 0};
+            if (sectiondata::RangeForThickness(key, thickness, span) == sectiondata::kRangeBelow)
+                thickness = span[0];
             Ry = sectiondata::GetRy(key, thickness, &lookup, true);
             if (lookup > 0) return kDesignThicknessOutside;
 

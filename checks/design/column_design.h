@@ -31,7 +31,8 @@ struct ColumnDesignTrace {
 //
 // Returns 0; kDesignBentElement (e = |My|/|N| above 100000 mm, nothing
 // changed); 13 (grade not in the tables); kDesignThicknessOutside (the
-// flange outside the grade's thickness span, after the lookup's box).
+// flange above the grade's thickness span, after the lookup's box; a flange
+// below it is sized with the resistance at its first bound).
 int Alg_Column_Weld(const project::WeldedSectionSettings& settings, sectiondata::SectionRecord& section,
                     double lXZ, double lXY, const DesignForces& forces, int unused, const DesignSteel& steel,
                     ColumnDesignTrace* trace = nullptr);

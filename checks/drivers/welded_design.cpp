@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "checks/check_status.h"
+#include "checks/check_titles.h"
 #include "checks/design/beam_design.h"
 #include "checks/design/column_design.h"
 #include "checks/drivers/check_profil.h"
 #include "platform/core/cp1251.h"
 #include "platform/core/message_box.h"
 #include "sectiondata/common/messages.h"
+#include "sectiondata/common/numeric.h"
 #include "sectiondata/plates.h"
 #include "sectiondata/section_props.h"
 #include "sectiondata/steels.h"
@@ -26,7 +31,10 @@ namespace {
 
 constexpr double kSteelDensity = 7850e-6;  // kg/m per mm2 of section
 constexpr double kNoMass = 1e9;            // the mass of a run that gave no section
-constexpr int kMaxRounds = 20;
+// A correction moves one plate by one step at a time (a thickness to the next
+// of its list): enough rounds for a web from 4 to 20 mm and both flanges
+// besides.
+constexpr int kMaxRounds = 40;
 constexpr int kAlgorithmBeam = 0;
 constexpr int kAlgorithmColumn = 1;
 // A status of a design run that is no algorithm status: the run did not
@@ -41,6 +49,359 @@ std::string RowPlace(int element, int row) {
     return " (элемент " + std::to_string(element + 1) + ", РСУ " + std::to_string(row + 1) + ").";
 }
 
+bool SamePlates(const SectionRecord& a, const SectionRecord& b) {
+    return a.tw == b.tw && a.hw == b.hw && a.b1 == b.b1 && a.t1 == b.t1 && a.b2 == b.b2 && a.t2 == b.t2;
+}
+
+// The boxes of the design runs (the steel lookups of an algorithm, the checks
+// of the rounds) are held back while the runs last: they are shown only when
+// the design gives no section or stops. A box that asks a question goes
+// through at once.
+class HeldBoxes : public platform::MessageBoxService {
+  public:
+    HeldBoxes() = default;
+    // A box never shown may come up later in the same command.
+    ~HeldBoxes() override {
+        for (const Box& b : held_) platform::ForgetShownBox(b.text, b.caption);
+    }
+    HeldBoxes(const HeldBoxes&) = delete;
+    HeldBoxes& operator=(const HeldBoxes&) = delete;
+
+    int Show(const std::string& text, const std::string& caption, int flags) override {
+        if (platform::ButtonsOf(flags) != platform::kMbOk) {
+            if (outer_ != nullptr) return outer_->Show(text, caption, flags);
+            std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+            return platform::kIdYes;
+        }
+        for (const Box& b : held_)
+            if (b.text == text && b.caption == caption) return platform::kIdOk;
+        held_.push_back({text, caption, flags});
+        return platform::kIdOk;
+    }
+    // The boxes held so far, shown in their order by the service of the
+    // moment (a progress dialog steps aside for them).
+    void ShowHeld() {
+        const std::vector<Box> boxes = std::move(held_);
+        held_.clear();
+        for (const Box& b : boxes) {
+            platform::ForgetShownBox(b.text, b.caption);
+            platform::MessageBox(b.text, b.caption, b.flags);
+        }
+    }
+
+    // While one run lasts, its boxes are held.
+    class During {
+      public:
+        explicit During(HeldBoxes& boxes)
+            : boxes_(boxes), outer_(platform::SetMessageBoxService(&boxes)), previousOuter_(boxes.outer_) {
+            boxes_.outer_ = outer_;
+        }
+        ~During() {
+            boxes_.outer_ = previousOuter_;
+            platform::SetMessageBoxService(outer_);
+        }
+        During(const During&) = delete;
+        During& operator=(const During&) = delete;
+
+      private:
+        HeldBoxes& boxes_;
+        platform::MessageBoxService* outer_;
+        platform::MessageBoxService* previousOuter_;
+    };
+
+  private:
+    struct Box {
+        std::string text, caption;
+        int flags;
+    };
+    platform::MessageBoxService* outer_ = nullptr;  // the service a question goes to
+    std::vector<Box> held_;
+};
+
+// Where a designed plate must lie: within the steel's thickness span (from
+// its first bound up, never past its last) and, with the limits flag, within
+// the size limits of the settings, mm. No greatest web height applies to a
+// designed section (algorithm 2 never cuts one); the corrections keep to it.
+struct PlateBands {
+    int list = 0;
+    double flangeLo = 0, flangeHi = 1e9;  // flange thickness
+    double webLo = 0, webHi = 1e9;        // web thickness
+    double widthLo = 0, widthHi = 1e9;    // flange width
+    double heightLo = 0, heightHi = 1e9;  // web height
+    double widthStep = 10, heightStep = 10;
+};
+
+PlateBands BandsOf(const project::WeldedSectionSettings& w, const DesignSteel& steel) {
+    PlateBands b;
+    b.list = PlateListOf(w);
+    sectiondata::SteelRecord grade;
+    if (sectiondata::GetSteel(steel.key, &grade) == 0 && grade.count > 0) {
+        b.flangeLo = b.webLo = grade.bounds[0];
+        b.flangeHi = b.webHi = grade.bounds[static_cast<std::size_t>(grade.count)];
+    }
+    if (w.OwnLimits != 0) {
+        b.flangeLo = std::max(b.flangeLo, w.MinFlangeThickness);
+        b.flangeHi = std::min(b.flangeHi, w.MaxFlangeThickness);
+        b.webLo = std::max(b.webLo, w.MinWebThickness);
+        b.webHi = std::min(b.webHi, w.MaxWebThickness);
+        b.widthLo = w.MinFlangeWidth;
+        b.widthHi = w.MaxFlangeWidth;
+        b.heightLo = w.MinWebHeight;
+        b.heightHi = w.MaxWebHeight;
+    }
+    if (w.RoundWidth > 0) b.widthStep = w.RoundWidth;
+    if (w.RoundHeight > 0) b.heightStep = w.RoundHeight;
+    return b;
+}
+
+// t as a thickness of the plate list within lo..hi: rounded up to the list,
+// up to the first thickness from lo when below it, down to the last one
+// within hi when above it.
+double FitThickness(double t, double lo, double hi, int list) {
+    lo = std::min(lo, hi);  // limits that cross: the upper one holds, as in the algorithms
+    double fit = sectiondata::RoundToPlateThickness(t, list);
+    if (fit < lo - 0.01) fit = sectiondata::RoundToPlateThickness(lo, list);
+    if (fit > hi + 0.01)
+        for (const double v : sectiondata::PlateThicknessList(list))
+            if (v <= hi + 0.01 && v >= lo - 0.01) fit = v;
+    return fit;
+}
+
+// The next thickness of the list above t within hi; t when there is none.
+double ThickerWithin(double t, double hi, int list) {
+    const double next = sectiondata::RoundToPlateThickness(t + 0.5, list);
+    return next > t && next <= hi + 0.01 ? next : t;
+}
+
+// The thickness of the list below t within lo; t when there is none.
+double ThinnerWithin(double t, double lo, int list) {
+    double thinner = t;
+    for (const double v : sectiondata::PlateThicknessList(list))
+        if (v < t - 0.01 && v >= lo - 0.01) thinner = v;
+    return thinner;
+}
+
+// The plates of a section brought into their bands; a held plate stays.
+void FitPlates(SectionRecord& s, const PlateBands& b, const KeepFlags& keep) {
+    if (keep[kKeepTw] == 0) s.tw = FitThickness(s.tw, b.webLo, b.webHi, b.list);
+    if (keep[kKeepT1] == 0) s.t1 = FitThickness(s.t1, b.flangeLo, b.flangeHi, b.list);
+    if (keep[kKeepT2] == 0) s.t2 = FitThickness(s.t2, b.flangeLo, b.flangeHi, b.list);
+    if (keep[kKeepB1] == 0 && s.b1 < b.widthLo) s.b1 = common::RoundUpToStep(b.widthLo, b.widthStep);
+    if (keep[kKeepB2] == 0 && s.b2 < b.widthLo) s.b2 = common::RoundUpToStep(b.widthLo, b.widthStep);
+    if (keep[kKeepB1] == 0 && s.b1 > b.widthHi) s.b1 = b.widthHi;
+    if (keep[kKeepB2] == 0 && s.b2 > b.widthHi) s.b2 = b.widthHi;
+    if (keep[kKeepHw] == 0 && s.hw < b.heightLo) s.hw = common::RoundUpToStep(b.heightLo, b.heightStep);
+}
+
+// What each check of the I-section lists asks of a section that fails it,
+// by element kind and position: 'P' thicker plates (strength: the flanges,
+// the web when they cannot grow), 'W' a thicker web (shear, the web's
+// stresses and stability), 'F' thicker flanges (stability of the member in
+// either plane, local stability of the flanges), 'S' wider flanges
+// (limiting slenderness out of the plane of the web, of the flanges), 'H' a
+// taller web (limiting slenderness in its plane, deflection), 'L' the flange
+// welds (a plate thinner than kf / 1.2, п. 14.1.7); '.' nothing (the checks
+// of the stiffeners and of the restraining elements, the lateral-torsional
+// stability, the perforated web).
+constexpr const char* kCorrections[kElementKindCount] = {
+    "PSH",                     // tension
+    "PFFW....FFSH..W",         // compression
+    "PWWWPFFF.....WWFFSH..L",  // compressed-bent
+    "PWFWFWWF..WW.....FSSHL",  // bending
+    "PWWPF.WFSH",              // tension-bent
+};
+
+char CorrectionOf(int kind, int position) {
+    const std::string_view list = kCorrections[static_cast<std::size_t>(kind)];
+    return position < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(position)] : '.';
+}
+
+// The checks of the stiffeners at the step the user gave: the design does
+// not answer for them; they are switched off in the check runs of the
+// rounds.
+constexpr std::pair<int, int> kStiffenerChecks[] = {{kCentrallyCompressed, 4},
+                                                    {kCentrallyCompressed, 5},
+                                                    {kCentrallyCompressed, 6},
+                                                    {kCentrallyCompressed, 7},
+                                                    {kCompressedBent, 8},
+                                                    {kCompressedBent, 9},
+                                                    {kCompressedBent, 10},
+                                                    {kCompressedBent, 11},
+                                                    {kCompressedBent, 12},
+                                                    {kBending, 12},
+                                                    {kBending, 13},
+                                                    {kTensionBent, 5}};
+
+// The lateral-torsional stability of a beam (п. 8.4.1, 8.4.4, 8.4.6), which
+// the design does not take into account: a section that fails only it
+// passes the design, after the sections that pass it too.
+bool LateralTorsional(int kind, int position) {
+    return kind == kBending && (position == 8 || position == 9);
+}
+
+// A check of the table that fails: its kind, position and factor.
+struct Failure {
+    int kind = -1;
+    int position = -1;
+    double factor = 0;
+};
+
+// The failing checks of the table but the lateral-torsional stability.
+template <typename Visit>
+void ForEachFailure(const UtilisationTable& u, Visit visit) {
+    for (int kind = 0; kind < kElementKindCount; ++kind)
+        for (int position = 0; position < kMaxChecksPerKind; ++position) {
+            const double f = u.factor[static_cast<std::size_t>(kind)][static_cast<std::size_t>(position)];
+            if (UtilisationTable::IsComputed(f) && common::RoundTo(f, 2) > 1 &&
+                !LateralTorsional(kind, position))
+                visit(Failure{kind, position, f});
+        }
+}
+
+// The outcome of a check run of the rounds.
+struct DesignVerdict {
+    int status = kStatusFailed;  // of the check run that decided
+    bool passed = false;         // every check but the lateral-torsional stability passed
+    bool fullPass = false;       // the lateral-torsional stability too
+};
+
+// A check run of the rounds: the whole member with the stiffener checks
+// switched off (the user's choice of checks comes back afterwards, whatever
+// ends the run). A run that the lateral-torsional stability alone failed
+// passes; when a later element kind went unchecked behind it, a second run
+// without that check decides.
+DesignVerdict DesignCheck(CheckContext& ctx) {
+    UtilisationTable& u = ctx.utilisation;
+    struct Restore {
+        UtilisationTable& u;
+        decltype(UtilisationTable::perform_flags) flags;
+        ~Restore() { u.perform_flags = flags; }
+    } restore{u, u.perform_flags};
+    for (const auto& [kind, position] : kStiffenerChecks)
+        u.perform_flags[static_cast<std::size_t>(kind)][static_cast<std::size_t>(position)] = 0;
+    auto run = [&]() {
+        // Only this round's check decides.
+        u.MarkAllNotComputed();
+        std::uint8_t thicknessFlag = 0;
+        return Check_profil(ctx, 0, 0, thicknessFlag);
+    };
+    DesignVerdict v;
+    v.status = run();
+    if (v.status == kStatusPassed) {
+        v.passed = v.fullPass = true;
+        return v;
+    }
+    bool other = false;
+    ForEachFailure(u, [&](const Failure&) { other = true; });
+    if (v.status != kStatusFailed || other) return v;
+    if (ctx.state.KindsPresent[kTensionBent] != 0) {
+        for (const int position : {8, 9}) u.perform_flags[kBending][static_cast<std::size_t>(position)] = 0;
+        v.status = run();
+        v.passed = v.status == kStatusPassed;
+        return v;
+    }
+    v.passed = true;
+    return v;
+}
+
+// The correction of a section that failed the check just run, a step for
+// every kind of check it failed. False when nothing could change.
+bool Correct(const UtilisationTable& u, double kf, const PlateBands& b, const KeepFlags& keep,
+             SectionRecord& s) {
+    bool web = false, flanges = false, plates = false, wider = false, taller = false, thinner = false;
+    // A slenderness factor scales the width or the height, at most by
+    // kMostScale in one round (a factor far above 1 comes from a limit that
+    // the section's own stability lowers, not from its radius of gyration).
+    constexpr double kMostScale = 1.25;
+    double widen = 1, raise = 1;
+    ForEachFailure(u, [&](const Failure& f) {
+        switch (CorrectionOf(f.kind, f.position)) {
+            case 'P':
+                plates = true;
+                break;
+            case 'W':
+                web = true;
+                break;
+            case 'F':
+                flanges = true;
+                break;
+            case 'S':
+                wider = true;
+                widen = std::clamp(f.factor, widen, kMostScale);
+                break;
+            case 'H':
+                taller = true;
+                raise = std::clamp(f.factor, raise, kMostScale);
+                break;
+            case 'L':
+                // A leg above 1.2 t of the thinner plate of a joint (п. 14.1.7а):
+                // that plate thicker; else the leg is below the least of
+                // table 38 for the thicker plate, or the welds are too weak
+                // for the shear flow: thinner, wider flanges.
+                if (kf > 1.2 * s.tw) web = true;
+                if (kf > 1.2 * std::min(s.t1, s.t2)) flanges = true;
+                if (kf <= 1.2 * std::min({s.tw, s.t1, s.t2})) thinner = true;
+                break;
+            default:
+                break;
+        }
+    });
+    const SectionRecord before = s;
+    auto thicker = [&](double& t, int keepFlag, double hi) {
+        if (keep[static_cast<std::size_t>(keepFlag)] == 0) t = ThickerWithin(t, hi, b.list);
+    };
+    if (flanges || plates) {
+        thicker(s.t1, kKeepT1, b.flangeHi);
+        thicker(s.t2, kKeepT2, b.flangeHi);
+        // Strength with flanges that cannot grow: the web.
+        if (plates && s.t1 == before.t1 && s.t2 == before.t2) web = true;
+    }
+    if (web) thicker(s.tw, kKeepTw, b.webHi);
+    if (thinner && !flanges && !plates) {
+        // The area of each flange kept by its width.
+        auto thinned = [&](double& t, double& width, int keepT, int keepB) {
+            if (keep[static_cast<std::size_t>(keepT)] != 0 || keep[static_cast<std::size_t>(keepB)] != 0)
+                return;
+            const double t0 = t;
+            t = ThinnerWithin(t, b.flangeLo, b.list);
+            if (t < t0)
+                width =
+                    std::min(common::RoundUpToStep(width * t0 / t, b.widthStep), std::max(width, b.widthHi));
+        };
+        thinned(s.t1, s.b1, kKeepT1, kKeepB1);
+        thinned(s.t2, s.b2, kKeepT2, kKeepB2);
+    }
+    // The radius of gyration grows with the width of the flanges (out of the
+    // web's plane) and with the height of the web (in it).
+    if (wider) {
+        auto widened = [&](double width) {
+            return std::min(std::max(width + b.widthStep, common::RoundUpToStep(width * widen, b.widthStep)),
+                            std::max(width, b.widthHi));
+        };
+        if (keep[kKeepB1] == 0) s.b1 = widened(s.b1);
+        if (keep[kKeepB2] == 0) s.b2 = widened(s.b2);
+    }
+    if (taller && keep[kKeepHw] == 0)
+        s.hw = std::min(
+            std::max(s.hw + b.heightStep, common::RoundUpToStep(s.hw * std::sqrt(raise), b.heightStep)),
+            std::max(s.hw, b.heightHi));
+    return !SamePlates(before, s);
+}
+
+// What the section of a run could not satisfy, for the user's box: the
+// check with the largest factor, or what cut the run short.
+std::string FailureText(const UtilisationTable& u, int checkStatus) {
+    if (checkStatus == kStatusThicknessBelow || checkStatus == kStatusThicknessAbove)
+        return "толщинам листов стали";
+    Failure worst;
+    ForEachFailure(u, [&](const Failure& f) {
+        if (f.factor > worst.factor) worst = f;
+    });
+    if (worst.kind < 0) return "проверкам (проверка сечения прервана)";
+    return "проверке \"" +
+           GetCheckTitleLists().List(CheckListNumber(worst.kind, false)).Title(worst.position) + "\"";
+}
+
 // What one design shares: the project, the options of the command, the
 // steel, and the user's section that the design starts from.
 struct Design {
@@ -51,64 +412,28 @@ struct Design {
     double totalLength = 0;  // of all elements, mm
     double lefXZ = 0;        // effective lengths of the first element, mm
     double lefXY = 0;
+    PlateBands bands{};
 };
 
 // The result of one run of an algorithm with its correction rounds.
 struct Run {
-    int status = kNotRun;
+    int status = kNotRun;  // the algorithm's, or 0 passed, -1 not passed
     double mass = kNoMass;
     SectionRecord section{};
-    int checkStatus = kStatusFailed;  // of the last check run (failed when none ran)
-    int stopStatus = kStatusPassed;   // a status that stops the whole command
+    int stopStatus = kStatusPassed;  // a status that stops the whole command
+    bool fullPass = false;           // the lateral-torsional stability passed too
+    std::string failure;             // the check a section that did not pass could not satisfy
+    double worst = 0;                // its largest factor (a run cut short: above every factor)
 };
-
-double Factor(const UtilisationTable& u, int kind, int position) {
-    return u.factor[static_cast<std::size_t>(kind)][static_cast<std::size_t>(position)];
-}
-
-// One correction of the section by the factors of the check just run (only
-// these six checks drive corrections). False when none of them fails.
-bool Correct(const UtilisationTable& u, int list, SectionRecord& s) {
-    auto round = [list](double t) { return sectiondata::RoundToPlateThickness(t, list); };
-    // Stability in the plane of the flanges (СП 16.13330.2017 п. 7.1.3, 9.2.4):
-    // thicker flanges.
-    if (Factor(u, kCentrallyCompressed, 1) > 1 || Factor(u, kCompressedBent, 6) > 1) {
-        s.t1 = round(s.t1 + 0.5);
-        s.t2 = round(s.t2 + 0.5);
-        return true;
-    }
-    // Local stability of the web (п. 7.3.2, 9.4): a thicker web.
-    if (Factor(u, kCentrallyCompressed, 3) > 1 || Factor(u, kCompressedBent, 13) > 1 ||
-        Factor(u, kCompressedBent, 14) > 1) {
-        s.tw = round(s.tw + 0.5);
-        return true;
-    }
-    // Limiting slenderness in the plane of the flanges (п. 10.4): wider
-    // flanges, both when they are equal, else the narrower one.
-    if (Factor(u, kCompressedBent, 17) > 1) {
-        if (s.b1 == s.b2) {
-            s.b1 += 5;
-            s.b2 += 5;
-        } else if (s.b1 < s.b2) {
-            s.b1 += 5;
-        } else {
-            s.b2 += 5;
-        }
-        return true;
-    }
-    return false;
-}
-
-bool SamePlates(const SectionRecord& a, const SectionRecord& b) {
-    return a.tw == b.tw && a.hw == b.hw && a.b1 == b.b1 && a.t1 == b.t1 && a.b2 == b.b2 && a.t2 == b.t2;
-}
 
 double MemberMass(const Design& design, const SectionRecord& s) {
     return PlateMassPerMm(s.tw, s.hw, s.b1, s.t1, s.b2, s.t2) * design.totalLength;
 }
 
-// Alg_Weld: the start section, the algorithm, then at most 20 rounds of a
-// full check and one correction. status 0 settled, -1 not settled (or no
+// Alg_Weld: the start section, the algorithm, then at most kMaxRounds
+// rounds of a full check and a correction; every section checked has its
+// plates within their bands. status 0 when the last check passed (with the
+// draft: the start section after its check), -1 when no round passed (or no
 // moment for algorithm 1), or the algorithm's positive status.
 Run Alg_Weld(Design& design, int algorithm, const DesignForces& forces, double lambda0, double hw0) {
     CheckContext& ctx = design.ctx;
@@ -121,13 +446,16 @@ Run Alg_Weld(Design& design, int algorithm, const DesignForces& forces, double l
     s.index = 0;
     s.filled = 1;
 
+    // Algorithm 2 holds no dimension.
+    KeepFlags keep{};
     if (algorithm == kAlgorithmBeam) {
+        keep = design.options.keep;
         // A held dimension starts from the user's section.
         const SectionRecord& user = design.userSection;
         double* const plates[6] = {&s.b1, &s.t1, &s.tw, &s.hw, &s.b2, &s.t2};
         const double users[6] = {user.b1, user.t1, user.tw, user.hw, user.b2, user.t2};
         for (std::size_t i = 0; i < 6; ++i)
-            if (design.options.keep[i] != 0 && users[i] > 0 && std::isfinite(users[i])) *plates[i] = users[i];
+            if (keep[i] != 0 && users[i] > 0 && std::isfinite(users[i])) *plates[i] = users[i];
         run.status =
             Alg_Beam_Weld(ctx.weldedSettings, s, forces, design.options.keep, design.options.sectionForm,
                           design.options.equalWidths, false, design.steel);
@@ -137,32 +465,29 @@ Run Alg_Weld(Design& design, int algorithm, const DesignForces& forces, double l
     }
     if (run.status != 0) return run;
 
-    const int list = PlateListOf(ctx.weldedSettings);
-    int round = 0;
-    run.status = kDesignNothingToDo;  // unless the rounds settle
-    for (; round < kMaxRounds; ++round) {
-        // Only this round's check decides.
-        ctx.utilisation.MarkAllNotComputed();
+    run.status = kDesignNothingToDo;  // unless a round passes
+    for (int round = 0; round < kMaxRounds; ++round) {
+        FitPlates(s, design.bands, keep);
         ctx.weldedSection = s;
-        std::uint8_t thicknessFlag = 0;
-        run.checkStatus = Check_profil(ctx, 0, 0, thicknessFlag);
-        if (StopsCommand(run.checkStatus)) {
-            run.stopStatus = run.checkStatus;
+        const DesignVerdict verdict = DesignCheck(ctx);
+        const int check = verdict.status;
+        if (StopsCommand(check)) {
+            run.stopStatus = check;
             return run;
         }
-        if (design.options.draft) {
+        if (design.options.draft || verdict.passed) {
             run.status = 0;
+            run.fullPass = verdict.fullPass;
             break;
         }
-        const SectionRecord before = s;
-        if (!Correct(ctx.utilisation, list, s)) {
-            run.status = 0;
-            break;
-        }
-        // A plate at the end of its list: every later round would repeat this one.
-        if (SamePlates(before, s)) break;
+        run.failure = FailureText(ctx.utilisation, check);
+        run.worst = check == kStatusFailed ? 0 : kNoMass;
+        if (check == kStatusFailed)
+            ForEachFailure(ctx.utilisation,
+                           [&](const Failure& f) { run.worst = std::max(run.worst, f.factor); });
+        if (check != kStatusFailed || !Correct(ctx.utilisation, ctx.data.kf, design.bands, keep, s)) break;
     }
-    run.mass = MemberMass(design, s);
+    if (run.status == 0) run.mass = MemberMass(design, s);
     return run;
 }
 
@@ -198,7 +523,7 @@ int EndByAlgorithms(const Design& design, const Run& beam, const Run& column, in
 
 }  // namespace
 
-DesignForces RowDesignForces(const SelectProfData& d, int e, int r, double m) {
+DesignForces RowDesignForces(const SelectProfData& d, int e, int r, double m, int part) {
     const std::size_t ei = static_cast<std::size_t>(e);
     const std::size_t ri = static_cast<std::size_t>(r);
     const auto& f = d.Rsu[ei][ri];
@@ -208,8 +533,13 @@ DesignForces RowDesignForces(const SelectProfData& d, int e, int r, double m) {
     double v[5];
     for (int i = 0; i < 5; ++i) v[i] = scale[i] * f[static_cast<std::size_t>(i)] * gn;
     if (qz != 0) {
-        // The moment without the span load's own share, qz L²/8 (qz in N/mm).
-        v[1] -= qz * d.L[ei] * d.L[ei] * gn / 8;
+        // The two parts a span load qz gives the checks (qz in N/mm): at the
+        // support the moment without the load's own qz L²/8, in the span the
+        // shear without its qz L/2.
+        if (part == 0)
+            v[1] -= qz * d.L[ei] * d.L[ei] * gn / 8;
+        else
+            v[2] -= qz * d.L[ei] * gn / 2;
     } else if (d.RsuSource == project::kRsuBeamModel && d.ModelUnitMass > 0) {
         const double ratio = m / d.ModelUnitMass - 1;
         const auto& own = d.ModelSelfWeightRsu[ri];
@@ -218,10 +548,13 @@ DesignForces RowDesignForces(const SelectProfData& d, int e, int r, double m) {
     return {v[0], v[1], v[2], v[3], v[4]};
 }
 
+int RowDesignParts(const SelectProfData& d, int e, int r) {
+    return d.qz[static_cast<std::size_t>(e)][static_cast<std::size_t>(r)] != 0 ? 2 : 1;
+}
+
 int RowCandidate(int status1, double mass1, int status2, double mass2) {
-    const bool bothUnsettled = status1 == kDesignNothingToDo && status2 == kDesignNothingToDo;
-    if (mass1 <= mass2 && (status1 == 0 || bothUnsettled)) return 1;
-    if (mass2 < mass1 && (status2 == 0 || bothUnsettled)) return 2;
+    if (status1 == 0 && (status2 != 0 || mass1 <= mass2)) return 1;
+    if (status2 == 0) return 2;
     return 0;
 }
 
@@ -324,11 +657,6 @@ class UserSectionGuard {
     bool kept_ = false;
 };
 
-struct Candidate {
-    SectionRecord section;
-    bool passed;
-};
-
 }  // namespace
 
 double StartWebHeight(const DesignForces& forces, double lambda0, double Ry) {
@@ -367,72 +695,135 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
     const bool beam = design.options.algorithm != 2;
     const bool column = design.options.algorithm != 1;
 
+    design.bands = BandsOf(ctx.weldedSettings, design.steel);
+    HeldBoxes boxes;
+    // A warning of the checks that the design held back and never showed
+    // still comes up in a later check.
+    const bool continuousShown = ctx.continuousBeamWarningShown;
+    const bool strongSteelShown = ctx.strongSteelWarningShown;
+    auto warningsNotShown = [&]() {
+        ctx.continuousBeamWarningShown = continuousShown;
+        ctx.strongSteelWarningShown = strongSteelShown;
+    };
+
     int total = 0;
     for (int e = 0; e < elements; ++e)
         total += std::clamp(d.RsuCount[static_cast<std::size_t>(e)], 0, project::kMaxRsuRows);
+    // Every section that passed is a candidate for the whole member (each
+    // check run checks every row); of a run that did not pass, the check it
+    // could not satisfy.
+    struct Candidate {
+        SectionRecord section;
+        bool fullPass;
+    };
     std::vector<Candidate> candidates;
+    bool anyFailing = false;
+    Run failing;  // the least failing run
+    int failingElement = 0, failingRow = 0;
     int done = 0;
     for (int e = 0; e < elements; ++e) {
         const int rows = std::clamp(d.RsuCount[static_cast<std::size_t>(e)], 0, project::kMaxRsuRows);
         for (int r = 0; r < rows; ++r) {
-            const DesignForces forces = RowDesignForces(d, e, r, selfWeightMass);
-            const double hw0 = StartWebHeight(forces, lambda0, Ry);
-            // A row without forces designs nothing.
-            if (hw0 > 0 && std::isfinite(hw0)) {
+            // A part that neither algorithm can design ends the design, unless
+            // the other part of its row gives a section.
+            Run ended1, ended2;
+            bool ended = false, partDesigned = false;
+            for (int part = 0; part < RowDesignParts(d, e, r); ++part) {
+                const DesignForces forces = RowDesignForces(d, e, r, selfWeightMass, part);
+                const double hw0 = StartWebHeight(forces, lambda0, Ry);
+                // A row without forces designs nothing.
+                if (!(hw0 > 0 && std::isfinite(hw0))) continue;
                 Run run1, run2;
-                if (beam) {
-                    run1 = Alg_Weld(design, kAlgorithmBeam, forces, lambda0, hw0);
-                    if (run1.stopStatus != kStatusPassed) return run1.stopStatus;
+                {
+                    const HeldBoxes::During held(boxes);
+                    if (beam) run1 = Alg_Weld(design, kAlgorithmBeam, forces, lambda0, hw0);
+                    if (column && run1.stopStatus == kStatusPassed)
+                        run2 = Alg_Weld(design, kAlgorithmColumn, forces, lambda0, hw0);
                 }
-                if (column) {
-                    run2 = Alg_Weld(design, kAlgorithmColumn, forces, lambda0, hw0);
-                    if (run2.stopStatus != kStatusPassed) return run2.stopStatus;
+                for (const Run* run : {&run1, &run2}) {
+                    if (run->stopStatus != kStatusPassed) {
+                        boxes.ShowHeld();
+                        return run->stopStatus;
+                    }
+                    // A run that checked a section and did not pass.
+                    if (run->status == kDesignNothingToDo && !run->failure.empty()) {
+                        if (!anyFailing || run->worst < failing.worst) {
+                            anyFailing = true;
+                            failing = *run;
+                            failingElement = e;
+                            failingRow = r;
+                        }
+                    }
                 }
                 switch (RowCandidate(run1.status, run1.mass, run2.status, run2.mass)) {
                     case 1:
-                        candidates.push_back({run1.section, run1.checkStatus == kStatusPassed});
+                        candidates.push_back({run1.section, run1.fullPass});
                         break;
                     case 2:
-                        candidates.push_back({run2.section, run2.checkStatus == kStatusPassed});
+                        candidates.push_back({run2.section, run2.fullPass});
                         break;
                     default:
                         break;
                 }
-                if (run1.status > 0 && run2.status > 0) return EndByAlgorithms(design, run1, run2, e, r);
+                if (run1.status > 0 && run2.status > 0) {
+                    if (!ended) {
+                        ended1 = run1;
+                        ended2 = run2;
+                    }
+                    ended = true;
+                } else {
+                    partDesigned = true;
+                }
+            }
+            if (ended && !partDesigned) {
+                boxes.ShowHeld();
+                return EndByAlgorithms(design, ended1, ended2, e, r);
             }
             ++done;
             if (!ctx.host.DesignProgress(done, total)) {
                 before.PutBack(ctx);
+                warningsNotShown();
                 return kStatusStopped;
             }
         }
     }
 
-    // The lightest candidate that passed its last check; when none passed,
-    // the lightest of all. Of equal masses the first stays.
-    const Candidate* best = nullptr;
+    // The lightest section that passed, of those that pass the
+    // lateral-torsional stability too when there are any. Of equal masses
+    // the first stays.
+    const SectionRecord* best = nullptr;
     double bestMass = kNoMass;
-    for (const bool mustPass : {true, false}) {
+    for (const bool full : {true, false}) {
         for (const Candidate& c : candidates) {
-            if (mustPass && !c.passed) continue;
+            if (full && !c.fullPass) continue;
             const double m = MemberMass(design, c.section);
             if (m < bestMass) {
                 bestMass = m;
-                best = &c;
+                best = &c.section;
             }
         }
         if (best != nullptr) break;
     }
     if (best == nullptr) {
-        ShowError(
-            "Подбор сечения не выполнен: ни для одного РСУ не получено сечение. Сечение сварного "
-            "двутавра оставлено без изменений.",
-            " ");
+        // What the runs met on the way explains the refusal.
+        boxes.ShowHeld();
+        if (anyFailing) {
+            ShowError("Подбор сечения не выполнен: не получено сечение, удовлетворяющее " + failing.failure +
+                          RowPlace(failingElement, failingRow) +
+                          " Сечение сварного двутавра оставлено без изменений.",
+                      " ");
+        } else {
+            ShowError(
+                "Подбор сечения не выполнен: ни для одного РСУ не получено сечение. Сечение сварного "
+                "двутавра оставлено без изменений.",
+                " ");
+        }
         return kStatusInputFault;
     }
-    ctx.weldedSection = best->section;
+    ctx.weldedSection = *best;
     ctx.weldedSection.filled = 1;
     user.Keep();
+    warningsNotShown();
     // The final check of the winner starts from a clean table: no factor of
     // a round of another candidate stays beside its own.
     ctx.utilisation.MarkAllNotComputed();

@@ -8,16 +8,25 @@
 
 namespace checks {
 
-// Designs the welded I-section into ctx.weldedSection (the lightest
-// candidate that passed its last check; when none passed, the lightest of
-// all) and brings the weld page to the front; mass receives the member's
-// mass, kg. The design options come from ctx.host.WeldedOptions(); after
-// every design-force row it reports ctx.host.DesignProgress.
+// Designs the welded I-section into ctx.weldedSection and brings the weld
+// page to the front; mass receives the member's mass, kg. The design options
+// come from ctx.host.WeldedOptions(); after every design-force row it
+// reports ctx.host.DesignProgress.
+//
+// Every design-force row (both parts of a row with a span load) is designed
+// by the chosen algorithms, and each section is corrected by check runs of
+// the whole member until it passes them. A check run of the design leaves
+// aside the lateral-torsional stability of a beam, which the design does
+// not take into account, and the checks of the stiffeners at the step the
+// user gave; its plates lie within the steel's thickness ranges (and the
+// size limits, when they are on). The design gives the lightest section
+// that passed; the boxes met on the way are shown only when it gives none.
 //
 // Returns kStatusPassed when a section was designed. Otherwise the user's
 // welded section is left as it was and the status says why:
 // kStatusInputFault after one box naming the cause (a refusal before the
-// first row, a row that neither algorithm can design, no candidate at all,
+// first row, a row that neither algorithm can design, no section that
+// passed: the box names the check the least failing one could not satisfy,
 // or a check run that stopped the command); kStatusUnknownGrade or
 // kStatusBeamModelRow after the box of the check that stopped the command;
 // kStatusStopped, without a box, when the host asked to stop (the welded
@@ -25,16 +34,22 @@ namespace checks {
 // the project data are then as before the call).
 int WeldedSectionSelection(CheckContext& ctx, double& mass);
 
-// The forces of design-force row r of element e in N and N*mm, γn included:
-// a row with a span load qz without its own moment qz L²/8; a row of the
-// beam model with the self-weight of a section of massPerMetre (kg/m) in
-// place of the model's own (ModelUnitMass; none when that is 0).
-DesignForces RowDesignForces(const project::SelectProfData& d, int e, int r, double massPerMetre);
+// The forces of design-force row r of element e in N and N*mm, γn included.
+// A row with a span load qz has two parts, as in the checks: part 0 at the
+// support without the load's own moment qz L²/8, part 1 in the span without
+// its shear qz L/2. A row of the beam model has the self-weight of a section
+// of massPerMetre (kg/m) in place of the model's own (ModelUnitMass; none
+// when that is 0).
+DesignForces RowDesignForces(const project::SelectProfData& d, int e, int r, double massPerMetre,
+                             int part = 0);
 
-// The candidate of a row from the statuses and masses of its two runs (a
-// status of 1 for an algorithm that did not run): 1 algorithm 1's section,
-// 2 algorithm 2's, 0 none. Of equal masses algorithm 1's; a run that did
-// not settle (-1) counts only when the other did not settle either.
+// The number of parts of a row: 2 with a span load qz, else 1.
+int RowDesignParts(const project::SelectProfData& d, int e, int r);
+
+// The candidate of a row from the statuses and masses of its two runs (0: the
+// run's section passed; 1 for an algorithm that did not run): 1 algorithm
+// 1's section, 2 algorithm 2's, 0 none. Only a section that passed; of two,
+// the lighter, of equal masses algorithm 1's.
 int RowCandidate(int status1, double mass1, int status2, double mass2);
 
 // The start height of the web for one row (forces in N and N*mm): the larger

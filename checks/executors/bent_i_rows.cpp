@@ -423,8 +423,9 @@ bool BentIStiffnessMissing(const ISectionFrame& f) {
 
 bool BentITooSlender(const BentIRow& r) {
     if (r.phiB > 0.01 && r.phiYPrime > 0.01 && r.c > 0.01 && r.phiE > 0.01) return false;
-    platform::MessageBox("Программная ошибка Check_Execute%Compression_Bending: fi <= 1e-2",
-                         kCompressionBendingCaption, platform::kMbOk | platform::kMbIconError);
+    // Not a fault of the program: a member this slender fails its stability.
+    platform::MessageBox(kTooSlenderText, kCompressionBendingCaption,
+                         platform::kMbOk | platform::kMbIconError);
     return true;
 }
 

@@ -146,5 +146,8 @@ void FillRestraintSteps(CheckInput& input, const ConditionRecord& record, int i)
 // below (the member is far too slender).
 bool BentIStiffnessMissing(const ISectionFrame& f);
 bool BentITooSlender(const BentIRow& r);
+inline constexpr const char* kTooSlenderText =
+    "Устойчивость стержня не обеспечена: коэффициент устойчивости не больше 0.01, элемент слишком гибок "
+    "для заданных усилий. Сечение не удовлетворяет проверкам устойчивости.";
 
 }  // namespace checks

@@ -49,6 +49,10 @@ int MessageBox(const std::string& text, const std::string& caption, int flags) {
     return answer;
 }
 
+void ForgetShownBox(const std::string& text, const std::string& caption) {
+    g_shownInScope.erase({text, caption});
+}
+
 MessageBoxCommandScope::MessageBoxCommandScope() : outermost_(g_scopeDepth == 0) {
     ++g_scopeDepth;
     if (outermost_) g_shownInScope.clear();

@@ -50,6 +50,10 @@ int MessageBox(const std::string& text, const std::string& caption, int flags);
 // with the same text and caption as one already shown in the scope is not
 // shown again; it returns the answer given the first time. Scopes nest: the
 // outermost one owns the memory.
+// Within a command scope: a box of this text and caption counts as not shown
+// (for a box that a command held back and never showed).
+void ForgetShownBox(const std::string& text, const std::string& caption);
+
 class MessageBoxCommandScope {
 public:
     MessageBoxCommandScope();

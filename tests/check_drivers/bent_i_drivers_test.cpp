@@ -330,8 +330,9 @@ TEST(BentIDrivers, EveryFamilySelects) {
     }
 }
 
-// The boxes that end a run: a member far too slender fails the candidate
-// and a selection goes on (one box per command); a missing input stops the
+// The boxes that end a run: a member far too slender fails the candidate, as
+// its box says in words (it used to call this a program error), and a
+// selection goes on (one box per command); a missing input stops the
 // command at its first candidate. A box never leaves a pass.
 TEST(BentIDrivers, BoxesEndTheRunAndDecideTheScan) {
     struct Case {
@@ -344,8 +345,9 @@ TEST(BentIDrivers, BoxesEndTheRunAndDecideTheScan) {
     };
     const Case cases[] = {
         {"far too slender", [](BentProject& p) { p.data->L[0] = 60000; },
-         "Программная ошибка Check_Execute%Compression_Bending: fi <= 1e-2", checks::kStatusAborted, true,
-         true},
+         "Устойчивость стержня не обеспечена: коэффициент устойчивости не больше 0.01, элемент слишком гибок "
+         "для заданных усилий. Сечение не удовлетворяет проверкам устойчивости.",
+         checks::kStatusAborted, true, true},
         {"a stiffener step of 0.5 mm",
          [](BentProject& p) {
              p.weldedSection = {10, 1000, 300, 20, 300, 20, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};

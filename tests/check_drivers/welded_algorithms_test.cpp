@@ -96,28 +96,37 @@ TEST(BeamDesign, WithoutMomentOrWithoutACompressedFaceNothingIsDesigned) {
 // 5.59 mm: Ry0 at 2 mm = 340 MPa.
 //   ψ0 = 0.375·2·10⁶·(100/(10¹⁴·340))^(1/3) = 10.746 > 1: the moment is raised to
 //   √((2·10⁶)³·0.052734·100/340)/0.9703 = 363.03 kN·m, and ψ of pass 1 is 0.980.
-// Pass 2 asks for flanges of 1.94 mm, below the grade's first bound: the lookup's box and 100.
+// Pass 2 asks for flanges of 1.94 mm, below the grade's first bound of 2 mm. Pass 3 takes them
+// at that bound, Ry = 340 MPa (it used to show the lookup's box and end with 100, so that the
+// design refused every steel whose first bound lies above its light plates, C390 from 8 mm):
+// flanges 40 x 4 on a web of 1030 x 14 (the reference script).
 TEST(BeamDesign, AnAxialShareAboveOneRaisesTheMomentOnce) {
     testing_support::ScriptedMessageBoxes boxes;
-    boxes.ExpectContaining("Толщина листа 1.9 мм меньше нижней границы");
     LogLines log;
     const SectionRecord start = StartSection(559.017);
     const BeamRun run = Beam(kC345, start, {-2e6, 1e7, 1e5, 0, 0});
-    EXPECT_EQ(run.status, checks::kDesignThicknessOutside);
+    EXPECT_EQ(run.status, 0);
     EXPECT_NEAR(run.trace.psi0, 10.7457, 1e-4);
     EXPECT_NEAR(run.trace.My / 1e6, 363.032, 1e-3);
     EXPECT_NEAR(run.trace.pass[0].psi, 0.9801, 1e-4);
+    EXPECT_NEAR(run.trace.pass[1].t1, 1.9393, 1e-4);
+    EXPECT_EQ(run.trace.pass[2].Ry, 340);
     EXPECT_EQ(log.Count(kPsiLine), 1);
-    EXPECT_EQ(run.section.ToBytes(), start.ToBytes());
+    EXPECT_EQ(run.section.tw, 14);
+    EXPECT_EQ(run.section.hw, 1030);
+    EXPECT_EQ(run.section.b1, 40);
+    EXPECT_EQ(run.section.t1, 4);
 }
 
 // N = -1000 kN, My = 125.5 kN·m, Qz = 0, δw "*", C345, hw0 = 395.28: ψ0 = 0.9949 (not raised),
 // ψ of pass 1 the same: the web height is that of shear alone, 0 without shear, so the least
 // web height, 300 mm; tw = plate(300/74.221) = 5; y = (300/5)/24.615,
 // βw = 5.1·(1/y - 1/y²) = 1.2339; Ac = At = 909.92 mm².
+// Pass 2 asks for flanges of 1.47 mm, below the grade's first bound: taken at 2 mm, Ry 340
+// (it used to end with the lookup's box and 100); the section of pass 3 rounds to a web of
+// 875 x 12 and flanges of 35 x 4 (the reference script).
 TEST(BeamDesign, AWebSizedByShearWithoutShearTakesTheLeastHeight) {
     testing_support::ScriptedMessageBoxes boxes;
-    boxes.ExpectContaining("меньше нижней границы");
     LogLines log;
     project::WeldedSectionSettings settings = DefaultSettings();
     settings.delta_w = 0;
@@ -131,8 +140,13 @@ TEST(BeamDesign, AWebSizedByShearWithoutShearTakesTheLeastHeight) {
     EXPECT_NEAR(p.betaW, 1.2339, 1e-4);
     EXPECT_NEAR(p.Ac, 909.92, 0.01);
     EXPECT_NEAR(p.t1, 6.9920, 1e-4);
-    // Pass 2 asks for flanges below the grade's first bound (the box).
-    EXPECT_EQ(run.status, checks::kDesignThicknessOutside);
+    EXPECT_NEAR(run.trace.pass[1].t1, 1.4660, 1e-4);
+    EXPECT_EQ(run.trace.pass[2].Ry, 340);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.section.tw, 12);
+    EXPECT_EQ(run.section.hw, 875);
+    EXPECT_EQ(run.section.b1, 35);
+    EXPECT_EQ(run.section.t1, 4);
 }
 
 // Start flanges of 12 mm in C345 lie in the range 10-20 mm; pass 1 takes its lower bound, 10 mm,
@@ -295,6 +309,26 @@ TEST(ColumnDesign, AWebOfNoHeightTakesTheLeastOfTheSettings) {
     EXPECT_EQ(s.t1, 10);
     EXPECT_EQ(s.b2, s.b1);
     EXPECT_EQ(s.t2, s.t1);
+}
+
+// C390 (table В.3: Ry 380 MPa from 8 to 50 mm), N = -300 kN, l = 6 m, start flanges 3.95 mm:
+// pass 1 at the first bound, 8 mm, sizes flanges of 6 mm, below it. Pass 2 takes them at 8 mm,
+// Ry 380 MPa (it used to show the lookup's box and end with 100, so that no light C390 column
+// was designed); the section of pass 2 (the reference script): web 105 x 4, flanges 190 x 6,
+// which the design raises to the steel's 8 mm before any check.
+TEST(ColumnDesign, AFlangeBelowTheSteelsFirstBoundIsSizedAtThatBound) {
+    testing_support::ScriptedMessageBoxes boxes;
+    ColumnRun run{0, StartSection(395.28), {}};
+    run.status = checks::Alg_Column_Weld(DefaultSettings(), run.section, 6000, 6000, {-3e5, 0, 0, 0, 0}, 1,
+                                         {"C390", 206000}, &run.trace);
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.trace.Ry[0], 380);
+    EXPECT_EQ(run.trace.Ry[1], 380);
+    const SectionRecord& s = run.section;
+    EXPECT_EQ(s.tw, 4);
+    EXPECT_EQ(s.hw, 105);
+    EXPECT_EQ(s.b1, 190);
+    EXPECT_EQ(s.t1, 6);
 }
 
 // e = |My|/|N| = 10⁹/5000 = 200000 mm > 100000 mm: a bent element, nothing changed.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -151,6 +152,9 @@ TEST(WeldedDesign, AFlangeBeyondTheSteelEndsTheDesignAfterTheLookupsBox) {
 
 // --- The candidate of a row and the winner ------------------------------------------
 
+// Status 0: the run's section passed its checks; -1: it did not. Only a section that passed
+// is a candidate: a passing run beats a lighter one that failed (the lighter one used to win
+// by its mass alone, and two failing runs gave the lighter of them).
 TEST(WeldedDesign, TheCandidateOfARow) {
     struct Case {
         int s1;
@@ -160,16 +164,16 @@ TEST(WeldedDesign, TheCandidateOfARow) {
         int candidate;
     } cases[] = {
         {0, 100, 0, 100, 1},    // equal masses: algorithm 1
-        {0, 100, 0, 90, 2},     // the lighter settled one
-        {0, 110, -1, 90, 0},    // settled but heavier than an unsettled one: none
-        {-1, 90, 0, 110, 0},    // the mirror case
-        {-1, 90, -1, 110, 1},   // neither settled: the lighter
-        {-1, 110, -1, 90, 2},   //
-        {-1, 1e9, 1, 1e9, 0},   // algorithm 1 alone, not settled (or no moment)
-        {0, 100, 1, 1e9, 1},    // algorithm 1 alone, settled
+        {0, 100, 0, 90, 2},     // the lighter of two that passed
+        {0, 110, -1, 90, 1},    // passed but heavier than one that failed: the one that passed
+        {-1, 90, 0, 110, 2},    // the mirror case
+        {-1, 90, -1, 110, 0},   // neither passed: none
+        {-1, 110, -1, 90, 0},   //
+        {-1, 1e9, 1, 1e9, 0},   // algorithm 1 alone, not passed (or no moment)
+        {0, 100, 1, 1e9, 1},    // algorithm 1 alone, passed
         {1, 1e9, 0, 50, 2},     // algorithm 2 alone
-        {100, 1e9, 0, 50, 2},   // algorithm 1 refused, algorithm 2 settled
-        {-1, 1e9, -1, 1e9, 1},  // both without a section of their own: equal masses
+        {100, 1e9, 0, 50, 2},   // algorithm 1 refused, algorithm 2 passed
+        {-1, 1e9, -1, 1e9, 0},  // both without a section of their own
     };
     for (const Case& c : cases)
         EXPECT_EQ(checks::RowCandidate(c.s1, c.m1, c.s2, c.m2), c.candidate)
@@ -248,12 +252,15 @@ TEST(WeldedDesign, ARoundReadsOnlyItsOwnCheck) {
 // With γc = 0.05 in the checks (the design's own γc stays 1) the stability in the plane of
 // the flanges never passes: every round thickens both flanges to the next thickness of the
 // list that carries widths (5, 6, 7, 8, 10, 12, 16, 20, 24, 30) until 30 mm, the end of the
-// list, where the correction changes nothing and the rounds end (not settled: no candidate).
+// list, where they stay. The other failing checks move the other plates, so the rounds end
+// when no correction changes the section any more, well before their limit: nothing passed,
+// the box names the check and the user's section stays (the box used to say that no row gave
+// a section).
 // The checks refuse a γc below 0.5 now, so the project holds γc = 0.5 and ten times the force
 // (N/γc as before).
 TEST(WeldedDesign, APlateAtTheEndOfItsListEndsTheRounds) {
     testing_support::ScriptedMessageBoxes boxes;
-    boxes.ExpectContaining("ни для одного РСУ не получено сечение");
+    boxes.ExpectContaining("не получено сечение, удовлетворяющее проверке");
     ColumnProject p;
     p.host.options.algorithm = 2;
     p.weldedSettings.PlateList = 2;
@@ -261,19 +268,22 @@ TEST(WeldedDesign, APlateAtTheEndOfItsListEndsTheRounds) {
     p.host.watchedSection = &p.weldedSection;
     const int e = p.AddElement(6000);
     p.AddRow(e, {-10000, 0, 0, 0, 0});
+    const SectionRecord user = p.weldedSection;
     EXPECT_EQ(Design(p), checks::kStatusInputFault);
+    EXPECT_EQ(p.weldedSection.ToBytes(), user.ToBytes());
     const std::vector<SectionRecord>& seen = p.host.checkedSections;
     ASSERT_FALSE(seen.empty());
     const auto list = sectiondata::PlateThicknessList(sectiondata::kPlateListWithWidths);
     std::size_t i = 0;
     while (i < list.size() && list[i] != seen.front().t1) ++i;
     ASSERT_LT(i, list.size());
-    ASSERT_EQ(seen.size(), list.size() - i);  // one check per thickness from the first to 30 mm
+    ASSERT_GE(seen.size(), list.size() - i);  // one check per thickness from the first to 30 mm
     for (std::size_t k = 0; k < seen.size(); ++k) {
-        EXPECT_EQ(seen[k].t1, list[i + k]);
-        EXPECT_EQ(seen[k].t2, list[i + k]);
+        const double t = list[std::min(i + k, list.size() - 1)];
+        EXPECT_EQ(seen[k].t1, t);
+        EXPECT_EQ(seen[k].t2, t);
     }
-    EXPECT_LT(seen.size(), 20u);
+    EXPECT_LT(seen.size(), 40u);
 }
 
 // --- Forces of a row -------------------------------------------------------------------

@@ -592,7 +592,9 @@ TEST(TensionBentI, MomentRecordAndTheFirstRowWithoutFactors) {
     EXPECT_EQ(run.Slots().GrossProps().Ix, 297354667);
 }
 
-// The boxes that end a run of kind 2 (a box never ends in a pass).
+// The boxes that end a run of kind 2 (a box never ends in a pass). A member far too slender
+// (φ at 0.01 or below) fails its stability, which the box says in words (it used to call this a
+// program error).
 TEST(CompressedBentI, BoxesEndTheRun) {
     struct Case {
         const char* what;
@@ -602,7 +604,9 @@ TEST(CompressedBentI, BoxesEndTheRun) {
     };
     const Case cases[] = {
         {"far too slender", [](BentRun& r) { r.Element(0, 60000); },
-         "Программная ошибка Check_Execute%Compression_Bending: fi <= 1e-2", checks::kStatusAborted},
+         "Устойчивость стержня не обеспечена: коэффициент устойчивости не больше 0.01, элемент слишком гибок "
+         "для заданных усилий. Сечение не удовлетворяет проверкам устойчивости.",
+         checks::kStatusAborted},
         {"step below 1 mm",
          [](BentRun& r) {
              r.record->sections[0].section = WeldedPlates(10, 1000, 300, 20, 300, 20);

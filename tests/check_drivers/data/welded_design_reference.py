@@ -8,6 +8,7 @@ Steels (design resistance Ry, MPa, by range of thickness, mm; a thickness
 on an inner bound belongs to the range that ends there):
   C345: 2-10: 340, 10-20: 320, 20-40: 300, 40-60: 280, 60-80: 270, 80-160: 260
   C255: 2-3.9: 250, 3.9-10: 240, 10-20: 240, 20-40: 230
+  C390: 8-50: 380
 E = 206000 MPa. Plate thicknesses: the reduced list of ГОСТ 19903-74*.
 """
 import math
@@ -16,6 +17,7 @@ E = 206000.0
 STEELS = {
     "C345": ([2, 10, 20, 40, 60, 80, 160], [340, 320, 300, 280, 270, 260]),
     "C255": ([2, 3.9, 10, 20, 40], [250, 240, 240, 230]),
+    "C390": ([8, 50], [380]),
 }
 REDUCED = [4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 30, 32, 36, 40, 42, 45, 50, 60, 80, 100, 120,
            140, 160]
@@ -28,6 +30,13 @@ def ry(grade, t):
     for i in range(len(values)):
         if t <= bounds[i + 1]:
             return values[i]
+
+
+def ry_design(grade, t):
+    """Ry of a plate in the design: a plate thinner than the first bound is
+    taken at that bound (the design raises it there before any check); above
+    the last bound there is none (the lookup's box and status 100)."""
+    return ry(grade, max(t, STEELS[grade][0][0]))
 
 
 def lower_bound(grade, t):
@@ -99,8 +108,8 @@ def alg1(grade, sec, N, My, Qz, form=0, equal=True, s=S):
     for p in range(3):
         tF = lo if p == 0 else max(t1, t2)
         tW = lo if p == 0 else tw
-        R = ry(grade, tF)
-        Rw = ry(grade, tW)
+        R = ry_design(grade, tF)
+        Rw = ry_design(grade, tW)
         if R is None or Rw is None:
             print("  -> 100")
             return 100
@@ -220,7 +229,7 @@ def alg2(grade, tstart, N, My, lxz, lxy, s=S):
     bodies = 0
     thick = lo
     for p in range(2):
-        R = ry(grade, thick)
+        R = ry_design(grade, thick)
         while True:
             bodies += 1
             lc = min(max(lb, 0.8), 4)
@@ -278,6 +287,9 @@ if __name__ == "__main__":
     s = dict(S)
     s["dw"] = 0
     alg1("C345", (h / 100, h, h / 2, h / 100, h / 2, h / 100), -2e6, 1e7, 0, s=s)
+    h = start_height(-1e6, 0, 100, 320)
+    print(f"algorithm 1, C345, N -1000 kN, My 125.5 kN*m, Qz 0, delta_w '*', start from hw0 {h:.3f}:")
+    alg1("C345", (h / 100, h, h / 2, h / 100, h / 2, h / 100), -1e6, 125.5e6, 0, s=s)
     print("algorithm 2, C345, start flange 3.95 mm, N -1000 kN, l 6000 mm:")
     alg2("C345", 3.95, -1e6, 0, 6000, 6000)
     print("algorithm 2, C345, start flange 3.95 mm, N -300 kN, l 6000 mm:")
@@ -286,5 +298,7 @@ if __name__ == "__main__":
     alg2("C345", 3.95, -1e6, 5e7, 6000, 2000)
     print("algorithm 2, C345, start flange 3.95 mm, N -1000 kN, lxz 600, lxy 12000 mm (no web left):")
     alg2("C345", 3.95, -1e6, 0, 600, 12000)
+    print("algorithm 2, C390, start flange 3.95 mm, N -300 kN, l 6000 mm (flanges below 8 mm):")
+    alg2("C390", 3.95, -3e5, 0, 6000, 6000)
     print("eta (family A) at lambda 2, m 1: r 0.25, 0.375, 0.5, 0.75, 1:",
           [round(fam_a(r, 2, 1), 4) for r in (0.25, 0.375, 0.5, 0.75, 1)])

@@ -114,11 +114,14 @@ class WeldedDesignWindow : public RunWindowTest {
 // The design with the progress dialog up at once and no stiffener step
 // given: the slender web of the design (λw = 640/5·√(240/206000) = 4.37,
 // above 3.2 of п. 8.5.1) brings the warning in the middle of the run. The
-// box is the window that takes the input, no progress dialog stands beside
-// it, one click closes it, and the design goes on to its winner, which then
-// fails п. 8.5.1 with λw/3.2 = 4.37/3.2 = 1.37 (its box comes after the run).
-// A first row of tension alone (algorithm 1 has no moment to design for)
-// brings the dialog up before the row of the design.
+// design holds it back while it corrects the section; with the web held
+// to 4-5 mm by the size limits it cannot satisfy п. 8.5.1, so the warning
+// comes after the rows, then the refusal that names the check (the warning
+// used to interrupt the run and the failing section was designed). Each box
+// is the window that takes the input, no progress dialog stands beside it,
+// one click closes it, and the user's section stays. A first row of
+// tension alone (algorithm 1 has no moment to design for) brings the dialog
+// up before the row of the design.
 TEST_F(WeldedDesignWindow, ABoxInTheMiddleOfTheDesignTakesTheClickAndTheDesignGoesOn) {
     w.BitBtn_Add_RSUClick();
     const QString rows[2][6] = {{"100", "0", "0", "0", "0", "0"}, {"0", "300", "200", "0", "0", "0"}};
@@ -126,21 +129,26 @@ TEST_F(WeldedDesignWindow, ABoxInTheMiddleOfTheDesignTakesTheClickAndTheDesignGo
         for (int c = 0; c < 6; ++c) w.StringGrid_RSU->SetCell(c + 1, r + 1, rows[r][c]);
     w.BitBtn_ApplyRSUClick();
     w.RadioGroup_CheckEdge->SetItemIndex(0);
+    w.CheckBox_ind_minimax->SetChecked(true);
+    w.Edit_min_tsten->SetText("4");
+    w.Edit_max_tsten->SetText("5");
+    const double hw = w.WeldedSection.hw;
     const int showAfter = DesignProgressDialog::ShowAfterMs;
     DesignProgressDialog::ShowAfterMs = 0;
     {
         UserAtTheScreen user;
         w.BitBtnExec->Click();
-        EXPECT_EQ(user.texts, (QStringList{"Шаг ребер не задан. Устойчивость стенки оценивается по п. 8.5.1",
-                                           run_test::kNotAll}));
+        ASSERT_EQ(user.texts.size(), 2);
+        EXPECT_EQ(user.texts[0], "Шаг ребер не задан. Устойчивость стенки оценивается по п. 8.5.1");
+        EXPECT_TRUE(
+            user.texts[1].startsWith("Подбор сечения не выполнен: не получено сечение, удовлетворяющее "
+                                     "проверке \"Проверка устойчивости стенки"))
+            << user.texts[1].toStdString();
         EXPECT_EQ(user.progressBesideBox, 0);
         EXPECT_EQ(user.stuck, 0);
     }
     DesignProgressDialog::ShowAfterMs = showAfter;
-    EXPECT_TRUE(w.TabSheet_KI->TabVisible());
-    EXPECT_EQ(w.PageControl_Data->ActivePage(), w.TabSheet_Weld);
-    EXPECT_TRUE(w.Label_mass_weld->text().startsWith("Масса профиля "))
-        << w.Label_mass_weld->text().toStdString();
+    EXPECT_EQ(w.WeldedSection.hw, hw);
     EXPECT_EQ(w.DesignProgressBox, nullptr);
 }
 

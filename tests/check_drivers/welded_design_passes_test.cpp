@@ -1,0 +1,251 @@
+// The welded I-section design hands over a section that passes its own
+// checks (the lateral-torsional stability of a beam and the checks of the
+// stiffener step aside), or refuses and keeps the user's section: the rows
+// and members that used to end as "designed" with a failing section.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "checks/check_status.h"
+#include "checks/drivers/executive.h"
+#include "checks/drivers/welded_design.h"
+#include "platform/core/message_box.h"
+#include "sectiondata/section_props.h"
+#include "sectiondata/section_props_i.h"
+#include "tests/check_drivers/welded_design_fixture.h"
+#include "tests/check_drivers/welded_design_judge.h"
+#include "tests/support/scripted_message_boxes.h"
+
+namespace {
+
+using project::SelectProfData;
+using sectiondata::SectionRecord;
+using welded_testing::WeldedProject;
+
+// One element of length L with restraints and stiffeners every `a` mm.
+int Element(WeldedProject& p, double L, double a = 1000) {
+    const int e = p.AddElement(L);
+    p.data->l_c[e] = 1000;
+    p.data->EdgeStepGiven = 1;
+    p.data->EdgeStep = a;
+    p.weldedSettings.EdgeStep = a;
+    return e;
+}
+
+double Wx(const SectionRecord& s) {
+    sectiondata::SectionProps props;
+    EXPECT_EQ(sectiondata::Get_param_sect(s, props), sectiondata::kPropsOk);
+    return props.Ix / (props.H / 2);
+}
+
+// Executive designs and checks the winner with every check the window
+// performs: the checks left aside may fail, no other check.
+void ExpectDesignedAndPassing(WeldedProject& p) {
+    std::int32_t best = 0;
+    double mass = 0;
+    const int status = checks::Executive(p.ctx, -1, -1, best, mass);
+    ASSERT_TRUE(status == checks::kStatusPassed || status == checks::kStatusFailed) << status;
+    EXPECT_EQ(welded_testing::FailingChecks(*p.utilisation), "");
+    EXPECT_EQ(welded_testing::CheckButLateralTorsional(p), checks::kStatusPassed);
+}
+
+// My = 150 kN·m at mid-span of a 6 m beam, C255 (Ry 240 MPa at 4 to 20 mm): the elastic section
+// modulus needs at least 150·10⁶ / 240 = 625 000 mm³ (СП 16.13330.2017 ф. (41)). A row with a
+// span load qz has its support part (My - qz L²/8, Qz) and its mid-span part (My, Qz - qz L/2),
+// as in the checks; the design used to size for the support part only (a web of 5 x 4 for
+// qz L²/8 = My, half the moment for qz = 4 My/L²). Algorithm 1's boxes for the support part
+// (a flange of 160 mm beyond C255) are not shown: the row gets its section.
+TEST(WeldedDesignPasses, ARowWithASpanLoadIsDesignedForItsMidSpanMoment) {
+    for (const double qz : {33.333, 16.667}) {
+        SCOPED_TRACE(qz);
+        testing_support::ScriptedMessageBoxes boxes;
+        WeldedProject p;
+        p.AddRow(Element(p, 6000, 500), {0, 150, 100, 0, 0}, qz);
+        ExpectDesignedAndPassing(p);
+        EXPECT_GE(Wx(p.weldedSection), 625000);
+    }
+}
+
+// Inside one command of the window a box the design held back has not been shown: the same
+// box shown later in the command comes up.
+TEST(WeldedDesignPasses, AHeldBackBoxIsNotTakenAsShown) {
+    testing_support::ScriptedMessageBoxes boxes;
+    const platform::MessageBoxCommandScope command;
+    WeldedProject p;
+    p.AddRow(Element(p, 6000, 500), {0, 150, 100, 0, 0}, 33.333);
+    double mass = 0;
+    ASSERT_EQ(checks::WeldedSectionSelection(p.ctx, mass), checks::kStatusPassed);
+    EXPECT_TRUE(boxes.Shown().empty());
+    const std::string text = "Толщина 160.0 мм превышает верхнюю границу 40 мм для стали C255";
+    boxes.Expect(text, "", platform::kMbOk | platform::kMbIconError);
+    platform::MessageBox(text, "", platform::kMbOk | platform::kMbIconError);
+}
+
+// A warning of the checks that comes once per session (a continuous beam of class 2) is held
+// back in the design and comes up in the window's check of the winner.
+TEST(WeldedDesignPasses, AOnceOnlyWarningHeldBackComesUpInTheFinalCheck) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining("Для неразрезной балки задан класс элементов конструкции по НДС \"2\"");
+    WeldedProject p;
+    p.data->ElementClass = 2;
+    p.data->SimpleBeam = 0;
+    p.AddRow(Element(p, 6000), {0, 150, 100, 0, 0});
+    std::int32_t best = 0;
+    double mass = 0;
+    checks::Executive(p.ctx, -1, -1, best, mass);
+    boxes.VerifyAllShown();
+    EXPECT_TRUE(p.continuousShown);
+}
+
+// Rows of 50 and 150 kN·m: the section of the lighter row (360 x 4 / 85 x 4) fails the heavier
+// row at 3.02; when nothing passed it used to win by its mass. The winner carries 150 kN·m.
+TEST(WeldedDesignPasses, TheSectionOfALighterRowNeverWinsWithoutPassing) {
+    testing_support::ScriptedMessageBoxes boxes;
+    WeldedProject p;
+    const int e = Element(p, 6000);
+    p.AddRow(e, {0, 50, 33.3, 0, 0});
+    p.AddRow(e, {0, 150, 100, 0, 0});
+    ExpectDesignedAndPassing(p);
+    EXPECT_GE(Wx(p.weldedSection), 625000);
+}
+
+// Sections that failed a check no correction reacted to, and ended as "designed":
+struct Failing {
+    const char* what;
+    const char* grade;
+    double Ry;
+    double L;
+    SelectProfData::Forces forces;
+    std::function<void(WeldedProject&)> setUp;
+    std::function<void(const SectionRecord&)> expect;
+};
+
+const Failing kFailing[] = {
+    // 515 x 4 / 140 x 8: the weld leg 6 mm above 1.2 tw = 4.8 mm (п. 14.1.7а): tw >= 6/1.2 = 5.
+    {"weld leg",
+     "C255",
+     240,
+     6000,
+     {0, 150, 100, 0, 0},
+     nullptr,
+     [](const SectionRecord& s) { EXPECT_GE(s.tw * 1.2, 6); }},
+    // 900 x 8 fails the web's shear at 1.10: Qz / (hw tw) <= Rs = 0.58·240 = 139.2 MPa,
+    // hw tw >= 10⁶ / 139.2 = 7184 mm².
+    {"web shear",
+     "C255",
+     240,
+     4000,
+     {0, 1000, 1000, 0, 0},
+     nullptr,
+     [](const SectionRecord& s) { EXPECT_GE(s.hw * s.tw, 7184); }},
+    // 595 x 5 fails the web's stability at 1.03.
+    {"web stability", "C345", 320, 6000, {0, 400, 0, 0, 0}, nullptr, nullptr},
+    // 190 x 5 / 405 x 20 fails the compressed-bent strength at 1.12: at least the area
+    // N / Ry = 2·10⁶ / 230 = 8696 mm² (Ry at 20-40 mm).
+    {"compressed-bent strength",
+     "C255",
+     240,
+     3000,
+     {-2000, 200, 70, 0, 0},
+     nullptr,
+     [](const SectionRecord& s) { EXPECT_GE(s.hw * s.tw + s.b1 * s.t1 + s.b2 * s.t2, 8696); }},
+    // 140 x 4 / 250 x 8 at 1.40 of the limiting slenderness of a 12 m column.
+    {"limiting slenderness", "C255", 240, 12000, {-200, 0, 0, 0, 0}, nullptr, nullptr},
+    // Limits on: 285 x 6 / 515 x 16 fails the flanges' local stability at 1.08 with its web
+    // below the least height of 300 mm.
+    {"flange stability within the limits",
+     "C255",
+     240,
+     6000,
+     {-1000, 0, 0, 0, 0},
+     [](WeldedProject& p) { p.weldedSettings.OwnLimits = 1; },
+     [](const SectionRecord& s) {
+         EXPECT_GE(s.hw, 300);
+         for (const double t : {s.t1, s.t2}) EXPECT_TRUE(t >= 10 && t <= 40) << t;
+         EXPECT_TRUE(s.tw >= 6 && s.tw <= 20) << s.tw;
+         for (const double b : {s.b1, s.b2}) EXPECT_TRUE(b >= 200 && b <= 800) << b;
+     }},
+    // C390 starts at 8 mm: 600 x 8 / 200 x 12 passes; algorithm 1 used to refuse for a thinner web.
+    {"C390 beam",
+     "C390",
+     380,
+     6000,
+     {0, 400, 0, 0, 0},
+     nullptr,
+     [](const SectionRecord& s) {
+         for (const double t : {s.tw, s.t1, s.t2}) EXPECT_GE(t, 8);
+     }},
+    // The columns used to get webs of 4 to 6 mm, whose check aborts.
+    {"C390 column",
+     "C390",
+     380,
+     6000,
+     {-1000, 0, 0, 0, 0},
+     nullptr,
+     [](const SectionRecord& s) {
+         for (const double t : {s.tw, s.t1, s.t2}) EXPECT_GE(t, 8);
+     }},
+    // e = 0.4 m: algorithm 1's 1170 x 12 / 105 x 5 aborts (φ <= 0.01) yet was the lighter
+    // "settled" run; algorithm 2's passes. C255 ends at 40 mm (flanges of 42 mm used to come).
+    {"a large eccentricity",
+     "C255",
+     240,
+     12000,
+     {-2000, 800, 133.3, 0, 0},
+     nullptr,
+     [](const SectionRecord& s) {
+         for (const double t : {s.tw, s.t1, s.t2}) EXPECT_LE(t, 40);
+     }},
+};
+
+TEST(WeldedDesignPasses, EveryKindOfFailingCheckIsCorrected) {
+    for (const Failing& c : kFailing) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        WeldedProject p(c.grade, c.Ry);
+        p.AddRow(Element(p, c.L), c.forces);
+        if (c.setUp) c.setUp(p);
+        ExpectDesignedAndPassing(p);
+        if (c.expect) c.expect(p.weldedSection);
+    }
+}
+
+// Without restraints of the compressed flange over the 6 m span the lateral-torsional stability
+// of a beam this light fails (φb well below 1); the design does not take it into account: it
+// designs the section, which fails that check alone in the window's check.
+TEST(WeldedDesignPasses, TheLateralTorsionalStabilityIsLeftToTheUser) {
+    testing_support::ScriptedMessageBoxes boxes;
+    WeldedProject p;
+    const int e = Element(p, 6000);
+    p.data->l_c[e] = 6000;
+    p.AddRow(e, {0, 150, 100, 0, 0});
+    std::int32_t best = 0;
+    double mass = 0;
+    EXPECT_EQ(checks::Executive(p.ctx, -1, -1, best, mass), checks::kStatusFailed);
+    EXPECT_EQ(welded_testing::FailingChecks(*p.utilisation), "");
+    EXPECT_GT(p.utilisation->factor[checks::kBending][8], 1);
+}
+
+// Algorithm 1 alone at e = 0.4 m: its sections are far too slender out of the plane of the web
+// (φ <= 0.01); none is a candidate, the box names the failed check and the user's section
+// stays. The check says so in words, not as a program error, when the boxes come up.
+TEST(WeldedDesignPasses, ADegenerateCompressedBentSectionIsNoCandidate) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    WeldedProject p;
+    p.host.options.algorithm = 1;
+    p.AddRow(Element(p, 12000), {-2000, 800, 133.3, 0, 0});
+    const SectionRecord user = p.weldedSection;
+    double mass = 0;
+    EXPECT_EQ(checks::WeldedSectionSelection(p.ctx, mass), checks::kStatusInputFault);
+    EXPECT_EQ(p.weldedSection.ToBytes(), user.ToBytes());
+    ASSERT_FALSE(boxes.Shown().empty());
+    EXPECT_NE(boxes.Shown().back().text.find("Подбор сечения не выполнен: не получено сечение"),
+              std::string::npos);
+    for (const auto& b : boxes.Shown()) EXPECT_EQ(b.text.find("Программная ошибка"), std::string::npos);
+}
+
+}  // namespace
