@@ -383,8 +383,8 @@ void TSelectProfilSectForm::ShowRunResult(int status, bool selection, int best, 
                                        "устойчивости не удовлетворяются. ")
                              : QString("Условия прочности и устойчивости не удовлетворяются. ")) +
                      gui::ToQ(note);
-        Label_add_conditions->setText("Показаны КИ для последего проверенного профиля сортамента. ");
-        Label_add_conditions_c->setText("Показаны КИ для последего проверенного профиля сортамента. ");
+        Label_add_conditions->setText("Показаны КИ для последнего проверенного профиля сортамента. ");
+        Label_add_conditions_c->setText("Показаны КИ для последнего проверенного профиля сортамента. ");
     } else {
         conditions = "Условия прочности и устойчивости не удовлетворяются";
     }

@@ -96,7 +96,7 @@ TSectSelectCom_ParamFrame::TSectSelectCom_ParamFrame(SectionFrameLink& link, QWi
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(2, 2, 2, 2);
     PageControl2 = new gui::PageControl;
-    TabSheet_Standart = PageControl2->AddPage("Прокатной двутавр");
+    TabSheet_Standart = PageControl2->AddPage("Прокатный двутавр");
     TabSheet_TavrStandart = PageControl2->AddPage("Прокатные тавры");
     TabSheet_StandTube = PageControl2->AddPage("Трубы ГОСТ 30245-2012");
     TabSheet_CYL = PageControl2->AddPage("Трубы ГОСТ Р 58064-2018");

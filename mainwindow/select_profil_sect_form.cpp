@@ -327,8 +327,8 @@ QWidget* TSelectProfilSectForm::BuildCommonPage() {
     ComboBox_Tube =
         new ComboBox({"Квадратные", "Прямоугольные ", "Круглые"}, 0, ComboBox::Style::DropDownList);
     ComboBox_ComposedBeam =
-        new ComboBox({"Тавр+пластина, привареннная к стенке снизу  ",
-                      "Тавр+пластина, привареннная к стенке сверху ", "Двутавр+пластина, привареннная снизу"},
+        new ComboBox({"Тавр+пластина, приваренная к стенке снизу  ",
+                      "Тавр+пластина, приваренная к стенке сверху ", "Двутавр+пластина, приваренная снизу"},
                      0, ComboBox::Style::DropDownList);
     kind->addWidget(ComboBox_Tube);
     kind->addWidget(ComboBox_ComposedBeam);
@@ -631,7 +631,7 @@ QWidget* TSelectProfilSectForm::BuildWeldedPage() {
     settings->addWidget(CheckBox_Draft);
     RadioGroup_sort =
         new RadioGroup(" Толщины листов ",
-                       {"Полный сортамет по ГОСТ 19903-74* ", "Сокращенный сортамент по ГОСТ 19903-74* "}, 1);
+                       {"Полный сортамент по ГОСТ 19903-74* ", "Сокращенный сортамент по ГОСТ 19903-74* "}, 1);
     settings->addWidget(RadioGroup_sort);
     settings->addStretch(1);
     columns->addLayout(settings, 3);

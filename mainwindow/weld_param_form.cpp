@@ -67,10 +67,10 @@ TWeld_ParamForm::TWeld_ParamForm(QWidget* parent) : gui::Form(parent) {
 
     GroupBox2 = new QGroupBox(" Коэффициенты ");
     auto* factors = new QGridLayout(GroupBox2);
-    LabeledEdit_beta_f = NewLabeledEdit("beta_f ");
-    LabeledEdit_beta_z = NewLabeledEdit("beta_z");
-    LabeledEdit_gamma_wf = NewLabeledEdit("gamma_wf");
-    LabeledEdit_gamma_wz = NewLabeledEdit("gamma_wz");
+    LabeledEdit_beta_f = NewLabeledEdit("β_f ");
+    LabeledEdit_beta_z = NewLabeledEdit("β_z");
+    LabeledEdit_gamma_wf = NewLabeledEdit("γ_wf");
+    LabeledEdit_gamma_wz = NewLabeledEdit("γ_wz");
     int row = 0;
     for (gui::LabeledEdit* e :
          {LabeledEdit_beta_f, LabeledEdit_beta_z, LabeledEdit_gamma_wf, LabeledEdit_gamma_wz}) {
@@ -188,10 +188,10 @@ void TWeld_ParamForm::BitBtn_AcceptClick() {
         {p.Rwy, 0.84 * m.Ry, m.Ry,
          "Заданное расчетное сопротивление стыковых соединений растяжению... Rwy выходит за допустимые "
          "границы МПа)"},
-        {p.beta_f, 0.7, 1.1, "Заданный коэффициент beta_f выходит за допустимые границы (0.7-1.1)"},
-        {p.beta_z, 1.0, 1.15, "Заданный коэффициент beta_z выходит за допустимые границы (1.0-1.15)"},
-        {p.gamma_wf, 0.9, 1.0, "Заданный коэффициент gamma_wf выходит за допустимые границы (0.9-1.0)"},
-        {p.gamma_wz, 0.9, 1.0, "Заданный коэффициент gamma_wz выходит за допустимые границы (0.9-1.0)"},
+        {p.beta_f, 0.7, 1.1, "Заданный коэффициент β_f выходит за допустимые границы (0.7-1.1)"},
+        {p.beta_z, 1.0, 1.15, "Заданный коэффициент β_z выходит за допустимые границы (1.0-1.15)"},
+        {p.gamma_wf, 0.9, 1.0, "Заданный коэффициент γ_wf выходит за допустимые границы (0.9-1.0)"},
+        {p.gamma_wz, 0.9, 1.0, "Заданный коэффициент γ_wz выходит за допустимые границы (0.9-1.0)"},
     };
     for (const Range& r : ranges) {
         if (r.value < r.low || r.value > r.high) {

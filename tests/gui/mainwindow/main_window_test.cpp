@@ -105,8 +105,8 @@ const Expectation kExpectations[] = {
      {"Квадратные", "Прямоугольные ", "Круглые", "chosen 0"}},
     {"ComboBox_ComposedBeam",
      [](Window& w) { return Of(w.ComboBox_ComposedBeam); },
-     {"Тавр+пластина, привареннная к стенке снизу  ", "Тавр+пластина, привареннная к стенке сверху ",
-      "Двутавр+пластина, привареннная снизу", "chosen 0"}},
+     {"Тавр+пластина, приваренная к стенке снизу  ", "Тавр+пластина, приваренная к стенке сверху ",
+      "Двутавр+пластина, приваренная снизу", "chosen 0"}},
     {"size limits",
      [](Window& w) {
          return QStringList{w.CheckBoxAddLimit->text(),
@@ -240,7 +240,7 @@ const Expectation kExpectations[] = {
       "chosen 0",
       "Отобразить исходный вариант",
       " Толщины листов ",
-      "Полный сортамет по ГОСТ 19903-74* ",
+      "Полный сортамент по ГОСТ 19903-74* ",
       "Сокращенный сортамент по ГОСТ 19903-74* ",
       "chosen 1"}},
     {"welded size limits",
@@ -637,7 +637,7 @@ TEST(StartUp, WindowsAreCreatedOnceMainWindowFirst) {
         {OutGraphicForm, "Построение графика"},
         {TablZagrForm, "Таблицы нагрузок"},
         {ZagrPlusForm, "Добавить загружение"},
-        {CombLoadForm, "Сочетния загружений"},
+        {CombLoadForm, "Сочетания загружений"},
         {Weld_ParamForm, "Параметры сварных швов"},
     };
     for (const auto& [window, caption] : windows) {
