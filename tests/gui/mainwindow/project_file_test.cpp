@@ -470,7 +470,9 @@ TEST_F(ProjectFileTest, RefusedCellSavesNothing) {
 
             // Closing, answered "save": the window stays open.
             // A project without a file of its own is named as the window names it.
-            boxes.Expect("Изменения в новом проекте не сохранены. Сохранить ?",
+            boxes.Expect(window.State.ModelName == "Untitled"
+                             ? std::string("Изменения в новом проекте не сохранены. Сохранить ?")
+                             : "Изменения в проекте " + window.State.ModelName + " не сохранены. Сохранить ?",
                          "Сохранение проекта в архиве", platform::kMbYesNoCancel | platform::kMbIconQuestion,
                          kIdYes);
             boxes.Expect(c.box, c.caption, kErrorBox);
