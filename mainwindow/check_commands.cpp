@@ -202,6 +202,15 @@ void TSelectProfilSectForm::BitBtnExecClick() {
         BitBtnMaterial_plateClick();
     }
     if (!CommitTablesAndConfirmLoads()) return;
+    // A design or a selection with welds takes the weld values the window
+    // shows, as a check does.
+    if (d.SectionKind == project::kSectionWeldedI) {
+        if (Sect_Param_WeldFrame1->ReadWeldLeg() > 0) return;
+        d.kf = Sect_Param_WeldFrame1->kf;
+    }
+    if ((d.SectionKind == project::kSectionWeldedI || d.SectionKind == project::kSectionComposed) &&
+        !CheckWeld())
+        return;
     for (QLabel* l : {Label_mass, Label_mass_weld, Label_conditions, Label_edge}) l->clear();
     for (QLabel* l : {Label_edge_step, Label_edge_weld, Label_edge_param_weld}) l->setText(" ");
     TabSheet_KI->SetTabVisible(false);

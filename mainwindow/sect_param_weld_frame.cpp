@@ -179,6 +179,14 @@ int TSect_Param_WeldFrame::Read_sect() {
     return 0;
 }
 
+int TSect_Param_WeldFrame::ReadWeldLeg() {
+    double leg = 0;
+    const int status = common::ParseNonNegative(gui::FromQ(Label_kf_dvut->text()),
+                                                gui::FromQ(Edit_kf_dvut->Text().trimmed()), &leg);
+    if (status == 0) kf = leg;
+    return status;
+}
+
 void TSect_Param_WeldFrame::DrawSect(bool /*flag*/) {
     if (Read_sect() > 0) return;
     if (DrawSketch) DrawSketch(*this);

@@ -146,13 +146,28 @@ void TWeld_ParamForm::FormShow() {
         LabeledEdit_gamma_wf->SetText(Shortest(Param.gamma_wf));
         LabeledEdit_gamma_wz->SetText(Shortest(Param.gamma_wz));
     } else {
-        LabeledEdit_Rwf->SetText("215");
-        LabeledEdit_beta_f->SetText("0.7");
-        LabeledEdit_beta_z->SetText("1.0");
-        LabeledEdit_gamma_wf->SetText("1.0");
-        LabeledEdit_gamma_wz->SetText("1.0");
+        const sectiondata::WeldParamRecord shown = ShownDefaults(m);
+        LabeledEdit_Rwf->SetText(Shortest(shown.Rwf));
+        LabeledEdit_beta_f->SetText(Fixed(shown.beta_f, 1));
+        LabeledEdit_beta_z->SetText(Fixed(shown.beta_z, 1));
+        LabeledEdit_gamma_wf->SetText(Fixed(shown.gamma_wf, 1));
+        LabeledEdit_gamma_wz->SetText(Fixed(shown.gamma_wz, 1));
     }
     RadioGroupVidSvarki->SetItemIndex(WeldKind);
+}
+
+sectiondata::WeldParamRecord TWeld_ParamForm::ShownDefaults(const sectiondata::MaterialRecord& m) {
+    sectiondata::WeldParamRecord p;
+    p.Rwf = 215;  // table Г.2 for the common electrodes (Э42, Э46 class)
+    // As the read-only fields show them and an acceptance reads them back.
+    p.Rwz = common::RoundTo(0.45 * m.Run, 0);
+    p.Rwy = common::RoundTo(0.85 * m.Ry, 1);
+    p.Rws = 0.58 * m.Ry;
+    p.beta_f = 0.7;
+    p.beta_z = 1.0;
+    p.gamma_wf = 1.0;
+    p.gamma_wz = 1.0;
+    return p;
 }
 
 void TWeld_ParamForm::BitBtn_AcceptClick() {
