@@ -1,5 +1,7 @@
 #include "mainwindow/sect_select_com_param_frame.h"
 
+#include <optional>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -74,13 +76,6 @@ QLabel* NewMissingNotice() {
     notice->setWordWrap(true);
     notice->setVisible(false);
     return notice;
-}
-
-QString MissingSortament(int series) {
-    const bool tu = (series >= sectiondata::kSeriesTuU && series <= sectiondata::kSeriesTuC) ||
-                    (series >= sectiondata::kSeriesTeeTuFirst && series <= sectiondata::kSeriesTeeLast);
-    return tu ? "Сортамент ТУ 24107-016-00186269-2021 в программу не включен"
-              : "Сортамент этой серии в программу не включен";
 }
 
 void ShowProgramError() {
@@ -290,13 +285,22 @@ void TSectSelectCom_ParamFrame::FillRolledList(gui::ComboBox* list, int series) 
     ShowMissingSortament(list, series);
 }
 
+std::optional<QString> TSectSelectCom_ParamFrame::MissingSortament(int series) {
+    if (!sectiondata::catalogue::RolledSeriesRows(sectiondata::ParentSeriesOf(series)).empty()) return std::nullopt;
+    const bool tu = (series >= sectiondata::kSeriesTuU && series <= sectiondata::kSeriesTuC) ||
+                    (series >= sectiondata::kSeriesTeeTuFirst && series <= sectiondata::kSeriesTeeLast);
+    return tu ? QString("Сортамент ТУ 24107-016-00186269-2021 в программу не включен")
+              : QString("Сортамент этой серии в программу не включен");
+}
+
 void TSectSelectCom_ParamFrame::ShowMissingSortament(gui::ComboBox* list, int series) {
     // A family compiled in without rows says so in one line, in place of its
     // list: a blank list and pictures would look like a fault.
-    const bool missing = sectiondata::catalogue::RolledSeriesRows(sectiondata::ParentSeriesOf(series)).empty();
+    const std::optional<QString> text = MissingSortament(series);
+    const bool missing = text.has_value();
     QLabel* notice = list == ComboBox_profil ? Label_profil_missing : Label_Tavr_missing;
     QLabel* caption = list == ComboBox_profil ? Label_profil : Label_Tavr;
-    notice->setText(missing ? MissingSortament(series) : QString());
+    notice->setText(text.value_or(QString()));
     notice->setVisible(missing);
     caption->setVisible(!missing);
     list->setVisible(!missing);
