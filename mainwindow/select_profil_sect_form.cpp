@@ -273,7 +273,7 @@ void TSelectProfilSectForm::BuildMenuAndToolBar() {
     NRef->addAction(NRefProg);
 
     // The tool buttons run the menu items they stand for.
-    ToolBar1 = addToolBar("ToolBar1");
+    ToolBar1 = addToolBar("Панель инструментов");
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -693,7 +693,7 @@ QWidget* TSelectProfilSectForm::BuildPerforatedPage() {
     Label_attit = NewLabel("Степень развития профиля");
     ComboBox_attit = new ComboBox({"1.2", "1.25", "1.3", "1.35", "1.4", "1.45", "1.5"}, 6);
     ComboBox_attit->setMaximumWidth(80);
-    Label_alfa = NewLabel("Угол alfa, град");
+    Label_alfa = NewLabel("Угол α, град");
     Edit_alfa = NewNumberEdit("60", 80);
     CheckBox_Show_size = new CheckBox("Показать размеры");
     AddRow(inputs, 0, Label_attit, ComboBox_attit);
