@@ -9,6 +9,8 @@
 // tees.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <functional>
 
@@ -149,6 +151,33 @@ TEST_F(SectionFrameTest, AnotherSeriesKeepsASectionOfAboutTheSameArea) {
     EXPECT_EQ(frame.ComboBox_profil->Text(), "15К3");
     EXPECT_EQ(record.group, sectiondata::kSeriesK);
     EXPECT_EQ(record.index, 2);
+}
+
+// A name typed on a Russian keyboard finds its row: the К series and its
+// tees carry the standard's Cyrillic letters (they once carried a Latin K,
+// so that «30К2» typed found nothing).
+// Keys typed into a list as a keyboard sends them, Cyrillic included (QTest
+// types ASCII only).
+void TypeInto(QWidget* list, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(list, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(list, &release);
+    }
+}
+
+TEST_F(SectionFrameTest, ANameTypedInCyrillicFindsItsRow) {
+    ShowRow(1, sectiondata::kSeriesB, 17);
+    frame.RadioGroupGOST57837->SetItemIndex(2);
+    frame.ComboBox_profil->show();
+    frame.ComboBox_profil->setFocus();
+    TypeInto(frame.ComboBox_profil, "30К2");
+    EXPECT_EQ(frame.ComboBox_profil->Text(), "30К2");
+    ShowRow(7, sectiondata::kSeriesTeeK, 6);
+    frame.ComboBox_Tavr->show();
+    TypeInto(frame.ComboBox_Tavr, "25КТ4");
+    EXPECT_EQ(frame.ComboBox_Tavr->Text(), "25КТ4");
 }
 
 // The tee 20КТ2 cut from 20К2 (h 200, b 200, tw 8, tf 12, r 13, A 63.53 cm²,
