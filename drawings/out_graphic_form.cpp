@@ -112,7 +112,7 @@ TOutGraphicForm::TOutGraphicForm(QWidget* parent) : gui::Form(parent) {
         ++r;
     }
     CheckBox_legend = new gui::CheckBox("Поместить легенду");
-    CheckBox_Max = new gui::CheckBox("Указать MAX/MIN");
+    CheckBox_Max = new gui::CheckBox("Указать макс./мин.");
     sizes->addWidget(CheckBox_legend, r++, 0, 1, 3);
     sizes->addWidget(CheckBox_Max, r++, 0, 1, 3);
     body->addLayout(sizes);

@@ -24,7 +24,7 @@ gui::Button* NewToolButton(const QString& caption, const QString& hint) {
 }  // namespace
 
 TCombLoadForm::TCombLoadForm(QWidget* parent) : gui::Form(parent) {
-    SetCaption("Сочетния загружений");
+    SetCaption("Сочетания загружений");
     resize(560, 360);
 
     Label_cases = new QLabel("Загружения->");

@@ -1,5 +1,5 @@
 #pragma once
-// The combination dialog of both load frames ("Сочетния загружений"): a grid
+// The combination dialog of both load frames ("Сочетания загружений"): a grid
 // of combinations (rows) by load cases (columns) whose cells hold the factor
 // ψ with which each case enters each combination (0: not in it). The frame
 // hands its cases and combinations in with PutZagr, shows the dialog and

@@ -200,7 +200,7 @@ LoadFrameCore::LoadFrameCore(loads::ModelKind kind, QWidget* parent) : QFrame(pa
     PageControl_BoundCond = new gui::PageControl;
     TabSheet_Loads = PageControl_BoundCond->AddPage("Нагрузки в загружении");
     TabSheet_Constr =
-        PageControl_BoundCond->AddPage(rack ? "Опоры и коэффицинты расчетных длин участков" : "Опоры");
+        PageControl_BoundCond->AddPage(rack ? "Опоры и коэффициенты расчетных длин участков" : "Опоры");
     TabSheet_Raskrep = PageControl_BoundCond->AddPage("Раскрепления");
     TabSheet_Combin = PageControl_BoundCond->AddPage("Таблица сочетаний");
     TabSheet_Combin->SetTabVisible(false);

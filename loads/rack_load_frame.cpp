@@ -59,16 +59,16 @@ TRackLoadFrame::TRackLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKind
     TabSheet_Raskrep->SetTabVisible(false);
 
     // Support schemes of the two planes.
-    SpeedButtonFix_Free = NewSchemeButton("Fix-Free");
-    SpeedButtonFix_Pin = NewSchemeButton("Fix-Pin");
-    SpeedButtonFix_Fix = NewSchemeButton("Fix-Fix");
-    SpeedButtonPin_Pin = NewSchemeButton("Pin-Pin");
-    SpeedButtonPin_Fix = NewSchemeButton("Pin-Fix");
-    SpeedButton_XY_fix = NewSchemeButton("Fix-Free");
-    SpeedButton_XY_fix_pin = NewSchemeButton("Fix-Pin");
-    SpeedButton_XY_fix_fix = NewSchemeButton("Fix-Fix");
-    SpeedButton_XY_pin_pin = NewSchemeButton("Pin-Pin");
-    SpeedButton_XY_pin_fix = NewSchemeButton("Pin-Fix");
+    SpeedButtonFix_Free = NewSchemeButton("Заделка – свободно");
+    SpeedButtonFix_Pin = NewSchemeButton("Заделка – шарнир");
+    SpeedButtonFix_Fix = NewSchemeButton("Заделка – заделка");
+    SpeedButtonPin_Pin = NewSchemeButton("Шарнир – шарнир");
+    SpeedButtonPin_Fix = NewSchemeButton("Шарнир – заделка");
+    SpeedButton_XY_fix = NewSchemeButton("Заделка – свободно");
+    SpeedButton_XY_fix_pin = NewSchemeButton("Заделка – шарнир");
+    SpeedButton_XY_fix_fix = NewSchemeButton("Заделка – заделка");
+    SpeedButton_XY_pin_pin = NewSchemeButton("Шарнир – шарнир");
+    SpeedButton_XY_pin_fix = NewSchemeButton("Шарнир – заделка");
     xzGroup_ = {SpeedButtonFix_Free, SpeedButtonFix_Pin, SpeedButtonFix_Fix, SpeedButtonPin_Pin,
                 SpeedButtonPin_Fix};
     xyGroup_ = {SpeedButton_XY_fix, SpeedButton_XY_fix_pin, SpeedButton_XY_fix_fix, SpeedButton_XY_pin_pin,

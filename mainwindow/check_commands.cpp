@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "checks/check_status.h"
@@ -11,6 +12,7 @@
 #include "checks/drivers/executive.h"
 #include "checks/global_catalogue.h"
 #include "mainwindow/input_text.h"
+#include "mainwindow/sect_select_com_param_frame.h"
 #include "mainwindow/select_profil_sect_form.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_text.h"
@@ -109,6 +111,8 @@ bool TSelectProfilSectForm::RefuseWithoutSection() {
 void TSelectProfilSectForm::BitBtnCheckClick() {
     platform::MessageBoxCommandScope scope;
     project::SelectProfData& d = *ProfData;
+    // Results of an earlier run never outlive a command that checks nothing.
+    HideResults();
     if (!TabSheet_Part->TabVisible()) {
         platform::MessageBox("Расчет не выполняется, т.к. РСУ не получены.", "", kErrorBox);
         return;
@@ -189,6 +193,7 @@ void TSelectProfilSectForm::BitBtnCheckClick() {
 void TSelectProfilSectForm::BitBtnExecClick() {
     platform::MessageBoxCommandScope scope;
     project::SelectProfData& d = *ProfData;
+    HideResults();
     if (!TabSheet_Part->TabVisible()) {
         platform::MessageBox("Подбор не выполняется, т.к. РСУ не получены.", "", kErrorBox);
         return;
@@ -202,6 +207,15 @@ void TSelectProfilSectForm::BitBtnExecClick() {
         BitBtnMaterial_plateClick();
     }
     if (!CommitTablesAndConfirmLoads()) return;
+    // A design or a selection with welds takes the weld values the window
+    // shows, as a check does.
+    if (d.SectionKind == project::kSectionWeldedI) {
+        if (Sect_Param_WeldFrame1->ReadWeldLeg() > 0) return;
+        d.kf = Sect_Param_WeldFrame1->kf;
+    }
+    if ((d.SectionKind == project::kSectionWeldedI || d.SectionKind == project::kSectionComposed) &&
+        !CheckWeld())
+        return;
     for (QLabel* l : {Label_mass, Label_mass_weld, Label_conditions, Label_edge}) l->clear();
     for (QLabel* l : {Label_edge_step, Label_edge_weld, Label_edge_param_weld}) l->setText(" ");
     TabSheet_KI->SetTabVisible(false);
@@ -215,6 +229,14 @@ void TSelectProfilSectForm::SectChecking(int item, int variant) {
     platform::MessageBoxCommandScope scope;
     project::SelectProfData& d = *ProfData;
     if (Read_data() > 0) return;
+    // A family compiled in without rows offers no section to check or select.
+    if (d.SectionKind == project::kSectionRolledI || d.SectionKind == project::kSectionPerforated ||
+        d.SectionKind == project::kSectionComposed) {
+        if (const std::optional<QString> missing = TSectSelectCom_ParamFrame::MissingSortament(d.Series)) {
+            platform::MessageBox(gui::FromQ(*missing), " ", kErrorBox);
+            return;
+        }
+    }
     if (d.SizeLimitsOn == 1 && d.LimitWidth == 0 && d.LimitHeight == 0) {
         platform::MessageBox("Необходимо задать ограничения на размеры профиля", " ", kErrorBox);
         return;
@@ -383,8 +405,8 @@ void TSelectProfilSectForm::ShowRunResult(int status, bool selection, int best, 
                                        "устойчивости не удовлетворяются. ")
                              : QString("Условия прочности и устойчивости не удовлетворяются. ")) +
                      gui::ToQ(note);
-        Label_add_conditions->setText("Показаны КИ для последего проверенного профиля сортамента. ");
-        Label_add_conditions_c->setText("Показаны КИ для последего проверенного профиля сортамента. ");
+        Label_add_conditions->setText("Показаны КИ для последнего проверенного профиля сортамента. ");
+        Label_add_conditions_c->setText("Показаны КИ для последнего проверенного профиля сортамента. ");
     } else {
         conditions = "Условия прочности и устойчивости не удовлетворяются";
     }

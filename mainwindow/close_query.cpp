@@ -1,6 +1,7 @@
 // Closing the main window: the question about unsaved changes, which may
 // keep the window open.
 #include <QCloseEvent>
+#include <string>
 
 #include "mainwindow/select_profil_sect_form.h"
 #include "platform/core/message_box.h"
@@ -11,9 +12,12 @@ constexpr int kQuestion = platform::kMbIconQuestion;
 
 bool TSelectProfilSectForm::CheckModified() {
     if (State.ProjectModified == 1) {
-        const int answer =
-            platform::MessageBox("Изменения в проекте " + State.ModelName + " не сохранены. Сохранить ?",
-                                 "Сохранение проекта в архиве", platform::kMbYesNoCancel | kQuestion);
+        // A project without a file of its own is the window's «Новый проект»,
+        // not the internal name that marks it.
+        const std::string where =
+            State.ModelName == "Untitled" ? "новом проекте" : "проекте " + State.ModelName;
+        const int answer = platform::MessageBox("Изменения в " + where + " не сохранены. Сохранить ?",
+                                                "Сохранение проекта в архиве", platform::kMbYesNoCancel | kQuestion);
         // The window closes only when the project was really saved: a
         // cancelled dialog or a failed write keeps it open.
         if (answer == platform::kIdYes) return NSaveClick();

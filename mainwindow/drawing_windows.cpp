@@ -17,6 +17,17 @@ void DrawFrameSketch(TSectSelectCom_ParamFrame& f, int type) {
     if (f.Link.Section == nullptr) return;
     const sectiondata::SectionRecord& s = *f.Link.Section;
     const bool plate = f.ComposedKind >= 0;
+    // No row chosen (a family without rows): no section to draw, and none
+    // whose properties could be asked for.
+    if (!s.IsFilled()) {
+        gui::Image* const images[] = {f.Image_stand, f.Image_square, f.Image_rect, f.Image_Cyl, f.Image_tavr};
+        const int types[] = {TSectSelectCom_ParamFrame::kTypeISection, TSectSelectCom_ParamFrame::kTypeSquareTube,
+                             TSectSelectCom_ParamFrame::kTypeRectTube, TSectSelectCom_ParamFrame::kTypeRoundTube,
+                             TSectSelectCom_ParamFrame::kTypeTee};
+        for (int i = 0; i < 5; ++i)
+            if (types[i] == type) images[i]->ClearFramed();
+        return;
+    }
     switch (type) {
         case TSectSelectCom_ParamFrame::kTypeISection:
             if (plate)

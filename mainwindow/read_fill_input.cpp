@@ -499,17 +499,26 @@ void TSelectProfilSectForm::Fill_field() {
 
 bool TSelectProfilSectForm::CheckWeld() {
     project::SelectProfData& d = *ProfData;
+    // The leg a command uses is the one its field shows, with no «Принять»
+    // in between: the welded frame's (read with its section) or the
+    // composed beam's.
+    if (d.SectionKind == project::kSectionComposed) {
+        double leg = 0;
+        if (common::ParsePositive(LabelText(Label_kf_comp), TextOf(Edit_kf_comp), &leg) != 0) return false;
+        d.kf = leg;
+    }
     if (d.kf == 0) {
-        platform::MessageBox("Не задан катет сврных швов", " ", kErrorBox);
+        platform::MessageBox("Не задан катет сварных швов", " ", kErrorBox);
+        // The page of the field to fill in comes up.
+        if (d.SectionKind == project::kSectionWeldedI) ActivateDataPage(DataPage::kWeldedSection);
+        if (d.SectionKind == project::kSectionComposed) ActivateDataPage(DataPage::kComposedSection);
         return false;
     }
     if (d.WeldParamsSet != 0 && d.Rwf > 0) return true;
-    platform::MessageBox("Не заданы параметры сварных швов", " ", kWarningBox);
-    if (Weld_ParamForm == nullptr) return false;
-    Weld_ParamForm->Materials = &Materials;
-    if (!Weld_ParamForm->EditRecord(WeldParam, d.WeldKind)) return false;
-    d.WeldKind = Weld_ParamForm->WeldKind;
-    d.WeldParamsSet = 1;
+    // Until the weld dialog is accepted, what it shows for the steel is in
+    // effect: the values are no hidden step away.
+    WeldParam = TWeld_ParamForm::ShownDefaults(Materials.Current());
+    if (Weld_ParamForm != nullptr) d.WeldKind = Weld_ParamForm->WeldKind;
     d.Rwf = WeldParam.Rwf;
     return true;
 }

@@ -48,8 +48,8 @@ TSect_Param_WeldFrame::TSect_Param_WeldFrame(sectiondata::SectionRecord*& sectio
         {Label_h1, Edit_h1, CheckBox_h1, "Толщина верхней полки"},
         {Label_h_1, Edit_h_1, CheckBox_h, "Высота стенки "},
         {Label_b, Edit_b, CheckBox_b, "Толщина стенки"},
-        {Label_b2, Edit_b2, CheckBox_h2, "Ширина нижней полки )"},
-        {Label_h2, Edit_h2, CheckBox_b2, "Толщина нижней полки)"},
+        {Label_b2, Edit_b2, CheckBox_h2, "Ширина нижней полки"},
+        {Label_h2, Edit_h2, CheckBox_b2, "Толщина нижней полки"},
     };
     int r = 0;
     for (const Row& row : rows) {
@@ -177,6 +177,14 @@ int TSect_Param_WeldFrame::Read_sect() {
     s.index = -1;
     s.orientation = 0;
     return 0;
+}
+
+int TSect_Param_WeldFrame::ReadWeldLeg() {
+    double leg = 0;
+    const int status = common::ParseNonNegative(gui::FromQ(Label_kf_dvut->text()),
+                                                gui::FromQ(Edit_kf_dvut->Text().trimmed()), &leg);
+    if (status == 0) kf = leg;
+    return status;
 }
 
 void TSect_Param_WeldFrame::DrawSect(bool /*flag*/) {

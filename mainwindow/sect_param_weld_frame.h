@@ -28,6 +28,9 @@ class TSect_Param_WeldFrame : public QFrame {
     // record holds what the edits show).
     void Write_sect();
     void Weld_Change();
+    // Reads the weld leg field alone into kf (a design has no plates to
+    // read yet); 1 with its box when the field is refused.
+    int ReadWeldLeg();
     // The edits into the record: 0, or above 0 when a field was refused (the
     // fields before it are stored, the record is left not filled).
     int Read_sect();

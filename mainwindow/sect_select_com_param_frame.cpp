@@ -1,5 +1,7 @@
 #include "mainwindow/sect_select_com_param_frame.h"
 
+#include <optional>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -76,13 +78,6 @@ QLabel* NewMissingNotice() {
     return notice;
 }
 
-QString MissingSortament(int series) {
-    const bool tu = (series >= sectiondata::kSeriesTuU && series <= sectiondata::kSeriesTuC) ||
-                    (series >= sectiondata::kSeriesTeeTuFirst && series <= sectiondata::kSeriesTeeLast);
-    return tu ? "Сортамент ТУ 24107-016-00186269-2021 в программу не включен"
-              : "Сортамент этой серии в программу не включен";
-}
-
 void ShowProgramError() {
     platform::MessageBox("Программная ошибка в SetCom_Param: несуществующий профиль", " ",
                          platform::kMbOk | platform::kMbIconError);
@@ -96,7 +91,7 @@ TSectSelectCom_ParamFrame::TSectSelectCom_ParamFrame(SectionFrameLink& link, QWi
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(2, 2, 2, 2);
     PageControl2 = new gui::PageControl;
-    TabSheet_Standart = PageControl2->AddPage("Прокатной двутавр");
+    TabSheet_Standart = PageControl2->AddPage("Прокатный двутавр");
     TabSheet_TavrStandart = PageControl2->AddPage("Прокатные тавры");
     TabSheet_StandTube = PageControl2->AddPage("Трубы ГОСТ 30245-2012");
     TabSheet_CYL = PageControl2->AddPage("Трубы ГОСТ Р 58064-2018");
@@ -290,13 +285,22 @@ void TSectSelectCom_ParamFrame::FillRolledList(gui::ComboBox* list, int series) 
     ShowMissingSortament(list, series);
 }
 
+std::optional<QString> TSectSelectCom_ParamFrame::MissingSortament(int series) {
+    if (!sectiondata::catalogue::RolledSeriesRows(sectiondata::ParentSeriesOf(series)).empty()) return std::nullopt;
+    const bool tu = (series >= sectiondata::kSeriesTuU && series <= sectiondata::kSeriesTuC) ||
+                    (series >= sectiondata::kSeriesTeeTuFirst && series <= sectiondata::kSeriesTeeLast);
+    return tu ? QString("Сортамент ТУ 24107-016-00186269-2021 в программу не включен")
+              : QString("Сортамент этой серии в программу не включен");
+}
+
 void TSectSelectCom_ParamFrame::ShowMissingSortament(gui::ComboBox* list, int series) {
     // A family compiled in without rows says so in one line, in place of its
     // list: a blank list and pictures would look like a fault.
-    const bool missing = sectiondata::catalogue::RolledSeriesRows(sectiondata::ParentSeriesOf(series)).empty();
+    const std::optional<QString> text = MissingSortament(series);
+    const bool missing = text.has_value();
     QLabel* notice = list == ComboBox_profil ? Label_profil_missing : Label_Tavr_missing;
     QLabel* caption = list == ComboBox_profil ? Label_profil : Label_Tavr;
-    notice->setText(missing ? MissingSortament(series) : QString());
+    notice->setText(text.value_or(QString()));
     notice->setVisible(missing);
     caption->setVisible(!missing);
     list->setVisible(!missing);

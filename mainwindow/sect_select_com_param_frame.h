@@ -11,6 +11,7 @@
 // part of a composed beam). Both work on one record and one frame section
 // type, which the main window owns and sets before every call into either
 // instance (SectionFrameLink).
+#include <optional>
 #include <QFrame>
 #include <QLabel>
 #include <cstdint>
@@ -66,6 +67,9 @@ class TSectSelectCom_ParamFrame : public QFrame {
     // Shows one line in place of `list` (the I-beams' or the tees') when the
     // family `series` is compiled in without rows; the list otherwise.
     void ShowMissingSortament(gui::ComboBox* list, int series);
+    // The notice of a rolled or tee series compiled in without rows; none
+    // for a series that has rows.
+    static std::optional<QString> MissingSortament(int series);
     // Clears the I-beam sketch and sets the hidden type chooser to the type.
     void Check_Original();
     // The controls into the record. 0 done (a missing series, size, wall or

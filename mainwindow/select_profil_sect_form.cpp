@@ -273,7 +273,7 @@ void TSelectProfilSectForm::BuildMenuAndToolBar() {
     NRef->addAction(NRefProg);
 
     // The tool buttons run the menu items they stand for.
-    ToolBar1 = addToolBar("ToolBar1");
+    ToolBar1 = addToolBar("Панель инструментов");
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -327,8 +327,8 @@ QWidget* TSelectProfilSectForm::BuildCommonPage() {
     ComboBox_Tube =
         new ComboBox({"Квадратные", "Прямоугольные ", "Круглые"}, 0, ComboBox::Style::DropDownList);
     ComboBox_ComposedBeam =
-        new ComboBox({"Тавр+пластина, привареннная к стенке снизу  ",
-                      "Тавр+пластина, привареннная к стенке сверху ", "Двутавр+пластина, привареннная снизу"},
+        new ComboBox({"Тавр+пластина, приваренная к стенке снизу  ",
+                      "Тавр+пластина, приваренная к стенке сверху ", "Двутавр+пластина, приваренная снизу"},
                      0, ComboBox::Style::DropDownList);
     kind->addWidget(ComboBox_Tube);
     kind->addWidget(ComboBox_ComposedBeam);
@@ -584,15 +584,18 @@ QWidget* TSelectProfilSectForm::BuildWeldedPage() {
     Edit_d_lambda = NewNumberEdit("1.0", 50);
     Edit_d_w = NewNumberEdit("1.0", 50);
     Edit_d_f = NewNumberEdit("1.0", 50);
+    // The three factors share a row of their own, so that the group stays
+    // narrow enough for the page to show whole at 1280 × 800.
     auto* deltas = new QHBoxLayout;
+    deltas->addWidget(Label_delta);
     deltas->addWidget(NewLabel("δλ"));
     deltas->addWidget(Edit_d_lambda);
     deltas->addWidget(NewLabel("δw"));
     deltas->addWidget(Edit_d_w);
     deltas->addWidget(NewLabel("δf"));
     deltas->addWidget(Edit_d_f);
-    alg1->addWidget(Label_delta, 1, 0);
-    alg1->addLayout(deltas, 1, 1);
+    deltas->addStretch(1);
+    alg1->addLayout(deltas, 1, 0, 1, 3);
     CheckBox_gib = new CheckBox("Гибкая стенка");
     CheckBox_equWidth = new CheckBox("Равная ширина полок");
     CheckBox_equWidth->setChecked(true);
@@ -600,7 +603,8 @@ QWidget* TSelectProfilSectForm::BuildWeldedPage() {
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     alg1->addWidget(CheckBox_gib, 2, 0);
     alg1->addWidget(CheckBox_equWidth, 2, 1);
-    alg1->addWidget(BitBtn1, 0, 2);
+    alg1->addWidget(BitBtn1, 0, 2, Qt::AlignRight);
+    alg1->setColumnStretch(1, 1);
     settings->addWidget(GroupBox_Set_1);
 
     RadioGroup_SimmSect = new RadioGroup(" Сечение ", {"Симметричное ", "Моносимметричное"}, 0);
@@ -631,12 +635,23 @@ QWidget* TSelectProfilSectForm::BuildWeldedPage() {
     settings->addWidget(CheckBox_Draft);
     RadioGroup_sort =
         new RadioGroup(" Толщины листов ",
-                       {"Полный сортамет по ГОСТ 19903-74* ", "Сокращенный сортамент по ГОСТ 19903-74* "}, 1);
+                       {"Полный сортамент по ГОСТ 19903-74* ", "Сокращенный сортамент по ГОСТ 19903-74* "}, 1);
     settings->addWidget(RadioGroup_sort);
+    Label_mass_weld = NewResultLabel();
+    Label_edge_weld = NewResultLabel();
+    Label_edge_param_weld = NewResultLabel();
+    settings->addWidget(Label_mass_weld);
+    settings->addWidget(Label_edge_weld);
+    settings->addWidget(Label_edge_param_weld);
     settings->addStretch(1);
-    columns->addLayout(settings, 3);
+    columns->addLayout(settings, 1);
 
+    // The section's dimensions with their sketch, and under them the size
+    // limits of the design, two to a row: the whole page shows without
+    // scrolling from a 1280 × 800 screen on.
     auto* limits = new QVBoxLayout;
+    Sect_Param_WeldFrame1 = new TSect_Param_WeldFrame(CurrentWeldedSection);
+    limits->addWidget(Sect_Param_WeldFrame1);
     CheckBox_ind_minimax = new CheckBox("Учитывать ограничения на размеры");
     limits->addWidget(CheckBox_ind_minimax);
     GroupBox9 = new QGroupBox(" Ограничения на размеры (мм) ");
@@ -657,24 +672,16 @@ QWidget* TSelectProfilSectForm::BuildWeldedPage() {
         {Label_min_hsten, Edit_min_hsten, "Мин. высота стенки", "300"},
         {Label_max_hsten, Edit_max_hsten, "Макс. высота стенки", "1000"},
     };
-    int row = 0;
+    int limit = 0;
     for (const SizeLimit& s : sizeLimits) {
         s.label = NewLabel(s.caption);
         s.edit = NewNumberEdit(s.value);
-        AddRow(sizes, row++, s.label, s.edit);
+        AddRow(sizes, limit / 2, s.label, s.edit, 2 * (limit % 2));
+        ++limit;
     }
     limits->addWidget(GroupBox9);
-    Label_mass_weld = NewResultLabel();
-    Label_edge_weld = NewResultLabel();
-    Label_edge_param_weld = NewResultLabel();
-    limits->addWidget(Label_mass_weld);
-    limits->addWidget(Label_edge_weld);
-    limits->addWidget(Label_edge_param_weld);
     limits->addStretch(1);
-    columns->addLayout(limits, 2);
-
-    Sect_Param_WeldFrame1 = new TSect_Param_WeldFrame(CurrentWeldedSection);
-    columns->addWidget(Sect_Param_WeldFrame1, 3);
+    columns->addLayout(limits, 1);
     return page;
 }
 
@@ -686,7 +693,7 @@ QWidget* TSelectProfilSectForm::BuildPerforatedPage() {
     Label_attit = NewLabel("Степень развития профиля");
     ComboBox_attit = new ComboBox({"1.2", "1.25", "1.3", "1.35", "1.4", "1.45", "1.5"}, 6);
     ComboBox_attit->setMaximumWidth(80);
-    Label_alfa = NewLabel("Угол alfa, град");
+    Label_alfa = NewLabel("Угол α, град");
     Edit_alfa = NewNumberEdit("60", 80);
     CheckBox_Show_size = new CheckBox("Показать размеры");
     AddRow(inputs, 0, Label_attit, ComboBox_attit);

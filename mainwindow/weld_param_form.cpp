@@ -67,10 +67,10 @@ TWeld_ParamForm::TWeld_ParamForm(QWidget* parent) : gui::Form(parent) {
 
     GroupBox2 = new QGroupBox(" Коэффициенты ");
     auto* factors = new QGridLayout(GroupBox2);
-    LabeledEdit_beta_f = NewLabeledEdit("beta_f ");
-    LabeledEdit_beta_z = NewLabeledEdit("beta_z");
-    LabeledEdit_gamma_wf = NewLabeledEdit("gamma_wf");
-    LabeledEdit_gamma_wz = NewLabeledEdit("gamma_wz");
+    LabeledEdit_beta_f = NewLabeledEdit("β_f ");
+    LabeledEdit_beta_z = NewLabeledEdit("β_z");
+    LabeledEdit_gamma_wf = NewLabeledEdit("γ_wf");
+    LabeledEdit_gamma_wz = NewLabeledEdit("γ_wz");
     int row = 0;
     for (gui::LabeledEdit* e :
          {LabeledEdit_beta_f, LabeledEdit_beta_z, LabeledEdit_gamma_wf, LabeledEdit_gamma_wz}) {
@@ -146,13 +146,28 @@ void TWeld_ParamForm::FormShow() {
         LabeledEdit_gamma_wf->SetText(Shortest(Param.gamma_wf));
         LabeledEdit_gamma_wz->SetText(Shortest(Param.gamma_wz));
     } else {
-        LabeledEdit_Rwf->SetText("215");
-        LabeledEdit_beta_f->SetText("0.7");
-        LabeledEdit_beta_z->SetText("1.0");
-        LabeledEdit_gamma_wf->SetText("1.0");
-        LabeledEdit_gamma_wz->SetText("1.0");
+        const sectiondata::WeldParamRecord shown = ShownDefaults(m);
+        LabeledEdit_Rwf->SetText(Shortest(shown.Rwf));
+        LabeledEdit_beta_f->SetText(Fixed(shown.beta_f, 1));
+        LabeledEdit_beta_z->SetText(Fixed(shown.beta_z, 1));
+        LabeledEdit_gamma_wf->SetText(Fixed(shown.gamma_wf, 1));
+        LabeledEdit_gamma_wz->SetText(Fixed(shown.gamma_wz, 1));
     }
     RadioGroupVidSvarki->SetItemIndex(WeldKind);
+}
+
+sectiondata::WeldParamRecord TWeld_ParamForm::ShownDefaults(const sectiondata::MaterialRecord& m) {
+    sectiondata::WeldParamRecord p;
+    p.Rwf = 215;  // table Г.2 for the common electrodes (Э42, Э46 class)
+    // As the read-only fields show them and an acceptance reads them back.
+    p.Rwz = common::RoundTo(0.45 * m.Run, 0);
+    p.Rwy = common::RoundTo(0.85 * m.Ry, 1);
+    p.Rws = 0.58 * m.Ry;
+    p.beta_f = 0.7;
+    p.beta_z = 1.0;
+    p.gamma_wf = 1.0;
+    p.gamma_wz = 1.0;
+    return p;
 }
 
 void TWeld_ParamForm::BitBtn_AcceptClick() {
@@ -188,10 +203,10 @@ void TWeld_ParamForm::BitBtn_AcceptClick() {
         {p.Rwy, 0.84 * m.Ry, m.Ry,
          "Заданное расчетное сопротивление стыковых соединений растяжению... Rwy выходит за допустимые "
          "границы МПа)"},
-        {p.beta_f, 0.7, 1.1, "Заданный коэффициент beta_f выходит за допустимые границы (0.7-1.1)"},
-        {p.beta_z, 1.0, 1.15, "Заданный коэффициент beta_z выходит за допустимые границы (1.0-1.15)"},
-        {p.gamma_wf, 0.9, 1.0, "Заданный коэффициент gamma_wf выходит за допустимые границы (0.9-1.0)"},
-        {p.gamma_wz, 0.9, 1.0, "Заданный коэффициент gamma_wz выходит за допустимые границы (0.9-1.0)"},
+        {p.beta_f, 0.7, 1.1, "Заданный коэффициент β_f выходит за допустимые границы (0.7-1.1)"},
+        {p.beta_z, 1.0, 1.15, "Заданный коэффициент β_z выходит за допустимые границы (1.0-1.15)"},
+        {p.gamma_wf, 0.9, 1.0, "Заданный коэффициент γ_wf выходит за допустимые границы (0.9-1.0)"},
+        {p.gamma_wz, 0.9, 1.0, "Заданный коэффициент γ_wz выходит за допустимые границы (0.9-1.0)"},
     };
     for (const Range& r : ranges) {
         if (r.value < r.low || r.value > r.high) {

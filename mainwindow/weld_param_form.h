@@ -31,6 +31,10 @@ class TWeld_ParamForm : public gui::Form {
     // leave `record` as it was.
     bool EditRecord(sectiondata::WeldParamRecord& record, int kind);
 
+    // The values the dialog shows for steel `m` before the user changes any:
+    // what a check takes while the dialog has never been accepted.
+    static sectiondata::WeldParamRecord ShownDefaults(const sectiondata::MaterialRecord& m);
+
     int WeldParam(short kind);  // kind of welding, then the modal showing
     double GetParam() const { return WeldKind; }
 

@@ -51,7 +51,7 @@ struct EarlierRow {
 constexpr EarlierRow kEarlierRows[] = {
     {sectiondata::kSeriesB, "20Б0", {198, 99, 4.5, 7}, true},
     {sectiondata::kSeriesB, "70Б2", {697, 260, 13, 18.5}, false},
-    {sectiondata::kSeriesC, "13C1", {128, 118, 9, 9}, false},
+    {sectiondata::kSeriesC, "13С1", {128, 118, 9, 9}, false},
 };
 
 // The tee cut from an I-beam: half its height, the same flange and web.
@@ -59,11 +59,11 @@ Dimensions TeeOf(const Dimensions& beam) {
     return {beam.h / 2, beam.b, beam.tw, beam.tf};
 }
 
-// "20БT0" from "20Б0": the tee's T follows the series letters.
+// "20БТ0" from "20Б0": the tee's T follows the series letters.
 std::string TeeName(std::string_view beam) {
     std::size_t digits = beam.size();
     while (digits > 0 && beam[digits - 1] >= '0' && beam[digits - 1] <= '9') --digits;
-    return std::string(beam.substr(0, digits)) + "T" + std::string(beam.substr(digits));
+    return std::string(beam.substr(0, digits)) + "Т" + std::string(beam.substr(digits));
 }
 
 std::string Described(const Dimensions& d) {

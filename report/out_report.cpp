@@ -164,7 +164,7 @@ void WriteSettings(ReportDocument& doc, const ReportSnapshot& s) {
     std::string type;
     switch (d.SectionKind) {
         case project::kSectionRolledI:
-            type = "Прокатной двутавр";
+            type = "Прокатный двутавр";
             break;
         case project::kSectionTube:
             type = d.Series == 8    ? "Квадратная труба"
@@ -180,7 +180,7 @@ void WriteSettings(ReportDocument& doc, const ReportSnapshot& s) {
             break;
         case project::kSectionComposed:
             type = d.ComposedKind == 0 || d.ComposedKind == 1 ? "Тавр"
-                   : d.ComposedKind == 2                      ? "Прокатной двутавр"
+                   : d.ComposedKind == 2                      ? "Прокатный двутавр"
                                                               : "";
             break;
         default:

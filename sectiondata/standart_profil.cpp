@@ -25,17 +25,17 @@ std::string PlainDecimal(double x) {
     return std::string(buf, res.ptr);
 }
 
-// Designation of a tee from its parent I-beam: ГОСТ Р 57837 puts a Latin T
-// after the series letters (10Б1 -> 10БT1, 35K1.5 -> 35KT1.5); the ТУ
-// series append it (31У3А -> 31У3АT).
+// Designation of a tee from its parent I-beam: ГОСТ Р 57837 puts a Т
+// after the series letters (10Б1 -> 10БТ1, 35К1.5 -> 35КТ1.5); the ТУ
+// series append it (31У3А -> 31У3АТ).
 std::string TeeDesignation(int parentSeries, const std::string& parent) {
     if (parentSeries >= kSeriesB) {
         std::size_t pos = 0;
         while (pos < parent.size() && parent[pos] >= '0' && parent[pos] <= '9') ++pos;
         while (pos < parent.size() && !(parent[pos] >= '0' && parent[pos] <= '9')) ++pos;
-        return parent.substr(0, pos) + "T" + parent.substr(pos);
+        return parent.substr(0, pos) + "Т" + parent.substr(pos);
     }
-    return parent + "T";
+    return parent + "Т";
 }
 
 // Key of a tube row: (h, b) of square and rectangular profiles, (D, 0) of round tubes.

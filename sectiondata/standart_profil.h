@@ -11,11 +11,11 @@
 // convert.
 //
 // Designations: `Names` holds UTF-8 text (what a window shows: `10Б1`,
-// `40K19`, `10БT1`, `40*40`, `193.7`). Where a name must go into a record or
+// `40К19`, `10БТ1`, `40*40`, `193.7`). Where a name must go into a record or
 // file, convert it with platform::Utf8ToCp1251 (NameCp1251 does so). The
-// designations are written as in the rolled series' own numbering: Latin K
-// and C in the column and pile series 13 and 14 (`15K1`, `13C1`), Cyrillic Б,
-// Ш, Д elsewhere, and a Latin T for the tees (`10БT1`, `35KT1.5`).
+// designations are written in the standards' own letters, all Cyrillic: К
+// and С in the column and pile series 13 and 14 (`15К1`, `13С1`), Б, Ш, Д
+// elsewhere, and Т for the tees (`10БТ1`, `35КТ1.5`).
 //
 // Single-threaded use: an object is loaded and read within one command.
 #include <array>

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QGuiApplication>
 #include <QSettings>
 #include <QUrl>
@@ -19,6 +22,44 @@ QSettings RecentSettings() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, kRecentFileOrganisation);
 }
 
+// The detail columns of a file dialog's list in Russian words and numbers.
+class RussianFileColumns : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || files == nullptr || index.column() < 1 || index.column() > 3)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const QFileInfo info = files->fileInfo(source);
+        const QLocale russian(QLocale::Russian, QLocale::Russia);
+        switch (index.column()) {
+            case 1:
+                return info.isDir() ? QString() : SizeText(russian, info.size());
+            case 2:
+                if (info.isDir()) return QStringLiteral("Папка");
+                return info.suffix().isEmpty() ? QStringLiteral("Файл")
+                                               : QStringLiteral("Файл ") + info.suffix().toUpper();
+            default:
+                return russian.toString(files->lastModified(source), QStringLiteral("dd.MM.yyyy HH:mm"));
+        }
+    }
+
+  private:
+    static QString SizeText(const QLocale& russian, qint64 bytes) {
+        static const char* const kUnits[] = {"КБ", "МБ", "ГБ", "ТБ"};
+        if (bytes < 1024) return QString::number(bytes) + QStringLiteral(" Б");
+        double size = static_cast<double>(bytes) / 1024.0;
+        int unit = 0;
+        while (size >= 1024.0 && unit < 3) {
+            size /= 1024.0;
+            ++unit;
+        }
+        return russian.toString(size, 'f', 1) + ' ' + QString::fromUtf8(kUnits[unit]);
+    }
+};
+
 class QtFileDialogs : public FileDialogs {
   public:
     std::optional<QString> OpenFileName(QWidget* parent, const FileDialogOptions& o) override {
@@ -26,6 +67,7 @@ class QtFileDialogs : public FileDialogs {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setDefaultSuffix(o.defaultSuffix);
+        ShowFileColumnsInRussian(dialog);
         return Run(dialog);
     }
 
@@ -35,6 +77,7 @@ class QtFileDialogs : public FileDialogs {
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(o.defaultSuffix);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !o.overwritePrompt);
+        ShowFileColumnsInRussian(dialog);
         return Run(dialog);
     }
 
@@ -126,6 +169,12 @@ void SettingsRecentFileStore::Write(const QString& name, const QString& value) {
 
 QString SettingsRecentFileStore::Location() {
     return RecentSettings().fileName();
+}
+
+void ShowFileColumnsInRussian(QFileDialog& dialog) {
+    // The proxy needs Qt's own dialog (a native one keeps its own columns).
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new RussianFileColumns(&dialog));
 }
 
 FileDialogs& FileDialogService() {

@@ -9,6 +9,7 @@
 
 #include "platform/core/version_text.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace gui {
@@ -79,6 +80,12 @@ class ProgramFile {
 // ../share/vornik/ of an installed copy; the program's folder when neither
 // holds the report templates. With a trailing separator.
 QString DataFolderOf(const QString& programFolder);
+
+// Gives a Qt file dialog the columns of its detail view in Russian: the
+// type of an entry ("Папка", "Файл VPR"), its size ("12,5 КБ") and the date
+// of its last change ("13.12.2026 09:40"). Qt's Russian catalogue leaves
+// these to the system's MIME names and locale, English on many machines.
+void ShowFileColumnsInRussian(QFileDialog& dialog);
 
 FileDialogs& FileDialogService();
 FileDialogs* SetFileDialogService(FileDialogs* service);

@@ -151,14 +151,14 @@ int ParseNumberField(const std::string& label, std::string_view text, double* va
 int ParsePositive(const std::string& label, std::string_view text, double* value) {
     double v = 0;
     if (ParseNumberField(label, text, &v) != 0) return 1;
-    return ParseWithRange(label, text, value, v <= 1e-6, v, "+1e-6 : +1e16");
+    return ParseWithRange(label, text, value, v <= 1e-6, v, "больше 0");
 }
 
 int ParseRangeUpper(const std::string& label, std::string_view text, double max, double* value) {
     double v = 0;
     if (ParseNumberField(label, text, &v) != 0) return 1;
     return ParseWithRange(label, text, value, v <= 1e-6 || v > max, v,
-                          "+1e-6 : " + platform::FormatFixed(max, 2));
+                          "больше 0, не больше " + platform::FormatFixed(max, 2));
 }
 
 int ParseRange(const std::string& label, std::string_view text, double min, double max, double* value) {
@@ -171,7 +171,7 @@ int ParseRange(const std::string& label, std::string_view text, double min, doub
 int ParseNonNegative(const std::string& label, std::string_view text, double* value) {
     double v = 0;
     if (ParseNumberField(label, text, &v) != 0) return 1;
-    return ParseWithRange(label, text, value, v < 0, v, "0 : +1e16");
+    return ParseWithRange(label, text, value, v < 0, v, "не меньше 0");
 }
 
 }  // namespace common

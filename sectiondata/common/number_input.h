@@ -35,14 +35,13 @@ int ParseNumberField(const std::string& label, std::string_view text, double* va
 // they show the box "Заданное значение (<text as typed>) выходит за рамки
 // допустимого диапазона (<range>)" captioned "Поле "<label>"" and return 1;
 // *value is then left unchanged as well.
-//   ParsePositive:    refused when value <= 1e-6; range "+1e-6 : +1e16".
+//   ParsePositive:    refused when value <= 1e-6; range "больше 0".
 //   ParseRangeUpper:  refused when value <= 1e-6 or value > max;
-//                     range "+1e-6 : <max>".
+//                     range "больше 0, не больше <max>".
 //   ParseRange:       refused when value < min or value > max (both bounds
 //                     allowed); range "<min> : <max>".
-//   ParseNonNegative: refused when value < 0; range "0 : +1e16".
+//   ParseNonNegative: refused when value < 0; range "не меньше 0".
 // min and max are shown with two decimals and the user's decimal separator.
-// The +1e16 stands only in the message; no upper test is made.
 int ParsePositive(const std::string& label, std::string_view text, double* value);
 int ParseRangeUpper(const std::string& label, std::string_view text, double max, double* value);
 int ParseRange(const std::string& label, std::string_view text, double min, double max, double* value);

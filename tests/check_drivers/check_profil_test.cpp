@@ -629,7 +629,7 @@ TEST(CheckProfil, EveryElementNeedsBothEffectiveLengths) {
         Project p;
         p.SetSteel("C245");
         checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesK);
-        const int row = RowOf(sectiondata::kSeriesK, "30K2");  // the catalogue spells К as K
+        const int row = RowOf(sectiondata::kSeriesK, "30К2");
         ASSERT_GE(row, 0);
         p.AddRow(p.AddElement(3000), {-1000, 0, 0, 0, 0});
         p.AddRow(p.AddElement(c.L, c.muXZ, c.muXY), {-2110, 0, 0, 0, 0});
@@ -781,7 +781,7 @@ struct ComposedRun {
     double Factor(int k) const { return p.utilisation->factor[3][k]; }
 };
 
-// The tee 35БT2 with a plate 250 x 10 below (composed kind 0) under
+// The tee 35БТ2 with a plate 250 x 10 below (composed kind 0) under
 // +60 kN*m is the mirror of the same tee with the plate above (kind 1) under
 // -60 kN*m: the strength, shear and equivalent-stress checks (positions 0 to
 // 7, where the turned section's flange moments SxF1 and SxF2 exchange
@@ -791,8 +791,8 @@ struct ComposedRun {
 TEST(CheckProfil, ComposedTeeTurnedOverUnderTheOppositeMomentGivesTheSameFactors) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.AllowAny();
-    ComposedRun below(sectiondata::kSeriesTeeB, "35БT2", 0, 10, 250, 0, 60, 75);
-    ComposedRun above(sectiondata::kSeriesTeeB, "35БT2", 1, 10, 250, 1, -60, -75);
+    ComposedRun below(sectiondata::kSeriesTeeB, "35БТ2", 0, 10, 250, 0, 60, 75);
+    ComposedRun above(sectiondata::kSeriesTeeB, "35БТ2", 1, 10, 250, 1, -60, -75);
     for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 17, 18, 19}) {
         const int mirrored = k == 18 ? 19 : k == 19 ? 18 : k;
         EXPECT_GE(below.Factor(k), 0) << k;

@@ -71,7 +71,7 @@ TEST(Selection, EqualMassesKeepCatalogueOrder) {
     TensionMember(p, 5100);
     const Outcome o = RunExecutive(p);
     EXPECT_EQ(o.status, checks::kStatusPassed);
-    EXPECT_EQ(o.best, RowOf(sectiondata::kSeriesK, "30K3"));
+    EXPECT_EQ(o.best, RowOf(sectiondata::kSeriesK, "30К3"));
     EXPECT_NEAR(o.mass, 105.8, 1e-9);
 }
 
@@ -364,7 +364,7 @@ TEST(Selection, FallbackMassIncludesThePlate) {
     TensionMember(p, 100000);
     const Outcome o = RunExecutive(p);
     EXPECT_EQ(o.status, checks::kStatusFailed);
-    EXPECT_EQ(p.state.SectionName, "70БT4");
+    EXPECT_EQ(p.state.SectionName, "70БТ4");
     EXPECT_EQ(p.data->PlateWidth, 460);
     EXPECT_EQ(p.data->PlateThickness, 20);
     EXPECT_EQ(p.data->kf, 7);

@@ -54,7 +54,7 @@ SectionRecord CatalogueRow(int series, const std::string& name) {
 }
 
 SectionRecord Column25K1() {
-    return CatalogueRow(sectiondata::kSeriesK, "25K1");
+    return CatalogueRow(sectiondata::kSeriesK, "25К1");
 }
 
 SectionRecord WeldedI(double tw, double hw, double b, double t) {

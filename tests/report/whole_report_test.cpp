@@ -109,7 +109,7 @@ TEST_F(WholeReportTest, ACheckedColumn) {
     ASSERT_NE(caption, outline.end());
     EXPECT_EQ(*(caption - 1), "[picture]");
     const std::string settings = After(outline, "2.1. Параметры расчета");
-    for (const char* cell : {"[Сталь][С255Б]", "[Тип сечения][Прокатной двутавр]", "λu][180 − 60·α]"})
+    for (const char* cell : {"[Сталь][С255Б]", "[Тип сечения][Прокатный двутавр]", "λu][180 − 60·α]"})
         EXPECT_NE(settings.find(cell), std::string::npos) << cell;
 }
 
@@ -209,7 +209,7 @@ void ExpectPieces(const std::string& text, const Lines& pieces) {
 TEST_F(WholeReportTest, AColumnCheckedByTheEngine) {
     const std::string text = ReportText(report_test::ColumnRun(), folder.File("column.docx"), pictures);
     ExpectPieces(
-        text, {"[Сечение][20K2]", "[Высота сечения h, мм][200]", "[Ширина пояса b, мм][200]",
+        text, {"[Сечение][20К2]", "[Высота сечения h, мм][200]", "[Ширина пояса b, мм][200]",
                "[Толщина стенки tw, мм][8]", "[Толщина пояса tf, мм][12]", "[Площадь сечения A, см²][63.5]",
                "[Момент инерции Ix, см⁴][4716]", "[Момент инерции Iy, см⁴][1602]", "255Б]",
                "[Толщина проката, мм][от 10 до 20]", "Ryn, МПа][245]", "Ry, МПа][240]",

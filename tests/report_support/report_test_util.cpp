@@ -99,7 +99,7 @@ report::ReportSnapshot BaseSnapshot(int kind, int series, int composedKind, std:
     d.RsuSource = project::kRsuTyped;
 
     project::MainWindowState state;
-    state.SectionName = "20K2";
+    state.SectionName = "20К2";
     checks::UtilisationTable u;
     for (int g = 0; g < 5; ++g) {
         const std::string_view flags = checks::CheckApplicability(g, kind, series);
@@ -244,7 +244,7 @@ report::ReportSnapshot ColumnRun() {
     p.SetSteel("C255Б");
     p.AddRow(p.AddElement(3000), {-600, 0, 0, 0, 0});
     checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesK);
-    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesK, "20K2"), 0);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesK, "20К2"), 0);
 }
 
 report::ReportSnapshot WeldedBeamRun() {
@@ -300,7 +300,7 @@ report::ReportSnapshot RolledBeamRun() {
 }
 
 report::ReportSnapshot ComposedTeeRun() {
-    return RolledRun(project::kSectionComposed, sectiondata::kSeriesTeeB, "30БT1", 6000, {0, 40, 30, 0, 0},
+    return RolledRun(project::kSectionComposed, sectiondata::kSeriesTeeB, "30БТ1", 6000, {0, 40, 30, 0, 0},
                      TeeWithPlateBelow);
 }
 
@@ -429,7 +429,7 @@ report::ReportSnapshot ComposedPlateRun() {
 }
 
 report::ReportSnapshot ComposedTeeTurnedRun() {
-    return ComposedRun(sectiondata::kSeriesTeeB, "30БT1", 1, {0, 40, 30, 0, 0}, {0, 10, 50, 0, 0});
+    return ComposedRun(sectiondata::kSeriesTeeB, "30БТ1", 1, {0, 40, 30, 0, 0}, {0, 10, 50, 0, 0});
 }
 
 report::ReportSnapshot UnequalFlangesColumnRun() {
@@ -450,7 +450,7 @@ report::ReportSnapshot TensionedColumnRun() {
     p.SetSteel("C255Б");
     p.AddRow(p.AddElement(3000), {600, 0, 0, 0, 0});
     checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesK);
-    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesK, "20K2"), 0);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesK, "20К2"), 0);
 }
 
 report::ReportSnapshot PerforatedCompressedBentRun() {
@@ -464,7 +464,7 @@ report::ReportSnapshot PerforatedTensionBentRun() {
 }
 
 report::ReportSnapshot ComposedTensionBentRun() {
-    return RolledRun(project::kSectionComposed, sectiondata::kSeriesTeeB, "30БT1", 6000, {100, 40, 30, 0, 0},
+    return RolledRun(project::kSectionComposed, sectiondata::kSeriesTeeB, "30БТ1", 6000, {100, 40, 30, 0, 0},
                      TeeWithPlateBelow);
 }
 
@@ -724,7 +724,7 @@ report::ReportSnapshot RackColumnRun() {
     }
     d.ModelMaxSpan = 3000;
     checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesK);
-    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesK, "20K2"), 0);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesK, "20К2"), 0);
 }
 
 report::ReportSnapshot BeamModelPerforatedRun() {
@@ -772,7 +772,7 @@ report::ReportSnapshot TwoElementsColumnRun() {
     p.AddRow(p.AddElement(3000), {-600, 0, 0, 0, 0});
     p.AddRow(p.AddElement(6000), {-400, 0, 0, 0, 0});
     checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesK);
-    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesK, "20K2"), 0);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesK, "20К2"), 0);
 }
 
 }  // namespace report_test

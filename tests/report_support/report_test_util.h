@@ -245,7 +245,7 @@ report::ReportSnapshot TubeSlenderCompressedBentRun();
 // My = 10 kN*m, Qz = 20 kN (the shear) and N = 100 kN, My = 15 kN*m,
 // Qz = 5 kN (the strength).
 report::ReportSnapshot RoundTubeTensionBentRun();
-// The rolled 20K2 of C255Б in two elements centrally compressed, 3 m by
+// The rolled 20К2 of C255Б in two elements centrally compressed, 3 m by
 // N = -600 kN and 6 m by N = -400 kN (the second gives the largest factor).
 report::ReportSnapshot TwoElementsColumnRun();
 

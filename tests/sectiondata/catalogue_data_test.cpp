@@ -104,7 +104,7 @@ TEST(CatalogueData, RowsOfTheStandardByHand) {
     };
     const Row rows[] = {
         {11, "70Б2", 697, 260, 12.5, 18.5, 183.64, 144.16, 24},
-        {14, "13C1", 126.5, 114, 9, 9, 31.52, 24.74, 12},
+        {14, "13С1", 126.5, 114, 9, 9, 31.52, 24.74, 12},
     };
     for (const Row& want : rows) {
         SCOPED_TRACE(want.designation);

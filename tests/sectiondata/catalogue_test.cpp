@@ -59,16 +59,16 @@ TEST(CatalogueLoad, EverySeriesCodeGivesItsRowsInTableOrder) {
     const SeriesCase cases[] = {
         {11, 49, "10Б1", "70Б4"},  // the 49 rows of the Б series: no 20Б0
         {12, 74, "20Ш0", "100Ш4"},
-        {13, 89, "15K1", "40K19"},
-        {14, 14, "13C1", "40C3"},
+        {13, 89, "15К1", "40К19"},
+        {14, 14, "13С1", "40С3"},
         {15, 55, "20ДБ1", "60ДБ6"},
         {16, 28, "10ДК1", "25ДК4"},
-        {35, 49, "10БT1", "70БT4"},
-        {36, 74, "20ШT0", "100ШT4"},
-        {37, 89, "15KT1", "40KT19"},
-        {38, 14, "13CT1", "40CT3"},
-        {39, 55, "20ДБT1", "60ДБT6"},
-        {40, 28, "10ДКT1", "25ДКT4"},
+        {35, 49, "10БТ1", "70БТ4"},
+        {36, 74, "20ШТ0", "100ШТ4"},
+        {37, 89, "15КТ1", "40КТ19"},
+        {38, 14, "13СТ1", "40СТ3"},
+        {39, 55, "20ДБТ1", "60ДБТ6"},
+        {40, 28, "10ДКТ1", "25ДКТ4"},
         {0, 0, "", ""},
         {1, 0, "", ""},
         {2, 0, "", ""},
@@ -103,15 +103,20 @@ TEST(CatalogueLoad, EverySeriesCodeGivesItsRowsInTableOrder) {
 
 TEST(CatalogueLoad, DesignationsKeepTheirLettersAndTeesInsertT) {
     auto k = Loaded(13);
-    EXPECT_EQ(k->Name(45), "35K1.5");  // between 35K1 and 35K2
-    EXPECT_EQ(k->Name(44), "35K1");
-    EXPECT_EQ(k->Name(46), "35K2");
-    EXPECT_EQ(k->Name(73), "40K4.5");
-    // Latin K: one byte in the single-byte code page, the same as ASCII.
-    EXPECT_EQ(k->NameCp1251(88), "40K19");
+    EXPECT_EQ(k->Name(45), "35К1.5");  // between 35К1 and 35К2
+    EXPECT_EQ(k->Name(44), "35К1");
+    EXPECT_EQ(k->Name(46), "35К2");
+    EXPECT_EQ(k->Name(73), "40К4.5");
+    // The standard's Cyrillic К (ГОСТ Р 57837-2017), so that a name typed
+    // on a Russian keyboard finds its row; CP1251 codes К as 0xCA.
+    EXPECT_EQ(k->NameCp1251(88), "40\xCA" "19");
+    auto c = Loaded(14);
+    EXPECT_EQ(c->Name(0), "13С1");
+    EXPECT_EQ(c->NameCp1251(0), "13\xD1" "1");  // Cyrillic С
 
     auto kt = Loaded(37);
-    EXPECT_EQ(kt->Name(45), "35KT1.5");
+    EXPECT_EQ(kt->Name(45), "35КТ1.5");
+    EXPECT_EQ(kt->NameCp1251(45), "35\xCA\xD2" "1.5");  // Cyrillic К and Т
 
     auto sh = Loaded(12);
     EXPECT_EQ(sh->Name(65), "70Ш8");
@@ -161,7 +166,7 @@ TEST(CatalogueLoad, ConvertsTheStandardsUnitsToMillimetres) {
         // 10Б1: 100, 55, 4.1, 5.7, 10.32 cm², 8.1, 171.01 cm⁴, 34.2 cm³, 19.7 cm³, 40.7 mm,
         // 15.92 cm⁴, 5.79 cm³, 12.42 mm, 7
         {11, 0, {100, 55, 4.1, 5.7, 1032, 8.1, 1710100, 34200, 19700, 40.7, 159200, 5790, 12.42, 7}},
-        // 40K19: 668, 435, 96, 155, 1696.33, 1331.6, 952172.58, 28508.2, 18868.64, 236.92,
+        // 40К19: 668, 435, 96, 155, 1696.33, 1331.6, 952172.58, 28508.2, 18868.64, 236.92,
         // 215398.09, 9903.36, 112.68, 22
         {13,
          88,

@@ -110,17 +110,17 @@ const std::vector<ParserCase>& Cases() {
         // ParsePositive: above 1e-6.
         Accept(R::Positive, "1,1e-6", 1.1e-6),
         Accept(R::Positive, "0,3", 0.3),
-        OutOfRange(R::Positive, "1e-6", "+1e-6 : +1e16"),
-        OutOfRange(R::Positive, "0,000001", "+1e-6 : +1e16"),
-        OutOfRange(R::Positive, "", "+1e-6 : +1e16"),
-        OutOfRange(R::Positive, "-2,5", "+1e-6 : +1e16"),
+        OutOfRange(R::Positive, "1e-6", "больше 0"),
+        OutOfRange(R::Positive, "0,000001", "больше 0"),
+        OutOfRange(R::Positive, "", "больше 0"),
+        OutOfRange(R::Positive, "-2,5", "больше 0"),
         NotNumber(R::Positive, "abc", "abc"),
         // ParseRangeUpper: above 1e-6, up to max inclusive.
         Accept(R::RangeUpper, "2,5", 2.5, 0, 2.5),
         Accept(R::RangeUpper, "2e-6", 2e-6, 0, 2.5),
-        OutOfRange(R::RangeUpper, "2.51", "+1e-6 : 2.50", 0, 2.5),
-        OutOfRange(R::RangeUpper, "0", "+1e-6 : 2.50", 0, 2.5),
-        OutOfRange(R::RangeUpper, "1e-6", "+1e-6 : 2.50", 0, 2.5),
+        OutOfRange(R::RangeUpper, "2.51", "больше 0, не больше 2.50", 0, 2.5),
+        OutOfRange(R::RangeUpper, "0", "больше 0, не больше 2.50", 0, 2.5),
+        OutOfRange(R::RangeUpper, "1e-6", "больше 0, не больше 2.50", 0, 2.5),
         NotNumber(R::RangeUpper, "2,5*", "2.5*", 0, 2.5),
         // ParseRange: both bounds inclusive.
         Accept(R::Range, "120", 120, 120, 220),
@@ -136,8 +136,8 @@ const std::vector<ParserCase>& Cases() {
         Accept(R::NonNegative, "", 0),
         Accept(R::NonNegative, "0", 0),
         Accept(R::NonNegative, "1e20", 1e20),
-        OutOfRange(R::NonNegative, "-1e-9", "0 : +1e16"),
-        OutOfRange(R::NonNegative, "-0,5", "0 : +1e16"),
+        OutOfRange(R::NonNegative, "-1e-9", "не меньше 0"),
+        OutOfRange(R::NonNegative, "-0,5", "не меньше 0"),
         NotNumber(R::NonNegative, "1/0", "1/0"),
     };
     return cases;

@@ -87,7 +87,7 @@ TEST(CatalogueSections, RolledIBeam) {
     EXPECT_EQ(q.Ix, p.Ix);
 }
 
-// The tee 10БT1 cut from 10Б1: height 50, area 516, I minor 15.92/2 cm⁴,
+// The tee 10БТ1 cut from 10Б1: height 50, area 516, I minor 15.92/2 cm⁴,
 // centroid 11.827 from the flange face and I major 102911 by the tee rule
 // (web, flange and the two root fillets); the end of the stem lies
 // 50 - 11.827 = 38.173 from the centroid.

@@ -37,7 +37,7 @@ class CombLoadFormTest : public testing::Test {
 // Kinds C, L, L, S, S, S: permanent 1; the first long-term case 1, a further
 // one 0.95; short-term 1, 0.9, then 0.7.
 TEST_F(CombLoadFormTest, ANewTableOffersOneCombinationByTheKinds) {
-    EXPECT_EQ(form.Caption(), "Сочетния загружений");
+    EXPECT_EQ(form.Caption(), "Сочетания загружений");
     EXPECT_EQ(form.PutZagr(6, std::vector<std::int32_t>{0, 1, 1, 2, 2, 2}, 0, {}, 7), 0);
     EXPECT_EQ(form.CombCount, 0) << "without combinations the count handed in is not taken";
     form.FormShow();

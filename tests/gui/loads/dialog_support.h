@@ -24,7 +24,7 @@ inline constexpr int kInfoBox = platform::kMbOk | platform::kMbIconInformation;
 
 // The range box of the number parser for a value below 0.
 inline std::string NegativeText(const std::string& typed) {
-    return "Заданное значение (" + typed + ") выходит за рамки допустимого диапазона (0 : +1e16)";
+    return "Заданное значение (" + typed + ") выходит за рамки допустимого диапазона (не меньше 0)";
 }
 inline std::string FieldCaption(const std::string& label) {
     return "Поле \"" + label + "\"";

@@ -130,7 +130,7 @@ const std::vector<TableCase> kTableCases = {
      {},
      {},
      "1.2",
-     ShownBox{"Заданное значение (1.2) выходит за рамки допустимого диапазона (+1e-6 : 1.00)",
+     ShownBox{"Заданное значение (1.2) выходит за рамки допустимого диапазона (больше 0, не больше 1.00)",
               FieldCaption("Понижающий коэффициент"), kErrorBox}},
 };
 
@@ -290,7 +290,7 @@ const std::vector<PlusCase> kPlusCases = {
     {"ReductionAboveOneIsTaken", [](TZagrPlusForm& f) { f.Edit_koef_low->SetText("1.5"); }, std::nullopt, 0,
      false, 1.1, 1.5},
     {"GammaZero", [](TZagrPlusForm& f) { f.Edit_gamma_f->SetText("0"); },
-     ShownBox{"Заданное значение (0) выходит за рамки допустимого диапазона (+1e-6 : +1e16)",
+     ShownBox{"Заданное значение (0) выходит за рамки допустимого диапазона (больше 0)",
               FieldCaption("Коэффициент надежности по нагрузке"), kErrorBox},
      -1, false, 0, 0},
     {"GammaNoNumber", [](TZagrPlusForm& f) { f.Edit_gamma_f->SetText("abc"); },

@@ -11,7 +11,7 @@ using namespace loads_test;
 constexpr double kFixed = 1e30;
 
 std::string RangeText(const std::string& typed) {
-    return "Заданное значение (" + typed + ") выходит за рамки допустимого диапазона (+1e-6 : +1e16)";
+    return "Заданное значение (" + typed + ") выходит за рамки допустимого диапазона (больше 0)";
 }
 
 class RackRegionsTest : public RackFrameTest {

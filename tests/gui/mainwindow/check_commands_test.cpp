@@ -55,7 +55,7 @@ class CheckCommandTest : public RunWindowTest {
 //   Mass 49.9 kg/m · 3 m = 149.7 kg.
 TEST_F(CheckCommandTest, ACompressedRolledIBeamShowsItsFactorsMassAndConditions) {
     KColumn("-600");
-    ChooseSection("20K2");
+    ChooseSection("20К2");
     w.BitBtnCheck->Click();
     boxes.VerifyAllShown();
 
@@ -71,7 +71,7 @@ TEST_F(CheckCommandTest, ACompressedRolledIBeamShowsItsFactorsMassAndConditions)
     EXPECT_EQ(Colours(w.RichEdit_KI_CC), QStringList(9, "black"));
     EXPECT_EQ(w.Label_mass->text(), "Масса профиля 149.7");
     EXPECT_EQ(w.Label_conditions->text(), kSatisfied);
-    EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "20K2");
+    EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "20К2");
     EXPECT_EQ(w.PageControl_Data->ActivePage(), w.TabSheet_sect_prof);
     EXPECT_EQ(w.State.ReportAllowed, 1);
     EXPECT_EQ(w.State.AllWithinLimits, 1);
@@ -119,7 +119,7 @@ TEST_F(CheckCommandTest, ADeflectionNotCheckedSaysThatQzIsMissing) {
 // = 1.13, all red; the other factors do not depend on N here.
 TEST_F(CheckCommandTest, FactorsAboveOneAreRedAndTheConditionsAreNotMet) {
     KColumn("-1600");
-    ChooseSection("20K2");
+    ChooseSection("20К2");
     boxes.Expect(kNotAll, " ", kErrorBox);
     w.BitBtnCheck->Click();
     boxes.VerifyAllShown();
@@ -138,7 +138,7 @@ TEST_F(CheckCommandTest, FactorsAboveOneAreRedAndTheConditionsAreNotMet) {
 // needed" when the web of 20К2 (λ̄w = 0.64, below 2.3) asks for none.
 TEST_F(CheckCommandTest, StiffenerTextsFollowTheStiffenerDesign) {
     KColumn("-600");
-    ChooseSection("20K2");
+    ChooseSection("20К2");
     w.BitBtnCheck->Click();
     EXPECT_EQ(w.Label_edge_step->text(), " ");
     EXPECT_EQ(w.Label_edge_param->text(), " ");
@@ -287,7 +287,7 @@ TEST_P(Selection, TheLightestPassingSectionWithinTheLimits) {
     EXPECT_EQ(w.Label_mass->text(), c.mass);
     EXPECT_EQ(w.Label_conditions->text(), c.conditions);
     EXPECT_EQ(w.Label_add_conditions->text(),
-              c.fails ? "Показаны КИ для последего проверенного профиля сортамента. " : "");
+              c.fails ? "Показаны КИ для последнего проверенного профиля сортамента. " : "");
     EXPECT_TRUE(w.TabSheet_KI->TabVisible());
     EXPECT_EQ(w.State.ReportAllowed, 1);
     EXPECT_EQ(d().SizeLimitsOn, c.heightLimit != nullptr ? 1 : 0);
@@ -296,12 +296,12 @@ TEST_P(Selection, TheLightestPassingSectionWithinTheLimits) {
 INSTANTIATE_TEST_SUITE_P(
     KSeries, Selection,
     testing::Values(
-        SelectionCase{"NoLimits", nullptr, "20K1", "Масса профиля 124.2", kSatisfied, false},
-        SelectionCase{"Height190", "190", "15K4", "Масса профиля 140.4",
+        SelectionCase{"NoLimits", nullptr, "20К1", "Масса профиля 124.2", kSatisfied, false},
+        SelectionCase{"Height190", "190", "15К4", "Масса профиля 140.4",
                       "При заданных ограничениях на размеры сечения условия прочности и устойчивости "
                       "удовлетворяются",
                       false},
-        SelectionCase{"Height155", "155", "15K3", "Масса профиля 117.3",
+        SelectionCase{"Height155", "155", "15К3", "Масса профиля 117.3",
                       "При заданных ограничениях на размеры сечения условия прочности и устойчивости "
                       "не удовлетворяются. ",
                       true}),
@@ -322,7 +322,7 @@ TEST_F(CheckCommandTest, AFailedSelectionNamesTheThicknessLimitOfTheSteel) {
     EXPECT_EQ(w.Label_conditions->text(),
               "Условия прочности и устойчивости не удовлетворяются. Возможно, из-за ограничения на толщиу "
               "проката для выбранного материала.");
-    EXPECT_EQ(w.Label_add_conditions->text(), "Показаны КИ для последего проверенного профиля сортамента. ");
+    EXPECT_EQ(w.Label_add_conditions->text(), "Показаны КИ для последнего проверенного профиля сортамента. ");
     EXPECT_LE(w.State.ShownSection.t1, 40);
     EXPECT_GE(w.State.ShownSection.t1, 4);
     EXPECT_TRUE(w.TabSheet_KI->TabVisible());
@@ -375,7 +375,7 @@ TEST_P(CommandRefusal, OneBoxAndNothingRuns) {
     const RefusalCase& c = GetParam();
     // C345 of ГОСТ 27772-2015 serves rolled sections and tubes alike.
     KColumn("-600", 0, "C345");
-    ChooseSection("20K2");
+    ChooseSection("20К2");
     GetParam().prepare(w);
     w.State.ReportAllowed = 1;
     w.Label_mass->setText("earlier");
@@ -398,7 +398,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, CommandRefusal, testing::ValuesIn(kRefusals),
 
 TEST_F(CheckCommandTest, EditedLoadsAreConfirmedBeforeTheRun) {
     KColumn("-600");
-    ChooseSection("20K2");
+    ChooseSection("20К2");
     w.State.LoadsEdited = 1;
     boxes.Expect(
         "Значения нагрузок были изменены, но в РСУ не включены. Продолжить выполнение c прежними РСУ?", "",
@@ -412,7 +412,7 @@ TEST_F(CheckCommandTest, EditedLoadsAreConfirmedBeforeTheRun) {
 TEST_F(CheckCommandTest, WithoutASteelTheMaterialDialogOpensAndTheRunUsesItsChoice) {
     TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
     ChooseSeries(2);
-    ChooseSection("20K2");
+    ChooseSection("20К2");
     boxes.Expect("Установите материал", "Материал не установлен", kWarningBox);
     WhenShown([this] {
         material.ComboBox_gost->SetItemIndex(2);
@@ -434,13 +434,13 @@ TEST_F(CheckCommandTest, AThicknessAboveTheSteelsRangesIsNamedBesideTheSection) 
     TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
     ChooseSteel(2, "C345Б");
     ChooseSeries(2);
-    ChooseSection("30K19");
+    ChooseSection("30К19");
     w.BitBtnCheck->Click();
     boxes.VerifyAllShown();
     EXPECT_EQ(w.Label_add_conditions->text(),
               "Толщина профиля 69.0 мм превышает верхнюю границу 60 мм для стали C345Б");
     EXPECT_EQ(w.PageControl_Data->ActivePage(), w.TabSheet_sect_prof);
-    EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "30K19");
+    EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "30К19");
     EXPECT_FALSE(w.TabSheet_KI->TabVisible()) << "no result pages for this outcome";
     EXPECT_EQ(w.State.ReportAllowed, 1);
 }
@@ -480,7 +480,7 @@ class NoResultStatus : public CheckCommandTest {
 
 TEST_F(NoResultStatus, AnUnknownSteelStopsWithTheEnginesBoxOnly) {
     KColumn("-600");
-    ChooseSection("20K2");
+    ChooseSection("20К2");
     // A grade key that no table holds.
     w.Materials.Current().SetGradeKeyBytes("C999");
     d().ProfileMaterial.SetGradeKeyBytes("C999");
@@ -519,7 +519,7 @@ class FailingBoxes : public testing_support::ScriptedMessageBoxes {
 
 TEST_F(NoResultStatus, AFaultInsideTheRunIsCaughtAndAllowsNoReport) {
     KColumn("-600");
-    ChooseSection("20K2");
+    ChooseSection("20К2");
     // Class 2 for a continuous beam: the run warns, and the warning fails.
     w.RadioGroup_class->SetItemIndex(1);
     w.CheckBox_razrez->SetChecked(false);
@@ -553,7 +553,7 @@ class ReportFlag : public CheckCommandTest, public testing::WithParamInterface<F
 const FlagCase kFlagCases[] = {
     {"CheckThatPasses", [](ReportFlag& t) { t.Window().BitBtnCheck->Click(); }, 1},
     {"SelectionThatFinds", [](ReportFlag& t) { t.Window().BitBtnExec->Click(); }, 1},
-    {"PickingAnItemInTheFrame", [](ReportFlag& t) { t.Section("20K3"); }, 0},
+    {"PickingAnItemInTheFrame", [](ReportFlag& t) { t.Section("20К3"); }, 0},
     {"PickingASeriesInTheFrame",
      [](ReportFlag& t) { t.Window().SectSelectCom_ParamFrame1->RadioGroupGOST57837->SetItemIndex(0); }, 0},
     {"ChoosingAnotherSectionKind", [](ReportFlag& t) { t.Window().RadioButton_Tube->SetChecked(true); }, 0},
@@ -564,7 +564,7 @@ const FlagCase kFlagCases[] = {
 
 TEST_P(ReportFlag, AfterTheCommand) {
     KColumn("-600");
-    ChooseSection("20K2");
+    ChooseSection("20К2");
     w.State.ReportAllowed = 1;
     GetParam().command(*this);
     boxes.VerifyAllShown();

@@ -423,4 +423,39 @@ TEST_F(ComposedBeamTest, PropertyGridAgainstHandSums) {
     w.FrameLink.Section = &w.CurrentSection;
 }
 
+// The tees of ТУ 24107-016-00186269-2021 are not in the catalogue: their tab
+// says so once (the pane's own notice) and offers nothing to pick; no
+// program error comes up, and a selection there checks nothing.
+TEST_F(ComposedBeamTest, AnEmptyFamilySaysSoAndOffersNothing) {
+    w.Edit_width_comp->SetText("200");
+    w.Edit_thick_comp->SetText("10");
+    ChooseComposed(0);
+    w.ComboBox_ComposedBeamChange();
+    TypeMember("6", {{"0", "50", "0", "0", "0", "0"}});
+    ChooseSteel(2, "C255Б");
+    boxes.VerifyAllShown();
+    // A run on a ГОСТ tee leaves results behind.
+    PickGostTee(0, 20);
+    boxes.Expect(run_test::kNotAll, " ", kErrorBox);
+    w.BitBtnCheck->Click();
+    boxes.VerifyAllShown();
+    ASSERT_TRUE(w.TabSheet_KI->TabVisible());
+
+    TSectSelectCom_ParamFrame& f = *w.SectSelectCom_ParamFrame2;
+    f.PageControl_Tavr->SetActivePage(f.TabSheet_Tavr_TU);
+    w.SectSelectCom_ParamFrame2PageControl_TavrChange();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(f.ComboBox_Tavr->Count(), 0);
+    EXPECT_TRUE(f.Label_Tavr_missing->isVisibleTo(&f));
+
+    // Neither a check nor a selection finds a section there, and the
+    // earlier run's results are gone.
+    boxes.Expect("Сортамент ТУ 24107-016-00186269-2021 в программу не включен", " ", kErrorBox);
+    w.BitBtnExec->Click();
+    boxes.VerifyAllShown();
+    EXPECT_FALSE(w.TabSheet_KI->TabVisible());
+    EXPECT_EQ(w.State.ReportAllowed, 0);
+    EXPECT_EQ(w.Label_mass_c->text(), "");
+}
+
 }  // namespace

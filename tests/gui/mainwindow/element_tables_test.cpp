@@ -72,7 +72,7 @@ const LengthCase kLengthCases[] = {
     {"NegativeLength",
      false,
      {"-1", "6", "6", "0"},
-     {{"Заданное значение (-1) выходит за рамки допустимого диапазона (0 : +1e16)",
+     {{"Заданное значение (-1) выходит за рамки допустимого диапазона (не меньше 0)",
        "Поле \"Элемент №1: Длина L, м\"", kErrorBox}}},
     // Lengths reach from 0.01 m to 1000 m and factors μ to 1000: 1e308 m was
     // accepted and written back as 309 digits that the table then refused.

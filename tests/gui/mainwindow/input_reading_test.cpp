@@ -1,6 +1,7 @@
 // Reading the whole input into the project data, filling it back, and the
 // check of the weld data.
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include "sectiondata/standart_profil.h"
@@ -368,39 +369,39 @@ const RefusalCase kRefusals[] = {
      "Заданное значение (401) выходит за рамки допустимого диапазона (150.00 : 400.00)",
      "Поле \"Коэфф. предельной гибкости при растяжении\""},
     {"WidthLimit", 0, [](auto& w) { w.Edit_width->SetText("-5"); },
-     "Заданное значение (-5) выходит за рамки допустимого диапазона (0 : +1e16)",
+     "Заданное значение (-5) выходит за рамки допустимого диапазона (не меньше 0)",
      "Поле \"Ширина полки, мм\""},
     {"StepZeroWhileNotGiven", 0,
      [](auto& w) {
          w.RadioGroup_CheckEdge->SetItemIndex(0);
          w.LabeledEdit_a->SetText("0");
      },
-     "Заданное значение (0) выходит за рамки допустимого диапазона (+1e-6 : +1e16)",
+     "Заданное значение (0) выходит за рамки допустимого диапазона (больше 0)",
      "Поле \"Шаг поперечных ребер (мм)   \""},
     {"ExpansionRatio", 3, [](auto& w) { w.ComboBox_attit->SetText("k"); },
      "Строка (k) не может быть преобразована в число",
      "Недопустимое числовое значение в поле \"Степень развития профиля\""},
     {"CuttingAngle", 3, [](auto& w) { w.Edit_alfa->SetText("30"); },
      "Заданное значение (30) выходит за рамки допустимого диапазона (40.00 : 70.00)",
-     "Поле \"Угол alfa, град\""},
+     "Поле \"Угол α, град\""},
     {"PlateThickness", 4, [](auto& w) { w.Edit_thick_comp->SetText("0"); },
-     "Заданное значение (0) выходит за рамки допустимого диапазона (+1e-6 : +1e16)",
+     "Заданное значение (0) выходит за рамки допустимого диапазона (больше 0)",
      "Поле \"Толщина пластины, мм\""},
     {"WeldLeg", 4, [](auto& w) { w.Edit_kf_comp->SetText("-6"); },
-     "Заданное значение (-6) выходит за рамки допустимого диапазона (+1e-6 : +1e16)",
+     "Заданное значение (-6) выходит за рамки допустимого диапазона (больше 0)",
      "Поле \"Катет сварного шва, мм\""},
     {"WebSlenderness", 2, [](auto& w) { w.LabeledEdit_lambda0->SetText("-1"); },
-     "Заданное значение (-1) выходит за рамки допустимого диапазона (+1e-6 : +1e16)",
+     "Заданное значение (-1) выходит за рамки допустимого диапазона (больше 0)",
      "Поле \"Начальная гибкость стенки\""},
     {"DeltaLambda", 2, [](auto& w) { w.Edit_d_lambda->SetText("3"); },
-     "Заданное значение (3) выходит за рамки допустимого диапазона (+1e-6 : 2.50)", "Поле \"Коэффициенты \""},
+     "Заданное значение (3) выходит за рамки допустимого диапазона (больше 0, не больше 2.50)", "Поле \"Коэффициенты \""},
     {"DeltaWEmpty", 2, [](auto& w) { w.Edit_d_w->SetText(""); },
-     "Заданное значение () выходит за рамки допустимого диапазона (+1e-6 : 2.00)", "Поле \"Коэффициенты \""},
+     "Заданное значение () выходит за рамки допустимого диапазона (больше 0, не больше 2.00)", "Поле \"Коэффициенты \""},
     {"DeltaF", 2, [](auto& w) { w.Edit_d_f->SetText("1.2"); },
-     "Заданное значение (1.2) выходит за рамки допустимого диапазона (+1e-6 : 1.15)",
+     "Заданное значение (1.2) выходит за рамки допустимого диапазона (больше 0, не больше 1.15)",
      "Поле \"Коэффициенты \""},
     {"RoundWidthUnderTheWidthLimitCaption", 2, [](auto& w) { w.Edit_round_width->SetText("0"); },
-     "Заданное значение (0) выходит за рамки допустимого диапазона (+1e-6 : +1e16)",
+     "Заданное значение (0) выходит за рамки допустимого диапазона (больше 0)",
      "Поле \"Ширина полки, мм\""},
     {"MaxWebHeight", 2, [](auto& w) { w.Edit_max_hsten->SetText("x"); },
      "Строка (x) не может быть преобразована в число",
@@ -531,7 +532,7 @@ class CheckWeldTest : public InputReadingTest {
 
 TEST_F(CheckWeldTest, WithoutAWeldLegTheCheckStops) {
     d().kf = 0;
-    boxes.Expect("Не задан катет сврных швов", " ", kErrorBox);
+    boxes.Expect("Не задан катет сварных швов", " ", kErrorBox);
     EXPECT_FALSE(w.CheckWeld());
 }
 
@@ -541,26 +542,54 @@ TEST_F(CheckWeldTest, SetParametersPass) {
     EXPECT_TRUE(w.CheckWeld());
 }
 
-TEST_F(CheckWeldTest, MissingParametersCancelledLeaveTheRecord) {
-    const auto before = w.WeldParam.ToBytes();
-    boxes.Expect("Не заданы параметры сварных швов", " ", kWarningBox);
-    WhenShown([this] { weld.BitBtn_Exit->Click(); });
-    EXPECT_FALSE(w.CheckWeld());
-    EXPECT_EQ(w.WeldParam.ToBytes(), before);
-    EXPECT_EQ(d().WeldParamsSet, 0);
+// Until the weld dialog is accepted, a check takes what the dialog shows
+// for the steel, with no box and no hidden «Принять»: Rwf 215, Rwz =
+// 0.45·Run = 0.45·370 = 166.5 → 167 (the field's whole MPa), Rwy =
+// 0.85·Ry = 204.0, Rws = 0.58·Ry = 139.2, βf 0.7, βz 1.0, γwf = γwz = 1.0.
+// (Before, the check asked for the dialog with «Не заданы параметры сварных
+// швов» while the dialog showed these very values.)
+TEST_F(CheckWeldTest, MissingParametersAreThoseTheDialogShows) {
+    w.Materials.current = 1;
+    ASSERT_EQ(d().WeldParamsSet, 0);
+    EXPECT_TRUE(w.CheckWeld());
+    const sectiondata::WeldParamRecord& p = w.WeldParam;
+    EXPECT_EQ(p.Rwf, 215);
+    EXPECT_EQ(p.Rwz, 167);
+    EXPECT_DOUBLE_EQ(p.Rwy, 204.0);
+    EXPECT_DOUBLE_EQ(p.Rws, 139.2);
+    EXPECT_EQ(p.beta_f, 0.7);
+    EXPECT_EQ(p.beta_z, 1.0);
+    EXPECT_EQ(p.gamma_wf, 1.0);
+    EXPECT_EQ(p.gamma_wz, 1.0);
+    EXPECT_EQ(d().Rwf, 215);
+    EXPECT_EQ(d().WeldParamsSet, 0) << "the user has set nothing";
+
+    // The dialog accepted as it comes up gives the same record.
+    sectiondata::WeldParamRecord accepted = p;
+    WhenShown([this] { weld.BitBtn_Accept->Click(); });
+    weld.Materials = &w.Materials;
+    ASSERT_TRUE(weld.EditRecord(accepted, 0));
+    for (const auto& [name, shown, taken] :
+         {std::tuple{"Rwf", accepted.Rwf, p.Rwf}, std::tuple{"Rwz", accepted.Rwz, p.Rwz},
+          std::tuple{"Rwy", accepted.Rwy, p.Rwy}, std::tuple{"Rws", accepted.Rws, p.Rws},
+          std::tuple{"beta_f", accepted.beta_f, p.beta_f}, std::tuple{"beta_z", accepted.beta_z, p.beta_z},
+          std::tuple{"gamma_wf", accepted.gamma_wf, p.gamma_wf},
+          std::tuple{"gamma_wz", accepted.gamma_wz, p.gamma_wz}})
+        EXPECT_DOUBLE_EQ(shown, taken) << name;
 }
 
-TEST_F(CheckWeldTest, MissingParametersAcceptedAreTaken) {
-    boxes.Expect("Не заданы параметры сварных швов", " ", kWarningBox);
-    WhenShown([this] {
-        weld.RadioGroupVidSvarki->SetItemIndex(1);
-        weld.BitBtn_Accept->Click();
-    });
+// The composed beam's leg is the one its field shows: 8 at start-up, taken
+// by the check without «Принять».
+TEST_F(CheckWeldTest, TheComposedBeamTakesTheLegItsFieldShows) {
+    Show(Project(project::kSectionComposed));
+    d().kf = 0;
+    w.Edit_kf_comp->SetText("8");
     EXPECT_TRUE(w.CheckWeld());
-    EXPECT_EQ(d().WeldParamsSet, 1);
-    EXPECT_EQ(d().WeldKind, 1);
-    EXPECT_EQ(d().Rwf, 215);
-    EXPECT_EQ(w.WeldParam.set, 1);
+    EXPECT_EQ(d().kf, 8);
+    w.Edit_kf_comp->SetText("0");
+    boxes.Expect("Заданное значение (0) выходит за рамки допустимого диапазона (больше 0)",
+                 "Поле \"" + w.Label_kf_comp->text().toStdString() + "\"", kErrorBox);
+    EXPECT_FALSE(w.CheckWeld());
 }
 
 }  // namespace

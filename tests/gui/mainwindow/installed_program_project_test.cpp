@@ -20,7 +20,7 @@ TEST_F(InstalledProgramProject, SavesACheckedColumn) {
     TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
     ChooseSteel(2, "C255Б");
     ChooseSeries(2);
-    ChooseSection("20K2");
+    ChooseSection("20К2");
     w.BitBtnCheck->Click();
     ASSERT_EQ(w.State.ReportAllowed, 1);
     dialogs.ExpectSave(path);

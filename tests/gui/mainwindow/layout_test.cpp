@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QFontMetrics>
 #include <QStyle>
@@ -132,6 +134,34 @@ TEST_F(LayoutTest, EveryPageShowsItsTextsWholeAtBothOpeningSizes) {
             const QStringList cut = CutTexts(&w);
             EXPECT_TRUE(cut.isEmpty()) << size.width() << " × " << size.height() << ", "
                                        << page->Caption().toStdString() << ": " << cut.join(" | ").toStdString();
+        }
+    }
+}
+
+// The welded section's page shows whole from a 1280 × 800 screen on: its
+// dimensions with their «не менять при подборе» boxes, «Принять», the sketch
+// and the size limits stand inside the page without scrolling.
+TEST_F(LayoutTest, TheWeldedPageShowsWholeWithoutScrolling) {
+    w.RadioButton_Weld->SetChecked(true);
+    const TSect_Param_WeldFrame& f = *w.Sect_Param_WeldFrame1;
+    for (const QSize size : {QSize(1270, 690), QSize(1340, 690)}) {
+        w.resize(size);
+        ShowPage(w.TabSheet_Weld);
+        QApplication::processEvents();
+        auto* scroll = w.TabSheet_Weld->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << size.width();
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << size.width();
+        const QRect seen = scroll->viewport()->rect();
+        const QWidget* shown[] = {f.Edit_b1,  f.Edit_h1,     f.Edit_h_1,    f.Edit_b,      f.Edit_b2,
+                                  f.Edit_h2,  f.Edit_kf_dvut, f.CheckBox_b1, f.CheckBox_h1, f.CheckBox_h,
+                                  f.CheckBox_b, f.CheckBox_h2, f.CheckBox_b2, f.BitBtn_Apply, f.Image1,
+                                  w.Edit_max_hsten, w.CheckBox_ind_minimax, w.RadioGroup_sort};
+        for (const QWidget* x : shown) {
+            const QRect r(x->mapTo(scroll->viewport(), QPoint(0, 0)), x->size());
+            EXPECT_TRUE(seen.contains(r)) << size.width() << ": " << x->metaObject()->className() << " at "
+                                          << r.x() << ", " << r.y() << " size " << r.width() << " × "
+                                          << r.height();
         }
     }
 }

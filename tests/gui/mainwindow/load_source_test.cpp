@@ -316,7 +316,7 @@ TEST_F(LoadSourceTest, RefusedCreateChangesNothing) {
 TEST_F(LoadSourceTest, RackDesignForcesAreCheckedWithTheirOwnSteps) {
     ChooseSteel(2, "C255Б");
     ChooseSeries(2);
-    ChooseSection("20K2");
+    ChooseSection("20К2");
     ChooseSource(2);
     TwoRegionRack();
     w.RackLoadFrame1->BitBtn_CreateRSU->Click();
@@ -643,12 +643,12 @@ TEST_F(LoadSourceTest, FramesMakeTheListPickerWhenMissing) {
 
 // --- The redraw and the frames ------------------------------------------------------------
 
-// The redraw hands the shown section to both frames (20K2: A = 63.53 cm2,
+// The redraw hands the shown section to both frames (20К2: A = 63.53 cm2,
 // b = 200 mm; EI = I·206000, mass A·7850e-6 kg/m) and renews the header of
 // the model source only.
 TEST_F(LoadSourceTest, RedrawHandsTheSectionToBothModels) {
     ChooseSeries(2);
-    ChooseSection("20K2");
+    ChooseSection("20К2");
     for (const LoadFrameCore* f :
          {static_cast<LoadFrameCore*>(w.BalkaLoadFrame1), static_cast<LoadFrameCore*>(w.RackLoadFrame1)}) {
         const loads::SectionValues& v = f->Model.Section;

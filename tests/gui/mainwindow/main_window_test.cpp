@@ -3,6 +3,13 @@
 // the defaults of the first showing and the recent project list.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTabBar>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -28,6 +35,7 @@
 #include "mainwindow/rich_report_form.h"
 #include "mainwindow/select_mod_param_form.h"
 #include "mainwindow/select_profil_sect_form.h"
+#include "platform/qt/string_grid.h"
 #include "mainwindow/start_up.h"
 #include "mainwindow/weld_param_form.h"
 #include "sectiondata/common/messages.h"
@@ -105,8 +113,8 @@ const Expectation kExpectations[] = {
      {"Квадратные", "Прямоугольные ", "Круглые", "chosen 0"}},
     {"ComboBox_ComposedBeam",
      [](Window& w) { return Of(w.ComboBox_ComposedBeam); },
-     {"Тавр+пластина, привареннная к стенке снизу  ", "Тавр+пластина, привареннная к стенке сверху ",
-      "Двутавр+пластина, привареннная снизу", "chosen 0"}},
+     {"Тавр+пластина, приваренная к стенке снизу  ", "Тавр+пластина, приваренная к стенке сверху ",
+      "Двутавр+пластина, приваренная снизу", "chosen 0"}},
     {"size limits",
      [](Window& w) {
          return QStringList{w.CheckBoxAddLimit->text(),
@@ -240,7 +248,7 @@ const Expectation kExpectations[] = {
       "chosen 0",
       "Отобразить исходный вариант",
       " Толщины листов ",
-      "Полный сортамет по ГОСТ 19903-74* ",
+      "Полный сортамент по ГОСТ 19903-74* ",
       "Сокращенный сортамент по ГОСТ 19903-74* ",
       "chosen 1"}},
     {"welded size limits",
@@ -265,7 +273,7 @@ const Expectation kExpectations[] = {
                             w.CheckBox_Show_size->text()};
      },
      {"Степень развития профиля", "1.2", "1.25", "1.3", "1.35", "1.4", "1.45", "1.5", "chosen 6", "1.5",
-      "Угол alfa, град", "60", "Показать размеры"}},
+      "Угол α, град", "60", "Показать размеры"}},
     {"coefficients",
      [](Window& w) {
          return QStringList{w.Label_gamma_n->text()} + Of(w.ComboBox_gamma_n) +
@@ -637,7 +645,7 @@ TEST(StartUp, WindowsAreCreatedOnceMainWindowFirst) {
         {OutGraphicForm, "Построение графика"},
         {TablZagrForm, "Таблицы нагрузок"},
         {ZagrPlusForm, "Добавить загружение"},
-        {CombLoadForm, "Сочетния загружений"},
+        {CombLoadForm, "Сочетания загружений"},
         {Weld_ParamForm, "Параметры сварных швов"},
     };
     for (const auto& [window, caption] : windows) {
@@ -677,6 +685,59 @@ TEST(StartUp, WindowsAreCreatedOnceMainWindowFirst) {
     EXPECT_EQ(RackLoadFrame, nullptr);
     EXPECT_EQ(Advanced_gamma_cForm, nullptr);
     EXPECT_EQ(recent.values.size(), 5u) << "the recent list is written when the main window goes";
+}
+
+// Every text a window or dialog shows: captions, labels, buttons, group
+// titles, tabs, list items, headers and tool tips.
+QStringList ShownTexts(QWidget* root) {
+    QStringList texts{root->windowTitle()};
+    for (QWidget* x : root->findChildren<QWidget*>()) {
+        texts << x->toolTip();
+        if (auto* l = qobject_cast<QLabel*>(x)) texts << l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(x)) texts << b->text();
+        if (auto* g = qobject_cast<QGroupBox*>(x)) texts << g->title();
+        if (auto* t = qobject_cast<QTabBar*>(x))
+            for (int i = 0; i < t->count(); ++i) texts << t->tabText(i);
+        if (auto* c = qobject_cast<QComboBox*>(x))
+            for (int i = 0; i < c->count(); ++i) texts << c->itemText(i);
+        if (auto* g = dynamic_cast<gui::StringGrid*>(x))
+            for (int col = 0; col < g->ColCount(); ++col) texts << g->Cell(col, 0);
+    }
+    for (QAction* a : root->findChildren<QAction*>()) texts << a->text() << a->toolTip();
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The windows speak finished Russian: no English word (symbols of the code
+// such as Rwf or lef, font names and «Word» are no words of ours) and none
+// of the misspellings users once met.
+TEST(StartUp, EveryWindowSpeaksFinishedRussian) {
+    testing_support::MemoryRecentFileStore recent;
+    startup::CreateWindows();
+    const std::vector<QWidget*> windows = {
+        SelectProfilSectForm, AboutProgForm,    Advanced_gamma_cForm, Advanced_gamma_nForm, Define_Material_VELTForm,
+        DefineQBalForm,       Help_FlexCompForm, Help_FlexTensForm,   HelpClassForm,        HelpKoeffLengthForm,
+        HelpForm,             DrawRSUForm,      OutGraphicForm,       TablZagrForm,         ZagrPlusForm,
+        CombLoadForm,         Weld_ParamForm};
+    const QStringList symbols = {"Word", "Lef", "lef", "Rwf", "Rwz", "Run", "Rwy", "mailto",
+                                 "Arial", "Cyr", "Times", "New", "Roman", "Courier"};
+    const QStringList typos = {"Сочетния", "коэффицинты", "последего", "привареннная", "сортамет",
+                               "полки )", "полки)", "Прокатной двутавр", "ребрер", "максималаьному",
+                               "8.5.18, 8.5.18", "fi_y", "beta_", "gamma_w", "сврных", "Untitled", "1e16"};
+    const QRegularExpression latinWord("[A-Za-z]{3,}");
+    QStringList found;
+    for (QWidget* w : windows)
+        for (const QString& text : ShownTexts(w)) {
+            for (auto it = latinWord.globalMatch(text); it.hasNext();) {
+                const QString word = it.next().captured();
+                if (!symbols.contains(word)) found << word + " in «" + text + "»";
+            }
+            for (const QString& typo : typos)
+                if (text.contains(typo)) found << typo + " in «" + text + "»";
+        }
+    found.removeDuplicates();
+    EXPECT_TRUE(found.isEmpty()) << found.join("\n").toStdString();
+    startup::DestroyWindows();
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST_F(ModelFrameCommandsTest, DialogForwardersRunTheirDialogAndRedraw) {
 
 // The rack source through the rack frame's own controls: height 8 m, the
 // Pin-Pin scheme (TX, TZ at 0, TZ at 8 m), regions 4 + 4 m (μ_XZ 1 and 2,
-// μ_XY 0.7 and 1; TZ added at 4 m), case 1 the self weight of 20K2 (A =
+// μ_XY 0.7 and 1; TZ added at 4 m), case 1 the self weight of 20К2 (A =
 // 63.53 cm²: 49.87 kg/m, 0.489 kN/m, γf 1.05), case 2 (L, γf 1.2) with q =
 // 12.5 kN/m across the rack over the whole height and N = -100 kN at the
 // top, one combination ψ = (1, 0.8), then "Выполнить расчет и создать РСУ".
@@ -187,7 +187,7 @@ TEST_F(ModelFrameCommandsTest, DialogForwardersRunTheirDialogAndRedraw) {
 // Elements: L 4 / 4 m, lef_XZ 4 / 8 m, lef_XY = l_c 2.8 / 4 m; longest span 4 m.
 TEST_F(ModelFrameCommandsTest, RackSourceThroughTheFramesControls) {
     ChooseSeries(2);
-    ChooseSection("20K2");
+    ChooseSection("20К2");
     w.RadioGroup_Loads_Set(2);
     TRackLoadFrame& rack = *w.RackLoadFrame1;
     ASSERT_FALSE(w.TabSheet_Part->TabVisible());
@@ -196,7 +196,7 @@ TEST_F(ModelFrameCommandsTest, RackSourceThroughTheFramesControls) {
     rack.SpeedButton_Apply->Click();
     ASSERT_EQ(rack.Model.CaseCount, 1);
     ASSERT_EQ(rack.Model.Working.NLoads.size(), 1u);
-    ASSERT_DOUBLE_EQ(rack.Model.Working.NLoads[0].Value1, -0.489) << "the self weight of 20K2";
+    ASSERT_DOUBLE_EQ(rack.Model.Working.NLoads[0].Value1, -0.489) << "the self weight of 20К2";
 
     AddCaseOfQAndTopLoad(rack, "1", "0");
     ASSERT_EQ(rack.Model.CurrentCase, 1);
@@ -383,7 +383,7 @@ TEST_F(ModelFrameCommandsTest, TheBeamModelComesBackAsSaved) {
 // and the loads, supports and regions of its frame, case by case.
 TEST_F(ModelFrameCommandsTest, TheRackModelComesBackAsSaved) {
     ChooseSeries(2);
-    ChooseSection("20K2");
+    ChooseSection("20К2");
     w.RadioGroup_Loads_Set(2);
     TRackLoadFrame& rack = *w.RackLoadFrame1;
     rack.Edit_Length->SetText("8");
@@ -465,7 +465,7 @@ class SavedRackTest : public ModelFrameCommandsTest {
         w.show();
         QApplication::processEvents();
         ChooseSeries(2);
-        ChooseSection("20K2");
+        ChooseSection("20К2");
         w.RadioGroup_Loads_Set(2);
         TRackLoadFrame& rack = *w.RackLoadFrame1;
         rack.Edit_Length->SetText("8");
@@ -542,7 +542,7 @@ TEST_F(SavedRackTest, TheCheckedSectionAndItsSelfWeightComeBack) {
     w.OpenProject(2, path);
     boxes.VerifyAllShown();
 
-    EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "20K2");
+    EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "20К2");
     EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->ItemIndex(), w.State.ShownItem);
     EXPECT_DOUBLE_EQ(SelfWeight(), -0.489);
 }

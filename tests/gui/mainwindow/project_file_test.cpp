@@ -437,7 +437,7 @@ TEST_F(ProjectFileTest, RefusedCellSavesNothing) {
          "Строка (1e) не может быть преобразована в число",
          "Недопустимое числовое значение в поле \"Элемент №1, РСУ №1: My, кН*м\""},
         {"negative length, editor open", false, 1, "-3", false,
-         "Заданное значение (-3) выходит за рамки допустимого диапазона (0 : +1e16)",
+         "Заданное значение (-3) выходит за рамки допустимого диапазона (не меньше 0)",
          "Поле \"Элемент №1: Длина L, м\""},
     };
     for (const Case& c : cases)
@@ -469,7 +469,10 @@ TEST_F(ProjectFileTest, RefusedCellSavesNothing) {
             EXPECT_TRUE(grid.Cell(c.col, 1).startsWith(c.text)) << "the cell keeps what was typed";
 
             // Closing, answered "save": the window stays open.
-            boxes.Expect("Изменения в проекте " + window.State.ModelName + " не сохранены. Сохранить ?",
+            // A project without a file of its own is named as the window names it.
+            boxes.Expect(window.State.ModelName == "Untitled"
+                             ? std::string("Изменения в новом проекте не сохранены. Сохранить ?")
+                             : "Изменения в проекте " + window.State.ModelName + " не сохранены. Сохранить ?",
                          "Сохранение проекта в архиве", platform::kMbYesNoCancel | platform::kMbIconQuestion,
                          kIdYes);
             boxes.Expect(c.box, c.caption, kErrorBox);

@@ -35,7 +35,7 @@ class ReportCommandTest : public run_test::RunWindowTest {
         TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
         ChooseSteel(2, "C255Б");
         ChooseSeries(2);
-        ChooseSection("20K2");
+        ChooseSection("20К2");
         w.BitBtnCheck->Click();
         ASSERT_EQ(w.State.ReportAllowed, 1);
     }
@@ -79,7 +79,7 @@ TEST_F(ReportCommandTest, TheReportOfTheRunOpensOnTheDesktop) {
     for (const std::string& p : report.ParagraphTexts()) all += p + "\n";
     for (const char* text :
          {"Версия 4.1.2 от 5 марта 2024 г, 14:07 ", "Таблица 3. Центрально-сжатый элемент (двутавр)", "0.39",
-          "C255Б", "Прокатной двутавр"})
+          "C255Б", "Прокатный двутавр"})
         EXPECT_NE(all.find(text), std::string::npos) << text;
     EXPECT_EQ(all.find('%'), std::string::npos);
 }

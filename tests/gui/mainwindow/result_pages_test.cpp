@@ -194,7 +194,7 @@ TEST_F(ResultPagesTest, TheRunsPagesAreInFrontAndTheWheelReachesNoHiddenPage) {
     TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
     ChooseSteel(2, "C255Б");
     ChooseSeries(2);
-    ChooseSection("20K2");
+    ChooseSection("20К2");
     w.BitBtnCheck->Click();
     ASSERT_EQ(w.State.ReportAllowed, 1);
     EXPECT_EQ(w.PageControl_Data->ActivePage(), w.TabSheet_sect_prof);

@@ -243,7 +243,7 @@ TEST_F(SchemeTest, FailedLookUpEmptiesARefusedInputKeeps) {
     w.Draw_prof_ax(0);
     w.Edit_alfa->SetText("40");
     w.ComboBox_attit->SetText("0");
-    boxes.Expect("Заданное значение (0) выходит за рамки допустимого диапазона (+1e-6 : +1e16)",
+    boxes.Expect("Заданное значение (0) выходит за рамки допустимого диапазона (больше 0)",
                  "Поле \"Степень развития профиля\"", kErrorBox);
     w.Draw_prof_ax(0);
     boxes.VerifyAllShown();

@@ -9,6 +9,8 @@
 // tees.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <functional>
 
@@ -86,16 +88,16 @@ gui::ComboBox* Tubes(TSectSelectCom_ParamFrame& f, SectionFrameLink& link, secti
 const SeriesCase kSeries[] = {
     {"B", [](auto& f, auto&, auto&) { return IBeams(f, 0); }, 49, "10Б1", "70Б4"},
     {"Sh", [](auto& f, auto&, auto&) { return IBeams(f, 1); }, 74, "20Ш0", "100Ш4"},
-    {"K", [](auto& f, auto&, auto&) { return IBeams(f, 2); }, 89, "15K1", "40K19"},
-    {"C", [](auto& f, auto&, auto&) { return IBeams(f, 3); }, 14, "13C1", "40C3"},
+    {"K", [](auto& f, auto&, auto&) { return IBeams(f, 2); }, 89, "15К1", "40К19"},
+    {"C", [](auto& f, auto&, auto&) { return IBeams(f, 3); }, 14, "13С1", "40С3"},
     {"DB", [](auto& f, auto&, auto&) { return IBeams(f, 4); }, 55, "20ДБ1", "60ДБ6"},
     {"DK", [](auto& f, auto&, auto&) { return IBeams(f, 5); }, 28, "10ДК1", "25ДК4"},
-    {"TeeB", [](auto& f, auto&, auto&) { return Tees(f, 0); }, 49, "10БT1", "70БT4"},
-    {"TeeSh", [](auto& f, auto&, auto&) { return Tees(f, 1); }, 74, "20ШT0", "100ШT4"},
-    {"TeeK", [](auto& f, auto&, auto&) { return Tees(f, 2); }, 89, "15KT1", "40KT19"},
-    {"TeeC", [](auto& f, auto&, auto&) { return Tees(f, 3); }, 14, "13CT1", "40CT3"},
-    {"TeeDB", [](auto& f, auto&, auto&) { return Tees(f, 4); }, 55, "20ДБT1", "60ДБT6"},
-    {"TeeDK", [](auto& f, auto&, auto&) { return Tees(f, 5); }, 28, "10ДКT1", "25ДКT4"},
+    {"TeeB", [](auto& f, auto&, auto&) { return Tees(f, 0); }, 49, "10БТ1", "70БТ4"},
+    {"TeeSh", [](auto& f, auto&, auto&) { return Tees(f, 1); }, 74, "20ШТ0", "100ШТ4"},
+    {"TeeK", [](auto& f, auto&, auto&) { return Tees(f, 2); }, 89, "15КТ1", "40КТ19"},
+    {"TeeC", [](auto& f, auto&, auto&) { return Tees(f, 3); }, 14, "13СТ1", "40СТ3"},
+    {"TeeDB", [](auto& f, auto&, auto&) { return Tees(f, 4); }, 55, "20ДБТ1", "60ДБТ6"},
+    {"TeeDK", [](auto& f, auto&, auto&) { return Tees(f, 5); }, 28, "10ДКТ1", "25ДКТ4"},
     {"SquareTubes", [](auto& f, auto& l, auto& s) { return Tubes(f, l, s, 2); }, 17, "40*40", "400*400"},
     {"RectangularTubes", [](auto& f, auto& l, auto& s) { return Tubes(f, l, s, 3); }, 60, "50*25", "500*300"},
     {"RoundTubes", [](auto& f, auto& l, auto& s) { return Tubes(f, l, s, 4); }, 35, "42", "530"},
@@ -146,9 +148,36 @@ TEST_F(SectionFrameTest, AnotherSeriesKeepsASectionOfAboutTheSameArea) {
     ShowRow(1, sectiondata::kSeriesB, 17);
     ASSERT_EQ(frame.ComboBox_profil->Text(), "30Б2");
     frame.RadioGroupGOST57837->SetItemIndex(2);
-    EXPECT_EQ(frame.ComboBox_profil->Text(), "15K3");
+    EXPECT_EQ(frame.ComboBox_profil->Text(), "15К3");
     EXPECT_EQ(record.group, sectiondata::kSeriesK);
     EXPECT_EQ(record.index, 2);
+}
+
+// A name typed on a Russian keyboard finds its row: the К series and its
+// tees carry the standard's Cyrillic letters (they once carried a Latin K,
+// so that «30К2» typed found nothing).
+// Keys typed into a list as a keyboard sends them, Cyrillic included (QTest
+// types ASCII only).
+void TypeInto(QWidget* list, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(list, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(list, &release);
+    }
+}
+
+TEST_F(SectionFrameTest, ANameTypedInCyrillicFindsItsRow) {
+    ShowRow(1, sectiondata::kSeriesB, 17);
+    frame.RadioGroupGOST57837->SetItemIndex(2);
+    frame.ComboBox_profil->show();
+    frame.ComboBox_profil->setFocus();
+    TypeInto(frame.ComboBox_profil, "30К2");
+    EXPECT_EQ(frame.ComboBox_profil->Text(), "30К2");
+    ShowRow(7, sectiondata::kSeriesTeeK, 6);
+    frame.ComboBox_Tavr->show();
+    TypeInto(frame.ComboBox_Tavr, "25КТ4");
+    EXPECT_EQ(frame.ComboBox_Tavr->Text(), "25КТ4");
 }
 
 // The tee 20КТ2 cut from 20К2 (h 200, b 200, tw 8, tf 12, r 13, A 63.53 cm²,
@@ -159,7 +188,7 @@ TEST_F(SectionFrameTest, AnotherSeriesKeepsASectionOfAboutTheSameArea) {
 TEST_F(SectionFrameTest, ATeeShowsItsValuesAboutItsAxisOfSymmetry) {
     ShowRow(7, sectiondata::kSeriesTeeK, 6);
     EXPECT_EQ(frame.RadioGroup_Tavr_GOST->ItemIndex(), 2);
-    EXPECT_EQ(frame.ComboBox_Tavr->Text(), "20KT2");
+    EXPECT_EQ(frame.ComboBox_Tavr->Text(), "20КТ2");
     EXPECT_EQ(Column(frame.StringGrid_Tavr),
               (QStringList{"100", "200", "8", "12", "31.8", "801", "50.2", "17.3"}));
     EXPECT_TRUE(record.IsFilled());
@@ -173,7 +202,7 @@ TEST_F(SectionFrameTest, ATeeShowsItsValuesAboutItsAxisOfSymmetry) {
 
     // Back to the record's own series: its row stays.
     frame.RadioGroup_Tavr_GOSTClick();
-    EXPECT_EQ(frame.ComboBox_Tavr->Text(), "20KT2");
+    EXPECT_EQ(frame.ComboBox_Tavr->Text(), "20КТ2");
 }
 
 // Square 40×40 has walls 2 to 4 mm; 4 mm: A 5.35 cm², I 11.05 cm⁴, R 8 mm.
@@ -332,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, SmallPlate,
                          testing::Values(SmallPlateCase{"LowerFlangeWidth5",
                                                         {"300", "20", "500", "8", "5", "20"},
                                                         "Заданное значение (5) меньше нижней границы 10 мм",
-                                                        "Поле \"Ширина нижней полки )\""},
+                                                        "Поле \"Ширина нижней полки\""},
                                          SmallPlateCase{"WebThickness0",
                                                         {"300", "20", "500", "0", "300", "20"},
                                                         "Заданное значение (0) меньше нижней границы 1 мм",

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Tubes, TubeKind,
 TEST_F(SectionKindTest, TheSeriesIndexIsOneForBothFamilies) {
     ChooseSeries(2);  // "Колонный (К)"
     EXPECT_EQ(d().Series, 13);
-    EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "15K1");
+    EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "15К1");
     w.PageControl_Dvutavr->SetActivePage(w.TabSheet_TU);
     w.PageControl_DvutavrChange();
     EXPECT_EQ(w.ComboBox_Dvutavr_TU->Text(), "Широкополочный (Ш)");

@@ -141,7 +141,7 @@ TEST_P(CloseTest, ClosesOnlyWhenNothingIsLost) {
     ASSERT_EQ(w.State.ModelName, "Untitled");
 
     if (c.modified) {
-        boxes.Expect("Изменения в проекте Untitled не сохранены. Сохранить ?", "Сохранение проекта в архиве",
+        boxes.Expect("Изменения в новом проекте не сохранены. Сохранить ?", "Сохранение проекта в архиве",
                      kAskYesNoCancel, c.answers[0]);
         if (c.answers[0] == kIdNo) boxes.Expect(kCloseUnsaved, " ", kAskYesNo, c.answers[1]);
     } else {

@@ -280,7 +280,7 @@ TEST_F(WeldTest, CancelLeavesTheRecordAsItWas) {
 TEST_F(WeldTest, ARefusedAcceptanceLeavesTheRecordAsItWas) {
     SetAccepted();
     const auto before = w.WeldParam.ToBytes();
-    boxes.Expect("Заданный коэффициент gamma_wf выходит за допустимые границы (0.9-1.0)", " ", kErrorBox);
+    boxes.Expect("Заданный коэффициент γ_wf выходит за допустимые границы (0.9-1.0)", " ", kErrorBox);
     WhenShown([this] {
         weld.LabeledEdit_Rwf->SetText("250");
         weld.LabeledEdit_gamma_wf->SetText("0.89");
@@ -313,13 +313,13 @@ const WeldRangeCase kWeldRanges[] = {
      "Недопустимое числовое значение в поле \"Rwf, табл. Г.2. СП 16.13330.2017\""},
     {"BetaF11", [](auto& f) { return f.LabeledEdit_beta_f; }, "1.1", nullptr},
     {"BetaF069", [](auto& f) { return f.LabeledEdit_beta_f; }, "0.69",
-     "Заданный коэффициент beta_f выходит за допустимые границы (0.7-1.1)"},
+     "Заданный коэффициент β_f выходит за допустимые границы (0.7-1.1)"},
     {"BetaZ115", [](auto& f) { return f.LabeledEdit_beta_z; }, "1.15", nullptr},
     {"BetaZ116", [](auto& f) { return f.LabeledEdit_beta_z; }, "1.16",
-     "Заданный коэффициент beta_z выходит за допустимые границы (1.0-1.15)"},
+     "Заданный коэффициент β_z выходит за допустимые границы (1.0-1.15)"},
     {"GammaWf09", [](auto& f) { return f.LabeledEdit_gamma_wf; }, "0,9", nullptr},
     {"GammaWz101", [](auto& f) { return f.LabeledEdit_gamma_wz; }, "1.01",
-     "Заданный коэффициент gamma_wz выходит за допустимые границы (0.9-1.0)"},
+     "Заданный коэффициент γ_wz выходит за допустимые границы (0.9-1.0)"},
     {"RwyBelow084Ry", [](auto& f) { return f.Edit_Rwy; }, "201.5",
      "Заданное расчетное сопротивление стыковых соединений растяжению... Rwy выходит за допустимые границы "
      "МПа)"},

@@ -50,7 +50,7 @@ class TypedInputTest : public RunWindowTest {
         TypeMember("3", {{"-800", "0", "0", "0", "0", "0"}});
         ChooseSteel(2, "C255Б");
         ChooseSeries(2);
-        ChooseSection("20K2");
+        ChooseSection("20К2");
         w.BitBtnCheck->Click();
         boxes.VerifyAllShown();
         ASSERT_EQ(w.Label_conditions->text(), kSatisfied);
@@ -115,7 +115,7 @@ const TypedCase kTypedCases[] = {
      false,
      1,
      "-3",
-     {{"Заданное значение (-3) выходит за рамки допустимого диапазона (0 : +1e16)",
+     {{"Заданное значение (-3) выходит за рамки допустимого диапазона (не меньше 0)",
        "Поле \"Элемент №1: Длина L, м\"", kErrorBox}},
      {},
      nullptr},
@@ -197,12 +197,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypedCell, testing::ValuesIn(kTypedCases),
 TEST_F(TypedInputTest, ARefusedTableStopsTheSelectionToo) {
     CheckedColumn();
     TypeIntoCell(*w.StringGrid_Length, 1, 1, "-3");
-    boxes.Expect("Заданное значение (-3) выходит за рамки допустимого диапазона (0 : +1e16)",
+    boxes.Expect("Заданное значение (-3) выходит за рамки допустимого диапазона (не меньше 0)",
                  "Поле \"Элемент №1: Длина L, м\"", kErrorBox);
     w.BitBtnExec->Click();
     boxes.VerifyAllShown();
     EXPECT_EQ(w.State.ReportAllowed, 0);
-    EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "20K2") << "no section was selected";
+    EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "20К2") << "no section was selected";
     EXPECT_DOUBLE_EQ(d().L[0], 3000);
 }
 

@@ -166,6 +166,18 @@ TEST_F(WeldedDesignWindow, AMissingWeldLegIsSaidBeforeTheDesignStarts) {
     EXPECT_EQ(w.PageControl_Data->ActivePage(), w.TabSheet_Weld);
 }
 
+// The leg the field shows is the leg a design uses, with no «Принять» step
+// between (before, a field showing 6 over a project leg of 0 stopped the
+// design with «Не задан катет сварных швов»).
+TEST_F(WeldedDesignWindow, TheWeldLegFieldIsInEffectWithoutAccept) {
+    d().kf = 0;
+    frame().Edit_kf_dvut->SetText("6");
+    w.BitBtnExec->Click();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(d().kf, 6);
+    EXPECT_EQ(w.Label_conditions->text(), run_test::kSatisfied);
+}
+
 TEST_F(WeldedDesignWindow, TheWinnerAndItsMassAreShown) {
     w.BitBtnExec->Click();
     EXPECT_EQ(frame().Edit_h_1->Text(), "640");

@@ -9,6 +9,11 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLocale>
+#include <QMap>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -178,6 +183,49 @@ TEST(QtTranslation, FileDialogsAndStandardButtonsSpeakRussian) {
     }
     // The translator removes itself: other tests read Qt's English texts.
     EXPECT_EQ(texts(), english);
+}
+
+// The detail columns of the program's file dialogs speak Russian whatever
+// the machine's locale and MIME catalogue: no "Folder", "plain text
+// document", "bytes" or "13 Dec 2026" beside the translated headers.
+TEST(QtTranslation, FileDialogColumnsSpeakRussian) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Проекты"));
+    const auto write = [&](const QString& name, qint64 bytes) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(bytes, 'x'));
+    };
+    write("balka.vpr", 2560);  // 2.5 KB
+    write("readme", 7);
+    QFileSystemModel source;  // the dates as the file system gives them
+    const QModelIndex sourceFile = source.index(dir.filePath("balka.vpr"));
+    const QString changed = QLocale(QLocale::Russian).toString(
+        source.lastModified(sourceFile), QStringLiteral("dd.MM.yyyy HH:mm"));
+
+    QFileDialog dialog(nullptr, "Открыть", dir.path(), "Все файлы (*)");
+    dialog.setViewMode(QFileDialog::Detail);
+    ShowFileColumnsInRussian(dialog);
+    dialog.show();
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel* model = view->model();
+    QMap<QString, QStringList> rows;
+    for (int wait = 0; wait < 200 && rows.size() < 3; ++wait) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        rows.clear();
+        const QModelIndex root = view->rootIndex();
+        for (int r = 0; r < model->rowCount(root); ++r) {
+            QStringList cells;
+            for (int c = 0; c < 4; ++c) cells << model->index(r, c, root).data().toString();
+            rows[cells[0]] = cells;
+        }
+    }
+    ASSERT_EQ(rows.size(), 3) << "the folder's three entries listed";
+    EXPECT_EQ(rows["Проекты"].mid(1, 2), (QStringList{"", "Папка"}));
+    EXPECT_EQ(rows["balka.vpr"].mid(1, 3), (QStringList{"2,5 КБ", "Файл VPR", changed}));
+    EXPECT_EQ(rows["readme"].mid(1, 2), (QStringList{"7 Б", "Файл"}));
+    dialog.close();
 }
 
 // A window or box without a caption of its own is titled with the program's
