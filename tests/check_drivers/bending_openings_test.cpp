@@ -217,7 +217,7 @@ TEST(StiffenerLimit, BendingRowsTake32WhateverTheirN) {
 
 // Tees cut from rolled I-beams, with a plate 200 x 10 at the end of the stem
 // (composed kind 0), C255 (Ry 240, Rs 139.2):
-//  - 30БT1 (H 149, tw 5.5, y0 32.56593, A 2040, Ix 3934561): yc = 92.68181,
+//  - 30БТ1 (H 149, tw 5.5, y0 32.56593, A 2040, Ix 3934561): yc = 92.68181,
 //    Ix = 10³·200/12 + 3934561 + 60.11588²·2040 + 61.31819²·2000 =
 //    18843462; S by the side of the plate (no fillets) 2000·61.31819 +
 //    5.5·56.31819²/2 = 131359; Qz 60 kN: τ = 60000·131359/(18843462·5.5) =
@@ -232,7 +232,7 @@ TEST(ComposedTee, StaticMomentAndFlangeOfItsParent) {
     {
         testing_support::ScriptedMessageBoxes boxes;
         boxes.AllowAny();
-        RolledBeam p(project::kSectionComposed, "30БT1", "C255", 6000, sectiondata::kSeriesTeeB);
+        RolledBeam p(project::kSectionComposed, "30БТ1", "C255", 6000, sectiondata::kSeriesTeeB);
         p.SetWelds();
         p.data->ComposedKind = 0;
         p.data->PlateWidth = 200;
@@ -247,7 +247,7 @@ TEST(ComposedTee, StaticMomentAndFlangeOfItsParent) {
         double My;
     };
     const Case cases[] = {
-        {project::kSectionComposed, sectiondata::kSeriesTeeB, "30БT1", 40.662698},
+        {project::kSectionComposed, sectiondata::kSeriesTeeB, "30БТ1", 40.662698},
         {project::kSectionRolledI, sectiondata::kSeriesB, "30Б1", 84.808322},
     };
     for (const Case& c : cases) {

@@ -181,7 +181,7 @@ TEST(RowKinds, MomentInsideTheRandomEccentricityFailsByFormula111) {
 // below 0.72: (109) above 1.
 TEST(RowKinds, StockyColumnWithASmallMomentFailsInThePlaneOfTheWeb) {
     testing_support::ScriptedMessageBoxes boxes;
-    KindsProject p("C245", sectiondata::kSeriesK, "30K2");
+    KindsProject p("C245", sectiondata::kSeriesK, "30К2");
     p.AddRow(p.AddElement(9000, 1, 0.3), {-2100, 38.71, 0, 0, 0});
     EXPECT_EQ(p.Check(), checks::kStatusFailed);
     EXPECT_NEAR(p.Factor(checks::kCompressedBent, kStrength), 0.8490, 3e-3);

@@ -809,7 +809,7 @@ report::ReportSnapshot ManyElementsColumnRun(int count) {
     p.SetSteel("C255Б");
     for (int e = 0; e < count; ++e) p.AddRow(p.AddElement(10000 + 250.0 * e), {-100, 0, 0, 0, 0});
     checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesK);
-    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesK, "20K2"), 0);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesK, "20К2"), 0);
 }
 
 }  // namespace report_test

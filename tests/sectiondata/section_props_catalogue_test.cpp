@@ -123,14 +123,14 @@ TEST(CatalogueSections, TeeCutFromAnIBeam) {
 // plate on the end of its stem, about the composed axis, the plate and the
 // stem below it. Tee rows (h/2, b, tw, tf, r of the parent; y0 of the tee
 // rule with the fillets):
-//  - 30БT1: H 149, tw 5.5, y0 32.56593 (fillets down to 8 + 13 = 21 < y0):
+//  - 30БТ1: H 149, tw 5.5, y0 32.56593 (fillets down to 8 + 13 = 21 < y0):
 //    5.5·(149 - 32.56593)²/2 = 37281 (the flange side counted without the
 //    fillets 35710; with them 37281 as well);
-//  - 40БT1: H 198, tw 7, y0 41.69526: 7·(198 - 41.69526)²/2 = 85509 (82529);
-//  - 30БT1 + plate 200 x 10 (A 2040 + 2000): yc = (154·2000 + 2040·32.56593)
+//  - 40БТ1: H 198, tw 7, y0 41.69526: 7·(198 - 41.69526)²/2 = 85509 (82529);
+//  - 30БТ1 + plate 200 x 10 (A 2040 + 2000): yc = (154·2000 + 2040·32.56593)
 //    /4040 = 92.68181, S = 2000·(154 - 92.68181) + 5.5·(149 - 92.68181)²/2
 //    = 131359 (125429 by the flange side);
-//  - 40БT1 + plate 250 x 12, turned over (A 3608 + 3000): yc = (204·3000 +
+//  - 40БТ1 + plate 250 x 12, turned over (A 3608 + 3000): yc = (204·3000 +
 //    3608·41.69526)/6608 = 115.38082 from the tee's flange face, S =
 //    3000·(204 - 115.38082) + 7·(198 - 115.38082)²/2 = 289748 (278663).
 // Each tee keeps its parent's root radius (13 and 16 mm).

@@ -105,7 +105,7 @@ TEST_F(ReportProgramTest, ABeamModelProjectIsAnalysedCheckedAndReported) {
 TEST_F(ReportProgramTest, ARackModelProjectIsAnalysedCheckedAndReported) {
     ChooseSteel(2, "C255Б");
     ChooseSeries(2);
-    ChooseSection("20K2");
+    ChooseSection("20К2");
     w.RadioGroup_Loads_Set(2);
     model_test::TwoRegionRack(w.RackLoadFrame1->Model);
     w.RackLoadFrame1->Fill_field();
@@ -123,7 +123,7 @@ TEST_F(ReportProgramTest, WhatCannotBeReportedEndsWithItsCause) {
     // would open the steel dialog.
     TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
     ChooseSeries(2);
-    ChooseSection("20K2");
+    ChooseSection("20К2");
     const QString noSteel = Save("no steel.pwkS");
     // The same with its steel and the beam model as its source, a model of
     // no supports: its analysis gives no design forces.
