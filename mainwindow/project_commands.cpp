@@ -224,7 +224,10 @@ void TSelectProfilSectForm::OpenProject(int mode, const QString& recentPath) {
     if (!project::ReadProjectStreams(archive, image)) {
         project::ArchiveClose(archive);
         common::LogInfo("Ошибка при чтении данных из архива");
-        DamagedFileBox(path);
+        if (image.refusal.empty())
+            DamagedFileBox(path);
+        else
+            platform::MessageBox(image.refusal + ". Проект не открыт.", " ", kErrorBox);
         return;
     }
     CurrentArchive = archive;
