@@ -10,6 +10,7 @@ constexpr int kQuestion = platform::kMbIconQuestion;
 }
 
 bool TSelectProfilSectForm::CheckModified() {
+    NoteModelEdits();
     if (State.ProjectModified == 1) {
         const int answer =
             platform::MessageBox("Изменения в проекте " + State.ModelName + " не сохранены. Сохранить ?",
