@@ -307,6 +307,16 @@ TEST_F(ProjectFileTest, AStoredRowOfAnEarlierCatalogueOpensAsTheSameSection) {
             EXPECT_EQ(fresh.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), c.shown);
         } else {
             EXPECT_FALSE(fresh.State.ShownSection.IsFilled());
+            // No check runs on another section until the user picks one.
+            EXPECT_EQ(fresh.SectSelectCom_ParamFrame1->ComboBox_profil->ItemIndex(), -1);
+            // A steel, so that the check gets as far as the section.
+            fresh.Materials.Current().SetGradeKeyBytes("C255");
+            fresh.ProfData->ProfileMaterial.SetGradeKeyBytes("C255");
+            boxes.Expect("Расчет не выполняется, т.к. не выбрано сечение.", "", kErrorBox);
+            fresh.BitBtnCheckClick();
+            boxes.VerifyAllShown();
+            EXPECT_EQ(fresh.State.ReportAllowed, 0);
+            EXPECT_FALSE(fresh.TabSheet_KI->TabVisible());
         }
     }
 }
@@ -634,6 +644,9 @@ TEST_F(ProjectFileTest, OpenShowsTheProjectAsSaved) {
 // refuses such an element too).
 TEST_F(ProjectFileTest, OpenNamesAnElementWithoutAnEffectiveLength) {
     EnterMember(w);
+    // The settings as the window reads them: the writers refuse values
+    // outside the window's entry ranges, as the reader does.
+    ASSERT_EQ(w.Read_data(), 0);
     project::SelectProfData& d = *w.ProfData;
     d.ElementCount = 2;
     d.L[1] = 6000;
@@ -738,6 +751,43 @@ TEST_F(ProjectFileTest, DamagedFilesChangeNothing) {
             EXPECT_TRUE(added.isEmpty());
         else
             EXPECT_EQ(added, QStringList({d.line, "Ошибка при чтении данных из архива"}));
+    }
+}
+
+// A file holding a value the window refuses at entry is refused with the
+// field and the range the window states for it (lengths in m), and the
+// project open stays as it was: nothing reaches a check.
+TEST_F(ProjectFileTest, ValuesOutsideTheEntryRangesRefuseTheFile) {
+    ModifiedProjectSavedAs(Path("good.pwkS"));
+    w.State.ProjectModified = 0;
+    const Bytes good = FileBytes(Path("good.pwkS"));
+    const struct {
+        std::size_t offset;  // in the block
+        double value;
+        const char* field;
+        const char* shown;
+        const char* range;
+    } cases[] = {
+        {494552, 1.5, "Коэффициент надежности по ответственности  γn", "1.5", "0.80 : 1.30"},
+        {416, 1e308, "Элемент №1: Длина L, м", "1E305", "0.01 : 1000.00"},
+        {494432, 4.6e79, "Коэфф. предельной гибкости при растяжении", "4.6E79", "150.00 : 400.00"},
+        {2816, 1e9, "Элемент №1: μ_XZ", "1000000000", "0.00 : 1000.00"},
+        {4416 + 8, 1e100, "Элемент №1, РСУ №1: My, кН*м", "1E100", "-1000000.00 : 1000000.00"},
+    };
+    const QString bad = Path("bad.pwkS");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        Bytes bytes = good;
+        damaged_files::Put<double>(bytes, damaged_files::kProf + c.offset, c.value);
+        WriteFile(bad, bytes);
+        const Snapshot before = Take(w);
+        boxes.Expect(kClose, " ", kAsk, kIdYes);
+        boxes.Expect(std::string("Значение поля \"") + c.field + "\" в проекте (" + c.shown +
+                         ") выходит за рамки допустимого диапазона (" + c.range + "). Проект не открыт.",
+                     " ", kErrorBox);
+        w.OpenProject(2, bad);
+        boxes.VerifyAllShown();
+        EXPECT_TRUE(Take(w) == before);
     }
 }
 
