@@ -107,7 +107,8 @@ void TSelectProfilSectForm::BindChangeMarks() {
 
 void TSelectProfilSectForm::MarkChoicesOf(gui::RadioGroup* group) {
     for (int i = 0; i < group->Count(); ++i)
-        QObject::connect(group->Button(i), &QAbstractButton::clicked, this, [this] { State.ProjectModified = 1; });
+        QObject::connect(group->Button(i), &QAbstractButton::clicked, this,
+                         [this] { State.ProjectModified = 1; });
 }
 
 std::string TSelectProfilSectForm::ModelFingerprint() const {

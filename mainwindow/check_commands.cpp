@@ -40,7 +40,8 @@ std::string Fixed(double x, int decimals) {
 std::string WithoutDesignForces(const char* run, std::int32_t source) {
     std::string text = std::string(run) + " не выполняется, т.к. РСУ не получены.";
     if (source == project::kRsuBeamModel || source == project::kRsuRackModel)
-        text += std::string(" Выполните расчет модели ") + (source == project::kRsuBeamModel ? "балки" : "стойки") +
+        text += std::string(" Выполните расчет модели ") +
+                (source == project::kRsuBeamModel ? "балки" : "стойки") +
                 " кнопкой «Выполнить расчет и создать РСУ».";
     return text;
 }

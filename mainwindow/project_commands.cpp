@@ -85,8 +85,8 @@ bool TSelectProfilSectForm::SaveFailed(const QString& path, int systemError) {
     const std::string cause =
         systemError != 0 ? ": " + QString::fromLocal8Bit(std::strerror(systemError)).toStdString() : "";
     platform::MessageBox(
-        "Не удалось сохранить проект в файл " + path.toStdString() + cause + ". Файл на диске не изменен.", " ",
-        kErrorBox);
+        "Не удалось сохранить проект в файл " + path.toStdString() + cause + ". Файл на диске не изменен.",
+        " ", kErrorBox);
     State.ProjectModified = 1;
     return false;
 }

@@ -72,7 +72,8 @@ void RemoveStaleTemporaries(const std::string& target) {
         // Only plain files of this user that no running save may still write.
         struct stat info {};
         const std::string path = folder + "/" + name;
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+            continue;
         if (Before(info.st_mtim, kProgramStart)) stale.push_back(path);
     }
     ::closedir(dir);

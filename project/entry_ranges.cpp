@@ -49,7 +49,7 @@ std::optional<std::string> OutOfRangeField(const SelectProfData& d) {
         const EntryRange& range;
         double value;
     } settings[] = {
-        {kGammaNRange, d.gamma_n},       {kGammaCRange, d.gamma_c},       {kKrnRange, d.Krn},
+        {kGammaNRange, d.gamma_n},      {kGammaCRange, d.gamma_c},      {kKrnRange, d.Krn},
         {kFlexCompARange, d.FlexCompA}, {kFlexCompBRange, d.FlexCompB}, {kFlexTensRange, d.FlexTens},
     };
     for (const auto& s : settings)
@@ -60,7 +60,9 @@ std::optional<std::string> OutOfRangeField(const SelectProfData& d) {
     if (d.SectionKind != kSectionTube && !kEdgeStepRange.Holds(d.EdgeStep))
         return Refusal(kEdgeStepRange.field, kEdgeStepRange, d.EdgeStep);
 
-    const int elements = d.ElementCount < 0 ? 0 : d.ElementCount > kMaxElements ? kMaxElements : d.ElementCount;
+    const int elements = d.ElementCount < 0              ? 0
+                         : d.ElementCount > kMaxElements ? kMaxElements
+                                                         : d.ElementCount;
     for (int i = 0; i < elements; ++i) {
         const auto e = static_cast<std::size_t>(i);
         const std::string element = "Элемент №" + std::to_string(i + 1) + ": ";
@@ -77,7 +79,7 @@ std::optional<std::string> OutOfRangeField(const SelectProfData& d) {
 
     if (d.RsuSource != kRsuTyped) return std::nullopt;
     static constexpr std::array<const char*, 6> kTitles = {"N, кН",    "My, кН*м", "Qz, кН",
-                                                          "Mz, кН*м", "Qy, кН",   "qz, кН/м"};
+                                                           "Mz, кН*м", "Qy, кН",   "qz, кН/м"};
     for (int i = 0; i < elements; ++i) {
         const auto e = static_cast<std::size_t>(i);
         const int rows = d.RsuCount[e] < 0 ? 0 : d.RsuCount[e] > kMaxRsuRows ? kMaxRsuRows : d.RsuCount[e];

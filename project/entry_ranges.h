@@ -53,13 +53,15 @@ inline constexpr EntryRange kDesignForceRange{"РСУ", -loads::kMaxLoadValue, l
 
 // The step of the transverse stiffeners, mm: the lengths of the element
 // table; 0 only where the step is given ("Шаг ребер задан").
-inline constexpr EntryRange kEdgeStepRange{"Шаг поперечных ребер (мм)   ", 10, kMaxTableValue * 1000, 1, true};
+inline constexpr EntryRange kEdgeStepRange{"Шаг поперечных ребер (мм)   ", 10, kMaxTableValue * 1000, 1,
+                                           true};
 
 // The first value of a block that lies outside the range the window takes
 // for it, as a message naming the field, the value and the range ("Значение
-// поля "..." в проекте (...) выходит за рамки допустимого диапазона (...)"). Nothing when every value holds. Fields the
-// window reads only for some section kinds or sources are judged only then;
-// the design forces of a model are the model's results and are not judged.
+// поля "..." в проекте (...) выходит за рамки допустимого диапазона
+// (...)"); nothing when every value holds. Fields the window reads only for
+// some section kinds or sources are judged only then; the design forces of
+// a model are the model's results and are not judged.
 std::optional<std::string> OutOfRangeField(const SelectProfData& d);
 
 }  // namespace project

@@ -32,7 +32,8 @@ class SaveDialog : public QFileDialog {
   public:
     using QFileDialog::QFileDialog;
     void accept() override {
-        if (const auto* name = findChild<QLineEdit*>("fileNameEdit"); name != nullptr && !NameKept(name->text())) {
+        if (const auto* name = findChild<QLineEdit*>("fileNameEdit");
+            name != nullptr && !NameKept(name->text())) {
             platform::MessageBox(kRefusedFileName, " ", platform::kMbOk | platform::kMbIconWarning);
             return;
         }

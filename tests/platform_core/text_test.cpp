@@ -45,8 +45,11 @@ TEST(NumberText, FormatsWithTheUserSeparator) {
 TEST(NumberText, FixedTextOfVeryLargeMagnitudesIsTheGeneralOne) {
     SetDecimalSeparator(',');
     const std::tuple<double, int, const char*> cases[] = {
-        {1e100, 1, "1E100"},           {-1e100, 3, "-1E100"}, {2.5e15, 0, "2,5E15"},
-        {1e15, 2, "1E15"},             {999999999999999.0, 0, "999999999999999"},
+        {1e100, 1, "1E100"},
+        {-1e100, 3, "-1E100"},
+        {2.5e15, 0, "2,5E15"},
+        {1e15, 2, "1E15"},
+        {999999999999999.0, 0, "999999999999999"},
         {123456.789, 2, "123456,79"},
     };
     for (const auto& [x, decimals, text] : cases) EXPECT_EQ(FormatFixed(x, decimals), text) << x;

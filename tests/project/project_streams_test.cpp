@@ -291,7 +291,8 @@ TEST_F(StreamsTest, StoredValuesOutsideTheEntryRangesRefuseTheProject) {
         {"γn at 1.3", 494552, 1.3, nullptr, nullptr},
         {"γc 0.4", 408, 0.4, "Коэффициент условий работы   γc", "0.50 : 1.20"},
         {"Krn 1.01", 474408, 1.01, "Коэффициент перехода к нормативной нагрузке", "0.70 : 1.00"},
-        {"tension limit 4.6e79", 494432, 4.6e79, "Коэфф. предельной гибкости при растяжении", "150.00 : 400.00"},
+        {"tension limit 4.6e79", 494432, 4.6e79, "Коэфф. предельной гибкости при растяжении",
+         "150.00 : 400.00"},
         {"compression limit 119", 494416, 119, "Коэфф. 1 предельной гибкости при сжатии", "120.00 : 220.00"},
         {"compression limit B 61", 494424, 61, "Коэфф. 2 предельной гибкости при сжатии", "0.00 : 60.00"},
         {"L of element 1, 1e308 mm", 416, 1e308, "Элемент №1: Длина L, м", "0.01 : 1000.00"},
@@ -441,10 +442,10 @@ TEST_F(StreamsTest, EveryStoredNumberSavesOnlyWhatReadsBack) {
                 // line: a number that is not finite, or one the window refuses
                 // at entry (which the reader refuses too).
                 ASSERT_EQ(log.Lines().size(), 2u);
-                EXPECT_NE(log.Lines()[0].text.find(std::isfinite(stored)
-                                                       ? "выходит за рамки допустимого диапазона"
-                                                       : "не конечные числа"),
-                          std::string::npos);
+                EXPECT_NE(
+                    log.Lines()[0].text.find(std::isfinite(stored) ? "выходит за рамки допустимого диапазона"
+                                                                   : "не конечные числа"),
+                    std::string::npos);
                 continue;
             }
             ProjectImage read;

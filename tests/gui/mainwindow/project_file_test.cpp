@@ -2,21 +2,20 @@
 // the outcome of the save they ask for, damaged files refused with the
 // project unchanged, the recent list, the model name and the title.
 #include <gtest/gtest.h>
-
-#include <cstdio>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <iostream>
-#include <limits>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <tuple>
 
@@ -601,9 +600,9 @@ TEST_F(ProjectFileTest, TheNextSaveRemovesTemporariesOfKilledSaves) {
         bool old;
         bool stays;
     } files[] = {
-        {dir / ".~pwkS-a1B2c3", true, false},      {dir / ".~pwkS-Zz9yY8", true, false},
-        {dir / ".~pwkS-fresh1", false, true},      {dir / ".~pwkS-toolong1", true, true},
-        {dir / "notes.~pwkS-a1B2c3", true, true},  {dir / "other" / ".~pwkS-a1B2c3", true, true},
+        {dir / ".~pwkS-a1B2c3", true, false},     {dir / ".~pwkS-Zz9yY8", true, false},
+        {dir / ".~pwkS-fresh1", false, true},     {dir / ".~pwkS-toolong1", true, true},
+        {dir / "notes.~pwkS-a1B2c3", true, true}, {dir / "other" / ".~pwkS-a1B2c3", true, true},
     };
     for (const auto& f : files) {
         WriteFile(QString::fromStdString(f.file.string()), Bytes{7});
@@ -905,7 +904,8 @@ TEST_F(ProjectFileTest, NewAndOpenFollowTheOutcomeOfTheirSave) {
             dialogs.ExpectSave(save == Save::Cancelled ? std::nullopt : std::optional<QString>(target));
             const bool fails = save == Save::FailingFile || save == Save::MissingFolder;
             if (fails)
-                boxes.Expect(FailedSaveText(target, save == Save::FailingFile ? EISDIR : ENOENT), " ", kErrorBox);
+                boxes.Expect(FailedSaveText(target, save == Save::FailingFile ? EISDIR : ENOENT), " ",
+                             kErrorBox);
             const bool goesOn = save == Save::Done;
             if (goesOn && command == Command::OpenDialog) dialogs.ExpectOpen(other);
             startup::RawCommandLine = "\"" + other.toStdString() + "\"";

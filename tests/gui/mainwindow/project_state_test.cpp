@@ -4,13 +4,14 @@
 // without the values a load model left behind; the entry ranges of the
 // design-force table; the refusal of a run whose forces a model must make;
 // the weld titles of an I-beam with a plate.
+#include <unistd.h>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <unistd.h>
 
 #include "drawings/draw_rsu_frame.h"
 #include "loads/balka_load_frame.h"
@@ -71,8 +72,8 @@ TEST_F(ProjectStateTest, EveryEditOfProjectDataMakesNewAskToSave) {
         std::function<void(Window&)> edit;
         bool asks;
     } cases[] = {
-        {"class of the element by its stress state", [](Window& w) { w.RadioGroup_class->Button(1)->click(); },
-         true},
+        {"class of the element by its stress state",
+         [](Window& w) { w.RadioGroup_class->Button(1)->click(); }, true},
         {"restraints of the compressed flange", [](Window& w) { Pick(w.ComboBox_G1_Count, 2); }, true},
         {"support scheme", [](Window& w) { w.RadioGroup_Schema_constr->Button(1)->click(); }, true},
         {"typed γn",
@@ -88,14 +89,20 @@ TEST_F(ProjectStateTest, EveryEditOfProjectDataMakesNewAskToSave) {
          },
          true},
         {"simply supported beam", [](Window& w) { w.CheckBox_razrez->click(); }, true},
-        {"a section picked in the frame", [](Window& w) { Pick(w.SectSelectCom_ParamFrame1->ComboBox_profil, 3); },
-         true},
+        {"a section picked in the frame",
+         [](Window& w) { Pick(w.SectSelectCom_ParamFrame1->ComboBox_profil, 3); }, true},
         {"transverse load position", [](Window& w) { Pick(w.ComboBox_index_Qy, 0); }, true},
         {"beam model: length", [](Window& w) { w.BalkaLoadFrame1->Model.L = 9; }, true},
         {"beam model: a load of case 1",
-         [](Window& w) { w.BalkaLoadFrame1->Model.Working.QLoads.push_back({0, 9, 12, 12}); }, true},
+         [](Window& w) {
+             w.BalkaLoadFrame1->Model.Working.QLoads.push_back({0, 9, 12, 12});
+         },
+         true},
         {"beam model: a support",
-         [](Window& w) { w.BalkaLoadFrame1->Model.Supports.push_back({0, 1e30, 1e30, 0}); }, true},
+         [](Window& w) {
+             w.BalkaLoadFrame1->Model.Supports.push_back({0, 1e30, 1e30, 0});
+         },
+         true},
         {"beam model: γf of a case", [](Window& w) { w.BalkaLoadFrame1->Model.Cases[0].GammaF = 1.3; }, true},
         {"beam model: a combination", [](Window& w) { w.BalkaLoadFrame1->Model.Combinations.Count = 1; },
          true},
@@ -193,10 +200,10 @@ TEST_F(ProjectStateTest, NewStartsAMemberWithTheStartUpSettings) {
         EXPECT_EQ(d.G1_Count, 0);
         EXPECT_EQ(d.G1_Load, 1);
         EXPECT_EQ(d.QyPosition, 2);
-        for (double v : {d.ModelMaxSpan, d.ModelDeflection, d.CorrectedDeflection, d.ModelSelfWeightDeflection,
-                         d.ModelUnitMass, d.ModelI0, d.ModelRestraintStep1, d.ModelRestraintStep2,
-                         d.ModelMaxima[0], d.ModelMaxima[1], d.ModelMaxima[2], d.ModelSelfWeightRsu[0][1],
-                         d.ModelRsuX[0][0]})
+        for (double v :
+             {d.ModelMaxSpan, d.ModelDeflection, d.CorrectedDeflection, d.ModelSelfWeightDeflection,
+              d.ModelUnitMass, d.ModelI0, d.ModelRestraintStep1, d.ModelRestraintStep2, d.ModelMaxima[0],
+              d.ModelMaxima[1], d.ModelMaxima[2], d.ModelSelfWeightRsu[0][1], d.ModelRsuX[0][0]})
             EXPECT_EQ(v, 0);
         // The settings of a series of members stay.
         EXPECT_EQ(w.ComboBox_gamma_n->Text(), "1.1");
@@ -255,8 +262,8 @@ TEST_F(ProjectStateTest, ARunWithoutTheModelsForcesSaysToRunTheModel) {
         SCOPED_TRACE(c.member);
         w.RadioGroup_Loads_Set(c.source);
         ASSERT_FALSE(w.TabSheet_Part->TabVisible());
-        const std::string how =
-            std::string(" Выполните расчет модели ") + c.member + " кнопкой «Выполнить расчет и создать РСУ».";
+        const std::string how = std::string(" Выполните расчет модели ") + c.member +
+                                " кнопкой «Выполнить расчет и создать РСУ».";
         boxes.Expect("Расчет не выполняется, т.к. РСУ не получены." + how, "", kErrorBox);
         w.BitBtnCheck->Click();
         boxes.Expect("Подбор не выполняется, т.к. РСУ не получены." + how, "", kErrorBox);
