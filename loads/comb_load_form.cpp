@@ -7,6 +7,7 @@
 #include <string>
 
 #include "loads/load_texts.h"
+#include "loads/model/load_records.h"
 #include "platform/qt/grid_paste.h"
 #include "platform/qt/text.h"
 #include "sectiondata/common/number_input.h"
@@ -174,7 +175,11 @@ void TCombLoadForm::BitBtn_ApplyClick() {
         for (int c = 1; c <= CaseCount; ++c) {
             const std::string label = "Ячейка (" + std::to_string(r) + "," + std::to_string(c);
             double value = 0;
-            if (common::ParseNonNegative(label, gui::FromQ(g.Cell(c, r)), &value) != 0) {
+            // A negative factor gets the parser's own box; one above the
+            // model's largest factor the range box.
+            const std::string text = gui::FromQ(g.Cell(c, r));
+            if (common::ParseNonNegative(label, text, &value) != 0 ||
+                common::ParseRange(label, text, 0, loads::kMaxCombinationFactor, &value) != 0) {
                 CombCount = 0;
                 return;
             }

@@ -32,6 +32,7 @@ namespace {
 
 using loadsui::Number;
 using loadsui::NumberText;
+using loadsui::ParseLoadValue;
 
 constexpr int kErrorBox = platform::kMbOk | platform::kMbIconError;
 constexpr double kRestrained = 1e30;
@@ -76,15 +77,6 @@ void SetTitles(gui::StringGrid& g, const QStringList& titles) {
     g.SetFitColumnsToText(true);
     g.SetColCount(static_cast<int>(titles.size()));
     for (int c = 0; c < titles.size(); ++c) g.SetCell(c, 0, titles[c]);
-}
-
-// The values of the model's loads (kN, kN/m, kN*m) reach at most 1e6 in
-// size, far beyond any real member: larger ones would give results that are
-// no numbers. A value outside gets the range box of the parser.
-constexpr double kMaxLoadValue = 1e6;
-
-int ParseLoadValue(const std::string& label, std::string_view text, double* value) {
-    return common::ParseRange(label, text, -kMaxLoadValue, kMaxLoadValue, value);
 }
 
 // Reads a row of a q or n table: X1, X2 (> 0), the two values; 0 or the

@@ -1,6 +1,8 @@
 #include "loads/load_texts.h"
 
+#include "loads/model/load_records.h"
 #include "platform/core/message_box.h"
+#include "sectiondata/common/number_input.h"
 
 namespace loadsui {
 
@@ -14,6 +16,10 @@ std::string CapacityMessage(LoadKindWord kind, int capacity) {
 
 void ShowCapacityMessage(LoadKindWord kind, int capacity) {
     platform::MessageBox(CapacityMessage(kind, capacity), " ", platform::kMbOk | platform::kMbIconError);
+}
+
+int ParseLoadValue(const std::string& label, std::string_view text, double* value) {
+    return common::ParseRange(label, text, -loads::kMaxLoadValue, loads::kMaxLoadValue, value);
 }
 
 }  // namespace loadsui

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <string_view>
 
 #include "platform/core/number_text.h"
 #include "platform/qt/text.h"
@@ -33,5 +34,9 @@ std::string CapacityMessage(LoadKindWord kind, int capacity);
 
 // Shows the capacity message (caption " ", error icon).
 void ShowCapacityMessage(LoadKindWord kind, int capacity);
+
+// Reads a load value of the model (kN, kN/m, kN*m) within ±loads::kMaxLoadValue;
+// a value outside gets the range box of the parser.
+int ParseLoadValue(const std::string& label, std::string_view text, double* value);
 
 }  // namespace loadsui

@@ -81,8 +81,9 @@ bool ReadRanges(gui::StringGrid& g, double length, std::vector<loads::LinearRang
                    NumberText(length));
             return false;
         }
-        if (common::ParseNumberField(Title(g, 3), gui::FromQ(g.Cell(3, r)), &v1) != 0) return false;
-        if (common::ParseNumberField(Title(g, 4), gui::FromQ(g.Cell(4, r)), &v2) != 0) return false;
+        // The load values take the ranges of the frame's own fields.
+        if (loadsui::ParseLoadValue(Title(g, 3), gui::FromQ(g.Cell(3, r)), &v1) != 0) return false;
+        if (loadsui::ParseLoadValue(Title(g, 4), gui::FromQ(g.Cell(4, r)), &v2) != 0) return false;
         previousEnd = x2;
         out.push_back({x1, x2 - x1, v1, v2});
     }
@@ -100,9 +101,9 @@ bool ReadPoints(gui::StringGrid& g, double length, std::vector<loads::PointLoad>
                    " не должна быть больше длины балки " + NumberText(length));
             return false;
         }
-        if (common::ParseNumberField(Title(g, 2), gui::FromQ(g.Cell(2, r)), &q) != 0) return false;
-        if (common::ParseNumberField(Title(g, 3), gui::FromQ(g.Cell(3, r)), &n) != 0) return false;
-        if (common::ParseNumberField(Title(g, 4), gui::FromQ(g.Cell(4, r)), &my) != 0) return false;
+        if (loadsui::ParseLoadValue(Title(g, 2), gui::FromQ(g.Cell(2, r)), &q) != 0) return false;
+        if (loadsui::ParseLoadValue(Title(g, 3), gui::FromQ(g.Cell(3, r)), &n) != 0) return false;
+        if (loadsui::ParseLoadValue(Title(g, 4), gui::FromQ(g.Cell(4, r)), &my) != 0) return false;
         out.push_back({x, n, q, my});
     }
     return true;

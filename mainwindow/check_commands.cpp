@@ -37,6 +37,17 @@ std::string Fixed(double x, int decimals) {
     return platform::FormatFixed(x, decimals);
 }
 
+// The refusal of a run without design forces; with a model as their
+// source it says how to get them.
+std::string WithoutDesignForces(const char* run, std::int32_t source) {
+    std::string text = std::string(run) + " не выполняется, т.к. РСУ не получены.";
+    if (source == project::kRsuBeamModel || source == project::kRsuRackModel)
+        text += std::string(" Выполните расчет модели ") +
+                (source == project::kRsuBeamModel ? "балки" : "стойки") +
+                " кнопкой «Выполнить расчет и создать РСУ».";
+    return text;
+}
+
 bool ReportableStatus(int status) {
     return status == checks::kStatusPassed || status == checks::kStatusFailed ||
            status == checks::kStatusThicknessBelow || status == checks::kStatusThicknessAbove;
@@ -114,7 +125,7 @@ void TSelectProfilSectForm::BitBtnCheckClick() {
     // Results of an earlier run never outlive a command that checks nothing.
     HideResults();
     if (!TabSheet_Part->TabVisible()) {
-        platform::MessageBox("Расчет не выполняется, т.к. РСУ не получены.", "", kErrorBox);
+        platform::MessageBox(WithoutDesignForces("Расчет", d.RsuSource), "", kErrorBox);
         return;
     }
     if (Read_data() > 0) return;
@@ -195,7 +206,7 @@ void TSelectProfilSectForm::BitBtnExecClick() {
     project::SelectProfData& d = *ProfData;
     HideResults();
     if (!TabSheet_Part->TabVisible()) {
-        platform::MessageBox("Подбор не выполняется, т.к. РСУ не получены.", "", kErrorBox);
+        platform::MessageBox(WithoutDesignForces("Подбор", d.RsuSource), "", kErrorBox);
         return;
     }
     if (d.GradeBytes().empty()) {

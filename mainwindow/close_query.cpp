@@ -11,6 +11,7 @@ constexpr int kQuestion = platform::kMbIconQuestion;
 }
 
 bool TSelectProfilSectForm::CheckModified() {
+    NoteModelEdits();
     if (State.ProjectModified == 1) {
         // A project without a file of its own is the window's «Новый проект»,
         // not the internal name that marks it.

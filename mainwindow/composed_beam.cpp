@@ -145,6 +145,7 @@ void TSelectProfilSectForm::ComboBox_ComposedBeamChange() {
     const bool tee = IsTeeKind(item);
     d.ComposedKind = item;
     f.ComposedKind = item;
+    FillWeldList();  // the welds of this kind
     FrameLink.SectionType =
         tee ? TSectSelectCom_ParamFrame::kTypeTee : TSectSelectCom_ParamFrame::kTypeISection;
     f.TabSheet_TavrStandart->SetTabVisible(tee);

@@ -11,6 +11,7 @@
 #include "mainwindow/select_profil_sect_form.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/text.h"
+#include "project/entry_ranges.h"
 #include "sectiondata/common/number_input.h"
 #include "sectiondata/common/numeric.h"
 
@@ -113,9 +114,10 @@ bool TSelectProfilSectForm::ReadRow_RSU(bool countNewRow) {
     for (int r = 0; r < rows && allRead; ++r) {
         std::array<double, kRsuValues>& v = values[static_cast<std::size_t>(r)];
         for (int c = 0; c < kRsuValues && allRead; ++c)
-            allRead = common::ParseNumberField(RowCellLabel(e, r, grid.Cell(c + 1, 0)),
-                                               gui::FromQ(grid.Cell(c + 1, r + 1)),
-                                               &v[static_cast<std::size_t>(c)]) == 0;
+            allRead =
+                common::ParseRange(RowCellLabel(e, r, grid.Cell(c + 1, 0)),
+                                   gui::FromQ(grid.Cell(c + 1, r + 1)), project::kDesignForceRange.min,
+                                   project::kDesignForceRange.max, &v[static_cast<std::size_t>(c)]) == 0;
     }
     if (allRead) {
         const std::size_t ei = static_cast<std::size_t>(e);

@@ -11,6 +11,7 @@
 #include "mainwindow/select_profil_sect_form.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/text.h"
+#include "project/entry_ranges.h"
 #include "sectiondata/common/number_input.h"
 #include "sectiondata/common/numeric.h"
 
@@ -31,12 +32,12 @@ std::string ElementCellLabel(int element, const QString& title) {
     return "Элемент №" + std::to_string(element) + ": " + gui::FromQ(title);
 }
 
-// The lengths of the table (m) and its factors μ reach at most 1000: a
-// member of a kilometre, far beyond any real one, and every accepted value
-// is written back as a text the table reads again. A length L that is given
-// is at least 0.01 m (10 mm); 0 leaves it not given.
-constexpr double kMaxTableValue = 1000;
-constexpr double kMinLength = 0.01;
+// The lengths of the table (m) and its factors μ keep to the entry ranges,
+// which the project reader applies as well: a member of a kilometre at
+// most, a length L that is given at least 0.01 m. Every accepted value is
+// written back as a text the table reads again.
+constexpr double kMaxTableValue = project::kMaxTableValue;
+constexpr double kMinLength = project::kLengthRange.min;
 
 int ParseTableValue(const std::string& label, const std::string& text, bool length, double* out) {
     double value = 0;

@@ -1,14 +1,14 @@
 #pragma once
-// The ranges the window accepts for the factors it reads, γc and γn: the
-// engine's own (checks/drivers/design_values.h), which refuses a stored or
-// passed value outside them too.
-#include "checks/drivers/design_values.h"
+// The ranges the window accepts for γc and γn: those of the entry range
+// table, which the project reader applies as well and the engine checks
+// again (checks/drivers/design_values.h).
+#include "project/entry_ranges.h"
 
 namespace mainwindow {
 
-inline constexpr double kGammaCMin = checks::kGammaCMin;
-inline constexpr double kGammaCMax = checks::kGammaCMax;
-inline constexpr double kGammaNMin = checks::kGammaNMin;
-inline constexpr double kGammaNMax = checks::kGammaNMax;
+inline constexpr double kGammaCMin = project::kGammaCRange.min;
+inline constexpr double kGammaCMax = project::kGammaCRange.max;
+inline constexpr double kGammaNMin = project::kGammaNRange.min;
+inline constexpr double kGammaNMax = project::kGammaNRange.max;
 
 }  // namespace mainwindow

@@ -54,7 +54,8 @@ std::string FixedText(double x, int decimals) {
     std::string text = platform::FormatFixed(x, std::max(decimals, 0));
     const char separator = platform::DecimalSeparator();
     const std::size_t point = text.find(separator);
-    if (point != std::string::npos) {
+    // A very large magnitude comes with an exponent, whose zeros stay.
+    if (point != std::string::npos && text.find('E') == std::string::npos) {
         const std::size_t last = text.find_last_not_of('0');
         text.erase(last == point ? point : last + 1);
     }

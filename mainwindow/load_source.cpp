@@ -85,6 +85,7 @@ void TSelectProfilSectForm::RadioGroup_Loads_Fill(int variant) {
     QStringList items{"Задаются пользователем", "Из расчета балки"};
     if (variant == 3) items << "Из расчета стойки";
     RadioGroup_Loads->SetItems(items);
+    MarkChoicesOf(RadioGroup_Loads);  // the list made its buttons anew
     RadioGroup_Loads->setEnabled(variant != 1);
     if (kept < RadioGroup_Loads->Count()) {
         RadioGroup_Loads->SetItemIndex(kept);

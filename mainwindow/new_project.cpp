@@ -15,6 +15,7 @@ int TSelectProfilSectForm::NewProject() {
 
 int TSelectProfilSectForm::AskToCloseProject() {
     if (ProfData->ElementCount <= 0) return 0;
+    NoteModelEdits();
     const int ask = platform::kMbYesNo | platform::kMbIconQuestion;
     if (platform::MessageBox("Закрыть текущий проект?", " ", ask) == platform::kIdNo) return 1;
     // A save the user asked for that does not succeed keeps the project.
@@ -85,7 +86,7 @@ void TSelectProfilSectForm::ResetToNewProject() {
 
     TabSheet_KI->SetTabVisible(false);
     State.ShownSectionKind = 0;
-    ComboBox_index_Qy->SetItemIndex(0);
+    ResetStabilitySettings();
     ComboBox_TypeElemChange();
     // The plain model records that the project file reads and writes, then
     // the models of the load frames.
@@ -104,6 +105,35 @@ void TSelectProfilSectForm::ResetToNewProject() {
     // The kind and series handlers above mark the project as changed; a new
     // project has nothing to save until the user changes it.
     State.ProjectModified = 0;
+    KeepModelsAsSaved();
+}
+
+// A new member is checked for stability under the start-up settings, not
+// under those of the member before it: a beam, no restraints of the
+// compressed flange in the span, a distributed load over the whole
+// section. Nothing a load model handed over outlives its project either.
+void TSelectProfilSectForm::ResetStabilitySettings() {
+    project::SelectProfData& d = *ProfData;
+    RadioGroup_Schema_constr->SetItemIndex(0);  // "Балка": its handler runs on a change
+    ComboBox_G1_Count->SetItemIndex(0);         // "Без закреплений"
+    ComboBox_G1_CountChange();                  // "Равномерно распределенная"
+    ComboBox_index_Qy->SetItemIndex(kStartUpLoadLevel);
+    d.SupportScheme = 0;
+    d.G1_Count = 0;
+    d.G1_Load = ComboBox_G1_Load->ItemIndex();
+    d.QyPosition = kStartUpLoadLevel;
+
+    d.ModelI0 = 0;
+    d.ModelUnitMass = 0;
+    for (auto& row : d.ModelRsuX) row.fill(0);
+    for (auto& row : d.ModelSelfWeightRsu) row.fill(0);
+    d.ModelRestraintStep1 = 0;
+    d.ModelRestraintStep2 = 0;
+    d.ModelDeflection = 0;
+    d.CorrectedDeflection = 0;
+    d.ModelSelfWeightDeflection = 0;
+    d.ModelMaxSpan = 0;
+    d.ModelMaxima.fill(0);
 }
 
 void TSelectProfilSectForm::NNewClick() {

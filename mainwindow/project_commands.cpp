@@ -3,6 +3,7 @@
 // of these commands. New lives with the reset it shares with Open.
 #include <QFile>
 #include <QMenu>
+#include <cstring>
 #include <utility>
 
 #include "mainwindow/select_profil_sect_form.h"
@@ -78,10 +79,14 @@ void TSelectProfilSectForm::ModelName(const QString& path) {
 
 // --- Save ----------------------------------------------------------------------------
 
-bool TSelectProfilSectForm::SaveFailed(const QString& path) {
+bool TSelectProfilSectForm::SaveFailed(const QString& path, int systemError) {
+    // The system names what stopped the save: a full disk, a folder without
+    // write permission, a name the file system refuses.
+    const std::string cause =
+        systemError != 0 ? ": " + QString::fromLocal8Bit(std::strerror(systemError)).toStdString() : "";
     platform::MessageBox(
-        "Не удалось сохранить проект в файл " + path.toStdString() + ". Файл на диске не изменен.", " ",
-        kErrorBox);
+        "Не удалось сохранить проект в файл " + path.toStdString() + cause + ". Файл на диске не изменен.",
+        " ", kErrorBox);
     State.ProjectModified = 1;
     return false;
 }
@@ -115,13 +120,15 @@ bool TSelectProfilSectForm::NSaveClick() {
     // The project goes into a temporary file beside the target, which then
     // replaces it: a failure leaves the file on disk as it was.
     const std::string target = FileName(path);
-    const std::string temporary = project::CreateTemporaryBeside(target);
+    int systemError = 0;
+    const std::string temporary = project::CreateTemporaryBeside(target, &systemError);
     const project::ArchiveHandle archive =
         temporary.empty() ? project::ArchiveHandle{} : project::ArchiveOpen(temporary, "w");
     if (!archive) {
+        if (!temporary.empty()) systemError = project::ArchiveSystemError();
         project::RemoveTemporary(temporary);
         common::LogInfo("Ошибка при открытии архива " + shownPath + " на запись");
-        return SaveFailed(path);
+        return SaveFailed(path, systemError);
     }
     const project::ProjectSource source{*ProfData,
                                         Materials,
@@ -138,13 +145,14 @@ bool TSelectProfilSectForm::NSaveClick() {
     const bool written = project::WriteProjectStreams(archive, source);
     const bool closed = project::ArchiveClose(archive) == project::kArchiveOk;
     if (!written || !closed) {
+        systemError = project::ArchiveSystemError();
         common::LogInfo("Ошибка при записи проекта в архив");
         project::RemoveTemporary(temporary);
-        return SaveFailed(path);
+        return SaveFailed(path, systemError);
     }
-    if (!project::ReplaceWithTemporary(temporary, target)) {
+    if (!project::ReplaceWithTemporary(temporary, target, &systemError)) {
         common::LogInfo("Ошибка при записи проекта в архив");
-        return SaveFailed(path);
+        return SaveFailed(path, systemError);
     }
 
     State.ProjectPath = shownPath;
@@ -157,6 +165,7 @@ bool TSelectProfilSectForm::NSaveClick() {
     common::LogInfo("Проект сохранен в архиве " + shownPath);
     setWindowTitle(ProjectTitle(State.ModelName));
     State.ProjectModified = 0;
+    KeepModelsAsSaved();
     InitTemp();
     return true;
 }
@@ -224,7 +233,10 @@ void TSelectProfilSectForm::OpenProject(int mode, const QString& recentPath) {
     if (!project::ReadProjectStreams(archive, image)) {
         project::ArchiveClose(archive);
         common::LogInfo("Ошибка при чтении данных из архива");
-        DamagedFileBox(path);
+        if (image.refusal.empty())
+            DamagedFileBox(path);
+        else
+            platform::MessageBox(image.refusal + ". Проект не открыт.", " ", kErrorBox);
         return;
     }
     CurrentArchive = archive;
@@ -242,6 +254,9 @@ void TSelectProfilSectForm::OpenProject(int mode, const QString& recentPath) {
 
     ResetToNewProject();
     CommitProject(image);
+    // The section the file names is not in the catalogue (its box has said
+    // so): the lists then show none, below.
+    const bool sectionMissing = image.shownSectionKind > 0 && State.ShownSectionKind == 0;
     State.ProjectPath = path.toStdString();
     ModelName(path);
     common::LogInfo("Открыт проект \"" + State.ModelName + "\"");
@@ -276,8 +291,19 @@ void TSelectProfilSectForm::OpenProject(int mode, const QString& recentPath) {
     StringGrid_LengthMySelect(1);
     if (ProfData->RsuCount[0] > 0) StringGrid_RSUMySelect(1);
 
+    // No check runs on a section the user did not choose: with no section
+    // in the lists the check refuses until one is picked.
+    if (sectionMissing) {
+        for (TSectSelectCom_ParamFrame* f : {SectSelectCom_ParamFrame1, SectSelectCom_ParamFrame2})
+            for (gui::ComboBox* list : {f->ComboBox_profil, f->ComboBox_Tavr, f->ComboBox_h_b_square,
+                                        f->ComboBox_h_b_rect, f->ComboBox_Cyl_D})
+                list->SetItemIndex(-1);
+        State.ShownItem = -1;
+    }
+
     PageControl_Data->SetActivePage(TabSheet_Common);
     State.ProjectModified = 0;
+    KeepModelsAsSaved();
     State.LoadsEdited = 0;
     State.ReportAllowed = 0;
 }

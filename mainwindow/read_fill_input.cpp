@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "mainwindow/define_material_velt_form.h"
@@ -210,15 +211,14 @@ int TSelectProfilSectForm::Read_data() {
         platform::MessageBox("Не заданы коэффициенты предельной гибкости", "", kErrorBox);
         return 1;
     }
-    if (ParseRange(LabelText(Label_Krn), TextOf(Edit_Krn), 0.7, 1.0, &d.Krn) != 0) return 1;
+    if (ParseRange(LabelText(Label_Krn), TextOf(Edit_Krn), project::kKrnRange.min, project::kKrnRange.max,
+                   &d.Krn) != 0)
+        return 1;
     // Limit slenderness, СП 16.13330.2017 tables 32 and 33.
-    if (ParseRange("Коэфф. 1 предельной гибкости при сжатии", TextOf(Edit1), 120, 220, &d.FlexCompA) != 0)
-        return 1;
-    if (ParseRange("Коэфф. 2 предельной гибкости при сжатии", TextOf(Edit2), 0, 60, &d.FlexCompB) != 0)
-        return 1;
-    if (ParseRange("Коэфф. предельной гибкости при растяжении", TextOf(Edit_Tens), 150, 400, &d.FlexTens) !=
-        0)
-        return 1;
+    for (const auto& [range, edit, value] : {std::tuple{&project::kFlexCompARange, Edit1, &d.FlexCompA},
+                                             std::tuple{&project::kFlexCompBRange, Edit2, &d.FlexCompB},
+                                             std::tuple{&project::kFlexTensRange, Edit_Tens, &d.FlexTens}})
+        if (ParseRange(range->field, TextOf(edit), range->min, range->max, value) != 0) return 1;
     if (CheckBoxAddLimit->Checked()) {
         if (ParseNonNegative(LabelText(Label_width), TextOf(Edit_width), &d.LimitWidth) != 0) return 1;
         if (ParseNonNegative(LabelText(Label_height), TextOf(Edit_height), &d.LimitHeight) != 0) return 1;
@@ -226,12 +226,21 @@ int TSelectProfilSectForm::Read_data() {
     d.SimpleBeam = CheckBox_razrez->Checked() ? 1 : 0;
     d.EdgeStepGiven = RadioGroup_CheckEdge->ItemIndex();
 
-    // Without a given step the field holds the step to design with (> 0);
-    // with "Шаг ребер задан" 0 is allowed.
+    // Without a given step the field holds the step to design with; with
+    // "Шаг ребер задан" 0 is allowed as well.
     auto readEdgeStep = [this](double* step) {
         const std::string label = gui::FromQ(LabeledEdit_a->EditLabel->text());
-        return RadioGroup_CheckEdge->ItemIndex() == 1 ? ParseNonNegative(label, TextOf(LabeledEdit_a), step)
-                                                      : ParsePositive(label, TextOf(LabeledEdit_a), step);
+        const std::string text = TextOf(LabeledEdit_a);
+        const project::EntryRange& range = project::kEdgeStepRange;
+        double value = 0;
+        if (RadioGroup_CheckEdge->ItemIndex() == 1) {
+            if (ParseNonNegative(label, text, &value) != 0) return 1;
+            if (value == 0) {
+                *step = 0;
+                return 0;
+            }
+        }
+        return ParseRange(label, text, range.min, range.max, step);
     };
     auto readRolledSeries = [this, &d] {
         const bool tu = PageControl_Dvutavr->ActivePage() == TabSheet_TU;
@@ -260,7 +269,9 @@ int TSelectProfilSectForm::Read_data() {
             readRolledSeries();
             if (readEdgeStep(&d.EdgeStep) != 0) return 1;
             if (ParsePositive(LabelText(Label_attit), TextOf(ComboBox_attit), &d.PerforK) != 0) return 1;
-            if (ParseRange(LabelText(Label_alfa), TextOf(Edit_alfa), 40, 70, &d.PerforAlfa) != 0) return 1;
+            if (ParseRange(LabelText(Label_alfa), TextOf(Edit_alfa), project::kPerforAlfaRange.min,
+                           project::kPerforAlfaRange.max, &d.PerforAlfa) != 0)
+                return 1;
             break;
         case project::kSectionComposed:
             ReadComposedSeries();

@@ -68,23 +68,30 @@ void TSelectProfilSectForm::ComboBox_TypeElemChange() {
                 if (applies) lists[k]->Add(QString::number(++number) + ". " + gui::ToQ(list.Title(j)));
             }
         }
-        const int weldList = checks::WeldListNumber(kind, d.ComposedKind);
-        if (weldList != 0) {
-            const checks::CheckTitleList& list = titles.List(weldList);
-            const int count = std::min(list.count, checks::kMaxChecksPerKind);
-            d.WeldCheckCount = count;
-            const std::string_view flags = mainwindow::WeldApplicability(kind, d.ComposedKind);
-            auto& row = Utilisation.perform_flags[checks::UtilisationTable::kWeldPerformRow];
-            int number = 0;
-            for (int j = 0; j < checks::kMaxChecksPerKind; ++j) {
-                const bool applies = j < count && static_cast<std::size_t>(j) < flags.size() &&
-                                     flags[static_cast<std::size_t>(j)] == '1';
-                row[static_cast<std::size_t>(j)] = applies ? 1 : 0;
-                if (applies) ListBox_KI_Weld->Add(QString::number(++number) + ". " + gui::ToQ(list.Title(j)));
-            }
-        }
+        FillWeldList();
     }
     ResetLengthAndRsuTables();
+}
+
+// The welds of the section kind, and of a composed beam of its kind: a tee
+// with a plate and an I-beam with a plate have welds of their own.
+void TSelectProfilSectForm::FillWeldList() {
+    project::SelectProfData& d = *ProfData;
+    ListBox_KI_Weld->Clear();
+    const int weldList = checks::WeldListNumber(d.SectionKind, d.ComposedKind);
+    if (weldList == 0) return;
+    const checks::CheckTitleList& list = checks::GetCheckTitleLists().List(weldList);
+    const int count = std::min(list.count, checks::kMaxChecksPerKind);
+    d.WeldCheckCount = count;
+    const std::string_view flags = mainwindow::WeldApplicability(d.SectionKind, d.ComposedKind);
+    auto& row = Utilisation.perform_flags[checks::UtilisationTable::kWeldPerformRow];
+    int number = 0;
+    for (int j = 0; j < checks::kMaxChecksPerKind; ++j) {
+        const bool applies = j < count && static_cast<std::size_t>(j) < flags.size() &&
+                             flags[static_cast<std::size_t>(j)] == '1';
+        row[static_cast<std::size_t>(j)] = applies ? 1 : 0;
+        if (applies) ListBox_KI_Weld->Add(QString::number(++number) + ". " + gui::ToQ(list.Title(j)));
+    }
 }
 
 void TSelectProfilSectForm::Show_prof(int row) {

@@ -18,6 +18,7 @@
 #include "mainwindow/scheme_section.h"
 #include "mainwindow/select_profil_sect_form.h"
 #include "platform/qt/text.h"
+#include "project/entry_ranges.h"
 #include "sectiondata/common/number_input.h"
 #include "sectiondata/perforation_opening.h"
 #include "sectiondata/section_props.h"
@@ -104,7 +105,8 @@ bool TSelectProfilSectForm::LookUpSchemeSection(int row, mainwindow::SchemeSecti
                 if (common::ParsePositive(gui::FromQ(Label_attit->text()), gui::FromQ(ComboBox_attit->Text()),
                                           &k) != 0)
                     return false;
-                if (common::ParseRange(gui::FromQ(Label_alfa->text()), gui::FromQ(Edit_alfa->Text()), 40, 70,
+                if (common::ParseRange(gui::FromQ(Label_alfa->text()), gui::FromQ(Edit_alfa->Text()),
+                                       project::kPerforAlfaRange.min, project::kPerforAlfaRange.max,
                                        &angle) != 0)
                     return false;
             }

@@ -11,6 +11,7 @@
 #include "platform/core/cp1251.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/text.h"
+#include "project/entry_ranges.h"
 #include "sectiondata/common/number_input.h"
 #include "sectiondata/steels.h"
 
@@ -408,7 +409,8 @@ bool TSelectProfilSectForm::RefreshPerforationSilently() {
 void TSelectProfilSectForm::Edit_alfaEnter() {
     project::SelectProfData& d = *ProfData;
     double alfa = 0;
-    if (common::ParseRange(gui::FromQ(Label_alfa->text()), gui::FromQ(Edit_alfa->Text()), 40, 70, &alfa) != 0)
+    if (common::ParseRange(gui::FromQ(Label_alfa->text()), gui::FromQ(Edit_alfa->Text()),
+                           project::kPerforAlfaRange.min, project::kPerforAlfaRange.max, &alfa) != 0)
         return;
     double k = 0;
     if (common::ParsePositive(gui::FromQ(Label_attit->text()), gui::FromQ(ComboBox_attit->Text()), &k) != 0)

@@ -192,11 +192,13 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
     BindModelCaseHooks();
     BindLoadSourceHandlers();
     BindModelFrameHandlers();
+    BindChangeMarks();
 
     logSink_ = std::make_unique<gui::RichTextLogSink>(*RichEditOut);
     previousLogSink_ = platform::SetMessageLogSink(logSink_.get());
 
     FormCreate();
+    KeepModelsAsSaved();
 }
 
 TSelectProfilSectForm::~TSelectProfilSectForm() {
@@ -803,7 +805,7 @@ QWidget* TSelectProfilSectForm::BuildDesignParameterPage() {
     ComboBox_index_Qy = new ComboBox(
         {"Поперечная нагрузка приложена к верхнему поясу  ", "Поперечная нагрузка приложена к нижнему поясу",
          "Поперечная нагрузка приложена ко всему сечению"},
-        2, ComboBox::Style::DropDownList);
+        kStartUpLoadLevel, ComboBox::Style::DropDownList);
     for (QWidget* w :
          std::initializer_list<QWidget*>{RadioGroup_Schema_constr, Label_G1_Count, ComboBox_G1_Count,
                                          Label_G1_Load, ComboBox_G1_Load, ComboBox_index_Qy})

@@ -782,10 +782,17 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     // asked for failed) and its reset of the window.
     int AskToCloseProject();
     void ResetToNewProject();
+    // The stability settings of the start-up and no values of a load model.
+    void ResetStabilitySettings();
+    // The weld checks listed for the section kind and the composed kind.
+    void FillWeldList();
+    // The item of ComboBox_index_Qy at start-up: the load on the whole section.
+    static constexpr int kStartUpLoadLevel = 2;
     // A project read from a file into the window's data and models.
     void CommitProject(project::ProjectImage& image);
     // The save failed: the box, the project stays modified.
-    bool SaveFailed(const QString& path);
+    // `systemError`: the errno that stopped the save, 0 when it was not the system's.
+    bool SaveFailed(const QString& path, int systemError = 0);
     void BindReportHandlers();
     void BindSchemeHandlers();
     // The section sketches of the section frames and of the perforated beam.
@@ -802,6 +809,18 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void DrawModelCase();
     void BindLoadSourceHandlers();
     void BindModelFrameHandlers();
+    // Every user edit of the project's data marks the project modified; the
+    // controls that only change a view do not.
+    void BindChangeMarks();
+    std::vector<const QWidget*> ViewOnlyControls() const;
+    // The user's choices in a group whose buttons were made anew.
+    void MarkChoicesOf(gui::RadioGroup* group);
+    // The load models as New, Open or Save left them, and a project whose
+    // models changed since then marked modified.
+    std::string ModelFingerprint() const;
+    void KeepModelsAsSaved();
+    void NoteModelEdits();
+    std::string modelsAsSaved_;
     // The grids and controls after a model's design forces were taken over:
     // the count item of the restraints in the span and "Разрезная балка".
     void ShowTakenOverDesignForces(int restraintCountItem, bool simplySupported);

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "project/entry_ranges.h"
 #include "sectiondata/common/byte_io.h"
 #include "sectiondata/common/messages.h"
 
@@ -554,6 +557,10 @@ bool WriteSelectProf(ArchiveHandle archive, const ProjectSource& src) {
         LogUnsoundProject();
         return false;
     }
+    if (std::optional<std::string> field = OutOfRangeField(d)) {
+        common::LogInfo(*field + ": проект не записан");
+        return false;
+    }
 
     int status = 0;
     Stream stream = StreamOpenWrite(archive, kStreamSelectProf, 0, values, status);
@@ -657,6 +664,11 @@ bool ReadSelectProf(ArchiveHandle archive, ProjectImage& image) {
     if (!BlockIsSound(*image.data, block) || image.data->SectionKind != v[2] ||
         image.data->WeldParamsSet != v[4])
         return false;
+    // A value the window would not take reaches no check through a file.
+    if (std::optional<std::string> field = OutOfRangeField(*image.data)) {
+        image.refusal = *field;
+        return false;
+    }
 
     const std::uint8_t* materials = in.Bytes(MaterialRecord::kSize, records);
     if (materials == nullptr) return false;

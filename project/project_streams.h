@@ -23,6 +23,7 @@
 // nothing of the window changes until the caller commits the image.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "project/material_table.h"
 #include "project/model_records.h"
@@ -80,6 +81,9 @@ struct ProjectImage {
     RackModelHeader rackHeader;
     LoadModelArrays beam;
     LoadModelArrays rack;
+    // Why the reader refused a block whose values it could read: the field
+    // outside the range the window takes for it (empty for damage).
+    std::string refusal;
 
     // The image as the writers take it.
     ProjectSource Source();

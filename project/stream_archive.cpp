@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -34,6 +35,13 @@ constexpr std::int64_t kMaxOffset = std::numeric_limits<std::int32_t>::max();
 
 // --- Storage ------------------------------------------------------------------------
 
+// The system's error of the first failed write, flush or close of a file
+// being written since the last archive was created.
+int g_systemError = 0;
+void NoteSystemError() {
+    if (g_systemError == 0) g_systemError = errno;
+}
+
 class FileStorage final : public ArchiveStorage {
   public:
     explicit FileStorage(std::FILE* file) : file_(file) {}
@@ -55,15 +63,21 @@ class FileStorage final : public ArchiveStorage {
         if (!SeekTo(position)) return 0;
         const std::size_t put = std::fwrite(in, 1, count, file_);
         position_ += static_cast<std::int64_t>(put);
-        if (put < count) position_ = -1;
+        if (put < count) {
+            position_ = -1;
+            NoteSystemError();
+        }
         return put;
     }
     bool Flush() override {
-        return file_ != nullptr && std::fflush(file_) == 0 && ::fsync(fileno(file_)) == 0;
+        const bool ok = file_ != nullptr && std::fflush(file_) == 0 && ::fsync(fileno(file_)) == 0;
+        if (!ok && file_ != nullptr) NoteSystemError();
+        return ok;
     }
     bool Close() override {
         if (file_ == nullptr) return true;
         const bool ok = std::fclose(file_) == 0;
+        if (!ok) NoteSystemError();
         file_ = nullptr;
         return ok;
     }
@@ -271,8 +285,10 @@ ArchiveHandle ArchiveOpenStorage(std::unique_ptr<ArchiveStorage> storage, Archiv
 }
 
 ArchiveHandle ArchiveCreate(const std::string& path) {
+    g_systemError = 0;
     std::FILE* file = std::fopen(path.c_str(), "w+b");
     if (file == nullptr) {
+        NoteSystemError();
         ClosePrevious();
         return {};
     }
@@ -323,6 +339,10 @@ int ArchiveClose(ArchiveHandle handle) {
     }
     ok = archive->storage->Close() && ok;
     return ok || !archive->writable ? kArchiveOk : kArchiveWriteError;
+}
+
+int ArchiveSystemError() {
+    return g_systemError;
 }
 
 bool ArchiveIsOpen(ArchiveHandle handle) {

@@ -103,6 +103,9 @@ ArchiveHandle ArchiveCreateStorage(std::unique_ptr<ArchiveStorage> storage);
 int ArchiveClose(ArchiveHandle handle);
 // Whether `handle` is the open archive.
 bool ArchiveIsOpen(ArchiveHandle handle);
+// The system's error number (errno) of the first write, flush or close that
+// failed on the file of the archive created last; 0 when none failed.
+int ArchiveSystemError();
 
 Stream StreamOpenWrite(ArchiveHandle handle, const std::string& name, std::int32_t kind,
                        const StreamValues& values, int& status);

@@ -4,6 +4,7 @@
 // values of a load model) must be numbers: a NaN compares false with every
 // bound, so a row that holds one would be skipped by the checks and a
 // section could pass without it.
+#include "project/entry_ranges.h"
 #include "project/select_prof_data.h"
 
 namespace checks {
@@ -20,10 +21,11 @@ bool DesignValuesAreNumbers(const project::SelectProfData& d);
 // the reliability factor for responsibility (ГОСТ 27751 gives 0.8 to 1.2,
 // more for special structures). A value outside is a typing slip, not a
 // factor.
-inline constexpr double kGammaCMin = 0.5;
-inline constexpr double kGammaCMax = 1.2;
-inline constexpr double kGammaNMin = 0.8;
-inline constexpr double kGammaNMax = 1.3;
+// One table with the window and the project reader.
+inline constexpr double kGammaCMin = project::kGammaCRange.min;
+inline constexpr double kGammaCMax = project::kGammaCRange.max;
+inline constexpr double kGammaNMin = project::kGammaNRange.min;
+inline constexpr double kGammaNMax = project::kGammaNRange.max;
 
 // True when γc and γn lie within their ranges. Otherwise shows the box the
 // window shows for a typed value out of range ("Заданное значение (...)

@@ -11,6 +11,15 @@ namespace loads {
 // member's start) or the rack (elevations from its foot).
 enum class ModelKind { Beam, Rack };
 
+// The values of the model's loads (kN, kN/m, kN*m) and of the typed design
+// forces reach at most 1e6 in size, far beyond any real member: larger ones
+// would give results that are no numbers.
+inline constexpr double kMaxLoadValue = 1e6;
+// The coefficient ψ of a load case in a combination: those of СП 20.13330
+// are at most 1, and a factor a user folds in (a dynamic factor) keeps it
+// well below 10.
+inline constexpr double kMaxCombinationFactor = 10;
+
 // A stretch [Start, Start + Length] over which a value varies linearly from
 // Value1 to Value2. Member regions carry the bending stiffness EI (N*mm2);
 // q and n loads carry kN/m. Positions in m.

@@ -23,6 +23,10 @@ void SetDecimalSeparator(char separator) { g_separator = separator == ',' ? ',' 
 
 std::string FormatFixed(double x, int decimals) {
     if (decimals < 0) decimals = 0;
+    // A magnitude beyond 15 digits has no meaningful decimals: it is shown
+    // as the general text shows it ("1E100"), so that one page never holds
+    // a hundred-digit number beside its exponent form.
+    if (std::isfinite(x) && std::fabs(x) >= kFixedLimit) return FormatGeneral(x);
     char buf[512];
     auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
     if (res.ec != std::errc()) return "0";

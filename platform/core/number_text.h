@@ -12,7 +12,9 @@ namespace platform {
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
 
-// x with exactly `decimals` digits after the separator (decimals >= 0).
+// x with exactly `decimals` digits after the separator (decimals >= 0); a
+// magnitude of kFixedLimit and more as FormatGeneral gives it ("1E20").
+inline constexpr double kFixedLimit = 1e15;
 std::string FormatFixed(double x, int decimals);
 
 // Shortest text that reads back as x, with the user's separator.

@@ -12,8 +12,12 @@
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QSettings>
 #include <QUrl>
+#include <algorithm>
+
+#include "platform/core/message_box.h"
 
 namespace gui {
 namespace {
@@ -60,6 +64,31 @@ class RussianFileColumns : public QIdentityProxyModel {
     }
 };
 
+// The save dialog keeps a name as typed or refuses it: the dialog reads a
+// «"» as the quotes around several names (a"b.pwkS would be saved as
+// b.pwkS) and * or ? as a pattern for its list, so a name with one of them,
+// or with a control character, is refused with a message and the dialog
+// stays open for another name.
+class SaveDialog : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+    void accept() override {
+        if (const auto* name = findChild<QLineEdit*>("fileNameEdit");
+            name != nullptr && !NameKept(name->text())) {
+            platform::MessageBox(kRefusedFileName, " ", platform::kMbOk | platform::kMbIconWarning);
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+  private:
+    static bool NameKept(const QString& typed) {
+        return std::none_of(typed.begin(), typed.end(), [](QChar c) {
+            return c == u'"' || c == u'*' || c == u'?' || c.category() == QChar::Other_Control;
+        });
+    }
+};
+
 class QtFileDialogs : public FileDialogs {
   public:
     std::optional<QString> OpenFileName(QWidget* parent, const FileDialogOptions& o) override {
@@ -72,7 +101,7 @@ class QtFileDialogs : public FileDialogs {
     }
 
     std::optional<QString> SaveFileName(QWidget* parent, const FileDialogOptions& o) override {
-        QFileDialog dialog(parent, o.title, o.directory, o.filter);
+        SaveDialog dialog(parent, o.title, o.directory, o.filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(o.defaultSuffix);

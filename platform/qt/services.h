@@ -22,6 +22,11 @@ struct FileDialogOptions {
     bool overwritePrompt = true;  // save dialog: ask before replacing a file
 };
 
+// The save dialog's refusal of a name it would not keep as typed.
+inline constexpr const char* kRefusedFileName =
+    "Имя файла не может содержать символы \" * ? и управляющие символы: файл не был бы сохранен под этим "
+    "именем. Введите другое имя.";
+
 class FileDialogs {
   public:
     virtual ~FileDialogs() = default;

@@ -67,7 +67,8 @@ std::string FormatFixedTrimmed(double x, int precision, int digits) {
     }
     std::string text = platform::FormatFixed(value, digits);
     const std::size_t sep = text.find(platform::DecimalSeparator());
-    if (sep == std::string::npos) return text;
+    // An exponent form has no trailing zeros to blank.
+    if (sep == std::string::npos || text.find('E') != std::string::npos) return text;
     // Blank out trailing zeros, keeping the first digit after the separator.
     for (std::size_t i = text.size() - 1; i > sep + 1 && text[i] == '0'; --i) text[i] = ' ';
     return text;

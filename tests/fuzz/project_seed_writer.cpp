@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     bool ok = true;
 
     project::ProjectImage fresh;
+    project_samples::SetEntrySettings(*fresh.data);
     ok = WriteSeed(folder, "new", fresh) && ok;
     for (int kind = 0; kind <= 4; ++kind) {
         project_samples::SampleShape shape;

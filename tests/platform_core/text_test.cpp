@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include "platform/core/cp1251.h"
@@ -36,6 +37,25 @@ TEST(NumberText, FormatsWithTheUserSeparator) {
     SetDecimalSeparator('.');
     EXPECT_EQ(FormatFixed(1234.5678, 1), "1234.6");
     EXPECT_EQ(FormatFixed(7, 0), "7");
+}
+
+// A magnitude of 10^15 and more has no meaningful decimals: the fixed text
+// gives the general one, so a report paragraph shows 1E100 kN·m once, not
+// as 1E100 beside a 101-digit number; below that bound the decimals stay.
+TEST(NumberText, FixedTextOfVeryLargeMagnitudesIsTheGeneralOne) {
+    SetDecimalSeparator(',');
+    const std::tuple<double, int, const char*> cases[] = {
+        {1e100, 1, "1E100"},
+        {-1e100, 3, "-1E100"},
+        {2.5e15, 0, "2,5E15"},
+        {1e15, 2, "1E15"},
+        {999999999999999.0, 0, "999999999999999"},
+        {123456.789, 2, "123456,79"},
+    };
+    for (const auto& [x, decimals, text] : cases) EXPECT_EQ(FormatFixed(x, decimals), text) << x;
+    SetDecimalSeparator('.');
+    // The text reads back as the number.
+    EXPECT_EQ(ParsePlainNumber(FormatFixed(-3.25e20, 2)), -3.25e20);
 }
 
 // The general format: at most 15 significant digits, no trailing zeros, an

@@ -62,6 +62,18 @@ inline void FillModel(project::LoadModelArrays& m, bool beam, int cases, int sup
     }
 }
 
+// The settings a project holds whenever the window saves it, within the
+// ranges it takes at entry (γ, the factor to characteristic loads, the
+// slenderness limits of a new project): an image left all zero is refused.
+inline void SetEntrySettings(project::SelectProfData& d) {
+    d.gamma_c = 1;
+    d.gamma_n = 1;
+    d.Krn = 1;
+    d.FlexCompA = 120;
+    d.FlexCompB = 0;
+    d.FlexTens = 400;
+}
+
 // A project with distinct values in every part a file carries.
 inline project::ProjectImage SampleProject(const SampleShape& shape) {
     project::ProjectImage p;
@@ -97,6 +109,7 @@ inline project::ProjectImage SampleProject(const SampleShape& shape) {
     d.FlexCompB = 60;
     d.FlexTens = 400;
     d.Krn = 0.8;
+    d.PerforAlfa = 55;
     d.Open287880[1000] = 0x5a;  // an open stretch keeps what a file held
     std::memcpy(d.Grade.data(), "C345", 5);
     for (int m = 0; m < 2; ++m) {

@@ -65,11 +65,14 @@ class StreamsTest : public ::testing::Test {
 // material records, 494,568 + 2 x 72 = 494,712 bytes from 104,068, to
 // 598,780; "DATABEAM" the 128-byte header of a model without cases, with
 // q 0, p 100, r 0, version 1; the file 598,780 + 128 = 598,908 bytes.
+// The image holds the settings a new project's fields give it: the writer
+// refuses values outside the window's entry ranges, as the reader does.
 TEST_F(StreamsTest, NewProjectFollowsTheLayout) {
     const fs::path dir = fs::path(::testing::TempDir()) / "streams_new";
     fs::create_directories(dir);
     const fs::path file = dir / "new.pwkS";
     ProjectImage fresh;
+    project_samples::SetEntrySettings(*fresh.data);
     ArchiveHandle a = ArchiveOpen(file.string(), "w");
     ASSERT_TRUE(a);
     ASSERT_TRUE(WriteProjectStreams(a, fresh.Source()));
@@ -267,6 +270,77 @@ TEST_F(StreamsTest, DamagedFilesAreRefused) {
     }
 }
 
+// A stored value that the window refuses at entry refuses the project, with
+// the field and the range the window states for it (lengths in m as the
+// element table shows them); a value at its bound reads. The ranges are
+// those of the window's fields: γn 0.8..1.3, γc 0.5..1.2, Krn 0.7..1.0, the
+// slenderness limits 120..220, 0..60 and 150..400, the element table
+// 0.01..1000 m (0 = not given) and μ up to 1000, typed design forces
+// ±10⁶ kN, kN·m, the stiffener step 10..10⁶ mm (0 = not given).
+TEST_F(StreamsTest, StoredValuesOutsideTheEntryRangesRefuseTheProject) {
+    // The sample's elements: L 6000 + e mm, lef_XZ = L (μ 1), lef_XY 3000 + e
+    // (μ 0.5); typed forces.
+    const struct {
+        const char* what;
+        std::size_t offset;  // in the block
+        double value;
+        const char* field;  // nullptr: the project reads
+        const char* range;
+    } cases[] = {
+        {"γn 1.5", 494552, 1.5, "Коэффициент надежности по ответственности  γn", "0.80 : 1.30"},
+        {"γn at 1.3", 494552, 1.3, nullptr, nullptr},
+        {"γc 0.4", 408, 0.4, "Коэффициент условий работы   γc", "0.50 : 1.20"},
+        {"Krn 1.01", 474408, 1.01, "Коэффициент перехода к нормативной нагрузке", "0.70 : 1.00"},
+        {"tension limit 4.6e79", 494432, 4.6e79, "Коэфф. предельной гибкости при растяжении",
+         "150.00 : 400.00"},
+        {"compression limit 119", 494416, 119, "Коэфф. 1 предельной гибкости при сжатии", "120.00 : 220.00"},
+        {"compression limit B 61", 494424, 61, "Коэфф. 2 предельной гибкости при сжатии", "0.00 : 60.00"},
+        {"L of element 1, 1e308 mm", 416, 1e308, "Элемент №1: Длина L, м", "0.01 : 1000.00"},
+        {"L of element 2, 5 mm", 416 + 8, 5, "Элемент №2: Длина L, м", "0.01 : 1000.00"},
+        {"L at 1000 m", 416, 1e6, nullptr, nullptr},
+        {"lef_XY of element 1, 2e6 mm", 2016, 2e6, "Элемент №1: lef_XY, м", "0.00 : 1000.00"},
+        {"l_c of element 1, -1 mm", 244416, -1, "Элемент №1: l_с*, м", "0.00 : 1000.00"},
+        {"μ_XZ 1e9", 2816, 1e9, "Элемент №1: μ_XZ", "0.00 : 1000.00"},
+        {"My 1e100 kN·m", 4416 + 8, 1e100, "Элемент №1, РСУ №1: My, кН*м", "-1000000.00 : 1000000.00"},
+        {"N at -1e6 kN", 4416, -1e6, nullptr, nullptr},
+        {"qz 1.5e6 kN/m", 204416, 1.5e6, "Элемент №1, РСУ №1: qz, кН/м", "-1000000.00 : 1000000.00"},
+        {"stiffener step 1e-320 mm", 245232, 1e-320, "Шаг поперечных ребер (мм)   ", "10.00 : 1000000.00"},
+        {"stiffener step 1e308 mm", 245232, 1e308, "Шаг поперечных ребер (мм)   ", "10.00 : 1000000.00"},
+        {"stiffener step 0 (not given)", 245232, 0, nullptr, nullptr},
+    };
+    SampleShape shape;
+    shape.source = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectImage sample = SampleProject(shape);
+        Bytes bytes = FileOf(sample);
+        ASSERT_FALSE(bytes.empty());
+        damaged_files::Put<double>(bytes, damaged_files::kProf + c.offset, c.value);
+        log.Clear();
+        ProjectImage image;
+        if (c.field == nullptr) {
+            EXPECT_EQ(ReadBytes(bytes, image), ReadOutcome::Read);
+            EXPECT_TRUE(image.refusal.empty());
+            continue;
+        }
+        EXPECT_EQ(ReadBytes(bytes, image), ReadOutcome::StreamsRefused);
+        EXPECT_EQ(LogTexts(), std::vector<std::string>{damaged_files::kProfLine});
+        EXPECT_NE(image.refusal.find(std::string("Значение поля \"") + c.field + "\" в проекте ("),
+                  std::string::npos)
+            << image.refusal;
+        EXPECT_NE(image.refusal.find(std::string("выходит за рамки допустимого диапазона (") + c.range + ")"),
+                  std::string::npos)
+            << image.refusal;
+    }
+    // The design forces of a model are its results, not typed values.
+    shape.source = 1;
+    ProjectImage model = SampleProject(shape);
+    Bytes bytes = FileOf(model);
+    damaged_files::Put<double>(bytes, damaged_files::kProf + 4416 + 8, 5e6);
+    ProjectImage image;
+    EXPECT_EQ(ReadBytes(bytes, image), ReadOutcome::Read);
+}
+
 // --- Writing ---------------------------------------------------------------------------------
 
 // Every number a file carries (the doubles, and the floats of the shown
@@ -364,10 +438,14 @@ TEST_F(StreamsTest, EveryStoredNumberSavesOnlyWhatReadsBack) {
             log.Clear();
             const bool saved = project_samples::WriteFileOf(p, bytes);
             if (!saved) {
-                // Refused before the stream, with the reason and the stream's line.
-                EXPECT_FALSE(std::isfinite(stored));
+                // Refused before the stream, with the reason and the stream's
+                // line: a number that is not finite, or one the window refuses
+                // at entry (which the reader refuses too).
                 ASSERT_EQ(log.Lines().size(), 2u);
-                EXPECT_NE(log.Lines()[0].text.find("не конечные числа"), std::string::npos);
+                EXPECT_NE(
+                    log.Lines()[0].text.find(std::isfinite(stored) ? "выходит за рамки допустимого диапазона"
+                                                                   : "не конечные числа"),
+                    std::string::npos);
                 continue;
             }
             ProjectImage read;

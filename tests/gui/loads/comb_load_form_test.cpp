@@ -93,6 +93,31 @@ TEST_F(CombLoadFormTest, ANegativeCellIsRefusedWithItsLabelAndABlankCellIsZero) 
     EXPECT_EQ(form.Matrix, std::vector<double>({1, 0}));
 }
 
+// A coefficient keeps to the model's range of ψ, 0 to 10 (those of
+// СП 20.13330 are at most 1): 10 is taken, 1e308 and 10.5 are refused with
+// the range box and the last accepted table stays.
+TEST_F(CombLoadFormTest, ACoefficientBeyondTheModelsRangeIsRefused) {
+    Open({0, 2});
+    grid().SetCell(2, 1, "10");
+    form.BitBtn_ApplyClick();
+    ASSERT_EQ(form.Matrix, std::vector<double>({1, 10}));
+    for (const char* typed : {"1e308", "10.5"}) {
+        SCOPED_TRACE(typed);
+        Open({0, 2});
+        grid().SetCell(1, 1, typed);
+        boxes.Expect(std::string("Заданное значение (") + typed +
+                         ") выходит за рамки допустимого диапазона (0.00 : 10.00)",
+                     FieldCaption("Ячейка (1,1"), kErrorBox);
+        form.BitBtn_ApplyClick();
+        boxes.VerifyAllShown();
+        int applied = -1, count = -1;
+        form.GetComb(applied, count);
+        EXPECT_EQ(applied, 0);
+        EXPECT_EQ(count, 0);
+        EXPECT_EQ(form.Matrix, std::vector<double>({1, 10}));
+    }
+}
+
 // Deleting row 2 of 3 moves row 3 up with its number; "Добавить строку"
 // numbers the rows anew and puts 1 under the permanent cases only. A row
 // chosen before that is gone (stale) deletes nothing.

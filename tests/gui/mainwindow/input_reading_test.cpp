@@ -376,7 +376,23 @@ const RefusalCase kRefusals[] = {
          w.RadioGroup_CheckEdge->SetItemIndex(0);
          w.LabeledEdit_a->SetText("0");
      },
-     "Заданное значение (0) выходит за рамки допустимого диапазона (больше 0)",
+     // The step keeps to its range, 10 mm to 1000 m as the element
+     // lengths (it took any positive number, down to 1e-320 mm, before).
+     "Заданное значение (0) выходит за рамки допустимого диапазона (10.00 : 1000000.00)",
+     "Поле \"Шаг поперечных ребер (мм)   \""},
+    {"StepBeyondItsRange", 0,
+     [](auto& w) {
+         w.RadioGroup_CheckEdge->SetItemIndex(1);
+         w.LabeledEdit_a->SetText("1e-320");
+     },
+     "Заданное значение (1e-320) выходит за рамки допустимого диапазона (10.00 : 1000000.00)",
+     "Поле \"Шаг поперечных ребер (мм)   \""},
+    {"StepAboveItsRange", 0,
+     [](auto& w) {
+         w.RadioGroup_CheckEdge->SetItemIndex(0);
+         w.LabeledEdit_a->SetText("1e308");
+     },
+     "Заданное значение (1e308) выходит за рамки допустимого диапазона (10.00 : 1000000.00)",
      "Поле \"Шаг поперечных ребер (мм)   \""},
     {"ExpansionRatio", 3, [](auto& w) { w.ComboBox_attit->SetText("k"); },
      "Строка (k) не может быть преобразована в число",

@@ -2,18 +2,20 @@
 // the outcome of the save they ask for, damaged files refused with the
 // project unchanged, the recent list, the model name and the title.
 #include <gtest/gtest.h>
-
-#include <cstdio>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
-#include <limits>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <tuple>
 
@@ -304,6 +306,16 @@ TEST_F(ProjectFileTest, AStoredRowOfAnEarlierCatalogueOpensAsTheSameSection) {
             EXPECT_EQ(fresh.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), c.shown);
         } else {
             EXPECT_FALSE(fresh.State.ShownSection.IsFilled());
+            // No check runs on another section until the user picks one.
+            EXPECT_EQ(fresh.SectSelectCom_ParamFrame1->ComboBox_profil->ItemIndex(), -1);
+            // A steel, so that the check gets as far as the section.
+            fresh.Materials.Current().SetGradeKeyBytes("C255");
+            fresh.ProfData->ProfileMaterial.SetGradeKeyBytes("C255");
+            boxes.Expect("Расчет не выполняется, т.к. не выбрано сечение.", "", kErrorBox);
+            fresh.BitBtnCheckClick();
+            boxes.VerifyAllShown();
+            EXPECT_EQ(fresh.State.ReportAllowed, 0);
+            EXPECT_FALSE(fresh.TabSheet_KI->TabVisible());
         }
     }
 }
@@ -493,9 +505,19 @@ TEST_F(ProjectFileTest, RefusedCellSavesNothing) {
         }
 }
 
+// The box of a save that failed, naming the system's cause (the text the
+// system gives the error; none when the program itself refused).
+std::string FailedSaveText(const QString& path, int systemError) {
+    return "Не удалось сохранить проект в файл " + path.toStdString() +
+           (systemError != 0 ? std::string(": ") + std::strerror(systemError) : std::string()) +
+           ". Файл на диске не изменен.";
+}
+
 // A save that cannot write leaves the file on disk as it was, keeps the
-// project modified, names the file in its box, removes its temporary file
-// and leaves title, path and name.
+// project modified, names the file and the system's cause in its box (here
+// a file grown past the size the system allows, as on a full disk: "File
+// too large"), removes its temporary file and leaves title, path and name.
+// The box names the cause since saves began to say why they failed.
 TEST_F(ProjectFileTest, FailedSaveKeepsTheFileOnDisk) {
     EnterMember(w);
     const QString path = Path("kept.pwkS");
@@ -506,8 +528,7 @@ TEST_F(ProjectFileTest, FailedSaveKeepsTheFileOnDisk) {
     w.Edit_strela->SetText("12");
     w.State.ProjectModified = 0;
 
-    boxes.Expect("Не удалось сохранить проект в файл " + path.toStdString() + ". Файл на диске не изменен.",
-                 " ", kErrorBox);
+    boxes.Expect(FailedSaveText(path, EFBIG), " ", kErrorBox);
     {
         const FileSizeLimit limit(200000);
         EXPECT_FALSE(w.NSaveClick());
@@ -521,14 +542,79 @@ TEST_F(ProjectFileTest, FailedSaveKeepsTheFileOnDisk) {
 
     // A folder that does not exist: nothing is written anywhere.
     const QString missing = Path("missing/new.pwkS");
-    boxes.Expect(
-        "Не удалось сохранить проект в файл " + missing.toStdString() + ". Файл на диске не изменен.", " ",
-        kErrorBox);
+    boxes.Expect(FailedSaveText(missing, ENOENT), " ", kErrorBox);
     dialogs.ExpectSave(missing);
     w.NSaveAsClick();
     EXPECT_EQ(Lines(w.RichEditOut).last(), "Ошибка при открытии архива " + missing + " на запись");
     EXPECT_EQ(w.State.ModelName, "Untitled");
     EXPECT_EQ(w.State.ProjectPath, path.toStdString());
+}
+
+// Each way a save fails names the system's cause and writes nothing: a name
+// whose folder is a file, a folder that is missing, a name that is a folder,
+// a folder without write permission (which does not stop root, who runs the
+// tests in CI: skipped then).
+TEST_F(ProjectFileTest, FailedSavesNameTheirCause) {
+    EnterMember(w);
+    WriteFile(Path("plain"), Bytes{1, 2, 3});
+    fs::create_directories(dir / "folder.pwkS");
+    fs::create_directories(dir / "locked");
+    fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    const struct {
+        const char* what;
+        QString path;
+        int error;
+        bool skip;
+    } cases[] = {
+        {"the folder is a file", Path("plain/new.pwkS"), ENOTDIR, false},
+        {"the folder is missing", Path("missing/new.pwkS"), ENOENT, false},
+        {"the name is a folder", Path("folder.pwkS"), EISDIR, false},
+        {"a read-only folder", Path("locked/new.pwkS"), EACCES, ::geteuid() == 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.skip) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": the tests run as root, whom no permission stops\n";
+            continue;
+        }
+        const auto entries = [this] {
+            return std::distance(fs::recursive_directory_iterator(dir), fs::recursive_directory_iterator());
+        };
+        const auto before = entries();
+        boxes.Expect(FailedSaveText(c.path, c.error), " ", kErrorBox);
+        dialogs.ExpectSave(c.path);
+        w.NSaveAsClick();
+        boxes.VerifyAllShown();
+        EXPECT_EQ(entries(), before) << "nothing is written";
+        EXPECT_EQ(w.State.ProjectModified, 1);
+    }
+    fs::permissions(dir / "locked", fs::perms::owner_all);
+}
+
+// A temporary file that a save killed before this program started left in
+// the folder is removed by the next save into it; one of a save still
+// running (changed after the start), a name of another kind and a file of
+// this kind in another folder stay.
+TEST_F(ProjectFileTest, TheNextSaveRemovesTemporariesOfKilledSaves) {
+    EnterMember(w);
+    fs::create_directories(dir / "other");
+    const struct {
+        fs::path file;
+        bool old;
+        bool stays;
+    } files[] = {
+        {dir / ".~pwkS-a1B2c3", true, false},     {dir / ".~pwkS-Zz9yY8", true, false},
+        {dir / ".~pwkS-fresh1", false, true},     {dir / ".~pwkS-toolong1", true, true},
+        {dir / "notes.~pwkS-a1B2c3", true, true}, {dir / "other" / ".~pwkS-a1B2c3", true, true},
+    };
+    for (const auto& f : files) {
+        WriteFile(QString::fromStdString(f.file.string()), Bytes{7});
+        // A save killed an hour ago.
+        if (f.old) fs::last_write_time(f.file, fs::last_write_time(f.file) - std::chrono::hours(1));
+    }
+    SaveTo(w, Path("member.pwkS"));
+    for (const auto& f : files) EXPECT_EQ(fs::exists(f.file), f.stays) << f.file;
+    EXPECT_TRUE(fs::exists(dir / "member.pwkS"));
 }
 
 // Open: the project as it was saved, its title, log line and flags.
@@ -560,6 +646,9 @@ TEST_F(ProjectFileTest, OpenShowsTheProjectAsSaved) {
 // refuses such an element too).
 TEST_F(ProjectFileTest, OpenNamesAnElementWithoutAnEffectiveLength) {
     EnterMember(w);
+    // The settings as the window reads them: the writers refuse values
+    // outside the window's entry ranges, as the reader does.
+    ASSERT_EQ(w.Read_data(), 0);
     project::SelectProfData& d = *w.ProfData;
     d.ElementCount = 2;
     d.L[1] = 6000;
@@ -664,6 +753,43 @@ TEST_F(ProjectFileTest, DamagedFilesChangeNothing) {
             EXPECT_TRUE(added.isEmpty());
         else
             EXPECT_EQ(added, QStringList({d.line, "Ошибка при чтении данных из архива"}));
+    }
+}
+
+// A file holding a value the window refuses at entry is refused with the
+// field and the range the window states for it (lengths in m), and the
+// project open stays as it was: nothing reaches a check.
+TEST_F(ProjectFileTest, ValuesOutsideTheEntryRangesRefuseTheFile) {
+    ModifiedProjectSavedAs(Path("good.pwkS"));
+    w.State.ProjectModified = 0;
+    const Bytes good = FileBytes(Path("good.pwkS"));
+    const struct {
+        std::size_t offset;  // in the block
+        double value;
+        const char* field;
+        const char* shown;
+        const char* range;
+    } cases[] = {
+        {494552, 1.5, "Коэффициент надежности по ответственности  γn", "1.5", "0.80 : 1.30"},
+        {416, 1e308, "Элемент №1: Длина L, м", "1E305", "0.01 : 1000.00"},
+        {494432, 4.6e79, "Коэфф. предельной гибкости при растяжении", "4.6E79", "150.00 : 400.00"},
+        {2816, 1e9, "Элемент №1: μ_XZ", "1000000000", "0.00 : 1000.00"},
+        {4416 + 8, 1e100, "Элемент №1, РСУ №1: My, кН*м", "1E100", "-1000000.00 : 1000000.00"},
+    };
+    const QString bad = Path("bad.pwkS");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        Bytes bytes = good;
+        damaged_files::Put<double>(bytes, damaged_files::kProf + c.offset, c.value);
+        WriteFile(bad, bytes);
+        const Snapshot before = Take(w);
+        boxes.Expect(kClose, " ", kAsk, kIdYes);
+        boxes.Expect(std::string("Значение поля \"") + c.field + "\" в проекте (" + c.shown +
+                         ") выходит за рамки допустимого диапазона (" + c.range + "). Проект не открыт.",
+                     " ", kErrorBox);
+        w.OpenProject(2, bad);
+        boxes.VerifyAllShown();
+        EXPECT_TRUE(Take(w) == before);
     }
 }
 
@@ -781,9 +907,8 @@ TEST_F(ProjectFileTest, NewAndOpenFollowTheOutcomeOfTheirSave) {
             dialogs.ExpectSave(save == Save::Cancelled ? std::nullopt : std::optional<QString>(target));
             const bool fails = save == Save::FailingFile || save == Save::MissingFolder;
             if (fails)
-                boxes.Expect("Не удалось сохранить проект в файл " + target.toStdString() +
-                                 ". Файл на диске не изменен.",
-                             " ", kErrorBox);
+                boxes.Expect(FailedSaveText(target, save == Save::FailingFile ? EISDIR : ENOENT), " ",
+                             kErrorBox);
             const bool goesOn = save == Save::Done;
             if (goesOn && command == Command::OpenDialog) dialogs.ExpectOpen(other);
             startup::RawCommandLine = "\"" + other.toStdString() + "\"";

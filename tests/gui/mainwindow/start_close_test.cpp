@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 
 #include "mainwindow/start_up.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
@@ -160,8 +162,9 @@ TEST_P(CloseTest, ClosesOnlyWhenNothingIsLost) {
             break;
         case Saved::WriteFailed:
             dialogs.ExpectSave(failing);
-            boxes.Expect("Не удалось сохранить проект в файл " + failing.toStdString() +
-                             ". Файл на диске не изменен.",
+            // The box names the system's cause: the folder is missing.
+            boxes.Expect("Не удалось сохранить проект в файл " + failing.toStdString() + ": " +
+                             std::strerror(ENOENT) + ". Файл на диске не изменен.",
                          " ", kErrorBox);
             break;
     }

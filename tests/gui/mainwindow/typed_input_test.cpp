@@ -381,9 +381,12 @@ TEST(ResultNumbers, AreFixedNotationWithTheirDecimals) {
         int decimals;
         const char* text;
     };
+    // From 10^15 on a magnitude prints with its exponent, as the general
+    // text does, so one page never shows one value two ways (1.88e16 printed
+    // all 17 digits before).
     const Case cases[] = {
-        {149.7, 1, "149.7"}, {150, 1, "150"}, {0.996, 2, "1"}, {1.88e16, 1, "18800000000000000"},
-        {-0.04, 1, "0"},     {1e-7, 2, "0"},
+        {149.7, 1, "149.7"}, {150, 1, "150"}, {0.996, 2, "1"},       {1.88e16, 1, "1.88E16"},
+        {-0.04, 1, "0"},     {1e-7, 2, "0"},  {2.5e20, 2, "2.5E20"},
     };
     for (const Case& c : cases) EXPECT_EQ(mainwindow::FixedText(c.x, c.decimals), c.text) << c.x;
     platform::SetDecimalSeparator(',');

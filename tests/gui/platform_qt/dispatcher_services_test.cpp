@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMap>
 #include <QTreeView>
@@ -159,6 +160,43 @@ TEST(ProgramFileService, IsTheRunningProgramsOwnFile) {
     ASSERT_TRUE(stamp.has_value());
     EXPECT_EQ(*stamp, (FileStamp{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                                  local.tm_min, local.tm_sec}));
+}
+
+// The save dialog keeps a name as typed or refuses it: a name with «"»
+// (which the dialog reads as the quotes around several names), * or ? (a
+// pattern for its list) is refused with a message and the dialog stays;
+// the name typed next is taken as typed, with the default suffix.
+TEST(FileDialogService, TheSaveDialogRefusesNamesItWouldNotKeep) {
+    ScriptedMessageBoxes boxes;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FileDialogOptions options;
+    options.directory = dir.path();
+    options.defaultSuffix = "pwkS";
+    options.filter = "Проекты (*.pwkS)";
+    const QStringList refused = {"Балка \"Б1\"", "a\"b", "Балка*", "что?", QString("tab\tname")};
+    for (qsizetype i = 0; i < refused.size(); ++i)
+        boxes.Expect(kRefusedFileName, " ", platform::kMbOk | platform::kMbIconWarning);
+    bool stayedOpen = true;
+    QTimer::singleShot(0, [&] {
+        // A user's OK: the dialog's accept as QDialog offers it.
+        auto* dialog = dynamic_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        for (const QString& typed : refused) {
+            name->setText(typed);
+            static_cast<QDialog*>(dialog)->accept();
+            stayedOpen = stayedOpen && dialog->isVisible() && dialog->result() == 0;
+        }
+        name->setText("Балка Б1");
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const std::optional<QString> chosen = FileDialogService().SaveFileName(nullptr, options);
+    boxes.VerifyAllShown();
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, QDir(dir.path()).filePath("Балка Б1.pwkS"));
 }
 
 // Qt's own texts (file dialogs, standard buttons, edit menus) speak Russian
