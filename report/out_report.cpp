@@ -5,6 +5,7 @@
 #include <exception>
 #include <vector>
 
+#include "checks/executors/bending_state.h"
 #include "platform/core/message_box.h"
 #include "platform/docx/package.h"
 #include "report/placeholders.h"
@@ -75,6 +76,12 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
     const int kind = d.SectionKind, series = d.Series;
     int table = 2;
     bool weldsShown = false;  // the run's one weld result, shown once
+    // The bending section shows the welds where its own run computed them: a
+    // run whose bending rows are tension-bent rows, checked for their
+    // lateral-torsional stability alone, did not.
+    const bool bendingShowsWelds =
+        s.pagesShown[checks::kBending] &&
+        s.utilisation.factor[checks::kBending][static_cast<std::size_t>(checks::bending::kWelds)] >= 0;
 
     struct Section {
         int elementKind;
@@ -102,6 +109,7 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
             } else {
                 doc.InsertFileAt(weld, section.file);
                 Report_Welds(doc, ks);
+                weldsShown = true;
             }
             return;
         }
@@ -117,7 +125,7 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
         if (section.elementKind == checks::kCompressedBent &&
             (kind == project::kSectionRolledI || kind == project::kSectionWeldedI)) {
             const std::string weld = WeldFile(false, kind, d.ComposedKind);
-            if (weld.empty() || !WeldsComputed(s) || s.pagesShown[checks::kBending]) {
+            if (weld.empty() || !WeldsComputed(s) || bendingShowsWelds) {
                 doc.ReplaceText(kBlank, "%FILE_CHECK_WELD");
             } else {
                 doc.InsertFileAt(weld, "%FILE_CHECK_WELD");
@@ -131,7 +139,8 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
             // The bending section of a run whose bending rows are tension-bent
             // rows alone (checked for their lateral-torsional stability) has no
             // welds computed either.
-            const bool computed = secondPass ? WeldsComputed(s) : WeldsComputed(ks);
+            const bool computed =
+                secondPass ? WeldsComputed(s) && !weldsShown : bendingShowsWelds && WeldsComputed(ks);
             if (weld.empty() || !computed) {
                 doc.ReplaceText(kBlank, "%FILE_CHECK_WELD");
             } else {

@@ -738,6 +738,14 @@ std::optional<std::string> CompressedBentCoefficient(const ReportSnapshot& s) {
     if (s.utilisation.max_kind != checks::kCompressedBent || !(v > 0)) return "-";
     return FormatNumber(v, Fix(2));
 }
+// A slenderness the kind of the table does not compute (a bending pass of
+// tension-bent rows checks their lateral-torsional stability alone) prints
+// "-", not 0.
+template <int kSlot>
+std::optional<std::string> SlotOrDash(const ReportSnapshot& s) {
+    const double v = At(s, kSlot);
+    return v > 0 ? FormatNumber(v, Fix(2)) : "-";
+}
 // A limit that the kind of the table does not compute prints "-", not 0.
 template <double (*kRead)(const ReportSnapshot&)>
 std::optional<std::string> LimitOrDash(const ReportSnapshot& s) {
@@ -810,9 +818,9 @@ constexpr ReportValue kSectionParameters[] = {
     {"%LAMB_UW", Read(TableWebLimit), 1, Fix(2), LimitOrDash<TableWebLimit>},
     {"%LAMB_W", Slot(rs::kLambdaW), 1, Fix(2)},
     {"%LAMB_UF", Slot(rs::kLambdaUf), 1, Fix(2), LimitOrDash<FlangeLimitOfTable>},
-    {"%LAMB_F1", Slot(rs::kLambdaF1), 1, Fix(2)},
-    {"%LAMB_F2", Slot(rs::kLambdaF2), 1, Fix(2)},
-    {"%LAMB_F", Slot(rs::kLambdaF), 1, Fix(2)},
+    {"%LAMB_F1", Slot(rs::kLambdaF1), 1, Fix(2), SlotOrDash<rs::kLambdaF1>},
+    {"%LAMB_F2", Slot(rs::kLambdaF2), 1, Fix(2), SlotOrDash<rs::kLambdaF2>},
+    {"%LAMB_F", Slot(rs::kLambdaF), 1, Fix(2), SlotOrDash<rs::kLambdaF>},
     {"%LAMBX", Read(TableLambda<0>), 1, Fix(2)},
     {"%LAMB_X", Read(TableLambdaBar<0>), 1, Fix(2)},
     {"%LAMBY", Read(TableLambda<1>), 1, Fix(2)},

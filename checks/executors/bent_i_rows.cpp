@@ -421,8 +421,11 @@ bool BentIStiffnessMissing(const ISectionFrame& f) {
     return true;
 }
 
-bool BentITooSlender(const BentIRow& r) {
-    if (r.phiB > 0.01 && r.phiYPrime > 0.01 && r.c > 0.01 && r.phiE > 0.01) return false;
+bool BentITooSlender(const BentIRow& r, bool inPlaneChecked) {
+    // A row bent beyond m_ef = 20 keeps (111) alone, N/(c·φy·A) with c
+    // finite in N/c however large mx is: φe and c are no measure of it.
+    const bool inPlaneFine = !inPlaneChecked || (r.c > 0.01 && r.phiE > 0.01);
+    if (r.phiB > 0.01 && r.phiYPrime > 0.01 && inPlaneFine) return false;
     // Not a fault of the program: a member this slender fails its stability.
     platform::MessageBox(kTooSlenderText, kCompressionBendingCaption,
                          platform::kMbOk | platform::kMbIconError);

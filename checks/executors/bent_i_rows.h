@@ -143,9 +143,11 @@ void FillRestraintSteps(CheckInput& input, const ConditionRecord& record, int i)
 
 // The guards of the first pass of both kinds: the box and true when the
 // section has no bending stiffness or a stability coefficient is at 0.01 or
-// below (the member is far too slender).
+// below (the member is far too slender). A row whose stability in the plane
+// of its moment is not checked (bent beyond m_ef = 20) is judged by φb and
+// φy alone.
 bool BentIStiffnessMissing(const ISectionFrame& f);
-bool BentITooSlender(const BentIRow& r);
+bool BentITooSlender(const BentIRow& r, bool inPlaneChecked = true);
 inline constexpr const char* kTooSlenderText =
     "Устойчивость стержня не обеспечена: коэффициент устойчивости не больше 0.01, элемент слишком гибок "
     "для заданных усилий. Сечение не удовлетворяет проверкам устойчивости.";

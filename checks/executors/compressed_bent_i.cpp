@@ -468,7 +468,7 @@ int CheckCompressedBentI(ConditionRecord& record, CheckInput& input, const ISect
         if (BentIStiffnessMissing(f)) return kStatusAborted;
         ComputeBentIRow(f, input, record, i, kCompressedBentRow, r);
         run.keep.SetRow(i);
-        if (BentITooSlender(r)) return kStatusAborted;
+        if (BentITooSlender(r, !BentBeyondMef(record, i))) return kStatusAborted;
         run.rowFlag[static_cast<std::size_t>(i)] = 1;
         if (run.keep.Perform(kStrength) && !BentBeyondMef(record, i)) {
             const double fpl = PlasticWebRatio(f, r, input.gamma_c);

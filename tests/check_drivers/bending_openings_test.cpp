@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "checks/check_records.h"
+#include "checks/check_status.h"
 #include "checks/drivers/check_profil.h"
 #include "checks/global_catalogue.h"
 #include "tests/check_drivers/driver_fixture.h"
@@ -193,10 +194,12 @@ TEST(PlasticBending, StockyAndSlenderWebAroundTheBoundOf858) {
 }
 
 // A bending row needs transverse stiffeners above λ̄w = 3.2 (п. 8.5.9)
-// whatever its N: welded web 700 x 8, flanges 2 x 250 x 14, C245, L 6 m,
+// whatever its N: welded web 700 x 8, flanges 2 x 250 x 14, C245,
 // My 200, Qz 50: λ̄w = 87.5·0.0341328 = 2.986620, check 12 = 2.986620/3.2 =
 // 0.933319 at N = 0 and at ±0.1 kN (those once took 2.3 of compressed
-// members, 1.2985, and failed).
+// members, 1.2985, and failed). The span is 1.5 m, short enough for the
+// member's stability to pass: a compressed row is also checked by (111),
+// and a failing kind would end the run before the bending checks.
 TEST(StiffenerLimit, BendingRowsTake32WhateverTheirN) {
     for (const double N : {0.0, 0.1, -0.1}) {
         SCOPED_TRACE(N);
@@ -208,9 +211,9 @@ TEST(StiffenerLimit, BendingRowsTake32WhateverTheirN) {
         p.SetWelds();
         p.weldedSection = {8, 700, 250, 14, 250, 14, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
         WindowFlags(p);
-        p.AddRow(p.AddElement(6000), {N, 200, 50, 0, 0});
+        p.AddRow(p.AddElement(1500), {N, 200, 50, 0, 0});
         std::uint8_t flag = 0;
-        Check_profil(p.ctx, 0, 0, flag);
+        EXPECT_EQ(Check_profil(p.ctx, 0, 0, flag), checks::kStatusPassed);
         EXPECT_NEAR(p.utilisation->factor[3][12], 0.933319, 5e-6);
     }
 }

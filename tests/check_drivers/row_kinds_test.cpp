@@ -207,7 +207,10 @@ TEST(RowKinds, SweepOfMyThroughTheRandomEccentricityIsContinuous) {
         const double u = central.Factor(checks::kCentrallyCompressed, compressed);
         EXPECT_NEAR(tiny.Factor(checks::kCompressedBent, bent), u, 0.02 * u);
     }
-    EXPECT_NEAR(tiny.largest, central.largest, 0.02 * central.largest);
+    // The largest factors are not compared at the joint: the web of a
+    // compressed-bent member takes the slenderness in the plane of its
+    // moment in table 9 (п. 9.4.2), a centrally compressed one the larger
+    // (п. 7.3.2), so the web may govern on the bent side alone.
 
     double previous = tiny.largest;
     double previousMy = 1e-4;

@@ -4,6 +4,8 @@
 // pictures with their captions, the load model and the final blanks.
 #include <gtest/gtest.h>
 
+#include "checks/executors/bending_state.h"
+
 #include "platform/core/cp1251.h"
 #include "platform/core/number_text.h"
 #include "report/out_report.h"
@@ -94,7 +96,10 @@ TEST(ReportBuilder, SectionFilesAndTableNumbersByKindSeriesComposedKindAndPages)
         SCOPED_TRACE(c.name);
         RecordingDocument doc;
         FakePictures pictures;
-        ASSERT_EQ(report::WriteReport(doc, BaseSnapshot(c.kind, c.series, c.composed, c.pages), pictures), 0);
+        report::ReportSnapshot s = BaseSnapshot(c.kind, c.series, c.composed, c.pages);
+        // A bending run computes its welds (its last check).
+        s.utilisation.factor[checks::kBending][static_cast<std::size_t>(checks::bending::kWelds)] = 0.5;
+        ASSERT_EQ(report::WriteReport(doc, s, pictures), 0);
         EXPECT_EQ(doc.Steps({"%FILE_", "%NUM_TABL_"}), c.expected);
     }
 }
