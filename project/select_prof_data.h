@@ -274,6 +274,9 @@ struct MainWindowState {
     std::array<std::uint8_t, kElementKinds> KindsPresent{};
     std::uint8_t ThicknessRangeHit = 0;
     std::uint8_t AllWithinLimits = 0;
+    // Candidates of the last selection passed over because the beam model's
+    // rows are no bending rows for them (m_ef of the section).
+    std::int32_t SkippedNotBending = 0;
     std::string SectionName;  // catalogue name of the section of the last run (UTF-8)
     std::string ProjectPath;  // UTF-8
     std::string ModelName;    // UTF-8
