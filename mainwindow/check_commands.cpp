@@ -215,7 +215,7 @@ void TSelectProfilSectForm::SectChecking(int item, int variant) {
     platform::MessageBoxCommandScope scope;
     project::SelectProfData& d = *ProfData;
     if (Read_data() > 0) return;
-    if (d.SizeLimitsOn == 1 && d.LimitWidth == 0 && d.LimitHeight == 0) {
+    if (checks::SizeLimitsApply(d) && d.LimitWidth == 0 && d.LimitHeight == 0) {
         platform::MessageBox("Необходимо задать ограничения на размеры профиля", " ", kErrorBox);
         return;
     }

@@ -85,8 +85,10 @@ Envelope SectionEnvelope(const CheckContext& ctx, const SectionRecord& s, double
     if (d.SectionKind == project::kSectionPerforated) e.height += PerforationHeight(expansionRatio, s);
     if (d.SectionKind == project::kSectionComposed) {
         // A tee is hw + t1 high; the I-beam's lower flange may be the wider.
-        if (d.ComposedKind != 2) e.height = s.hw + s.t1;
-        else e.width = std::max(e.width, s.b2);
+        if (d.ComposedKind != 2)
+            e.height = s.hw + s.t1;
+        else
+            e.width = std::max(e.width, s.b2);
         e.width = std::max(e.width, plate.width);
         e.height += plate.thickness;
     }

@@ -64,9 +64,13 @@ MessageBoxCommandScope::~MessageBoxCommandScope() {
     if (outermost_) g_shownInScope.clear();
 }
 
-MessageBoxDeferral::MessageBoxDeferral() : outer_(g_deferral) { g_deferral = this; }
+MessageBoxDeferral::MessageBoxDeferral() : outer_(g_deferral) {
+    g_deferral = this;
+}
 
-MessageBoxDeferral::~MessageBoxDeferral() { Take(); }
+MessageBoxDeferral::~MessageBoxDeferral() {
+    Take();
+}
 
 std::vector<MessageBoxDeferral::Box> MessageBoxDeferral::Take() {
     if (active_) {

@@ -68,7 +68,7 @@ private:
 // the run counts, such as one candidate of a selection. Deferrals nest: the
 // innermost one keeps the boxes.
 class MessageBoxDeferral {
-public:
+  public:
     struct Box {
         std::string text;
         std::string caption;
@@ -85,7 +85,7 @@ public:
     // Shows kept boxes through MessageBox.
     static void Show(const std::vector<Box>& boxes);
 
-private:
+  private:
     MessageBoxDeferral* outer_;
     bool active_ = true;
     std::vector<Box> boxes_;

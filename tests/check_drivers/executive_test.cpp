@@ -545,8 +545,8 @@ namespace {
 
 // The window's default perform flags of I-sections (kinds 2, 3, 4).
 void WindowFlags(Project& p) {
-    const char* const flags[] = {"111", "111111111111111", "1101111110000111011001",
-                                 "1111101110111000010011", "1111000011"};
+    const char* const flags[] = {"111", "111111111111111", "1101111110000111011001", "1111101110111000010011",
+                                 "1111000011"};
     for (int g = 0; g < 5; ++g) {
         auto& row = p.utilisation->perform_flags[static_cast<std::size_t>(g)];
         row.fill(0);
@@ -568,8 +568,8 @@ struct SelectionCase {
     const char* shown;  // nullptr: nothing shown as selected
 };
 
-void Member(Project& p, const char* steel, double L, std::initializer_list<project::SelectProfData::Forces> rows,
-            double restraintStep = 0) {
+void Member(Project& p, const char* steel, double L,
+            std::initializer_list<project::SelectProfData::Forces> rows, double restraintStep = 0) {
     WindowFlags(p);
     p.SetSteel(steel);
     const int e = p.AddElement(L);
@@ -653,15 +653,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Nothing passes within 300 mm: 30Б2 is shown; it fails tension first
         // (1.2e6/(4678·240) = 1.069) and never runs the compressed-bent kind.
-        SelectionCase{"FallbackFailsTensionFirst",
-                      [](Project& p) {
-                          Member(p, "C245", 3000, {{1200, 0, 0, 0, 0}, {-400, 240, 120, 0, 0}, {0, 480, 200, 0, 0}});
-                          Limits(p, 0, 300);
-                      },
-                      checks::kStatusFailed, "30Б2"},
+        SelectionCase{
+            "FallbackFailsTensionFirst",
+            [](Project& p) {
+                Member(p, "C245", 3000, {{1200, 0, 0, 0, 0}, {-400, 240, 120, 0, 0}, {0, 480, 200, 0, 0}});
+                Limits(p, 0, 300);
+            },
+            checks::kStatusFailed, "30Б2"},
         SelectionCase{"PassingCompressedBent",
-                      [](Project& p) { Member(p, "C255Б", 6000, {{-60, 50, 60, 0, 0}}); }, checks::kStatusPassed,
-                      "40Б1"},
+                      [](Project& p) {
+                          Member(p, "C255Б", 6000, {{-60, 50, 60, 0, 0}});
+                      },
+                      checks::kStatusPassed, "40Б1"},
         SelectionCase{"BeamModelRowsSkipDeeperSections",
                       [](Project& p) {
                           Member(p, "C255Б", 6000, {{40, 100, 60, 0, 0}});
@@ -789,7 +792,8 @@ TEST(Selection, BeamModelRowsThatAreNoBendingRowsSkipTheCandidate) {
 TEST(Selection, NoRowWithinTheLimitsIsRefused) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.Expect(
-        "Ни одно сечение выбранной серии сортамента не удовлетворяет заданным ограничениям на размеры сечения. "
+        "Ни одно сечение выбранной серии сортамента не удовлетворяет заданным ограничениям на размеры "
+        "сечения. "
         "Сечение не подобрано.",
         "", platform::kMbOk | platform::kMbIconError);
     Project p;
