@@ -164,8 +164,13 @@ void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double
     in.web_welds = placed.webWelds;
     in.plate_welds = placed.plateWelds;
     in.weld_leg = d.kf;
-    in.model_span = d.ModelMaxSpan;
-    in.model_deflection = d.CorrectedDeflection;
+    // The model's span and deflection belong to the beam model's forces
+    // alone: a project may keep them from a model after its forces were
+    // typed again (or come from the rack), and check 20 would then judge a
+    // deflection of 0.
+    const bool beamModel = d.RsuSource == project::kRsuBeamModel;
+    in.model_span = beamModel ? d.ModelMaxSpan : 0;
+    in.model_deflection = beamModel ? d.CorrectedDeflection : 0;
     // Typed forces and the rack model give every element its own restraint
     // step l_c; the beam model gives the steps of its flange bracing.
     const bool elementSteps = d.RsuSource == project::kRsuTyped || d.RsuSource == project::kRsuRackModel;

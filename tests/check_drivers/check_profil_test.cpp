@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -550,6 +552,40 @@ TEST(CheckProfil, RestraintStepsBySource) {
         p.Check(flag);
         EXPECT_EQ(checks::GlobalConditionRecord().input.restraint_step_1[0], c.step1);
         EXPECT_EQ(checks::GlobalConditionRecord().input.restraint_step_2[0], c.step2);
+    }
+}
+
+// The beam model's span and deflection are read only with the beam model's
+// forces: a project that keeps them from an earlier model (span 6 m, f 0)
+// while its forces are typed or come from the rack judges its deflection by
+// the typed rule. 35Б1 (Ix = 11 094.5 cm⁴), C255, L 9 m, qz 15 kN/m, Krn
+// 0.83: f = 5·12.45·9000⁴/(384·206000·1.10945e8) = 46.54 mm against
+// 9000/225 = 40 mm (СП 20.13330 table Д.1, 225 between 6 m → 200 and
+// 12 m → 250): 1.163 — before, the stale span took the model branch with
+// f = 0 and check 20 stayed 0.
+TEST(CheckProfil, TheModelSpanOnlyWithTheBeamModelsForces) {
+    for (const std::int32_t source : {project::kRsuTyped, project::kRsuRackModel}) {
+        SCOPED_TRACE(source);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        RolledProject p;
+        p.row = RowOf(sectiondata::kSeriesB, "35Б1");
+        p.SetSteel("C255");
+        p.data->Krn = 0.83;
+        p.data->RsuSource = source;
+        p.data->ModelMaxSpan = 6000;
+        p.data->ModelDeflection = 0;
+        p.data->CorrectedDeflection = 0;
+        const int e = p.AddElement(9000);
+        p.data->l_c[e] = 1000;
+        p.AddRow(e, {0, 15 * 81.0 / 8, 15 * 4.5, 0, 0}, 15);
+        std::uint8_t flag = 0;
+        p.Check(flag);
+        EXPECT_EQ(checks::GlobalConditionRecord().input.model_span, 0);
+        EXPECT_EQ(checks::GlobalConditionRecord().input.model_deflection, 0);
+        const double f = 5 * 12.45 * std::pow(9000.0, 4) / (384 * 206000 * 1.10945e8);
+        EXPECT_NEAR(p.utilisation->factor[3][20], f / 40, 2e-3);
+        EXPECT_NEAR(f / 40, 1.163, 1e-3);
     }
 }
 
