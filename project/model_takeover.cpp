@@ -116,10 +116,13 @@ bool TakenOverIsFinite(const SelectProfData& d, int elements) {
 }
 
 void TakeOverBeamRsuInto(const loads::LoadModel& model, const loads::RsuEnvelope& envelope, SelectProfData& d) {
-    d.ModelDeflection = envelope.MaxDeflection;
-    d.CorrectedDeflection = envelope.MaxDeflection;
-    d.ModelSelfWeightDeflection = envelope.SelfWeightDeflection;
-    d.ModelMaxSpan = envelope.LongestSpan;
+    // The deflection check judges the governing segment: its deflection and
+    // the length of its limit (twice an overhang's) go where the model's
+    // deflection and span are kept.
+    d.ModelDeflection = envelope.GoverningDeflection;
+    d.CorrectedDeflection = envelope.GoverningDeflection;
+    d.ModelSelfWeightDeflection = envelope.GoverningSelfWeightDeflection;
+    d.ModelMaxSpan = envelope.DeflectionLimitLength;
     d.ElementCount = 1;
 
     TakeRows(kBeamOrder, envelope.Criteria.data(), envelope.SelfWeightParts.data(), 0, d);

@@ -589,6 +589,28 @@ TEST(CheckProfil, TheModelSpanOnlyWithTheBeamModelsForces) {
     }
 }
 
+// The beam model hands over the governing segment's deflection and the
+// length its limit is taken for: for a cantilever of 5 m twice its length.
+// 28.73 mm against 10 000/233.33 = 42.86 mm (N 233.33 between 6 m → 200 and
+// 12 m → 250) is 0.670; judged by 5 m (5000/183.33 = 27.27 mm) it was 1.05.
+TEST(CheckProfil, TheBeamModelsDeflectionAgainstItsLimitLength) {
+    for (const double limitLength : {10000.0, 5000.0}) {
+        SCOPED_TRACE(limitLength);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        RolledProject p;
+        p.data->RsuSource = project::kRsuBeamModel;
+        p.data->ModelMaxSpan = limitLength;
+        p.data->ModelDeflection = 28.73;
+        p.data->ModelRestraintStep1 = p.data->ModelRestraintStep2 = 5000;
+        p.AddRow(p.AddElement(5000), {0, 10, 0, 0, 0});
+        std::uint8_t flag = 0;
+        p.Check(flag);
+        const double N = limitLength == 10000 ? 200 + 50 * 4.0 / 6 : 150 + 50 * 2.0 / 3;
+        EXPECT_NEAR(p.utilisation->factor[3][20], 28.73 / (limitLength / N), 1e-4);
+    }
+}
+
 // --- Effective lengths of every element ------------------------------------------------
 
 // A 30К2 column (ГОСТ Р 57837: A = 119.78 cm², Iy = 6754.83 cm⁴, iy =

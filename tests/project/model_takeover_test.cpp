@@ -253,10 +253,17 @@ TEST(ModelTakeOver, BeamLengthsAndSteps) {
         m.BracingStepXY = c.xy;
         m.BracingStepUpper = c.upper;
         m.BracingStepLower = c.lower;
+        // The governing segment's deflection, self-weight part and limit
+        // length are what the checks judge (the largest deflection of the
+        // beam and its longest span no longer are: an overhang is judged by
+        // twice its length).
         loads::RsuEnvelope env;
-        env.MaxDeflection = 12.5;
-        env.SelfWeightDeflection = 1.5;
-        env.LongestSpan = 6000;
+        env.MaxDeflection = 99;
+        env.SelfWeightDeflection = 9;
+        env.LongestSpan = 5000;
+        env.GoverningDeflection = 12.5;
+        env.GoverningSelfWeightDeflection = 1.5;
+        env.DeflectionLimitLength = 6000;
         env.MaxPlateMomentSum = 1;
         env.MaxPlateLoadSum = 2;
         env.MaxLowerFlangeLoadSum = 3;
@@ -319,7 +326,7 @@ TEST(ModelTakeOver, ValuesThatAreNoNumberTakeNothing) {
          }},
         {"beam deflection", false,
          [](loads::LoadModel&, loads::RsuEnvelope& e, loads::RackRsu&) {
-             e.MaxDeflection = std::numeric_limits<double>::quiet_NaN();
+             e.GoverningDeflection = std::numeric_limits<double>::quiet_NaN();
          }},
         // 1e308 m is 1e311 mm: beyond a double.
         {"beam length", false, [](loads::LoadModel& m, loads::RsuEnvelope&, loads::RackRsu&) { m.L = 1e308; }},

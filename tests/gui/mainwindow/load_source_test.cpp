@@ -262,6 +262,31 @@ TEST_F(LoadSourceTest, BeamDesignForcesBecomeTheElement) {
     EXPECT_EQ(w.State.CurrentElement, 0);
 }
 
+// A beam model on a single clamped support is a cantilever: the take-over
+// sets «Схема опирания» to «Консоль» (its lateral-torsional stability is
+// that of a cantilever, п. 8.4 and Ж.2 of СП 16.13330.2017), the load list of
+// a cantilever with it; a model on two supports sets «Балка» back.
+TEST_F(LoadSourceTest, ACantileverModelIsCheckedAsACantilever) {
+    ChooseSource(1);
+    SimpleBeam();
+    loads::LoadModel& m = w.BalkaLoadFrame1->Model;
+    const std::vector<loads::SupportRecord> twoSupports = m.Supports;
+    m.Supports = {{0, 1e30, 1e30, 1e30}};
+    w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+    ASSERT_EQ(d().ElementCount, 1);
+    EXPECT_EQ(w.RadioGroup_Schema_constr->ItemIndex(), 1);
+    EXPECT_EQ(d().SupportScheme, 1);
+    EXPECT_EQ(w.ComboBox_G1_Load->Items(),
+              QStringList({"Сосредоточенная на конце консоли", "Равномерно распределенная"}));
+    // The deflection limit of a cantilever is taken for twice its length.
+    EXPECT_EQ(d().ModelMaxSpan, 12000);
+
+    m.Supports = twoSupports;
+    w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+    EXPECT_EQ(w.RadioGroup_Schema_constr->ItemIndex(), 0);
+    EXPECT_EQ(d().SupportScheme, 0);
+}
+
 // With the table in factors μ the take-over writes lef / L, so that the
 // commit gives the model's lengths (not lef·L).
 TEST_F(LoadSourceTest, TakeOverInFactorMode) {
