@@ -87,6 +87,7 @@ void TakeRows(const std::array<Criterion, N>& order, const loads::RsuEntry* crit
         const loads::RsuEntry& part = selfWeight[c.slot];
         d.ModelSelfWeightRsu[si] = {part.N / 1000, part.My / 1000, part.Qz / 1000, part.Mz / 1000,
                                     part.Qy / 1000};
+        d.ModelSelfWeightOfRow[ei][si] = d.ModelSelfWeightRsu[si];
         ++s;
     }
     d.RsuCount[ei] = s;
@@ -104,7 +105,8 @@ bool TakenOverIsFinite(const SelectProfData& d, int elements) {
             return false;
         for (int r = 0; r < d.RsuCount[ei]; ++r) {
             const auto ri = static_cast<std::size_t>(r);
-            if (!all(d.Rsu[ei][ri]) || !finite(d.ModelRsuX[ei][ri]) || !all(d.ModelSelfWeightRsu[ri]))
+            if (!all(d.Rsu[ei][ri]) || !finite(d.ModelRsuX[ei][ri]) || !all(d.ModelSelfWeightRsu[ri]) ||
+                !all(d.ModelSelfWeightOfRow[ei][ri]))
                 return false;
         }
     }

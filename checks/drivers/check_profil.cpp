@@ -131,6 +131,7 @@ bool ProjectCountsValid(const SelectProfData& d) {
 std::vector<DesignForceRow> ProjectDesignForceRows(const SelectProfData& d) {
     std::vector<DesignForceRow> rows;
     const bool beamModel = d.RsuSource == project::kRsuBeamModel;
+    const bool rackModel = d.RsuSource == project::kRsuRackModel;
     for (int e = 0; e < d.ElementCount; ++e) {
         const std::size_t ei = static_cast<std::size_t>(e);
         for (int r = 0; r < d.RsuCount[ei]; ++r) {
@@ -141,6 +142,8 @@ std::vector<DesignForceRow> ProjectDesignForceRows(const SelectProfData& d) {
             row.forces = d.Rsu[ei][ri];
             row.qz = d.qz[ei][ri];
             if (beamModel) row.self_weight = d.ModelSelfWeightRsu[ri];
+            // Each region of the rack has its own self-weight parts.
+            if (rackModel) row.self_weight = d.ModelSelfWeightOfRow[ei][ri];
             rows.push_back(row);
         }
     }
@@ -375,7 +378,10 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
     // 5. The beam model's deflection for the section under check: the
     //    self-weight part grows with the mass, the whole with the stiffness.
     const bool beamModel = d.RsuSource == project::kRsuBeamModel;
-    const double massRatio = (beamModel && d.ModelUnitMass > 0) ? massPerMetre / d.ModelUnitMass : 1.0;
+    // The rows of either model carry the self-weight of the section the
+    // model assumed; they follow the section under check.
+    const bool modelRows = beamModel || d.RsuSource == project::kRsuRackModel;
+    const double massRatio = (modelRows && d.ModelUnitMass > 0) ? massPerMetre / d.ModelUnitMass : 1.0;
     if (beamModel) {
         double f = (massRatio - 1) * d.ModelSelfWeightDeflection + d.ModelDeflection;
         if (d.ModelI0 > 0 && p.Ix > 0) f *= d.ModelI0 / p.Ix;
@@ -389,7 +395,7 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
     DesignRowSettings rowSettings;
     rowSettings.gamma_n = d.gamma_n;
     rowSettings.Krn = d.Krn;
-    rowSettings.beam_model = beamModel;
+    rowSettings.beam_model = modelRows;
     rowSettings.mass_ratio = massRatio;
     cr.model_mass_ratio = massRatio;
     status = BuildDesignRows(cr, forceRows, rowSettings);

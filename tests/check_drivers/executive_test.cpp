@@ -12,6 +12,9 @@
 
 #include "checks/check_status.h"
 #include "checks/global_catalogue.h"
+#include "loads/model/rack_rsu.h"
+#include "project/model_takeover.h"
+#include "sectiondata/section_props.h"
 #include "platform/core/message_box.h"
 #include "sectiondata/steels.h"
 #include "tests/check_drivers/driver_fixture.h"
@@ -807,4 +810,121 @@ TEST(Selection, NoRowWithinTheLimitsIsRefused) {
     EXPECT_EQ(p.host.checkRuns, 0);
     EXPECT_EQ(p.state.SectionName, "earlier");
     EXPECT_EQ(p.utilisation->max_factor, -1);
+}
+
+namespace {
+
+// A rack column of 7 m clamped at the foot, free at the top, two regions
+// (0–5 m, 5–7 m), made for the section of catalogue row `row` of series К:
+// case 1 its own weight n = -m·9.81·10⁻³ kN/m (γf 1.05); case 2 (γf 1.1)
+// N = -300 kN at 5 m on e = 250 mm; case 3 wind 2 kN/m (γf 1.4); two
+// combinations ψ (1, 1, 1) and (1, 1, 0.9). Its rows are taken over into `d`.
+void RackMadeWith(int row, project::SelectProfData& d) {
+    sectiondata::TStandartProfil& catalogue = checks::GlobalCatalogue();
+    catalogue.SetProfil(sectiondata::kSeriesK);
+    sectiondata::SectionRecord s{};
+    ASSERT_EQ(catalogue.SetSectionFromRow(s, row), 0);
+    sectiondata::SectionProps props;
+    ASSERT_EQ(sectiondata::Get_param_sect_comm(1, s, props), sectiondata::kPropsOk);
+    loads::LoadModel m(loads::ModelKind::Rack);
+    m.PutParamSect(props);
+    m.Reset();
+    m.L = 7;
+    m.Working.Regions = {{0, 7, 0, 0}};
+    m.RegionCount = 2;
+    m.RegionLengths[0] = 5;
+    m.RegionLengths[1] = 2;
+    m.MuXZ[0] = m.MuXZ[1] = 2;
+    m.MuXY[0] = m.MuXY[1] = 1;
+    m.RegionsApplied = 1;
+    m.Supports = {{0, 1e30, 1e30, 1e30}};
+    const double n = -m.Section.MassPerMetre * 9.81e-3;
+    loads::CaseLoads weight;
+    weight.NLoads = {{0, 7, n, n}};
+    weight.NEccentricities = {0};
+    loads::CaseLoads crane;
+    crane.PointLoads = {{5, -300, 0, 0}};
+    crane.PointEccentricities = {0.25};
+    loads::CaseLoads wind;
+    wind.QLoads = {{0, 7, 2, 2}};
+    const std::vector<std::pair<loads::CaseLoads, loads::CaseFields>> cases{
+        {weight, {0, true, "1.05", "1"}}, {crane, {0, false, "1.1", "1"}}, {wind, {2, false, "1.4", "1"}}};
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        if (k > 0) {
+            ASSERT_EQ(m.NewCase(cases[k - 1].second), 0);
+        }
+        loads::CaseLoads w = cases[k].first;
+        w.Regions = {{0, 7, 0, 0}};
+        m.Working = w;
+        ASSERT_EQ(m.Put_beam_data(cases[k].second), 0);
+    }
+    m.Combinations = {1, 2, {1, 1, 1, 1, 1, 0.9}};
+    loads::RackRsu rsu;
+    ASSERT_EQ(loads::CreateRackRsu(m, rsu), loads::kRackRsuCreated);
+    ASSERT_TRUE(project::TakeOverRackRsu(m, rsu, d));
+    d.RsuSource = project::kRsuRackModel;
+}
+
+}  // namespace
+
+// The rack's rows follow the checked section's own weight as the beam's do,
+// in the final check and in every candidate: a selection over series К with
+// the rows of a model made for the lightest column (20К1) checks each
+// candidate with the rows a model made with that candidate gives, to
+// 0.01 kN (the criteria are rounded to 10 N, their self-weight parts to
+// 1 N). Before, the rows kept the light column's weight: N at the foot was
+// short by (m/m0 - 1)·1.05·|n0|·7 m for the heavier section.
+TEST(Selection, RackRowsFollowTheCheckedSectionsOwnWeight) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    Project p;
+    WindowFlags(p);
+    p.SetSteel("C345Б");
+    p.data->Series = sectiondata::kSeriesK;
+    RackMadeWith(0, *p.data);
+    const Outcome o = RunExecutive(p);
+    ASSERT_EQ(o.status, checks::kStatusPassed);
+    ASSERT_GT(o.best, 0) << "a heavier column than the model's";
+    const checks::ConditionRecord selected = checks::GlobalConditionRecord();
+
+    Project q;
+    WindowFlags(q);
+    q.SetSteel("C345Б");
+    q.data->Series = sectiondata::kSeriesK;
+    RackMadeWith(o.best, *q.data);
+    const Outcome check = RunExecutive(q, o.best);
+    const checks::ConditionRecord& own = checks::GlobalConditionRecord();
+    // Design row k is row r of element e in order (no row carries qz); the
+    // two models may pick their σ criteria at other points (the sections
+    // differ), so rows are paired by element and section position.
+    struct Placed {
+        int e;
+        double x;
+        checks::DesignRow row;
+    };
+    auto placed = [](const project::SelectProfData& d, const checks::ConditionRecord& cr) {
+        std::vector<Placed> out;
+        int k = 0;
+        for (int e = 0; e < d.ElementCount; ++e)
+            for (int r = 0; r < d.RsuCount[e]; ++r, ++k) out.push_back({e, d.ModelRsuX[e][r], cr.rows[k]});
+        EXPECT_EQ(k, cr.row_count);
+        return out;
+    };
+    int paired = 0;
+    for (const Placed& a : placed(*p.data, selected)) {
+        for (const Placed& b : placed(*q.data, own)) {
+            if (a.e != b.e || std::fabs(a.x - b.x) > 1e-6) continue;
+            SCOPED_TRACE(testing::Message() << "element " << a.e + 1 << ", x " << a.x);
+            ++paired;
+            EXPECT_NEAR(a.row.N, b.row.N, 0.01);
+            EXPECT_NEAR(a.row.My, b.row.My, 0.01);
+            EXPECT_NEAR(a.row.Qz, b.row.Qz, 0.01);
+            break;
+        }
+    }
+    EXPECT_GE(paired, 2) << "the foot and the top of the crane's region at least";
+    EXPECT_EQ(check.status, o.status);
+    // The foot row differs from the light model's by the weight: sure sign
+    // that the correction ran.
+    EXPECT_LT(own.rows[0].N, p.data->Rsu[0][0][project::kRsuN] - 0.1);
 }

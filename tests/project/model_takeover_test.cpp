@@ -97,6 +97,11 @@ TEST(ModelTakeOver, RackByHand) {
     EXPECT_DOUBLE_EQ(d->ModelUnitMass, 5200 * 7850e-6);
     EXPECT_NEAR(d->ModelSelfWeightRsu[0][project::kRsuN], -1.26, 1e-9);
     EXPECT_NEAR(d->ModelSelfWeightRsu[1][project::kRsuN], -1.26, 1e-9);
+    // Each element keeps its own region's parts for the checks: at the foot
+    // 1.05·-0.4·6 = -2.52 kN, at 3 m -1.26 kN.
+    EXPECT_NEAR(d->ModelSelfWeightOfRow[0][0][project::kRsuN], -2.52, 1e-9);
+    EXPECT_NEAR(d->ModelSelfWeightOfRow[0][1][project::kRsuN], -1.26, 1e-9);
+    EXPECT_NEAR(d->ModelSelfWeightOfRow[1][0][project::kRsuN], -1.26, 1e-9);
     // The rack leaves the restraint steps and zeroes the plate loads.
     EXPECT_EQ(d->ModelRestraintStep1, 1234);
     EXPECT_EQ(d->ModelRestraintStep2, 5678);
