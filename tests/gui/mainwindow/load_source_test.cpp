@@ -204,7 +204,7 @@ TEST_F(LoadSourceTest, ComposedBeamAfterTheRack) {
 
 // Simply supported, l = 6 m, w = 1.2·10 = 12 kN/m: N 0 everywhere (no
 // row); |Q|max = w l/2 = 36 kN, first at the left support where Qz = +36;
-// M = w l²/8 = 54 kN*m at midspan; σmax repeats Mmax, no moment is negative.
+// M = w l²/8 = 54 kN*m at midspan; σmax at midspan, no moment is negative.
 // Lengths: L = lef_XZ = 6 m, lef_XY = 3 m, restraint step 1 = 3 m: k = 2,
 // "Одно в середине"; no support moment: "Разрезная балка". Deflection at
 // the normative load, 5 q l⁴/384EI = 5·10·6000⁴/(384·2.06e13) = 8.1917 mm.
@@ -223,7 +223,13 @@ TEST_F(LoadSourceTest, BeamDesignForcesBecomeTheElement) {
     w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
 
     EXPECT_EQ(d().ElementCount, 1);
-    ASSERT_EQ(d().RsuCount[0], 2);
+    // σmax lies at midspan itself, Qz 0; Mmax at the first point whose M
+    // rounds to 54 kN*m, with its own Qz: a row repeats another only when N,
+    // My and |Qz| all agree, so both are rows (before, the equal My alone
+    // dropped σmax's).
+    ASSERT_EQ(d().RsuCount[0], 3);
+    EXPECT_EQ(d().Rsu[0][2], (project::SelectProfData::Forces{0, 54, 0, 0, 0}));
+    EXPECT_EQ(d().ModelRsuX[0][2], 3);
     EXPECT_EQ(d().Rsu[0][0], (project::SelectProfData::Forces{0, 0, 36, 0, 0}));
     EXPECT_EQ(d().ModelRsuX[0][0], 0);
     // Mmax at the result point x nearest midspan: M = 54 - 6 (3 - x)² rounds
@@ -246,7 +252,7 @@ TEST_F(LoadSourceTest, BeamDesignForcesBecomeTheElement) {
     EXPECT_EQ(w.StringGrid_Length->RowCount(), 2);
     EXPECT_EQ(w.StringGrid_RSU->ColCount(), 8);
     EXPECT_EQ(w.StringGrid_RSU->Cell(7, 0), "X сеч., м");
-    EXPECT_EQ(w.StringGrid_RSU->RowCount(), 3);
+    EXPECT_EQ(w.StringGrid_RSU->RowCount(), 4);
     EXPECT_EQ(GridRow(w.StringGrid_RSU, 1), QStringList({"1", "0", "0", "36", "0", "0", "0", "0"}));
     EXPECT_EQ(w.StringGrid_RSU->Cell(2, 2), "54");
     EXPECT_TRUE(w.TabSheet_Part->TabVisible());
