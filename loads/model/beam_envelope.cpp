@@ -54,10 +54,11 @@ bool AllFinite(const Range& values) {
 
 // Every value of an envelope is a number.
 bool EnvelopeIsFinite(const RsuEnvelope& e) {
-    const double values[] = {e.MaxDeflection,        e.LongestSpan,           e.SelfWeightDeflection,
-                             e.SupportMomentRatio,   e.MaxPlateMomentSum,     e.MaxPlateLoadSum,
-                             e.MaxLowerFlangeLoadSum, e.GoverningDeflection,  e.DeflectionLimitLength,
-                             e.GoverningSelfWeightDeflection};
+    const double values[] = {e.MaxDeflection,         e.LongestSpan,
+                             e.SelfWeightDeflection,  e.SupportMomentRatio,
+                             e.MaxPlateMomentSum,     e.MaxPlateLoadSum,
+                             e.MaxLowerFlangeLoadSum, e.GoverningDeflection,
+                             e.DeflectionLimitLength, e.GoverningSelfWeightDeflection};
     return AllFinite(e.Criteria) && AllFinite(e.SelfWeightParts) && AllFinite(values);
 }
 
