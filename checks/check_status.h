@@ -20,6 +20,9 @@ inline constexpr int kStatusAborted = 2;
 // section is not verified. Never counted as a pass; a selection goes on with
 // the next candidate.
 inline constexpr int kStatusNotVerified = 3;
+// A selection found no section of the series it could check (none within
+// the size limits): nothing is shown as selected.
+inline constexpr int kStatusNothingFits = 4;
 // The governing thickness lies below / above the steel's thickness ranges.
 inline constexpr int kStatusThicknessBelow = 11;
 inline constexpr int kStatusThicknessAbove = 12;

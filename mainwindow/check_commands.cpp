@@ -248,7 +248,7 @@ void TSelectProfilSectForm::SectChecking(int item, int variant) {
             return;
         }
     }
-    if (d.SizeLimitsOn == 1 && d.LimitWidth == 0 && d.LimitHeight == 0) {
+    if (checks::SizeLimitsApply(d) && d.LimitWidth == 0 && d.LimitHeight == 0) {
         platform::MessageBox("Необходимо задать ограничения на размеры профиля", " ", kErrorBox);
         return;
     }
@@ -288,6 +288,7 @@ void TSelectProfilSectForm::ShowRunResult(int status, bool selection, int best, 
     project::SelectProfData& d = *ProfData;
     const checks::ConditionRecord& cr = checks::GlobalConditionRecord();
     Label_add_conditions->clear();
+    Label_add_conditions_c->clear();
     const std::string steel = sectiondata::SteelName(cr.SteelGrade());
 
     // Outcomes that have no results to show: the engine's box, or ours for a
@@ -406,7 +407,9 @@ void TSelectProfilSectForm::ShowRunResult(int status, bool selection, int best, 
     }
 
     QString conditions;
-    const bool limits = d.SizeLimitsOn == 1;
+    // Only limits that bound the selection are named (a tube project may
+    // hold limits the window disables for tubes).
+    const bool limits = checks::SizeLimitsApply(d);
     if (State.AllWithinLimits == 1 && status == checks::kStatusPassed) {
         conditions = limits ? "При заданных ограничениях на размеры сечения условия прочности и устойчивости "
                               "удовлетворяются"
@@ -420,6 +423,19 @@ void TSelectProfilSectForm::ShowRunResult(int status, bool selection, int best, 
         Label_add_conditions_c->setText("Показаны КИ для последнего проверенного профиля сортамента. ");
     } else {
         conditions = "Условия прочности и устойчивости не удовлетворяются";
+    }
+    if (selection && State.SkippedNotBending > 0) {
+        // Candidates the beam model's rows do not fit as a bending element
+        // (the deeper sections, whose m_ef falls to 20 or below) were passed
+        // over.
+        const QString skipped =
+            "Сечения, для которых РСУ из расчета балки не соответствуют изгибаемому элементу (m_ef <= 20), "
+            "пропущены (" +
+            QString::number(State.SkippedNotBending) +
+            "). Чтобы проверить их на эти РСУ, переключите опцию на панели \"Расчетные сочетания усилий\" "
+            "и задайте расчетные длины.";
+        for (QLabel* l : {Label_add_conditions, Label_add_conditions_c})
+            l->setText(l->text().trimmed().isEmpty() ? skipped : l->text() + " " + skipped);
     }
     Label_conditions->setText(conditions);
     Label_conditions_c->setText(conditions);

@@ -271,6 +271,15 @@ void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_CreateRSUClick() {
         ResultsNotFiniteBox();
         return;
     }
+    // The support scheme of the lateral-torsional checks is the model's: a
+    // cantilever model is checked as «Консоль» (a later choice of the user
+    // stays until the next take-over).
+    const int scheme = project::BeamIsCantilever(f.Model) ? 1 : 0;
+    if (RadioGroup_Schema_constr->ItemIndex() != scheme) {
+        RadioGroup_Schema_constr->SetItemIndex(scheme);
+        RadioGroup_Schema_constrClick();
+    }
+    d.SupportScheme = scheme;
     ShowTakenOverDesignForces(project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1),
                               project::BeamIsSimplySupported(f.Envelope));
 }

@@ -9,8 +9,8 @@
 namespace project {
 namespace {
 
-// Which component of an entry the repeat test of a criterion compares.
-enum class Repeat { None, Qz, My };
+// Whether a criterion is tested for repeating an earlier row.
+enum class Repeat { None, Tested };
 
 // A criterion: where it is kept in the envelope, its sign test and its
 // repeat test.
@@ -41,20 +41,20 @@ bool MyNegative(const loads::RsuEntry& e) {
 constexpr std::array<Criterion, 7> kBeamOrder{{
     {loads::kRsuNmax, NPositive, Repeat::None},
     {loads::kRsuNmin, NNegative, Repeat::None},
-    {loads::kRsuMaxShear, QzPositive, Repeat::Qz},
-    {loads::kRsuMmax, MyPositive, Repeat::My},
-    {loads::kRsuMmin, MyNegative, Repeat::My},
-    {loads::kRsuSigmaMax, MyPositive, Repeat::My},
-    {loads::kRsuSigmaMin, MyNegative, Repeat::My},
+    {loads::kRsuMaxShear, QzPositive, Repeat::Tested},
+    {loads::kRsuMmax, MyPositive, Repeat::Tested},
+    {loads::kRsuMmin, MyNegative, Repeat::Tested},
+    {loads::kRsuSigmaMax, MyPositive, Repeat::Tested},
+    {loads::kRsuSigmaMin, MyNegative, Repeat::Tested},
 }};
 constexpr std::array<Criterion, 7> kRackOrder{{
     {loads::kRackNmax, NPositive, Repeat::None},
     {loads::kRackNmin, NNegative, Repeat::None},
-    {loads::kRackMaxShear, QzPositive, Repeat::Qz},
-    {loads::kRackMmax, MyPositive, Repeat::My},
-    {loads::kRackMmin, MyNegative, Repeat::My},
-    {loads::kRackSigmaMax, MyPositive, Repeat::My},
-    {loads::kRackSigmaMin, MyNegative, Repeat::My},
+    {loads::kRackMaxShear, QzPositive, Repeat::Tested},
+    {loads::kRackMmax, MyPositive, Repeat::Tested},
+    {loads::kRackMmin, MyNegative, Repeat::Tested},
+    {loads::kRackSigmaMax, MyPositive, Repeat::Tested},
+    {loads::kRackSigmaMin, MyNegative, Repeat::Tested},
 }};
 
 // The rows of element e from one set of criteria and their self-weight
@@ -68,12 +68,16 @@ void TakeRows(const std::array<Criterion, N>& order, const loads::RsuEntry* crit
     for (const Criterion& c : order) {
         const loads::RsuEntry& entry = criteria[c.slot];
         if (!c.passes(entry) || s >= kMaxRsuRows) continue;
+        // A row repeats an earlier one only when N, My and |Qz| all agree
+        // (the entries are rounded to 10 N and 10 N*m): a row that shares
+        // only its moment or its shear may carry another N with it.
         bool repeated = false;
         for (int r = 0; r < s && c.repeat != Repeat::None; ++r) {
             const SelectProfData::Forces& row = d.Rsu[ei][static_cast<std::size_t>(r)];
-            const double delta =
-                c.repeat == Repeat::Qz ? entry.Qz / 1000 - row[kRsuQz] : entry.My / 1000 - row[kRsuMy];
-            if (std::fabs(delta) < 0.001) repeated = true;
+            if (std::fabs(entry.N / 1000 - row[kRsuN]) < 0.001 &&
+                std::fabs(entry.My / 1000 - row[kRsuMy]) < 0.001 &&
+                std::fabs(std::fabs(entry.Qz / 1000) - std::fabs(row[kRsuQz])) < 0.001)
+                repeated = true;
         }
         if (repeated) continue;
         const auto si = static_cast<std::size_t>(s);
@@ -83,6 +87,7 @@ void TakeRows(const std::array<Criterion, N>& order, const loads::RsuEntry* crit
         const loads::RsuEntry& part = selfWeight[c.slot];
         d.ModelSelfWeightRsu[si] = {part.N / 1000, part.My / 1000, part.Qz / 1000, part.Mz / 1000,
                                     part.Qy / 1000};
+        d.ModelSelfWeightOfRow[ei][si] = d.ModelSelfWeightRsu[si];
         ++s;
     }
     d.RsuCount[ei] = s;
@@ -100,7 +105,8 @@ bool TakenOverIsFinite(const SelectProfData& d, int elements) {
             return false;
         for (int r = 0; r < d.RsuCount[ei]; ++r) {
             const auto ri = static_cast<std::size_t>(r);
-            if (!all(d.Rsu[ei][ri]) || !finite(d.ModelRsuX[ei][ri]) || !all(d.ModelSelfWeightRsu[ri]))
+            if (!all(d.Rsu[ei][ri]) || !finite(d.ModelRsuX[ei][ri]) || !all(d.ModelSelfWeightRsu[ri]) ||
+                !all(d.ModelSelfWeightOfRow[ei][ri]))
                 return false;
         }
     }
@@ -112,10 +118,13 @@ bool TakenOverIsFinite(const SelectProfData& d, int elements) {
 }
 
 void TakeOverBeamRsuInto(const loads::LoadModel& model, const loads::RsuEnvelope& envelope, SelectProfData& d) {
-    d.ModelDeflection = envelope.MaxDeflection;
-    d.CorrectedDeflection = envelope.MaxDeflection;
-    d.ModelSelfWeightDeflection = envelope.SelfWeightDeflection;
-    d.ModelMaxSpan = envelope.LongestSpan;
+    // The deflection check judges the governing segment: its deflection and
+    // the length of its limit (twice an overhang's) go where the model's
+    // deflection and span are kept.
+    d.ModelDeflection = envelope.GoverningDeflection;
+    d.CorrectedDeflection = envelope.GoverningDeflection;
+    d.ModelSelfWeightDeflection = envelope.GoverningSelfWeightDeflection;
+    d.ModelMaxSpan = envelope.DeflectionLimitLength;
     d.ElementCount = 1;
 
     TakeRows(kBeamOrder, envelope.Criteria.data(), envelope.SelfWeightParts.data(), 0, d);

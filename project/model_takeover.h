@@ -39,4 +39,10 @@ inline bool BeamIsSimplySupported(const loads::RsuEnvelope& envelope) {
     return envelope.SupportMomentRatio <= 0.01;
 }
 
+// A beam model on a single support that holds its rotation (a clamp, rigid
+// or elastic) is a cantilever: «Схема опирания» «Консоль».
+inline bool BeamIsCantilever(const loads::LoadModel& model) {
+    return model.Supports.size() == 1 && model.Supports.front().RY > 0;
+}
+
 }  // namespace project

@@ -151,6 +151,14 @@ struct SelectProfData {
     std::uint8_t SizeLimitsOn = 0;
     std::array<std::uint8_t, 7> Open494561{};
 
+    // Not stored: the self-weight part of the five forces of each row of each
+    // element as the last take-over of a model gave them. The stored table
+    // ModelSelfWeightRsu holds one row set for all elements (for the rack
+    // the last region's); the rack's rows of every region follow their own
+    // parts from here. Zeros until a model is taken over (a model source
+    // read from a file is run again before its forces count as obtained).
+    std::array<std::array<Forces, kMaxRsuRows>, kMaxElements> ModelSelfWeightOfRow{};
+
     // File image.
     static constexpr std::size_t kSize = 494568;
     static constexpr std::size_t kOffElementCount = 0, kOffOpen4 = 4, kOffRsuCount = 8, kOffGammaC = 408,
@@ -274,6 +282,9 @@ struct MainWindowState {
     std::array<std::uint8_t, kElementKinds> KindsPresent{};
     std::uint8_t ThicknessRangeHit = 0;
     std::uint8_t AllWithinLimits = 0;
+    // Candidates of the last selection passed over because the beam model's
+    // rows are no bending rows for them (m_ef of the section).
+    std::int32_t SkippedNotBending = 0;
     std::string SectionName;  // catalogue name of the section of the last run (UTF-8)
     std::string ProjectPath;  // UTF-8
     std::string ModelName;    // UTF-8

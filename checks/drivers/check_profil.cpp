@@ -131,6 +131,7 @@ bool ProjectCountsValid(const SelectProfData& d) {
 std::vector<DesignForceRow> ProjectDesignForceRows(const SelectProfData& d) {
     std::vector<DesignForceRow> rows;
     const bool beamModel = d.RsuSource == project::kRsuBeamModel;
+    const bool rackModel = d.RsuSource == project::kRsuRackModel;
     for (int e = 0; e < d.ElementCount; ++e) {
         const std::size_t ei = static_cast<std::size_t>(e);
         for (int r = 0; r < d.RsuCount[ei]; ++r) {
@@ -141,6 +142,8 @@ std::vector<DesignForceRow> ProjectDesignForceRows(const SelectProfData& d) {
             row.forces = d.Rsu[ei][ri];
             row.qz = d.qz[ei][ri];
             if (beamModel) row.self_weight = d.ModelSelfWeightRsu[ri];
+            // Each region of the rack has its own self-weight parts.
+            if (rackModel) row.self_weight = d.ModelSelfWeightOfRow[ei][ri];
             rows.push_back(row);
         }
     }
@@ -164,8 +167,13 @@ void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double
     in.web_welds = placed.webWelds;
     in.plate_welds = placed.plateWelds;
     in.weld_leg = d.kf;
-    in.model_span = d.ModelMaxSpan;
-    in.model_deflection = d.CorrectedDeflection;
+    // The model's span and deflection belong to the beam model's forces
+    // alone: a project may keep them from a model after its forces were
+    // typed again (or come from the rack), and check 20 would then judge a
+    // deflection of 0.
+    const bool beamModel = d.RsuSource == project::kRsuBeamModel;
+    in.model_span = beamModel ? d.ModelMaxSpan : 0;
+    in.model_deflection = beamModel ? d.CorrectedDeflection : 0;
     // Typed forces and the rack model give every element its own restraint
     // step l_c; the beam model gives the steps of its flange bracing.
     const bool elementSteps = d.RsuSource == project::kRsuTyped || d.RsuSource == project::kRsuRackModel;
@@ -370,7 +378,10 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
     // 5. The beam model's deflection for the section under check: the
     //    self-weight part grows with the mass, the whole with the stiffness.
     const bool beamModel = d.RsuSource == project::kRsuBeamModel;
-    const double massRatio = (beamModel && d.ModelUnitMass > 0) ? massPerMetre / d.ModelUnitMass : 1.0;
+    // The rows of either model carry the self-weight of the section the
+    // model assumed; they follow the section under check.
+    const bool modelRows = beamModel || d.RsuSource == project::kRsuRackModel;
+    const double massRatio = (modelRows && d.ModelUnitMass > 0) ? massPerMetre / d.ModelUnitMass : 1.0;
     if (beamModel) {
         double f = (massRatio - 1) * d.ModelSelfWeightDeflection + d.ModelDeflection;
         if (d.ModelI0 > 0 && p.Ix > 0) f *= d.ModelI0 / p.Ix;
@@ -384,7 +395,7 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
     DesignRowSettings rowSettings;
     rowSettings.gamma_n = d.gamma_n;
     rowSettings.Krn = d.Krn;
-    rowSettings.beam_model = beamModel;
+    rowSettings.beam_model = modelRows;
     rowSettings.mass_ratio = massRatio;
     cr.model_mass_ratio = massRatio;
     status = BuildDesignRows(cr, forceRows, rowSettings);

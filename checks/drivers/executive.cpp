@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "checks/check_status.h"
 #include "checks/drivers/check_profil.h"
@@ -69,6 +70,29 @@ void UsePlate(CheckContext& ctx, const Plate& p, double startLeg) {
     ctx.data.PlateWidth = p.width;
     ctx.data.PlateThickness = p.thickness;
     ctx.data.kf = std::max(startLeg, p.leg);
+}
+
+// The overall width and height of a candidate as built, mm.
+struct Envelope {
+    double width = 0;
+    double height = 0;
+};
+
+Envelope SectionEnvelope(const CheckContext& ctx, const SectionRecord& s, double expansionRatio,
+                         const Plate& plate) {
+    const SelectProfData& d = ctx.data;
+    Envelope e{s.b1, s.hw + 2 * s.t1};
+    if (d.SectionKind == project::kSectionPerforated) e.height += PerforationHeight(expansionRatio, s);
+    if (d.SectionKind == project::kSectionComposed) {
+        // A tee is hw + t1 high; the I-beam's lower flange may be the wider.
+        if (d.ComposedKind != 2)
+            e.height = s.hw + s.t1;
+        else
+            e.width = std::max(e.width, s.b2);
+        e.width = std::max(e.width, plate.width);
+        e.height += plate.thickness;
+    }
+    return e;
 }
 
 void RecordLargestFactor(CheckContext& ctx) {
@@ -165,6 +189,13 @@ void ComposedPlateSize(int composedKind, const SectionRecord& s, const std::stri
     }
 }
 
+bool SizeLimitsApply(const SelectProfData& d) {
+    // Tubes and the welded design have no size limits.
+    return d.SizeLimitsOn != 0 &&
+           (d.SectionKind == project::kSectionRolledI || d.SectionKind == project::kSectionPerforated ||
+            d.SectionKind == project::kSectionComposed);
+}
+
 int Executive(CheckContext& ctx, int row, int step, std::int32_t& best, double& mass) {
     platform::MessageBoxCommandScope scope;
     SelectProfData& d = ctx.data;
@@ -172,6 +203,7 @@ int Executive(CheckContext& ctx, int row, int step, std::int32_t& best, double& 
 
     // Start of every call.
     ctx.state.ThicknessRangeHit = 0;
+    ctx.state.SkippedNotBending = 0;
     ctx.continuousBeamWarningShown = false;
     ctx.strongSteelWarningShown = false;
     ctx.utilisation.MarkAllNotComputed();
@@ -224,14 +256,22 @@ int Executive(CheckContext& ctx, int row, int step, std::int32_t& best, double& 
             status = ReadExpansionRatio(ctx, expansionRatio);
             if (status != kStatusPassed) return status;
         }
-        const bool limitsOn = d.SizeLimitsOn != 0;
+        const bool limitsOn = SizeLimitsApply(d);
         const double widthLimit = d.LimitWidth;
         const double heightLimit = d.LimitHeight;
 
         bool found = false;
         double bestMass = 1e12;
         int bestRow = -1, bestStep = 0;
-        int fallbackRow = 0, fallbackStep = 0;
+        // The section shown when nothing passes: the last one checked whose
+        // thicknesses lie within the steel's ranges, else the first checked.
+        int fallbackRow = -1, fallbackStep = 0;
+        int fitting = 0;  // candidates within the size limits
+        // With the beam model's rows, whether a row is a bending row depends
+        // on the section (m_ef): a candidate for which it is not cannot be
+        // checked and is passed over; its box is kept for the case that no
+        // candidate could be checked.
+        std::vector<platform::MessageBoxDeferral::Box> notBendingBoxes;
         for (int i = 0; i < catalogue.Count; ++i) {
             int walls = 1;
             Plate plate;
@@ -244,29 +284,46 @@ int Executive(CheckContext& ctx, int row, int step, std::int32_t& best, double& 
                     common::Show_program_error("Executive: нет сечения с номером " + std::to_string(i));
                     return stop(kStatusInputFault);
                 }
-                double height = s.hw + 2 * s.t1;
-                if (kind == project::kSectionPerforated) height += PerforationHeight(expansionRatio, s);
-                if (composed && d.ComposedKind != 2) height = s.hw + s.t1;
-                if (limitsOn) {
-                    if (widthLimit > 0 && s.b1 > widthLimit + kLimitTolerance) continue;
-                    if (heightLimit > 0 && height > heightLimit + kLimitTolerance) continue;
-                }
                 if (composed) {
                     plate = PlateOf(ctx, s);
                     if (plate.width < 2 * s.tw) continue;
-                    UsePlate(ctx, plate, startLeg);
                 }
+                // The whole section as built: the perforated web raised, the
+                // plate of a composed beam below its height and beside the
+                // widest flange.
+                const Envelope size = SectionEnvelope(ctx, s, expansionRatio, plate);
+                if (limitsOn) {
+                    if (widthLimit > 0 && size.width > widthLimit + kLimitTolerance) continue;
+                    if (heightLimit > 0 && size.height > heightLimit + kLimitTolerance) continue;
+                }
+                if (composed) UsePlate(ctx, plate, startLeg);
             }
+            ++fitting;
             for (int j = 0; j < walls; ++j) {
                 ctx.state.SectionName = catalogue.Name(i);
                 std::uint8_t thicknessFlag = 0;
-                status = Check_profil(ctx, i, j, thicknessFlag);
+                std::vector<platform::MessageBoxDeferral::Box> boxes;
+                {
+                    platform::MessageBoxDeferral deferral;
+                    status = Check_profil(ctx, i, j, thicknessFlag);
+                    boxes = deferral.Take();
+                }
+                if (status == kStatusBeamModelRow) {
+                    ++ctx.state.SkippedNotBending;
+                    if (notBendingBoxes.empty()) notBendingBoxes = std::move(boxes);
+                    continue;
+                }
+                platform::MessageBoxDeferral::Show(boxes);
                 if (StopsCommand(status)) return stop(status);
                 if (thicknessFlag == 0) {
                     fallbackRow = i;
                     fallbackStep = j;
                 } else {
                     ctx.state.ThicknessRangeHit = 1;
+                    if (fallbackRow < 0) {
+                        fallbackRow = i;
+                        fallbackStep = j;
+                    }
                 }
                 if (status != kStatusPassed) continue;
                 const double m = totalMass(CatalogueMassPerMetre(d, i, catalogue.FindTubeRowIndex(i, j)),
@@ -278,6 +335,21 @@ int Executive(CheckContext& ctx, int row, int step, std::int32_t& best, double& 
                     found = true;
                 }
             }
+        }
+        if (fallbackRow < 0) {
+            // No candidate could be checked: nothing is shown as selected.
+            if (ctx.state.SkippedNotBending > 0) {
+                ctx.state.SkippedNotBending = 0;
+                platform::MessageBoxDeferral::Show(notBendingBoxes);
+                return stop(kStatusBeamModelRow);
+            }
+            platform::MessageBox(fitting == 0 && limitsOn
+                                     ? "Ни одно сечение выбранной серии сортамента не удовлетворяет заданным "
+                                       "ограничениям на размеры сечения. Сечение не подобрано."
+                                     : "Ни одно сечение выбранной серии сортамента не может быть проверено. "
+                                       "Сечение не подобрано.",
+                                 "", platform::kMbOk | platform::kMbIconError);
+            return stop(kStatusNothingFits);
         }
         if (found) {
             status = kStatusPassed;
@@ -294,7 +366,9 @@ int Executive(CheckContext& ctx, int row, int step, std::int32_t& best, double& 
         status = kStatusPassed;
     }
 
-    // The section shown and its final check.
+    // The section shown and its final check, which alone fills the table:
+    // the kinds it does not run keep no factor of an earlier candidate.
+    ctx.utilisation.MarkAllNotComputed();
     std::uint8_t thicknessFlag = 0;
     int finalStatus = kStatusPassed;
     if (welded) {

@@ -32,12 +32,6 @@ using bending::Run;
 
 constexpr const char* kBendingCaption = "Изгибаемые элементы";
 
-// Table Д.1 of СП 20.13330: span (mm) -> N of the limit l/N, the column of
-// 12 m -> l/250 and 24 m -> l/300, held at l/300 beyond (the other column
-// reaches l/300 at 36 m: neither is more lenient past 24 m).
-constexpr double kSpans[] = {1000, 3000, 6000, 12000, 24000};
-constexpr double kLimitN[] = {120, 150, 200, 250, 300};
-
 bool BendingRow(const ConditionRecord& record, int i) {
     return record.row_kinds[static_cast<std::size_t>(i)][kBending] == 1;
 }
@@ -528,7 +522,7 @@ double FlangeSlendernessFactor(const CheckInput& input) {
 }
 
 double DeflectionLimitN(double span) {
-    return common::Interpolate(kSpans, kLimitN, span, 5);
+    return common::SpanDeflectionLimitN(span);
 }
 
 int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& frame,

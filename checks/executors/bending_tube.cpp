@@ -44,14 +44,9 @@ enum BendingTubeCheck : int {
 constexpr const char* kRoundBending = "11000000000001";
 constexpr const char* kCaption = "Изгибаемые элементы";
 
-// СП 20.13330 table Д.1: span L (mm) -> N of the limit L/N, the column of
-// 12 m -> L/250 and 24 m -> L/300, held at the ends.
-constexpr double kSpans[] = {1000, 3000, 6000, 12000, 24000};
-constexpr double kSpanN[] = {120, 150, 200, 250, 300};
-
 // N of the limit deflection L/N: the given one, else by the span.
 double DeflectionLimitN(const CheckInput& in, double span) {
-    return in.deflection_limit > 0 ? in.deflection_limit : common::Interpolate(kSpans, kSpanN, span, 5);
+    return in.deflection_limit > 0 ? in.deflection_limit : common::SpanDeflectionLimitN(span);
 }
 
 }  // namespace

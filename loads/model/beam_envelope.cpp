@@ -54,15 +54,43 @@ bool AllFinite(const Range& values) {
 
 // Every value of an envelope is a number.
 bool EnvelopeIsFinite(const RsuEnvelope& e) {
-    const double values[] = {e.MaxDeflection,     e.LongestSpan,     e.SelfWeightDeflection,
-                             e.SupportMomentRatio, e.MaxPlateMomentSum, e.MaxPlateLoadSum,
-                             e.MaxLowerFlangeLoadSum};
+    const double values[] = {e.MaxDeflection,         e.LongestSpan,
+                             e.SelfWeightDeflection,  e.SupportMomentRatio,
+                             e.MaxPlateMomentSum,     e.MaxPlateLoadSum,
+                             e.MaxLowerFlangeLoadSum, e.GoverningDeflection,
+                             e.DeflectionLimitLength, e.GoverningSelfWeightDeflection};
     return AllFinite(e.Criteria) && AllFinite(e.SelfWeightParts) && AllFinite(values);
 }
 
 int NotFinite() {
     common::Ask_message(kTextResultsNotFinite, " ", platform::kMbOk | platform::kMbIconError);
     return kEnvelopeNotFinite;
+}
+
+// A stretch of the beam whose deflection one limit governs: from a beam end
+// or support to the next support or end (mm), with the length its limit is
+// taken for.
+struct DeflectionSegment {
+    double to = 0;
+    double limitLength = 0;
+    double deflection = 0;            // largest |f| in it
+    double selfWeightDeflection = 0;  // largest |f| of the self-weight case in it
+};
+
+// The segments between the supports at `supports` (mm, ascending) of a beam
+// of length `length` (mm): a span between two supports by its length, an
+// end beyond the outer support by twice its length (СП 20.13330 table Д.1,
+// note to cantilevers).
+std::vector<DeflectionSegment> DeflectionSegments(const std::vector<double>& supports, double length) {
+    std::vector<DeflectionSegment> segments;
+    double from = 0;
+    for (std::size_t k = 0; k <= supports.size(); ++k) {
+        const double to = k < supports.size() ? supports[k] : length;
+        const bool end = k == 0 || k == supports.size();
+        if (to - from > 1e-3) segments.push_back({to, end ? 2 * (to - from) : to - from});
+        from = to;
+    }
+    return segments;
 }
 
 struct SolvedCase {
@@ -166,6 +194,26 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
     for (std::size_t i = 1; i < bounds.size(); ++i)
         e.LongestSpan = std::max(e.LongestSpan, bounds[i] - bounds[i - 1]);
 
+    // The segment of each result point (a point at a support counts for the
+    // segment that ends there).
+    std::vector<double> supportPositions;
+    for (const ReactionRecord& r : layout) supportPositions.push_back(r.X);
+    std::sort(supportPositions.begin(), supportPositions.end());
+    std::vector<DeflectionSegment> segments = DeflectionSegments(supportPositions, model.L * 1000);
+    std::vector<std::size_t> segmentOf(points, 0);
+    for (std::size_t i = 0; i < points && !segments.empty(); ++i) {
+        std::size_t k = 0;
+        while (k + 1 < segments.size() && positions[i] > segments[k].to + 1e-3) ++k;
+        segmentOf[i] = k;
+    }
+    if (selfWeight >= 0 && solved[static_cast<std::size_t>(selfWeight)].Solved && !segments.empty()) {
+        const SolvedCase& s = solved[static_cast<std::size_t>(selfWeight)];
+        for (std::size_t i = 0; i < points; ++i) {
+            double& kept = segments[segmentOf[i]].selfWeightDeflection;
+            kept = std::max(kept, std::fabs(double{s.Rows[i][kResultDeflection]}));
+        }
+    }
+
     // The result points at each reaction, found once.
     std::vector<std::vector<std::size_t>> atReaction(layout.size());
     for (std::size_t r = 0; r < layout.size(); ++r)
@@ -209,6 +257,10 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
         e.MaxPlateLoadSum = std::max(e.MaxPlateLoadSum, sums.PlateLoadSum);
         e.MaxLowerFlangeLoadSum = std::max(e.MaxLowerFlangeLoadSum, sums.LowerFlangeLoadSum);
         for (double v : deflection) e.MaxDeflection = std::max(e.MaxDeflection, std::fabs(v));
+        for (std::size_t i = 0; i < points && !segments.empty(); ++i) {
+            double& kept = segments[segmentOf[i]].deflection;
+            kept = std::max(kept, std::fabs(deflection[i]));
+        }
 
         // Point criteria, in ascending position; a later point replaces a slot
         // only when strictly beyond the slot's rounded value.
@@ -263,6 +315,20 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
             for (std::size_t i : atReaction[r])
                 e.SupportMomentRatio =
                     std::max(e.SupportMomentRatio, std::fabs(double{combined[i][kResultMy]}));
+        }
+    }
+
+    // The segment whose deflection is nearest its limit; without any
+    // deflection the longest span.
+    e.DeflectionLimitLength = e.LongestSpan;
+    double governing = 0;
+    for (const DeflectionSegment& g : segments) {
+        const double ratio = g.deflection * common::SpanDeflectionLimitN(g.limitLength) / g.limitLength;
+        if (ratio > governing) {
+            governing = ratio;
+            e.GoverningDeflection = g.deflection;
+            e.DeflectionLimitLength = g.limitLength;
+            e.GoverningSelfWeightDeflection = g.selfWeightDeflection;
         }
     }
 

@@ -46,6 +46,16 @@ struct RsuEnvelope {
     double MaxDeflection = 0;         // mm, Σ ψ·reduction·v
     double LongestSpan = 0;           // mm
     double SelfWeightDeflection = 0;  // mm, normative
+    // The deflection judged against its limit (СП 20.13330 table Д.1): that
+    // of the segment whose largest f/f_u is the largest of all, a span
+    // between two supports judged by its length, an end beyond the outer
+    // support (an overhang; the whole beam on a single clamped support) by
+    // twice its length. The segment's largest deflection (mm, Σ ψ·reduction·v),
+    // the length its limit is taken for (mm) and its self-weight deflection
+    // (mm, normative).
+    double GoverningDeflection = 0;
+    double DeflectionLimitLength = 0;
+    double GoverningSelfWeightDeflection = 0;
     double SupportMomentRatio = 0;
     double MaxPlateMomentSum = 0;
     double MaxPlateLoadSum = 0;

@@ -8,6 +8,7 @@ namespace platform {
 namespace {
 
 MessageBoxService* g_service = nullptr;
+MessageBoxDeferral* g_deferral = nullptr;
 int g_scopeDepth = 0;
 std::map<std::pair<std::string, std::string>, int> g_shownInScope;
 
@@ -32,6 +33,10 @@ MessageBoxService* SetMessageBoxService(MessageBoxService* service) {
 MessageBoxService* GetMessageBoxService() { return g_service; }
 
 int MessageBox(const std::string& text, const std::string& caption, int flags) {
+    if (g_deferral != nullptr) {
+        g_deferral->boxes_.push_back({text, caption, flags});
+        return DefaultAnswer(flags);
+    }
     std::pair<std::string, std::string> key;
     if (g_scopeDepth > 0) {
         key = {text, caption};
@@ -61,6 +66,27 @@ MessageBoxCommandScope::MessageBoxCommandScope() : outermost_(g_scopeDepth == 0)
 MessageBoxCommandScope::~MessageBoxCommandScope() {
     --g_scopeDepth;
     if (outermost_) g_shownInScope.clear();
+}
+
+MessageBoxDeferral::MessageBoxDeferral() : outer_(g_deferral) {
+    g_deferral = this;
+}
+
+MessageBoxDeferral::~MessageBoxDeferral() {
+    Take();
+}
+
+std::vector<MessageBoxDeferral::Box> MessageBoxDeferral::Take() {
+    if (active_) {
+        active_ = false;
+        // Deferrals end in the reverse order of their start.
+        if (g_deferral == this) g_deferral = outer_;
+    }
+    return std::move(boxes_);
+}
+
+void MessageBoxDeferral::Show(const std::vector<Box>& boxes) {
+    for (const Box& b : boxes) MessageBox(b.text, b.caption, b.flags);
 }
 
 }  // namespace platform

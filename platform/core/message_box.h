@@ -3,6 +3,7 @@
 // service that shows real dialogs; tests install a scripted responder.
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -63,6 +64,36 @@ public:
 
 private:
     bool outermost_;
+};
+
+// While a deferral is alive, boxes are kept instead of shown and answered
+// with their default button (OK, Yes); the owner decides afterwards whether
+// they are shown (Show) or dropped. For runs whose boxes only matter when
+// the run counts, such as one candidate of a selection. Deferrals nest: the
+// innermost one keeps the boxes.
+class MessageBoxDeferral {
+  public:
+    struct Box {
+        std::string text;
+        std::string caption;
+        int flags = 0;
+    };
+    MessageBoxDeferral();
+    ~MessageBoxDeferral();
+    MessageBoxDeferral(const MessageBoxDeferral&) = delete;
+    MessageBoxDeferral& operator=(const MessageBoxDeferral&) = delete;
+
+    // Ends the deferral (later boxes are shown again) and hands over the
+    // boxes kept, in the order they came.
+    std::vector<Box> Take();
+    // Shows kept boxes through MessageBox.
+    static void Show(const std::vector<Box>& boxes);
+
+  private:
+    MessageBoxDeferral* outer_;
+    bool active_ = true;
+    std::vector<Box> boxes_;
+    friend int MessageBox(const std::string&, const std::string&, int);
 };
 
 }  // namespace platform

@@ -56,6 +56,12 @@ double Interpolate(const double* xs, const double* ys, double x, int n) {
     return ys[n - 1];
 }
 
+double SpanDeflectionLimitN(double span) {
+    static constexpr double kSpans[] = {1000, 3000, 6000, 12000, 24000};
+    static constexpr double kLimitN[] = {120, 150, 200, 250, 300};
+    return Interpolate(kSpans, kLimitN, span, 5);
+}
+
 std::string FormatFixedTrimmed(double x, int precision, int digits) {
     if (digits < 0) digits = 0;
     double value = x;

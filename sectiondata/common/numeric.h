@@ -22,6 +22,12 @@ double RoundDownToStep(double x, double step);
 // values outside it. n < 1 gives 0.
 double Interpolate(const double* xs, const double* ys, double x, int n);
 
+// N of the deflection limit l/N of a beam of span l (mm), СП 20.13330 table
+// Д.1: the column of 12 m -> l/250 and 24 m -> l/300, held at l/300 beyond
+// (the other column reaches l/300 at 36 m: neither is more lenient past
+// 24 m) and at l/120 below 1 m. A cantilever takes l as twice its length.
+double SpanDeflectionLimitN(double span);
+
 // x in fixed notation with `digits` decimals (at most `precision`
 // significant digits), the user's decimal separator, and each trailing zero
 // after the separator replaced by a blank while one digit stays after it:

@@ -596,6 +596,62 @@ TEST(CheckProfil, RestraintStepsBySource) {
     }
 }
 
+// The beam model's span and deflection are read only with the beam model's
+// forces: a project that keeps them from an earlier model (span 6 m, f 0)
+// while its forces are typed or come from the rack judges its deflection by
+// the typed rule. 35Б1 (Ix = 11 094.5 cm⁴), C255, L 9 m, qz 15 kN/m, Krn
+// 0.83: f = 5·12.45·9000⁴/(384·206000·1.10945e8) = 46.54 mm against
+// 9000/225 = 40 mm (СП 20.13330 table Д.1, 225 between 6 m → 200 and
+// 12 m → 250): 1.163 — before, the stale span took the model branch with
+// f = 0 and check 20 stayed 0.
+TEST(CheckProfil, TheModelSpanOnlyWithTheBeamModelsForces) {
+    for (const std::int32_t source : {project::kRsuTyped, project::kRsuRackModel}) {
+        SCOPED_TRACE(source);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        RolledProject p;
+        p.row = RowOf(sectiondata::kSeriesB, "35Б1");
+        p.SetSteel("C255");
+        p.data->Krn = 0.83;
+        p.data->RsuSource = source;
+        p.data->ModelMaxSpan = 6000;
+        p.data->ModelDeflection = 0;
+        p.data->CorrectedDeflection = 0;
+        const int e = p.AddElement(9000);
+        p.data->l_c[e] = 1000;
+        p.AddRow(e, {0, 15 * 81.0 / 8, 15 * 4.5, 0, 0}, 15);
+        std::uint8_t flag = 0;
+        p.Check(flag);
+        EXPECT_EQ(checks::GlobalConditionRecord().input.model_span, 0);
+        EXPECT_EQ(checks::GlobalConditionRecord().input.model_deflection, 0);
+        const double f = 5 * 12.45 * std::pow(9000.0, 4) / (384 * 206000 * 1.10945e8);
+        EXPECT_NEAR(p.utilisation->factor[3][20], f / 40, 2e-3);
+        EXPECT_NEAR(f / 40, 1.163, 1e-3);
+    }
+}
+
+// The beam model hands over the governing segment's deflection and the
+// length its limit is taken for: for a cantilever of 5 m twice its length.
+// 28.73 mm against 10 000/233.33 = 42.86 mm (N 233.33 between 6 m → 200 and
+// 12 m → 250) is 0.670; judged by 5 m (5000/183.33 = 27.27 mm) it was 1.05.
+TEST(CheckProfil, TheBeamModelsDeflectionAgainstItsLimitLength) {
+    for (const double limitLength : {10000.0, 5000.0}) {
+        SCOPED_TRACE(limitLength);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        RolledProject p;
+        p.data->RsuSource = project::kRsuBeamModel;
+        p.data->ModelMaxSpan = limitLength;
+        p.data->ModelDeflection = 28.73;
+        p.data->ModelRestraintStep1 = p.data->ModelRestraintStep2 = 5000;
+        p.AddRow(p.AddElement(5000), {0, 10, 0, 0, 0});
+        std::uint8_t flag = 0;
+        p.Check(flag);
+        const double N = limitLength == 10000 ? 200 + 50 * 4.0 / 6 : 150 + 50 * 2.0 / 3;
+        EXPECT_NEAR(p.utilisation->factor[3][20], 28.73 / (limitLength / N), 1e-4);
+    }
+}
+
 // --- Effective lengths of every element ------------------------------------------------
 
 // A 30К2 column (ГОСТ Р 57837: A = 119.78 cm², Iy = 6754.83 cm⁴, iy =

@@ -12,7 +12,10 @@
 
 #include "checks/check_status.h"
 #include "checks/global_catalogue.h"
+#include "loads/model/rack_rsu.h"
 #include "platform/core/message_box.h"
+#include "project/model_takeover.h"
+#include "sectiondata/section_props.h"
 #include "sectiondata/steels.h"
 #include "tests/check_drivers/driver_fixture.h"
 #include "tests/support/scripted_message_boxes.h"
@@ -540,3 +543,388 @@ TEST(ComposedPlate, SizesByKindAndTheLegOfTheThickerJoinedPart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window's default perform flags of I-sections (kinds 2, 3, 4).
+void WindowFlags(Project& p) {
+    const char* const flags[] = {"111", "111111111111111", "1101111110000111011001", "1111101110111000010011",
+                                 "1111000011"};
+    for (int g = 0; g < 5; ++g) {
+        auto& row = p.utilisation->perform_flags[static_cast<std::size_t>(g)];
+        row.fill(0);
+        for (std::size_t k = 0; flags[g][k] != 0; ++k) row[k] = flags[g][k] == '1';
+    }
+}
+
+}  // namespace
+
+// What a selection leaves behind is what «Проверить» gives for the section
+// it shows: every factor of every kind (-1 where the kind never ran), the
+// largest factor, its kind and its element. Before, the table was cleared
+// once per selection, so the kinds the shown section never ran kept a
+// lighter candidate's factors and max_factor was taken over them.
+struct SelectionCase {
+    const char* name;
+    void (*prepare)(Project&);
+    int status;
+    const char* shown;  // nullptr: nothing shown as selected
+};
+
+void Member(Project& p, const char* steel, double L,
+            std::initializer_list<project::SelectProfData::Forces> rows, double restraintStep = 0) {
+    WindowFlags(p);
+    p.SetSteel(steel);
+    const int e = p.AddElement(L);
+    p.data->l_c[e] = restraintStep;
+    for (const auto& f : rows) p.AddRow(e, f);
+}
+void Limits(Project& p, double width, double height) {
+    p.data->SizeLimitsOn = 1;
+    p.data->LimitWidth = width;
+    p.data->LimitHeight = height;
+}
+void Composed(Project& p, int kind) {
+    p.data->SectionKind = project::kSectionComposed;
+    p.data->ComposedKind = kind;
+    p.data->SeriesItem = 0;
+    p.SetWelds();
+    p.data->WeldCheckCount = 24;
+}
+// The beam model's rows: one element, restraint steps of the flanges L,
+// the model's own section taken as the checked one (no self-weight change).
+void BeamModel(Project& p, double L) {
+    p.data->RsuSource = project::kRsuBeamModel;
+    p.data->ModelRestraintStep1 = L;
+    p.data->ModelRestraintStep2 = L;
+    p.data->ModelMaxSpan = L;
+}
+
+// The overall width and height of the shown composed section (kinds 0, 1: a
+// tee hw + t1 high; kind 2: an I-beam) with its plate below or above.
+std::pair<double, double> ComposedEnvelope(const Project& p) {
+    const sectiondata::SectionRecord& s = p.state.ShownSection;
+    const project::SelectProfData& d = *p.data;
+    const double h = d.ComposedKind == 2 ? s.hw + s.t1 + s.t2 : s.hw + s.t1;
+    return {std::max({s.b1, d.ComposedKind == 2 ? s.b2 : 0.0, d.PlateWidth}), h + d.PlateThickness};
+}
+
+class SelectionLeavesTheShownSection : public testing::TestWithParam<SelectionCase> {};
+
+TEST_P(SelectionLeavesTheShownSection, AsTheCheckOfThatSectionGivesIt) {
+    const SelectionCase& c = GetParam();
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    Project p;
+    c.prepare(p);
+    const Outcome o = RunExecutive(p);
+    EXPECT_EQ(o.status, c.status);
+    if (c.shown == nullptr) {
+        EXPECT_EQ(o.best, -1);
+        return;
+    }
+    EXPECT_EQ(p.state.SectionName, c.shown);
+    const checks::UtilisationTable selected = *p.utilisation;
+    const double plateWidth = p.data->PlateWidth;
+
+    const Outcome check = RunExecutive(p, o.best, 0);
+    EXPECT_EQ(check.status, o.status);
+    EXPECT_EQ(p.data->PlateWidth, plateWidth);
+    for (int g = 0; g < 5; ++g) {
+        for (int k = 0; k < checks::kMaxChecksPerKind; ++k) {
+            SCOPED_TRACE(testing::Message() << "kind " << g << ", check " << k);
+            EXPECT_EQ(selected.factor[g][k], p.utilisation->factor[g][k]);
+            EXPECT_EQ(selected.factor_element[g][k], p.utilisation->factor_element[g][k]);
+        }
+    }
+    EXPECT_EQ(selected.max_factor, p.utilisation->max_factor);
+    EXPECT_EQ(selected.max_kind, p.utilisation->max_kind);
+    EXPECT_EQ(selected.max_element, p.utilisation->max_element);
+    if (p.data->SectionKind == project::kSectionComposed && p.data->SizeLimitsOn) {
+        const auto [width, height] = ComposedEnvelope(p);
+        if (p.data->LimitWidth > 0) {
+            EXPECT_LE(width, p.data->LimitWidth);
+        }
+        if (p.data->LimitHeight > 0) {
+            EXPECT_LE(height, p.data->LimitHeight);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, SelectionLeavesTheShownSection,
+    testing::Values(
+        // Nothing passes within 300 mm: 30Б2 is shown; it fails tension first
+        // (1.2e6/(4678·240) = 1.069) and never runs the compressed-bent kind.
+        SelectionCase{
+            "FallbackFailsTensionFirst",
+            [](Project& p) {
+                Member(p, "C245", 3000, {{1200, 0, 0, 0, 0}, {-400, 240, 120, 0, 0}, {0, 480, 200, 0, 0}});
+                Limits(p, 0, 300);
+            },
+            checks::kStatusFailed, "30Б2"},
+        SelectionCase{"PassingCompressedBent",
+                      [](Project& p) {
+                          Member(p, "C255Б", 6000, {{-60, 50, 60, 0, 0}});
+                      },
+                      checks::kStatusPassed, "40Б1"},
+        SelectionCase{"BeamModelRowsSkipDeeperSections",
+                      [](Project& p) {
+                          Member(p, "C255Б", 6000, {{40, 100, 60, 0, 0}});
+                          BeamModel(p, 6000);
+                      },
+                      checks::kStatusPassed, "25Б4"},
+        SelectionCase{"TeeWithPlateBelowWithinTheWidth",
+                      [](Project& p) {
+                          Composed(p, 0);
+                          Member(p, "C255Б", 6000, {{0, 150, 80, 0, 0}}, 1500);
+                          Limits(p, 300, 0);
+                      },
+                      checks::kStatusFailed, "20БT3"},
+        SelectionCase{"IBeamWithPlateWithinTheWidth",
+                      [](Project& p) {
+                          Composed(p, 2);
+                          Member(p, "C255Б", 6000, {{0, 300, 80, 0, 0}}, 1500);
+                          Limits(p, 250, 0);
+                      },
+                      checks::kStatusFailed, "10Б1"},
+        SelectionCase{"IBeamWithPlateWithinTheHeight",
+                      [](Project& p) {
+                          Composed(p, 2);
+                          Member(p, "C255Б", 6000, {{0, 300, 80, 0, 0}}, 1500);
+                          Limits(p, 0, 450);
+                      },
+                      checks::kStatusPassed, "40Б3"},
+        SelectionCase{"NoRowWithinTheWidth",
+                      [](Project& p) {
+                          Member(p, "C255Б", 1000, {{10, 0, 0, 0, 0}});
+                          Limits(p, 40, 0);
+                      },
+                      checks::kStatusNothingFits, nullptr}),
+    [](const testing::TestParamInfo<SelectionCase>& i) { return std::string(i.param.name); });
+
+// 30Б2 (A = 46.78 cm², tf 10.2 mm: C245 Ry = 240 MPa over 10 mm) shown
+// after nothing passes within 300 mm: tension 1.2e6/(4678·240) = 1.069
+// fails first, so the compressed-bent kind never runs and shows "-".
+TEST(Selection, TheShownFallbackKeepsOnlyItsOwnFactors) {
+    testing_support::ScriptedMessageBoxes boxes;
+    Project p;
+    Member(p, "C245", 3000, {{1200, 0, 0, 0, 0}, {-400, 240, 120, 0, 0}, {0, 480, 200, 0, 0}});
+    Limits(p, 0, 300);
+    EXPECT_EQ(RunExecutive(p).status, checks::kStatusFailed);
+    EXPECT_NEAR(p.utilisation->factor[0][0], 1.2e6 / (4678 * 240.0), 5e-4);
+    for (int g = 1; g < 5; ++g)
+        for (int k = 0; k < checks::kMaxChecksPerKind; ++k) EXPECT_EQ(p.utilisation->factor[g][k], -1);
+    EXPECT_EQ(p.utilisation->max_kind, 0);
+    EXPECT_NEAR(p.utilisation->max_factor, p.utilisation->factor[0][0], 1e-12);
+}
+
+// With the beam model's rows a row is a bending row only while
+// m_ef = η·|M/N|·A·(h/2)/I exceeds 20: the deeper sections of the series
+// give 99 and are passed over. The selection is the lightest row whose own
+// check passes, found by checking every row of the series; 99 only when
+// every row gives 99 (My 1 kN·m beside N 60 kN: e = 17 mm, m < 20 for all).
+TEST(Selection, BeamModelRowsThatAreNoBendingRowsSkipTheCandidate) {
+    const std::string box =
+        "РСУ на балке не соответствует изгибаемому элементу. \nДля того, чтобы выполнить проверки на "
+        "заданные РСУ, необходимо переключить опцию на панели \"Расчетные сочетания усилий\", и задать "
+        "расчетные длины";
+    struct Case {
+        double N, My;
+    };
+    const Case cases[] = {{20, 100}, {-20, 100}, {40, 100}, {-40, 100}, {60, 100}, {-60, 100}, {60, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "N " << c.N << ", My " << c.My);
+        auto make = [&](Project& p) {
+            Member(p, "C255Б", 6000, {{c.N, c.My, 60, 0, 0}});
+            BeamModel(p, 6000);
+        };
+        // Every row checked on its own.
+        int lightest = -1, checked = 0;
+        double lightestMass = 1e12;
+        {
+            testing_support::ScriptedMessageBoxes boxes;
+            boxes.AllowAny();
+            Project p;
+            make(p);
+            checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+            const int count = checks::GlobalCatalogue().Count;
+            for (int i = 0; i < count; ++i) {
+                const Outcome o = RunExecutive(p, i);
+                if (o.status != checks::kStatusBeamModelRow) ++checked;
+                if (o.status == checks::kStatusPassed && o.mass < lightestMass) {
+                    lightestMass = o.mass;
+                    lightest = i;
+                }
+            }
+        }
+        testing_support::ScriptedMessageBoxes boxes;
+        if (checked == 0) {
+            boxes.Expect(box, "", platform::kMbOk | platform::kMbIconError);
+        } else {
+            boxes.AllowAny();
+        }
+        Project p;
+        make(p);
+        const Outcome o = RunExecutive(p);
+        boxes.VerifyAllShown();
+        if (checked == 0) {
+            EXPECT_EQ(o.status, checks::kStatusBeamModelRow);
+            EXPECT_EQ(o.best, -1);
+            EXPECT_EQ(c.My, 1);
+        } else {
+            EXPECT_EQ(o.status, lightest >= 0 ? checks::kStatusPassed : checks::kStatusFailed);
+            if (lightest >= 0) {
+                EXPECT_EQ(o.best, lightest);
+            }
+            EXPECT_NE(c.My, 1);
+        }
+        for (const auto& shown : boxes.Shown()) {
+            EXPECT_TRUE(checked == 0 || shown.text != box) << "a skipped candidate's box";
+        }
+        if (c.N == 40) {
+            // The row: 25Б4 passes its own check (0.87).
+            EXPECT_EQ(p.state.SectionName, "25Б4");
+            EXPECT_GT(p.state.SkippedNotBending, 0);
+        }
+    }
+}
+
+// No row of the series is within 40 mm (10Б1 is 55 mm wide): nothing is
+// checked, nothing is shown as selected, and the box says why.
+TEST(Selection, NoRowWithinTheLimitsIsRefused) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.Expect(
+        "Ни одно сечение выбранной серии сортамента не удовлетворяет заданным ограничениям на размеры "
+        "сечения. "
+        "Сечение не подобрано.",
+        "", platform::kMbOk | platform::kMbIconError);
+    Project p;
+    Member(p, "C255Б", 1000, {{10, 0, 0, 0, 0}});
+    Limits(p, 40, 0);
+    p.state.SectionName = "earlier";
+    const Outcome o = RunExecutive(p);
+    boxes.VerifyAllShown();
+    EXPECT_EQ(o.status, checks::kStatusNothingFits);
+    EXPECT_EQ(o.best, -1);
+    EXPECT_EQ(p.host.checkRuns, 0);
+    EXPECT_EQ(p.state.SectionName, "earlier");
+    EXPECT_EQ(p.utilisation->max_factor, -1);
+}
+
+namespace {
+
+// A rack column of 7 m clamped at the foot, free at the top, two regions
+// (0–5 m, 5–7 m), made for the section of catalogue row `row` of series К:
+// case 1 its own weight n = -m·9.81·10⁻³ kN/m (γf 1.05); case 2 (γf 1.1)
+// N = -300 kN at 5 m on e = 250 mm; case 3 wind 2 kN/m (γf 1.4); two
+// combinations ψ (1, 1, 1) and (1, 1, 0.9). Its rows are taken over into `d`.
+void RackMadeWith(int row, project::SelectProfData& d) {
+    sectiondata::TStandartProfil& catalogue = checks::GlobalCatalogue();
+    catalogue.SetProfil(sectiondata::kSeriesK);
+    sectiondata::SectionRecord s{};
+    ASSERT_EQ(catalogue.SetSectionFromRow(s, row), 0);
+    sectiondata::SectionProps props;
+    ASSERT_EQ(sectiondata::Get_param_sect_comm(1, s, props), sectiondata::kPropsOk);
+    loads::LoadModel m(loads::ModelKind::Rack);
+    m.PutParamSect(props);
+    m.Reset();
+    m.L = 7;
+    m.Working.Regions = {{0, 7, 0, 0}};
+    m.RegionCount = 2;
+    m.RegionLengths[0] = 5;
+    m.RegionLengths[1] = 2;
+    m.MuXZ[0] = m.MuXZ[1] = 2;
+    m.MuXY[0] = m.MuXY[1] = 1;
+    m.RegionsApplied = 1;
+    m.Supports = {{0, 1e30, 1e30, 1e30}};
+    const double n = -m.Section.MassPerMetre * 9.81e-3;
+    loads::CaseLoads weight;
+    weight.NLoads = {{0, 7, n, n}};
+    weight.NEccentricities = {0};
+    loads::CaseLoads crane;
+    crane.PointLoads = {{5, -300, 0, 0}};
+    crane.PointEccentricities = {0.25};
+    loads::CaseLoads wind;
+    wind.QLoads = {{0, 7, 2, 2}};
+    const std::vector<std::pair<loads::CaseLoads, loads::CaseFields>> cases{
+        {weight, {0, true, "1.05", "1"}}, {crane, {0, false, "1.1", "1"}}, {wind, {2, false, "1.4", "1"}}};
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        if (k > 0) {
+            ASSERT_EQ(m.NewCase(cases[k - 1].second), 0);
+        }
+        loads::CaseLoads w = cases[k].first;
+        w.Regions = {{0, 7, 0, 0}};
+        m.Working = w;
+        ASSERT_EQ(m.Put_beam_data(cases[k].second), 0);
+    }
+    m.Combinations = {1, 2, {1, 1, 1, 1, 1, 0.9}};
+    loads::RackRsu rsu;
+    ASSERT_EQ(loads::CreateRackRsu(m, rsu), loads::kRackRsuCreated);
+    ASSERT_TRUE(project::TakeOverRackRsu(m, rsu, d));
+    d.RsuSource = project::kRsuRackModel;
+}
+
+}  // namespace
+
+// The rack's rows follow the checked section's own weight as the beam's do,
+// in the final check and in every candidate: a selection over series К with
+// the rows of a model made for the lightest column (20К1) checks each
+// candidate with the rows a model made with that candidate gives, to
+// 0.01 kN (the criteria are rounded to 10 N, their self-weight parts to
+// 1 N). Before, the rows kept the light column's weight: N at the foot was
+// short by (m/m0 - 1)·1.05·|n0|·7 m for the heavier section.
+TEST(Selection, RackRowsFollowTheCheckedSectionsOwnWeight) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    Project p;
+    WindowFlags(p);
+    p.SetSteel("C345Б");
+    p.data->Series = sectiondata::kSeriesK;
+    RackMadeWith(0, *p.data);
+    const Outcome o = RunExecutive(p);
+    ASSERT_EQ(o.status, checks::kStatusPassed);
+    ASSERT_GT(o.best, 0) << "a heavier column than the model's";
+    const checks::ConditionRecord selected = checks::GlobalConditionRecord();
+
+    Project q;
+    WindowFlags(q);
+    q.SetSteel("C345Б");
+    q.data->Series = sectiondata::kSeriesK;
+    RackMadeWith(o.best, *q.data);
+    const Outcome check = RunExecutive(q, o.best);
+    const checks::ConditionRecord& own = checks::GlobalConditionRecord();
+    // Design row k is row r of element e in order (no row carries qz); the
+    // two models may pick their σ criteria at other points (the sections
+    // differ), so rows are paired by element and section position.
+    struct Placed {
+        int e;
+        double x;
+        checks::DesignRow row;
+    };
+    auto placed = [](const project::SelectProfData& d, const checks::ConditionRecord& cr) {
+        std::vector<Placed> out;
+        int k = 0;
+        for (int e = 0; e < d.ElementCount; ++e)
+            for (int r = 0; r < d.RsuCount[e]; ++r, ++k) out.push_back({e, d.ModelRsuX[e][r], cr.rows[k]});
+        EXPECT_EQ(k, cr.row_count);
+        return out;
+    };
+    int paired = 0;
+    for (const Placed& a : placed(*p.data, selected)) {
+        for (const Placed& b : placed(*q.data, own)) {
+            if (a.e != b.e || std::fabs(a.x - b.x) > 1e-6) continue;
+            SCOPED_TRACE(testing::Message() << "element " << a.e + 1 << ", x " << a.x);
+            ++paired;
+            EXPECT_NEAR(a.row.N, b.row.N, 0.01);
+            EXPECT_NEAR(a.row.My, b.row.My, 0.01);
+            EXPECT_NEAR(a.row.Qz, b.row.Qz, 0.01);
+            break;
+        }
+    }
+    EXPECT_GE(paired, 2) << "the foot and the top of the crane's region at least";
+    EXPECT_EQ(check.status, o.status);
+    // The foot row differs from the light model's by the weight: sure sign
+    // that the correction ran.
+    EXPECT_LT(own.rows[0].N, p.data->Rsu[0][0][project::kRsuN] - 0.1);
+}

@@ -197,6 +197,10 @@ TEST(BeamEnvelope, SimpleBeamWithSelfWeight) {
     ExpectEntry(e.SelfWeightParts[loads::kRsuSigmaMin], peakSelf, "σmin self");
     ExpectEntry(e.Criteria[loads::kRsuMaxShear], {0, 13090, 0, 0, 0, 6000}, "|Q|");
     ExpectEntry(e.SelfWeightParts[loads::kRsuMaxShear], {0, 1213, 0, 0, 0, 0}, "|Q| self");
+    // One span: it governs the deflection with its own length.
+    EXPECT_NEAR(e.GoverningDeflection, 2.468310, 2e-5);
+    EXPECT_NEAR(e.GoverningSelfWeightDeflection, 0.315382, 2e-6);
+    EXPECT_EQ(e.DeflectionLimitLength, 6000);
     ExpectEntry(e.Criteria[loads::kRsuNmax], {0, 13090, 0, 0, 0, 0}, "Nmax");
     ExpectEntry(e.SelfWeightParts[loads::kRsuNmax], {0, 1213, 0, 0, 0, 0}, "Nmax self");
     ExpectEntry(e.Criteria[loads::kRsuNmin], {0, 13090, 0, 0, 0, 0}, "Nmin");
@@ -214,6 +218,48 @@ TEST(BeamEnvelope, SimpleBeamWithSelfWeight) {
     EXPECT_EQ(e.MaxLowerFlangeLoadSum, 0);
     EXPECT_DOUBLE_EQ(e.MassAtCreation, 39.25);
     EXPECT_DOUBLE_EQ(e.InertiaAtCreation, 1e8);
+}
+
+// The deflection judged against its limit by the model's geometry (СП 20.13330
+// table Д.1: l/N with N 120 at 1 m, 150 at 3 m, 200 at 6 m, 250 at 12 m; a
+// cantilever or an overhang takes l as twice its length). EI = 2.06e13 N*mm2,
+// γf 1, ψ 1:
+//   simple beam 6 m, q 12 kN/m: 5·12·6000⁴/(384·EI) = 9.8301 mm, l 6000;
+//   two spans of 5 m, q 12 kN/m on both: each span a propped cantilever,
+//     0.0054161·12·5000⁴/EI = 1.9719 mm, l 5000;
+//   cantilever 5 m clamped at 0, P 15 kN at the tip: P·L³/(3EI) = 30.340 mm,
+//     l = 2·5000 = 10 000;
+//   span 6 m with a 2 m overhang, P 20 kN at the tip: tip P·a²(l + a)/(3EI)
+//     = 10.356 mm against 4000/166.67 = 24.0 mm (0.431); the span lifts by
+//     at most P·a·l²/(9√3·EI) = 4.484 mm against 6000/200 = 30 mm (0.149):
+//     the overhang governs with l = 2·2000 = 4000 (before, the tip's
+//     deflection was judged against the span's 30 mm).
+TEST(BeamEnvelope, DeflectionLimitByTheModelsGeometry) {
+    struct Case {
+        const char* name;
+        double length;
+        std::vector<loads::SupportRecord> supports;
+        CaseLoads loads;
+        double deflection, limitLength;
+    };
+    const Case cases[] = {
+        {"simple beam", 6, {Pin(0), Roller(6)}, Uniform(0, 6, 12), 9.8301, 6000},
+        {"two spans", 10, {Pin(0), Roller(5), Roller(10)}, Uniform(0, 10, 12), 1.9719, 5000},
+        {"cantilever", 5, {Clamp(0)}, Points({{5, 0, 15, 0}}), 30.340, 10000},
+        {"span with an overhang", 8, {Pin(0), Roller(6)}, Points({{8, 0, 20, 0}}), 10.356, 4000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadModel m = NewModel(ModelKind::Beam, c.length);
+        m.Supports = c.supports;
+        AddCases(m, {{c.loads, Fields(0, "1", "1")}});
+        SetCombinations(m, 1, {1});
+        RsuEnvelope e;
+        ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
+        EXPECT_NEAR(e.GoverningDeflection, c.deflection, 2e-3 * c.deflection);
+        EXPECT_NEAR(e.DeflectionLimitLength, c.limitLength, 1e-6);
+        EXPECT_EQ(e.GoverningSelfWeightDeflection, 0);
+    }
 }
 
 // Two spans of 5 m on supports at 0 (pin), 5 and 10 m (rollers). Case 1: P = 20 kN at

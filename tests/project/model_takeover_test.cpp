@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -96,10 +97,58 @@ TEST(ModelTakeOver, RackByHand) {
     EXPECT_DOUBLE_EQ(d->ModelUnitMass, 5200 * 7850e-6);
     EXPECT_NEAR(d->ModelSelfWeightRsu[0][project::kRsuN], -1.26, 1e-9);
     EXPECT_NEAR(d->ModelSelfWeightRsu[1][project::kRsuN], -1.26, 1e-9);
+    // Each element keeps its own region's parts for the checks: at the foot
+    // 1.05·-0.4·6 = -2.52 kN, at 3 m -1.26 kN.
+    EXPECT_NEAR(d->ModelSelfWeightOfRow[0][0][project::kRsuN], -2.52, 1e-9);
+    EXPECT_NEAR(d->ModelSelfWeightOfRow[0][1][project::kRsuN], -1.26, 1e-9);
+    EXPECT_NEAR(d->ModelSelfWeightOfRow[1][0][project::kRsuN], -1.26, 1e-9);
     // The rack leaves the restraint steps and zeroes the plate loads.
     EXPECT_EQ(d->ModelRestraintStep1, 1234);
     EXPECT_EQ(d->ModelRestraintStep2, 5678);
     EXPECT_EQ(d->ModelMaxima, (std::array<double, 3>{0, 0, 0}));
+}
+
+// A rack of 6 m pinned at the foot (TX, TZ) and held laterally at the top
+// (TZ), one case (γf 1, ψ 1) with N = -30 kN and H = 12 kN at 4 m, one region:
+//   top reaction 12·4/6 = 8 kN, foot 12·2/6 = 4 kN; |Qz| = 4 below 4 m and 8
+//   above; |My| = 4·4 = 16 kN*m at 4 m; N = -30 kN below 4 m, 0 above.
+// The combination that governs the column, N -30 kN with My 16 kN*m, which
+// the envelope finds at 4 m, is a row of its own: before, it was dropped as a
+// repeat of the |Q|max row (N 0, My 16, Qz 8) because their My agreed.
+TEST(ModelTakeOver, RackRowsKeepTheirAxialForceWithTheMoment) {
+    loads::LoadModel m = model_test::NewModel(loads::ModelKind::Rack, 6);
+    m.RegionCount = 1;
+    m.RegionLengths[0] = 6;
+    m.MuXZ[0] = m.MuXY[0] = 1;
+    m.RegionsApplied = 1;
+    m.Supports = {solver_test::Pin(0), solver_test::Roller(6)};
+    loads::CaseLoads load;
+    load.PointLoads = {{4, -30, 12, 0}};
+    load.PointEccentricities = {0};
+    model_test::AddCases(m, {{load, model_test::Fields(0, "1", "1")}});
+    m.Combinations = {1, 1, {1}};
+    loads::RackRsu rsu;
+    ASSERT_EQ(loads::CreateRackRsu(m, rsu), loads::kRackRsuCreated);
+    auto d = Filled();
+    project::TakeOverRackRsu(m, rsu, *d);
+    ASSERT_EQ(d->ElementCount, 1);
+    auto has = [&](double N, double My, double Qz) {
+        for (int r = 0; r < d->RsuCount[0]; ++r) {
+            const auto& row = d->Rsu[0][static_cast<std::size_t>(r)];
+            if (std::fabs(row[project::kRsuN] - N) < 0.01 &&
+                std::fabs(std::fabs(row[project::kRsuMy]) - My) < 0.01 &&
+                std::fabs(std::fabs(row[project::kRsuQz]) - Qz) < 0.01)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(has(-30, 0, 4));
+    EXPECT_TRUE(has(0, 16, 8));
+    EXPECT_TRUE(has(-30, 16, 4)) << "N with its moment";
+    // No two rows are the same.
+    for (int a = 0; a < d->RsuCount[0]; ++a)
+        for (int b = 0; b < a; ++b)
+            EXPECT_NE(d->Rsu[0][static_cast<std::size_t>(a)], d->Rsu[0][static_cast<std::size_t>(b)]);
 }
 
 // l_c of the model, when given, is every element's l_c (m to mm).
@@ -147,14 +196,24 @@ TEST(ModelTakeOver, BeamRows) {
           {kRsuSigmaMax, {2000, 0, 45000, 0, 0, 3000}},
           {kRsuSigmaMin, {2000, 0, 45000, 0, 0, 3000}}},
          {{2, 20, 10, 1}, {2, 45, 0, 3}}},
-        // |Q|max with the Qz of the Nmax row, Mmax with its My: both skipped;
-        // Mmin repeats neither.
-        {"repeats",
+        // |Q|max with the Qz of the Nmax row, Mmax with its My, but each with
+        // another N and moment or shear: kept (a row repeats another only
+        // when N, My and |Qz| all agree; before, sharing Qz or My alone
+        // dropped them). Mmin repeats nothing.
+        {"sharing one force only",
          {{kRsuNmax, {1000, 15000, 45000, 0, 0, 3000}},
           {kRsuMaxShear, {0, 15000, 0, 0, 0, 0}},
           {kRsuMmax, {0, 0, 45000, 0, 0, 3000}},
           {kRsuMmin, {0, 15010, -2000, 0, 0, 500}}},
-         {{1, 45, 15, 3}, {0, -2, 15.01, 0.5}}},
+         {{1, 45, 15, 3}, {0, 0, 15, 0}, {0, 45, 0, 3}, {0, -2, 15.01, 0.5}}},
+        // |Q|max, Mmax and σmax at the point of Nmax (the shear of |Q|max is
+        // kept unsigned): repeats of it, skipped.
+        {"repeats",
+         {{kRsuNmax, {1000, -15000, 45000, 0, 0, 3000}},
+          {kRsuMaxShear, {1000, 15000, 45000, 0, 0, 3000}},
+          {kRsuMmax, {1000, -15000, 45000, 0, 0, 3000}},
+          {kRsuSigmaMax, {1000, -15000, 45000, 0, 0, 3000}}},
+         {{1, 45, -15, 3}}},
         // Rounded to tens, the next Qz is 10 N away: no repeat.
         {"shear ten newtons apart",
          {{kRsuNmin, {-1000, 15000, 0, 0, 0, 0}}, {kRsuMaxShear, {0, 15010, 0, 0, 0, 100}}},
@@ -199,10 +258,17 @@ TEST(ModelTakeOver, BeamLengthsAndSteps) {
         m.BracingStepXY = c.xy;
         m.BracingStepUpper = c.upper;
         m.BracingStepLower = c.lower;
+        // The governing segment's deflection, self-weight part and limit
+        // length are what the checks judge (the largest deflection of the
+        // beam and its longest span no longer are: an overhang is judged by
+        // twice its length).
         loads::RsuEnvelope env;
-        env.MaxDeflection = 12.5;
-        env.SelfWeightDeflection = 1.5;
-        env.LongestSpan = 6000;
+        env.MaxDeflection = 99;
+        env.SelfWeightDeflection = 9;
+        env.LongestSpan = 5000;
+        env.GoverningDeflection = 12.5;
+        env.GoverningSelfWeightDeflection = 1.5;
+        env.DeflectionLimitLength = 6000;
         env.MaxPlateMomentSum = 1;
         env.MaxPlateLoadSum = 2;
         env.MaxLowerFlangeLoadSum = 3;
@@ -265,7 +331,7 @@ TEST(ModelTakeOver, ValuesThatAreNoNumberTakeNothing) {
          }},
         {"beam deflection", false,
          [](loads::LoadModel&, loads::RsuEnvelope& e, loads::RackRsu&) {
-             e.MaxDeflection = std::numeric_limits<double>::quiet_NaN();
+             e.GoverningDeflection = std::numeric_limits<double>::quiet_NaN();
          }},
         // 1e308 m is 1e311 mm: beyond a double.
         {"beam length", false, [](loads::LoadModel& m, loads::RsuEnvelope&, loads::RackRsu&) { m.L = 1e308; }},

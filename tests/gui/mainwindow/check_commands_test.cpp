@@ -574,4 +574,99 @@ TEST_P(ReportFlag, AfterTheCommand) {
 INSTANTIATE_TEST_SUITE_P(Commands, ReportFlag, testing::ValuesIn(kFlagCases),
                          [](const testing::TestParamInfo<FlagCase>& i) { return std::string(i.param.name); });
 
+// --- What a selection leaves behind -------------------------------------------------
+
+// Series Б, C245, L 3 m, height limit 300 mm: nothing passes and 30Б2 is
+// shown; it fails tension first (1.2e6/(4678·240) = 1.069) and never runs
+// the compressed-bent kind. Its pages, and the largest factor the report
+// heads its tables by, are what «Проверить» gives for 30Б2.
+TEST_F(CheckCommandTest, ASelectionShowsTheFactorsOfTheShownSectionAlone) {
+    TypeMember("3", {{"1200", "0", "0", "0", "0", "0"},
+                     {"-400", "240", "120", "0", "0", "0"},
+                     {"0", "480", "200", "0", "0", "0"}});
+    ChooseSteel(0, "C245");
+    ChooseSeries(0);
+    w.CheckBoxAddLimit->SetChecked(true);
+    w.Edit_height->SetText("300");
+    boxes.AllowAny();
+    w.BitBtnExec->Click();
+    ASSERT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "30Б2");
+    EXPECT_EQ(Lines(w.RichEdit_KI_CT).value(0), " 1.07");
+    const gui::RichText* const pages[] = {w.RichEdit_KI_CT, w.RichEdit_KI_CC, w.RichEdit_KI_CB,
+                                          w.RichEdit_KI_B, w.RichEdit_KI_TB};
+    std::vector<QStringList> selected;
+    for (const gui::RichText* page : pages) selected.push_back(Lines(page));
+    const checks::UtilisationTable table = w.Utilisation;
+    EXPECT_EQ(table.max_kind, 0);
+
+    w.BitBtnCheck->Click();
+    for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(selected[k], Lines(pages[k])) << "kind " << k;
+    EXPECT_EQ(table.factor, w.Utilisation.factor);
+    EXPECT_EQ(table.max_factor, w.Utilisation.max_factor);
+    EXPECT_EQ(table.max_kind, w.Utilisation.max_kind);
+    EXPECT_EQ(table.max_element, w.Utilisation.max_element);
+}
+
+// No row of series Б is 40 mm wide or less (10Б1 is 55 mm): the selection
+// says so and shows nothing as selected.
+TEST_F(CheckCommandTest, ASelectionThatNoSectionFitsSaysSo) {
+    TypeMember("1", {{"10", "0", "0", "0", "0", "0"}});
+    ChooseSteel(2, "C255Б");
+    ChooseSeries(0);
+    w.CheckBoxAddLimit->SetChecked(true);
+    w.Edit_width->SetText("40");
+    boxes.Expect(
+        "Ни одно сечение выбранной серии сортамента не удовлетворяет заданным ограничениям на размеры "
+        "сечения. "
+        "Сечение не подобрано.",
+        "", kErrorBox);
+    w.BitBtnExec->Click();
+    boxes.VerifyAllShown();
+    EXPECT_FALSE(w.TabSheet_KI->TabVisible());
+    EXPECT_EQ(w.Label_mass->text(), "");
+    EXPECT_EQ(w.Label_conditions->text(), "");
+    EXPECT_EQ(w.State.ReportAllowed, 0);
+}
+
+// A tube project read with the limits on (the window offers none for
+// tubes): the selection names no limits. 200×100×6 tubes carry N = -100 kN
+// over 3 m (see the turned tube above).
+TEST_F(CheckCommandTest, ATubeSelectionSaysNothingOfSizeLimits) {
+    TypeMember("3", {{"-100", "0", "0", "0", "0", "0"}});
+    w.RadioButton_Tube->SetChecked(true);
+    w.ComboBox_Tube->SetItemIndex(1);
+    w.ComboBox_TubeChange();
+    ChooseSteel(1, "C245");
+    d().SizeLimitsOn = 1;  // as a project file holds it
+    d().LimitWidth = 0;
+    d().LimitHeight = 0;
+    w.BitBtnExec->Click();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(w.Label_conditions->text(), kSatisfied);
+    EXPECT_TRUE(w.TabSheet_KI->TabVisible());
+}
+
+// The beam model's rows N +40 kN, My 100 kN·m, Qz 60 kN on 6 m, C255Б: the
+// deeper sections are no bending elements for them (m_ef <= 20) and are
+// passed over (before, the first of them ended the selection with the box
+// and no section); a lighter one passes, and the window says what was
+// skipped and why.
+TEST_F(CheckCommandTest, ASelectionOnBeamModelRowsNamesTheSkippedSections) {
+    TypeMember("6", {{"40", "100", "60", "0", "0", "0"}});
+    ChooseSteel(2, "C255Б");
+    ChooseSeries(0);
+    d().RsuSource = project::kRsuBeamModel;
+    d().ModelRestraintStep1 = 6000;
+    d().ModelRestraintStep2 = 6000;
+    boxes.AllowAny();
+    w.BitBtnExec->Click();
+    for (const testing_support::ShownBox& b : boxes.Shown())
+        EXPECT_EQ(b.text.find("РСУ на балке не соответствует"), std::string::npos);
+    EXPECT_EQ(w.Label_conditions->text(), kSatisfied);
+    EXPECT_GT(w.State.SkippedNotBending, 0);
+    EXPECT_TRUE(w.Label_add_conditions->text().startsWith(
+        "Сечения, для которых РСУ из расчета балки не соответствуют изгибаемому элементу (m_ef <= 20), "
+        "пропущены ("));
+}
+
 }  // namespace

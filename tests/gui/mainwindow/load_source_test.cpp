@@ -204,7 +204,7 @@ TEST_F(LoadSourceTest, ComposedBeamAfterTheRack) {
 
 // Simply supported, l = 6 m, w = 1.2·10 = 12 kN/m: N 0 everywhere (no
 // row); |Q|max = w l/2 = 36 kN, first at the left support where Qz = +36;
-// M = w l²/8 = 54 kN*m at midspan; σmax repeats Mmax, no moment is negative.
+// M = w l²/8 = 54 kN*m at midspan; σmax at midspan, no moment is negative.
 // Lengths: L = lef_XZ = 6 m, lef_XY = 3 m, restraint step 1 = 3 m: k = 2,
 // "Одно в середине"; no support moment: "Разрезная балка". Deflection at
 // the normative load, 5 q l⁴/384EI = 5·10·6000⁴/(384·2.06e13) = 8.1917 mm.
@@ -223,7 +223,13 @@ TEST_F(LoadSourceTest, BeamDesignForcesBecomeTheElement) {
     w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
 
     EXPECT_EQ(d().ElementCount, 1);
-    ASSERT_EQ(d().RsuCount[0], 2);
+    // σmax lies at midspan itself, Qz 0; Mmax at the first point whose M
+    // rounds to 54 kN*m, with its own Qz: a row repeats another only when N,
+    // My and |Qz| all agree, so both are rows (before, the equal My alone
+    // dropped σmax's).
+    ASSERT_EQ(d().RsuCount[0], 3);
+    EXPECT_EQ(d().Rsu[0][2], (project::SelectProfData::Forces{0, 54, 0, 0, 0}));
+    EXPECT_EQ(d().ModelRsuX[0][2], 3);
     EXPECT_EQ(d().Rsu[0][0], (project::SelectProfData::Forces{0, 0, 36, 0, 0}));
     EXPECT_EQ(d().ModelRsuX[0][0], 0);
     // Mmax at the result point x nearest midspan: M = 54 - 6 (3 - x)² rounds
@@ -246,7 +252,7 @@ TEST_F(LoadSourceTest, BeamDesignForcesBecomeTheElement) {
     EXPECT_EQ(w.StringGrid_Length->RowCount(), 2);
     EXPECT_EQ(w.StringGrid_RSU->ColCount(), 8);
     EXPECT_EQ(w.StringGrid_RSU->Cell(7, 0), "X сеч., м");
-    EXPECT_EQ(w.StringGrid_RSU->RowCount(), 3);
+    EXPECT_EQ(w.StringGrid_RSU->RowCount(), 4);
     EXPECT_EQ(GridRow(w.StringGrid_RSU, 1), QStringList({"1", "0", "0", "36", "0", "0", "0", "0"}));
     EXPECT_EQ(w.StringGrid_RSU->Cell(2, 2), "54");
     EXPECT_TRUE(w.TabSheet_Part->TabVisible());
@@ -260,6 +266,31 @@ TEST_F(LoadSourceTest, BeamDesignForcesBecomeTheElement) {
     EXPECT_EQ(w.State.ReportAllowed, 0);
     EXPECT_EQ(w.State.ProjectModified, 1);
     EXPECT_EQ(w.State.CurrentElement, 0);
+}
+
+// A beam model on a single clamped support is a cantilever: the take-over
+// sets «Схема опирания» to «Консоль» (its lateral-torsional stability is
+// that of a cantilever, п. 8.4 and Ж.2 of СП 16.13330.2017), the load list of
+// a cantilever with it; a model on two supports sets «Балка» back.
+TEST_F(LoadSourceTest, ACantileverModelIsCheckedAsACantilever) {
+    ChooseSource(1);
+    SimpleBeam();
+    loads::LoadModel& m = w.BalkaLoadFrame1->Model;
+    const std::vector<loads::SupportRecord> twoSupports = m.Supports;
+    m.Supports = {{0, 1e30, 1e30, 1e30}};
+    w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+    ASSERT_EQ(d().ElementCount, 1);
+    EXPECT_EQ(w.RadioGroup_Schema_constr->ItemIndex(), 1);
+    EXPECT_EQ(d().SupportScheme, 1);
+    EXPECT_EQ(w.ComboBox_G1_Load->Items(),
+              QStringList({"Сосредоточенная на конце консоли", "Равномерно распределенная"}));
+    // The deflection limit of a cantilever is taken for twice its length.
+    EXPECT_EQ(d().ModelMaxSpan, 12000);
+
+    m.Supports = twoSupports;
+    w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+    EXPECT_EQ(w.RadioGroup_Schema_constr->ItemIndex(), 0);
+    EXPECT_EQ(d().SupportScheme, 0);
 }
 
 // With the table in factors μ the take-over writes lef / L, so that the
