@@ -477,7 +477,7 @@ void Draw_force3d(gui::Image& image, const std::array<Point3d, 9>& points, doubl
     if (value != 0 && showValue) {
         const TPoint tip = px[4];
         const int dy = kind == 1 && value < 0 ? -12 : 5;
-        Pc_TextOut(image, tip.X - 5, tip.Y + dy, ValueText(value));
+        ClearText(image, tip.X - 5, tip.Y + dy, ValueText(value));
     }
 }
 
@@ -486,7 +486,7 @@ void Draw_mark3d(gui::Image& image, const std::array<Point3d, 2>& points, double
     const std::array<TPoint, 2> line = {TPoint{ToPixel(points[0].x), ToPixel(points[0].y)},
                                         TPoint{ToPixel(points[1].x), ToPixel(points[1].y)}};
     Pc_Polyline(image, line, 1);
-    Pc_TextOut(image, line[1].X - 5, line[1].Y - 5, ValueText(value));
+    ClearText(image, line[1].X - 5, line[1].Y - 5, ValueText(value));
 }
 
 void Draw_moment3d(gui::Image& image, const std::array<Point3d, 20>& points, double value, bool showValue) {
@@ -504,8 +504,9 @@ void Draw_moment3d(gui::Image& image, const std::array<Point3d, 20>& points, dou
     Pc_Polyline(image, arrow.shaft, 2);
     Pc_Polygon(image, arrow.headPolygon, 3);
     Pc_SetPenWidth(image, 1);
-    Pc_SetBrushStyle(image, 0);
-    if (value != 0 && showValue) Pc_TextOut(image, tip.X - 5, tip.Y + 5, ValueText(value));
+    // The value in the font's colour on the picture itself: on a box of the
+    // symbol's own dark colour it could not be read.
+    if (value != 0 && showValue) ClearText(image, tip.X - 5, tip.Y + 5, ValueText(value));
     Pc_SetBrushStyle(image, 0);
 }
 

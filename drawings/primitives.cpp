@@ -102,6 +102,15 @@ void Pc_TextOut(gui::Image& image, int x, int y, const std::string& text) {
     c->TextOut(x, y, QString::fromStdString(text));
 }
 
+void ClearText(gui::Image& image, int x, int y, const std::string& text) {
+    gui::Canvas* c = SelectCanvas(image);
+    if (!c) return;
+    const gui::BrushStyle kept = c->State().brushStyle;
+    c->SetBrushStyle(gui::BrushStyle::Clear);
+    Pc_TextOut(image, x, y, text);
+    c->SetBrushStyle(kept);
+}
+
 void Pc_DimLine(gui::Image& image, int x1, int y1, int x2, int y2, int vertical, int side,
                 const std::string& text, int offset, int level, int dx, int dy) {
     const DimLineShape d = DimLineGeometry(x1, y1, x2, y2, vertical, side, text, offset, level, dx, dy);
