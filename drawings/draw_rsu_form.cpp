@@ -9,6 +9,7 @@
 #include "drawings/design_force_symbols.h"
 #include "drawings/member_views.h"
 #include "drawings/primitives.h"
+#include "sectiondata/perforation_opening.h"
 
 using namespace drawings;
 
@@ -208,10 +209,12 @@ void TDrawRSUForm::Draw_beam(bool showValues, bool showAxes) {
         case 3:
             found = rolled(SeriesItem + RolledSeriesBase, 0);
             if (!found) break;
-            Section.hw = Section.hw * PerforK;
+            // The view expands the parent's web by the openings' half-height:
+            // the beam checked is that much higher.
             Draw3d_dvutavr(image, Section, kView, kLengthFactor, kMargin, showAxes, true, PerforK,
                            PerforAngle, 0);
-            SectHeight = Section.hw + 2 * Section.t1;
+            SectHeight = Section.hw + Section.t1 + Section.t2 +
+                         sectiondata::PerforationHalfHeight(PerforK, Section.hw + Section.t1 + Section.t2);
             break;
         case 4:
             if (ComposedKind == 0 || ComposedKind == 1) {

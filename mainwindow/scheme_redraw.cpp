@@ -113,11 +113,12 @@ bool TSelectProfilSectForm::LookUpSchemeSection(int row, mainwindow::SchemeSecti
             out.perforK = k;
             out.perforAngle = angle;
             // The section the check forms: the parent re-welded higher by the
-            // opening's half-height.
+            // opening's half-height; the picture shows that height too.
+            const double parentHeight = s.hw + s.t1 + s.t2;
+            const double c = sectiondata::PerforationHalfHeight(k, parentHeight);
             sectiondata::PerforatedTeeProps tee;
-            sectiondata::PerforatedSectionProps(
-                s, out.props, sectiondata::PerforationHalfHeight(k, s.hw + s.t1 + s.t2), tee);
-            out.height = s.hw * k + 2 * s.t1;
+            sectiondata::PerforatedSectionProps(s, out.props, c, tee);
+            out.height = parentHeight + c;
             out.lowerWidth = s.b2;
             return true;
         }
@@ -189,13 +190,11 @@ void TSelectProfilSectForm::DrawSchemeMember(const mainwindow::SchemeSection& s)
             drawings::Draw3d_weld_dvutavr(image, s.section, view, kLengthFactor, kMarginOther, showAxes,
                                           realLength);
             break;
-        case project::kSectionPerforated: {
-            sectiondata::SectionRecord expanded = s.section;
-            expanded.hw = s.section.hw * s.perforK;
-            drawings::Draw3d_dvutavr(image, expanded, view, kLengthFactor, kMarginRolled, showAxes, true,
+        case project::kSectionPerforated:
+            // The view expands the parent's web itself.
+            drawings::Draw3d_dvutavr(image, s.section, view, kLengthFactor, kMarginRolled, showAxes, true,
                                      s.perforK, s.perforAngle, realLength);
             break;
-        }
         case project::kSectionComposed:
             if (s.composedKind == 0 || s.composedKind == 1)
                 drawings::Draw3d_comp_plate(image, s.section, view, kLengthFactor, kMarginRolled, showAxes,
