@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "drawings/design_force_symbols.h"
+#include "drawings/fitted_picture.h"
 #include "drawings/member_views.h"
 #include "drawings/primitives.h"
 #include "sectiondata/perforation_opening.h"
@@ -172,6 +173,17 @@ void TDrawRSUForm::ClearPicture() {
 
 void TDrawRSUForm::Draw_beam(bool showValues, bool showAxes) {
     gui::Image& image = *Image_DRsu;
+    bool found = false;
+    // The member and its forces, the view fitted to all of them.
+    DrawFitted(image, [&] {
+        found = DrawMember(showAxes);
+        if (found) Draw_load(image, showValues);
+    });
+    if (!found) ClearPicture();
+}
+
+bool TDrawRSUForm::DrawMember(bool showAxes) {
+    gui::Image& image = *Image_DRsu;
     sectiondata::TStandartProfil& cat = DrawRsuCatalogue();
     Pc_SetBrushColor(image, clBlack);
     Pc_SetPenColor(image, clBlack);
@@ -234,11 +246,7 @@ void TDrawRSUForm::Draw_beam(bool showValues, bool showAxes) {
         default:
             break;
     }
-    if (!found) {
-        ClearPicture();
-        return;
-    }
-    Draw_load(image, showValues);
+    return found;
 }
 
 void TDrawRSUForm::Draw_load(gui::Image& image, bool showValues) {

@@ -28,6 +28,7 @@ std::vector<QPoint> ToQPoints(std::span<const TPoint> points, int lastIndex) {
 
 gui::Canvas* SelectCanvas(gui::Image& image) {
     DrawTargetRecord& t = DrawTarget();
+    if (t.Measuring) return t.Measuring;
     if (t.ToScreen != 0) return &image.Canvas();
     return t.ReportMetafileCanvas.get();
 }

@@ -13,6 +13,7 @@
 
 #include "checks/global_catalogue.h"
 #include "drawings/draw_rsu_frame.h"
+#include "drawings/fitted_picture.h"
 #include "drawings/member_views.h"
 #include "loads/load_frame_core.h"
 #include "mainwindow/scheme_section.h"
@@ -264,19 +265,24 @@ void TSelectProfilSectForm::Draw_prof_ax(int row) {
     mainwindow::SchemeSection section;
     if (!LookUpSchemeSection(row, section)) return;
     HandSectionToModels(section);
-    DrawSchemeMember(section);
 
     TDraw_RSU_Frame& f = *Draw_RSU_Frame1;
-    if (ProfData->RsuSource == project::kRsuTyped) {
+    const bool typed = ProfData->RsuSource == project::kRsuTyped;
+    if (typed) {
         const std::array<double, 6> row6 = GetLoadFromRSU();
         for (std::size_t i = 0; i < 5; ++i) f.RsuLoad[i] = row6[i];
         f.SavedQ = row6[5];
         f.GroupBox_q_bal->setVisible(row6[5] != 0);
-        f.Draw_load();
-    } else {
-        // The model keeps RsuLoad, SavedQ and the q group as they are.
-        DrawModelCase();
     }
+    // The member and its forces or load case (the model keeps RsuLoad,
+    // SavedQ and the q group as they are), the view fitted to all of them.
+    drawings::DrawFitted(*f.Image1, [&] {
+        DrawSchemeMember(section);
+        if (typed)
+            f.Draw_load();
+        else
+            DrawModelCase();
+    });
     // The model of the source as the project file writes it.
     if (ProfData->RsuSource == project::kRsuBeamModel)
         GetDataBeam(BeamHeader, BeamArrays);

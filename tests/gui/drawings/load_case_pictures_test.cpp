@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "drawings/draw_rsu_frame.h"
 #include "drawings/draw_target.h"
+#include "drawings/fitted_picture.h"
 #include "drawings/geometry/types.h"
 #include "drawings/geometry/view.h"
 #include "drawings/member_views.h"
@@ -352,6 +354,77 @@ TEST_F(LoadCaseTest, TextsStandOnAClearBackground) {
     DrawRack10B1(frame);
     Rack({{3.5, 2.5, 4, 4}}, {}, {{6, -30, 5, 7}}, {}, {}, {100});
     expectClear("rack");
+}
+
+// Loads that stand out from the member: a point N of 50 kN at the end of a
+// 6 m beam (its arrow runs on past the member's end, whose view fills the
+// picture but for its 60 px margin), and on a 6 m rack N -300 kN with My
+// 75 kN*m on e = 250 mm at the top (2.5 times the section's height beside
+// the member). Drawn with the view fitted to the member and its symbols,
+// every symbol and every text lies inside the picture, on the screen
+// (489 x 468) and in the report (500 x 300); the member stays drawn.
+TEST_F(LoadCaseTest, LoadSymbolsAndTextsStayInsideThePicture) {
+    sectiondata::TStandartProfil catalogue;
+    catalogue.SetProfil(sectiondata::kSeriesB);
+    sectiondata::SectionRecord s;
+    ASSERT_EQ(catalogue.SetSectionFromRow(s, 0), 0);
+    Items({true, true, true, true, false, true});
+    frame.SectHeight = s.hw + 2 * s.t1;
+    frame.RackHeight = 6;
+    frame.RegionCount = 1;
+    frame.RegionLengths[0] = 6;
+    const std::vector<SupportRecord> beamSupports = {{0, kRestrained, kRestrained, 0},
+                                                     {6, 0, kRestrained, 0}};
+    const std::vector<SupportRecord> foot = {{0, kRestrained, kRestrained, kRestrained}};
+    const std::vector<PointLoad> endN = {{0, -50, 0, 0}}, topLoad = {{6, -300, 0, 75}};
+    const std::vector<double> e = {250};
+    const std::vector<LinearRange> none;
+    const auto beam = [&] {
+        frame.BeamLength = 6;
+        Draw3d_dvutavr(*frame.Image1, s, 3, 4.0f, 60, true, false, 0, 0, 0);
+        frame.Draw_load_balka(0, none, none, endN, beamSupports, {}, {});
+    };
+    const auto rack = [&] {
+        Draw3d_dvutavr(*frame.Image1, s, 7, 4.0f, 60, true, false, 0, 0, 0);
+        frame.Draw_load_rack(0, none, none, topLoad, foot, {}, e);
+    };
+    const auto expectInside = [](const std::vector<gui::CanvasRecord>& records, int W, int H,
+                                 const char* what) {
+        const QRect picture(0, 0, W, H);
+        int texts = 0, member = 0;
+        for (const gui::CanvasRecord& r : records) {
+            if (r.op == gui::CanvasOp::FillRect || r.op == gui::CanvasOp::Rectangle) continue;
+            if (r.op == gui::CanvasOp::Polygon && r.points.size() == 21 && r.state.brushColour == clScrollBar)
+                ++member;  // the member's cap
+            if (r.op == gui::CanvasOp::TextOut) {
+                ++texts;
+                EXPECT_TRUE(picture.contains(gui::TextBox(r))) << what << ": " << r.text.toStdString();
+                continue;
+            }
+            for (const QPoint& p : r.points)
+                EXPECT_TRUE(picture.contains(p)) << what << ": " << p.x() << "," << p.y();
+        }
+        EXPECT_GE(texts, 3) << what;
+        EXPECT_EQ(member, 1) << what;
+    };
+    for (const auto& [draw, name] :
+         {std::pair{std::function<void()>(beam), "beam"}, std::pair{std::function<void()>(rack), "rack"}}) {
+        rec.Clear();
+        DrawFitted(*frame.Image1, draw);
+        expectInside(rec.records, 489, 468, name);
+        EXPECT_EQ(picture_test::Sequence(rec.records).count("fill"), 1) << name << ": drawn once";
+
+        gui::CanvasRecorder report;
+        {
+            ReportPictureScope scope;
+            scope.NewPicture();
+            DrawTarget().ReportMetafileCanvas->AttachRecorder(&report);
+            DrawFitted(*frame.Image1, draw);
+        }
+        expectInside(report.records, 500, 300, name);
+    }
+    // The fit is undone for the next picture.
+    EXPECT_EQ(CurrentFitAdjustment().factor, 1.0);
 }
 
 // Degenerate loads on a real member view: a rack q load of zero mean, an n
