@@ -12,8 +12,8 @@ namespace drawings {
 // image's, or the report picture's while the report draws), the view is
 // fitted smaller about the picture's centre and shifted to centre the whole
 // content, and measured again; then it is drawn. A picture that fits is
-// drawn as the member view fits it. `draw` runs more than once: it must
-// only draw.
+// drawn as the member view fits it. `draw` runs more than once: whatever
+// else it does must come out the same each time.
 void DrawFitted(gui::Image& image, const std::function<void()>& draw);
 
 }  // namespace drawings

@@ -275,7 +275,9 @@ void TSelectProfilSectForm::Draw_prof_ax(int row) {
         f.GroupBox_q_bal->setVisible(row6[5] != 0);
     }
     // The member and its forces or load case (the model keeps RsuLoad,
-    // SavedQ and the q group as they are), the view fitted to all of them.
+    // SavedQ and the q group as they are), the view fitted to all of them;
+    // the measuring runs repeat the model's self-weight renewal and the
+    // storing of its case, which come out the same each time.
     drawings::DrawFitted(*f.Image1, [&] {
         DrawSchemeMember(section);
         if (typed)
