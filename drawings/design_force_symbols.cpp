@@ -37,8 +37,8 @@ void DrawTransverseBand(gui::Image& image, ArrowShape& arrow, const std::array<P
     Pc_Polyline(image, std::array<TPoint, 2>{A, TPoint{ToPixel(P[1].x), ToPixel(P[1].y)}}, 1);  // the face
     Pc_SetBrushStyle(image, 0);
     if (showValues)
-        Pc_TextOut(image, (A.X + D.X) / 2 + 20, (A.Y + D.Y) / 2 - 10,
-                   label + platform::FormatGeneral(labelValue) + " кН/м");
+        ClearText(image, (A.X + D.X) / 2 + 20, (A.Y + D.Y) / 2 - 10,
+                  label + platform::FormatGeneral(labelValue) + " кН/м");
 }
 
 void DrawDesignForceRow(gui::Image& image, ArrowShape& arrow, const DesignForceRow& row) {

@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "drawings/design_force_symbols.h"
+#include "drawings/fitted_picture.h"
 #include "drawings/member_views.h"
 #include "drawings/primitives.h"
+#include "sectiondata/perforation_opening.h"
 
 using namespace drawings;
 
@@ -171,6 +173,17 @@ void TDrawRSUForm::ClearPicture() {
 
 void TDrawRSUForm::Draw_beam(bool showValues, bool showAxes) {
     gui::Image& image = *Image_DRsu;
+    bool found = false;
+    // The member and its forces, the view fitted to all of them.
+    DrawFitted(image, [&] {
+        found = DrawMember(showAxes);
+        if (found) Draw_load(image, showValues);
+    });
+    if (!found) ClearPicture();
+}
+
+bool TDrawRSUForm::DrawMember(bool showAxes) {
+    gui::Image& image = *Image_DRsu;
     sectiondata::TStandartProfil& cat = DrawRsuCatalogue();
     Pc_SetBrushColor(image, clBlack);
     Pc_SetPenColor(image, clBlack);
@@ -208,10 +221,12 @@ void TDrawRSUForm::Draw_beam(bool showValues, bool showAxes) {
         case 3:
             found = rolled(SeriesItem + RolledSeriesBase, 0);
             if (!found) break;
-            Section.hw = Section.hw * PerforK;
+            // The view expands the parent's web by the openings' half-height:
+            // the beam checked is that much higher.
             Draw3d_dvutavr(image, Section, kView, kLengthFactor, kMargin, showAxes, true, PerforK,
                            PerforAngle, 0);
-            SectHeight = Section.hw + 2 * Section.t1;
+            SectHeight = Section.hw + Section.t1 + Section.t2 +
+                         sectiondata::PerforationHalfHeight(PerforK, Section.hw + Section.t1 + Section.t2);
             break;
         case 4:
             if (ComposedKind == 0 || ComposedKind == 1) {
@@ -231,11 +246,7 @@ void TDrawRSUForm::Draw_beam(bool showValues, bool showAxes) {
         default:
             break;
     }
-    if (!found) {
-        ClearPicture();
-        return;
-    }
-    Draw_load(image, showValues);
+    return found;
 }
 
 void TDrawRSUForm::Draw_load(gui::Image& image, bool showValues) {

@@ -70,7 +70,8 @@ class TDrawRSUForm : public gui::Form {
     void Draw_All();
     // The stress diagram of SigmaTop and SigmaBottom (on the screen).
     void Draw_Epur();
-    // Looks the section up by SectionKind, draws the member and its loads.
+    // Looks the section up by SectionKind, draws the member and its loads,
+    // the view fitted to both.
     void Draw_beam(bool showValues, bool showAxes);
     // The q band and the force and moment symbols over the member just drawn.
     void Draw_load(gui::Image& image, bool showValues);
@@ -94,6 +95,9 @@ class TDrawRSUForm : public gui::Form {
     void ApplyLoadOptions();
     // The picture emptied to its white framed field (a failed look-up).
     void ClearPicture();
+    // Looks the section up and draws the member; false when the look-up
+    // fails (nothing drawn).
+    bool DrawMember(bool showAxes);
 };
 
 extern TDrawRSUForm* DrawRSUForm;

@@ -11,6 +11,7 @@
 #include "drawings/member_views.h"
 #include "drawings/primitives.h"
 #include "platform/core/number_text.h"
+#include "sectiondata/perforation_opening.h"
 
 using namespace drawings;
 
@@ -150,7 +151,6 @@ void TDraw_RSU_Frame::Draw_beam0(bool showAxes) {
             if (SectionKind == 0) {
                 Draw3d_dvutavr(image, Section, 3, 4.0f, 70, showAxes, false, 0, 0, 0);
             } else {
-                Section.hw = 1.5 * Section.hw;
                 Draw3d_dvutavr(image, Section, 3, 4.0f, 70, showAxes, true, 1.5, 60, 0);
             }
             break;
@@ -171,6 +171,8 @@ void TDraw_RSU_Frame::Draw_beam0(bool showAxes) {
             break;
     }
     if (drawn) SectHeight = Section.hw + 2 * Section.t1;
+    // The perforated beam is the openings' half-height higher than its parent.
+    if (drawn && SectionKind == 3) SectHeight += sectiondata::PerforationHalfHeight(1.5, SectHeight);
     Draw_load();
 }
 

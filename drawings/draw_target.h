@@ -22,6 +22,9 @@ struct DrawTargetRecord {
     // Attached to every report canvas as it is made (tests read the report's
     // pictures with it); null: none.
     gui::CanvasRecorder* ReportRecorder = nullptr;
+    // While a picture is measured before it is drawn, every primitive goes
+    // to this canvas (one without a device) instead; null: none.
+    gui::Canvas* Measuring = nullptr;
 };
 
 DrawTargetRecord& DrawTarget();

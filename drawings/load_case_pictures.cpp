@@ -28,6 +28,9 @@ enum ShowItem : int {
     kItemMarks = 5,
 };
 
+// The section kind of composed beams (a tee or I-beam with a plate).
+constexpr int kComposedSectionKind = 4;
+
 // Most bracing symbols one picture draws: a step far below the member's
 // length would otherwise draw without end.
 constexpr int kMaxBracingSymbols = 10000;
@@ -57,8 +60,8 @@ void OpenArrow(gui::Image& image, ArrowShape& arrow, TPoint from, TPoint to) {
 }
 
 void Label(gui::Image& image, const char* prefix, double value, TPoint A, TPoint D) {
-    Pc_TextOut(image, (A.X + D.X) / 2 + 20, (A.Y + D.Y) / 2 - 10,
-               prefix + platform::FormatGeneral(value) + " кН/м");
+    ClearText(image, (A.X + D.X) / 2 + 20, (A.Y + D.Y) / 2 - 10,
+              prefix + platform::FormatGeneral(value) + " кН/м");
 }
 
 double Sign(double v) {
@@ -147,7 +150,7 @@ void TDraw_RSU_Frame::LoadCasePicture::Title() const {
     int W = 0, H = 0;
     TargetSize(image, W, H);
     const std::string title = rack ? "Нагрузки на стойке. Загружение " : "Нагрузки на балке. Загружение ";
-    Pc_TextOut(image, 150, H - 20, title + std::to_string(c.caseIndex + 1));
+    ClearText(image, 150, H - 20, title + std::to_string(c.caseIndex + 1));
 }
 
 void TDraw_RSU_Frame::LoadCasePicture::PointLoads() const {
@@ -202,10 +205,13 @@ void TDraw_RSU_Frame::LoadCasePicture::QLoads() const {
             RackQBand(q, kq);
         } else {
             // Where the load acts: the whole section, a flange, or the plate
-            // of a composed beam beside its tee or I-beam.
+            // of a composed beam beside its tee or I-beam. Only a composed
+            // beam has a plate under its lower flange: a rolled or welded
+            // one takes the lower band on its bottom face.
             const double b = At(c.distances, i);
-            double Hp = f.PlateT, Y0 = 0, off = f.PlateB / 2 - b;
-            if (f.ComposedKind == 1) {
+            const bool composed = f.SectionKind == kComposedSectionKind;
+            double Hp = composed ? f.PlateT : 0, Y0 = 0, off = f.PlateB / 2 - b;
+            if (composed && f.ComposedKind == 1) {
                 Hp = f.PlateT + f.Section.t2;
                 Y0 = -f.PlateT;
                 off = f.Section.b1 / 2 - b;
@@ -273,7 +279,9 @@ void TDraw_RSU_Frame::LoadCasePicture::RackQBand(const loads::LinearRange& q, do
                        ToPixel(A.Y - j * static_cast<double>(sy))};
         D = {ToPixel(C.X - m * ux - j * dx), ToPixel(C.Y - m * uy - j * dy)};
         if (j == 0) B = D;
-        OpenArrow(image, f.Arrow, C, D);
+        // From the band's edge to the member, the head on the member: the
+        // way the load acts, as the beam's band and the point loads show it.
+        OpenArrow(image, f.Arrow, D, C);
     }
     Pc_Polyline(image, std::array<TPoint, 2>{B, D}, 1);
     Pc_Polyline(image, std::array<TPoint, 2>{A, Cut(M2)}, 1);

@@ -120,14 +120,22 @@ struct Perforation {
 Perforation PerforationOf(const SectionRecord& s, bool perforated, double k, double angle) {
     Perforation p;
     if (!perforated || !(k > 1e-6) || !(angle > 0 && angle < 90)) return p;
-    // The parent rolled beam's height: the expanded web divided back by k.
-    const double H0 = s.hw / k + s.t1 + s.t2;
+    // s is the parent rolled beam.
+    const double H0 = s.hw + s.t1 + s.t2;
     const sectiondata::PerforationOpening o = sectiondata::PerforationOpeningOf(k, angle, H0);
     p.valid = std::isfinite(o.slope) && std::isfinite(o.edge);
     p.a = o.slope;
     p.b = o.edge;
     p.c = o.c;
     return p;
+}
+
+// The parent with its web grown by the openings' half-height (unchanged
+// without valid openings).
+SectionRecord Expanded(const SectionRecord& parent, const Perforation& cuts) {
+    SectionRecord s = parent;
+    if (cuts.valid) s.hw += cuts.c;
+    return s;
 }
 
 // Two ten-point polylines on the web face x = u at mid-height m of the
@@ -183,13 +191,14 @@ void Fill_face(gui::Image& image, const TPoint* nearPoints, const TPoint* farPoi
     Pc_Polygon(image, face, 4);
 }
 
-void Draw3d_dvutavr(gui::Image& image, const SectionRecord& section, int viewType, float lengthFactor,
+void Draw3d_dvutavr(gui::Image& image, const SectionRecord& parent, int viewType, float lengthFactor,
                     int margin, bool showAxes, bool perforated, double k, double angle, double realLength) {
     ViewFrame f = BeginView(image, viewType);
+    const Perforation cuts = PerforationOf(parent, perforated, k, angle);
+    const SectionRecord section = Expanded(parent, cuts);
     std::array<Point3d, 21> outline{};
     PointsDvutavr3d(section, RootRadius(section), outline);
     const double hw = section.hw, t1 = section.t1, b1 = section.b1, tw = section.tw;
-    const Perforation cuts = PerforationOf(section, perforated, k, angle);
     double L = DrawnLength(realLength, lengthFactor, hw);
     // Two openings and three solid pieces fill the view.
     if (cuts.valid && realLength == 0) L = 4 * cuts.a + 5 * cuts.b;
@@ -229,10 +238,12 @@ void Draw3d_dvutavr(gui::Image& image, const SectionRecord& section, int viewTyp
     }
 }
 
-void Draw3d_comp_dvutavr(gui::Image& image, const SectionRecord& section, int viewType, float lengthFactor,
+void Draw3d_comp_dvutavr(gui::Image& image, const SectionRecord& parent, int viewType, float lengthFactor,
                          int margin, bool showAxes, bool perforated, double k, double angle,
                          double realLength, double plateT, double plateB) {
     ViewFrame f = BeginView(image, viewType);
+    const Perforation cuts = PerforationOf(parent, perforated, k, angle);
+    const SectionRecord section = Expanded(parent, cuts);
     const double hw = section.hw, t1 = section.t1, b1 = section.b1, tw = section.tw;
     std::array<Point3d, 27> outline{};
     {
@@ -250,7 +261,6 @@ void Draw3d_comp_dvutavr(gui::Image& image, const SectionRecord& section, int vi
         area > 0 ? ((2 * t1 + hw + plateT / 2) * plateArea + props.A * props.y0) / area : t1 + hw / 2;
     outline[26] = {b1 / 2, centreY, 0};
 
-    const Perforation cuts = PerforationOf(section, perforated, k, angle);
     double L = DrawnLength(realLength, lengthFactor, hw);
     if (cuts.valid && realLength == 0) L = 4 * cuts.a + 5 * cuts.b;
     SetOrigin(b1 / 2, centreY, L);
@@ -477,7 +487,7 @@ void Draw_force3d(gui::Image& image, const std::array<Point3d, 9>& points, doubl
     if (value != 0 && showValue) {
         const TPoint tip = px[4];
         const int dy = kind == 1 && value < 0 ? -12 : 5;
-        Pc_TextOut(image, tip.X - 5, tip.Y + dy, ValueText(value));
+        ClearText(image, tip.X - 5, tip.Y + dy, ValueText(value));
     }
 }
 
@@ -486,7 +496,7 @@ void Draw_mark3d(gui::Image& image, const std::array<Point3d, 2>& points, double
     const std::array<TPoint, 2> line = {TPoint{ToPixel(points[0].x), ToPixel(points[0].y)},
                                         TPoint{ToPixel(points[1].x), ToPixel(points[1].y)}};
     Pc_Polyline(image, line, 1);
-    Pc_TextOut(image, line[1].X - 5, line[1].Y - 5, ValueText(value));
+    ClearText(image, line[1].X - 5, line[1].Y - 5, ValueText(value));
 }
 
 void Draw_moment3d(gui::Image& image, const std::array<Point3d, 20>& points, double value, bool showValue) {
@@ -504,8 +514,9 @@ void Draw_moment3d(gui::Image& image, const std::array<Point3d, 20>& points, dou
     Pc_Polyline(image, arrow.shaft, 2);
     Pc_Polygon(image, arrow.headPolygon, 3);
     Pc_SetPenWidth(image, 1);
-    Pc_SetBrushStyle(image, 0);
-    if (value != 0 && showValue) Pc_TextOut(image, tip.X - 5, tip.Y + 5, ValueText(value));
+    // The value in the font's colour on the picture itself: on a box of the
+    // symbol's own dark colour it could not be read.
+    if (value != 0 && showValue) ClearText(image, tip.X - 5, tip.Y + 5, ValueText(value));
     Pc_SetBrushStyle(image, 0);
 }
 

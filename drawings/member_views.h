@@ -28,8 +28,9 @@ const double* Draw3dCatalogueRow(const SectionRecord& section);
 // The arrow record of the axis tripods and crosses and of the moment symbol.
 ArrowShape& ViewArrow();
 
-// Rolled I-beam; perforated: its web expanded (section.hw already k times
-// the parent's), angle in degrees. realLength in m (0: lengthFactor x hw).
+// Rolled I-beam; perforated: `section` is the parent beam, drawn with its
+// web expanded by the openings' half-height c (the beam h + c high that
+// is checked), angle in degrees. realLength in m (0: lengthFactor x hw).
 void Draw3d_dvutavr(gui::Image& image, const SectionRecord& section, int viewType, float lengthFactor,
                     int margin, bool showAxes, bool perforated, double k, double angle, double realLength);
 // Composed beam of kind 2: the I-beam with a plate on the outer face of

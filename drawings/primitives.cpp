@@ -28,6 +28,7 @@ std::vector<QPoint> ToQPoints(std::span<const TPoint> points, int lastIndex) {
 
 gui::Canvas* SelectCanvas(gui::Image& image) {
     DrawTargetRecord& t = DrawTarget();
+    if (t.Measuring) return t.Measuring;
     if (t.ToScreen != 0) return &image.Canvas();
     return t.ReportMetafileCanvas.get();
 }
@@ -100,6 +101,15 @@ void Pc_TextOut(gui::Image& image, int x, int y, const std::string& text) {
         c->SetFontBold(false);
     }
     c->TextOut(x, y, QString::fromStdString(text));
+}
+
+void ClearText(gui::Image& image, int x, int y, const std::string& text) {
+    gui::Canvas* c = SelectCanvas(image);
+    if (!c) return;
+    const gui::BrushStyle kept = c->State().brushStyle;
+    c->SetBrushStyle(gui::BrushStyle::Clear);
+    Pc_TextOut(image, x, y, text);
+    c->SetBrushStyle(kept);
 }
 
 void Pc_DimLine(gui::Image& image, int x1, int y1, int x2, int y2, int vertical, int side,

@@ -37,6 +37,9 @@ void Pc_Ellipse(gui::Image& image, int x1, int y1, int x2, int y2);
 // The text (UTF-8) with its top-left corner at (x, y); on the report canvas
 // the font becomes exactly italic (bold dropped).
 void Pc_TextOut(gui::Image& image, int x, int y, const std::string& text);
+// Pc_TextOut on the picture itself (no box in the brush's colour behind
+// it); the brush keeps its style and colour for what follows.
+void ClearText(gui::Image& image, int x, int y, const std::string& text);
 // A dimension line with the current pen and font (geometry: dim_line.h).
 void Pc_DimLine(gui::Image& image, int x1, int y1, int x2, int y2, int vertical, int side,
                 const std::string& text, int offset, int level, int dx, int dy);

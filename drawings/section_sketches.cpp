@@ -331,9 +331,11 @@ void Draw_sect_tavr_plate(gui::Image& image, const SectionRecord& s, double plat
     c.SetBrushColor(clWhite);
     sectiondata::SectionProps props;
     sectiondata::AddPlateToSection(sectiondata::kKindTee, s, plateB, plateT, props, composedKind);
-    c.SetBrushStyle(gui::BrushStyle::Clear);
     const double top = turned ? P[0].Y - plateT * sc : P[0].Y;
     Draw_axes2d(image, (P[0].X + P[1].X) / 2, ToPixel(top + props.y0 * sc));
+    // The tripod leaves the brush solid: the labels would stand on white
+    // boxes over the section.
+    c.SetBrushStyle(gui::BrushStyle::Clear);
     TeeDimensions(image, P, turned);
 }
 

@@ -53,6 +53,10 @@ bool OpensOnGostTees(int tavrBase) {
            sectiondata::catalogue::RolledSeriesRows(sectiondata::kSeriesTuU).empty();
 }
 
+// Refusals of an upper plate on a tee too narrow for it, counted so that a
+// choice of the composed kind can tell that it was refused.
+int upperPlateRefusals = 0;
+
 // Restores the flag when the command ends, however it ends.
 class PromptsOn {
   public:
@@ -142,6 +146,8 @@ void TSelectProfilSectForm::ComboBox_ComposedBeamChange() {
     TSectSelectCom_ParamFrame& f = *SectSelectCom_ParamFrame2;
     const int item = ComboBox_ComposedBeam->ItemIndex();
     if (item < 0 || item > 2) return;
+    const int previous = d.ComposedKind;
+    const int refusals = upperPlateRefusals;
     const bool tee = IsTeeKind(item);
     d.ComposedKind = item;
     f.ComposedKind = item;
@@ -176,6 +182,12 @@ void TSelectProfilSectForm::ComboBox_ComposedBeamChange() {
     State.ProjectModified = 1;
     // For a composed beam this only reads the angle and the ratio.
     if (!tee) Edit_alfaEnter();
+    // The tee refused the upper plate: the kind chosen before stays chosen
+    // and drawn.
+    if (upperPlateRefusals != refusals && previous != item && previous >= 0 && previous <= 2) {
+        ComboBox_ComposedBeam->SetItemIndex(previous);
+        ComboBox_ComposedBeamChange();
+    }
 }
 
 // --- Series, families and sections of the second frame ---------------------------------
@@ -313,6 +325,7 @@ bool TSelectProfilSectForm::PlateWidthRules(bool upperPlate, double b, double& w
     if (std::fabs(w - (b - 204)) > 10) {
         const double v = common::RoundUpToStep(b - 204, 10);
         if (v < 50) {
+            ++upperPlateRefusals;
             platform::MessageBox(
                 "Ширина полки тавра недостаточна для того, чтобы ширина верхней пластины была больше 50 мм",
                 "", kErrorBox);

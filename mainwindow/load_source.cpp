@@ -45,6 +45,7 @@ void TSelectProfilSectForm::RadioGroup_LoadsClick() {
         if (Hooks.SchemeShowList)
             Hooks.SchemeShowList({"РСУ", "Значения нагрузок", "Систему координат"}, {true, true, true},
                                  kTypedListWidth, false);
+        RedrawForNewSource();
         return;
     }
     if (k != 1 && k != 2) return;
@@ -74,6 +75,15 @@ void TSelectProfilSectForm::RadioGroup_LoadsClick() {
     for (QWidget* w : std::initializer_list<QWidget*>{GroupBox_Button_Len, GroupBox_Button_RSU,
                                                       BitBtn_ApplyLen, BitBtn_ApplyRSU})
         w->setVisible(false);
+    RedrawForNewSource();
+}
+
+void TSelectProfilSectForm::RedrawForNewSource() {
+    // The scheme shows the new source's forces or loads at once. Not while a
+    // project is being filled: the redraw would record the load frame's
+    // model over the one just read, before the frame is filled with it (the
+    // filling redraws at its end).
+    if (WindowReady != 0) Draw_prof_ax(State.ShownItem);
 }
 
 void TSelectProfilSectForm::RadioGroup_Loads_Set(int item) {

@@ -13,6 +13,7 @@
 
 #include "checks/global_catalogue.h"
 #include "drawings/draw_rsu_frame.h"
+#include "drawings/fitted_picture.h"
 #include "drawings/member_views.h"
 #include "loads/load_frame_core.h"
 #include "mainwindow/scheme_section.h"
@@ -115,11 +116,12 @@ bool TSelectProfilSectForm::LookUpSchemeSection(int row, mainwindow::SchemeSecti
             out.perforK = k;
             out.perforAngle = angle;
             // The section the check forms: the parent re-welded higher by the
-            // opening's half-height.
+            // opening's half-height; the picture shows that height too.
+            const double parentHeight = s.hw + s.t1 + s.t2;
+            const double c = sectiondata::PerforationHalfHeight(k, parentHeight);
             sectiondata::PerforatedTeeProps tee;
-            sectiondata::PerforatedSectionProps(
-                s, out.props, sectiondata::PerforationHalfHeight(k, s.hw + s.t1 + s.t2), tee);
-            out.height = s.hw * k + 2 * s.t1;
+            sectiondata::PerforatedSectionProps(s, out.props, c, tee);
+            out.height = parentHeight + c;
             out.lowerWidth = s.b2;
             return true;
         }
@@ -191,13 +193,11 @@ void TSelectProfilSectForm::DrawSchemeMember(const mainwindow::SchemeSection& s)
             drawings::Draw3d_weld_dvutavr(image, s.section, view, kLengthFactor, kMarginOther, showAxes,
                                           realLength);
             break;
-        case project::kSectionPerforated: {
-            sectiondata::SectionRecord expanded = s.section;
-            expanded.hw = s.section.hw * s.perforK;
-            drawings::Draw3d_dvutavr(image, expanded, view, kLengthFactor, kMarginRolled, showAxes, true,
+        case project::kSectionPerforated:
+            // The view expands the parent's web itself.
+            drawings::Draw3d_dvutavr(image, s.section, view, kLengthFactor, kMarginRolled, showAxes, true,
                                      s.perforK, s.perforAngle, realLength);
             break;
-        }
         case project::kSectionComposed:
             if (s.composedKind == 0 || s.composedKind == 1)
                 drawings::Draw3d_comp_plate(image, s.section, view, kLengthFactor, kMarginRolled, showAxes,
@@ -267,19 +267,26 @@ void TSelectProfilSectForm::Draw_prof_ax(int row) {
     mainwindow::SchemeSection section;
     if (!LookUpSchemeSection(row, section)) return;
     HandSectionToModels(section);
-    DrawSchemeMember(section);
 
     TDraw_RSU_Frame& f = *Draw_RSU_Frame1;
-    if (ProfData->RsuSource == project::kRsuTyped) {
+    const bool typed = ProfData->RsuSource == project::kRsuTyped;
+    if (typed) {
         const std::array<double, 6> row6 = GetLoadFromRSU();
         for (std::size_t i = 0; i < 5; ++i) f.RsuLoad[i] = row6[i];
         f.SavedQ = row6[5];
         f.GroupBox_q_bal->setVisible(row6[5] != 0);
-        f.Draw_load();
-    } else {
-        // The model keeps RsuLoad, SavedQ and the q group as they are.
-        DrawModelCase();
     }
+    // The member and its forces or load case (the model keeps RsuLoad,
+    // SavedQ and the q group as they are), the view fitted to all of them;
+    // the measuring runs repeat the model's self-weight renewal and the
+    // storing of its case, which come out the same each time.
+    drawings::DrawFitted(*f.Image1, [&] {
+        DrawSchemeMember(section);
+        if (typed)
+            f.Draw_load();
+        else
+            DrawModelCase();
+    });
     // The model of the source as the project file writes it.
     if (ProfData->RsuSource == project::kRsuBeamModel)
         GetDataBeam(BeamHeader, BeamArrays);

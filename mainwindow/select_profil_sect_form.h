@@ -236,6 +236,9 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     // --- Source of the design forces and the stress diagram -----------------
     // The window rearranged for the source chosen in RadioGroup_Loads.
     void RadioGroup_LoadsClick();
+    // The scheme redrawn for the source just chosen (not while a project is
+    // being filled).
+    void RedrawForNewSource();
     void RadioGroup_Loads_Set(int item);
     // The sources offered for the section kind: 3 all three, 2 the user and
     // the beam model, 1 the same two disabled.

@@ -33,6 +33,11 @@ ViewTransform& CurrentViewTransform() {
     return transform;
 }
 
+ViewFitAdjustment& CurrentFitAdjustment() {
+    static ViewFitAdjustment adjustment;
+    return adjustment;
+}
+
 MemberViewOrigin& CurrentMemberViewOrigin() {
     static MemberViewOrigin origin;
     return origin;
@@ -153,6 +158,13 @@ void FitView(int W, int H, int, int, std::span<const Point3d> nearPoints, std::s
         scale = 1;
         x0 = (xmin + xmax) * 0.5 - W * 0.5;
         y0 = (ymin + ymax) * 0.5 - H * 0.5;
+    }
+    // A pixel p becomes (p - W/2) f + W/2 + dx.
+    const ViewFitAdjustment& a = CurrentFitAdjustment();
+    if (a.factor > 0 && std::isfinite(a.factor) && std::isfinite(a.dx) && std::isfinite(a.dy)) {
+        scale *= a.factor;
+        x0 = x0 * a.factor + W * 0.5 * (a.factor - 1) - a.dx;
+        y0 = y0 * a.factor + H * 0.5 * (a.factor - 1) - a.dy;
     }
     ViewTransform& t = CurrentViewTransform();
     t.scale = static_cast<float>(std::min(scale, static_cast<double>(std::numeric_limits<float>::max())));

@@ -60,10 +60,22 @@ void TransformPoints(const ViewMatrix& M, std::span<const Point3d> in, std::span
 // points in a W x H picture with its larger relative extent filling
 // W - margin or H - margin; a pixel is trunc(x * scale - x0). A member of
 // no extent, or a picture not larger than its margin, is drawn at scale 1
-// with its box centred. CurrentViewTransform() keeps the scale in single
-// precision and the offsets cut to whole pixels.
+// with its box centred. CurrentFitAdjustment() then applies.
+// CurrentViewTransform() keeps the scale in single precision and the
+// offsets cut to whole pixels.
 void FitView(int W, int H, int unused1, int unused2, std::span<const Point3d> nearPoints,
              std::span<const Point3d> farPoints, double& scale, double& x0, double& y0, int margin);
+
+// A correction of every later fit, so that what is drawn over the member
+// shows whole too: the fitted picture scaled by `factor` about the
+// picture's centre, then shifted by (dx, dy) pixels. The identity (factor 1,
+// no shift) by default; the picture that needs it sets it and resets it.
+struct ViewFitAdjustment {
+    double factor = 1;
+    double dx = 0;
+    double dy = 0;
+};
+ViewFitAdjustment& CurrentFitAdjustment();
 
 // The scale and offsets kept by the last FitView.
 void GetViewScale(double& scale, double& x0, double& y0);

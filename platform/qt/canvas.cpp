@@ -84,15 +84,25 @@ void Canvas::Prepare(QPainter& p) const {
         p.setBrush(ToQColor(state_.brushColour));
     else
         p.setBrush(Qt::NoBrush);
+    p.setFont(CanvasFont(state_));
+}
+
+QFont CanvasFont(const CanvasState& state) {
     QFont font("DejaVu Sans");
-    font.setPixelSize(std::max(FontPixelSize(state_.fontSize), 1));
-    font.setItalic(state_.italic);
-    font.setBold(state_.bold);
+    font.setPixelSize(std::max(FontPixelSize(state.fontSize), 1));
+    font.setItalic(state.italic);
+    font.setBold(state.bold);
     font.setKerning(false);
     // Pictures keep their pixels sharp: the screen's exactly, the report's
     // are rendered at a multiple of their size.
     font.setStyleStrategy(QFont::NoAntialias);
-    p.setFont(font);
+    return font;
+}
+
+QRect TextBox(const CanvasRecord& text) {
+    if (text.op != CanvasOp::TextOut || text.points.empty()) return {};
+    const QFontMetrics metrics(CanvasFont(text.state));
+    return {text.points[0], QSize(metrics.horizontalAdvance(text.text), metrics.height())};
 }
 
 template <typename Paint>

@@ -20,8 +20,10 @@
 // every primitive with its whole-pixel points, its text and the state it
 // was drawn with (the tests read pictures from it).
 #include <QColor>
+#include <QFont>
 #include <QPicture>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -73,6 +75,11 @@ class CanvasRecorder {
     // Texts written, in order.
     QStringList Texts() const;
 };
+
+// The font a canvas writes its texts in with this state.
+QFont CanvasFont(const CanvasState& state);
+// The box a recorded text covers (empty for any other record).
+QRect TextBox(const CanvasRecord& text);
 
 // The Qt colour of a 0x00BBGGRR value, and back.
 QColor ToQColor(Colour c);

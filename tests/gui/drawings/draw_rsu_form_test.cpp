@@ -122,7 +122,9 @@ TEST_F(DrawRsuFormTest, UpwardLoadBelowTheMember) {
 
 // The member drawn for each section kind: the first section of the series
 // (the composed beam: the shown one), its series code and height. 10Б1:
-// hw 88.6, t 5.7; k 1.5: 132.9 + 11.4; its tee: 44.3 + 5.7 with a 10 mm
+// hw 88.6, t 5.7; k 1.5: the beam checked, 100 + c = 100 + RoundTo(1.5 *
+// 100 / 3) - 1 = 149 (the web k times the parent's, 144.3, before: not the
+// beam checked); its tee: 44.3 + 5.7 with a 10 mm
 // plate; 12Б1: 117.6 with the plate. A tube is its own height hw.
 TEST_F(DrawRsuFormTest, MemberBySectionKind) {
     struct Case {
@@ -131,7 +133,7 @@ TEST_F(DrawRsuFormTest, MemberBySectionKind) {
         double expectedHeight;  // < 0: the tube's hw
     };
     const Case cases[] = {
-        {0, 0, 7, 0, 11, 100.0}, {2, 0, 7, 0, 11, 100.0}, {3, 0, 7, 0, 11, 144.3},
+        {0, 0, 7, 0, 11, 100.0}, {2, 0, 7, 0, 11, 100.0}, {3, 0, 7, 0, 11, 149.0},
         {4, 0, 0, 0, 35, 60.0},  {4, 2, 1, 0, 11, 127.6}, {1, 0, 0, 8, 8, -1},
     };
     form.PerforK = 1.5;

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "drawings/draw_rsu_frame.h"
 #include "drawings/draw_target.h"
+#include "drawings/fitted_picture.h"
 #include "drawings/geometry/types.h"
 #include "drawings/geometry/view.h"
 #include "drawings/member_views.h"
@@ -139,6 +141,9 @@ TEST_F(LoadCaseTest, TitleCarriesTheCaseNumber) {
 // 100 the two faces run from pixel x 320 to 120 at y 120 and 170.
 TEST_F(LoadCaseTest, PlateLoadStandsBesideTheStem) {
     SetView(SideMatrix(0, 0.5), 0.5f);
+    // A composed beam now says so: only its kind has a plate under the
+    // lower flange (a rolled beam's lower band stands on its bottom face).
+    frame.SectionKind = 4;
     frame.ComposedKind = 0;
     frame.PlateB = 300;
     frame.PlateT = 10;
@@ -147,6 +152,23 @@ TEST_F(LoadCaseTest, PlateLoadStandsBesideTheStem) {
     for (const int y : {120, 170}) {
         const std::vector<QPoint> face = {{320, y}, {120, y}};
         EXPECT_NE(std::find(purple.begin(), purple.end(), face), purple.end()) << y;
+    }
+}
+
+// The lower band («Нижний пояс», D) of q 10 kN/m over 2..6 m stands on the
+// bottom face y = h = 100 (pixel y 150) of a rolled or welded beam, whatever
+// plate the project keeps for composed beams; on a composed beam of kind 0
+// (plate 10 mm below) on the plate's top, y = 90 (pixel y 145).
+TEST_F(LoadCaseTest, LowerFlangeBandStandsOnTheBottomFace) {
+    frame.PlateT = 10;
+    frame.PlateB = 300;
+    frame.ComposedKind = 0;
+    for (const auto& [kind, y] : {std::pair{0, 150}, std::pair{2, 150}, std::pair{4, 145}}) {
+        frame.SectionKind = kind;
+        Beam(0, {{2, 4, 10, 10}}, {}, {}, {}, {2}, {0});
+        const auto purple = Lines(clPurple);
+        const std::vector<QPoint> face = {{320, y}, {120, y}};
+        EXPECT_NE(std::find(purple.begin(), purple.end(), face), purple.end()) << kind;
     }
 }
 
@@ -269,6 +291,140 @@ TEST_F(LoadCaseTest, RackNBandStartsBesideTheMember) {
     EXPECT_EQ(blue.front(), (std::vector<QPoint>{A - QPoint(40, 0), A}));
     EXPECT_TRUE(rec.Texts().contains("qN =-3 кН/м"));
     EXPECT_TRUE(rec.Texts().contains("6"));  // the mark at its end
+}
+
+// 10Б1 drawn as the rack's scheme draws it (view 7), 6 m high, fixed at the
+// foot, regions to 2 / 3.5 / 6 m.
+void DrawRack10B1(TDraw_RSU_Frame& frame) {
+    sectiondata::TStandartProfil catalogue;
+    catalogue.SetProfil(sectiondata::kSeriesB);
+    sectiondata::SectionRecord s;
+    ASSERT_EQ(catalogue.SetSectionFromRow(s, 0), 0);
+    frame.SectHeight = s.hw + 2 * s.t1;
+    frame.RackHeight = 6;
+    frame.RegionCount = 3;
+    frame.RegionLengths[0] = 2;
+    frame.RegionLengths[1] = 1.5;
+    frame.RegionLengths[2] = 2.5;
+    Draw3d_dvutavr(*frame.Image1, s, 7, 4.0f, 60, true, false, 0, 0, 0);
+}
+
+// q 4 kN/m on 3.5..6 m and Q 5 kN at 6 m push the same way (M(3.5) =
+// -(4 * 2.5^2 / 2 + 5 * 2.5) = -25 kN*m): every arrow of the band runs from
+// the band's edge to the member, its head on the member's line, in the
+// direction of the Q arrow (from its point of application to its tip).
+TEST_F(LoadCaseTest, RackBandPointsTheWayItActs) {
+    DrawRack10B1(frame);
+    Rack({{3.5, 2.5, 4, 4}}, {}, {{6, 0, 5, 0}}, {{0, kRestrained, kRestrained, kRestrained}}, {}, {0});
+    const auto green = Polygons(clGreen, 9);
+    ASSERT_EQ(green.size(), 1u);
+    const QPoint Q = green[0].points[4] - green[0].points[0];
+    const auto lines = Lines(clPurple);
+    ASSERT_GE(lines.size(), 2u);
+    const std::vector<QPoint>& member = lines.back();  // A to the end of the load
+    const QPoint along = member[1] - member[0];
+    std::vector<std::vector<QPoint>> shafts;
+    for (const gui::CanvasRecord& r : WithPen(rec.records, clPurple))
+        if (r.op == gui::CanvasOp::Polyline && r.points.size() == 3) shafts.push_back(r.points);
+    ASSERT_GE(shafts.size(), 3u);
+    for (const std::vector<QPoint>& shaft : shafts) {
+        const QPoint tail = shaft[0], head = shaft[1];
+        // The head on the member's line (within a pixel), the tail off it.
+        const QPoint h = head - member[0], t = tail - member[0];
+        const double length = std::hypot(along.x(), along.y());
+        EXPECT_LE(std::abs(h.x() * along.y() - h.y() * along.x()) / length, 1.5);
+        EXPECT_GT(std::abs(t.x() * along.y() - t.y() * along.x()) / length, 10);
+        EXPECT_GT(QPoint::dotProduct(head - tail, Q), 0) << tail.x() << "," << tail.y();
+    }
+}
+
+// Texts written after a moment symbol (whose arc and head leave a solid
+// blue brush) and every other text of a load case stand on the picture
+// itself, not on a box of the brush's colour.
+TEST_F(LoadCaseTest, TextsStandOnAClearBackground) {
+    Items({true, true, false, true, true, true});
+    const auto expectClear = [this](const char* what) {
+        const auto texts = rec.Of(gui::CanvasOp::TextOut);
+        ASSERT_GE(texts.size(), 6u) << what;
+        for (const gui::CanvasRecord& t : texts)
+            EXPECT_EQ(t.state.brushStyle, gui::BrushStyle::Clear) << what << ": " << t.text.toStdString();
+    };
+    Beam(0, {{1, 4, 5, 5}}, {{1, 2, 3, 3}}, {{3, 10, 5, 20}}, {{0, kRestrained, kRestrained, 0}});
+    expectClear("beam");
+    DrawRack10B1(frame);
+    Rack({{3.5, 2.5, 4, 4}}, {}, {{6, -30, 5, 7}}, {}, {}, {100});
+    expectClear("rack");
+}
+
+// Loads that stand out from the member: a point N of 50 kN at the end of a
+// 6 m beam (its arrow runs on past the member's end, whose view fills the
+// picture but for its 60 px margin), and on a 6 m rack N -300 kN with My
+// 75 kN*m on e = 250 mm at the top (2.5 times the section's height beside
+// the member). Drawn with the view fitted to the member and its symbols,
+// every symbol and every text lies inside the picture, on the screen
+// (489 x 468) and in the report (500 x 300); the member stays drawn.
+TEST_F(LoadCaseTest, LoadSymbolsAndTextsStayInsideThePicture) {
+    sectiondata::TStandartProfil catalogue;
+    catalogue.SetProfil(sectiondata::kSeriesB);
+    sectiondata::SectionRecord s;
+    ASSERT_EQ(catalogue.SetSectionFromRow(s, 0), 0);
+    Items({true, true, true, true, false, true});
+    frame.SectHeight = s.hw + 2 * s.t1;
+    frame.RackHeight = 6;
+    frame.RegionCount = 1;
+    frame.RegionLengths[0] = 6;
+    const std::vector<SupportRecord> beamSupports = {{0, kRestrained, kRestrained, 0},
+                                                     {6, 0, kRestrained, 0}};
+    const std::vector<SupportRecord> foot = {{0, kRestrained, kRestrained, kRestrained}};
+    const std::vector<PointLoad> endN = {{0, -50, 0, 0}}, topLoad = {{6, -300, 0, 75}};
+    const std::vector<double> e = {250};
+    const std::vector<LinearRange> none;
+    const auto beam = [&] {
+        frame.BeamLength = 6;
+        Draw3d_dvutavr(*frame.Image1, s, 3, 4.0f, 60, true, false, 0, 0, 0);
+        frame.Draw_load_balka(0, none, none, endN, beamSupports, {}, {});
+    };
+    const auto rack = [&] {
+        Draw3d_dvutavr(*frame.Image1, s, 7, 4.0f, 60, true, false, 0, 0, 0);
+        frame.Draw_load_rack(0, none, none, topLoad, foot, {}, e);
+    };
+    const auto expectInside = [](const std::vector<gui::CanvasRecord>& records, int W, int H,
+                                 const char* what) {
+        const QRect picture(0, 0, W, H);
+        int texts = 0, member = 0;
+        for (const gui::CanvasRecord& r : records) {
+            if (r.op == gui::CanvasOp::FillRect || r.op == gui::CanvasOp::Rectangle) continue;
+            if (r.op == gui::CanvasOp::Polygon && r.points.size() == 21 && r.state.brushColour == clScrollBar)
+                ++member;  // the member's cap
+            if (r.op == gui::CanvasOp::TextOut) {
+                ++texts;
+                EXPECT_TRUE(picture.contains(gui::TextBox(r))) << what << ": " << r.text.toStdString();
+                continue;
+            }
+            for (const QPoint& p : r.points)
+                EXPECT_TRUE(picture.contains(p)) << what << ": " << p.x() << "," << p.y();
+        }
+        EXPECT_GE(texts, 3) << what;
+        EXPECT_EQ(member, 1) << what;
+    };
+    for (const auto& [draw, name] :
+         {std::pair{std::function<void()>(beam), "beam"}, std::pair{std::function<void()>(rack), "rack"}}) {
+        rec.Clear();
+        DrawFitted(*frame.Image1, draw);
+        expectInside(rec.records, 489, 468, name);
+        EXPECT_EQ(picture_test::Sequence(rec.records).count("fill"), 1) << name << ": drawn once";
+
+        gui::CanvasRecorder report;
+        {
+            ReportPictureScope scope;
+            scope.NewPicture();
+            DrawTarget().ReportMetafileCanvas->AttachRecorder(&report);
+            DrawFitted(*frame.Image1, draw);
+        }
+        expectInside(report.records, 500, 300, name);
+    }
+    // The fit is undone for the next picture.
+    EXPECT_EQ(CurrentFitAdjustment().factor, 1.0);
 }
 
 // Degenerate loads on a real member view: a rack q load of zero mean, an n

@@ -207,16 +207,19 @@ TEST_F(MemberViewTest, CentreAndDrawnLengthPerFamily) {
 }
 
 // Perforated web of a parent 300 mm high (web 280, flanges 10), k 1.5, 60°:
-// the view gets hw = 420; e = 150, c = 149, a = RoundTo(86.6) = 87,
-// b = RoundTo(173.2) + 2 = 175; drawn 4 * 87 + 5 * 175 = 1223 mm long. The
-// two cut lines run 2c apart on the web face: 298 mm down the web, which
-// the view shows sqrt(2/3) * scale times as many pixels.
+// e = 150, c = 149, a = RoundTo(86.6) = 87, b = RoundTo(173.2) + 2 = 175;
+// drawn 4 * 87 + 5 * 175 = 1223 mm long. The view is given the parent and
+// draws the beam that is checked, 300 + 149 = 449 mm high (it drew the web
+// k times the parent's, 420 + 20 = 440 mm, before: not the beam checked).
+// The two cut lines run 2c apart on the web face: 298 mm down the web,
+// which the view shows sqrt(2/3) * scale times as many pixels.
 TEST_F(MemberViewTest, PerforatedWebOpenings) {
-    const SectionRecord expanded = PlateSection(6, 420, 150, 10, 150, 10);
-    Draw3d_dvutavr(image, expanded, 3, 4.0f, 60, false, true, 1.5, 60, 0);
+    const SectionRecord parent = PlateSection(6, 280, 150, 10, 150, 10);
+    Draw3d_dvutavr(image, parent, 3, 4.0f, 60, false, true, 1.5, 60, 0);
     double x = 0, y = 0, L = 0;
     Get_view_origin(x, y, L);
     EXPECT_EQ(L, 1223);
+    EXPECT_NEAR(y, 10 + 429 / 2.0, 1e-9);  // the centre of the expanded web
     EXPECT_EQ(Drawn(), (QStringList{"fill", "rect", "line8", "W5", "W5", "W5", "W5", "line10", "line10", "G5",
                                     "W5", "G5", "S21"}));
     const std::vector<QPoint>& upper = rec.records[7].points;
@@ -226,13 +229,18 @@ TEST_F(MemberViewTest, PerforatedWebOpenings) {
     EXPECT_NEAR(lower[2].y() - upper[2].y(), 298 * std::sqrt(2.0 / 3) * s, 1.5);
     EXPECT_EQ(lower[0], upper[0]);  // both start on the middle line
     EXPECT_EQ(lower[9], upper[9]);
+    // The cap: the outer face of flange 1 (point 0) to that of flange 2
+    // (point 11), 449 mm.
+    const std::vector<QPoint>& cap = rec.records.back().points;
+    EXPECT_NEAR(cap[11].y() - cap[0].y(), 449 * std::sqrt(2.0 / 3) * s, 1.5);
 
-    // k or the angle that would divide by zero: no cut lines, 4 hw long.
+    // k or the angle that would divide by zero: no cut lines, the parent 4 hw
+    // long (the parent is what the view is given now).
     for (const auto& [k, angle] : {std::pair{0.0, 60.0}, std::pair{1.5, 90.0}, std::pair{1.5, 0.0}}) {
         rec.Clear();
-        Draw3d_dvutavr(image, expanded, 3, 4.0f, 60, false, true, k, angle, 0);
+        Draw3d_dvutavr(image, parent, 3, 4.0f, 60, false, true, k, angle, 0);
         Get_view_origin(x, y, L);
-        EXPECT_EQ(L, 4 * 420.0);
+        EXPECT_EQ(L, 4 * 280.0);
         EXPECT_FALSE(Drawn().contains("line10"));
     }
 }

@@ -163,6 +163,20 @@ TEST_F(SchemeFrameTest, ForcesInTheirColoursAndOrder) {
     EXPECT_EQ(rec.Texts(), (QStringList{"4", "4"}));
 }
 
+// The moment values (and the q label after them) are written on the picture
+// itself: the arcs leave a solid dark-blue (My) or green (Mz) brush, and a
+// black value on a box of it could not be read.
+TEST_F(SchemeFrameTest, MomentValuesAreReadable) {
+    Row(10, 20, 5, 4, 3, 6);
+    frame.Draw_load();
+    const auto texts = rec.Of(gui::CanvasOp::TextOut);
+    ASSERT_EQ(texts.size(), 11u);  // five forces at both ends and the q label
+    for (const gui::CanvasRecord& t : texts) {
+        EXPECT_EQ(t.state.brushStyle, gui::BrushStyle::Clear) << t.text.toStdString();
+        EXPECT_EQ(t.state.fontColour, clBlack) << t.text.toStdString();
+    }
+}
+
 // Item 0 off: the member alone; item 1 off: no numbers and no q label.
 TEST_F(SchemeFrameTest, CheckListItemsGovernTheLoadsAndTheirValues) {
     Row(10, 20, 5, 0, 0, 10);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -150,6 +151,23 @@ TEST_F(SketchTest, TurnedTeeCarriesItsPlateOnTop) {
     EXPECT_EQ(rects[1].points[1].y(), stemTop);
     EXPECT_LT(rects[1].points[0].y(), stemTop);
     EXPECT_GT(TextAt(rec.records, "bf").y(), flangeBottom);
+}
+
+// The dimension labels of the tee + plate sketches (both kinds) stand on
+// the picture itself: a label on a white box would hide the flange or the
+// stem behind it ("tw" next to the stem).
+TEST_F(SketchTest, TeePlateLabelsLeaveTheSectionVisible) {
+    for (const int kind : {0, 1}) {
+        gui::Image& img = NewImage(165, 172);
+        Draw_sect_tavr_plate(img, Row(sectiondata::kSeriesTeeB, 0), 80, 8, kind);
+        for (const char* label : {"bf", "h", "tf", "tw"}) {
+            const auto texts = rec.Of(gui::CanvasOp::TextOut);
+            const auto it = std::find_if(texts.begin(), texts.end(),
+                                         [&](const gui::CanvasRecord& r) { return r.text == label; });
+            ASSERT_NE(it, texts.end()) << kind << " " << label;
+            EXPECT_EQ(it->state.brushStyle, gui::BrushStyle::Clear) << kind << " " << label;
+        }
+    }
 }
 
 // Sections that give no scale leave the white framed image only: a welded

@@ -247,8 +247,10 @@ TEST_F(ComposedBeamTest, ApplyAsksWhatAPickDoesNot) {
 }
 
 // An upper plate on a tee too narrow for it: the box even without
-// "Применить", and the width stays as typed; a plate width that is no
-// number: the parser's box, and the grid is not refreshed.
+// "Применить", the width stays as typed, and the refusal leaves the kind
+// chosen before (the plate below) chosen and drawn -- it no longer keeps
+// and draws the refused upper plate; a plate width that is no number: the
+// parser's box, and the grid is not refreshed.
 TEST_F(ComposedBeamTest, NarrowTeeAndABadWidthEndThePick) {
     ChooseComposed(0);
     PickGostTee(0, 17);
@@ -258,7 +260,10 @@ TEST_F(ComposedBeamTest, NarrowTeeAndABadWidthEndThePick) {
     w.ComboBox_ComposedBeamChange();
     boxes.VerifyAllShown();
     EXPECT_EQ(w.Edit_width_comp->Text(), "200");
-    EXPECT_EQ(d().ComposedKind, 1);
+    EXPECT_EQ(d().ComposedKind, 0);
+    EXPECT_EQ(w.ComboBox_ComposedBeam->ItemIndex(), 0);
+    EXPECT_EQ(w.SectSelectCom_ParamFrame2->ComposedKind, 0);
+    EXPECT_EQ(w.Draw_RSU_Frame1->ComposedKind, 0) << "the scheme draws the plate below";
 
     w.ComboBox_ComposedBeam->SetItemIndex(0);
     w.ComboBox_ComposedBeamChange();

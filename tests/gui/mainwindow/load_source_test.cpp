@@ -725,6 +725,36 @@ TEST_F(LoadSourceTest, RackSourceDrawsItsCaseOnTheScheme) {
     EXPECT_EQ(scheme.RegionLengths[1], 3);
 }
 
+// Switching the source redraws the scheme at once: the rack's case 1
+// appears when the rack is chosen, the typed row's forces (no load case)
+// when the typed forces are chosen again; each switch is one redraw. A
+// project being filled switches without a redraw (the filling redraws).
+TEST_F(LoadSourceTest, SwitchRedrawsTheScheme) {
+    TypedMember();
+    TwoRegionRack();
+    TDraw_RSU_Frame& scheme = *w.Draw_RSU_Frame1;
+    gui::CanvasRecorder rec;
+    scheme.Image1->Canvas().AttachRecorder(&rec);
+    const QString rackCase = "Нагрузки на стойке. Загружение 1";
+    struct Step {
+        int item;
+        bool rackCaseShown;
+    };
+    for (const Step& s : {Step{2, true}, Step{0, false}, Step{1, false}, Step{2, true}}) {
+        SCOPED_TRACE(s.item);
+        rec.Clear();
+        w.RadioGroup_Loads->SetItemIndex(s.item);  // as the user's click
+        EXPECT_EQ(scheme_test_support::WholeClears(rec, *scheme.Image1), 1);
+        EXPECT_EQ(rec.Texts().contains(rackCase), s.rackCaseShown);
+    }
+    rec.Clear();
+    w.WindowReady = 0;
+    w.RadioGroup_Loads->SetItemIndex(0);
+    w.WindowReady = 1;
+    EXPECT_EQ(scheme_test_support::WholeClears(rec, *scheme.Image1), 0);
+    scheme.Image1->Canvas().AttachRecorder(nullptr);
+}
+
 // The load kinds of the lateral-stability check by support scheme and
 // restraints in the span, and the place of the transverse load.
 TEST_F(LoadSourceTest, StabilityListsAndLoadPlace) {

@@ -135,8 +135,10 @@ struct KindCase {
     bool forces;    // the typed row is drawn
 };
 
-// 10Б1 h 100 (hw 88.6); perforated with k 1.5 at 60°: hw 132.9, h = 132.9 +
-// 11.4; its parent is 100 high: e = 50, a = RoundTo(50 / tan 60°) = 29,
+// 10Б1 h 100 (hw 88.6); perforated with k 1.5 at 60°: the beam checked, h =
+// 100 + c = 100 + RoundTo(1.5 * 100 / 3) - 1 = 149 (the picture drew the web
+// k times the parent's, 144.3, before: not the beam checked); e = 50, a =
+// RoundTo(50 / tan 60°) = 29,
 // b = RoundTo(57.74) + 2 = 60, drawn 4 * 29 + 5 * 60 = 416 long;
 // the square tube 40 x 40 x 2: h 40, 160 long; the welded 500 x 8 with
 // flanges 300 x 20: h 540, 2000 long; 10Б1 with a plate 10 x 80 below:
@@ -147,7 +149,7 @@ const KindCase kKinds[] = {
     {"rolled, beam model", 0, 1, "X", 60, 100, 354.4, false},
     {"square tube", 1, 0, "X", 70, 40, 160, true},
     {"welded, beam model", 2, 1, "X", 70, 540, 2000, false},
-    {"perforated", 3, 0, "X", 60, 144.3, 416, true},
+    {"perforated", 3, 0, "X", 60, 149, 416, true},
     {"I-beam with a plate", 4, 0, "X", 60, 110, 354.4, true},
 };
 
@@ -269,7 +271,8 @@ TEST_F(SchemeTest, FailedLookUpEmptiesARefusedInputKeeps) {
 //   A = 1032 - 49·4.1 = 831.1;  H = 100 + 49 = 149, centroid at 74.5;
 //   Ix = 1 710 100 - 4.1·49³/12 + 2·49·18 469.49 + 415.55·49²/2
 //      = 3 978 780.8.
-// The picture keeps the expanded web: 132.9 + 2·5.7 = 144.3 high.
+// The picture draws that section too: 149 high (not the web k times the
+// parent's, 132.9 + 2·5.7 = 144.3, as it did before).
 TEST_F(SchemeTest, PerforatedBeamHandsTheCutSectionToTheModels) {
     project::SelectProfData& d = *w.ProfData;
     d.SectionKind = 3;
@@ -282,7 +285,7 @@ TEST_F(SchemeTest, PerforatedBeamHandsTheCutSectionToTheModels) {
     EXPECT_TRUE(boxes.Shown().empty());
     EXPECT_EQ(scheme_test_support::WholeClears(rec, image()), 1);
     EXPECT_GT(CountOf(drawings::clMedGray), 500);
-    EXPECT_NEAR(frame().SectHeight, 144.3, 1e-9);
+    EXPECT_NEAR(frame().SectHeight, 149, 1e-9);
     std::vector<const loads::LoadModel*> models{&w.BalkaLoadFrame1->Model};
     if (auto* rack = dynamic_cast<LoadFrameCore*>(w.RackLoadFrame1)) models.push_back(&rack->Model);
     for (const loads::LoadModel* m : models) {
