@@ -680,7 +680,7 @@ INSTANTIATE_TEST_SUITE_P(
                           Member(p, "C255Б", 6000, {{0, 150, 80, 0, 0}}, 1500);
                           Limits(p, 300, 0);
                       },
-                      checks::kStatusFailed, "20БT3"},
+                      checks::kStatusFailed, "20БТ3"},
         SelectionCase{"IBeamWithPlateWithinTheWidth",
                       [](Project& p) {
                           Composed(p, 2);
