@@ -25,6 +25,7 @@ namespace {
 using checks::Executive;
 using driver_testing::Project;
 using driver_testing::RowOf;
+using driver_testing::WindowFlags;
 
 struct Outcome {
     int status = -100;
@@ -544,20 +545,6 @@ TEST(ComposedPlate, SizesByKindAndTheLegOfTheThickerJoinedPart) {
 
 }  // namespace
 
-namespace {
-
-// The window's default perform flags of I-sections (kinds 2, 3, 4).
-void WindowFlags(Project& p) {
-    const char* const flags[] = {"111", "111111111111111", "1101111110000111011001", "1111101110111000010011",
-                                 "1111000011"};
-    for (int g = 0; g < 5; ++g) {
-        auto& row = p.utilisation->perform_flags[static_cast<std::size_t>(g)];
-        row.fill(0);
-        for (std::size_t k = 0; flags[g][k] != 0; ++k) row[k] = flags[g][k] == '1';
-    }
-}
-
-}  // namespace
 
 // What a selection leaves behind is what «Проверить» gives for the section
 // it shows: every factor of every kind (-1 where the kind never ran), the
@@ -723,7 +710,9 @@ TEST(Selection, TheShownFallbackKeepsOnlyItsOwnFactors) {
 // m_ef = η·|M/N|·A·(h/2)/I exceeds 20: the deeper sections of the series
 // give 99 and are passed over. The selection is the lightest row whose own
 // check passes, found by checking every row of the series; 99 only when
-// every row gives 99 (My 1 kN·m beside N 60 kN: e = 17 mm, m < 20 for all).
+// every row gives 99 (My 1 kN·m beside N 60 kN: e = 17 mm, m < 20 for all;
+// and every compressed row, which keeps (111) and table 32 of a compressed
+// member at any m_ef and so is no pure bending row).
 TEST(Selection, BeamModelRowsThatAreNoBendingRowsSkipTheCandidate) {
     const std::string box =
         "РСУ на балке не соответствует изгибаемому элементу. \nДля того, чтобы выполнить проверки на "
@@ -771,13 +760,13 @@ TEST(Selection, BeamModelRowsThatAreNoBendingRowsSkipTheCandidate) {
         if (checked == 0) {
             EXPECT_EQ(o.status, checks::kStatusBeamModelRow);
             EXPECT_EQ(o.best, -1);
-            EXPECT_EQ(c.My, 1);
+            EXPECT_TRUE(c.My == 1 || c.N < 0);
         } else {
             EXPECT_EQ(o.status, lightest >= 0 ? checks::kStatusPassed : checks::kStatusFailed);
             if (lightest >= 0) {
                 EXPECT_EQ(o.best, lightest);
             }
-            EXPECT_NE(c.My, 1);
+            EXPECT_TRUE(c.My != 1 && c.N > 0);
         }
         for (const auto& shown : boxes.Shown()) {
             EXPECT_TRUE(checked == 0 || shown.text != box) << "a skipped candidate's box";
