@@ -65,6 +65,12 @@ double Fun_phi_b_simple(int type, const SectionRecord& s, double M, double N, do
 
 namespace {
 
+// α = 8·(l·t/(h·b))²·(1 + 0.5·h·tw³/(b·t³)) of formula (Ж.3) for a flange
+// b x t at the height h between the flanges' mid-planes, to two decimals.
+double FlangeAlpha(double l, double h, double b, double t, double tw) {
+    return RoundTo(8 * Square(l * t / (h * b)) * (1 + 0.5 * h * Cube(tw) / (b * Cube(t))), 2);
+}
+
 // α of formulas (Ж.2), (Ж.3) of a doubly symmetric section with flanges b x t.
 // A simple beam without restraints takes the α of its ψ (the whole height,
 // factors 4 and 1); a beam with restraints and a cantilever (table Ж.2
@@ -198,8 +204,7 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
             // φ1 = ψ (Iy/Ix)(2 h hc/l²) E/Ry, (Ж.1) at equal flanges.
             const double bc = compressed.flange == 1 ? s.b1 : s.b2;
             const double tc = compressed.flange == 1 ? s.t1 : s.t2;
-            const double alpha =
-                RoundTo(8 * Square(l * tc / (h * bc)) * (1 + 0.5 * h * Cube(s.tw) / (bc * Cube(tc))), 2);
+            const double alpha = FlangeAlpha(l, h, bc, tc, s.tw);
             const double psi = TablePsi(scheme, restraints, load, flange, centre, alpha, c1);
             const double iy = largerCompressed ? p.Iy : 2 * iS + s.hw * Cube(s.tw) / 12;
             const double phi1 = RoundTo(psi * (iy / p.Ix) * (2 * h * hc / (l * l)) * (E / Ry), 3);
@@ -222,8 +227,7 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
             const double ixm = s.tw * Cube(s.hw) / 12 + 2 * (bS * Cube(tS) / 12 + bS * tS * Square(hm / 2));
             const double iym = 2 * iS + s.hw * Cube(s.tw) / 12;
             const double wm = ixm / (hm / 2 + tS / 2);
-            const double alpha =
-                RoundTo(8 * Square(l * tS / (hm * bS)) * (1 + 0.5 * hm * Cube(s.tw) / (bS * Cube(tS))), 2);
+            const double alpha = FlangeAlpha(l, hm, bS, tS, s.tw);
             const double psi = TablePsi(scheme, restraints, load, flange, centre, alpha, c1);
             const double phi1m = RoundTo(psi * (iym / ixm) * Square(hm / l) * (E / Ry), 3);
             const double wc = p.Ix / (compressed.flange == 1 ? p.y0 : p.H - p.y0);
@@ -247,8 +251,7 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
             out.Wc = wc;
         } else {
             // A simple beam without restraints, п. Ж.3.
-            const double alpha =
-                RoundTo(8 * Square(l * t / (h * bL)) * (1 + 0.5 * h * Cube(s.tw) / (bL * Cube(t))), 2);
+            const double alpha = FlangeAlpha(l, h, bL, t, s.tw);
             const double n = iL / (iL + iS);
             const double hL = larger == 1 ? d1 : h - d1;
             const double hS = h - hL;

@@ -329,7 +329,7 @@ TEST_F(CheckCommandTest, AFailedSelectionNamesTheThicknessLimitOfTheSteel) {
     EXPECT_EQ(w.State.ReportAllowed, 1);
 }
 
-// --- Refusals: one box, nothing run, the report flag as it was --------------------
+// --- Refusals: one box, nothing run, no earlier result left ----------------------
 
 struct RefusalCase {
     const char* name;
@@ -382,13 +382,12 @@ TEST_P(CommandRefusal, OneBoxAndNothingRuns) {
     boxes.Expect(c.text, c.caption, c.flags);
     (c.selection ? w.BitBtnExec : w.BitBtnCheck)->Click();
     boxes.VerifyAllShown();
-    EXPECT_EQ(w.Label_mass->text(),
-              c.selection && std::string(c.name) != "SelectionWithoutDesignForces" ? "" : "earlier")
-        << "no run took place";
+    // No result, mass or report of an earlier run survives a command that
+    // checked nothing (a refused check once left them, so the window showed
+    // factors that belonged to no section).
+    EXPECT_EQ(w.Label_mass->text(), "");
     EXPECT_FALSE(w.TabSheet_KI->TabVisible());
-    // A selection clears the flag before its run; a refused check leaves it.
-    EXPECT_EQ(w.State.ReportAllowed,
-              c.selection && std::string(c.name) != "SelectionWithoutDesignForces" ? 0 : 1);
+    EXPECT_EQ(w.State.ReportAllowed, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandRefusal, testing::ValuesIn(kRefusals),
