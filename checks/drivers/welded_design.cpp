@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,67 +54,35 @@ bool SamePlates(const SectionRecord& a, const SectionRecord& b) {
 
 // The boxes of the design runs (the steel lookups of an algorithm, the checks
 // of the rounds) are held back while the runs last: they are shown only when
-// the design gives no section or stops. A box that asks a question goes
-// through at once.
-class HeldBoxes : public platform::MessageBoxService {
+// the design gives no section or stops, each once. A box that asks a question
+// goes through at once.
+class HeldBoxes {
   public:
-    HeldBoxes() = default;
-    // A box never shown may come up later in the same command.
-    ~HeldBoxes() override {
-        for (const Box& b : held_) platform::ForgetShownBox(b.text, b.caption);
-    }
-    HeldBoxes(const HeldBoxes&) = delete;
-    HeldBoxes& operator=(const HeldBoxes&) = delete;
-
-    int Show(const std::string& text, const std::string& caption, int flags) override {
-        if (platform::ButtonsOf(flags) != platform::kMbOk) {
-            if (outer_ != nullptr) return outer_->Show(text, caption, flags);
-            std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-            return platform::kIdYes;
-        }
-        for (const Box& b : held_)
-            if (b.text == text && b.caption == caption) return platform::kIdOk;
-        held_.push_back({text, caption, flags});
-        return platform::kIdOk;
-    }
-    // The boxes held so far, shown in their order by the service of the
-    // moment (a progress dialog steps aside for them).
-    void ShowHeld() {
-        const std::vector<Box> boxes = std::move(held_);
-        held_.clear();
-        for (const Box& b : boxes) {
-            platform::ForgetShownBox(b.text, b.caption);
-            platform::MessageBox(b.text, b.caption, b.flags);
-        }
-    }
+    // The boxes held so far, shown in their order.
+    void ShowHeld() { platform::MessageBoxDeferral::Show(std::exchange(held_, {})); }
 
     // While one run lasts, its boxes are held.
     class During {
       public:
-        explicit During(HeldBoxes& boxes)
-            : boxes_(boxes), outer_(platform::SetMessageBoxService(&boxes)), previousOuter_(boxes.outer_) {
-            boxes_.outer_ = outer_;
-        }
+        explicit During(HeldBoxes& boxes) : boxes_(boxes), deferral_(true) {}
         ~During() {
-            boxes_.outer_ = previousOuter_;
-            platform::SetMessageBoxService(outer_);
+            for (platform::MessageBoxDeferral::Box& b : deferral_.Take()) boxes_.Hold(std::move(b));
         }
         During(const During&) = delete;
         During& operator=(const During&) = delete;
 
       private:
         HeldBoxes& boxes_;
-        platform::MessageBoxService* outer_;
-        platform::MessageBoxService* previousOuter_;
+        platform::MessageBoxDeferral deferral_;
     };
 
   private:
-    struct Box {
-        std::string text, caption;
-        int flags;
-    };
-    platform::MessageBoxService* outer_ = nullptr;  // the service a question goes to
-    std::vector<Box> held_;
+    void Hold(platform::MessageBoxDeferral::Box b) {
+        for (const platform::MessageBoxDeferral::Box& h : held_)
+            if (h.text == b.text && h.caption == b.caption) return;
+        held_.push_back(std::move(b));
+    }
+    std::vector<platform::MessageBoxDeferral::Box> held_;
 };
 
 // Where a designed plate must lie: within the steel's thickness span (from

@@ -33,7 +33,7 @@ MessageBoxService* SetMessageBoxService(MessageBoxService* service) {
 MessageBoxService* GetMessageBoxService() { return g_service; }
 
 int MessageBox(const std::string& text, const std::string& caption, int flags) {
-    if (g_deferral != nullptr) {
+    if (g_deferral != nullptr && !(g_deferral->questionsPass_ && ButtonsOf(flags) != kMbOk)) {
         g_deferral->boxes_.push_back({text, caption, flags});
         return DefaultAnswer(flags);
     }
@@ -54,10 +54,6 @@ int MessageBox(const std::string& text, const std::string& caption, int flags) {
     return answer;
 }
 
-void ForgetShownBox(const std::string& text, const std::string& caption) {
-    g_shownInScope.erase({text, caption});
-}
-
 MessageBoxCommandScope::MessageBoxCommandScope() : outermost_(g_scopeDepth == 0) {
     ++g_scopeDepth;
     if (outermost_) g_shownInScope.clear();
@@ -68,7 +64,8 @@ MessageBoxCommandScope::~MessageBoxCommandScope() {
     if (outermost_) g_shownInScope.clear();
 }
 
-MessageBoxDeferral::MessageBoxDeferral() : outer_(g_deferral) {
+MessageBoxDeferral::MessageBoxDeferral(bool questionsPass)
+    : outer_(g_deferral), questionsPass_(questionsPass) {
     g_deferral = this;
 }
 

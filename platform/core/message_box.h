@@ -51,10 +51,6 @@ int MessageBox(const std::string& text, const std::string& caption, int flags);
 // with the same text and caption as one already shown in the scope is not
 // shown again; it returns the answer given the first time. Scopes nest: the
 // outermost one owns the memory.
-// Within a command scope: a box of this text and caption counts as not shown
-// (for a box that a command held back and never showed).
-void ForgetShownBox(const std::string& text, const std::string& caption);
-
 class MessageBoxCommandScope {
 public:
     MessageBoxCommandScope();
@@ -70,7 +66,9 @@ private:
 // with their default button (OK, Yes); the owner decides afterwards whether
 // they are shown (Show) or dropped. For runs whose boxes only matter when
 // the run counts, such as one candidate of a selection. Deferrals nest: the
-// innermost one keeps the boxes.
+// innermost one keeps the boxes. A deferral that lets questions pass keeps
+// only the boxes with OK alone and shows every box that asks something.
+// A kept box is never counted as shown in the command scope.
 class MessageBoxDeferral {
   public:
     struct Box {
@@ -78,7 +76,7 @@ class MessageBoxDeferral {
         std::string caption;
         int flags = 0;
     };
-    MessageBoxDeferral();
+    explicit MessageBoxDeferral(bool questionsPass = false);
     ~MessageBoxDeferral();
     MessageBoxDeferral(const MessageBoxDeferral&) = delete;
     MessageBoxDeferral& operator=(const MessageBoxDeferral&) = delete;
@@ -91,6 +89,7 @@ class MessageBoxDeferral {
 
   private:
     MessageBoxDeferral* outer_;
+    bool questionsPass_;
     bool active_ = true;
     std::vector<Box> boxes_;
     friend int MessageBox(const std::string&, const std::string&, int);
