@@ -167,6 +167,22 @@ TEST(CheckProfil, FaultsOfTheInputAreNamed) {
          "Проверки не выполняются: не задан класс элементов конструкции по НДС (1, 2 или 3), изгибаемые "
          "элементы не могут быть проверены.",
          "", checks::kStatusInputFault},
+        // A class outside 1..3 (a file of class -1 or 32767, refused by the
+        // reader since) checks no kind: compressed-bent rows would take the
+        // plastic formula (105) of a class "other than 1", axial rows are
+        // refused with them.
+        {"compressed-bent row of class -1",
+         [](Project& p) {
+             p.data->ElementClass = -1;
+             p.AddRow(0, {-300, 80, 40, 0, 0});
+         },
+         "Проверки не выполняются: не задан класс элементов конструкции по НДС (1, 2 или 3), изгибаемые "
+         "элементы не могут быть проверены.",
+         "", checks::kStatusInputFault},
+        {"compressed row of class 32767", [](Project& p) { p.data->ElementClass = 32767; },
+         "Проверки не выполняются: не задан класс элементов конструкции по НДС (1, 2 или 3), изгибаемые "
+         "элементы не могут быть проверены.",
+         "", checks::kStatusInputFault},
         {"composed beam without a weld leg",
          [](Project& p) {
              p.data->SectionKind = project::kSectionComposed;
