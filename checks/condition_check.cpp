@@ -78,7 +78,10 @@ int ClassifyDesignRow(const CheckInput& input, double N, double M, double i, dou
 void MarkElementKind(ConditionRecord& record, int row, int kind, const CheckInput& input,
                      KindFlags& kindPresent) {
     if (kind < 0 || kind >= kElementKindCount) return;
-    if (kind == kBending && (input.element_class < 1 || input.element_class > 3)) return;
+    // Without an element class of 1 to 3 no kind of row is checked: the
+    // bent kinds would choose between the plastic and the elastic formulas
+    // by a class that is none, and the run is refused as a whole.
+    if (input.element_class < 1 || input.element_class > 3) return;
     kindPresent[static_cast<std::size_t>(kind)] = 1;
     record.row_kinds[static_cast<std::size_t>(row)][static_cast<std::size_t>(kind)] = 1;
 }

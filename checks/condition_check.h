@@ -50,8 +50,8 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
 int ClassifyDesignRow(const CheckInput& input, double N, double M, double i, double lef, double mEf,
                       bool randomEccentricity = false);
 
-// Sets the flag of `kind` in kindPresent and in the row's row_kinds; kind 3
-// only for an element class of 1 to 3; -1 sets nothing.
+// Sets the flag of `kind` in kindPresent and in the row's row_kinds, only for
+// an element class of 1 to 3; -1 sets nothing.
 void MarkElementKind(ConditionRecord& record, int row, int kind, const CheckInput& input,
                      KindFlags& kindPresent);
 

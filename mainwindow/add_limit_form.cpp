@@ -8,6 +8,7 @@
 #include "mainwindow/reference_tables.h"
 #include "platform/core/number_text.h"
 #include "platform/qt/text.h"
+#include "project/entry_ranges.h"
 #include "sectiondata/common/number_input.h"
 
 TAdd_LimitForm* Add_LimitForm = nullptr;
@@ -57,8 +58,8 @@ void TAdd_LimitForm::BitBtn_ApplyClick() {
         if (common::ParseNumberField(gui::FromQ(Label2->text()), number, &n) != 0) return;
     }
     DeltaLimitN = n;
-    if (common::ParseNumberField(gui::FromQ(Label_strela->text()), gui::FromQ(Edit_strela->Text()), &Strela) !=
-        0)
+    if (project::ParseEntry(project::kCamberRange, gui::FromQ(Label_strela->text()),
+                            gui::FromQ(Edit_strela->Text()), &Strela) != 0)
         return;
     SetModalResult(gui::kMrOk);
 }

@@ -11,6 +11,7 @@
 #include "mainwindow/select_profil_sect_form.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/text.h"
+#include "project/entry_ranges.h"
 #include "sectiondata/catalogue_data.h"
 #include "sectiondata/common/number_input.h"
 #include "sectiondata/common/numeric.h"
@@ -279,7 +280,9 @@ void TSelectProfilSectForm::ComposedSectionChosen(bool tee) {
     }
 
     double width = 0;
-    if (common::ParsePositive(kPlateWidthField, gui::FromQ(Edit_width_comp->Text()), &width) != 0) return;
+    if (project::ParseEntry(project::kPlateWidthRange, kPlateWidthField, gui::FromQ(Edit_width_comp->Text()),
+                            &width) != 0)
+        return;
 
     // The section shown is the one a later save stores with its kind; a
     // project being filled brings its own, which the frame shows next.
@@ -423,16 +426,19 @@ bool TSelectProfilSectForm::TakeSchemePlateInputs() {
     if (FixedSchemeInputs) return true;
     // Each value is stored as soon as it is read, so that a later refusal
     // keeps the earlier ones; a refused one keeps its old value.
-    const auto read = [](const QLabel* label, const gui::Edit* edit, double& out) {
+    const auto read = [](const project::EntryRange& range, const QLabel* label, const gui::Edit* edit,
+                         double& out) {
         double value = 0;
-        if (common::ParsePositive(gui::FromQ(label->text()), gui::FromQ(edit->Text()), &value) != 0)
+        if (common::ParseRange(gui::FromQ(label->text()), gui::FromQ(edit->Text()), range.min, range.max,
+                               &value) != 0)
             return false;
         out = value;
         return true;
     };
-    if (!read(Label_thick_comp, Edit_thick_comp, d.PlateThickness)) return false;
-    if (!read(Label_width_comp, Edit_width_comp, d.PlateWidth)) return false;
-    if (!read(Label_kf_comp, Edit_kf_comp, d.kf)) return false;
+    if (!read(project::kPlateThicknessRange, Label_thick_comp, Edit_thick_comp, d.PlateThickness))
+        return false;
+    if (!read(project::kPlateWidthRange, Label_width_comp, Edit_width_comp, d.PlateWidth)) return false;
+    if (!read(project::kWeldLegRange, Label_kf_comp, Edit_kf_comp, d.kf)) return false;
     TSectSelectCom_ParamFrame& f = *SectSelectCom_ParamFrame2;
     f.PlateThickness = d.PlateThickness;
     f.PlateWidth = d.PlateWidth;

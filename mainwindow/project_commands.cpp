@@ -80,10 +80,12 @@ void TSelectProfilSectForm::ModelName(const QString& path) {
 // --- Save ----------------------------------------------------------------------------
 
 bool TSelectProfilSectForm::SaveFailed(const QString& path, int systemError) {
-    // The system names what stopped the save: a full disk, a folder without
-    // write permission, a name the file system refuses.
-    const std::string cause =
-        systemError != 0 ? ": " + QString::fromLocal8Bit(std::strerror(systemError)).toStdString() : "";
+    // What stopped the save: a full disk, a folder without write
+    // permission, a name the file system refuses.
+    std::string cause = systemError != 0 ? project::SaveFailureCause(systemError) : "";
+    if (systemError != 0 && cause.empty())
+        cause = QString::fromLocal8Bit(std::strerror(systemError)).toStdString();
+    if (!cause.empty()) cause = ": " + cause;
     platform::MessageBox(
         "Не удалось сохранить проект в файл " + path.toStdString() + cause + ". Файл на диске не изменен.",
         " ", kErrorBox);

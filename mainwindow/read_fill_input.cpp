@@ -187,7 +187,9 @@ int TSelectProfilSectForm::Read_data() {
         d.DeltaLimitN = n.value_or(0);
     }
 
-    if (common::ParseNumberField(LabelText(Label_strela), TextOf(Edit_strela), &d.Strela) != 0) return 1;
+    if (project::ParseEntry(project::kCamberRange, LabelText(Label_strela), TextOf(Edit_strela), &d.Strela) !=
+        0)
+        return 1;
     // γn and γc are the factors of СП 16.13330 and ГОСТ 27751, not any
     // number: a typed γc of 10 would divide every factor by ten.
     if (ParseRange(LabelText(Label_gamma_n), TextOf(ComboBox_gamma_n), mainwindow::kGammaNMin,
@@ -220,8 +222,12 @@ int TSelectProfilSectForm::Read_data() {
                                              std::tuple{&project::kFlexTensRange, Edit_Tens, &d.FlexTens}})
         if (ParseRange(range->field, TextOf(edit), range->min, range->max, value) != 0) return 1;
     if (CheckBoxAddLimit->Checked()) {
-        if (ParseNonNegative(LabelText(Label_width), TextOf(Edit_width), &d.LimitWidth) != 0) return 1;
-        if (ParseNonNegative(LabelText(Label_height), TextOf(Edit_height), &d.LimitHeight) != 0) return 1;
+        if (project::ParseEntry(project::kLimitWidthRange, LabelText(Label_width), TextOf(Edit_width),
+                                &d.LimitWidth) != 0)
+            return 1;
+        if (project::ParseEntry(project::kLimitHeightRange, LabelText(Label_height), TextOf(Edit_height),
+                                &d.LimitHeight) != 0)
+            return 1;
     }
     d.SimpleBeam = CheckBox_razrez->Checked() ? 1 : 0;
     d.EdgeStepGiven = RadioGroup_CheckEdge->ItemIndex();
@@ -268,18 +274,25 @@ int TSelectProfilSectForm::Read_data() {
         case project::kSectionPerforated:
             readRolledSeries();
             if (readEdgeStep(&d.EdgeStep) != 0) return 1;
-            if (ParsePositive(LabelText(Label_attit), TextOf(ComboBox_attit), &d.PerforK) != 0) return 1;
+            if (project::ParseEntry(project::kPerforKRange, LabelText(Label_attit), TextOf(ComboBox_attit),
+                                    &d.PerforK) != 0)
+                return 1;
             if (ParseRange(LabelText(Label_alfa), TextOf(Edit_alfa), project::kPerforAlfaRange.min,
                            project::kPerforAlfaRange.max, &d.PerforAlfa) != 0)
                 return 1;
             break;
         case project::kSectionComposed:
             ReadComposedSeries();
-            if (ParsePositive(LabelText(Label_thick_comp), TextOf(Edit_thick_comp), &d.PlateThickness) != 0)
+            if (project::ParseEntry(project::kPlateThicknessRange, LabelText(Label_thick_comp),
+                                    TextOf(Edit_thick_comp), &d.PlateThickness) != 0)
                 return 1;
-            if (ParsePositive(LabelText(Label_width_comp), TextOf(Edit_width_comp), &d.PlateWidth) != 0)
+            if (project::ParseEntry(project::kPlateWidthRange, LabelText(Label_width_comp),
+                                    TextOf(Edit_width_comp), &d.PlateWidth) != 0)
                 return 1;
-            if (ParsePositive(LabelText(Label_kf_comp), TextOf(Edit_kf_comp), &d.kf) != 0) return 1;
+            // The plate's welds need a leg: 0 is no entry here.
+            if (ParseRange(LabelText(Label_kf_comp), TextOf(Edit_kf_comp), project::kWeldLegRange.min,
+                           project::kWeldLegRange.max, &d.kf) != 0)
+                return 1;
             if (readEdgeStep(&d.EdgeStep) != 0) return 1;
             break;
         default:
@@ -515,7 +528,9 @@ bool TSelectProfilSectForm::CheckWeld() {
     // composed beam's.
     if (d.SectionKind == project::kSectionComposed) {
         double leg = 0;
-        if (common::ParsePositive(LabelText(Label_kf_comp), TextOf(Edit_kf_comp), &leg) != 0) return false;
+        if (common::ParseRange(LabelText(Label_kf_comp), TextOf(Edit_kf_comp), project::kWeldLegRange.min,
+                               project::kWeldLegRange.max, &leg) != 0)
+            return false;
         d.kf = leg;
     }
     if (d.kf == 0) {

@@ -103,8 +103,8 @@ bool TSelectProfilSectForm::LookUpSchemeSection(int row, mainwindow::SchemeSecti
                 k = FixedSchemeInputs->perforK;
                 angle = FixedSchemeInputs->perforAngle;
             } else {
-                if (common::ParsePositive(gui::FromQ(Label_attit->text()), gui::FromQ(ComboBox_attit->Text()),
-                                          &k) != 0)
+                if (project::ParseEntry(project::kPerforKRange, gui::FromQ(Label_attit->text()),
+                                        gui::FromQ(ComboBox_attit->Text()), &k) != 0)
                     return false;
                 if (common::ParseRange(gui::FromQ(Label_alfa->text()), gui::FromQ(Edit_alfa->Text()),
                                        project::kPerforAlfaRange.min, project::kPerforAlfaRange.max,

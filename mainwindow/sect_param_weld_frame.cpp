@@ -11,6 +11,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/number_text.h"
 #include "platform/qt/text.h"
+#include "project/entry_ranges.h"
 #include "sectiondata/common/number_input.h"
 
 namespace {
@@ -154,7 +155,9 @@ int TSect_Param_WeldFrame::Read_sect() {
     for (const Field& f : fields) {
         const std::string label = gui::FromQ(f.label->text());
         const std::string text = gui::FromQ(f.edit->Text().trimmed());
-        const int status = common::ParseNonNegative(label, text, f.value);
+        // The weld leg within its range, 0 until given.
+        const int status = f.value == &leg ? project::ParseEntry(project::kWeldLegRange, label, text, f.value)
+                                           : common::ParseNonNegative(label, text, f.value);
         if (status != 0) return status;
         // A plate thinner or narrower than the bound is no section to check
         // (raising it silently would check a larger section than typed).
@@ -181,8 +184,8 @@ int TSect_Param_WeldFrame::Read_sect() {
 
 int TSect_Param_WeldFrame::ReadWeldLeg() {
     double leg = 0;
-    const int status = common::ParseNonNegative(gui::FromQ(Label_kf_dvut->text()),
-                                                gui::FromQ(Edit_kf_dvut->Text().trimmed()), &leg);
+    const int status = project::ParseEntry(project::kWeldLegRange, gui::FromQ(Label_kf_dvut->text()),
+                                           gui::FromQ(Edit_kf_dvut->Text().trimmed()), &leg);
     if (status == 0) kf = leg;
     return status;
 }

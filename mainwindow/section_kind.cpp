@@ -400,7 +400,8 @@ bool TSelectProfilSectForm::RefreshPerforationSilently() {
     const double alfa = common::EvaluateExpression(text, &error);
     if (error != 0 || alfa < 40 || alfa > 70) return false;
     double k = 0;
-    if (common::ParsePositive(gui::FromQ(Label_attit->text()), gui::FromQ(ComboBox_attit->Text()), &k) != 0)
+    if (project::ParseEntry(project::kPerforKRange, gui::FromQ(Label_attit->text()),
+                            gui::FromQ(ComboBox_attit->Text()), &k) != 0)
         return false;
     Show_prof_perfor(State.ShownItem, CheckBox_Show_size->Checked(), alfa, k);
     return true;
@@ -413,7 +414,8 @@ void TSelectProfilSectForm::Edit_alfaEnter() {
                            project::kPerforAlfaRange.min, project::kPerforAlfaRange.max, &alfa) != 0)
         return;
     double k = 0;
-    if (common::ParsePositive(gui::FromQ(Label_attit->text()), gui::FromQ(ComboBox_attit->Text()), &k) != 0)
+    if (project::ParseEntry(project::kPerforKRange, gui::FromQ(Label_attit->text()),
+                            gui::FromQ(ComboBox_attit->Text()), &k) != 0)
         return;
     if (d.SectionKind != project::kSectionRolledI && d.SectionKind != project::kSectionPerforated) return;
     State.ShownItem = SectSelectCom_ParamFrame1->ComboBox_profil->ItemIndex();

@@ -9,6 +9,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/number_text.h"
 #include "platform/qt/text.h"
+#include "project/entry_ranges.h"
 #include "sectiondata/common/number_input.h"
 #include "sectiondata/common/numeric.h"
 
@@ -196,7 +197,7 @@ void TWeld_ParamForm::BitBtn_AcceptClick() {
         const char* message;
     };
     const Range ranges[] = {
-        {p.Rwf, 180, 340,
+        {p.Rwf, project::kRwfRange.min, project::kRwfRange.max,
          "Заданное расчетное сопротивление шва срезу Rwf выходит за допустимые границы (180-340 МПа)"},
         {p.Rwz, 140, 340,
          "Заданное расчетное сопротивление шва срезу Rwz выходит за допустимые границы (140-340 МПа)"},

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/number_text.h"
+#include "sectiondata/common/number_input.h"
 
 namespace project {
 namespace {
@@ -12,6 +14,23 @@ namespace {
 std::string Refusal(const std::string& label, const EntryRange& range, double value) {
     return "Значение поля \"" + label + "\" в проекте (" + platform::FormatGeneral(value / range.toStored) +
            ") выходит за рамки допустимого диапазона (" + range.Text() + ")";
+}
+
+// The message of a stored choice outside its list.
+std::string Refusal(const std::string& label, const EntryChoice& choice, double value) {
+    return "Значение поля \"" + label + "\" в проекте (" + platform::FormatGeneral(value) +
+           ") не входит в список допустимых значений (" + choice.Text() + ")";
+}
+std::string Refusal(const EntryChoice& choice, double value) {
+    return Refusal(choice.field, choice, value);
+}
+
+// The family base of the series list that the section kind reads, and
+// whether the kind reads one: rolled and perforated beams and the I-beam of
+// a composed beam take the rolled base, the tees of a composed beam theirs.
+int SeriesBase(const SelectProfData& d) {
+    if (d.SectionKind == kSectionComposed && d.ComposedKind != 2) return d.TavrBase;
+    return d.DvutavrBase;
 }
 
 // A factor μ kept beside a length given as lef is lef / L, which may exceed
@@ -44,6 +63,50 @@ std::string EntryRange::Text() const {
     return platform::FormatFixed(min, 2) + " : " + platform::FormatFixed(max, 2);
 }
 
+int ParseEntry(const EntryRange& range, const std::string& label, std::string_view text, double* value) {
+    if (range.zeroAllowed) {
+        double read = 0;
+        if (common::ParseNumberField(label, text, &read) != 0) return 1;
+        if (read == 0) {
+            *value = 0;
+            return 0;
+        }
+    }
+    return common::ParseRange(label, text, range.min, range.max, value);
+}
+
+bool EntryChoice::Holds(double stored) const {
+    if (!std::isfinite(stored)) return false;
+    if (values == nullptr) return stored >= first && stored <= last && stored == std::floor(stored);
+    for (int i = 0; i < count; ++i)
+        if (stored == values[i]) return true;
+    return false;
+}
+
+std::string EntryChoice::Text() const {
+    if (values == nullptr && last - first >= 4) return std::to_string(first) + " : " + std::to_string(last);
+    std::string text;
+    const int n = values != nullptr ? count : last - first + 1;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0) text += ", ";
+        text += std::to_string(values != nullptr ? values[i] : first + i);
+    }
+    return text;
+}
+
+std::optional<std::string> DamagedCountField(const SelectProfData& d) {
+    if (!kElementCountChoice.Holds(d.ElementCount)) return Refusal(kElementCountChoice, d.ElementCount);
+    for (std::size_t e = 0; e < d.RsuCount.size(); ++e)
+        if (!kRsuCountChoice.Holds(d.RsuCount[e]))
+            return Refusal("Элемент №" + std::to_string(e + 1) + ": " + kRsuCountChoice.field,
+                           kRsuCountChoice, d.RsuCount[e]);
+    for (std::int32_t n : d.CheckCount)
+        if (!kCheckCountChoice.Holds(n)) return Refusal(kCheckCountChoice, n);
+    if (!kWeldCheckCountChoice.Holds(d.WeldCheckCount))
+        return Refusal(kWeldCheckCountChoice, d.WeldCheckCount);
+    return std::nullopt;
+}
+
 std::optional<std::string> OutOfRangeField(const SelectProfData& d) {
     const struct {
         const EntryRange& range;
@@ -54,8 +117,63 @@ std::optional<std::string> OutOfRangeField(const SelectProfData& d) {
     };
     for (const auto& s : settings)
         if (!s.range.Holds(s.value)) return Refusal(s.range.field, s.range, s.value);
+    // The choices of the window's lists, read for every kind.
+    const struct {
+        const EntryChoice& choice;
+        double value;
+    } choices[] = {
+        {kElementClassChoice, static_cast<double>(d.ElementClass)},
+        {kGruppaChoice, static_cast<double>(d.Gruppa)},
+        {kSupportSchemeChoice, static_cast<double>(d.SupportScheme)},
+        {kG1CountChoice, static_cast<double>(d.G1_Count)},
+        {kG1LoadChoice, static_cast<double>(d.G1_Load)},
+        {kQyPositionChoice, static_cast<double>(d.QyPosition)},
+        {kGammaNItemChoice, static_cast<double>(d.GammaNItem)},
+        {kEdgeStepGivenChoice, static_cast<double>(d.EdgeStepGiven)},
+        {kEdgeArrangementChoice, static_cast<double>(d.EdgeArrangement)},
+        {kWeldKindChoice, static_cast<double>(d.WeldKind)},
+        {kDeltaLimitChoice, d.DeltaLimitN},
+        {kDvutavrBaseChoice, static_cast<double>(d.DvutavrBase)},
+        {kTavrBaseChoice, static_cast<double>(d.TavrBase)},
+        {kSeriesItemChoice, static_cast<double>(d.SeriesItem)},
+    };
+    for (const auto& c : choices)
+        if (!c.choice.Holds(c.value)) return Refusal(c.choice, c.value);
+    if (d.SectionKind == kSectionComposed && !kComposedKindChoice.Holds(d.ComposedKind))
+        return Refusal(kComposedKindChoice, d.ComposedKind);
+    // The series code: the tubes' 8, 9, 10, none (-1) for a welded beam, and
+    // a list item above its family's base for the others.
+    const EntryChoice series = d.SectionKind == kSectionTube ? EntryChoice{"Серия профилей", 8, 10}
+                               : d.SectionKind == kSectionWeldedI
+                                   ? EntryChoice{"Серия профилей", -1, -1}
+                                   : EntryChoice{"Серия профилей", SeriesBase(d) + kSeriesItemChoice.first,
+                                                 SeriesBase(d) + kSeriesItemChoice.last};
+    if (!series.Holds(d.Series)) return Refusal(series, d.Series);
+
+    // The typed entries read for every kind.
+    const struct {
+        const EntryRange& range;
+        double value;
+    } entries[] = {
+        {kCamberRange, d.Strela},
+        {kLimitWidthRange, d.LimitWidth},
+        {kLimitHeightRange, d.LimitHeight},
+        {kRwfRange, d.Rwf},
+    };
+    for (const auto& e : entries)
+        if (!e.range.Holds(e.value)) return Refusal(e.range.field, e.range, e.value);
     if (d.SectionKind == kSectionPerforated && !kPerforAlfaRange.Holds(d.PerforAlfa))
         return Refusal(kPerforAlfaRange.field, kPerforAlfaRange, d.PerforAlfa);
+    if (d.SectionKind == kSectionPerforated && !kPerforKRange.Holds(d.PerforK))
+        return Refusal(kPerforKRange.field, kPerforKRange, d.PerforK);
+    if (d.SectionKind == kSectionComposed) {
+        for (const auto& e :
+             {std::pair{&kPlateThicknessRange, d.PlateThickness}, std::pair{&kPlateWidthRange, d.PlateWidth}})
+            if (!e.first->Holds(e.second)) return Refusal(e.first->field, *e.first, e.second);
+    }
+    // The weld leg of a welded or composed beam; 0 until one is given.
+    if ((d.SectionKind == kSectionWeldedI || d.SectionKind == kSectionComposed) && !kWeldLegRange.Holds(d.kf))
+        return Refusal(kWeldLegRange.field, kWeldLegRange, d.kf);
     // The step is read for every kind but the tubes.
     if (d.SectionKind != kSectionTube && !kEdgeStepRange.Holds(d.EdgeStep))
         return Refusal(kEdgeStepRange.field, kEdgeStepRange, d.EdgeStep);

@@ -4,6 +4,7 @@
 // holds one: a value the window keeps out reaches no check through a file.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "loads/model/load_records.h"
 #include "project/select_prof_data.h"
@@ -56,9 +57,86 @@ inline constexpr EntryRange kDesignForceRange{"РСУ", -loads::kMaxLoadValue, l
 inline constexpr EntryRange kEdgeStepRange{"Шаг поперечных ребер (мм)   ", 10, kMaxTableValue * 1000, 1,
                                            true};
 
+// The other typed entries, in the unit the field shows (mm unless named).
+// Camber: a metre either way is beyond any beam's; a negative camber is a
+// sag the deflection check adds.
+inline constexpr EntryRange kCamberRange{"Строительный подъем, мм", -1000, 1000};
+// Expansion ratio h/h0 of a perforated web: the list offers 1.2 to 1.5; a
+// ratio of 1.1 or 1.7 is still a castellated beam, while 1 cuts no hole
+// and 2 leaves no web between the tees.
+inline constexpr EntryRange kPerforKRange{"Степень развития профиля", 1.1, 1.7};
+// The plate of a composed beam: plates of 2 to 200 mm and strips of 10 mm
+// to 5 m (ГОСТ 19903 rolls sheets up to 3.8 m wide).
+inline constexpr EntryRange kPlateThicknessRange{"Толщина пластины, мм", 2, 200};
+inline constexpr EntryRange kPlateWidthRange{"Ширина пластины, мм", 10, 5000};
+// Leg kf of a fillet weld (СП 16.13330.2017, 14.1.7 and table 38: 3 mm at
+// least, at most 1.2 t of plates up to 200 mm); 0 where none is given yet.
+inline constexpr EntryRange kWeldLegRange{"Катет сварного шва, мм", 1, 100, 1, true};
+// Size limits of the section; 0 = no limit.
+inline constexpr EntryRange kLimitWidthRange{"Ширина полки, мм", 0, 10000};
+inline constexpr EntryRange kLimitHeightRange{"Высота профиля, мм", 0, 10000};
+// Rwf as the weld dialog takes it (table Г.2); 0 before the dialog.
+inline constexpr EntryRange kRwfRange{"Rwf, табл. Г.2. СП 16.13330.2017", 180, 340, 1, true};
+
+// Reads a typed entry within its range (ParseRange with the field's bounds,
+// its box on a refusal); with zeroAllowed, 0 reads as "not given" as well.
+int ParseEntry(const EntryRange& range, const std::string& label, std::string_view text, double* value);
+
+// A stored choice: the position of an item in its list (or a code the list
+// stands for). `values` lists the codes; without them the codes run from
+// `first` to `last`.
+struct EntryChoice {
+    const char* field;
+    int first = 0;
+    int last = 0;
+    const int* values = nullptr;
+    int count = 0;
+
+    bool Holds(double stored) const;
+    // The codes as a list ("1, 2, 3"), or their bounds ("0 : 30") when many.
+    std::string Text() const;
+};
+
+inline constexpr EntryChoice kElementClassChoice{"Класс элементов конструкции по НДС", 1, 3};
+inline constexpr EntryChoice kGruppaChoice{"Группа конструкций (Приложение В)", 1, 4};
+inline constexpr EntryChoice kSupportSchemeChoice{"Схема опирания", 0, 1};
+inline constexpr EntryChoice kG1CountChoice{"Количество закреплений сжатого пояса в пролете", 0, 2};
+inline constexpr EntryChoice kG1LoadChoice{"Вид нагрузки в пролете", 0, 1};
+inline constexpr EntryChoice kQyPositionChoice{"Поперечная нагрузка приложена", 0, 2};
+inline constexpr EntryChoice kGammaNItemChoice{"Коэффициент надежности по ответственности  γn", 0, 2};
+inline constexpr EntryChoice kEdgeStepGivenChoice{"Шаг ребер задан", 0, 1};
+inline constexpr EntryChoice kEdgeArrangementChoice{"Подобрать ребра жесткости", -1, 1};
+inline constexpr EntryChoice kComposedKindChoice{"Составные балки", 0, 2};
+inline constexpr EntryChoice kWeldKindChoice{"Вид сварки", 0, 1};
+inline constexpr int kDeltaLimitValues[] = {0, 120, 150, 200, 250, 300, 350};
+inline constexpr EntryChoice kDeltaLimitChoice{"Относительный предельный прогиб балки", 0, 0,
+                                               kDeltaLimitValues, 7};
+// The series families: rolled I-beams of ГОСТ Р 57837 (11) or of the ТУ (0);
+// tees cut from either (35, 41), 0 until the composed beam shows them.
+inline constexpr int kDvutavrBaseValues[] = {0, 11};
+inline constexpr EntryChoice kDvutavrBaseChoice{"Двутавры прокатные", 0, 0, kDvutavrBaseValues, 2};
+inline constexpr int kTavrBaseValues[] = {0, 35, 41};
+inline constexpr EntryChoice kTavrBaseChoice{"Тавр + пластина", 0, 0, kTavrBaseValues, 3};
+// The item of a series list (six series in each; -1 with none picked).
+inline constexpr EntryChoice kSeriesItemChoice{"Серия профилей", -1, 5};
+// The numbers of listed checks: the lists hold at most 30 checks per kind
+// and 24 weld checks.
+inline constexpr EntryChoice kCheckCountChoice{"Количество проверок", 0, 30};
+inline constexpr EntryChoice kWeldCheckCountChoice{"Количество проверок сварных швов", 0, 24};
+// The counts of the element tables.
+inline constexpr EntryChoice kElementCountChoice{"Количество элементов", 0, kMaxElements};
+inline constexpr EntryChoice kRsuCountChoice{"Количество РСУ", 0, kMaxRsuRows};
+
+// The first count of a block outside its table, as a message naming the
+// field ("Значение поля "..." в проекте (...) не входит в список допустимых
+// значений (...)"); nothing when every count holds. A block with such a
+// count is damaged: nothing else of it is judged.
+std::optional<std::string> DamagedCountField(const SelectProfData& d);
+
 // The first value of a block that lies outside the range the window takes
-// for it, as a message naming the field, the value and the range ("Значение
-// поля "..." в проекте (...) выходит за рамки допустимого диапазона
+// for it, or a choice outside its list, as a message naming the field, the
+// value and the range ("Значение поля "..." в проекте (...) выходит за рамки
+// допустимого диапазона (...)", "... не входит в список допустимых значений
 // (...)"); nothing when every value holds. Fields the window reads only for
 // some section kinds or sources are judged only then; the design forces of
 // a model are the model's results and are not judged.

@@ -245,7 +245,6 @@ bool BlockIsSound(const SelectProfData& d, const std::uint8_t* raw) {
     for (std::int32_t n : d.RsuCount)
         if (n < 0 || n > kMaxRsuRows) return false;
     if (d.RsuSource < kRsuTyped || d.RsuSource > kRsuRackModel) return false;
-    if (d.SectionKind == kSectionComposed && (d.ComposedKind < 0 || d.ComposedKind > 2)) return false;
     if (!Terminated(raw + B::kOffGrade, d.Grade.size()) ||
         !Terminated(raw + B::kOffPlateGrade, d.PlateGrade.size()) ||
         !Terminated(raw + B::kOffProfileMaterial, 10) || !Terminated(raw + B::kOffPlateMaterial, 10))
@@ -557,7 +556,9 @@ bool WriteSelectProf(ArchiveHandle archive, const ProjectSource& src) {
         LogUnsoundProject();
         return false;
     }
-    if (std::optional<std::string> field = OutOfRangeField(d)) {
+    std::optional<std::string> field = DamagedCountField(d);
+    if (!field) field = OutOfRangeField(d);
+    if (field) {
         common::LogInfo(*field + ": проект не записан");
         return false;
     }
@@ -661,6 +662,11 @@ bool ReadSelectProf(ArchiveHandle archive, ProjectImage& image) {
     const std::uint8_t* block = in.Bytes(static_cast<std::int64_t>(SelectProfData::kSize), 1);
     if (block == nullptr) return false;
     image.data->ReadFrom(block);
+    // A count beyond its table is damage, named with its field.
+    if (std::optional<std::string> field = DamagedCountField(*image.data)) {
+        image.refusal = *field;
+        return false;
+    }
     if (!BlockIsSound(*image.data, block) || image.data->SectionKind != v[2] ||
         image.data->WeldParamsSet != v[4])
         return false;

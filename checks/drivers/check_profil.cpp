@@ -17,6 +17,7 @@
 #include "checks/global_catalogue.h"
 #include "platform/core/cp1251.h"
 #include "platform/core/message_box.h"
+#include "project/entry_ranges.h"
 #include "sectiondata/common/messages.h"
 #include "sectiondata/common/number_input.h"
 #include "sectiondata/common/numeric.h"
@@ -294,7 +295,8 @@ std::string EffectiveLengthFault(const SelectProfData& d) {
 
 int ReadExpansionRatio(CheckContext& ctx, double& k) {
     double value = 0;
-    if (common::ParsePositive(kExpansionRatioLabel, ctx.host.ExpansionRatioText(), &value) != 0)
+    if (project::ParseEntry(project::kPerforKRange, kExpansionRatioLabel, ctx.host.ExpansionRatioText(),
+                            &value) != 0)
         return kStatusInputFault;
     k = value;
     return kStatusPassed;
@@ -448,7 +450,8 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
         return status;
     }
 
-    // A bent row counts only for an element class of 1 to 3; without one it
+    // A row counts only for an element class of 1 to 3 (a bent row would
+    // take the plastic formulas of a class that is none); without one it
     // would go unchecked.
     for (int i = 0; i < cr.row_count; ++i) {
         const auto& kinds = cr.row_kinds[static_cast<std::size_t>(i)];

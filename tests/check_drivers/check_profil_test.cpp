@@ -99,6 +99,41 @@ TEST(CheckProfil, TensionBentMemberByTheTensionLimit) {
     EXPECT_EQ(checks::GlobalConditionRecord().governing.Get(223), 400);
 }
 
+// A compressed-bent 30Б1 (A = 4080 mm², Wx = 63 182 200/149 = 424 042 mm³)
+// in C255 (flange 8.5 mm: Ryn 245, Ry 240 MPa from 4 to 10 mm), L = 6 m,
+// lef_XY = 3 m, N = -300 kN, My = 80 kN·m, Qz = 40 kN. Class 1 checks the
+// strength by formula (106), (N/An + My/Wx)/Ry = (300 000/4080 + 80e6/
+// 424 042)/240 = (73.5294 + 188.6605)/240 = 1.09246; a stored class of -1 took
+// the plastic formula (105) of a class "other than 1" (0.85 with cx 1.09)
+// and is refused now, as are 0 and 4.
+TEST(CheckProfil, CompressedBentStrengthOfClass1AndNoneWithoutAClass) {
+    for (const int cls : {1, -1, 0, 4}) {
+        SCOPED_TRACE(cls);
+        testing_support::ScriptedMessageBoxes boxes;
+        if (cls != 1)
+            boxes.Expect(
+                "Проверки не выполняются: не задан класс элементов конструкции по НДС (1, 2 или 3), "
+                "изгибаемые элементы не могут быть проверены.",
+                "", kError);
+        else
+            boxes.AllowAny();
+        RolledProject p;
+        p.SetSteel("C255");
+        p.data->ElementClass = static_cast<std::int16_t>(cls);
+        const int e = p.AddElement(6000, 1, 0.5);
+        p.AddRow(e, {-300, 80, 40, 0, 0});
+        std::uint8_t flag = 0;
+        const int status = p.Check(flag);
+        if (cls == 1) {
+            EXPECT_EQ(p.state.KindsPresent[2], 1);
+            EXPECT_NEAR(p.utilisation->factor[2][0], 1.09246, 5e-5);
+        } else {
+            EXPECT_EQ(status, checks::kStatusInputFault);
+            EXPECT_EQ(p.state.KindsPresent, (std::array<std::uint8_t, 5>{0, 0, 0, 0, 0}));
+        }
+    }
+}
+
 TEST(CheckProfil, NonFiniteFactorAbortsTheRun) {
     // Without a limiting slenderness of tensioned members the slenderness
     // factors are infinite: the run is aborted, never passed.
@@ -164,6 +199,22 @@ TEST(CheckProfil, FaultsOfTheInputAreNamed) {
              p.data->ElementClass = 0;
              p.AddRow(0, {0, 0, 10, 0, 0});
          },
+         "Проверки не выполняются: не задан класс элементов конструкции по НДС (1, 2 или 3), изгибаемые "
+         "элементы не могут быть проверены.",
+         "", checks::kStatusInputFault},
+        // A class outside 1..3 (a file of class -1 or 32767, refused by the
+        // reader since) checks no kind: compressed-bent rows would take the
+        // plastic formula (105) of a class "other than 1", axial rows are
+        // refused with them.
+        {"compressed-bent row of class -1",
+         [](Project& p) {
+             p.data->ElementClass = -1;
+             p.AddRow(0, {-300, 80, 40, 0, 0});
+         },
+         "Проверки не выполняются: не задан класс элементов конструкции по НДС (1, 2 или 3), изгибаемые "
+         "элементы не могут быть проверены.",
+         "", checks::kStatusInputFault},
+        {"compressed row of class 32767", [](Project& p) { p.data->ElementClass = 32767; },
          "Проверки не выполняются: не задан класс элементов конструкции по НДС (1, 2 или 3), изгибаемые "
          "элементы не могут быть проверены.",
          "", checks::kStatusInputFault},

@@ -2,7 +2,7 @@
 // ask for them: a design that reports a section hands over one that passes
 // every check of its own check run but the lateral-torsional stability of a
 // beam and the checks of the stiffener step the user gave; a design that
-// refuses keeps the user's section.
+// refuses keeps the user's section; the designs that pass keep their number.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -97,6 +97,10 @@ TEST(WeldedDesignSweep, ADesignedSectionPassesItsChecksAndARefusalKeepsTheUsersS
                 outcome.failingButDesigned, outcome.refused);
     EXPECT_EQ(outcome.failingButDesigned, 0);
     EXPECT_EQ(outcome.passing + outcome.failingButDesigned + outcome.refused, 96);
+    // A design that refused every member would pass the checks above: the
+    // designs that pass may not fall below the 88 of 96 the design gives now
+    // (8 refused).
+    EXPECT_GE(outcome.passing, 88);
 }
 
 }  // namespace

@@ -157,13 +157,28 @@ TEST(ElementKinds, ClassifyDesignRowBoundsAreExact) {
     EXPECT_EQ(checks::ClassifyDesignRow(in, 1000, 50, 180, 6000, 20.5), -1);  // |M| = 50 is no bending
 }
 
-TEST(ElementKinds, BendingNeedsAnElementClass) {
-    testing_support::ScriptedMessageBoxes boxes;
-    Fixture f;
-    f.input.element_class = 0;
-    f.AddRow({0, 0, 0, 1, 0, 0});
-    ASSERT_EQ(SetConditionCheck(*f.record, f.input, f.kinds), checks::kStatusPassed);
-    EXPECT_EQ(f.kinds, (KindFlags{0, 0, 0, 0, 0}));
+// No kind of row, bent or axial, is marked without a class of 1 to 3 (the
+// compressed-bent and tension-bent kinds would take the plastic formula
+// (105) of a class "other than 1"): the driver then refuses the run. Rows
+// of each kind of the table above: tension, compression, compressed-bent,
+// bent, tension-bent.
+TEST(ElementKinds, EveryKindNeedsAnElementClass) {
+    const DesignRow rows[] = {{100, 0, 0, 0, 0, 0},
+                              {-100, 0, 0, 0, 0, 0},
+                              {-100, 0, 10, 0, 0, 0},
+                              {0, 0, 0, 1, 0, 0},
+                              {300, 0, 0, 0, 30, 0}};
+    for (int cls : {0, -1, 4, 32767, 1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "class " << cls);
+        testing_support::ScriptedMessageBoxes boxes;
+        Fixture f;
+        f.input.element_class = cls;
+        for (const DesignRow& row : rows) f.AddRow(row);
+        ASSERT_EQ(SetConditionCheck(*f.record, f.input, f.kinds), checks::kStatusPassed);
+        const bool classGiven = cls >= 1 && cls <= 3;
+        EXPECT_EQ(f.kinds, classGiven ? (KindFlags{1, 1, 1, 1, 1}) : (KindFlags{0, 0, 0, 0, 0}));
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(f.KindsOfRow(i).empty(), !classGiven) << "row " << i;
+    }
 }
 
 TEST(ElementKinds, MissingEffectiveLengthWarnsPerRowAndTakes5000mm) {

@@ -116,6 +116,42 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitCase{"LoadedGroup2", -150, 2, 0.74978, 0.37711, 137.485, 1.18797}),
     [](const testing::TestParamInfo<LimitCase>& i) { return std::string(i.param.name); });
 
+// An overloaded tube: 100×100×4 (A = 14.95 cm², i = 38.803 mm), C245, L =
+// lef = 6000 mm, group 2 (k = 1): λ = 6000/38.803 = 154.627, λ̄ = 5.2779.
+// At N = -200 kN and -300 kN the force exceeds φ·A·Ry·γc (about 98 kN), so
+// α of table 32 would pass 1 (2.04 and 3.06): held at 1, λu = 180 - 60·1 =
+// 120 and positions 10, 11 are 154.627/120 = 1.28856 at both forces (an
+// α of 2.04 would give λu 57.5 and 2.690, one of 3.06 the floor λu = 1 and
+// 154.6). The strength of position 0 is |N|/(A·Ry·γc): 200000/(1495·240)
+// = 0.557414, 300000/(1495·240) = 0.836120, with γc 0.9 300000/(1495·240·
+// 0.9) = 0.929022; the stability of positions 1 and 2 divides by γc as well.
+TEST(CompressionTube, OverloadedTubeHoldsAlphaAtOneAndDividesByGammaC) {
+    const struct {
+        double N, gammaC, strength;
+    } cases[] = {{-200, 1.0, 0.557414}, {-300, 1.0, 0.836120}, {-300, 0.9, 0.929022}};
+    double stabilityAt1 = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "N " << c.N << " γc " << c.gammaC);
+        testing_support::ScriptedMessageBoxes boxes;
+        TubeRun run("C245", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "100*100", 4));
+        run.input.gamma_c = c.gammaC;
+        run.Element(0, 6000);
+        run.AddRow(0, kCentrallyCompressed, {c.N, 0, 0, 0, 0, 0});
+        ASSERT_EQ(run.Execute(kCentrallyCompressed, 15), 0);
+        EXPECT_GT(run.results[1], 1.0) << "N above φ·A·Ry·γc";
+        EXPECT_NEAR(run.results[0], c.strength, 5e-6);
+        EXPECT_NEAR(run.results[10], 1.28856, 5e-5);
+        EXPECT_NEAR(run.results[11], 1.28856, 5e-5);
+        EXPECT_NEAR(run.Slot(222), 120, 1e-9);
+        EXPECT_NEAR(run.Slot(223), 120, 1e-9);
+        if (c.N == -300 && c.gammaC == 1.0) stabilityAt1 = run.results[1];
+        if (c.gammaC == 0.9) {
+            EXPECT_NEAR(run.results[1], stabilityAt1 / 0.9, 1e-9 * stabilityAt1);
+            EXPECT_NEAR(run.results[2], stabilityAt1 / 0.9, 1e-9 * stabilityAt1);
+        }
+    }
+}
+
 // 200×200×8 (A = 59.24 cm²), N = ±1000 kN: C590 (Ryn 590 > 440 MPa) by
 // Ru/γu = 670/1.3 = 515.38 MPa: 1e6/(5924·515.38) = 0.32753; C245 by Ry:
 // 1e6/(5924·240) = 0.70335.

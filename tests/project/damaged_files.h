@@ -66,6 +66,9 @@ struct Damage {
     std::function<Bytes()> file;
     ReadOutcome outcome;
     const char* line;  // the blue line of the stream that failed
+    // The refusal that names the field of a damaged count or code; nullptr
+    // where the file is only called damaged.
+    const char* refusal = nullptr;
 };
 
 inline constexpr const char* kProfLine = "Ошибка при чтении проекта из архива ";
@@ -118,14 +121,23 @@ inline std::vector<Damage> Damages() {
              return b;
          },
          ReadOutcome::StreamsRefused, kProfLine},
-        {"ElementCount 101", With<std::int32_t>({{kProf + 0, 101}}), ReadOutcome::StreamsRefused, kProfLine},
-        {"ElementCount -1", With<std::int32_t>({{kProf + 0, -1}}), ReadOutcome::StreamsRefused, kProfLine},
+        // A count beyond its table names its field (they were only called
+        // damage before).
+        {"ElementCount 101", With<std::int32_t>({{kProf + 0, 101}}), ReadOutcome::StreamsRefused, kProfLine,
+         "Значение поля \"Количество элементов\" в проекте (101) не входит в список допустимых значений (0 : "
+         "100)"},
+        {"ElementCount -1", With<std::int32_t>({{kProf + 0, -1}}), ReadOutcome::StreamsRefused, kProfLine,
+         "Значение поля \"Количество элементов\" в проекте (-1) не входит в список допустимых значений (0 : "
+         "100)"},
         {"RsuCount 51", With<std::int32_t>({{kProf + 8 + 4 * 99, 51}}), ReadOutcome::StreamsRefused,
-         kProfLine},
+         kProfLine,
+         "Значение поля \"Элемент №100: Количество РСУ\" в проекте (51) не входит в список допустимых "
+         "значений (0 : 50)"},
         {"RsuSource 3", With<std::int32_t>({{kProf + 287712, 3}}), ReadOutcome::StreamsRefused, kProfLine},
         {"ComposedKind 3 of a composed beam",
          With<std::int32_t>({{kProf + 494480, 4}, {v0 + 8, 4}, {kProf + 287652, 3}}),
-         ReadOutcome::StreamsRefused, kProfLine},
+         ReadOutcome::StreamsRefused, kProfLine,
+         "Значение поля \"Составные балки\" в проекте (3) не входит в список допустимых значений (0, 1, 2)"},
         {"grade without terminator",
          [] {
              Bytes b = DamageBase();

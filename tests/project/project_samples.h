@@ -72,6 +72,12 @@ inline void SetEntrySettings(project::SelectProfData& d) {
     d.FlexCompA = 120;
     d.FlexCompB = 0;
     d.FlexTens = 400;
+    // The choices of the window's lists: group 1, class 1, the series list
+    // of ГОСТ Р 57837 on its first item.
+    d.Gruppa = 1;
+    d.ElementClass = 1;
+    d.DvutavrBase = 11;
+    d.Series = 11;
 }
 
 // A project with distinct values in every part a file carries.
@@ -98,9 +104,19 @@ inline project::ProjectImage SampleProject(const SampleShape& shape) {
         }
     }
     d.SectionKind = shape.sectionKind;
-    d.Series = shape.sectionKind == 1 ? 9 : 11;
-    d.SeriesItem = 2;
+    // The series as the window reads it for the kind: the third list item
+    // of ГОСТ Р 57837 (base 11) or of its tees (base 35), the rectangular
+    // tubes (9), none for the welded beam.
+    d.DvutavrBase = 11;
+    d.TavrBase = 35;
+    d.SeriesItem = shape.sectionKind == 2 ? -1 : 2;
+    d.Series = shape.sectionKind == 1 ? 9 : shape.sectionKind == 2 ? -1 : shape.sectionKind == 4 ? 37 : 13;
     d.ComposedKind = shape.sectionKind == 4 ? 1 : 0;
+    d.PerforK = 1.3;
+    d.PlateThickness = 12;
+    d.PlateWidth = 250;
+    d.kf = 6;
+    d.Rwf = 215;
     d.RsuSource = shape.source;
     d.WeldParamsSet = shape.optional ? 1 : 0;
     d.Gruppa = 1;

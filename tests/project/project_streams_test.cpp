@@ -263,6 +263,7 @@ TEST_F(StreamsTest, DamagedFilesAreRefused) {
         log.Clear();
         ProjectImage image;
         EXPECT_EQ(ReadBytes(d.file(), image), d.outcome) << d.what;
+        EXPECT_EQ(image.refusal, d.refusal != nullptr ? d.refusal : "") << d.what;
         if (d.line == nullptr)
             EXPECT_TRUE(log.Lines().empty()) << d.what;
         else
@@ -339,6 +340,123 @@ TEST_F(StreamsTest, StoredValuesOutsideTheEntryRangesRefuseTheProject) {
     damaged_files::Put<double>(bytes, damaged_files::kProf + 4416 + 8, 5e6);
     ProjectImage image;
     EXPECT_EQ(ReadBytes(bytes, image), ReadOutcome::Read);
+}
+
+// Each stored choice just outside its list and each typed entry beyond its
+// range refuses the project with the field as the window labels it, and
+// the list or range; the codes at the ends of their lists read. The lists:
+// the class 1..3, the group 1..4, the support scheme 0/1, the restraints
+// 0..2, the load kind 0/1, the level of the load 0..2, the item of γn
+// 0..2, the step given 0/1, the stiffener arrangement -1..1, the composed
+// kind 0..2, the weld kind 0/1, the deflection limit 0, 120, 150, ..., 350,
+// the series bases 0/11 and 0/35/41, the series item -1..5 and the series
+// code of the kind (base - 1 .. base + 5, 8..10 for tubes, -1 welded); the
+// counts 0..100 elements, 0..50 rows, 0..30 checks, 0..24 weld checks. The
+// ranges: camber ±1000 mm, k 1.1..1.7, plate 2..200 x 10..5000 mm, weld leg
+// 1..100 mm (0 not given), size limits 0..10000 mm, Rwf 180..340 MPa (0).
+TEST_F(StreamsTest, StoredChoicesOutsideTheirListsRefuseTheProject) {
+    enum class Type { I16, I32, F64 };
+    const struct {
+        const char* what;
+        int kind;  // SectionKind of the sample
+        std::size_t offset;
+        Type type;
+        double value;
+        const char* field;  // nullptr: the project reads
+        const char* list;   // the list or the range named
+    } cases[] = {
+        {"class 0", 0, 494500, Type::I16, 0, "Класс элементов конструкции по НДС", "(1, 2, 3)"},
+        {"class -1", 0, 494500, Type::I16, -1, "Класс элементов конструкции по НДС", "(1, 2, 3)"},
+        {"class 4", 0, 494500, Type::I16, 4, "Класс элементов конструкции по НДС", "(1, 2, 3)"},
+        {"class 32767", 0, 494500, Type::I16, 32767, "Класс элементов конструкции по НДС", "(1, 2, 3)"},
+        {"class 3", 0, 494500, Type::I16, 3, nullptr, nullptr},
+        {"group 5", 0, 494496, Type::I32, 5, "Группа конструкций (Приложение В)", "(1, 2, 3, 4)"},
+        {"group 1e9", 0, 494496, Type::I32, 1e9, "Группа конструкций (Приложение В)", "(1, 2, 3, 4)"},
+        {"group 4", 0, 494496, Type::I32, 4, nullptr, nullptr},
+        {"support scheme -1", 0, 245260, Type::I32, -1, "Схема опирания", "(0, 1)"},
+        {"support scheme 2", 0, 245260, Type::I32, 2, "Схема опирания", "(0, 1)"},
+        {"support scheme 1e9", 0, 245260, Type::I32, 1e9, "Схема опирания", "(0, 1)"},
+        {"restraints 3", 0, 287608, Type::I32, 3, "Количество закреплений сжатого пояса в пролете",
+         "(0, 1, 2)"},
+        {"load kind 2", 0, 287612, Type::I32, 2, "Вид нагрузки в пролете", "(0, 1)"},
+        {"load level 3", 0, 245256, Type::I32, 3, "Поперечная нагрузка приложена", "(0, 1, 2)"},
+        {"load level 1e9", 0, 245256, Type::I32, 1e9, "Поперечная нагрузка приложена", "(0, 1, 2)"},
+        {"load level 2", 0, 245256, Type::I32, 2, nullptr, nullptr},
+        {"item of γn 3", 0, 474388, Type::I32, 3, "Коэффициент надежности по ответственности  γn",
+         "(0, 1, 2)"},
+        {"step given -1", 0, 474396, Type::I32, -1, "Шаг ребер задан", "(0, 1)"},
+        {"step given 1e9", 0, 474396, Type::I32, 1e9, "Шаг ребер задан", "(0, 1)"},
+        {"stiffener arrangement -2", 0, 287648, Type::I32, -2, "Подобрать ребра жесткости", "(-1, 0, 1)"},
+        {"stiffener arrangement -1", 0, 287648, Type::I32, -1, nullptr, nullptr},
+        {"composed kind 3", 4, 287652, Type::I32, 3, "Составные балки", "(0, 1, 2)"},
+        {"weld kind 2", 0, 245268, Type::I32, 2, "Вид сварки", "(0, 1)"},
+        {"deflection limit l/100", 0, 245224, Type::F64, 100, "Относительный предельный прогиб балки",
+         "(0, 120, 150, 200, 250, 300, 350)"},
+        {"deflection limit l/350", 0, 245224, Type::F64, 350, nullptr, nullptr},
+        {"I-beam base 12", 0, 245276, Type::I32, 12, "Двутавры прокатные", "(0, 11)"},
+        {"tee base 36", 0, 245280, Type::I32, 36, "Тавр + пластина", "(0, 35, 41)"},
+        {"series item 6", 0, 494488, Type::I32, 6, "Серия профилей", "(-1 : 5)"},
+        {"series item -2", 0, 494488, Type::I32, -2, "Серия профилей", "(-1 : 5)"},
+        {"series 17 of ГОСТ Р 57837", 0, 494484, Type::I32, 17, "Серия профилей", "(10 : 16)"},
+        {"series 16 of ГОСТ Р 57837", 0, 494484, Type::I32, 16, nullptr, nullptr},
+        {"tube series 11", 1, 494484, Type::I32, 11, "Серия профилей", "(8, 9, 10)"},
+        {"welded series 0", 2, 494484, Type::I32, 0, "Серия профилей", "(-1)"},
+        {"tee series 41 of base 35", 4, 494484, Type::I32, 41, "Серия профилей", "(34 : 40)"},
+        {"check count 31", 0, 494456 + 8, Type::I32, 31, "Количество проверок", "(0 : 30)"},
+        {"weld check count 25", 0, 245272, Type::I32, 25, "Количество проверок сварных швов", "(0 : 24)"},
+        {"element count 101", 0, 0, Type::I32, 101, "Количество элементов", "(0 : 100)"},
+        {"rows of element 100: 51", 0, 8 + 4 * 99, Type::I32, 51, "Элемент №100: Количество РСУ", "(0 : 50)"},
+        // Typed entries.
+        {"camber 1001 mm", 0, 245216, Type::F64, 1001, "Строительный подъем, мм", "(-1000.00 : 1000.00)"},
+        {"camber -1e308 mm", 0, 245216, Type::F64, -1e308, "Строительный подъем, мм", "(-1000.00 : 1000.00)"},
+        {"camber -1000 mm", 0, 245216, Type::F64, -1000, nullptr, nullptr},
+        {"k 1.75", 3, 245240, Type::F64, 1.75, "Степень развития профиля", "(1.10 : 1.70)"},
+        {"k -1", 3, 245240, Type::F64, -1, "Степень развития профиля", "(1.10 : 1.70)"},
+        {"k of a rolled beam is not read", 0, 245240, Type::F64, -1, nullptr, nullptr},
+        {"plate 1e308 mm thick", 4, 287656, Type::F64, 1e308, "Толщина пластины, мм", "(2.00 : 200.00)"},
+        {"plate -1 mm thick", 4, 287656, Type::F64, -1, "Толщина пластины, мм", "(2.00 : 200.00)"},
+        {"plate 5001 mm wide", 4, 287664, Type::F64, 5001, "Ширина пластины, мм", "(10.00 : 5000.00)"},
+        {"weld leg 1e308 mm", 4, 287672, Type::F64, 1e308, "Катет сварного шва, мм", "(1.00 : 100.00)"},
+        {"weld leg -1 mm, welded", 2, 287672, Type::F64, -1, "Катет сварного шва, мм", "(1.00 : 100.00)"},
+        {"weld leg 0 (not given)", 2, 287672, Type::F64, 0, nullptr, nullptr},
+        {"flange width limit -1 mm", 0, 494440, Type::F64, -1, "Ширина полки, мм", "(0.00 : 10000.00)"},
+        {"height limit 1e308 mm", 0, 494448, Type::F64, 1e308, "Высота профиля, мм", "(0.00 : 10000.00)"},
+        {"Rwf -1 MPa", 0, 287680, Type::F64, -1, "Rwf, табл. Г.2. СП 16.13330.2017", "(180.00 : 340.00)"},
+        {"Rwf 1e308 MPa", 0, 287680, Type::F64, 1e308, "Rwf, табл. Г.2. СП 16.13330.2017",
+         "(180.00 : 340.00)"},
+        {"Rwf 0 (not set)", 0, 287680, Type::F64, 0, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SampleShape shape;
+        shape.sectionKind = c.kind;
+        ProjectImage sample = SampleProject(shape);
+        Bytes bytes = FileOf(sample);
+        ASSERT_FALSE(bytes.empty());
+        {
+            // The sample itself reads.
+            ProjectImage image;
+            ASSERT_EQ(ReadBytes(bytes, image), ReadOutcome::Read);
+        }
+        const std::size_t at = damaged_files::kProf + c.offset;
+        if (c.type == Type::I16)
+            damaged_files::Put<std::int16_t>(bytes, at, static_cast<std::int16_t>(c.value));
+        if (c.type == Type::I32)
+            damaged_files::Put<std::int32_t>(bytes, at, static_cast<std::int32_t>(c.value));
+        if (c.type == Type::F64) damaged_files::Put<double>(bytes, at, c.value);
+        log.Clear();
+        ProjectImage image;
+        if (c.field == nullptr) {
+            EXPECT_EQ(ReadBytes(bytes, image), ReadOutcome::Read);
+            EXPECT_TRUE(image.refusal.empty()) << image.refusal;
+            continue;
+        }
+        EXPECT_EQ(ReadBytes(bytes, image), ReadOutcome::StreamsRefused);
+        EXPECT_EQ(LogTexts(), std::vector<std::string>{damaged_files::kProfLine});
+        EXPECT_EQ(image.refusal.find(std::string("Значение поля \"") + c.field + "\" в проекте ("), 0u)
+            << image.refusal;
+        EXPECT_NE(image.refusal.find(c.list), std::string::npos) << image.refusal;
+    }
 }
 
 // --- Writing ---------------------------------------------------------------------------------
@@ -440,12 +558,16 @@ TEST_F(StreamsTest, EveryStoredNumberSavesOnlyWhatReadsBack) {
             if (!saved) {
                 // Refused before the stream, with the reason and the stream's
                 // line: a number that is not finite, or one the window refuses
-                // at entry (which the reader refuses too).
+                // at entry (which the reader refuses too); the limit of the
+                // deflection is a choice of its list since lists are judged.
                 ASSERT_EQ(log.Lines().size(), 2u);
-                EXPECT_NE(
-                    log.Lines()[0].text.find(std::isfinite(stored) ? "выходит за рамки допустимого диапазона"
-                                                                   : "не конечные числа"),
-                    std::string::npos);
+                const std::string& line = log.Lines()[0].text;
+                if (!std::isfinite(stored))
+                    EXPECT_NE(line.find("не конечные числа"), std::string::npos) << line;
+                else
+                    EXPECT_TRUE(line.find("выходит за рамки допустимого диапазона") != std::string::npos ||
+                                line.find("не входит в список допустимых значений") != std::string::npos)
+                        << line;
                 continue;
             }
             ProjectImage read;

@@ -2,6 +2,7 @@
 // the outcome of the save they ask for, damaged files refused with the
 // project unchanged, the recent list, the model name and the title.
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "mainwindow/start_up.h"
@@ -505,13 +507,40 @@ TEST_F(ProjectFileTest, RefusedCellSavesNothing) {
         }
 }
 
-// The box of a save that failed, naming the system's cause (the text the
-// system gives the error; none when the program itself refused).
-std::string FailedSaveText(const QString& path, int systemError) {
-    return "Не удалось сохранить проект в файл " + path.toStdString() +
-           (systemError != 0 ? std::string(": ") + std::strerror(systemError) : std::string()) +
+// The box of a save that failed, naming its cause: the common ones in
+// Russian since the system's English text stood inside the Russian sentence,
+// the system's text for the rest; none when the program itself refused.
+const std::string kNoFolder = "папка не найдена";                     // ENOENT, ENOTDIR
+const std::string kFolderInPlace = "под этим именем на диске папка";  // EISDIR
+const std::string kNoPermission = "нет прав на запись в папку";       // EACCES
+std::string FailedSaveText(const QString& path, const std::string& cause) {
+    return "Не удалось сохранить проект в файл " + path.toStdString() + (cause.empty() ? "" : ": " + cause) +
            ". Файл на диске не изменен.";
 }
+
+// As root, the file accesses of this thread are judged as those of the user
+// nobody while it lives (the file-system user id; root regains its rights
+// after): permissions then bind the save as they bind a user. Inactive for
+// other users, whom they bind already.
+class FilesAsNobody {
+  public:
+    FilesAsNobody() {
+        if (::geteuid() != 0) return;
+        ::setfsuid(kNobody);
+        active_ = ::setfsuid(kNobody) == static_cast<int>(kNobody);
+    }
+    ~FilesAsNobody() {
+        if (active_) ::setfsuid(0);
+    }
+    FilesAsNobody(const FilesAsNobody&) = delete;
+    FilesAsNobody& operator=(const FilesAsNobody&) = delete;
+    // Whether permissions bind this thread now.
+    bool Binding() const { return ::geteuid() != 0 || active_; }
+
+  private:
+    static constexpr uid_t kNobody = 65534;
+    bool active_ = false;
+};
 
 // A save that cannot write leaves the file on disk as it was, keeps the
 // project modified, names the file and the system's cause in its box (here
@@ -528,7 +557,7 @@ TEST_F(ProjectFileTest, FailedSaveKeepsTheFileOnDisk) {
     w.Edit_strela->SetText("12");
     w.State.ProjectModified = 0;
 
-    boxes.Expect(FailedSaveText(path, EFBIG), " ", kErrorBox);
+    boxes.Expect(FailedSaveText(path, std::strerror(EFBIG)), " ", kErrorBox);
     {
         const FileSizeLimit limit(200000);
         EXPECT_FALSE(w.NSaveClick());
@@ -542,7 +571,7 @@ TEST_F(ProjectFileTest, FailedSaveKeepsTheFileOnDisk) {
 
     // A folder that does not exist: nothing is written anywhere.
     const QString missing = Path("missing/new.pwkS");
-    boxes.Expect(FailedSaveText(missing, ENOENT), " ", kErrorBox);
+    boxes.Expect(FailedSaveText(missing, kNoFolder), " ", kErrorBox);
     dialogs.ExpectSave(missing);
     w.NSaveAsClick();
     EXPECT_EQ(Lines(w.RichEditOut).last(), "Ошибка при открытии архива " + missing + " на запись");
@@ -550,40 +579,46 @@ TEST_F(ProjectFileTest, FailedSaveKeepsTheFileOnDisk) {
     EXPECT_EQ(w.State.ProjectPath, path.toStdString());
 }
 
-// Each way a save fails names the system's cause and writes nothing: a name
-// whose folder is a file, a folder that is missing, a name that is a folder,
-// a folder without write permission (which does not stop root, who runs the
-// tests in CI: skipped then).
+// Each way a save fails names its cause and writes nothing: a name whose
+// folder is a file, a folder that is missing, a name that is a folder, a
+// folder without write permission (read-only for everyone; root, who runs
+// the tests in CI, saves into it as the user nobody: it ran for users only
+// before).
 TEST_F(ProjectFileTest, FailedSavesNameTheirCause) {
     EnterMember(w);
     WriteFile(Path("plain"), Bytes{1, 2, 3});
     fs::create_directories(dir / "folder.pwkS");
     fs::create_directories(dir / "locked");
-    fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read |
+                                        fs::perms::others_exec);
     const struct {
         const char* what;
         QString path;
-        int error;
-        bool skip;
+        std::string cause;
+        bool asNobody;
     } cases[] = {
-        {"the folder is a file", Path("plain/new.pwkS"), ENOTDIR, false},
-        {"the folder is missing", Path("missing/new.pwkS"), ENOENT, false},
-        {"the name is a folder", Path("folder.pwkS"), EISDIR, false},
-        {"a read-only folder", Path("locked/new.pwkS"), EACCES, ::geteuid() == 0},
+        {"the folder is a file", Path("plain/new.pwkS"), kNoFolder, false},
+        {"the folder is missing", Path("missing/new.pwkS"), kNoFolder, false},
+        {"the name is a folder", Path("folder.pwkS"), kFolderInPlace, false},
+        {"a read-only folder", Path("locked/new.pwkS"), kNoPermission, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.skip) {
-            std::cout << "[ SKIPPED  ] " << c.what << ": the tests run as root, whom no permission stops\n";
-            continue;
-        }
         const auto entries = [this] {
             return std::distance(fs::recursive_directory_iterator(dir), fs::recursive_directory_iterator());
         };
         const auto before = entries();
-        boxes.Expect(FailedSaveText(c.path, c.error), " ", kErrorBox);
+        boxes.Expect(FailedSaveText(c.path, c.cause), " ", kErrorBox);
         dialogs.ExpectSave(c.path);
-        w.NSaveAsClick();
+        {
+            std::optional<FilesAsNobody> nobody;
+            if (c.asNobody) {
+                nobody.emplace();
+                ASSERT_TRUE(nobody->Binding()) << "root could not take the rights of nobody";
+            }
+            w.NSaveAsClick();
+        }
         boxes.VerifyAllShown();
         EXPECT_EQ(entries(), before) << "nothing is written";
         EXPECT_EQ(w.State.ProjectModified, 1);
@@ -743,7 +778,10 @@ TEST_F(ProjectFileTest, DamagedFilesChangeNothing) {
         const Snapshot before = Take(w);
         const qsizetype lines = Lines(w.RichEditOut).size();
         boxes.Expect(kClose, " ", kAsk, kIdYes);
-        boxes.Expect("Файл " + badText + " поврежден или не является файлом проекта.", " ", kErrorBox);
+        if (d.refusal != nullptr)
+            boxes.Expect(std::string(d.refusal) + ". Проект не открыт.", " ", kErrorBox);
+        else
+            boxes.Expect("Файл " + badText + " поврежден или не является файлом проекта.", " ", kErrorBox);
         w.OpenProject(2, bad);
         boxes.VerifyAllShown();
         EXPECT_TRUE(Take(w) == before);
@@ -907,8 +945,8 @@ TEST_F(ProjectFileTest, NewAndOpenFollowTheOutcomeOfTheirSave) {
             dialogs.ExpectSave(save == Save::Cancelled ? std::nullopt : std::optional<QString>(target));
             const bool fails = save == Save::FailingFile || save == Save::MissingFolder;
             if (fails)
-                boxes.Expect(FailedSaveText(target, save == Save::FailingFile ? EISDIR : ENOENT), " ",
-                             kErrorBox);
+                boxes.Expect(FailedSaveText(target, save == Save::FailingFile ? kFolderInPlace : kNoFolder),
+                             " ", kErrorBox);
             const bool goesOn = save == Save::Done;
             if (goesOn && command == Command::OpenDialog) dialogs.ExpectOpen(other);
             startup::RawCommandLine = "\"" + other.toStdString() + "\"";

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdint>
+#include <cstring>
 
 #include "loads/balka_load_frame.h"
 #include "loads/rack_load_frame.h"
@@ -155,6 +157,87 @@ TEST_F(ReportProgramTest, WhatCannotBeReportedEndsWithItsCause) {
         EXPECT_FALSE(out.written);
         EXPECT_TRUE(out.errors.contains(QString::fromUtf8(c.cause))) << out.errors.toStdString();
     }
+}
+
+// A saved project with one stored choice just outside its list, or one
+// typed entry beyond its range, ends the report with status 1 and the field
+// named as the window labels it; the project as saved is reported. The
+// block lies at the start of the stream "SELECTPROF" (its directory entry:
+// the name at 68 + 104·e, the start at +32); offsets in the block: the
+// class 494500 (int16), the group 494496, the support scheme 245260, the
+// load level 245256, the step given 474396, the element count 0 (int32),
+// the camber 245216, the flange width limit 494440 and Rwf 287680 (double).
+TEST_F(ReportProgramTest, StoredValuesOutsideTheirListsAndRangesEndWithTheField) {
+    TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
+    ChooseSeries(2);
+    ChooseSection("20К2");
+    ChooseSteel(2, "C255Б");
+    const QString saved = Save("member.pwkS");
+    QByteArray bytes;
+    {
+        QFile file(saved);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    }
+    qsizetype block = -1;
+    for (qsizetype entry = 68; entry + 104 <= bytes.size() && block < 0; entry += 104)
+        if (qstrcmp(bytes.constData() + entry, "SELECTPROF") == 0) {
+            std::int32_t start = 0;
+            std::memcpy(&start, bytes.constData() + entry + 32, sizeof start);
+            block = start;
+        }
+    ASSERT_GT(block, 0);
+    enum class Type { I16, I32, F64 };
+    const struct {
+        const char* name;
+        qsizetype offset;
+        Type type;
+        double value;
+        const char* field;
+    } cases[] = {
+        {"class 0", 494500, Type::I16, 0, "Класс элементов конструкции по НДС"},
+        {"class 32767", 494500, Type::I16, 32767, "Класс элементов конструкции по НДС"},
+        {"group 1e9", 494496, Type::I32, 1e9, "Группа конструкций (Приложение В)"},
+        {"support scheme -1", 245260, Type::I32, -1, "Схема опирания"},
+        {"load level 1e9", 245256, Type::I32, 1e9, "Поперечная нагрузка приложена"},
+        {"step given -1", 474396, Type::I32, -1, "Шаг ребер задан"},
+        {"element count 101", 0, Type::I32, 101, "Количество элементов"},
+        {"camber 1e308 mm", 245216, Type::F64, 1e308, "Строительный подъем, мм"},
+        {"flange width limit -1 mm", 494440, Type::F64, -1, "Ширина полки, мм"},
+        {"Rwf 1e308 MPa", 287680, Type::F64, 1e308, "Rwf, табл. Г.2. СП 16.13330.2017"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray patched = bytes;
+        char* at = patched.data() + block + c.offset;
+        if (c.type == Type::I16) {
+            const auto v = static_cast<std::int16_t>(c.value);
+            std::memcpy(at, &v, sizeof v);
+        } else if (c.type == Type::I32) {
+            const auto v = static_cast<std::int32_t>(c.value);
+            std::memcpy(at, &v, sizeof v);
+        } else {
+            std::memcpy(at, &c.value, sizeof c.value);
+        }
+        const QString path = temp.filePath(QString::fromUtf8(c.name) + ".pwkS");
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(patched);
+        }
+        const Outcome out = RunProgram(path);
+        ASSERT_TRUE(out.finished) << "the program waited";
+        EXPECT_EQ(out.status, 1) << out.errors.toStdString();
+        EXPECT_FALSE(out.written);
+        EXPECT_TRUE(
+            out.errors.contains(QString::fromUtf8("Значение поля \"") + QString::fromUtf8(c.field) + "\""))
+            << out.errors.toStdString();
+    }
+    // The project as saved is reported.
+    const Outcome out = RunProgram(saved);
+    ASSERT_TRUE(out.finished) << "the program waited";
+    EXPECT_EQ(out.status, 0) << out.errors.toStdString();
+    EXPECT_TRUE(out.written);
 }
 
 }  // namespace

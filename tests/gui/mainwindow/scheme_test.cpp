@@ -245,7 +245,8 @@ TEST_F(SchemeTest, FailedLookUpEmptiesARefusedInputKeeps) {
     w.Draw_prof_ax(0);
     w.Edit_alfa->SetText("40");
     w.ComboBox_attit->SetText("0");
-    boxes.Expect("Заданное значение (0) выходит за рамки допустимого диапазона (больше 0)",
+    // k keeps to its range 1.1..1.7 (any positive k before).
+    boxes.Expect("Заданное значение (0) выходит за рамки допустимого диапазона (1.10 : 1.70)",
                  "Поле \"Степень развития профиля\"", kErrorBox);
     w.Draw_prof_ax(0);
     boxes.VerifyAllShown();

@@ -162,9 +162,10 @@ TEST_P(CloseTest, ClosesOnlyWhenNothingIsLost) {
             break;
         case Saved::WriteFailed:
             dialogs.ExpectSave(failing);
-            // The box names the system's cause: the folder is missing.
-            boxes.Expect("Не удалось сохранить проект в файл " + failing.toStdString() + ": " +
-                             std::strerror(ENOENT) + ". Файл на диске не изменен.",
+            // The box names the cause: the folder is missing (in Russian,
+            // no longer the system's English text).
+            boxes.Expect("Не удалось сохранить проект в файл " + failing.toStdString() +
+                             ": папка не найдена. Файл на диске не изменен.",
                          " ", kErrorBox);
             break;
     }
