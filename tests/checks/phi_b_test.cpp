@@ -63,7 +63,9 @@ TEST(PhiB, BeamWithoutRestraintsUniformLoadOnEitherFlange) {
 }
 
 TEST(PhiB, OneRestraintInMidSpan) {
-    // l = 6000, h = 412: α = 8 (72000/82400)² (1 + 0.5*412*512/345600) = 7.97; ψ1 = 2.25 + 0.07*7.97
+    // A span of 12 m without a typed restraint step: the restraint divides it,
+    // l = 6000 (this test passed lef = 6000 before, when the whole lef was
+    // taken as l). h = 412: α = 8 (72000/82400)² (1 + 0.5*412*512/345600) = 7.97; ψ1 = 2.25 + 0.07*7.97
     // = 2.8079. Table Ж.1: concentrated in the middle 1.75 ψ1; at the quarter point 1.14 ψ1 (upper) or 1.6 ψ1
     // (lower); uniform 1.14 ψ1 (upper) or 1.3 ψ1 (lower).
     struct Case {
@@ -77,9 +79,10 @@ TEST(PhiB, OneRestraintInMidSpan) {
     };
     for (const auto& c : cases) {
         PhiBResult out;
-        Fun_phi_b(1, WeldedI(), kMoment, 0, 6000, 0, 0, WeldedIProps(), kRy, kE, 0, 2, c.load, c.loadFlange,
+        Fun_phi_b(1, WeldedI(), kMoment, 0, 12000, 0, 0, WeldedIProps(), kRy, kE, 0, 2, c.load, c.loadFlange,
                   out);
         EXPECT_NEAR(out.Psi, c.psi, 1e-9) << int(c.load) << "/" << int(c.loadFlange);
+        EXPECT_EQ(out.Length, 6000);
     }
 }
 
@@ -134,8 +137,9 @@ TEST(PhiB, RestraintStepOfTheCompressedFlange) {
 //   φb = φ1 (0.21 + 0.68 (n/φ1 + (1 - n)/φ2)) = 0.2373 + 0.624262 + 0.029992
 //   = 0.891555.
 //   Smaller compressed: D = -c, ψ = 2.247 (-1.326731 + sqrt(1.760215 +
-//   0.82420)) = 0.63114; φ2 = 0.46; l/b2 = 40 > 25: no reduction (the rule
-//   extrapolated); φb = 0.46.
+//   0.82420)) = 0.63114; φ2 = 0.46; l/b2 = 40 > 25 (the rule extrapolated):
+//   the factor of l/b2 = 25, 0.65, φb = 0.299 (0.46 unreduced before: φb
+//   rose by half where l/b2 passed 25).
 //  l = 3750 (l/b2 = 25): α = 1.28; C = 0.081967 (9.06098 + 0.385*0.174518*
 //   82.846) = 1.19896; Ev = 0.57670 - 0.18033*0.42284 = 0.50045; smaller
 //   compressed: ψ = 2.247 (-1.326731 + sqrt(1.760215 + 0.50045)) = 0.39731;
@@ -147,7 +151,7 @@ TEST(PhiB, RestraintStepOfTheCompressedFlange) {
 // 0.125165*119.297) = 1.61356, Ev = 0.481C = 0.77612; smaller compressed:
 // ψ = 2.247 (-1.269093 + sqrt(1.610597 + 0.77612)) = 0.61974; φ2 = 0.61974*
 // 0.118767*(824*249.116/2.025e7)*858.333 = 0.6404 -> 0.64; l/b2 = 30 > 25:
-// no reduction; φb = 0.64.
+// the factor of l/b2 = 25, φb = 0.65*0.64 = 0.416 (0.64 before).
 // The section turned over under the opposite moment is the same beam (the
 // centroid 424 - y0 from the face of flange 1): the same ψ and φb.
 TEST(PhiB, MonosymmetricSectionTurnedOverUnderTheOppositeMoment) {
@@ -165,15 +169,17 @@ TEST(PhiB, MonosymmetricSectionTurnedOverUnderTheOppositeMoment) {
          0},
         {"A turned, larger compressed", 150, 10, 300, 14, ixA, iyA, itA, 424 - y0A, -kMoment, 6000, 2.90221,
          0.891555, 0, 0},
-        {"A, smaller compressed", 300, 14, 150, 10, ixA, iyA, itA, y0A, -kMoment, 6000, 0.63114, 0.46, 0, 1},
+        {"A, smaller compressed", 300, 14, 150, 10, ixA, iyA, itA, y0A, -kMoment, 6000, 0.63114, 0.299, 0.65,
+         1},
         {"A turned, smaller compressed", 150, 10, 300, 14, ixA, iyA, itA, 424 - y0A, kMoment, 6000, 0.63114,
-         0.46, 0, 1},
+         0.299, 0.65, 1},
         {"A, smaller compressed, l/b = 25", 300, 14, 150, 10, ixA, iyA, itA, y0A, -kMoment, 3750, 0.39731,
          0.4745, 0.65, 0},
         {"A turned, l/b = 25", 150, 10, 300, 14, ixA, iyA, itA, 424 - y0A, kMoment, 3750, 0.39731, 0.4745,
          0.65, 0},
-        {"B, smaller compressed", 300, 12, 150, 12, ixB, iyB, itB, y0B, -kMoment, 4500, 0.61974, 0.64, 0, 1},
-        {"B turned", 150, 12, 300, 12, ixB, iyB, itB, 424 - y0B, kMoment, 4500, 0.61974, 0.64, 0, 1},
+        {"B, smaller compressed", 300, 12, 150, 12, ixB, iyB, itB, y0B, -kMoment, 4500, 0.61974, 0.416, 0.65,
+         1},
+        {"B turned", 150, 12, 300, 12, ixB, iyB, itB, 424 - y0B, kMoment, 4500, 0.61974, 0.416, 0.65, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -298,15 +304,23 @@ void ExpectCases(std::initializer_list<PhiBCase> cases) {
 //   upper ψ = 1.13 (3.21019 - 1.1362) = 2.19039, φ1 = 0.503;
 //   lower ψ = 1.13 (3.21019 + 1.1362) = 4.75820, φ1 = 1.092 -> φb = 0.909;
 //   centre ψ = 1.13 sqrt(0.95*2.51 + 5.78) = 3.22882, φ1 = φb = 0.741.
-//  One restraint in mid-span, 8 m, uniform: α = 8 (8000*14/(614*250))² (1 +
+//  One restraint in mid-span of a 16 m span (the half of 8 m is l; this
+//  case passed lef = 8 m before, when the whole lef was l), uniform: α = 8 (8000*14/(614*250))² (1 +
 //  0.5*614*8³/(250*14³)) = 8*0.532371*1.229131 = 5.23, ψ0 = 2.25 + 0.07*5.23 =
 //  2.6161, centre as upper: ψ = 1.14ψ0 = 2.98235, φ1 = 0.229476*2.98235 =
 //  0.684.
 //  Cantilever of 3 m, tip load: α = 8*0.0748647*1.229131 = 0.74, centre as
 //  upper, below α = 4: ψ = min(1 + 0.16α, 0.7 + 0.2α) = 0.848; φ1 = 0.848*
 //  0.0453861*(614/3000)²*858.333 = 1.384, φb = 0.68 + 0.21*1.384 = 0.971.
-//  Unequal flanges (300 x 16 / 180 x 10, 6 m, uniform): the centre load is the
-//  upper flange's, ψ = 2.71324 and φb = 0.869086 (worked in the next test).
+//  Unequal flanges (300 x 16 / 180 x 10, 6 m, uniform), worked in the next
+//  test: the upper flange ψ = 2.71324, φb = 0.869086. The centre load takes
+//  D at the centroid's height, hL/h below the compressed flange's mid-plane
+//  (it took the upper flange's value before, 37-42 % below the centre form
+//  at equal flanges): D = c - 1 + hL/h = 0.269185 + 226.5/613 = 0.638679,
+//  ψ = 2.247 (0.638679 + sqrt(0.407911 + 0.807965)) = 3.91281, φ1 =
+//  3.91281*0.0591568*(2*613*226.5/36e6)*858.333 = 1.528 -> 1.53, φ2 = 2.61
+//  -> 2.62 (hS = 386.5), φb = 0.21*1.53 + 0.599119 + 0.68*0.118943*1.53/2.62
+//  = 0.96765.
 TEST(PhiB, LoadAtTheCentreOfTheSection) {
     const SectionRecord s = WeldedPlates(8, 600, 250, 14, 250, 14);
     const SectionRecord mono = WeldedPlates(8, 600, 300, 16, 180, 10);
@@ -314,9 +328,9 @@ TEST(PhiB, LoadAtTheCentreOfTheSection) {
         {"beam, upper flange", s, kMoment, 8000, 0, 0, 1, 0, 2.19039, 0.503, 0.503},
         {"beam, lower flange", s, kMoment, 8000, 0, 0, 1, 1, 4.75820, 1.092, 0.909},
         {"beam, centre", s, kMoment, 8000, 0, 0, 1, 2, 3.22882, 0.741, 0.741},
-        {"restraint in mid-span, centre", s, kMoment, 8000, 0, 2, 2, 2, 2.98235, 0.684, 0.684},
+        {"restraint in mid-span, centre", s, kMoment, 16000, 0, 2, 2, 2, 2.98235, 0.684, 0.684},
         {"cantilever, centre", s, -kMoment, 3000, 1, 0, 0, 2, 0.848, 1.384, 0.971},
-        {"unequal flanges, centre", mono, kMoment, 6000, 0, 0, 1, 2, 2.71324, 1.06, 0.869086},
+        {"unequal flanges, centre", mono, kMoment, 6000, 0, 0, 1, 2, 3.91281, 1.53, 0.96765},
         {"unequal flanges, upper", mono, kMoment, 6000, 0, 0, 1, 0, 2.71324, 1.06, 0.869086},
     });
 }
@@ -336,11 +350,12 @@ TEST(PhiB, LoadAtTheCentreOfTheSection) {
 //   = 0.2163 + 0.599119 + 0.047333 = 0.862752 (the 0.863);
 //   turned over, smaller compressed: ψ = 2.247 (-1.269185 + sqrt(1.610831 +
 //   0.745875)) = 0.59764, φ2 = 0.59764*0.0591568*(2*613*386.5/36e6)*858.333 =
-//   0.3983 -> 0.40 (l/b2 = 33.3 > 25: no reduction), φb = 0.40.
+//   0.3983 -> 0.40, l/b2 = 33.3 > 25: the factor of l/b2 = 25 (not reduced
+//   before), φb = 0.65*0.40 = 0.26.
 //  With the welded section's It = 1.25/3 Σ b t³ = 715000: C = 0.118943 (8.69603
 //  + 0.385*0.147119*95.8048) = 1.67976, Ev = 0.807965: ψ = 2.71324, φ1 = 1.06,
 //  φ2 = 1.81, φb = 0.2226 + 0.599119 + 0.047367 = 0.869086; turned over ψ =
-//  0.64278, φ2 = 0.43, φb = 0.43.
+//  0.64278, φ2 = 0.43, φb = 0.65*0.43 = 0.2795.
 // The composed beam takes n from the lateral stiffness of flange 2 and the
 // plate as they are: web 400 x 8, flanges 200 x 12, plate 300 x 10 under
 // flange 2 (equivalent flange 300 x 18): I1 = 8e6, I2 = 12*200³/12 + 10*300³/12
@@ -350,8 +365,8 @@ TEST(PhiB, LoadAtTheCentreOfTheSection) {
 // = 4.62; B = 0.584416*0.427358 = 0.249756, c = 1.078179; C = 0.207792 (7.81909
 // + 0.385*0.0130710*209.030) = 2.45808, Ev = 1.182334.
 //  Flange 1 (smaller) compressed: ψ = 2.247 (-1.078179 + sqrt(1.162470 +
-//  1.182334)) = 1.01811, φ2 = 0.59 (l/b = 30): φb = 0.59 (0.47 with n of the
-//  plate-wide flange).
+//  1.182334)) = 1.01811, φ2 = 0.59, l/b = 30: the factor of l/b = 25, φb =
+//  0.65*0.59 = 0.3835 (0.59 unreduced before).
 //  Flange 2 compressed: ψ = 2.247 (0.078179 + sqrt(0.006112 + 1.182334)) =
 //  2.62525, φ1 = 0.86, φ2 = 1.52, φb = 0.21*0.86 + 0.68 n + 0.68 (1 - n) 0.86/1.52
 //  = 0.1806 + 0.538701 + 0.079946 = 0.799247.
@@ -366,9 +381,9 @@ TEST(PhiB, NOfTheFlangesAboutTheWebsAxis) {
         {"It of thin plates, larger compressed", 300, 16, 180, 10, 572000, y0, kMoment, 0.881057, 2.63754,
          0.862752},
         {"It of thin plates, turned over", 180, 10, 300, 16, 572000, 626 - y0, kMoment, 0.881057, 0.59764,
-         0.40},
+         0.26},
         {"welded It, larger compressed", 300, 16, 180, 10, 715000, y0, kMoment, 0.881057, 2.71324, 0.869086},
-        {"welded It, turned over", 180, 10, 300, 16, 715000, 626 - y0, kMoment, 0.881057, 0.64278, 0.43},
+        {"welded It, turned over", 180, 10, 300, 16, 715000, 626 - y0, kMoment, 0.881057, 0.64278, 0.2795},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -397,7 +412,7 @@ TEST(PhiB, NOfTheFlangesAboutTheWebsAxis) {
     p.Iy = 38517067;
     p.It = 398667;
     for (const auto& [M, psi, phiB] :
-         {std::tuple{kMoment, 1.01811, 0.59}, std::tuple{-kMoment, 2.62525, 0.799247}}) {
+         {std::tuple{kMoment, 1.01811, 0.3835}, std::tuple{-kMoment, 2.62525, 0.799247}}) {
         SCOPED_TRACE(M);
         PhiBResult out;
         const double got =
@@ -416,12 +431,13 @@ TEST(PhiB, NOfTheFlangesAboutTheWebsAxis) {
 //  180 x 10 (the smaller t b³): h = 610, Ix,min = 8*600³/12 + 2 (180*10³/12 +
 //  1800*305²) = 478920000, Iy,min = 2*10*180³/12 + 600*8³/12 = 9745600, W_min
 //  = Ix,min/310 = 1544903; α = 8 (6000*10/(610*180))² (1 + 0.5*610*8³/(180*10³))
-//  = 8*0.298603*1.867556 = 4.46, ψ = 1 + 0.16*4.46 = 1.7136, φ1,min = 1.7136*
-//  (9745600/478920000)*(610/6000)²*858.333 = 0.30937 -> 0.309; Mcr,min =
-//  0.309 Ry W_min; φ1 = 0.309*1544903/Wc:
+//  = 8*0.298603*1.867556 = 4.46, ψ = min(1 + 0.16α, 0.7 + 0.2α) = 1.592 up
+//  to α = 7.5 (1 + 0.16α = 1.7136 before, above elastic buckling and a step
+//  at α = 4), φ1,min = 1.592*(9745600/478920000)*(610/6000)²*858.333 =
+//  0.28742 -> 0.287; Mcr,min = 0.287 Ry W_min; φ1 = 0.287*1544903/Wc:
 //   larger flange at the bottom (flange 2 300 x 16, compressed by the
-//   hogging moment): Wc = 2947288, φ1 = φb = 0.162;
-//   larger flange on top, the smaller compressed: Wc = 1765362, φb = 0.270.
+//   hogging moment): Wc = 2947288, φ1 = φb = 0.150;
+//   larger flange on top, the smaller compressed: Wc = 1765362, φb = 0.251.
 //  Cantilever of 3 m, uniform load, larger flange at the bottom: α = 8
 //  (3000*10/(610*180))²*1.867556 = 1.12, ψ = 1.42 sqrt(1.12) = 1.50279,
 //  φ1,min = 1.50279*0.0203492*(610/3000)²*858.333 = 1.0853 -> 1.085, φ1 =
@@ -444,10 +460,10 @@ TEST(PhiB, UnequalFlangesInCantileversAndRestrainedBeams) {
     const SectionRecord larger2 = WeldedPlates(8, 600, 180, 10, 300, 16);
     const SectionRecord equal = WeldedPlates(8, 600, 250, 14, 250, 14);
     ExpectCases({
-        {"cantilever, larger flange at the bottom compressed", larger2, -kMoment, 6000, 1, 0, 0, 0, 1.7136,
-         0.162, 0.162},
-        {"cantilever, smaller flange compressed", larger1, -kMoment, 6000, 1, 0, 0, 0, 1.7136, 0.270, 0.270},
-        {"cantilever, restraints setting 1", larger1, -kMoment, 6000, 1, 1, 0, 0, 1.7136, 0.270, 0.270},
+        {"cantilever, larger flange at the bottom compressed", larger2, -kMoment, 6000, 1, 0, 0, 0, 1.592,
+         0.150, 0.150},
+        {"cantilever, smaller flange compressed", larger1, -kMoment, 6000, 1, 0, 0, 0, 1.592, 0.251, 0.251},
+        {"cantilever, restraints setting 1", larger1, -kMoment, 6000, 1, 1, 0, 0, 1.592, 0.251, 0.251},
         {"cantilever, uniform, larger at the bottom", larger2, -kMoment, 3000, 1, 0, 1, 0, 1.50279, 0.569,
          0.569},
         {"restrained, smaller compressed", larger1, -kMoment, 3000, 0, 1, 0, 0, 2.3277, 1.483, 0.991},
