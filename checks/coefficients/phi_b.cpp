@@ -261,13 +261,11 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
             out.Wc = wc;
         } else {
             // A simple beam without restraints, п. Ж.3.
-            const double alpha = FlangeAlpha(l, h, bL, t, s.tw);
             const double n = iL / (iL + iS);
             const double hL = larger == 1 ? d1 : h - d1;
             const double hS = h - hL;
             const double beta = bL / h;
             const double B = (2 * n - 1) * (0.47 - 0.035 * beta * (1 + beta - 0.072 * beta * beta));
-            const double C = (1 - n) * (9.87 * n + 0.385 * (p.It / iS) * Square(l / h));
             const double c = (load == 0 ? 0.734 : 1.145) * B + n;
             // D rises by 1 from the compressed flange's mid-plane to the
             // other one's, linearly with the height of the load; a load at the
@@ -279,33 +277,50 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
             } else if (flange == 1) {
                 D += 1;
             }
-            const double e1 = (load == 0 ? 0.33 : 0.481) * C;
-            const double e2 = (load == 0 ? 0.0826 : 0.1202) * alpha;
             const double K = load == 0 ? 3.265 : 2.247;
-            double ev;
-            if (n <= 0.9) {
-                ev = e1;
-            } else if (n >= 1) {
-                ev = e2;
-            } else {
-                ev = e1 + (n - 0.9) * (e2 - e1) / 0.1;
-            }
-            const double psiMono = K * (D + std::sqrt(D * D + ev));
+            // ψ at the length len, whose α and C grow with it.
+            auto psiAt = [&](double len, double& alphaOut) {
+                alphaOut = FlangeAlpha(len, h, bL, t, s.tw);
+                const double C = (1 - n) * (9.87 * n + 0.385 * (p.It / iS) * Square(len / h));
+                const double e1 = (load == 0 ? 0.33 : 0.481) * C;
+                const double e2 = (load == 0 ? 0.0826 : 0.1202) * alphaOut;
+                double ev;
+                if (n <= 0.9) {
+                    ev = e1;
+                } else if (n >= 1) {
+                    ev = e2;
+                } else {
+                    ev = e1 + (n - 0.9) * (e2 - e1) / 0.1;
+                }
+                return K * (D + std::sqrt(D * D + ev));
+            };
+            double alpha;
+            const double psiMono = psiAt(l, alpha);
             const double shared = psiMono * (p.Iy / p.Ix) * (E / Ry) * 2 * h / (l * l);
             const double phi1 = RoundTo(shared * hL, 2);
             const double phi2Formula = RoundTo(shared * hS, 2);
             double phi2 = phi2Formula;
 
             // Table Ж.5: the less developed flange compressed takes φ2, reduced by
-            // l/b2 with b2 its own width; above l/b2 = 25 the rule is extrapolated
-            // with the factor of l/b2 = 25 (a longer beam is never stronger).
+            // l/b2 with b2 its own width. Above l/b2 = 25 the rule is extrapolated:
+            // the reduction is phased out without a step and without φ2 rising
+            // with the length, φ2 not above the reduced φ2 of the same beam at
+            // l/b2 = 25.
             if (!largerCompressed) {
                 const double lb = l / bS;
                 out.LengthToWidth = lb;
                 out.Extrapolated = lb > 25 ? 1 : 0;
-                if (n > 0.7 && lb >= 5) {
-                    out.Reduction = 1.025 - 0.015 * std::min(lb, 25.0);
+                if (n > 0.7 && lb >= 5 && lb <= 25) {
+                    out.Reduction = 1.025 - 0.015 * lb;
                     phi2 = std::min(out.Reduction * phi2, 0.95);
+                } else if (n > 0.7 && lb > 25) {
+                    const double l25 = 25 * bS;
+                    double alpha25;
+                    const double psi25 = psiAt(l25, alpha25);
+                    const double phi2At25 =
+                        RoundTo(psi25 * (p.Iy / p.Ix) * (E / Ry) * 2 * h * hS / (l25 * l25), 2);
+                    out.Phi2At25 = std::min((1.025 - 0.015 * 25) * phi2At25, 0.95);
+                    phi2 = std::min(phi2, out.Phi2At25);
                 }
                 phiB = phi2 <= 0.85 ? phi2 : std::min(0.68 + 0.21 * phi2, 1.0);
             } else if (phi2 <= 0.85) {

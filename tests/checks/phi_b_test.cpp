@@ -140,8 +140,8 @@ TEST(PhiB, RestraintStepOfTheCompressedFlange) {
 //   = 0.891555.
 //   Smaller compressed: D = -c, ψ = 2.247 (-1.326731 + sqrt(1.760215 +
 //   0.82420)) = 0.63114; φ2 = 0.46; l/b2 = 40 > 25 (the rule extrapolated):
-//   the factor of l/b2 = 25, 0.65, φb = 0.299 (0.46 unreduced before: φb
-//   rose by half where l/b2 passed 25).
+//   not above the reduced φ2 at l/b2 = 25, 0.65*0.73 = 0.4745 (worked next):
+//   φb = 0.46.
 //  l = 3750 (l/b2 = 25): α = 1.28; C = 0.081967 (9.06098 + 0.385*0.174518*
 //   82.846) = 1.19896; Ev = 0.57670 - 0.18033*0.42284 = 0.50045; smaller
 //   compressed: ψ = 2.247 (-1.326731 + sqrt(1.760215 + 0.50045)) = 0.39731;
@@ -153,7 +153,11 @@ TEST(PhiB, RestraintStepOfTheCompressedFlange) {
 // 0.125165*119.297) = 1.61356, Ev = 0.481C = 0.77612; smaller compressed:
 // ψ = 2.247 (-1.269093 + sqrt(1.610597 + 0.77612)) = 0.61974; φ2 = 0.61974*
 // 0.118767*(824*249.116/2.025e7)*858.333 = 0.6404 -> 0.64; l/b2 = 30 > 25:
-// the factor of l/b2 = 25, φb = 0.65*0.64 = 0.416 (0.64 before).
+// not above the reduced φ2 at l/b2 = 25 (l = 3750): C = 0.111111 (8.77333 +
+// 0.385*0.125165*82.846) = 1.41839, Ev = 0.68225, ψ = 2.247 (-1.269093 +
+// sqrt(1.610597 + 0.68225)) = 0.55079, φ2 = 0.55079*0.118767*(824*249.116/
+// 1.40625e7)*858.333 = 0.8197 -> 0.82, reduced 0.65*0.82 = 0.533: φb = 0.533
+// (0.64 before, 20 % above φb at l/b2 = 25).
 // The section turned over under the opposite moment is the same beam (the
 // centroid 424 - y0 from the face of flange 1): the same ψ and φb.
 TEST(PhiB, MonosymmetricSectionTurnedOverUnderTheOppositeMoment) {
@@ -171,17 +175,15 @@ TEST(PhiB, MonosymmetricSectionTurnedOverUnderTheOppositeMoment) {
          0},
         {"A turned, larger compressed", 150, 10, 300, 14, ixA, iyA, itA, 424 - y0A, -kMoment, 6000, 2.90221,
          0.891555, 0, 0},
-        {"A, smaller compressed", 300, 14, 150, 10, ixA, iyA, itA, y0A, -kMoment, 6000, 0.63114, 0.299, 0.65,
-         1},
+        {"A, smaller compressed", 300, 14, 150, 10, ixA, iyA, itA, y0A, -kMoment, 6000, 0.63114, 0.46, 0, 1},
         {"A turned, smaller compressed", 150, 10, 300, 14, ixA, iyA, itA, 424 - y0A, kMoment, 6000, 0.63114,
-         0.299, 0.65, 1},
+         0.46, 0, 1},
         {"A, smaller compressed, l/b = 25", 300, 14, 150, 10, ixA, iyA, itA, y0A, -kMoment, 3750, 0.39731,
          0.4745, 0.65, 0},
         {"A turned, l/b = 25", 150, 10, 300, 14, ixA, iyA, itA, 424 - y0A, kMoment, 3750, 0.39731, 0.4745,
          0.65, 0},
-        {"B, smaller compressed", 300, 12, 150, 12, ixB, iyB, itB, y0B, -kMoment, 4500, 0.61974, 0.416, 0.65,
-         1},
-        {"B turned", 150, 12, 300, 12, ixB, iyB, itB, 424 - y0B, kMoment, 4500, 0.61974, 0.416, 0.65, 1},
+        {"B, smaller compressed", 300, 12, 150, 12, ixB, iyB, itB, y0B, -kMoment, 4500, 0.61974, 0.533, 0, 1},
+        {"B turned", 150, 12, 300, 12, ixB, iyB, itB, 424 - y0B, kMoment, 4500, 0.61974, 0.533, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -352,12 +354,15 @@ TEST(PhiB, LoadAtTheCentreOfTheSection) {
 //   = 0.2163 + 0.599119 + 0.047333 = 0.862752 (the 0.863);
 //   turned over, smaller compressed: ψ = 2.247 (-1.269185 + sqrt(1.610831 +
 //   0.745875)) = 0.59764, φ2 = 0.59764*0.0591568*(2*613*386.5/36e6)*858.333 =
-//   0.3983 -> 0.40, l/b2 = 33.3 > 25: the factor of l/b2 = 25 (not reduced
-//   before), φb = 0.65*0.40 = 0.26.
+//   0.3983 -> 0.40, l/b2 = 33.3 > 25: not above the reduced φ2 at l/b2 = 25
+//   (l = 4500: α = 1.00, C = 0.118943 (8.69604 + 0.385*0.117695*53.890) =
+//   1.32477, Ev = 0.637216, ψ = 2.247 (-1.269185 + sqrt(1.610831 + 0.637216))
+//   = 0.51718, φ2 = 0.61, reduced 0.3965): φb = 0.3965 (0.40 before).
 //  With the welded section's It = 1.25/3 Σ b t³ = 715000: C = 0.118943 (8.69603
 //  + 0.385*0.147119*95.8048) = 1.67976, Ev = 0.807965: ψ = 2.71324, φ1 = 1.06,
 //  φ2 = 1.81, φb = 0.2226 + 0.599119 + 0.047367 = 0.869086; turned over ψ =
-//  0.64278, φ2 = 0.43, φb = 0.65*0.43 = 0.2795.
+//  0.64278, φ2 = 0.43, at l/b2 = 25 ψ = 0.54325, φ2 = 0.65, reduced 0.4225:
+//  φb = 0.4225 (0.43 before).
 // The composed beam takes n from the lateral stiffness of flange 2 and the
 // plate as they are: web 400 x 8, flanges 200 x 12, plate 300 x 10 under
 // flange 2 (equivalent flange 300 x 18): I1 = 8e6, I2 = 12*200³/12 + 10*300³/12
@@ -367,8 +372,11 @@ TEST(PhiB, LoadAtTheCentreOfTheSection) {
 // = 4.62; B = 0.584416*0.427358 = 0.249756, c = 1.078179; C = 0.207792 (7.81909
 // + 0.385*0.0130710*209.030) = 2.45808, Ev = 1.182334.
 //  Flange 1 (smaller) compressed: ψ = 2.247 (-1.078179 + sqrt(1.162470 +
-//  1.182334)) = 1.01811, φ2 = 0.59, l/b = 30: the factor of l/b = 25, φb =
-//  0.65*0.59 = 0.3835 (0.59 unreduced before).
+//  1.182334)) = 1.01811, φ2 = 0.59, l/b = 30: not above the reduced φ2 at
+//  l/b = 25 (l = 5000: α = 3.21, C = 0.207792 (7.81909 + 0.385*0.0130710*
+//  145.160) = 2.20345, Ev = 1.059858, ψ = 2.247 (-1.078179 + sqrt(1.162470 +
+//  1.059858)) = 0.92704, φ2 = 0.77, reduced 0.5005): φb = 0.5005 (0.59 before;
+//  0.47 with n of the plate-wide flange).
 //  Flange 2 compressed: ψ = 2.247 (0.078179 + sqrt(0.006112 + 1.182334)) =
 //  2.62525, φ1 = 0.86, φ2 = 1.52, φb = 0.21*0.86 + 0.68 n + 0.68 (1 - n) 0.86/1.52
 //  = 0.1806 + 0.538701 + 0.079946 = 0.799247.
@@ -383,9 +391,9 @@ TEST(PhiB, NOfTheFlangesAboutTheWebsAxis) {
         {"It of thin plates, larger compressed", 300, 16, 180, 10, 572000, y0, kMoment, 0.881057, 2.63754,
          0.862752},
         {"It of thin plates, turned over", 180, 10, 300, 16, 572000, 626 - y0, kMoment, 0.881057, 0.59764,
-         0.26},
+         0.3965},
         {"welded It, larger compressed", 300, 16, 180, 10, 715000, y0, kMoment, 0.881057, 2.71324, 0.869086},
-        {"welded It, turned over", 180, 10, 300, 16, 715000, 626 - y0, kMoment, 0.881057, 0.64278, 0.2795},
+        {"welded It, turned over", 180, 10, 300, 16, 715000, 626 - y0, kMoment, 0.881057, 0.64278, 0.4225},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -414,7 +422,7 @@ TEST(PhiB, NOfTheFlangesAboutTheWebsAxis) {
     p.Iy = 38517067;
     p.It = 398667;
     for (const auto& [M, psi, phiB] :
-         {std::tuple{kMoment, 1.01811, 0.3835}, std::tuple{-kMoment, 2.62525, 0.799247}}) {
+         {std::tuple{kMoment, 1.01811, 0.5005}, std::tuple{-kMoment, 2.62525, 0.799247}}) {
         SCOPED_TRACE(M);
         PhiBResult out;
         const double got =
@@ -1118,25 +1126,34 @@ TEST(PhiB, CantileverTipLoadContinuousAtAlphaFour) {
     }
 }
 
-// The smaller flange compressed beyond l/b = 25 keeps the factor of l/b = 25:
-// web 500 x 8, top flange 200 x 10 compressed, bottom 260 x 14, point load on
-// the upper flange: y0 = 304.137, Ix = 435098433, Iy = 27193333, It = 487267,
-// h = 512, n = 0.754649 > 0.7; c = 0.920453, D = -c.
+// The smaller flange compressed beyond l/b = 25: φ2 not above the reduced φ2
+// of the same beam at l/b = 25. Web 500 x 8, top flange 200 x 10 compressed,
+// bottom 260 x 14, point load on the upper flange: y0 = 304.137, Ix =
+// 435098433, Iy = 27193333, It = 487267, h = 512, n = 0.754649 > 0.7; c =
+// 0.920453, D = -c.
 //  5.00 m (l/b = 25): α = 2.10, ψ = 1.21097, φ2 = 0.80, factor 1.025 - 0.015*25
 //  = 0.65, φb = 0.520 (check 8 at 150 kN·m: 150e6/(0.52*1430600*240) = 0.840);
-//  5.05 m (l/b = 25.25): α = 2.14, ψ = 1.21649, φ2 = 0.78, the same factor 0.65:
-//  φb = 0.507 (0.78 unreduced before; check 8 0.862, not 0.560).
+//  5.05 m (l/b = 25.25): α = 2.14, ψ = 1.21649, φ2 = 0.78 > 0.52: φb = 0.520
+//  (0.78 unreduced before, check 8 0.560);
+//  7.00 m (l/b = 35): α = 4.11, I2 = 10*200³/12 = 6666667, C = 0.245351
+//  (7.44849 + 0.385*0.073090*186.92) = 3.11804, Ev = 0.33C = 1.028953, ψ =
+//  3.265 (-0.920453 + sqrt(0.847234 + 1.028953)) = 1.46690, φ2 = 1.46690*
+//  0.0624993*(1024*299.137/4.9e7)*858.333 = 0.4919 -> 0.49 < 0.52: φb = 0.49
+//  as before.
 TEST(PhiB, SmallerFlangeCompressedBeyondLengthToWidthTwentyFive) {
     const SectionRecord s = WeldedPlates(8, 500, 200, 10, 260, 14);
-    for (const auto& [l, psi, phi2, phiB, extrapolated] :
-         {std::tuple{5000.0, 1.21097, 0.80, 0.52, 0}, std::tuple{5050.0, 1.21649, 0.78, 0.507, 1}}) {
+    for (const auto& [l, psi, phi2, reduction, at25, phiB] :
+         {std::tuple{5000.0, 1.21097, 0.80, 0.65, 0.0, 0.52},
+          std::tuple{5050.0, 1.21649, 0.78, 0.0, 0.52, 0.52},
+          std::tuple{7000.0, 1.46690, 0.49, 0.0, 0.52, 0.49}}) {
         SCOPED_TRACE(l);
         PhiBResult out;
         EXPECT_NEAR(Fun_phi_b(1, s, kMoment, 0, l, 0, 0, PropsOf(s), kRy, kE, 0, 0, 0, 0, out), phiB, 1e-12);
         EXPECT_NEAR(out.PsiMono, psi, 1e-4);
         EXPECT_NEAR(out.Phi2Formula, phi2, 1e-12);
-        EXPECT_NEAR(out.Reduction, 0.65, 1e-12);
-        EXPECT_EQ(out.Extrapolated, extrapolated);
+        EXPECT_NEAR(out.Reduction, reduction, 1e-12);
+        EXPECT_NEAR(out.Phi2At25, at25, 1e-12);
+        EXPECT_EQ(out.Extrapolated, l > 5000 ? 1 : 0);
     }
 }
 
