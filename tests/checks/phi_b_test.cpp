@@ -1200,3 +1200,30 @@ TEST(PhiB, OneRestraintInMidSpanHalvesTheSpan) {
     Fun_phi_b(1, s, kMoment, 0, 8000, 0, 0, p, kRy, kE, 0, 1, 0, 2, out);
     EXPECT_EQ(out.Length, 8000);
 }
+
+// A restraint in mid-span never makes a beam weaker than none: φb with one
+// restraint in mid-span (the span given as lef, no typed step) is at least
+// φb without restraints, for a point load in the middle and a uniform load,
+// on either flange and at the centre, both ways up. (With l = lef the whole
+// span went into α and φ1 beside the braced ψ: 40Б1 failed with the
+// restraint and passed without it.) The restrained rule of unequal flanges
+// takes the lateral stiffness of both flanges equal to the smaller one when
+// it is compressed, a conservative step of its own: there it may lie up to
+// 5 % below п. Ж.3 of the unrestrained beam loaded on its tension flange
+// (300 x 14 / 150 x 10, 15 m, uniform: 0.361 against 0.38).
+TEST(PhiB, RestraintInMidSpanNeverWeakens) {
+    for (const BoundBeam& b : BoundBeams())
+        for (double l : {3000.0, 6000.0, 9000.0, 12000.0, 15000.0})
+            for (double M : {kMoment, -kMoment})
+                for (const auto& [unrestrained, restrained] : {std::pair{0, 0}, std::pair{1, 2}})
+                    for (std::uint8_t flange : {0, 1, 2}) {
+                        SCOPED_TRACE(testing::Message() << b.what << ", l " << l << ", M " << M << ", load "
+                                                        << unrestrained << ", flange " << int(flange));
+                        PhiBResult a, r;
+                        const double none = PhiBOfBeam(b, M, l, 0, 0, unrestrained, flange, a);
+                        const double one = PhiBOfBeam(b, M, l, 0, 2, restrained, flange, r);
+                        const bool smallerBraced =
+                            r.RuleKind == PhiBResult::kRestrained && !r.LargerCompressed;
+                        EXPECT_GE(one, (smallerBraced ? 0.95 : 1.0) * none);
+                    }
+}
