@@ -363,6 +363,14 @@ void WritePhiBSteps(ReportDocument& doc, const ReportSnapshot& s) {
     }
     if (r.CentreLoad != 1)
         doc.ReplaceText("", "%CALC_PHB_LOAD");
+    else if (r.RuleKind == PhiBResult::kMonosymmetric)
+        doc.ReplaceText(
+            " Нагрузка приложена к центру тяжести сечения: член D положения нагрузки в ψ принят на высоте "
+            "центра "
+            "тяжести, между значениями для нагрузки на сжатый и на растянутый пояс (к D нагрузки на сжатый "
+            "пояс "
+            "добавлено hc/h, hc — расстояние от оси сжатого пояса до центра тяжести).",
+            "%CALC_PHB_LOAD");
     else
         doc.InsertFileAt(r.C1 > 0 ? kPhiBCentreFile : kPhiBCentreUpperFile, "%CALC_PHB_LOAD");
 }

@@ -204,12 +204,19 @@ std::optional<std::string> PhiBIyNote(const ReportSnapshot& s) {
                ? "момент инерции сечения относительно оси симметрии"
                : "момент инерции сечения с обоими поясами, равными сжатому меньшему поясу";
 }
-// Why φ2 of п. Ж.3 is not reduced (table Ж.5).
+// Why φ2 of п. Ж.3 is not reduced by table Ж.5, and beyond l/b = 25 the
+// reduced φ2 of l/b = 25 that bounds it.
 std::optional<std::string> PhiBNote(const ReportSnapshot& s) {
     const checks::PhiBResult& r = s.record.lateral_torsional;
-    if (r.Extrapolated == 1) return "lef/b > 25 лежит вне области п. Ж.3, правило экстраполировано";
-    if (r.NRatio <= 0.7) return "n ≤ 0,7";
-    return "lef/b < 5";
+    if (r.Extrapolated == 1) {
+        std::string note = "lef/b > 25 лежит вне области п. Ж.3, правило экстраполировано";
+        if (r.Phi2At25 > 0)
+            note += ": φ2′ = min(φ2; " + Fixed(r.Phi2At25, 3) + "), " + Fixed(r.Phi2At25, 3) +
+                    " — сниженное значение φ2 при lef/b = 25";
+        return note;
+    }
+    if (r.NRatio <= 0.7) return "без снижения, n ≤ 0,7";
+    return "без снижения, lef/b < 5";
 }
 
 // Texts.

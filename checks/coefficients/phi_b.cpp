@@ -26,14 +26,15 @@ double Cube(double x) {
 struct CompressedFlange {
     int flange;  // 1 or 2
     double length;
+    bool typed;  // the restraint step was given
 };
 CompressedFlange FindCompressedFlange(const SectionProps& p, double M, double N, double lef, double l1,
                                       double l2) {
     const double forces[6] = {N, 0, M, 0, 0, 0};
     double sigma[4];
     common::SigmaAtPoints(&p, forces, sigma);
-    if (sigma[0] < sigma[2]) return {1, l1 == 0 ? lef : l1};
-    return {2, l2 == 0 ? lef : l2};
+    if (sigma[0] < sigma[2]) return {1, l1 == 0 ? lef : l1, l1 != 0};
+    return {2, l2 == 0 ? lef : l2, l2 != 0};
 }
 
 }  // namespace
@@ -90,10 +91,11 @@ double DoublySymmetricAlpha(bool welded, bool codeAlpha, double l, double b, dou
 // ψ of tables Ж.1 and Ж.2. flange: 0 upper, 1 lower; centre: the load at
 // the centre of the section, which the tables give for a simple beam
 // without restraints only (ψ without the load-height terms); elsewhere it
-// takes the value of the upper flange. c1 receives C1 of the centre form.
+// takes the value of the upper flange. welded: α is that of formula (Ж.3),
+// else of (Ж.2). c1 receives C1 of the centre form.
 // A beam with an unknown restraints code gives 0.
 double TablePsi(std::uint8_t scheme, std::uint8_t restraints, std::uint8_t load, int flange, bool centre,
-                double alpha, double& c1) {
+                bool welded, double alpha, double& c1) {
     if (scheme == kSchemeBeam) {
         if (restraints == kNoRestraints) {
             c1 = load == 0 ? 1.37 : 1.13;
@@ -115,13 +117,17 @@ double TablePsi(std::uint8_t scheme, std::uint8_t restraints, std::uint8_t load,
     }
     // Cantilever, table Ж.2 (printed for 4 <= α <= 28, the tip load also
     // for 28 < α <= 100): a load at the tip on the upper flange gives the
-    // smaller ψ, one on the lower flange the larger. Below α = 4 the upper
-    // flange's 1 + 0.16α is not extrapolated upward: 0.7 + 0.2α is the
-    // smaller there.
+    // smaller ψ, one on the lower flange the larger. The upper flange's
+    // 1 + 0.16α is not extrapolated below α = 4; below it a line that meets
+    // it without a step and stays under elastic buckling takes over. Welded
+    // sections (α of (Ж.3)): 0.7 + 0.2α, up to α = 7.5 where the two lines
+    // meet, since 1 + 0.16α lies above elastic buckling there. Rolled
+    // sections (α of (Ж.2)), whose table values lie well below it:
+    // 0.68 + 0.24α, which meets 1 + 0.16α at α = 4.
     if (load == 0) {
         if (flange == 0) {
-            if (alpha < 4) return std::min(1 + 0.16 * alpha, 0.7 + 0.2 * alpha);
-            return alpha <= 28 ? 1 + 0.16 * alpha : 4 + 0.05 * alpha;
+            if (alpha > 28) return 4 + 0.05 * alpha;
+            return std::min(1 + 0.16 * alpha, welded ? 0.7 + 0.2 * alpha : 0.68 + 0.24 * alpha);
         }
         return alpha <= 28 ? 6.2 + 0.08 * alpha : 7 + 0.05 * alpha;
     }
@@ -142,7 +148,11 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
     if (scheme == kSchemeBeam && restraints > kRestraintMidSpan) return 1.0;
     out = PhiBResult{};
     const CompressedFlange compressed = FindCompressedFlange(p, M, N, lef, l1, l2);
-    const double l = compressed.length;
+    // One restraint in mid-span divides the span: without a typed step the
+    // compressed flange is free over half of it (table Ж.1 gives ψ of that
+    // half).
+    const bool halfSpan = scheme == kSchemeBeam && restraints == kRestraintMidSpan && !compressed.typed;
+    const double l = halfSpan ? compressed.length / 2 : compressed.length;
     // A load at the centre of the section has no height above the shear
     // centre; where a table gives flange values only, it takes the upper one.
     const bool centre = loadFlange > 1;
@@ -156,7 +166,7 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
         // Doubly symmetric section.
         const double alpha = DoublySymmetricAlpha(welded, cantilever || restraints != kNoRestraints, l, s.b1,
                                                   s.t1, s.hw, s.tw, p.It, p.Iy, p.H);
-        const double psi = TablePsi(scheme, restraints, load, flange, centre, alpha, c1);
+        const double psi = TablePsi(scheme, restraints, load, flange, centre, welded, alpha, c1);
         const double hPrime = welded ? p.H - s.t1 : p.H;
         const double phi1 = RoundTo(psi * (p.Iy / p.Ix) * Square(hPrime / l) * (E / Ry), 3);
         phiB = PhiBOfPhi1(phi1);
@@ -205,7 +215,7 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
             const double bc = compressed.flange == 1 ? s.b1 : s.b2;
             const double tc = compressed.flange == 1 ? s.t1 : s.t2;
             const double alpha = FlangeAlpha(l, h, bc, tc, s.tw);
-            const double psi = TablePsi(scheme, restraints, load, flange, centre, alpha, c1);
+            const double psi = TablePsi(scheme, restraints, load, flange, centre, true, alpha, c1);
             const double iy = largerCompressed ? p.Iy : 2 * iS + s.hw * Cube(s.tw) / 12;
             const double phi1 = RoundTo(psi * (iy / p.Ix) * (2 * h * hc / (l * l)) * (E / Ry), 3);
             phiB = PhiBOfPhi1(phi1);
@@ -228,7 +238,7 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
             const double iym = 2 * iS + s.hw * Cube(s.tw) / 12;
             const double wm = ixm / (hm / 2 + tS / 2);
             const double alpha = FlangeAlpha(l, hm, bS, tS, s.tw);
-            const double psi = TablePsi(scheme, restraints, load, flange, centre, alpha, c1);
+            const double psi = TablePsi(scheme, restraints, load, flange, centre, true, alpha, c1);
             const double phi1m = RoundTo(psi * (iym / ixm) * Square(hm / l) * (E / Ry), 3);
             const double wc = p.Ix / (compressed.flange == 1 ? p.y0 : p.H - p.y0);
             const double mcr = phi1m * Ry * wm;
@@ -251,39 +261,51 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
             out.Wc = wc;
         } else {
             // A simple beam without restraints, п. Ж.3.
-            const double alpha = FlangeAlpha(l, h, bL, t, s.tw);
             const double n = iL / (iL + iS);
             const double hL = larger == 1 ? d1 : h - d1;
             const double hS = h - hL;
             const double beta = bL / h;
             const double B = (2 * n - 1) * (0.47 - 0.035 * beta * (1 + beta - 0.072 * beta * beta));
-            const double C = (1 - n) * (9.87 * n + 0.385 * (p.It / iS) * Square(l / h));
             const double c = (load == 0 ? 0.734 : 1.145) * B + n;
-            double D;
-            if (largerCompressed) {
-                D = flange == 0 ? c - 1 : c;
-            } else {
-                D = flange == 0 ? -c : 1 - c;
+            // D rises by 1 from the compressed flange's mid-plane to the
+            // other one's, linearly with the height of the load; a load at the
+            // centre of the section takes the centroid's height hc/h below
+            // the compressed flange.
+            double D = largerCompressed ? c - 1 : -c;
+            if (centre) {
+                D += (largerCompressed ? hL : hS) / h;
+            } else if (flange == 1) {
+                D += 1;
             }
-            const double e1 = (load == 0 ? 0.33 : 0.481) * C;
-            const double e2 = (load == 0 ? 0.0826 : 0.1202) * alpha;
             const double K = load == 0 ? 3.265 : 2.247;
-            double ev;
-            if (n <= 0.9) {
-                ev = e1;
-            } else if (n >= 1) {
-                ev = e2;
-            } else {
-                ev = e1 + (n - 0.9) * (e2 - e1) / 0.1;
-            }
-            const double psiMono = K * (D + std::sqrt(D * D + ev));
+            // ψ at the length len, whose α and C grow with it.
+            auto psiAt = [&](double len, double& alphaOut) {
+                alphaOut = FlangeAlpha(len, h, bL, t, s.tw);
+                const double C = (1 - n) * (9.87 * n + 0.385 * (p.It / iS) * Square(len / h));
+                const double e1 = (load == 0 ? 0.33 : 0.481) * C;
+                const double e2 = (load == 0 ? 0.0826 : 0.1202) * alphaOut;
+                double ev;
+                if (n <= 0.9) {
+                    ev = e1;
+                } else if (n >= 1) {
+                    ev = e2;
+                } else {
+                    ev = e1 + (n - 0.9) * (e2 - e1) / 0.1;
+                }
+                return K * (D + std::sqrt(D * D + ev));
+            };
+            double alpha;
+            const double psiMono = psiAt(l, alpha);
             const double shared = psiMono * (p.Iy / p.Ix) * (E / Ry) * 2 * h / (l * l);
             const double phi1 = RoundTo(shared * hL, 2);
             const double phi2Formula = RoundTo(shared * hS, 2);
             double phi2 = phi2Formula;
 
             // Table Ж.5: the less developed flange compressed takes φ2, reduced by
-            // l/b2 with b2 its own width; above l/b2 = 25 the rule is extrapolated.
+            // l/b2 with b2 its own width. Above l/b2 = 25 the rule is extrapolated:
+            // the reduction is phased out without a step and without φ2 rising
+            // with the length, φ2 not above the reduced φ2 of the same beam at
+            // l/b2 = 25.
             if (!largerCompressed) {
                 const double lb = l / bS;
                 out.LengthToWidth = lb;
@@ -291,14 +313,24 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
                 if (n > 0.7 && lb >= 5 && lb <= 25) {
                     out.Reduction = 1.025 - 0.015 * lb;
                     phi2 = std::min(out.Reduction * phi2, 0.95);
+                } else if (n > 0.7 && lb > 25) {
+                    const double l25 = 25 * bS;
+                    double alpha25;
+                    const double psi25 = psiAt(l25, alpha25);
+                    const double phi2At25 =
+                        RoundTo(psi25 * (p.Iy / p.Ix) * (E / Ry) * 2 * h * hS / (l25 * l25), 2);
+                    out.Phi2At25 = std::min((1.025 - 0.015 * 25) * phi2At25, 0.95);
+                    phi2 = std::min(phi2, out.Phi2At25);
                 }
                 phiB = phi2 <= 0.85 ? phi2 : std::min(0.68 + 0.21 * phi2, 1.0);
             } else if (phi2 <= 0.85) {
                 phiB = std::min(phi1, 1.0);
             } else {
                 // φ1 (0.21 + 0.68 (n/φ1 + (1 - n)/φ2)) multiplied out, so that a
-                // φ1 rounded to 0 divides nothing.
-                phiB = std::min(0.21 * phi1 + 0.68 * n + 0.68 * (1 - n) * phi1 / phi2, 1.0);
+                // φ1 rounded to 0 divides nothing. With φ1 still elastic it
+                // would lie above φ1, the elastic buckling of the compressed
+                // flange: never above φ1 (continuous at φ2 = 0.85).
+                phiB = std::min({0.21 * phi1 + 0.68 * n + 0.68 * (1 - n) * phi1 / phi2, phi1, 1.0});
             }
             out.RuleKind = PhiBResult::kMonosymmetric;
             out.PsiMono = psiMono;

@@ -44,11 +44,14 @@ struct PhiBResult {
     double I1 = 0, I2 = 0;     // lateral second moments of the larger and the smaller flange
     // п. Ж.3: φ2 of its formula before the reduction of table Ж.5, the
     // factor 1.025 − 0.015·l/b (0: not reduced), l/b of the compressed flange,
-    // and l/b above 25 (the rule extrapolated).
+    // and l/b above 25 (the rule extrapolated). Beyond l/b = 25 (n > 0.7) φ2
+    // is not above Phi2At25, the reduced φ2 of the same beam at l/b = 25 (0:
+    // not used).
     double Phi2Formula = 0;
     double Reduction = 0;
     double LengthToWidth = 0;
     int Extrapolated = 0;
+    double Phi2At25 = 0;
     // Restrained and cantilever rules: the flange whose section is taken
     // (the compressed one, or the weaker one of a cantilever), its Iy (and
     // of a cantilever Ix, h and W), the distance hc of the compressed flange's

@@ -528,10 +528,13 @@ TEST(CheckProfil, WeldedBeamInBendingWithItsWelds) {
 //    0.1202*3.32) = 0.815540 - 0.055898*0.416476 = 0.792260; ψ = 2.247
 //    (-1.271602 + sqrt(1.616972 + 0.792260)) = 0.630434; φ2 = ψ (Iy/Ix)(2 h hS/
 //    l²) E/Ry = 0.630434 * 0.246460 * (682.2 * 236.007/3.6e7) * 858.333 = 0.5965
-//    -> 0.60 = φb (l/b = 34.3 > 25: the rule extrapolated); check 8 =
-//    112.5e6/(0.60 * 211207344/241.5069 * 240) = 0.89333. (This expectation was
-//    0.72432 with φb 0.74 of the transfer-term n = 0.79237, which put the
-//    smaller compressed flange's φb above elastic buckling.) Adding the plate
+//    -> 0.60 (l/b = 34.3 > 25: the rule extrapolated), not above the reduced φ2
+//    of l/b = 25 (l = 4375: α = 1.77, C = 1.29666, Ev = 0.600722, ψ = 0.488925,
+//    φ2 = 0.870 -> 0.87, reduced 0.65*0.87 = 0.5655): φb = 0.5655; check 8 =
+//    112.5e6/(0.5655 * 211207344/241.5069 * 240) = 0.94783. (This expectation
+//    was 0.72432 with φb 0.74 of the transfer-term n = 0.79237, which put the
+//    smaller compressed flange's φb above elastic buckling; 0.89333 with φ2 =
+//    0.60 above the 0.5655 of the shorter beam at l/b = 25.) Adding the plate
 //    on the tension side makes the beam no weaker.
 TEST(CheckProfil, ComposedBeamCarriesTheWholeComposedSection) {
     struct Case {
@@ -540,7 +543,7 @@ TEST(CheckProfil, ComposedBeamCarriesTheWholeComposedSection) {
     };
     const Case cases[] = {
         {false, 0.24634, 34.291, 0.963},
-        {true, 0.24031, 33.451, 0.89333},
+        {true, 0.24031, 33.451, 0.94783},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plate);
@@ -568,7 +571,7 @@ TEST(CheckProfil, ComposedBeamCarriesTheWholeComposedSection) {
         EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(247), c.tau, 1e-3);
         EXPECT_NEAR(p.utilisation->factor[3][8], c.lateral, 5e-4);
         if (c.plate) {
-            EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(232), 0.60, 5e-4);
+            EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(232), 0.5655, 5e-4);
         }
     }
 }
@@ -1040,9 +1043,11 @@ sectiondata::SectionRecord Welded(double tw, double hw, double b1, double t1, do
 //  compressed, φb = 0.869086 (PhiB.NOfTheFlangesAboutTheWebsAxis, the
 //  welded section's It = 715000), Wc = 691139050/234.5 = 2947288: check 8 =
 //  180e6/(0.869086*2947288*240) = 0.29281; the section turned over (the
-//  smaller flange on top and compressed): φb = 0.43, Wc = 691139050/391.5 =
-//  1765362, check 8 = 180e6/(0.43*1765362*240) = 0.98800 (0.72 with the
-//  transfer-term n; 1.06 with the It of thin plates Σ b t³/3 = 572000).
+//  smaller flange on top and compressed): φ2 = 0.43 at l/b = 33.3, not above
+//  the reduced φ2 of l/b = 25, 0.65*0.65 = 0.4225 (PhiB.NOfTheFlangesAboutThe-
+//  WebsAxis), Wc = 691139050/391.5 = 1765362, check 8 = 180e6/(0.4225*1765362*
+//  240) = 1.00554 (0.98800 with φb 0.43 above the shorter beam's; 0.72 with
+//  the transfer-term n; 1.06 with the It of thin plates Σ b t³/3 = 572000).
 TEST(CheckProfil, LateralTorsionalStabilityOfWeldedBeams) {
     struct Case {
         const char* what;
@@ -1055,7 +1060,7 @@ TEST(CheckProfil, LateralTorsionalStabilityOfWeldedBeams) {
         {"centre load", Welded(8, 600, 250, 14, 250, 14), 8000, 2, 200, 0.43929},
         {"upper flange", Welded(8, 600, 250, 14, 250, 14), 8000, 0, 200, 0.64715},
         {"larger flange compressed", Welded(8, 600, 300, 16, 180, 10), 6000, 0, 180, 0.29281},
-        {"turned over, smaller compressed", Welded(8, 600, 180, 10, 300, 16), 6000, 0, 180, 0.98800},
+        {"turned over, smaller compressed", Welded(8, 600, 180, 10, 300, 16), 6000, 0, 180, 1.00554},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

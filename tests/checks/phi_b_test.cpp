@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "sectiondata/section_props_i.h"
@@ -63,7 +65,9 @@ TEST(PhiB, BeamWithoutRestraintsUniformLoadOnEitherFlange) {
 }
 
 TEST(PhiB, OneRestraintInMidSpan) {
-    // l = 6000, h = 412: α = 8 (72000/82400)² (1 + 0.5*412*512/345600) = 7.97; ψ1 = 2.25 + 0.07*7.97
+    // A span of 12 m without a typed restraint step: the restraint divides it,
+    // l = 6000 (this test passed lef = 6000 before, when the whole lef was
+    // taken as l). h = 412: α = 8 (72000/82400)² (1 + 0.5*412*512/345600) = 7.97; ψ1 = 2.25 + 0.07*7.97
     // = 2.8079. Table Ж.1: concentrated in the middle 1.75 ψ1; at the quarter point 1.14 ψ1 (upper) or 1.6 ψ1
     // (lower); uniform 1.14 ψ1 (upper) or 1.3 ψ1 (lower).
     struct Case {
@@ -77,9 +81,10 @@ TEST(PhiB, OneRestraintInMidSpan) {
     };
     for (const auto& c : cases) {
         PhiBResult out;
-        Fun_phi_b(1, WeldedI(), kMoment, 0, 6000, 0, 0, WeldedIProps(), kRy, kE, 0, 2, c.load, c.loadFlange,
+        Fun_phi_b(1, WeldedI(), kMoment, 0, 12000, 0, 0, WeldedIProps(), kRy, kE, 0, 2, c.load, c.loadFlange,
                   out);
         EXPECT_NEAR(out.Psi, c.psi, 1e-9) << int(c.load) << "/" << int(c.loadFlange);
+        EXPECT_EQ(out.Length, 6000);
     }
 }
 
@@ -134,8 +139,9 @@ TEST(PhiB, RestraintStepOfTheCompressedFlange) {
 //   φb = φ1 (0.21 + 0.68 (n/φ1 + (1 - n)/φ2)) = 0.2373 + 0.624262 + 0.029992
 //   = 0.891555.
 //   Smaller compressed: D = -c, ψ = 2.247 (-1.326731 + sqrt(1.760215 +
-//   0.82420)) = 0.63114; φ2 = 0.46; l/b2 = 40 > 25: no reduction (the rule
-//   extrapolated); φb = 0.46.
+//   0.82420)) = 0.63114; φ2 = 0.46; l/b2 = 40 > 25 (the rule extrapolated):
+//   not above the reduced φ2 at l/b2 = 25, 0.65*0.73 = 0.4745 (worked next):
+//   φb = 0.46.
 //  l = 3750 (l/b2 = 25): α = 1.28; C = 0.081967 (9.06098 + 0.385*0.174518*
 //   82.846) = 1.19896; Ev = 0.57670 - 0.18033*0.42284 = 0.50045; smaller
 //   compressed: ψ = 2.247 (-1.326731 + sqrt(1.760215 + 0.50045)) = 0.39731;
@@ -147,7 +153,11 @@ TEST(PhiB, RestraintStepOfTheCompressedFlange) {
 // 0.125165*119.297) = 1.61356, Ev = 0.481C = 0.77612; smaller compressed:
 // ψ = 2.247 (-1.269093 + sqrt(1.610597 + 0.77612)) = 0.61974; φ2 = 0.61974*
 // 0.118767*(824*249.116/2.025e7)*858.333 = 0.6404 -> 0.64; l/b2 = 30 > 25:
-// no reduction; φb = 0.64.
+// not above the reduced φ2 at l/b2 = 25 (l = 3750): C = 0.111111 (8.77333 +
+// 0.385*0.125165*82.846) = 1.41839, Ev = 0.68225, ψ = 2.247 (-1.269093 +
+// sqrt(1.610597 + 0.68225)) = 0.55079, φ2 = 0.55079*0.118767*(824*249.116/
+// 1.40625e7)*858.333 = 0.8197 -> 0.82, reduced 0.65*0.82 = 0.533: φb = 0.533
+// (0.64 before, 20 % above φb at l/b2 = 25).
 // The section turned over under the opposite moment is the same beam (the
 // centroid 424 - y0 from the face of flange 1): the same ψ and φb.
 TEST(PhiB, MonosymmetricSectionTurnedOverUnderTheOppositeMoment) {
@@ -172,8 +182,8 @@ TEST(PhiB, MonosymmetricSectionTurnedOverUnderTheOppositeMoment) {
          0.4745, 0.65, 0},
         {"A turned, l/b = 25", 150, 10, 300, 14, ixA, iyA, itA, 424 - y0A, kMoment, 3750, 0.39731, 0.4745,
          0.65, 0},
-        {"B, smaller compressed", 300, 12, 150, 12, ixB, iyB, itB, y0B, -kMoment, 4500, 0.61974, 0.64, 0, 1},
-        {"B turned", 150, 12, 300, 12, ixB, iyB, itB, 424 - y0B, kMoment, 4500, 0.61974, 0.64, 0, 1},
+        {"B, smaller compressed", 300, 12, 150, 12, ixB, iyB, itB, y0B, -kMoment, 4500, 0.61974, 0.533, 0, 1},
+        {"B turned", 150, 12, 300, 12, ixB, iyB, itB, 424 - y0B, kMoment, 4500, 0.61974, 0.533, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -298,15 +308,23 @@ void ExpectCases(std::initializer_list<PhiBCase> cases) {
 //   upper ψ = 1.13 (3.21019 - 1.1362) = 2.19039, φ1 = 0.503;
 //   lower ψ = 1.13 (3.21019 + 1.1362) = 4.75820, φ1 = 1.092 -> φb = 0.909;
 //   centre ψ = 1.13 sqrt(0.95*2.51 + 5.78) = 3.22882, φ1 = φb = 0.741.
-//  One restraint in mid-span, 8 m, uniform: α = 8 (8000*14/(614*250))² (1 +
+//  One restraint in mid-span of a 16 m span (the half of 8 m is l; this
+//  case passed lef = 8 m before, when the whole lef was l), uniform: α = 8 (8000*14/(614*250))² (1 +
 //  0.5*614*8³/(250*14³)) = 8*0.532371*1.229131 = 5.23, ψ0 = 2.25 + 0.07*5.23 =
 //  2.6161, centre as upper: ψ = 1.14ψ0 = 2.98235, φ1 = 0.229476*2.98235 =
 //  0.684.
 //  Cantilever of 3 m, tip load: α = 8*0.0748647*1.229131 = 0.74, centre as
 //  upper, below α = 4: ψ = min(1 + 0.16α, 0.7 + 0.2α) = 0.848; φ1 = 0.848*
 //  0.0453861*(614/3000)²*858.333 = 1.384, φb = 0.68 + 0.21*1.384 = 0.971.
-//  Unequal flanges (300 x 16 / 180 x 10, 6 m, uniform): the centre load is the
-//  upper flange's, ψ = 2.71324 and φb = 0.869086 (worked in the next test).
+//  Unequal flanges (300 x 16 / 180 x 10, 6 m, uniform), worked in the next
+//  test: the upper flange ψ = 2.71324, φb = 0.869086. The centre load takes
+//  D at the centroid's height, hL/h below the compressed flange's mid-plane
+//  (it took the upper flange's value before, 37-42 % below the centre form
+//  at equal flanges): D = c - 1 + hL/h = 0.269185 + 226.5/613 = 0.638679,
+//  ψ = 2.247 (0.638679 + sqrt(0.407911 + 0.807965)) = 3.91281, φ1 =
+//  3.91281*0.0591568*(2*613*226.5/36e6)*858.333 = 1.528 -> 1.53, φ2 = 2.61
+//  -> 2.62 (hS = 386.5), φb = 0.21*1.53 + 0.599119 + 0.68*0.118943*1.53/2.62
+//  = 0.96765.
 TEST(PhiB, LoadAtTheCentreOfTheSection) {
     const SectionRecord s = WeldedPlates(8, 600, 250, 14, 250, 14);
     const SectionRecord mono = WeldedPlates(8, 600, 300, 16, 180, 10);
@@ -314,9 +332,9 @@ TEST(PhiB, LoadAtTheCentreOfTheSection) {
         {"beam, upper flange", s, kMoment, 8000, 0, 0, 1, 0, 2.19039, 0.503, 0.503},
         {"beam, lower flange", s, kMoment, 8000, 0, 0, 1, 1, 4.75820, 1.092, 0.909},
         {"beam, centre", s, kMoment, 8000, 0, 0, 1, 2, 3.22882, 0.741, 0.741},
-        {"restraint in mid-span, centre", s, kMoment, 8000, 0, 2, 2, 2, 2.98235, 0.684, 0.684},
+        {"restraint in mid-span, centre", s, kMoment, 16000, 0, 2, 2, 2, 2.98235, 0.684, 0.684},
         {"cantilever, centre", s, -kMoment, 3000, 1, 0, 0, 2, 0.848, 1.384, 0.971},
-        {"unequal flanges, centre", mono, kMoment, 6000, 0, 0, 1, 2, 2.71324, 1.06, 0.869086},
+        {"unequal flanges, centre", mono, kMoment, 6000, 0, 0, 1, 2, 3.91281, 1.53, 0.96765},
         {"unequal flanges, upper", mono, kMoment, 6000, 0, 0, 1, 0, 2.71324, 1.06, 0.869086},
     });
 }
@@ -336,11 +354,15 @@ TEST(PhiB, LoadAtTheCentreOfTheSection) {
 //   = 0.2163 + 0.599119 + 0.047333 = 0.862752 (the 0.863);
 //   turned over, smaller compressed: ψ = 2.247 (-1.269185 + sqrt(1.610831 +
 //   0.745875)) = 0.59764, φ2 = 0.59764*0.0591568*(2*613*386.5/36e6)*858.333 =
-//   0.3983 -> 0.40 (l/b2 = 33.3 > 25: no reduction), φb = 0.40.
+//   0.3983 -> 0.40, l/b2 = 33.3 > 25: not above the reduced φ2 at l/b2 = 25
+//   (l = 4500: α = 1.00, C = 0.118943 (8.69604 + 0.385*0.117695*53.890) =
+//   1.32477, Ev = 0.637216, ψ = 2.247 (-1.269185 + sqrt(1.610831 + 0.637216))
+//   = 0.51718, φ2 = 0.61, reduced 0.3965): φb = 0.3965 (0.40 before).
 //  With the welded section's It = 1.25/3 Σ b t³ = 715000: C = 0.118943 (8.69603
 //  + 0.385*0.147119*95.8048) = 1.67976, Ev = 0.807965: ψ = 2.71324, φ1 = 1.06,
 //  φ2 = 1.81, φb = 0.2226 + 0.599119 + 0.047367 = 0.869086; turned over ψ =
-//  0.64278, φ2 = 0.43, φb = 0.43.
+//  0.64278, φ2 = 0.43, at l/b2 = 25 ψ = 0.54325, φ2 = 0.65, reduced 0.4225:
+//  φb = 0.4225 (0.43 before).
 // The composed beam takes n from the lateral stiffness of flange 2 and the
 // plate as they are: web 400 x 8, flanges 200 x 12, plate 300 x 10 under
 // flange 2 (equivalent flange 300 x 18): I1 = 8e6, I2 = 12*200³/12 + 10*300³/12
@@ -350,8 +372,11 @@ TEST(PhiB, LoadAtTheCentreOfTheSection) {
 // = 4.62; B = 0.584416*0.427358 = 0.249756, c = 1.078179; C = 0.207792 (7.81909
 // + 0.385*0.0130710*209.030) = 2.45808, Ev = 1.182334.
 //  Flange 1 (smaller) compressed: ψ = 2.247 (-1.078179 + sqrt(1.162470 +
-//  1.182334)) = 1.01811, φ2 = 0.59 (l/b = 30): φb = 0.59 (0.47 with n of the
-//  plate-wide flange).
+//  1.182334)) = 1.01811, φ2 = 0.59, l/b = 30: not above the reduced φ2 at
+//  l/b = 25 (l = 5000: α = 3.21, C = 0.207792 (7.81909 + 0.385*0.0130710*
+//  145.160) = 2.20345, Ev = 1.059858, ψ = 2.247 (-1.078179 + sqrt(1.162470 +
+//  1.059858)) = 0.92704, φ2 = 0.77, reduced 0.5005): φb = 0.5005 (0.59 before;
+//  0.47 with n of the plate-wide flange).
 //  Flange 2 compressed: ψ = 2.247 (0.078179 + sqrt(0.006112 + 1.182334)) =
 //  2.62525, φ1 = 0.86, φ2 = 1.52, φb = 0.21*0.86 + 0.68 n + 0.68 (1 - n) 0.86/1.52
 //  = 0.1806 + 0.538701 + 0.079946 = 0.799247.
@@ -366,9 +391,9 @@ TEST(PhiB, NOfTheFlangesAboutTheWebsAxis) {
         {"It of thin plates, larger compressed", 300, 16, 180, 10, 572000, y0, kMoment, 0.881057, 2.63754,
          0.862752},
         {"It of thin plates, turned over", 180, 10, 300, 16, 572000, 626 - y0, kMoment, 0.881057, 0.59764,
-         0.40},
+         0.3965},
         {"welded It, larger compressed", 300, 16, 180, 10, 715000, y0, kMoment, 0.881057, 2.71324, 0.869086},
-        {"welded It, turned over", 180, 10, 300, 16, 715000, 626 - y0, kMoment, 0.881057, 0.64278, 0.43},
+        {"welded It, turned over", 180, 10, 300, 16, 715000, 626 - y0, kMoment, 0.881057, 0.64278, 0.4225},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -397,7 +422,7 @@ TEST(PhiB, NOfTheFlangesAboutTheWebsAxis) {
     p.Iy = 38517067;
     p.It = 398667;
     for (const auto& [M, psi, phiB] :
-         {std::tuple{kMoment, 1.01811, 0.59}, std::tuple{-kMoment, 2.62525, 0.799247}}) {
+         {std::tuple{kMoment, 1.01811, 0.5005}, std::tuple{-kMoment, 2.62525, 0.799247}}) {
         SCOPED_TRACE(M);
         PhiBResult out;
         const double got =
@@ -416,12 +441,13 @@ TEST(PhiB, NOfTheFlangesAboutTheWebsAxis) {
 //  180 x 10 (the smaller t b³): h = 610, Ix,min = 8*600³/12 + 2 (180*10³/12 +
 //  1800*305²) = 478920000, Iy,min = 2*10*180³/12 + 600*8³/12 = 9745600, W_min
 //  = Ix,min/310 = 1544903; α = 8 (6000*10/(610*180))² (1 + 0.5*610*8³/(180*10³))
-//  = 8*0.298603*1.867556 = 4.46, ψ = 1 + 0.16*4.46 = 1.7136, φ1,min = 1.7136*
-//  (9745600/478920000)*(610/6000)²*858.333 = 0.30937 -> 0.309; Mcr,min =
-//  0.309 Ry W_min; φ1 = 0.309*1544903/Wc:
+//  = 8*0.298603*1.867556 = 4.46, ψ = min(1 + 0.16α, 0.7 + 0.2α) = 1.592 up
+//  to α = 7.5 (1 + 0.16α = 1.7136 before, above elastic buckling and a step
+//  at α = 4), φ1,min = 1.592*(9745600/478920000)*(610/6000)²*858.333 =
+//  0.28742 -> 0.287; Mcr,min = 0.287 Ry W_min; φ1 = 0.287*1544903/Wc:
 //   larger flange at the bottom (flange 2 300 x 16, compressed by the
-//   hogging moment): Wc = 2947288, φ1 = φb = 0.162;
-//   larger flange on top, the smaller compressed: Wc = 1765362, φb = 0.270.
+//   hogging moment): Wc = 2947288, φ1 = φb = 0.150;
+//   larger flange on top, the smaller compressed: Wc = 1765362, φb = 0.251.
 //  Cantilever of 3 m, uniform load, larger flange at the bottom: α = 8
 //  (3000*10/(610*180))²*1.867556 = 1.12, ψ = 1.42 sqrt(1.12) = 1.50279,
 //  φ1,min = 1.50279*0.0203492*(610/3000)²*858.333 = 1.0853 -> 1.085, φ1 =
@@ -444,10 +470,10 @@ TEST(PhiB, UnequalFlangesInCantileversAndRestrainedBeams) {
     const SectionRecord larger2 = WeldedPlates(8, 600, 180, 10, 300, 16);
     const SectionRecord equal = WeldedPlates(8, 600, 250, 14, 250, 14);
     ExpectCases({
-        {"cantilever, larger flange at the bottom compressed", larger2, -kMoment, 6000, 1, 0, 0, 0, 1.7136,
-         0.162, 0.162},
-        {"cantilever, smaller flange compressed", larger1, -kMoment, 6000, 1, 0, 0, 0, 1.7136, 0.270, 0.270},
-        {"cantilever, restraints setting 1", larger1, -kMoment, 6000, 1, 1, 0, 0, 1.7136, 0.270, 0.270},
+        {"cantilever, larger flange at the bottom compressed", larger2, -kMoment, 6000, 1, 0, 0, 0, 1.592,
+         0.150, 0.150},
+        {"cantilever, smaller flange compressed", larger1, -kMoment, 6000, 1, 0, 0, 0, 1.592, 0.251, 0.251},
+        {"cantilever, restraints setting 1", larger1, -kMoment, 6000, 1, 1, 0, 0, 1.592, 0.251, 0.251},
         {"cantilever, uniform, larger at the bottom", larger2, -kMoment, 3000, 1, 0, 1, 0, 1.50279, 0.569,
          0.569},
         {"restrained, smaller compressed", larger1, -kMoment, 3000, 0, 1, 0, 0, 2.3277, 1.483, 0.991},
@@ -627,5 +653,577 @@ TEST(PhiB, NeverAboveTheClassicalCriticalMoment) {
                                                    : out.Psi * (p.Iy / p.Ix) * std::pow(out.Height / l, 2) *
                                                          kE * p.Ix / (p.H / 2);
                         EXPECT_LE(implied, ClassicalMcr(b.section, M, l, load, flange));
+                    }
+}
+
+// --- The elastic critical moment by the energy method, beams of any support ---------------
+
+namespace {
+
+// The elastic critical load factor of a beam by the Ritz method: lateral
+// deflection u and twist φ as series of N terms, the second variation of the
+// total potential
+//   ½∫ (E Iz u''² + E Iw φ''² + G It φ'²) dx + λ ∫ m u'' φ dx
+//   + ½ λ ∫ m βx φ'² dx − ½ λ e (Σ P φ(xP)² + ∫ q φ² dx),
+// m the moment diagram of the unit load (one sign over the length), βx =
+// 2 zj the Wagner factor toward the compressed flange, e the height of the
+// loads above the shear centre against their direction. The smallest λ
+// where the form stops being positive definite (bisection on a Cholesky
+// factorisation) is the critical load factor. Forks at both ends: sin(iπx/L);
+// a cantilever fixed at x = 0 (no deflection, slope, twist or warping) and
+// free at x = L: 1 − cos((2i − 1)πx/(2L)) (sin of the twist where Iw = 0,
+// the root then being free to warp).
+struct Energy {
+    double EIz, EIw, GIt, betaX;
+    double L;
+    bool cantilever;
+    std::function<double(double)> m;
+    double q = 0;
+    std::vector<std::pair<double, double>> points{};  // (x, P)
+    double e = 0;
+};
+
+double CriticalLoadFactor(const Energy& r) {
+    constexpr int n = 12, N = 2 * n, cells = 400;
+    auto k = [&](int i) { return r.cantilever ? (2 * i + 1) * M_PI / (2 * r.L) : (i + 1) * M_PI / r.L; };
+    auto cosine = [&](bool twist) { return r.cantilever && !(twist && r.EIw == 0); };
+    struct Shape {
+        double f, f1, f2;
+    };
+    auto shape = [&](int i, double x, bool twist) {
+        const double ki = k(i), c = std::cos(ki * x), s = std::sin(ki * x);
+        return cosine(twist) ? Shape{1 - c, ki * s, ki * ki * c} : Shape{s, ki * c, -ki * ki * s};
+    };
+    std::vector<double> K(N * N, 0.0), G(N * N, 0.0);
+    const double gx[3] = {-std::sqrt(0.6), 0, std::sqrt(0.6)}, gw[3] = {5.0 / 9, 8.0 / 9, 5.0 / 9};
+    const double dx = r.L / cells;
+    Shape u[n], t[n];
+    for (int c = 0; c < cells; ++c)
+        for (int g = 0; g < 3; ++g) {
+            const double x = (c + 0.5) * dx + gx[g] * dx / 2, w = gw[g] * dx / 2, mx = r.m(x);
+            for (int i = 0; i < n; ++i) {
+                u[i] = shape(i, x, false);
+                t[i] = shape(i, x, true);
+            }
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j) {
+                    K[i * N + j] += w * r.EIz * u[i].f2 * u[j].f2;
+                    K[(n + i) * N + n + j] += w * (r.EIw * t[i].f2 * t[j].f2 + r.GIt * t[i].f1 * t[j].f1);
+                    const double cross = w * mx * u[i].f2 * t[j].f;
+                    G[i * N + n + j] += cross;
+                    G[(n + j) * N + i] += cross;
+                    G[(n + i) * N + n + j] +=
+                        w * (-mx * r.betaX * t[i].f1 * t[j].f1 + r.q * r.e * t[i].f * t[j].f);
+                }
+        }
+    for (const auto& [xp, P] : r.points)
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                G[(n + i) * N + n + j] += P * r.e * shape(i, xp, true).f * shape(j, xp, true).f;
+    auto definite = [&](double lambda) {
+        std::vector<double> A(N * N);
+        for (int i = 0; i < N * N; ++i) A[i] = K[i] - lambda * G[i];
+        for (int j = 0; j < N; ++j) {
+            double d = A[j * N + j];
+            for (int s = 0; s < j; ++s) d -= A[j * N + s] * A[j * N + s];
+            if (!(d > 0)) return false;
+            d = std::sqrt(d);
+            for (int i = j + 1; i < N; ++i) {
+                double v = A[i * N + j];
+                for (int s = 0; s < j; ++s) v -= A[i * N + s] * A[j * N + s];
+                A[i * N + j] = v / d;
+            }
+            A[j * N + j] = d;
+        }
+        return true;
+    };
+    double lo = 0, hi = 1;
+    while (definite(hi)) {
+        lo = hi;
+        hi *= 2;
+    }
+    for (int it = 0; it < 60; ++it) {
+        const double mid = (lo + hi) / 2;
+        (definite(mid) ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+// The sectional constants of a plates section with its compressed flange
+// up (z upward from the centroid): the heights hc, hb of the compressed and
+// the other flange group, the shear centre zs, Iw and zj as ClassicalMcr
+// takes them.
+struct Constants {
+    double hc, hb, zs, Iw, zj;
+};
+Constants ConstantsOf(const PlatesSection& s, int compressed) {
+    double ic = 0, ib = 0, icz = 0, ibz = 0, wagner = 0;
+    for (const Plate& q : s.plates) {
+        const double z = compressed == 1 ? s.p.y0 - q.z : q.z - s.p.y0;
+        const double iz = q.t * std::pow(q.b, 3) / 12;
+        wagner += q.b * q.t * (z * z * z + z * q.t * q.t / 4) + z * iz;
+        if (q.group == compressed) {
+            ic += iz;
+            icz += iz * z;
+        } else if (q.group != 0) {
+            ib += iz;
+            ibz += iz * z;
+        }
+    }
+    const double hc = icz / ic, hb = ibz / ib, h = hc - hb;
+    const double zs = hc - h * ib / (ic + ib);
+    return {hc, hb, zs, ic * ib * h * h / (ic + ib), zs - wagner / (2 * s.p.Ix)};
+}
+
+// The elastic critical moment (the largest moment at buckling) of the case
+// that φb describes: a simple beam on forks (restraints 0); the segment
+// between restraints under a uniform moment (restraints 1, "any" load, the
+// least favourable for a segment); the half span between a support and a
+// restraint at mid-span, a fork at both (restraints 2: exact for the
+// symmetric loads, whose lowest mode is antisymmetric, a lower bound for the
+// quarter-point load); a cantilever fixed at its root. l is the length φb
+// takes (the span, the step, the half span, the cantilever); the load
+// flange 0 is the compressed flange of a simple beam and the upper, tension
+// flange of a cantilever (a load acting downward).
+double ElasticMcr(const PlatesSection& s, double M, double l, std::uint8_t scheme, std::uint8_t restraints,
+                  std::uint8_t load, std::uint8_t loadFlange) {
+    const Constants c = ConstantsOf(s, M > 0 ? 1 : 2);
+    const double zLoad = loadFlange == 2 ? 0.0 : (loadFlange == 0) == (scheme == kSchemeBeam) ? c.hc : c.hb;
+    Energy r{kE * s.p.Iy, kE * c.Iw, kE / 2.6 * s.p.It, 2 * c.zj, l, scheme != kSchemeBeam, nullptr};
+    // A downward load; a simple beam has its compressed flange up, a cantilever down.
+    r.e = scheme == kSchemeBeam ? zLoad - c.zs : c.zs - zLoad;
+    if (scheme != kSchemeBeam) {
+        if (load == 0) {
+            r.m = [l](double x) { return l - x; };
+            r.points = {{l, 1.0}};
+            return CriticalLoadFactor(r) * l;
+        }
+        r.m = [l](double x) { return (l - x) * (l - x) / 2; };
+        r.q = 1;
+        return CriticalLoadFactor(r) * l * l / 2;
+    }
+    if (restraints == kRestraintsEqualParts) {
+        r.m = [](double) { return 1.0; };
+        return CriticalLoadFactor(r);
+    }
+    if (restraints == kRestraintMidSpan) {
+        const double span = 2 * l;
+        if (load == 0) {
+            r.m = [](double x) { return x / 2; };  // the load at the restraint: no height
+            return CriticalLoadFactor(r) * span / 4;
+        }
+        if (load == 1) {
+            r.m = [span](double x) { return 0.75 * x - std::max(0.0, x - span / 4); };
+            r.points = {{span / 4, 1.0}};
+            return CriticalLoadFactor(r) * 3 * span / 16;
+        }
+        r.m = [span](double x) { return x * (span - x) / 2; };
+        r.q = 1;
+        return CriticalLoadFactor(r) * span * span / 8;
+    }
+    if (load == 0) {
+        r.m = [l](double x) { return std::min(x, l - x) / 2; };
+        r.points = {{l / 2, 1.0}};
+        return CriticalLoadFactor(r) * l / 4;
+    }
+    r.m = [l](double x) { return x * (l - x) / 2; };
+    r.q = 1;
+    return CriticalLoadFactor(r) * l * l / 8;
+}
+
+}  // namespace
+
+// The energy reference against closed forms: a uniform moment between forks
+// (exact, Wagner term included: Mcr = π²EIz/l² (βx/2 + sqrt((βx/2)² + Iw/Iz +
+// l²GIt/(π²EIz)))); the 3-factor formula of ClassicalMcr for a load at
+// mid-span and a uniform load on either flange and at the centre, equal
+// flanges (within 1.5 %, the formula's own accuracy; with unequal flanges
+// its C3 = 0.411 of a load at mid-span lies up to 6 % above the energy
+// solution); a cantilever without warping
+// stiffness under a tip load at the centroid, Pcr = 4.013 sqrt(EIz GIt)/l²,
+// and a uniform load, qcr = 12.85 sqrt(EIz GIt)/l³ (Timoshenko).
+TEST(ElasticReference, MatchesClosedForms) {
+    const PlatesSection sections[] = {WeldedPlatesSection(8, 600, 250, 14, 250, 14),
+                                      WeldedPlatesSection(8, 600, 300, 16, 180, 10)};
+    for (const PlatesSection& s : sections)
+        for (double l : {3000.0, 8000.0, 15000.0})
+            for (double M : {kMoment, -kMoment}) {
+                SCOPED_TRACE(testing::Message() << "b1 " << s.plates[0].b << ", l " << l << ", M " << M);
+                const Constants c = ConstantsOf(s, M > 0 ? 1 : 2);
+                const double Iz = s.p.Iy, pi2 = M_PI * M_PI, G = kE / 2.6;
+                const double uniform =
+                    pi2 * kE * Iz / (l * l) *
+                    (c.zj + std::sqrt(c.zj * c.zj + c.Iw / Iz + l * l * G * s.p.It / (pi2 * kE * Iz)));
+                Energy r{kE * Iz, kE * c.Iw, G * s.p.It, 2 * c.zj, l, false, [](double) { return 1.0; }};
+                EXPECT_NEAR(CriticalLoadFactor(r) / uniform, 1, 1e-4);
+                // The 3-factor formula's C3 is its own approximation for
+                // unequal flanges under a varying moment: compared at equal
+                // flanges.
+                if (c.zj != 0) continue;
+                for (std::uint8_t load : {0, 1})
+                    for (std::uint8_t flange : {0, 1, 2}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "load " << int(load) << ", flange " << int(flange));
+                        EXPECT_NEAR(
+                            ElasticMcr(s, M, l, 0, 0, load, flange) / ClassicalMcr(s, M, l, load, flange), 1,
+                            0.015);
+                    }
+            }
+    const PlatesSection& s = sections[0];
+    const double l = 5000, root = std::sqrt(kE * s.p.Iy * kE / 2.6 * s.p.It);
+    Energy tip{kE * s.p.Iy, 0, kE / 2.6 * s.p.It, 0, l, true, [l](double x) { return l - x; }};
+    tip.points = {{l, 1.0}};
+    EXPECT_NEAR(CriticalLoadFactor(tip) / (4.013 * root / (l * l)), 1, 0.002);
+    Energy spread{
+        kE * s.p.Iy, 0, kE / 2.6 * s.p.It, 0, l, true, [l](double x) { return (l - x) * (l - x) / 2; }};
+    spread.q = 1;
+    EXPECT_NEAR(CriticalLoadFactor(spread) / (12.85 * root / (l * l * l)), 1, 0.002);
+}
+
+namespace {
+
+// A rolled I as plates (no fillets), its torsion constant 1.29/3 Σ b t³.
+PlatesSection RolledPlatesSection(double H, double b, double tw, double tf) {
+    PlatesSection r = WeldedPlatesSection(tw, H - 2 * tf, b, tf, b, tf);
+    r.p.It *= 1.29;
+    return r;
+}
+SectionRecord RolledRecord(double H, double b, double tw, double tf) {
+    SectionRecord s = WeldedPlates(tw, H - 2 * tf, b, tf, b, tf);
+    s.group = 11;
+    s.index = 3;
+    return s;
+}
+
+struct BoundBeam {
+    const char* what;
+    PlatesSection section;
+    SectionRecord s;
+    double plateWidth = 0, plateThickness = 0;  // a composed beam: flange 2 and the plate
+};
+
+std::vector<BoundBeam> BoundBeams() {
+    SectionRecord composed = WeldedPlates(8, 400, 200, 12, 200, 12);
+    composed.group = 11;
+    auto welded = [](const char* what, double tw, double hw, double b1, double t1, double b2, double t2) {
+        return BoundBeam{what, WeldedPlatesSection(tw, hw, b1, t1, b2, t2),
+                         WeldedPlates(tw, hw, b1, t1, b2, t2)};
+    };
+    return {
+        welded("600 x 8, 250 x 14", 8, 600, 250, 14, 250, 14),
+        welded("1000 x 10, 300 x 20", 10, 1000, 300, 20, 300, 20),
+        welded("300 x 16 / 180 x 10", 8, 600, 300, 16, 180, 10),
+        welded("300 x 14 / 150 x 10", 8, 400, 300, 14, 150, 10),
+        welded("400 x 20 / 200 x 12", 10, 1000, 400, 20, 200, 12),
+        welded("400 x 20 / 200 x 10", 8, 800, 400, 20, 200, 10),
+        welded("200 x 10 / 260 x 14", 8, 500, 200, 10, 260, 14),
+        {"rolled 30Б1", RolledPlatesSection(298, 149, 5.5, 8), RolledRecord(298, 149, 5.5, 8)},
+        {"rolled 50Б2", RolledPlatesSection(496, 199, 9, 14), RolledRecord(496, 199, 9, 14)},
+        {"composed, plate 300 x 10",
+         Plates({{200, 12, 6, 1}, {8, 400, 212, 0}, {200, 12, 418, 2}, {300, 10, 429, 2}}), composed, 300,
+         10},
+    };
+}
+
+double PhiBOfBeam(const BoundBeam& b, double M, double lef, std::uint8_t scheme, std::uint8_t restraints,
+                  std::uint8_t load, std::uint8_t flange, PhiBResult& out) {
+    const SectionProps& p = b.section.p;
+    if (b.plateWidth > 0)
+        return Fun_phi_b_composed(1, b.s, b.plateWidth, b.plateThickness, M, 0, lef, 0, 0, p, kRy, kE, scheme,
+                                  restraints, load, flange, out, 0);
+    return Fun_phi_b(1, b.s, M, 0, lef, 0, 0, p, kRy, kE, scheme, restraints, load, flange, out);
+}
+
+// The modulus of the compressed fibre, as the check divides by it.
+double Wc(const SectionProps& p, double M) {
+    return p.Ix / (M > 0 ? p.y0 : p.H - p.y0);
+}
+
+}  // namespace
+
+// The moment φb promises, φb Ry Wc, is never above 1.05 times the elastic
+// critical moment of ElasticMcr: simple beams, beams with restraints and
+// cantilevers, of equal and unequal flanges (each way up), rolled and
+// composed, every load and load flange, 2 to 15 m, through the whole φb
+// step (п. Ж.3 included). Table Ж.1's factors of a load at the quarter
+// point with one restraint in mid-span (1.14ψ1 and 1.6ψ1) are the code's own
+// and reach 1.12 (against a lower-bound reference there). Before the mends
+// п. Ж.3's transition reached 1.55 and the cantilever's tip load 1.06.
+TEST(PhiB, ImpliedMomentNeverAboveElasticBuckling) {
+    struct Setting {
+        std::uint8_t scheme, restraints, load;
+    };
+    const Setting settings[] = {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 2, 0},
+                                {0, 2, 1}, {0, 2, 2}, {1, 0, 0}, {1, 0, 1}};
+    for (const BoundBeam& b : BoundBeams())
+        for (double l : {2000.0, 4000.0, 6000.0, 9000.0, 12000.0, 15000.0})
+            for (double M : {kMoment, -kMoment})
+                for (const Setting& g : settings)
+                    for (std::uint8_t flange : {0, 1, 2}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << b.what << ", l " << l << ", M " << M << ", scheme " << int(g.scheme)
+                                     << ", restraints " << int(g.restraints) << ", load " << int(g.load)
+                                     << ", flange " << int(flange));
+                        PhiBResult out;
+                        // One restraint in mid-span: lef is the span, l its half.
+                        const double lef = g.restraints == kRestraintMidSpan && g.scheme == 0 ? 2 * l : l;
+                        const double phiB =
+                            PhiBOfBeam(b, M, lef, g.scheme, g.restraints, g.load, flange, out);
+                        EXPECT_EQ(out.Length, l);
+                        const double implied = phiB * kRy * Wc(b.section.p, M);
+                        const double mcr =
+                            ElasticMcr(b.section, M, l, g.scheme, g.restraints, g.load, flange);
+                        const bool quarter =
+                            g.scheme == 0 && g.restraints == kRestraintMidSpan && g.load == 1;
+                        EXPECT_LE(implied, (quarter ? 1.12 : 1.05) * mcr) << implied / mcr;
+                    }
+}
+
+// Length sweeps in 1 % steps across the switches of the rules: φ2 = 0.85 of
+// п. Ж.3 with the larger flange compressed (a point load and a uniform one,
+// on the flange and at the centre), α = 4 of a cantilever's tip load
+// (welded, rolled, unequal flanges by S_min) and l/b = 25 of the smaller
+// flange compressed. φb never rises with the length (φ1 and φ2 rounded to
+// 0.01 may lift the transition by a few 0.0001) and never drops by more than
+// 5 % for 1 % of length. Before the mends: 0.751 -> 0.49 at φ2 = 0.85, 0.453
+// -> 0.492 at α = 4, 0.520 -> 0.780 at l/b = 25.
+TEST(PhiB, LengthSweepsAcrossTheSwitchesOfTheRules) {
+    struct Sweep {
+        const char* what;
+        SectionRecord s;
+        SectionProps p;
+        double M;
+        std::uint8_t scheme, load, flange;
+        double from, to;
+    };
+    const SectionRecord larger = WeldedPlates(8, 600, 300, 16, 180, 10);
+    const SectionRecord deep = WeldedPlates(8, 800, 400, 20, 200, 10);
+    const SectionRecord equal = WeldedPlates(8, 600, 250, 14, 250, 14);
+    const SectionRecord smallerTop = WeldedPlates(8, 500, 200, 10, 260, 14);
+    const SectionRecord rolled = RolledRecord(298, 149, 5.5, 8);
+    const SectionProps rolledProps = RolledPlatesSection(298, 149, 5.5, 8).p;
+    const Sweep sweeps[] = {
+        {"φ2 = 0.85, point load", larger, PropsOf(larger), kMoment, 0, 0, 0, 8500, 12500},
+        {"φ2 = 0.85, point load at the centre", larger, PropsOf(larger), kMoment, 0, 0, 2, 9000, 16000},
+        {"φ2 = 0.85, uniform load, 800 x 8", deep, PropsOf(deep), kMoment, 0, 1, 0, 11000, 16000},
+        {"φ2 = 0.85, uniform load at the centre, 800 x 8", deep, PropsOf(deep), kMoment, 0, 1, 2, 11000,
+         18000},
+        {"α = 4, welded cantilever", equal, PropsOf(equal), -kMoment, 1, 0, 0, 5500, 11000},
+        {"α = 4, rolled cantilever", rolled, rolledProps, -kMoment, 1, 0, 0, 2500, 6000},
+        {"α = 4, cantilever of unequal flanges", larger, PropsOf(larger), -kMoment, 1, 0, 0, 4500, 8000},
+        {"l/b = 25, point load", smallerTop, PropsOf(smallerTop), kMoment, 0, 0, 0, 4000, 6500},
+        {"l/b = 25, uniform load at the centre", smallerTop, PropsOf(smallerTop), kMoment, 0, 1, 2, 4000,
+         6500},
+    };
+    for (const Sweep& w : sweeps) {
+        double before = -1;
+        for (double l = w.from; l <= w.to; l *= 1.01) {
+            SCOPED_TRACE(testing::Message() << w.what << ", l " << l);
+            PhiBResult out;
+            const double phiB =
+                Fun_phi_b(1, w.s, w.M, 0, l, 0, 0, w.p, kRy, kE, w.scheme, 0, w.load, w.flange, out);
+            if (before >= 0) {
+                EXPECT_LE(phiB, before + 1e-3);
+                EXPECT_GE(phiB, 0.95 * before);
+            }
+            before = phiB;
+        }
+    }
+}
+
+// A centre load of a simple beam without restraints: table Ж.1's centre
+// form C1 sqrt(0.95α + 5.78) at equal flanges, п. Ж.3 with the load at the
+// centroid's height at t2 = t1 + 0.01 mm. The two rules differ by up to 9 %
+// at symmetry (п. Ж.3 the lower): φb beside lies within -12 % ... +3 % of φb
+// at symmetry, for every length, both loads and either flange compressed.
+// (п. Ж.3 took the upper flange's value before: -37 % to -42 %.)
+TEST(PhiB, CentreLoadContinuousAtSymmetry) {
+    const SectionRecord sections[] = {
+        WeldedPlates(8, 600, 250, 14, 250, 14), WeldedPlates(8, 400, 200, 12, 200, 12),
+        WeldedPlates(10, 1000, 300, 20, 300, 20), WeldedPlates(6, 300, 150, 10, 150, 10)};
+    for (const SectionRecord& s : sections) {
+        SectionRecord near = s;
+        near.t2 += 0.01;
+        const SectionProps p = PropsOf(s), pn = PropsOf(near);
+        for (double l : {1500.0, 3000.0, 4500.0, 6000.0, 7500.0, 9000.0, 10000.0, 12000.0, 15000.0})
+            for (double M : {kMoment, -kMoment})
+                for (std::uint8_t load : {0, 1}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "b " << s.b1 << ", l " << l << ", M " << M << ", load " << int(load));
+                    PhiBResult a, b;
+                    const double at = Fun_phi_b(1, s, M, 0, l, 0, 0, p, kRy, kE, 0, 0, load, 2, a);
+                    const double beside = Fun_phi_b(1, near, M, 0, l, 0, 0, pn, kRy, kE, 0, 0, load, 2, b);
+                    EXPECT_EQ(b.RuleKind, PhiBResult::kMonosymmetric);
+                    EXPECT_LE(beside, 1.03 * at);
+                    EXPECT_GE(beside, 0.88 * at);
+                }
+    }
+}
+
+// The cases of the mends, Ry 240, E 206000, welded sections (It = 1.25/3
+// Σ b t³ of the program's properties).
+//
+// п. Ж.3, larger flange compressed: web 600 x 8, 300 x 16 / 180 x 10, point
+// load on the upper flange: y0 = 234.474, Ix = 691139042, Iy = 40885600, It =
+// 715000, h = 613, hL = 226.474, hS = 386.526, n = 0.881057; B = 0.338976,
+// c = 0.734B + n = 1.129866, D = c - 1 = 0.129866.
+//  l = 10.1 m: α = 8 (10100*13/(613*300))² (1 + 0.5*613*512/(300*2197)) = 5.05;
+//  C = 0.118943 (8.69604 + 0.385*0.147119*271.478) = 2.86323, Ev = 0.33C =
+//  0.944866; ψ = 3.265 (0.129866 + sqrt(0.016865 + 0.944866)) = 3.62593;
+//  φ1 = ψ (Iy/Ix)(2 h hL/l²) E/Ry = 0.4968 -> 0.50, φ2 = 0.86 > 0.85: the
+//  transition 0.21*0.50 + 0.68n + 0.68 (1 - n) 0.50/0.86 = 0.751 lies above
+//  φ1: φb = φ1 = 0.50 (check 8: 423e6/(0.50*2947619*240) = 1.196, not 0.796).
+//  l = 10.2 m: α = 5.15, ψ = 3.64586, φ1 = 0.49, φ2 = 0.84: φb = 0.49.
+// Web 800 x 8, 400 x 20 / 200 x 10, 13.75 m, uniform load on the upper flange:
+//  n = 0.941176, α = 3.70, ψ = 3.03778, φ1 = 0.40, φ2 = 0.86: the transition
+//  0.7426 (1.55 times elastic buckling) gives way to φb = 0.40.
+TEST(PhiB, TransitionOfUnequalFlangesNeverAbovePhi1) {
+    const SectionRecord s = WeldedPlates(8, 600, 300, 16, 180, 10);
+    const SectionRecord deep = WeldedPlates(8, 800, 400, 20, 200, 10);
+    ExpectCases({
+        {"10.1 m", s, kMoment, 10100, 0, 0, 0, 0, 3.62593, 0.50, 0.50},
+        {"10.2 m", s, kMoment, 10200, 0, 0, 0, 0, 3.64586, 0.49, 0.49},
+        {"800 x 8, 13.75 m", deep, kMoment, 13750, 0, 0, 1, 0, 3.03778, 0.40, 0.40},
+    });
+    PhiBResult out;
+    Fun_phi_b(1, s, kMoment, 0, 10100, 0, 0, PropsOf(s), kRy, kE, 0, 0, 0, 0, out);
+    EXPECT_NEAR(out.Phi2, 0.86, 1e-12);
+    EXPECT_NEAR(out.NRatio, 0.881057, 1e-6);
+}
+
+// The cantilever's tip load on the upper flange, web 600 x 8, 2 x 250 x 14
+// (Iy/Ix = 0.0453861, h' = 614, W = 2560055): α = 8 (l*14/(614*250))²*1.229131.
+//  6.95 m: α = 3.95, ψ = 0.7 + 0.2α = 1.490, φ1 = 1.490*0.0453861*(614/6950)²*
+//  858.333 = 0.453 (check 8 at 260 kN·m: 260e6/(0.453*2560055*240) = 0.934);
+//  7.00 m: α = 4.01, ψ = 1.502 (1 + 0.16α = 1.6416 before), φ1 = 0.450
+//  (check 8: 0.940, not 0.860).
+// A rolled cantilever (α of (Ж.2): It = 4e5, Iy = 1.6e7, Ix = 2.5e8, H = 424,
+// α = 0.0385 (l/H)²) keeps table Ж.2 from α = 4 and takes 0.68 + 0.24α,
+// which meets it there, below:
+//  3.6 m: α = 2.78, ψ = 1.3472 (0.7 + 0.2α = 1.256 before), φ1 = 1.3472*0.064*
+//  (424/3600)²*858.333 = 1.027, φb = 0.68 + 0.21*1.027 = 0.896;
+//  4.4 m: α = 4.15, ψ = 1 + 0.16α = 1.664 as before, φ1 = φb = 0.849.
+TEST(PhiB, CantileverTipLoadContinuousAtAlphaFour) {
+    const SectionRecord s = WeldedPlates(8, 600, 250, 14, 250, 14);
+    ExpectCases({
+        {"welded, 6.95 m", s, -kMoment, 6950, 1, 0, 0, 0, 1.490, 0.453, 0.453},
+        {"welded, 7.00 m", s, -kMoment, 7000, 1, 0, 0, 0, 1.502, 0.450, 0.450},
+    });
+    SectionRecord rolled = WeldedI();
+    rolled.group = 11;
+    rolled.index = 5;
+    SectionProps p = WeldedIProps();
+    p.It = 4e5;
+    p.Iy = 1.6e7;
+    p.Ix = 2.5e8;
+    for (const auto& [l, psi, phi1, phiB] :
+         {std::tuple{3600.0, 1.3472, 1.027, 0.896}, std::tuple{4400.0, 1.664, 0.849, 0.849}}) {
+        SCOPED_TRACE(l);
+        PhiBResult out;
+        EXPECT_NEAR(Fun_phi_b(1, rolled, -kMoment, 0, l, 0, 0, p, kRy, kE, 1, 0, 0, 0, out), phiB, 1e-12);
+        EXPECT_NEAR(out.Psi, psi, 1e-9);
+        EXPECT_NEAR(out.Phi1, phi1, 1e-12);
+    }
+}
+
+// The smaller flange compressed beyond l/b = 25: φ2 not above the reduced φ2
+// of the same beam at l/b = 25. Web 500 x 8, top flange 200 x 10 compressed,
+// bottom 260 x 14, point load on the upper flange: y0 = 304.137, Ix =
+// 435098433, Iy = 27193333, It = 487267, h = 512, n = 0.754649 > 0.7; c =
+// 0.920453, D = -c.
+//  5.00 m (l/b = 25): α = 2.10, ψ = 1.21097, φ2 = 0.80, factor 1.025 - 0.015*25
+//  = 0.65, φb = 0.520 (check 8 at 150 kN·m: 150e6/(0.52*1430600*240) = 0.840);
+//  5.05 m (l/b = 25.25): α = 2.14, ψ = 1.21649, φ2 = 0.78 > 0.52: φb = 0.520
+//  (0.78 unreduced before, check 8 0.560);
+//  7.00 m (l/b = 35): α = 4.11, I2 = 10*200³/12 = 6666667, C = 0.245351
+//  (7.44849 + 0.385*0.073090*186.92) = 3.11804, Ev = 0.33C = 1.028953, ψ =
+//  3.265 (-0.920453 + sqrt(0.847234 + 1.028953)) = 1.46690, φ2 = 1.46690*
+//  0.0624993*(1024*299.137/4.9e7)*858.333 = 0.4919 -> 0.49 < 0.52: φb = 0.49
+//  as before.
+TEST(PhiB, SmallerFlangeCompressedBeyondLengthToWidthTwentyFive) {
+    const SectionRecord s = WeldedPlates(8, 500, 200, 10, 260, 14);
+    for (const auto& [l, psi, phi2, reduction, at25, phiB] :
+         {std::tuple{5000.0, 1.21097, 0.80, 0.65, 0.0, 0.52},
+          std::tuple{5050.0, 1.21649, 0.78, 0.0, 0.52, 0.52},
+          std::tuple{7000.0, 1.46690, 0.49, 0.0, 0.52, 0.49}}) {
+        SCOPED_TRACE(l);
+        PhiBResult out;
+        EXPECT_NEAR(Fun_phi_b(1, s, kMoment, 0, l, 0, 0, PropsOf(s), kRy, kE, 0, 0, 0, 0, out), phiB, 1e-12);
+        EXPECT_NEAR(out.PsiMono, psi, 1e-4);
+        EXPECT_NEAR(out.Phi2Formula, phi2, 1e-12);
+        EXPECT_NEAR(out.Reduction, reduction, 1e-12);
+        EXPECT_NEAR(out.Phi2At25, at25, 1e-12);
+        EXPECT_EQ(out.Extrapolated, l > 5000 ? 1 : 0);
+    }
+}
+
+// A centre load on unequal flanges next to equal ones: web 1000 x 10, 2 x 300
+// x 20, 10 m, point load. Equal: α = 4 (10000*20/(1040*300))² (1 + 0.5*1040*
+// 1000/(300*8000)) = 2.00, ψ = 1.37 sqrt(0.95*2 + 5.78) = 3.79666, φ1 = φb =
+// 0.772. Flange 2 of 20.01 mm (flange 1, the smaller, compressed): n =
+// 0.500125, α = 4.15, C = 3.46151, Ev = 0.33C = 1.142299; c = 0.500209 and the
+// centroid hS = 510.071 below the compressed flange's mid-plane (h =
+// 1020.005): D = -c + hS/h = -0.000142; ψ = 3.265 (D + sqrt(D² + Ev)) = 3.48912,
+// φ2 = 0.71; n <= 0.7: not reduced, φb = 0.71 (-8 %; the upper flange's ψ =
+// 2.21967 and φb = 0.45 were taken before, check 8 0.974 against 0.568).
+TEST(PhiB, CentreLoadOfUnequalFlangesAtTheCentroidsHeight) {
+    const SectionRecord equal = WeldedPlates(10, 1000, 300, 20, 300, 20);
+    const SectionRecord near = WeldedPlates(10, 1000, 300, 20, 300, 20.01);
+    ExpectCases({{"equal flanges", equal, kMoment, 10000, 0, 0, 0, 2, 3.79666, 0.772, 0.772}});
+    PhiBResult out;
+    EXPECT_NEAR(Fun_phi_b(1, near, kMoment, 0, 10000, 0, 0, PropsOf(near), kRy, kE, 0, 0, 0, 2, out), 0.71,
+                1e-12);
+    EXPECT_NEAR(out.PsiMono, 3.48912, 1e-4);
+    EXPECT_EQ(out.CentreLoad, 1);
+}
+
+// One restraint in mid-span without a typed step: l = lef/2. Web 600 x 8,
+// 2 x 250 x 14, span 8 m, uniform load at the centre (taken as the upper
+// flange's 1.14ψ1): l = 4 m, α = 8 (4000*14/(614*250))²*1.229131 = 1.31, ψ =
+// 1.14 (2.25 + 0.07*1.31) = 2.66954, φ1 = 2.66954*0.0453861*(614/4000)²*
+// 858.333 = 2.45, φb = 1.000 (with l = 8 m, as before: φb 0.684). A typed
+// step of the compressed flange stands: l1 = 8000 gives φ1 = 0.684 again.
+TEST(PhiB, OneRestraintInMidSpanHalvesTheSpan) {
+    const SectionRecord s = WeldedPlates(8, 600, 250, 14, 250, 14);
+    const SectionProps p = PropsOf(s);
+    PhiBResult out;
+    EXPECT_NEAR(Fun_phi_b(1, s, kMoment, 0, 8000, 0, 0, p, kRy, kE, 0, 2, 2, 2, out), 1.0, 1e-12);
+    EXPECT_EQ(out.Length, 4000);
+    EXPECT_NEAR(out.Psi, 2.66954, 1e-5);
+    EXPECT_NEAR(out.Phi1, 2.45, 1e-12);
+    EXPECT_NEAR(Fun_phi_b(1, s, kMoment, 0, 8000, 8000, 0, p, kRy, kE, 0, 2, 2, 2, out), 0.684, 1e-12);
+    EXPECT_EQ(out.Length, 8000);
+    // The step of the tensioned flange does not count; restraints dividing the
+    // span into equal parts keep lef as their step.
+    Fun_phi_b(1, s, kMoment, 0, 8000, 0, 8000, p, kRy, kE, 0, 2, 2, 2, out);
+    EXPECT_EQ(out.Length, 4000);
+    Fun_phi_b(1, s, kMoment, 0, 8000, 0, 0, p, kRy, kE, 0, 1, 0, 2, out);
+    EXPECT_EQ(out.Length, 8000);
+}
+
+// A restraint in mid-span never makes a beam weaker than none: φb with one
+// restraint in mid-span (the span given as lef, no typed step) is at least
+// φb without restraints, for a point load in the middle and a uniform load,
+// on either flange and at the centre, both ways up. (With l = lef the whole
+// span went into α and φ1 beside the braced ψ: 40Б1 failed with the
+// restraint and passed without it.) The restrained rule of unequal flanges
+// takes the lateral stiffness of both flanges equal to the smaller one when
+// it is compressed, a conservative step of its own: there it may lie up to
+// 5 % below п. Ж.3 of the unrestrained beam loaded on its tension flange
+// (300 x 14 / 150 x 10, 15 m, uniform: 0.361 against 0.38).
+TEST(PhiB, RestraintInMidSpanNeverWeakens) {
+    for (const BoundBeam& b : BoundBeams())
+        for (double l : {3000.0, 6000.0, 9000.0, 12000.0, 15000.0})
+            for (double M : {kMoment, -kMoment})
+                for (const auto& [unrestrained, restrained] : {std::pair{0, 0}, std::pair{1, 2}})
+                    for (std::uint8_t flange : {0, 1, 2}) {
+                        SCOPED_TRACE(testing::Message() << b.what << ", l " << l << ", M " << M << ", load "
+                                                        << unrestrained << ", flange " << int(flange));
+                        PhiBResult a, r;
+                        const double none = PhiBOfBeam(b, M, l, 0, 0, unrestrained, flange, a);
+                        const double one = PhiBOfBeam(b, M, l, 0, 2, restrained, flange, r);
+                        const bool smallerBraced =
+                            r.RuleKind == PhiBResult::kRestrained && !r.LargerCompressed;
+                        EXPECT_GE(one, (smallerBraced ? 0.95 : 1.0) * none);
                     }
 }

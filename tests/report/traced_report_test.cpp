@@ -603,7 +603,8 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
                 met.insert("Ж.3: φb из φ1 и φ2");
                 EXPECT_GT(p2.hi, 0.85);
                 const Range blend = p1 * (Range{0.21, 0.21} + 0.68 * (n / p1 + (Range{1, 1} - n) / p2));
-                expected = {std::min(blend.lo, 1.0), std::min(blend.hi, 1.0)};
+                // Never above φ1 (the transition lies above it while φ1 is elastic).
+                expected = {std::min({blend.lo, p1.lo, 1.0}), std::min({blend.hi, p1.hi, 1.0})};
             } else if (Has(t, "Сжат менее развитый пояс, n > 0,7")) {
                 met.insert("Ж.3: снижение φ2");
                 const Range lb = v({"lef/b"}), reduced = v({"φ2′"});
@@ -613,12 +614,22 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
                 EXPECT_GT(n.hi, 0.7);
                 EXPECT_TRUE(lb.hi >= 5 && lb.lo <= 25);
                 expected = PhiBOfPhi(reduced);
-            } else if (Has(t, "Сжат менее развитый пояс, φ2 без снижения")) {
+            } else if (Has(t, "Сжат менее развитый пояс, φ2′ =")) {
                 met.insert("Ж.3: φb из φ2");
-                const Range lb = v({"lef/b"});
-                // The rule outside l/b ≤ 25 is said to be extrapolated.
-                EXPECT_EQ(lb.lo > 25, Has(t, "правило экстраполировано")) << Interval(lb);
-                expected = PhiBOfPhi(p2);
+                const Range lb = v({"lef/b"}), taken = v({"φ2′"});
+                // The rule outside l/b ≤ 25 is said to be extrapolated; there φ2
+                // is not above its reduced value at l/b = 25, which the line
+                // names; elsewhere it is taken as computed. (A printed l/b of 25
+                // may be a little above it.)
+                if (Has(t, "правило экстраполировано"))
+                    EXPECT_GT(lb.hi, 25) << Interval(lb);
+                else
+                    EXPECT_LE(lb.lo, 25) << Interval(lb);
+                if (Has(t, "сниженное значение φ2 при lef/b = 25"))
+                    EXPECT_LE(taken.lo, p2.hi);
+                else
+                    EXPECT_TRUE(Meets(taken, p2)) << "φ2′ " << Interval(p2);
+                expected = PhiBOfPhi(taken);
             }
             ASSERT_FALSE(std::isnan(expected.lo)) << "no step from φ1 and φ2 to φb";
             EXPECT_TRUE(Meets(phiB, expected)) << "φb " << Interval(expected);
