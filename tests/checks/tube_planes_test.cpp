@@ -6,6 +6,7 @@
 // of table В.3: Ry = 240 MPa, E = 206000 MPa.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -164,6 +165,30 @@ TEST(TubePlanes, RoundTubeTakesTheResultantMoment) {
                 EXPECT_NEAR(results[0][p], results[2][mirrored], 1e-9 + 1e-9 * std::fabs(results[2][p])) << p;
             }
         }
+    // The moment of 30 kN·m turned round the axis in steps of 7.5° (N -300
+    // kN, compressed-bent, class 1): every direction is the same member, the
+    // strength and the largest factor of the run stay those of 0°, with no
+    // jump where the larger component changes plane.
+    double strength0 = 0, largest0 = 0;
+    for (int step = 0; step <= 12; ++step) {
+        const double angle = step * 7.5 * std::acos(-1.0) / 180;
+        SCOPED_TRACE(step * 7.5);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        TubeRun run("C245", kSeriesRoundTube, CatalogueTube(kSeriesRoundTube, "219", 6));
+        run.Element(0, 3000);
+        PerformAsTheWindow(run, kCompressedBent, kSeriesRoundTube);
+        run.AddRow(0, kCompressedBent, {-300, 0, 30 * std::cos(angle), 0, 30 * std::sin(angle), 0});
+        ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
+        double largest = 0;
+        for (int p = 0; p < 16; ++p) largest = std::max(largest, run.results[p]);
+        if (step == 0) {
+            strength0 = run.results[0];
+            largest0 = largest;
+        }
+        EXPECT_NEAR(run.results[0], strength0, 1e-9);
+        EXPECT_NEAR(largest, largest0, 1e-9);
+    }
 }
 
 // The reduced stresses of formula (44) at the ends of the walls take the
