@@ -97,7 +97,7 @@ int CheckCompressedBentTube(TubeRun& run) {
             }
 
             if (pass == 0) {
-                // 1. The web ratio of the plastic condition (п. 8.2.3, table 19).
+                // 1. The plastic condition (п. 8.2.3, table 19): the ratios at 3.
                 double rhoW = 2, rhoF = 2;  // a round tube: not met
                 const double sigma1 = N / f.A - q.My * f.y0 / f.Ix;
                 const double sigma2 = N / f.A + (f.H - f.y0) * q.My / f.Ix;

@@ -101,15 +101,14 @@ int CheckTensionBentTube(TubeRun& run) {
             }
 
             if (pass == 0) {
-                // 1. Web ratio of the plastic condition (table 19).
                 double rhoW = 2, rhoF = 2;  // a round tube: not met
                 // 2. Outer fibres.
                 const double sigmaO1 = N / f.A - q.My * f.y0 / f.Ix;
                 const double sigmaO2 = N / f.A + q.My * (h - f.y0) / f.Ix;
                 const double sigmaA = std::max(std::fabs(sigmaO1), std::fabs(sigmaO2));
                 const double stressRatio = TubeStressRatio(sigmaO1, sigmaO2);
-                // 3. The webs and the compressed flanges of each plane the
-                // row bends.
+                // 1, 3. The webs (table 19) and the compressed flanges of
+                // each plane the row bends.
                 if (!f.round) {
                     const PlasticWallRatios walls =
                         TubePlasticWallRatios(f, N, q.My, q.Qz, q.Mz, q.Qy, lambdaUwB, lambdaUfB, gc);
