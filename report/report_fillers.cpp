@@ -59,8 +59,10 @@ void WriteTubeStrengthRow(ReportDocument& doc, const ReportSnapshot& s, int kind
     double n = Formula105(s) ? PlasticN(s) : GoverningN(s);
     if (row) n = (Formula105(s) ? std::fabs(row->N) : row->N) * 1000;
     doc.ReplaceText(std::fabs(n) < 0.001 ? "0" : Rounded(n, 0), "%STR_N%");
-    doc.ReplaceText(Rounded((row ? row->My : GoverningMx(s)) * 1e6, 0), "%STR_MX%");
-    doc.ReplaceText(Rounded((row ? row->Mz : GoverningMy(s)) * 1e6, 0), "%STR_MY%");
+    double mx = row ? row->My : GoverningMx(s), my = row ? row->Mz : GoverningMy(s);
+    RoundTubeMoments(s, mx, my);
+    doc.ReplaceText(Rounded(mx * 1e6, 0), "%STR_MX%");
+    doc.ReplaceText(Rounded(my * 1e6, 0), "%STR_MY%");
 }
 
 // The formula of the strength check, (105) with plastic deformations or

@@ -390,10 +390,22 @@ double ForceOfCheck(const ReportSnapshot& s) {
 // row's My, My its Mz, Qy its Qz, Qx its Qy), else of the governing row.
 template <int kind, int k>
 constexpr auto CheckRowN = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowN, &checks::DesignRow::N>;
+// A round tube's checks take the resultant of the moments in the plane of
+// the larger one: its moments as they print.
 template <int kind, int k>
-constexpr auto CheckRowMx = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowMy, &checks::DesignRow::My>;
+double CheckRowMx(const ReportSnapshot& s) {
+    double mx = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowMy, &checks::DesignRow::My>(s);
+    double my = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowMz, &checks::DesignRow::Mz>(s);
+    RoundTubeMoments(s, mx, my);
+    return mx;
+}
 template <int kind, int k>
-constexpr auto CheckRowMy = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowMz, &checks::DesignRow::Mz>;
+double CheckRowMy(const ReportSnapshot& s) {
+    double mx = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowMy, &checks::DesignRow::My>(s);
+    double my = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowMz, &checks::DesignRow::Mz>(s);
+    RoundTubeMoments(s, mx, my);
+    return my;
+}
 template <int kind, int k>
 constexpr auto CheckRowQy = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowQz, &checks::DesignRow::Qz>;
 template <int kind, int k>
@@ -1314,6 +1326,18 @@ std::string FormatNumber(double x, NumberFormat f) {
 
 bool IsTube(const ReportSnapshot& s) {
     return s.Data().SectionKind == project::kSectionTube;
+}
+
+void RoundTubeMoments(const ReportSnapshot& s, double& mx, double& my) {
+    if (s.record.sections[0].section_type != checks::kTypeRoundTube) return;
+    const double m = std::hypot(mx, my);
+    if (std::fabs(mx) >= std::fabs(my)) {
+        mx = std::copysign(m, mx);
+        my = 0;
+    } else {
+        my = std::copysign(m, my);
+        mx = 0;
+    }
 }
 
 double ValueOf(const ReportSnapshot& s, const ReportValue& v) {

@@ -62,6 +62,10 @@ std::optional<std::string> TextOf(const ReportSnapshot& s, const ReportValue& v)
 void WriteValues(ReportDocument& doc, const ReportSnapshot& s, std::span<const ReportValue> values);
 
 bool IsTube(const ReportSnapshot& s);
+// The moments of a row (report names: Mx the row's My, My its Mz) as the
+// checks of a round tube take them: the resultant sqrt(Mx² + My²) in the
+// place of the larger, the other 0; other sections keep both.
+void RoundTubeMoments(const ReportSnapshot& s, double& mx, double& my);
 
 // The design row whose forces gave the factor of position k of the check
 // list of element kind `kind`, when the run recorded one of that kind (the

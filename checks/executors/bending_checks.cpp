@@ -606,9 +606,11 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
     if (run.Perform(kWebStability)) {
         double u = 0;
         if (run.S == 0 && stepGiven && a != 0) {
+            // The panel is a plate of the web: its critical stresses take
+            // the web's steel (Ry and Rs at tw; λ̄d of τcr by the web's Ry).
             WebPanelResult panel;
-            u = Fun_web_panel(run.s, run.s, run.sigmaLoc, in.lef_xz[ei], row.My, row.My, row.Qz, row.N, Ry,
-                              run.Rs, run.E, a, in.reserved_int_e, gc, panel);
+            u = Fun_web_panel(run.s, run.s, run.sigmaLoc, in.lef_xz[ei], row.My, row.My, row.Qz, row.N,
+                              run.Ryw, run.Rs, run.E, a, in.reserved_int_e, gc, panel);
             // The case and the stresses of the panel of the row that gives
             // the factor.
             if (run.Rises(kWebStability, u)) {

@@ -92,7 +92,8 @@ int CheckBendingTube(TubeRun& run) {
 
             // Quantities of the row.
             const double N = row.N * 1000.0, Qz = row.Qz * 1000.0, Qy = row.Qy * 1000.0;
-            const double My = row.My * 1e6, Mz = row.Mz * 1e6;
+            double My = row.My * 1e6, Mz = row.Mz * 1e6;
+            if (f.round) RoundTubeResultant(My, Mz);
             const double absN = std::fabs(N);
             const double q = std::fabs(record.qz_krn[static_cast<std::size_t>(i)][0]);
             const double L = in.length[ei];
@@ -132,9 +133,7 @@ int CheckBendingTube(TubeRun& run) {
             }
 
             if (pass <= 0) {
-                // 1. Web ratio of the plastic condition (table 19).
                 double rhoW = 2, rhoF = 2;  // a round tube: not met
-                if (!f.round) rhoW = plasticWebRatio(My, Qz);
                 // 2. Outer fibres.
                 const double sigmaO1 = N / f.A - My * f.y0 / f.Ix;
                 const double sigmaO2 = N / f.A + My * (h - f.y0) / f.Ix;
@@ -143,8 +142,16 @@ int CheckBendingTube(TubeRun& run) {
                     run.Slot(246, sigmaOMax);
                     run.Slot(241, TubeStressRatio(sigmaO1, sigmaO2));
                 }
-                // 3. The compressed walls of width B, held on both edges.
-                if (!f.round) rhoF = TubePlasticFlangeRatio(f, sigmaO1, sigmaO2, lambdaUwB);
+                // 1, 3. The webs (table 19) and the compressed flanges of
+                // each plane the row bends.
+                if (!f.round) {
+                    const double lambdaUfB =
+                        Fun_lambda_uw_bend(Mz, Qy, Ry, Ry, E, Rs, f.bFlat, f.t, f.H * f.t, gc);
+                    const PlasticWallRatios walls =
+                        TubePlasticWallRatios(f, N, My, Qz, Mz, Qy, lambdaUwB, lambdaUfB, gc);
+                    rhoW = walls.web;
+                    rhoF = walls.flange;
+                }
                 // 4. Shear of the walls.
                 const double tauXZ = std::fabs(Qz) / (f.t * f.H);
                 const double tauXY = std::fabs(Qy) / (f.t * f.B);
@@ -267,8 +274,8 @@ int CheckBendingTube(TubeRun& run) {
                 }
             }
             if (run.Perform(kEquivalentXZ)) {
-                const double sx[2] = {N / f.A - (f.y0 - f.tp) * My / f.Ix,
-                                      N / f.A + (h - f.y0 - f.tp) * My / f.Ix};
+                double sx[2] = {N / f.A - (f.y0 - f.tp) * My / f.Ix, N / f.A + (h - f.y0 - f.tp) * My / f.Ix};
+                AddOtherPlaneStress(sx, sigmaY, OtherPlaneStress(Mz, f.Iy, f.z0, f.B - f.z0));
                 const double taus[2] = {std::fabs(Qz) * f.p.SxF1 / (2 * f.Ix * f.t),
                                         std::fabs(Qz) * f.p.SxF2 / (2 * f.Ix * f.t)};
                 const EquivalentStress xz = TubeEquivalentStress(
@@ -281,9 +288,10 @@ int CheckBendingTube(TubeRun& run) {
                 }
             }
             if (run.Perform(kEquivalentXY)) {
-                const double sx[2] = {N / f.A - (bMax / 2 - f.tp) * Mz / f.Iy,
-                                      N / f.A + (bMax - bMax / 2 - f.tp) * Mz / f.Iy};
+                double sx[2] = {N / f.A - (bMax / 2 - f.tp) * Mz / f.Iy,
+                                N / f.A + (bMax - bMax / 2 - f.tp) * Mz / f.Iy};
                 const double noLoad[2] = {0, 0};
+                AddOtherPlaneStress(sx, noLoad, OtherPlaneStress(My, f.Ix, f.y0, h - f.y0));
                 const double taus[2] = {std::fabs(Qy) * f.p.SyW1 / (2 * f.Iy * f.t),
                                         std::fabs(Qy) * f.p.SyW2 / (2 * f.Iy * f.t)};
                 run.Offer(kEquivalentXY,

@@ -84,11 +84,12 @@ int CheckCompressedBentTube(TubeRun& run) {
             const double N = q.N, absN = q.absN;
             // Limits of the walls (п. 9.4.7) and their effective areas; a
             // round tube has no flat walls and keeps its whole area.
-            double lambdaUwB = 0, lambdaWe = 0, lambdaFe = 0, AdX = f.A, AdY = f.A;
+            double lambdaUwB = 0, lambdaUfB = 0, lambdaWe = 0, lambdaFe = 0, AdX = f.A, AdY = f.A;
             if (!f.round) {
+                // The webs of each plane against the flanges of that plane:
+                // the walls of width B for My, those of height H for Mz.
                 lambdaUwB = Fun_lambda_uw_bend(q.My, q.Qz, Ry, Ry, E, Rs, hF, f.t, f.B * f.tp, gc);
-                const double lambdaUfB =
-                    Fun_lambda_uw_bend(q.Mz, q.Qy, Ry, Ry, E, Rs, bF, f.t, f.B * f.tp, gc);
+                lambdaUfB = Fun_lambda_uw_bend(q.Mz, q.Qy, Ry, Ry, E, Rs, bF, f.t, f.H * f.t, gc);
                 lambdaWe = Fun_lambda_uf_ecc(f.type, q.lambdaG, f.lambdaXBar[ei], lambdaUwB, q.mX, Ry);
                 lambdaFe = Fun_lambda_uf_ecc(f.type, q.lambdaG, f.lambdaYBar[ei], lambdaUfB, q.mY, Ry);
                 AdX = EccentricWallArea(f, lambdaWe, f.lambdaW, f.lambdaXBar[ei], hF);
@@ -96,19 +97,24 @@ int CheckCompressedBentTube(TubeRun& run) {
             }
 
             if (pass == 0) {
-                // 1. The web ratio of the plastic condition (п. 8.2.3, table 19).
+                // 1. The plastic condition (п. 8.2.3, table 19): the ratios at 3.
                 double rhoW = 2, rhoF = 2;  // a round tube: not met
                 const double sigma1 = N / f.A - q.My * f.y0 / f.Ix;
                 const double sigma2 = N / f.A + (f.H - f.y0) * q.My / f.Ix;
                 const double sigmaA = std::max(std::fabs(sigma1), std::fabs(sigma2));
                 const double stressRatio = TubeStressRatio(sigma1, sigma2);
                 if (!f.round) {
-                    rhoW = TubePlasticWebRatio(f, q.My, q.Qz, hF, gc);
-                    // 3. The compressed walls of width B, held on both edges.
-                    rhoF = TubePlasticFlangeRatio(f, sigma1, sigma2, lambdaUwB);
+                    // 3. The webs and the compressed flanges of each plane
+                    // the row bends.
+                    const PlasticWallRatios walls =
+                        TubePlasticWallRatios(f, N, q.My, q.Qz, q.Mz, q.Qy, lambdaUwB, lambdaUfB, gc);
+                    rhoW = walls.web;
+                    rhoF = walls.flange;
                 }
-                // 4, 5. The plastic formula (105) or the elastic (106).
-                const double tau2 = std::fabs(q.Qz) / (2 * f.t * f.H);
+                // 4, 5. The plastic formula (105) or the elastic (106); the
+                // shear of either plane at most 0.5 Rs.
+                const double tau2 =
+                    std::max(std::fabs(q.Qz) / (2 * f.t * f.H), std::fabs(q.Qy) / (2 * f.tp * f.B));
                 const double sigmaN = absN / f.A;
                 const bool plasticApplies = f.Ryn <= 440 && in.element_class != 1 && tau2 < 0.5 * Rs &&
                                             in.reserved_flag_a == 0 &&

@@ -166,9 +166,10 @@ void CheckWebStability(BentIRun& run, const BentIRow& r, int formulaFlag) {
         return;
     }
     if (formulaFlag != 1) return;
+    // The critical stresses of the panel take the web's steel (Ry and Rs at tw).
     WebPanelResult out;
     const double u = Fun_web_panel(f.s, f.s, 0, in.lef_xz[static_cast<std::size_t>(r.e)], r.My, r.My, r.Qz,
-                                   r.N, f.Ry, f.Rs, f.E, a, in.reserved_int_e, in.gamma_c, out);
+                                   r.N, f.Ryw, f.Rs, f.E, a, in.reserved_int_e, in.gamma_c, out);
     run.keep.Enter(kWebStability, u, r.e);
 }
 

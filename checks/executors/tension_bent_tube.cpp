@@ -80,15 +80,16 @@ int CheckTensionBentTube(TubeRun& run) {
             const double cPhi = q.c * q.phiC;
             // Limits of the walls by the stresses at their ends (п. 9.4.7)
             // and their effective areas; a round tube keeps its whole area.
-            double lambdaUwB = 0, lambdaWe = 0, lambdaFe = 0, AdX = f.A, AdY = f.A;
+            double lambdaUwB = 0, lambdaUfB = 0, lambdaWe = 0, lambdaFe = 0, AdX = f.A, AdY = f.A;
             if (!f.round) {
                 const double sw1 = N / f.A + q.My * (f.y0 - f.tp - f.r) / f.Ix;
                 const double sw2 = N / f.A - q.My * (h - f.y0 - f.tp - f.r) / f.Ix;
                 const double sw3 = N / f.A + q.Mz * (bMax / 2 - f.tp - f.r) / f.Iy;
                 const double sw4 = N / f.A - q.Mz * (bMax - bMax / 2 - f.tp - f.r) / f.Iy;
+                // The webs of each plane against the flanges of that plane:
+                // the walls of width B for My, those of height H for Mz.
                 lambdaUwB = Fun_lambda_uw_bend(q.My, q.Qz, Ry, Ry, E, Rs, hF, f.t, Af, gc);
-                const double lambdaUfB =
-                    Fun_lambda_uw_bend(q.Mz, q.Qy, Ry, Ry, E, Rs, bFlat, f.t, f.B * f.tp, gc);
+                lambdaUfB = Fun_lambda_uw_bend(q.Mz, q.Qy, Ry, Ry, E, Rs, bFlat, f.t, f.H * f.t, gc);
                 lambdaWe =
                     Fun_lambda_uw_ecc(f.type, f.lambdaXBar[ei], q.mX, std::min(sw1, sw2), std::max(sw1, sw2),
                                       std::fabs(q.Qz) / (f.t * f.H), cPhi - q.phiEX, Ry, gc, lambdaUwB);
@@ -100,18 +101,24 @@ int CheckTensionBentTube(TubeRun& run) {
             }
 
             if (pass == 0) {
-                // 1. Web ratio of the plastic condition (table 19).
                 double rhoW = 2, rhoF = 2;  // a round tube: not met
-                if (!f.round) rhoW = TubePlasticWebRatio(f, q.My, q.Qz, hF, gc);
                 // 2. Outer fibres.
                 const double sigmaO1 = N / f.A - q.My * f.y0 / f.Ix;
                 const double sigmaO2 = N / f.A + q.My * (h - f.y0) / f.Ix;
                 const double sigmaA = std::max(std::fabs(sigmaO1), std::fabs(sigmaO2));
                 const double stressRatio = TubeStressRatio(sigmaO1, sigmaO2);
-                // 3. The compressed walls of width B, held on both edges.
-                if (!f.round) rhoF = TubePlasticFlangeRatio(f, sigmaO1, sigmaO2, lambdaUwB);
-                // 4, 5. The formula of the row.
-                const double tau2 = std::fabs(q.Qz) / (2 * f.t * f.H);
+                // 1, 3. The webs (table 19) and the compressed flanges of
+                // each plane the row bends.
+                if (!f.round) {
+                    const PlasticWallRatios walls =
+                        TubePlasticWallRatios(f, N, q.My, q.Qz, q.Mz, q.Qy, lambdaUwB, lambdaUfB, gc);
+                    rhoW = walls.web;
+                    rhoF = walls.flange;
+                }
+                // 4, 5. The formula of the row; the shear of either plane at
+                // most 0.5 Rs.
+                const double tau2 =
+                    std::max(std::fabs(q.Qz) / (2 * f.t * f.H), std::fabs(q.Qy) / (2 * f.tp * f.B));
                 const double sigmaN = absN / f.A;
                 formula = (f.Ryn <= 440 && in.element_class != 1 && tau2 < 0.5 * Rs &&
                            in.reserved_flag_a == 0 && (sigmaN > 0.1 * Ry || (rhoW <= 1 && rhoF <= 1)))

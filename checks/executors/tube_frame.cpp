@@ -323,6 +323,7 @@ EccentricRow EccentricRowQuantities(const TubeRun& run, int row, int element) {
     q.Qy = d.Qy * 1000.0;
     q.My = d.My * 1e6;
     q.Mz = d.Mz * 1e6;
+    if (f.round) RoundTubeResultant(q.My, q.Mz);
     q.absN = std::fabs(q.N);
     q.lambdaG = f.phiX[e] <= f.phiY[e] ? f.lambdaXBar[e] : f.lambdaYBar[e];
     q.mX = q.N == 0 ? 20.0 : std::fabs(q.My / q.N) * f.A / f.Wx;
@@ -393,15 +394,15 @@ void TubeEquivalentParts(const TubeFrame& f, const CheckInput& in, const Eccentr
     const double absQz = std::fabs(q.Qz), absQy = std::fabs(q.Qy);
     double sy[2];
     TubeTransverseStresses(f, in, sigmaLoc, 0, sy[0], sy[1]);
-    const double sx[2] = {q.N / f.A - (f.y0 - f.tp) * q.My / f.Ix,
-                          q.N / f.A + (f.H - f.y0 - f.tp) * q.My / f.Ix};
+    double sx[2] = {q.N / f.A - (f.y0 - f.tp) * q.My / f.Ix, q.N / f.A + (f.H - f.y0 - f.tp) * q.My / f.Ix};
+    AddOtherPlaneStress(sx, sy, OtherPlaneStress(q.Mz, f.Iy, f.z0, f.B - f.z0));
     // Both walls of a closed section carry the shear (formula (43) with the
     // thickness of the cut, 2t), as in the shear check (42).
     const double tx[2] = {absQz * f.p.SxF1 / (f.Ix * 2 * f.t), absQz * f.p.SxF2 / (f.Ix * 2 * f.t)};
     xz = TubeEquivalentStress(sx, sy, absQz * f.p.Sx / (f.Ix * 2 * f.t), tx, f.Ry, f.Rs, in.gamma_c);
     TubeTransverseStresses(f, in, sigmaLoc, 3, sy[0], sy[1]);
-    const double sxy[2] = {q.N / f.A - (f.z0 - f.tp) * q.Mz / f.Iy,
-                           q.N / f.A + (f.B - f.z0 - f.tp) * q.Mz / f.Iy};
+    double sxy[2] = {q.N / f.A - (f.z0 - f.tp) * q.Mz / f.Iy, q.N / f.A + (f.B - f.z0 - f.tp) * q.Mz / f.Iy};
+    AddOtherPlaneStress(sxy, sy, OtherPlaneStress(q.My, f.Ix, f.y0, f.H - f.y0));
     const double ty[2] = {absQy * f.p.SyW1 / (f.Iy * 2 * f.t), absQy * f.p.SyW2 / (f.Iy * 2 * f.t)};
     xy = TubeEquivalentStress(sxy, sy, absQy * f.p.Sy / (f.Iy * 2 * f.t), ty, f.Ry, f.Rs, in.gamma_c);
 }
@@ -558,17 +559,75 @@ int EccentricBraceChecks(TubeRun& run, const EccentricRow& q, int element, int b
     return 0;
 }
 
+namespace {
+
+// Formula (80) of the two webs of a plane: flat height `flat`, wall t,
+// overall height `height` (of τ), slenderness λ̄, against the flange of the
+// plane (area Af).
+double PlaneWebRatio(const TubeFrame& f, double M, double Q, double flat, double t, double height,
+                     double lambdaWall, double Af, double gammaC) {
+    const double websArea = 2 * t * flat;
+    const double alpha = Fun_alpha_tab(lambdaWall, std::fabs(Q) / (2 * t * height) / f.Rs);
+    return std::fabs(M) / ((Af / websArea + alpha) * f.Ry * gammaC * flat * flat * 2 * t);
+}
+
+// The flanges of a plane (slenderness λ̄) at each outer fibre that is compressed.
+double PlaneFlangeRatio(const TubeFrame& f, double lambdaWall, double sigma1, double sigma2,
+                        double lambdaUw) {
+    double rho = 0;
+    for (double sigma : {sigma1, sigma2})
+        if (sigma < 0) rho = std::max(rho, lambdaWall / Fun_lambda_uw_bend_box(1, f.Ry, sigma, lambdaUw));
+    return rho;
+}
+
+}  // namespace
+
 double TubePlasticWebRatio(const TubeFrame& f, double My, double Qz, double hF, double gammaC) {
-    const double websArea = 2 * f.t * hF;
-    const double alpha = Fun_alpha_tab(f.lambdaW, std::fabs(Qz) / (2 * f.t * f.H) / f.Rs);
-    return std::fabs(My) / (((f.B * f.tp) / websArea + alpha) * f.Ry * gammaC * hF * hF * 2 * f.t);
+    return PlaneWebRatio(f, My, Qz, hF, f.t, f.H, f.lambdaW, f.B * f.tp, gammaC);
 }
 
 double TubePlasticFlangeRatio(const TubeFrame& f, double sigma1, double sigma2, double lambdaUw) {
-    double rho = 0;
-    for (double sigma : {sigma1, sigma2})
-        if (sigma < 0) rho = std::max(rho, f.lambdaF / Fun_lambda_uw_bend_box(1, f.Ry, sigma, lambdaUw));
-    return rho;
+    return PlaneFlangeRatio(f, f.lambdaF, sigma1, sigma2, lambdaUw);
+}
+
+PlasticWallRatios TubePlasticWallRatios(const TubeFrame& f, double N, double My, double Qz, double Mz,
+                                        double Qy, double lambdaUwB, double lambdaUfB, double gammaC) {
+    const bool none = My == 0 && Mz == 0;
+    PlasticWallRatios r;
+    if (My != 0 || none) {
+        r.web = TubePlasticWebRatio(f, My, Qz, f.hFlat, gammaC);
+        r.flange = TubePlasticFlangeRatio(f, N / f.A - My * f.y0 / f.Ix, N / f.A + (f.H - f.y0) * My / f.Ix,
+                                          lambdaUwB);
+    }
+    if (Mz != 0 || none) {
+        r.web = std::max(r.web, PlaneWebRatio(f, Mz, Qy, f.bFlat, f.tp, f.B, f.lambdaF, f.H * f.t, gammaC));
+        r.flange = std::max(r.flange, PlaneFlangeRatio(f, f.lambdaW, N / f.A - Mz * f.z0 / f.Iy,
+                                                       N / f.A + (f.B - f.z0) * Mz / f.Iy, lambdaUfB));
+    }
+    return r;
+}
+
+double OtherPlaneStress(double M, double I, double c1, double c2) {
+    return std::fabs(M) * std::max(c1, c2) / I;
+}
+
+void AddOtherPlaneStress(double sigmaX[2], const double sigmaY[2], double other) {
+    for (int i = 0; i < 2; ++i) {
+        auto reduced = [&](double s) { return s * s - s * sigmaY[i] + sigmaY[i] * sigmaY[i]; };
+        const double plus = sigmaX[i] + std::fabs(other), minus = sigmaX[i] - std::fabs(other);
+        sigmaX[i] = reduced(minus) > reduced(plus) ? minus : plus;
+    }
+}
+
+void RoundTubeResultant(double& My, double& Mz) {
+    const double M = std::hypot(My, Mz);
+    if (std::fabs(My) >= std::fabs(Mz)) {
+        My = std::copysign(M, My);
+        Mz = 0;
+    } else {
+        Mz = std::copysign(M, Mz);
+        My = 0;
+    }
 }
 
 double TubeStressRatio(double s1, double s2) {

@@ -178,6 +178,19 @@ double TubePlasticWebRatio(const TubeFrame& f, double My, double Qz, double hF, 
 // 0.675 + 0.15 λ̄uw (п. 8.5.19), at each outer fibre that is compressed
 // (σ1, σ2 < 0); 0 when neither is.
 double TubePlasticFlangeRatio(const TubeFrame& f, double sigma1, double sigma2, double lambdaUw);
+// The ratios of the plastic condition over the planes the row bends: the
+// plane XZ (My, Qz: webs the walls of height H, flanges the walls of width
+// B, as above) and the plane XY (Mz, Qy: webs the walls of width B, flanges
+// the walls of height H, Af = H t), each the same rule, so that a tube turned
+// by 90° under the exchanged forces meets the same condition. A plane
+// without a moment adds nothing; a row without any moment takes both.
+// lambdaUwB, lambdaUfB: the limits of the webs of either plane; the flat
+// heights are the frame's hFlat and bFlat.
+struct PlasticWallRatios {
+    double web = 0, flange = 0;
+};
+PlasticWallRatios TubePlasticWallRatios(const TubeFrame& f, double N, double My, double Qz, double Mz,
+                                        double Qy, double lambdaUwB, double lambdaUfB, double gammaC);
 
 // The side of the larger reduced stress of formula (44) (п. 8.2.1) at the two
 // ends of a wall, and the factor of the wall: the larger of 0.87 s/(Ry γc)
@@ -224,6 +237,22 @@ void TubeEquivalentParts(const TubeFrame& f, const CheckInput& input, const Ecce
 // plane offer their factor to position k; the one that enters leaves its
 // stresses at the wall's end (268..270) and τ0 at the neutral axis (273).
 void OfferTubeEquivalent(TubeRun& run, int k, const EccentricRow& q, double sigmaLoc, int element);
+// The normal stresses at the two ends of a wall (σx of formula (44)) with
+// the stress `other` that the moment of the other plane adds at the outer
+// face of the wall: the two walls of the plane take it with opposite signs,
+// so each end takes the sign that gives the larger reduced stress with σy.
+// Every stress point takes both moments.
+void AddOtherPlaneStress(double sigmaX[2], const double sigmaY[2], double other);
+// |M| c/I at the outer face of the walls of the other plane, c the larger
+// distance of those faces from the centroid.
+double OtherPlaneStress(double M, double I, double c1, double c2);
+
+// A round tube is bent by the resultant of its moments: every diameter is an
+// axis of symmetry, so the most stressed point of the wall carries
+// sqrt(My² + Mz²), not |My| and |Mz| at two points 90° apart. The resultant
+// takes the place of the larger component (the plane of the moment), the
+// other becomes 0, for strength and every check that reads a moment.
+void RoundTubeResultant(double& My, double& Mz);
 
 // The shear of a round tube (п. 8.2.1, formula (42)): every direction is
 // a plane of symmetry, so the resultant Q = sqrt(Qz² + Qy²) acts, and the

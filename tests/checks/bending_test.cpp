@@ -962,4 +962,30 @@ TEST(BendingReport, AThickerWebNeverHasASmallerReducedArea) {
     }
 }
 
+// τcr of a web panel (п. 8.5.3, formula (76)) takes the steel of the web:
+// λ̄d = (d/tw)·√(Ry/E) and Rs = 0.58·Ry both at the web's thickness. Welded
+// girder, web 1060 × 8, flanges 2 × 260 × tf of C345 (sheet: Ry = 340 MPa up
+// to 10 mm, 320 over 10 to 20 mm, 300 over 20 to 40 mm), panel a = 1500 mm,
+// M = 300 kN·m, Q = 200 kN (pure bending of the web: h_ef = hw, d = 1060):
+//   μ = 1500/1060 = 1.41509, λ̄d² = 132.5²·340/206000 = 28.97665,
+//   τcr = 10.3·(1 + 0.76/μ²)·0.58·340/λ̄d² = 96.701 MPa,
+// whatever the flanges: tf = 8, 16 and 25 mm. (With the flanges' Ry in λ̄d
+// and the web's Rs it was 102.745 MPa at tf 16 and 109.594 at tf 25, on the
+// unsafe side.)
+TEST(BendingWebPanel, TauCrTakesTheSteelOfTheWeb) {
+    for (const double tf : {8.0, 16.0, 25.0}) {
+        SCOPED_TRACE(tf);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        BendingRun run(WeldedPlates(8, 1060, 260, tf, 260, tf), "C345");
+        run.input.stiffener_step_given = 1;
+        run.input.stiffener_step = 1500;
+        run.Element(0, 6000);
+        run.AddRow(0, {0, 0, 300, 200, 0, 0});
+        ASSERT_EQ(run.Run(), 0);
+        EXPECT_EQ(run.Slots().LowInt(296), 1);  // the panel between stiffeners
+        EXPECT_NEAR(run.Slots().Get(304), 96.701, 0.002);
+    }
+}
+
 }  // namespace

@@ -371,6 +371,29 @@ TEST(TensionBentI, WebStabilityWithAndWithoutAStiffenerStep) {
     }
 }
 
+// τcr of the panel of a tension-bent web takes the web's steel, as the
+// bending web does (п. 8.5.3, formula (76)): web 1060 × 8, flanges 2 × 260
+// × 16 of C345 (Ry 340 MPa at 8 mm, 320 at 16 mm), class 2, a = 1500 mm,
+// N = 100 kN, Qz = 300 kN and a moment too small to compress an edge of the
+// web (N/A = 100000/16800 = 5.95 MPa): the panel is checked for shear alone,
+// τ = 300000/(8·1060) = 35.377 MPa, τcr = 96.701 MPa (d = 1060, μ = 1.41509,
+// λ̄d² = 132.5²·340/206000 = 28.97665): 0.36584 (the flanges' Ry in λ̄d gave
+// τcr = 102.745 and 0.34432).
+TEST(TensionBentI, PanelShearBucklingByTheSteelOfTheWeb) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    BentRun run(WeldedPlates(8, 1060, 260, 16, 260, 16), "C345");
+    run.input.element_class = 2;
+    run.input.stiffener_step = 1500;
+    run.input.perform.fill(0);
+    run.input.perform[0] = run.input.perform[6] = 1;
+    run.Element(0, 6000);
+    run.AddRow(0, {100, 0, 0.001, 300, 0, 0});
+    ASSERT_EQ(run.Run(checks::kTensionBent), 0);
+    ASSERT_EQ(run.Slots().FormulaFlag(), 1);
+    EXPECT_NEAR(run.results[6], 35.377 / 96.701, 2e-4);
+}
+
 // Transverse stiffeners of kind 2 at the boundary λ̄w = 2.3: web 506 x 8 with
 // E = 181500 MPa makes 506/8 * sqrt(240/181500) exactly 2.3 in binary floating
 // point. L = 6000 mm, hef = 506: n = ceil(6000/1518) = 4, a = 1500 mm.

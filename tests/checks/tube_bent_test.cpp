@@ -682,24 +682,40 @@ TEST(TensionBentTube, RowOrderChangesNothing) {
 //     (one wall, τ0 = 108.8 MPa, gave 108.8/139.2 = 0.78);
 //   (106) row 1: (50000/3363 + 25e6·100/17030000)/240 = (14.87 + 146.80)/240
 //     = 0.674, row 0: (118.94 + 29.36)/240 = 0.618.
+// With both rows (44) is that of row 1 at the end of a wall of width B,
+// which carries the stress of My at the outer face (y = 100 mm) beside the
+// (absent) Mz: σx = -14.87 - 146.80 = -161.67 MPa, τ = 0 (no Qy):
+// 0.87·161.67/240 = 0.58604. (It was row 0's 0.5605 while the ends of the
+// walls of width B left My out; every stress point takes both moments now.)
 TEST(CompressedBentTube, ReducedStressesTakeTheShearOnBothWallsAndEachCheckItsRow) {
-    testing_support::ScriptedMessageBoxes boxes;
-    boxes.AllowAny();
-    TubeRun run("C245", kSeriesRectTube, CatalogueTube(kSeriesRectTube, "200*100", 6));
-    run.Element(0, 3000, 3000, 3000);
-    run.AddRow(0, kCompressedBent, {-400, 0, 5, 100, 0, 0});
-    run.AddRow(0, kCompressedBent, {-50, 0, 25, 10, 0, 0});
-    ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
-    EXPECT_NEAR(run.results[1], 0.391, 0.002);
-    EXPECT_NEAR(run.results[4], 0.5605, 0.003);
-    EXPECT_NEAR(run.Slot(268), -146.54, 0.05);
-    EXPECT_NEAR(run.Slot(270), 28.48, 0.1);
-    EXPECT_NEAR(run.results[0], 0.674, 0.002);
-    // The rows: strength from row 1, the shear, (44) and position 6 from row 0.
-    EXPECT_EQ(run.record->check_rows[0], 1);
-    EXPECT_EQ(run.record->check_rows[1], 0);
-    EXPECT_EQ(run.record->check_rows[4], 0);
-    EXPECT_EQ(run.record->check_rows[6], 0);
+    for (const bool both : {false, true}) {
+        SCOPED_TRACE(both);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        TubeRun run("C245", kSeriesRectTube, CatalogueTube(kSeriesRectTube, "200*100", 6));
+        run.Element(0, 3000, 3000, 3000);
+        run.AddRow(0, kCompressedBent, {-400, 0, 5, 100, 0, 0});
+        if (both) run.AddRow(0, kCompressedBent, {-50, 0, 25, 10, 0, 0});
+        ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
+        EXPECT_NEAR(run.results[1], 0.391, 0.002);
+        if (!both) {
+            // Row 0 alone: the walls of height H with the shear on both
+            // walls (the wall of width B: 0.87·148.30/240 = 0.5376).
+            EXPECT_NEAR(run.results[4], 0.5605, 0.003);
+            EXPECT_NEAR(run.Slot(268), -146.54, 0.05);
+            EXPECT_NEAR(run.Slot(270), 28.48, 0.1);
+            continue;
+        }
+        EXPECT_NEAR(run.results[4], 0.58604, 0.001);
+        EXPECT_NEAR(run.Slot(268), -161.67, 0.05);
+        EXPECT_NEAR(run.results[0], 0.674, 0.002);
+        // The rows: strength and (44) from row 1, the shear and position 6
+        // from row 0.
+        EXPECT_EQ(run.record->check_rows[0], 1);
+        EXPECT_EQ(run.record->check_rows[1], 0);
+        EXPECT_EQ(run.record->check_rows[4], 1);
+        EXPECT_EQ(run.record->check_rows[6], 0);
+    }
 }
 
 // The formula of a bent member does not hang on the order of its rows: the
