@@ -150,6 +150,7 @@ void ClearReportSlots(ConditionRecord& record) {
     record.axial_compression = AxialCompressionValues{};
     record.kind_records = {};
     record.check_rows = MakeNoRows();
+    record.status_of_check = MakeNoRows();
     record.plastic_bending = ConditionRecord::PlasticBending{};
     record.web_stability = {};
     record.compressed_bent_of_check = ConditionRecord::CompressedBentOfCheck{};
@@ -158,9 +159,17 @@ void ClearReportSlots(ConditionRecord& record) {
 void UtilisationTable::MarkAllNotComputed() {
     for (auto& row : factor) row.fill(-1.0);
     for (auto& row : factor_element) row.fill(-1.0);
+    for (auto& row : status_of) row.fill(-1);
     max_factor = -1.0;
     max_element = -1;
     max_kind = -1;
+}
+
+double UtilisationTable::StatusFactor(int kind, int k) const {
+    const auto& kindFactors = factor[static_cast<std::size_t>(kind)];
+    const std::int32_t j = status_of[static_cast<std::size_t>(kind)][static_cast<std::size_t>(k)];
+    if (j >= 0 && j < kMaxChecksPerKind) return kindFactors[static_cast<std::size_t>(j)];
+    return kindFactors[static_cast<std::size_t>(k)];
 }
 
 }  // namespace checks

@@ -348,6 +348,11 @@ struct ConditionRecord {
     // the factor, so that the report prints each check with its own forces;
     // -1 where no row was recorded (the report then prints the governing one).
     std::array<std::int32_t, kMaxChecksPerKind> check_rows = MakeNoRows();
+    // Per position of the kind's check list: -1, or the position whose
+    // status this one takes. A supercritical web (λ̄w above its raised
+    // limit) shows λ̄w over that limit; the stability checks then take the
+    // area A_d of п. 7.3.6, and their status is the web's.
+    std::array<std::int32_t, kMaxChecksPerKind> status_of_check = MakeNoRows();
     // The plastic branches of the bending I-section's checks that gave their
     // factors, for the report (cleared with the report slots): the
     // lateral-torsional stability by п. 8.4.6, λ̄b/(δ·λ̄ub) with δ of formula
@@ -408,6 +413,9 @@ struct UtilisationTable {
     std::array<std::array<std::int32_t, kMaxChecksPerKind>, kPerformRows> perform_flags{};
     std::array<std::array<double, kMaxChecksPerKind>, kElementKindCount> factor{};
     std::array<std::array<double, kMaxChecksPerKind>, kElementKindCount> factor_element{};
+    // Per kind and position: -1, or the position whose status the position
+    // takes (ConditionRecord::status_of_check of the kind's run).
+    std::array<std::array<std::int32_t, kMaxChecksPerKind>, kElementKindCount> status_of{};
     double max_factor = -1;
     std::int32_t max_element = -1;
     std::int32_t max_kind = -1;
@@ -418,6 +426,9 @@ struct UtilisationTable {
     // factor become "not computed" (-1); the perform flags stay.
     void MarkAllNotComputed();
     static bool IsComputed(double factor) { return factor != -1.0; }
+    // The factor that decides the status of a position: its own, or that of
+    // the position whose status it takes.
+    double StatusFactor(int kind, int k) const;
 };
 
 }  // namespace checks

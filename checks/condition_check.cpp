@@ -135,11 +135,12 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
     const double nTension = input.n_zero * 1000.0;
     const double nCompression = input.n_zero_neg * 1000.0;
     const double mZero = input.m_zero * 1e6;
-    // СП 16.13330.2017 п. 9.1.1, 9.2.2 - 9.2.5 exempt no moment of an
-    // I-section: the imperfection inside φ (п. 7.1.3) comes on top of an
-    // applied moment. Tubes keep the random eccentricity e_a.
+    // СП 16.13330.2017 п. 9.1.1, 9.2.2 - 9.2.5 exempt no moment, of an
+    // I-section or of a tube: the imperfection inside φ (п. 7.1.3) comes on
+    // top of an applied moment, so a moment within e_a is a moment (as it
+    // tends to 0 every factor of the compressed-bent row tends to the
+    // centrally compressed one).
     const bool iSection = slot.section_type == kTypeISection || slot.section_type == kTypeTeeComposed;
-    const bool randomEccentricity = !iSection;
 
     // m_ef = η m with m = |M/N| A c / I (п. 9.2.2): c the distance of the
     // extreme fibre in the plane of the moment, h/2 for My (plane XZ), the
@@ -178,12 +179,10 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
 
         // The kind of an axial force with the moment of each plane.
         auto kindWithMy = [&](double Nf) {
-            return ClassifyDesignRow(input, Nf, My, ix, lef, relativeEccentricity(Nf, My, lambdaBar, 0),
-                                     randomEccentricity);
+            return ClassifyDesignRow(input, Nf, My, ix, lef, relativeEccentricity(Nf, My, lambdaBar, 0));
         };
         auto kindWithMz = [&](double Nf) {
-            return ClassifyDesignRow(input, Nf, Mz, iy, lefY, relativeEccentricity(Nf, Mz, lambdaBarY, 1),
-                                     randomEccentricity);
+            return ClassifyDesignRow(input, Nf, Mz, iy, lefY, relativeEccentricity(Nf, Mz, lambdaBarY, 1));
         };
 
         // First kind: N and My together.
@@ -231,15 +230,16 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
                 k3 = kCentrallyCompressed;  // no force above the zero bands
         }
 
-        // A compressed I-section row bent beyond m_ef = 20 is checked as
-        // bending in the plane of its moment (п. 9.2.2) and keeps the checks
-        // of a compressed member the bending checks do not make: the
-        // stability out of the plane of the moment (п. 9.2.4, formula (111),
-        // which sets no upper bound on mx) and the limiting slenderness of
-        // table 32. When no moment leaves it within m_ef = 20 the
-        // compressed-bent run makes those checks alone.
+        // A compressed row bent beyond m_ef = 20 (I-section or tube) is
+        // checked as bending in the plane of its moment (п. 9.2.2) and keeps
+        // the checks of a compressed member the bending checks do not make:
+        // the stability out of the plane of the moment with its N term (of
+        // an I-section п. 9.2.4, formula (111), which sets no upper bound on
+        // mx; of a tube п. 9.2.10, the N term with φ of the other plane) and
+        // the limiting slenderness of table 32. When no moment leaves it
+        // within m_ef = 20 the compressed-bent run makes those checks alone.
         const bool compressedBent = k3 == kCompressedBent || k3z == kCompressedBent;
-        const bool compressedBeyond = iSection && (k3 == kBending || k3z == kBending);
+        const bool compressedBeyond = k3 == kBending || k3z == kBending;
 
         // The beam model's rows are bending rows alone.
         auto notBending = [](int k) { return k >= 0 && k != kBending; };

@@ -44,9 +44,10 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
 // The element kind of a force pair (N in N, tension positive; M in N*mm;
 // i and lef in mm), or -1. The thresholds are the zero bands of the input.
 // A compressed pair with a moment above the band is compressed-bent (bent
-// when m_ef > 20); with `randomEccentricity` (tubes) a pair whose
-// eccentricity |M/N| stays within e_a = i/20 + lef/750 is centrally
-// compressed.
+// when m_ef > 20); with `randomEccentricity` a pair whose eccentricity
+// |M/N| stays within e_a = i/20 + lef/750 is centrally compressed (the
+// classification of the design rows never asks for it: a moment within e_a
+// is a moment of every section).
 int ClassifyDesignRow(const CheckInput& input, double N, double M, double i, double lef, double mEf,
                       bool randomEccentricity = false);
 

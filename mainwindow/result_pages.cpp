@@ -181,13 +181,18 @@ void TSelectProfilSectForm::Show_prof(int row) {
             const std::size_t ji = static_cast<std::size_t>(j);
             const double f = Utilisation.factor[ki][ji];
             const double rounded = common::RoundTo(f, 2);
-            // A factor that is no number is a failed check as well.
-            const bool red = !std::isfinite(f) || rounded > 1.0;
+            // A factor that is no number is a failed check as well. A
+            // position that takes the status of another (a supercritical web
+            // beside the stability checks with A_d) is red as that one is.
+            const double statusFactor = Utilisation.StatusFactor(k, j);
+            const bool red = !std::isfinite(f) || common::RoundTo(statusFactor, 2) > 1.0;
             if (red) State.AllWithinLimits = 0;
             if (Utilisation.perform_flags[ki][ji] != 1) continue;
             QString text = std::isfinite(f) && f >= 0 ? " " + gui::ToQ(mainwindow::FixedText(rounded, 2))
                                                       : QString("  -");
             if (f < 0 && DeflectionNeedsQz(d, k, j)) text += " (нет qz)";
+            if (Utilisation.status_of[ki][ji] >= 0)
+                text += " (стенка в закритической стадии: A_d в проверке устойчивости)";
             columns[k]->Append(text, red ? QColor(Qt::red) : QColor(Qt::black));
         }
     }

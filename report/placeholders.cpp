@@ -34,6 +34,7 @@ constexpr std::string_view kNames[] = {
     // Centrally tensioned and compressed sections.
     "%NT%", "%ANET", "%K%", "%LAMBDAX", "%LAMBDAUX", "%LAMBDAY", "%LAMBDAUY", "%CHECK_EDGE", "%N%", "%AR%",
     "%FI_E%", "%KX%", "%KY%", "%LAMBDAW", "%LAMBDAUW", "%LAMBDAF", "%LAMBDAUF", "%FI_Y", "%FI_X", "%ASTEP",
+    "%WEB_STAGE%",
     // Compressed-bent, bending and tension-bent sections.
     "%PP_NUM", "%BETA", "%N_POW", "%CX", "%CY", "%W_XN", "%W_YN", "%Y%", "%X%", "%QY", "%QX", "%SY%", "%SX%",
     "%IY", "%IX", "%TF", "%AW%", "%AF%", "%SIGXW", "%SIGYW", "%TAUW", "%SIGXF", "%SIGYF", "%TAUF", "%GAMMA_U",

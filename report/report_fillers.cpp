@@ -302,6 +302,16 @@ void Report_CentrTension(ReportDocument& doc, const ReportSnapshot& s) {
 
 void Report_CentrCompress(ReportDocument& doc, const ReportSnapshot& s) {
     WriteStiffenerHeading(doc, s);
+    // A supercritical web (λ̄w above k λ̄uw): its factor takes the status of
+    // the stability checks, which take A_d.
+    const bool supercritical =
+        s.utilisation.status_of[checks::kCentrallyCompressed][static_cast<std::size_t>(3)] >= 0;
+    doc.ReplaceText(supercritical
+                        ? " Стенка работает в закритической стадии (λ̄w > k·λ̄uw): в проверках "
+                          "устойчивости принята площадь Ad с расчетной шириной стенки по п. 7.3.6, и "
+                          "выполнение условия определяют эти проверки."
+                        : "",
+                    "%WEB_STAGE%");
     // The fifth performed check (the stiffeners of I-sections): its
     // sub-document goes in before its coefficient, which it may hold too.
     WriteCoefficients(doc, s, checks::kCentrallyCompressed, [&](int n, double factor) {

@@ -43,10 +43,11 @@ double LambdaM(double lambdaBar) {
     return 1.3 + 0.15 * lambdaBar * lambdaBar;
 }
 
-// Types 2, 3, 4 and type 1 on the side that does not use the stress ratio.
-double ByEccentricity(int type, double lambdaBar, double m, double lambdaUwBend) {
+// Types 2, 3, 4 and type 1 on the side that does not use the stress ratio;
+// below m = 1 from the limit of central compression `central` at m = 0.
+double ByEccentricity(double lambdaBar, double m, double lambdaUwBend, double central) {
     const double lm = LambdaM(lambdaBar);
-    if (m < 1) return InterpolateBetween(0, 1, Fun_lambda_uw_cent(type, lambdaBar), lm, m);
+    if (m < 1) return InterpolateBetween(0, 1, central, lm, m);
     if (m > 10 && m < 20) return InterpolateBetween(10, 20, lm, lambdaUwBend, m);
     if (m >= 20) return lambdaUwBend;
     return lm;
@@ -122,10 +123,10 @@ double Fun_lambda_uw_bend_box(int selector, double Ry, double sigma, double lamb
 }
 
 double Fun_lambda_uw_ecc(int type, double lambdaBar, double m, double sigma, double sigma1, double tau,
-                         double side, double P, double Q, double lambdaUwBend) {
+                         double side, double P, double Q, double lambdaUwBend, double lambdaBarCentral) {
     const double alpha = sigma == 0 ? 1.0 : (sigma - sigma1) / sigma;
     // Evaluated first for every type: a type without a formula shows its box.
-    const double central = Fun_lambda_uw_cent(type, lambdaBar);
+    const double central = Fun_lambda_uw_cent(type, lambdaBarCentral < 0 ? lambdaBar : lambdaBarCentral);
 
     if (type == 1 && side <= 0) {
         const double s = std::max(std::fabs(sigma), kLeastStress);
@@ -138,13 +139,16 @@ double Fun_lambda_uw_ecc(int type, double lambdaBar, double m, double sigma, dou
             return std::min(2.4 * a + 0.7, byStress);
         };
         if (alpha >= 1) return limitAt(alpha);
-        const double lowRatio = std::min(central, ByEccentricity(1, lambdaBar, m, lambdaUwBend));
+        // Below α = 0.5 the web is that of central compression (table 9,
+        // п. 9.4.2); the eccentric limit may bound it from m = 1 on.
+        const double lowRatio =
+            m < 1 ? central : std::min(central, ByEccentricity(lambdaBar, m, lambdaUwBend, central));
         if (alpha < 0.5) return lowRatio;
         // 0.5 <= α < 1: linear from the value at α = 0.5 to the value at α = 1.
         return lowRatio + (alpha - 0.5) * (limitAt(1.0) - lowRatio) / 0.5;
     }
     if (type == 1 || type == 2 || type == 3 || type == 4)
-        return ByEccentricity(type, lambdaBar, m, lambdaUwBend);
+        return ByEccentricity(lambdaBar, m, lambdaUwBend, central);
     return 1.0;
 }
 

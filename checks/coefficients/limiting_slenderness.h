@@ -35,9 +35,13 @@ double Fun_lambda_uw_bend_box(int selector, double Ry, double sigma, double lamb
 // Web of a compressed-bent element. σ is the larger compressive stress of
 // the web edge, σ1 the stress at the opposite edge, τ the mean shear stress,
 // m the relative eccentricity; side, P and Q as the calling check passes
-// them; lambdaUwBend the limit of the bent element.
+// them; lambdaUwBend the limit of the bent element. The limit of central
+// compression (table 9), which the web takes at a stress ratio below 0.5
+// and towards which it runs as m -> 0, is that of lambdaBarCentral (the
+// larger λ̄ of the two planes, as for a centrally compressed member; below
+// 0: lambdaBar).
 double Fun_lambda_uw_ecc(int type, double lambdaBar, double m, double sigma, double sigma1, double tau,
-                         double side, double P, double Q, double lambdaUwBend);
+                         double side, double P, double Q, double lambdaUwBend, double lambdaBarCentral = -1);
 
 // Flange overhang of a compressed-bent element.
 double Fun_lambda_uf_ecc(int type, double lambdaBar, double lambdaBar2, double lambdaUfBend, double m);

@@ -371,9 +371,11 @@ void Fun_c(int type, const SectionRecord& s, double M, double N, double lef, dou
         W = p.Ix / (p.H - p.y0);
         l = l2 == 0 ? lef : l2;
     }
+    // mx and c stay unrounded: near N = 0, where mx is large and c small,
+    // a rounded c would move N/(c φy A Ry γc) by a factor of several.
     const double n = std::max(std::fabs(N), 0.01);
     const double e = std::fabs(M / n);
-    const double mx = RoundTo(e * p.A / W, 3);
+    const double mx = e * p.A / W;
 
     const double iy = std::sqrt(p.Iy / p.A);
     const double root = std::sqrt(Ry / E);
@@ -382,7 +384,7 @@ void Fun_c(int type, const SectionRecord& s, double M, double N, double lef, dou
     const double lambdaBarYRestrained = RoundTo(root * lambdaYRestrained, 3);
 
     const double phiY = RoundTo(Fun_phi(1, lambdaY, 1), 3);
-    const double beta = RoundTo(Fun_beta_c(lambdaY, lambdaC, phiY, phiC), 3);
+    const double beta = Fun_beta_c(lambdaY, lambdaC, phiY, phiC);
     out[0] = phiB;
     out[1] = phiY;
 
@@ -391,8 +393,7 @@ void Fun_c(int type, const SectionRecord& s, double M, double N, double lef, dou
     auto cLarge = [&](double m) { return phiB > 0 ? 1.0 / (1.0 + m * phiY / phiB) : 0.0; };
     double c;
     if (mx <= 5) {
-        const double alpha = RoundTo(Fun_alpha_c(mx), 3);
-        c = RoundTo(beta / (1 + alpha * mx), 3);
+        c = beta / (1 + Fun_alpha_c(mx) * mx);
     } else if (mx >= 10) {
         c = cLarge(mx);
     } else {
@@ -411,8 +412,8 @@ void Fun_c(int type, const SectionRecord& s, double M, double N, double lef, dou
     const double cMax = 2 / (1 + delta + std::sqrt((1 - delta) * (1 - delta) + 16 / mu * eh * eh));
     if (lambdaBarYRestrained > 3.14) c = std::min(c, cMax);
 
-    c = RoundTo(c, 3);
-    if (c <= 0.001) c = 0.001;
+    // No floor: with φb > 0 c stays above 0, and N/c stays finite (for
+    // mx >= 10 it is N + |M| A φy/(Wc φb)).
     out[2] = c;
 }
 

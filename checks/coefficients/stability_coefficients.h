@@ -53,7 +53,8 @@ double Fun_beta_c(double lambdaY, double lambdaC, double phiY, double phiC);
 // c of out-of-plane stability of a compressed-bent I-section:
 // out = {φb, φy, c}. lef is the effective length in the plane of the
 // flanges, l1 and l2 the restraint steps of flange 1 and 2 (0 = not given).
-// Types other than 1 give {1, 1, 1}.
+// Types other than 1 give {1, 1, 1}. c is not rounded and has no floor: it
+// is above 0 for every φb > 0.
 void Fun_c(int type, const sectiondata::SectionRecord& s, double M, double N, double lef, double l1,
            double l2, const sectiondata::SectionProps& p, double Ry, double E, std::array<double, 3>& out,
            double phiB);

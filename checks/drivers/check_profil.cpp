@@ -497,6 +497,7 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
         ExecutorResults results{};
         ExecutorElements elements{};
         std::int32_t code = 0;
+        cr.status_of_check = MakeNoRows();
         const int executorStatus = tube ? CheckExecuteTube(cr, input, code, results, elements)
                                         : Check_Execute(cr, input, code, results, elements);
         const bool endedEarly = executorStatus != 0 && executorStatus != kStatusNotVerified;
@@ -505,6 +506,7 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
             const std::size_t ki = static_cast<std::size_t>(k);
             ctx.utilisation.factor[gi][ki] = results[ki];
             ctx.utilisation.factor_element[gi][ki] = elements[ki];
+            ctx.utilisation.status_of[gi][ki] = cr.status_of_check[ki];
         }
         RecordSteelOfRun(ctx, cr, tube);
         if (severalKinds) KeepKindRecord(cr, g);
@@ -522,7 +524,9 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
         for (int k = 0; k < count; ++k) {
             const double u = results[static_cast<std::size_t>(k)];
             if (!std::isfinite(u)) return kStatusAborted;
-            if (common::RoundTo(u, 2) > 1) fails = true;
+            // A position may take the status of another (a supercritical
+            // web: that of the stability checks with A_d).
+            if (common::RoundTo(ctx.utilisation.StatusFactor(g, k), 2) > 1) fails = true;
         }
         if (fails) return kStatusFailed;
     }

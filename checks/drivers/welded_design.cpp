@@ -219,7 +219,7 @@ void ForEachFailure(const UtilisationTable& u, Visit visit) {
     for (int kind = 0; kind < kElementKindCount; ++kind)
         for (int position = 0; position < kMaxChecksPerKind; ++position) {
             const double f = u.factor[static_cast<std::size_t>(kind)][static_cast<std::size_t>(position)];
-            if (UtilisationTable::IsComputed(f) && common::RoundTo(f, 2) > 1 &&
+            if (UtilisationTable::IsComputed(f) && common::RoundTo(u.StatusFactor(kind, position), 2) > 1 &&
                 !LateralTorsional(kind, position))
                 visit(Failure{kind, position, f});
         }

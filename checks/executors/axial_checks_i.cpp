@@ -129,6 +129,7 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
     record.stiffener_step_min = 1e6;
 
     double kx = 1.0;
+    bool webBeyondTwice = false;
     double Aef = f.A;
     g.Set(289, f.Anet);
     g.Set(290, f.A);
@@ -168,19 +169,20 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
         common::SigmaAtPoints(&f.gross, forces, sigma);
 
         // 4. α and the limiting slenderness of both planes (table 32), and the
-        //    factor k by which a less stressed member raises the web limit.
+        //    factor k by which a less stressed member raises the web limit,
+        //    sqrt(φ A Ry γc / N) at most 1.25 (п. 7.3.2; N with its γn).
         const double alphaX = std::max(absN / (f.phiX[ei] * f.A * Ry * gc), kAlphaFloor);
         const double lambdaUx =
             std::max(input.lambda_u_a - input.lambda_u_b * LimitingSlendernessAlpha(alphaX), 1.0);
         kx = (f.lambdaX[ei] / lambdaUx <= alphaX && N != 0)
                  ? 1.0
-                 : std::min(std::sqrt(f.phiX[ei] * f.A * Ry / absN), 1.25);
+                 : std::min(std::sqrt(f.phiX[ei] * f.A * Ry * gc / absN), 1.25);
         const double alphaY = std::max(absN / (f.phiY[ei] * f.A * Ry * gc), kAlphaFloor);
         const double lambdaUy =
             std::max(input.lambda_u_a - input.lambda_u_b * LimitingSlendernessAlpha(alphaY), 1.0);
         const double ky = (f.lambdaY[ei] / lambdaUy <= alphaY && N != 0)
                               ? 1.0
-                              : std::min(std::sqrt(f.phiY[ei] * f.A * Ry / absN), 1.25);
+                              : std::min(std::sqrt(f.phiY[ei] * f.A * Ry * gc / absN), 1.25);
 
         if (keep.Perform(kCStrength)) {
             const double u = absN / (f.Anet * R * gc);
@@ -194,9 +196,7 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
         // raised limit. Without checks 1 and 2 the test of the plane XZ holds.
         const double AcY = (ky * lambdaUw < f.lambdaW) ? Aef : f.A;
         const double AcX = (kx * lambdaUw < f.lambdaW) ? Aef : f.A;
-        double lastArea = AcX;
         if (keep.Perform(kCStabilityYZ)) {
-            lastArea = AcY;
             const double u = absN / (f.phiY[ei] * AcY * Ry * gc);
             if (keep.Rises(kCStabilityYZ, u)) {
                 record.axial_compression.stability_area[0] = AcY;
@@ -205,7 +205,6 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
             }
         }
         if (keep.Perform(kCStabilityXZ)) {
-            lastArea = AcX;
             const double u = absN / (f.phiX[ei] * AcX * Ry * gc);
             if (keep.Rises(kCStabilityXZ, u)) {
                 record.axial_compression.stability_area[1] = AcX;
@@ -214,23 +213,23 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
             }
         }
         if (keep.Perform(kCWebLocal)) {
-            double u = 0;
-            if (lastArea == f.A) {
-                u = f.lambdaW / (kx * lambdaUw);
-            } else {
-                u = f.lambdaW / (2 * lambdaUw);
-                kx = 2.0;
-            }
-            u = RoundTo(u, 2);
+            // λ̄w over the raised limit k λ̄uw of the plane whose area the
+            // last stability check took: one quantity on both sides of the
+            // limit. Above 1 the web is supercritical: the stability checks
+            // take A_d (п. 7.3.6), and the web takes their status.
+            const double kWeb = (keep.Perform(kCStabilityXZ) || !keep.Perform(kCStabilityYZ)) ? kx : ky;
+            const double u = RoundTo(f.lambdaW / (kWeb * lambdaUw), 2);
+            if (u > 1 && RoundTo(f.lambdaW / (2 * lambdaUw), 2) > 1) webBeyondTwice = true;
             if (keep.Rises(kCWebLocal, u)) {
                 g.Set(205, lambdaUw);
-                g.Set(317, kx);
+                g.Set(317, kWeb);
                 keep.Replace(kCWebLocal, u, e);
             }
         }
         if (keep.Perform(kCStiffeners)) {
             if (!input.stiffener_step_given) {
-                const bool needed = f.lambdaW >= kStiffenedWebSlenderness || keep.Result(kCWebLocal) > 1;
+                // Or a web beyond twice its limit so far (a row of check 3).
+                const bool needed = f.lambdaW >= kStiffenedWebSlenderness || webBeyondTwice;
                 if (needed) {
                     const double step = StiffenerStepForElement(input.length[ei], f.hwEf);
                     record.stiffener_step_min = std::min(record.stiffener_step_min, step);
@@ -297,6 +296,15 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
         // Positions 12 to 14 (restraining elements and the web under Qfic)
         // are not computed for centrally compressed elements.
         keep.TrackGoverning(i);
+    }
+
+    // A supercritical web takes the status of the stability checks that
+    // took its A_d (the larger of them), where one was made.
+    if (keep.Perform(kCWebLocal) && keep.Result(kCWebLocal) > 1) {
+        int status = -1;
+        for (const int k : {kCStabilityYZ, kCStabilityXZ})
+            if (keep.Perform(k) && (status < 0 || keep.Result(k) > keep.Result(status))) status = k;
+        record.status_of_check[kCWebLocal] = status;
     }
 
     // Stiffeners to advise for a web that needs them.

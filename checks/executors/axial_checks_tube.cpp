@@ -40,11 +40,13 @@ double StrengthResistance(const TubeFrame& f) {
     return f.Ryn <= 440 ? f.Ry : f.Ru / kGammaU;
 }
 
-// Factor γ by which a less stressed member raises the wall limit (п. 7.3.2).
-double WallFactor(double lambda, double lambdaU, double alpha, double phi, double A, double Ry, double absN) {
+// Factor γ by which a less stressed member raises the wall limit (п. 7.3.2):
+// sqrt(φ A Ry γc / N) (N already multiplied by γn), at most 1.25.
+double WallFactor(double lambda, double lambdaU, double alpha, double phi, double A, double RyGc,
+                  double absN) {
     if (!(lambda / lambdaU > alpha)) return 1.0;
     if (absN <= 0.1) return 1.25;
-    return std::min(1.25, std::sqrt(phi * A * Ry / absN));
+    return std::min(1.25, std::sqrt(phi * A * RyGc / absN));
 }
 
 // The slots that the reports of both kinds read for the governing row's
@@ -169,8 +171,9 @@ int CheckCompressionTube(TubeRun& run) {
             std::max(1.0, in.lambda_u_a - in.lambda_u_b * LimitingSlendernessAlpha(alphaY));
 
         // 4. Wall factors of the walls of height H (γw) and of width B (γf).
-        const double gammaW = WallFactor(f.lambdaX[ei], lambdaUx, alphaX, f.phiX[ei], f.A, Ry, absN);
-        const double gammaF = WallFactor(f.lambdaY[ei], lambdaUy, alphaY, f.phiY[ei], f.A, Ry, absN);
+        const double RyGc = Ry * in.gamma_c;
+        const double gammaW = WallFactor(f.lambdaX[ei], lambdaUx, alphaX, f.phiX[ei], f.A, RyGc, absN);
+        const double gammaF = WallFactor(f.lambdaY[ei], lambdaUy, alphaY, f.phiY[ei], f.A, RyGc, absN);
 
         run.Slot(289, f.A);
         run.Slot(290, f.A);

@@ -131,36 +131,43 @@ void ComputeBentIRow(const ISectionFrame& f, const CheckInput& in, const Conditi
     }
 
     // μ: a member below its stability capacity may take a more slender web
-    // and flanges (п. 9.4.3, 9.4.7).
+    // and flanges (п. 9.4.3, 9.4.7): sqrt(φ A Ry γc / N), N with its γn.
     const double cPhiY = r.c * r.phiYPrime;
     if (r.lambdaX / r.lambdaUx <= r.alphaE || r.lambdaY / r.lambdaUy <= r.alphaC) {
         r.mu = 1.0;
     } else if (absN <= 0.1) {
         r.mu = 1.25;
     } else {
-        r.mu = std::min(1.25, std::sqrt(std::min(r.phiE, cPhiY) * f.A * Ry / absN));
+        r.mu = std::min(1.25, std::sqrt(std::min(r.phiE, cPhiY) * capacity / absN));
     }
 
     // Limits of the web slenderness: bent (table 19) and compressed-bent
-    // (п. 9.4.2, 9.4.3).
+    // (п. 9.4.2, 9.4.3). The limit of central compression (table 9), which
+    // a compressed web takes at αw <= 0.5 and runs to as the moment
+    // vanishes, takes the λ̄ a centrally compressed member takes, the larger
+    // of the two planes (п. 7.3.2): a moment in either plane, however small,
+    // leaves it continuous with the centrally compressed member.
     r.lambdaUwB = Fun_lambda_uw_bend(r.My, r.Qz, Ry, f.Ryw, E, f.Rs, r.hef, f.tw, r.AfMin, gc);
     r.tau = std::fabs(r.Qz) / (f.hw * f.tw);
+    const double lambdaCentral = r.N < 0 ? std::max(r.lambdaXBar, r.lambdaYBar) : r.lambdaXBar;
     r.lambdaUwE = Fun_lambda_uw_ecc(f.curveType, r.lambdaXBar, r.m, r.swMin, r.swMax, r.tau, cPhiY - r.phiE,
-                                    Ry, gc, r.lambdaUwB);
+                                    Ry, gc, r.lambdaUwB, lambdaCentral);
     if (kind.webLimitBothSides) {
         r.lambdaUwPlus = Fun_lambda_uw_ecc(f.curveType, r.lambdaXBar, r.m, r.swMin, r.swMax, r.tau, 1.0, Ry,
-                                           gc, r.lambdaUwB);
+                                           gc, r.lambdaUwB, lambdaCentral);
         r.lambdaUwMinus = Fun_lambda_uw_ecc(f.curveType, r.lambdaXBar, r.m, r.swMin, r.swMax, r.tau, -1.0, Ry,
-                                            gc, r.lambdaUwB);
+                                            gc, r.lambdaUwB, lambdaCentral);
     }
 
     // The web height that stays effective beyond its limit (п. 7.3.6); a
-    // web within its limit keeps all of it.
+    // web within its limit keeps all of it. At αw <= 0.5 the web is that of
+    // central compression, with its λ̄ (formula (35)).
     r.hRed = r.hef;
     if (r.lambdaUwE > 0 && r.lambdaW > r.lambdaUwE) {
         const double lu = r.lambdaUwE;
-        const double h = f.tw * std::sqrt(E / Ry) *
-                         (lu - (r.lambdaW / lu - 1) * (lu - 1.2 - 0.15 * std::min(r.lambdaXBar, 3.5)));
+        const double lambdaBar = std::min(r.alphaW <= 0.5 ? lambdaCentral : r.lambdaXBar, 3.5);
+        const double h =
+            f.tw * std::sqrt(E / Ry) * (lu - (r.lambdaW / lu - 1) * (lu - 1.2 - 0.15 * lambdaBar));
         r.hRed = std::clamp(h, 0.0, r.hef);
     }
     r.Ad = f.A - (r.hef - r.hRed) * f.tw;
@@ -422,9 +429,10 @@ bool BentIStiffnessMissing(const ISectionFrame& f) {
 }
 
 bool BentITooSlender(const BentIRow& r, bool inPlaneChecked) {
-    // A row bent beyond m_ef = 20 keeps (111) alone, N/(c·φy·A) with c
-    // finite in N/c however large mx is: φe and c are no measure of it.
-    const bool inPlaneFine = !inPlaneChecked || (r.c > 0.01 && r.phiE > 0.01);
+    // c is no measure of it: unrounded, N/c = N (1 + mx φy/φb) stays finite
+    // for every φb > 0 however large mx is. A row bent beyond m_ef = 20
+    // keeps (111) alone, and φe is no measure of it either.
+    const bool inPlaneFine = !inPlaneChecked || r.phiE > 0.01;
     if (r.phiB > 0.01 && r.phiYPrime > 0.01 && inPlaneFine) return false;
     // Not a fault of the program: a member this slender fails its stability.
     platform::MessageBox(kTooSlenderText, kCompressionBendingCaption,

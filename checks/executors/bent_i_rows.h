@@ -142,10 +142,10 @@ void WriteBentIElementSlots(GoverningCaseBlock& g, const ISectionFrame& f, int e
 void FillRestraintSteps(CheckInput& input, const ConditionRecord& record, int i);
 
 // The guards of the first pass of both kinds: the box and true when the
-// section has no bending stiffness or a stability coefficient is at 0.01 or
-// below (the member is far too slender). A row whose stability in the plane
-// of its moment is not checked (bent beyond m_ef = 20) is judged by φb and
-// φy alone.
+// section has no bending stiffness or a stability coefficient (φb, φy, φe)
+// is at 0.01 or below (the member is far too slender); c is none of them
+// (N/c stays finite). A row whose stability in the plane of its moment is
+// not checked (bent beyond m_ef = 20) is judged by φb and φy alone.
 bool BentIStiffnessMissing(const ISectionFrame& f);
 bool BentITooSlender(const BentIRow& r, bool inPlaneChecked = true);
 inline constexpr const char* kTooSlenderText =

@@ -70,6 +70,9 @@ struct CompressedBentRun : BentIRun {
     double phiBOfCheck = 0, phiEyOfCheck = 0, phiExyOfCheck = 0;
     double largestMz = 0;
     double k = 1;  // factor of the slenderness limits
+    // Per web check (13, 14): the row of its factor had a supercritical web
+    // whose A_d the stability checks took.
+    std::array<bool, 2> webFactorReduced{};
 };
 
 // A row bent beyond m_ef = 20 in every plane of its moments: the bending
@@ -114,10 +117,13 @@ void WriteFirstPassRecords(CompressedBentRun& run, const BentIRow& r, FirstPassR
     }
 }
 
-// The web beyond its raised limit counts with its reduced area only where
-// the flanges are braced (п. 9.2.2, 9.2.4).
+// The web beyond its raised limit counts with its reduced area A_d
+// (п. 7.3.6): at αw <= 0.5, where its limit is that of central compression,
+// as in a centrally compressed member (a vanishing moment leaves the
+// stability checks continuous), and elsewhere where the flanges are braced
+// (п. 9.2.2, 9.2.4).
 bool WebReduced(const CompressedBentRun& run, const BentIRow& r) {
-    return r.mu * r.lambdaUwE < r.lambdaW && run.input.brace_flag != 0;
+    return r.mu * r.lambdaUwE < r.lambdaW && (r.alphaW <= 0.5 || run.input.brace_flag != 0);
 }
 
 // Check 6: stability out of the plane of the moment, formula (111).
@@ -272,6 +278,8 @@ void EnterWebStability(CompressedBentRun& run, const BentIRow& r, int k, double 
     w.mu = r.mu;
     w.plastic = plastic ? run.fplMax : 0.0;
     w.m = r.m;
+    run.webFactorReduced[k == kWebStabilityAbove ? 0 : 1] =
+        !plastic && WebReduced(run, r) && (k == kWebStabilityAbove || r.alphaW <= 0.5);
     run.keep.Replace(k, u, plastic ? run.fplElement : r.e);
 }
 
@@ -503,6 +511,20 @@ int CheckCompressedBentI(ConditionRecord& record, CheckInput& input, const ISect
         run.keep.TrackGoverning(i);
         if (run.keep.NonFinite()) return kStatusAborted;
         last = r;
+    }
+
+    // A supercritical web whose A_d the stability checks (109) and (111)
+    // took takes their status (the larger of them), as in central
+    // compression.
+    for (const int k : {kWebStabilityAbove, kWebStabilityBelow}) {
+        if (!run.keep.Perform(k) || !(run.keep.Result(k) > 1) ||
+            !run.webFactorReduced[k == kWebStabilityAbove ? 0 : 1])
+            continue;
+        int status = -1;
+        for (const int j : {kStabilityXZ, kStabilityYZ})
+            if (run.keep.Perform(j) && (status < 0 || run.keep.Result(j) > run.keep.Result(status)))
+                status = j;
+        record.status_of_check[static_cast<std::size_t>(k)] = status;
     }
 
     // Stiffeners to advise for a slender web (п. 7.3.3).

@@ -50,6 +50,17 @@ double OtherPlanePhi(const CheckInput& in, double otherMoment, double phiE, doub
     return noMoment ? phiCentral : phiE;
 }
 
+// The positions a row bent beyond m_ef = 20 in every plane of its moments
+// keeps (the bending run checks the plane of each moment, п. 9.2.2): the
+// N term out of the plane of a moment (п. 9.2.10, φ of the other plane:
+// position 6 beside My, 7 beside Mz) and table 32 (11, 12).
+const char* BeyondMefPositions(const CheckInput& in, const EccentricRow& q) {
+    const double band = in.m_zero * 1e6;
+    const bool my = std::fabs(q.My) > band, mz = std::fabs(q.Mz) > band;
+    if (my && mz) return "0000001100011";
+    return my ? "0000001000011" : "0000000100011";
+}
+
 }  // namespace
 
 int CheckCompressedBentTube(TubeRun& run) {
@@ -82,6 +93,7 @@ int CheckCompressedBentTube(TubeRun& run) {
 
             const EccentricRow q = EccentricRowQuantities(run, i, e);
             const double N = q.N, absN = q.absN;
+            run.LimitRow(RowLimitedToKind(record, i, kCompressedBent) ? BeyondMefPositions(in, q) : nullptr);
             // Limits of the walls (п. 9.4.7) and their effective areas; a
             // round tube has no flat walls and keeps its whole area.
             double lambdaUwB = 0, lambdaUfB = 0, lambdaWe = 0, lambdaFe = 0, AdX = f.A, AdY = f.A;

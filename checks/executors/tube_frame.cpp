@@ -191,8 +191,14 @@ TubeRun::TubeRun(ConditionRecord& rec, CheckInput& in, const TubeFrame& frame, E
     MarkResultsNotComputed(in, results, elements);
 }
 
+bool TubeRun::RowPosition(int k) const {
+    return rowPositions_ == nullptr ||
+           (k >= 0 && static_cast<std::size_t>(k) < std::strlen(rowPositions_) && rowPositions_[k] == '1');
+}
+
 bool TubeRun::Perform(int k) const {
     if (k < 0 || k >= count_ || input.perform[static_cast<std::size_t>(k)] != 1) return false;
+    if (!RowPosition(k)) return false;
     if (!f.round || roundPositions_ == nullptr) return true;
     return static_cast<std::size_t>(k) < std::strlen(roundPositions_) && roundPositions_[k] == '1';
 }
@@ -206,7 +212,7 @@ bool TubeRun::Offer(int k, double u, int element) {
         faulty_ = true;
         return false;
     }
-    if (!(u > results_[static_cast<std::size_t>(k)])) return false;
+    if (!RowPosition(k) || !(u > results_[static_cast<std::size_t>(k)])) return false;
     results_[static_cast<std::size_t>(k)] = u;
     elements_[static_cast<std::size_t>(k)] = element;
     if (row_ >= 0 && k < kMaxChecksPerKind) record.check_rows[static_cast<std::size_t>(k)] = row_;
@@ -366,7 +372,7 @@ EccentricRow EccentricRowQuantities(const TubeRun& run, int row, int element) {
         const double cPhi = q.c * q.phiC;
         auto raised = [&](double phiE) {
             if (q.absN <= 0.1) return 1.25;
-            return std::min(1.25, std::sqrt(std::min(cPhi, phiE) * f.A * f.Ry / q.absN));
+            return std::min(1.25, std::sqrt(std::min(cPhi, phiE) * ARyGc / q.absN));
         };
         q.gammaW = raised(q.phiEX);
         q.gammaF = raised(q.phiEY);

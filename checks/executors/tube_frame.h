@@ -90,12 +90,20 @@ class TubeRun {
     CheckInput& input;
     const TubeFrame& f;
 
-    // Position k is computed: within the list, its perform flag set, and for
-    // a round tube one of the positions that have no flat walls in them.
+    // Position k is computed: within the list, its perform flag set, for
+    // a round tube one of the positions that have no flat walls in them, and
+    // one of the positions the current row is limited to.
     bool Perform(int k) const;
+    // Position k is one that the current row may offer to (LimitRow).
+    bool RowPosition(int k) const;
     // Restricts round tubes to the positions of `positions` (a 0/1 string
     // by position).
     void SetRoundPositions(const char* positions) { roundPositions_ = positions; }
+    // Restricts the offers of the current row to the positions of
+    // `positions` (a 0/1 string by position; null: every position): the
+    // checks that a row bent beyond m_ef = 20 keeps in its compressed-bent
+    // run.
+    void LimitRow(const char* positions) { rowPositions_ = positions; }
 
     // The design row whose forces the offers that follow come from (-1: none).
     void SetRow(int row) { row_ = row; }
@@ -130,6 +138,7 @@ class TubeRun {
     ExecutorElements& elements_;
     int count_;
     const char* roundPositions_ = nullptr;
+    const char* rowPositions_ = nullptr;
     double runningMax_ = 0;
     int governing_ = -1;
     int row_ = -1;

@@ -44,13 +44,16 @@ inline int CheckButLateralTorsional(WeldedProject& p) {
 }
 
 // The checks of the table above 1 (at two decimals) that are not left
-// aside, "kind/position factor" each; empty when there are none.
+// aside, "kind/position factor" each; empty when there are none. A position
+// that takes the status of another (a supercritical web beside the
+// stability checks with A_d) fails with that one.
 inline std::string FailingChecks(const checks::UtilisationTable& u) {
     std::string failing;
     for (int kind = 0; kind < checks::kElementKindCount; ++kind)
         for (int pos = 0; pos < checks::kMaxChecksPerKind; ++pos) {
             const double f = u.factor[kind][pos];
-            if (checks::UtilisationTable::IsComputed(f) && !LeftAside(kind, pos) && common::RoundTo(f, 2) > 1)
+            if (checks::UtilisationTable::IsComputed(f) && !LeftAside(kind, pos) &&
+                common::RoundTo(u.StatusFactor(kind, pos), 2) > 1)
                 failing += std::to_string(kind) + "/" + std::to_string(pos) + " " + std::to_string(f) + "; ";
         }
     return failing;

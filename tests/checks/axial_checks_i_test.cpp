@@ -134,7 +134,12 @@ TEST(CompressionI, SlenderWebUsesTheReducedAreaAndAsksForStiffeners) {
     EXPECT_NEAR(run.results[0], 2e6 / (18000 * 240.0), 1e-6);
     EXPECT_NEAR(run.results[1], 2e6 / (0.496 * Aef * 240), 1e-5);
     EXPECT_NEAR(run.results[2], 2e6 / (0.992 * Aef * 240), 1e-5);
-    EXPECT_EQ(run.results[3], 1.24);  // λ̄w / (2 λ̄uw) = 1.2367
+    // The web shows λ̄w over its raised limit on both sides of that limit
+    // (it showed λ̄w/(2 λ̄uw) = 1.24 beyond it, 0.5 just beyond): k = 1
+    // (λx/λux = 15.6/150 <= α = 0.5), 5.6888/2.3 = 2.4734. Supercritical, it
+    // takes the status of the stability checks with A_d, the larger: YZ.
+    EXPECT_EQ(run.results[3], 2.47);
+    EXPECT_EQ(run.record->status_of_check[3], 1);
     // λ̄w >= 2.3: stiffeners with n = ceil(7000/3000) = 3 fields of 2333 mm,
     // taken to 2300 mm.
     EXPECT_EQ(run.results[4], 1.0);
@@ -142,10 +147,11 @@ TEST(CompressionI, SlenderWebUsesTheReducedAreaAndAsksForStiffeners) {
     EXPECT_EQ(run.record->stiffener_step_min, 2300);
     const auto& g = run.record->governing;
     EXPECT_NEAR(g.Get(124), Aef, 1e-3);
-    // k of the web check after the reduced-area web check is 2; the slot the
-    // report prints beside the slenderness limits holds their own k (1.0),
-    // by which checks 8 and 9 divide.
-    EXPECT_EQ(g.Get(317), 2.0);
+    // k of the web check is the raise of the limit (1; it was 2, the
+    // stand-in of the halved factor); the slot the report prints beside the
+    // slenderness limits holds their own k (1.0), by which checks 8 and 9
+    // divide.
+    EXPECT_EQ(g.Get(317), 1.0);
     EXPECT_EQ(g.Get(316), 1.0);
     // The areas and rows the stability checks used, for the report.
     EXPECT_NEAR(run.record->axial_compression.stability_area[0], Aef, 1e-3);

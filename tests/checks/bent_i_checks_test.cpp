@@ -749,22 +749,27 @@ TEST(BentI, StrengthFormulaAndCheckRowsAreThoseOfTheFactor) {
 namespace {
 
 // Every compressed-bent row has a web factor (п. 9.4.2): at αw <= 0.5 the
-// limit of central compression of table 9 with λ̄x, the slenderness in the
-// plane of the moment, which is also where the interpolation above 0.5
-// starts, so the factor runs on through αw = 0.5 without a step.
+// limit of central compression of table 9 with the λ̄ a centrally
+// compressed member takes, the larger of the two planes (it took λ̄x, the
+// slenderness in the plane of the moment, and so jumped from the centrally
+// compressed member's limit at a vanishing moment), which is also where the
+// interpolation above 0.5 starts, so the factor runs on through αw = 0.5
+// without a step.
 // Welded web 600 x 8, flanges 2 x 250 x 14, C245, L = 6000 mm, N = -1000 kN:
 //   A = 11800 mm², Ix = 8*600³/12 + 2*(250*14³/12 + 3500*307²) = 803857333 mm⁴,
 //   ix = 261.005 mm, λx = 22.988, λ̄x = 22.988*0.0341328 = 0.78465;
-//   λ̄w = 600/8*0.0341328 = 2.55996; table 9: λ̄uw = 1.30 + 0.15*0.78465² = 1.39235;
+//   Iy = 2*14*250³/12 + 600*8³/12 = 36483933 mm⁴, iy = 55.604 mm, λ̄y =
+//   6000/55.604*0.0341328 = 3.6831 > λ̄x;
+//   λ̄w = 600/8*0.0341328 = 2.55996; table 9: λ̄uw = min(1.2 + 0.35*3.6831, 2.3) = 2.3;
 //   N/A = -84.746 MPa, the web edges ±My*300/Ix: αw = 2k/(84.746 + k) with
 //   k = My*300/Ix, so αw = 0.5 at k = 28.249 MPa, My = 75.69 kN*m;
 //   My = 40: αw = 0.2995, My = 60: 0.4294, My = 75: 0.4963;
-//   every row at αw <= 0.5: λ̄w/λ̄uw = 2.55996/1.39235 = 1.83858 (μ = 1: λx/λu,x
+//   every row at αw <= 0.5: λ̄w/λ̄uw = 2.55996/2.3 = 1.11303 (μ = 1: λx/λu,x
 //   = 23/150 is below αe). Just above (My 76: αw = 0.50178, My 77: 0.50646)
-//   the limit rises linearly in αw from 1.39235: the limits λ̄w/factor of
-//   the two rows, carried back along their line to αw = 0.5, give 1.39235.
+//   the limit runs linearly in αw from 2.3: the limits λ̄w/factor of the
+//   two rows, carried back along their line to αw = 0.5, give 2.3.
 TEST(CompressedBentI, WebCheckedAtEveryMomentAndContinuousAtHalf) {
-    const double lambdaW = 2.55996, tableNine = 1.39235;
+    const double lambdaW = 2.55996, tableNine = 2.3;
     auto alphaW = [](double My) {
         const double k = My * 1e6 * 300 / 803857333;
         return 2 * k / (84.746 + k);

@@ -124,20 +124,28 @@ TEST(OutOfPlaneCoefficient, HandCalculations) {
     const SectionRecord s = WeldedI();
     const SectionProps p = WeldedIProps();
     std::array<double, 3> out{};
-    // mx = 0.688 <= 1: α = 0.7; λ̄y = 3000/44.745 * 0.034133 = 2.288 <= 3.14: β = 1;
-    // c = 1/(1 + 0.7*0.688) = 0.675. φy = curve c at 2.288 = 0.693.
+    // c is no longer rounded to 3 decimals nor held at 0.001 at least (a
+    // rounded c moved (111) by a factor of up to 5 near N = 0).
+    // mx = 100 * 8000 / 1162345 = 0.68827 <= 1: α = 0.7; λ̄y = 3000/44.745 *
+    // 0.034133 = 2.288 <= 3.14: β = 1; c = 1/(1 + 0.7*0.68827) = 0.674860.
+    // φy = curve c at 2.288 = 0.693.
     Fun_c(1, s, 5e7, -5e5, 3000, 0, 0, p, kRy, kE, out, 0.8);
     EXPECT_EQ(out[0], 0.8);
     EXPECT_NEAR(out[1], 0.693, 1e-9);
-    EXPECT_NEAR(out[2], 0.675, 1e-9);
+    EXPECT_NEAR(out[2], 0.674860, 5e-6);
     // N = -50 kN, M = 200 kN*m: mx = 4000 * 8000 / 1162345 = 27.531 >= 10:
-    // c = 1/(1 + 27.531 * 0.693 / 0.8) = 0.040.
+    // c = 1/(1 + 27.531 * 0.693 / 0.8) = 1/24.849 = 0.040243.
     Fun_c(1, s, 2e8, -5e4, 3000, 0, 0, p, kRy, kE, out, 0.8);
-    EXPECT_NEAR(out[2], 0.040, 1e-9);
-    // φb = 0: no lateral-torsional resistance, c takes its least value.
+    EXPECT_NEAR(out[2], 0.040243, 5e-6);
+    // N/c = N (1 + mx φy/φb) = N + |M| A φy/(W φb) does not depend on the
+    // rounding: the same (111) at N = -0.06 kN, where mx = 27531.
+    Fun_c(1, s, 2e8, -60, 3000, 0, 0, p, kRy, kE, out, 0.8);
+    EXPECT_NEAR(60 / out[2], 60 + 2e8 * 8000 / 1162345.0 * 0.693 / 0.8, 1e-3 * 60 / out[2]);
+    // φb = 0: no lateral-torsional resistance, c = 0 (the runs stop on φb
+    // at 0.01 or below before they divide by it).
     out = {7, 7, 7};
     Fun_c(1, s, 2e8, -5e4, 3000, 0, 0, p, kRy, kE, out, 0.0);
-    EXPECT_NEAR(out[2], 0.001, 1e-12);
+    EXPECT_EQ(out[2], 0.0);
     // Types other than the I-section.
     Fun_c(3, s, 2e8, -5e4, 3000, 0, 0, p, kRy, kE, out, 0.5);
     EXPECT_EQ(out, (std::array<double, 3>{1, 1, 1}));

@@ -1424,8 +1424,13 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(web, "[Толщина проката, мм][от 10 до 20; стенки от 2 до 10]");
     ExpectIn(web, "Ry стали стенки][5.08]");
     //   The compressed-bent column of two rows prints the web limit of its
-    //   web check (п. 9.4.3), 1.92; a box compressed-bent φe of (120), (121).
-    ExpectIn(reports["welded column of two rows"], "[Предельная условная гибкость стенки λ̄uw][1.92]");
+    //   web check (п. 9.4.3): the first row, σ = -800000/9200 ∓ 60e6·200/Ix
+    //   = -127.31 and -46.60 MPa, αw = 0.634, runs linearly from the limit of
+    //   table 9 at αw = 0.5 to 3.1 at αw = 1. Table 9 takes the λ̄ of central
+    //   compression, the larger λ̄y = 6000/58.30·0.034133 = 3.513 (2.3; with
+    //   λ̄x = 1.139 it was 1.49 and the limit 1.92): 2.3 + 0.268·0.8 = 2.51.
+    //   A box compressed-bent prints φe of (120), (121).
+    ExpectIn(reports["welded column of two rows"], "[Предельная условная гибкость стенки λ̄uw][2.51]");
     ExpectIn(reports["rectangular tube compressed-bent of two rows"],
              "[Коэффициенты φe формул (121); (120) (п. 9.2.10)][0.81; 0.78]");
     //   Two elements of 20К2: the second (6 m, N = -400 kN) gives the

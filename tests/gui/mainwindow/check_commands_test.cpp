@@ -134,6 +134,32 @@ TEST_F(CheckCommandTest, FactorsAboveOneAreRedAndTheConditionsAreNotMet) {
     EXPECT_EQ(w.State.ReportAllowed, 1) << "a failing section is reported as well";
 }
 
+// A supercritical web of a centrally compressed member shows λ̄w/(k·λ̄uw)
+// above 1 with the words that the stability checks take A_d, and is black
+// as they are (it showed λ̄w/(2·λ̄uw)). 40Б1 (ГОСТ Р 57837: h 396, tw 7,
+// tf 11 -> Ry 240 MPa of C255Б, r 16, A = 72.16 cm², iy = 44.78 mm), 1 m,
+// N = -800 kN: λ̄w = (396 - 22 - 32)/7·0.034133 = 1.6676, λ̄y = 1000/44.78
+// ·0.034133 = 0.762, λ̄uw = 1.3 + 0.15·0.762² = 1.3871 (table 9), k = 1:
+// 1.20; strength 800000/(7216·240) = 0.46; A_d = 7216 - (342 - 281.5)·7 =
+// 6792 mm² (formula (34)), φy = 0.934: 800000/(0.934·6792·240) = 0.53.
+TEST_F(CheckCommandTest, ASupercriticalWebShowsItsRatioAndTheStabilityStatus) {
+    TypeMember("1", {{"-800", "0", "0", "0", "0", "0"}});
+    ChooseSteel(2, "C255Б");
+    ChooseSeries(0);
+    ChooseSection("40Б1");
+    w.BitBtnCheck->Click();
+    boxes.VerifyAllShown();
+
+    const QStringList lines = Lines(w.RichEdit_KI_CC);
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[0], " 0.46");
+    EXPECT_EQ(lines[1], " 0.53");
+    EXPECT_EQ(lines[3], " 1.2 (стенка в закритической стадии: A_d в проверке устойчивости)");
+    EXPECT_EQ(Colours(w.RichEdit_KI_CC), QStringList(9, "black"));
+    EXPECT_EQ(w.Label_conditions->text(), kSatisfied);
+    EXPECT_EQ(w.State.AllWithinLimits, 1);
+}
+
 // The stiffener texts: a blank without stiffener design; "no stiffeners
 // needed" when the web of 20К2 (λ̄w = 0.64, below 2.3) asks for none.
 TEST_F(CheckCommandTest, StiffenerTextsFollowTheStiffenerDesign) {
