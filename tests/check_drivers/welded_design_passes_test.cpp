@@ -52,8 +52,10 @@ void ExpectDesignedAndPassing(WeldedProject& p) {
     EXPECT_EQ(welded_testing::CheckButLateralTorsional(p), checks::kStatusPassed);
 }
 
-// My = 150 kN·m at mid-span of a 6 m beam, C255 (Ry 240 MPa at 4 to 20 mm): the elastic section
-// modulus needs at least 150·10⁶ / 240 = 625 000 mm³ (СП 16.13330.2017 ф. (41)). A row with a
+// My = 150 kN·m at mid-span of a 6 m beam, C255 (Ry 240 MPa at 4 to 20 mm): the section
+// modulus needs at least 150·10⁶ / (1.19·240) = 525 210 mm³ with the largest plastic factor
+// cx = 1.19 of table Е.1 (ф. (50)); the elastic 625 000 mm³ of ф. (41) was asked here while the
+// design did not make a passing section lighter, it now may use the plastic reserve. A row with a
 // span load qz has its support part (My - qz L²/8, Qz) and its mid-span part (My, Qz - qz L/2),
 // as in the checks; the design used to size for the support part only (a web of 5 x 4 for
 // qz L²/8 = My, half the moment for qz = 4 My/L²). Algorithm 1's boxes for the support part
@@ -65,7 +67,7 @@ TEST(WeldedDesignPasses, ARowWithASpanLoadIsDesignedForItsMidSpanMoment) {
         WeldedProject p;
         p.AddRow(Element(p, 6000, 500), {0, 150, 100, 0, 0}, qz);
         ExpectDesignedAndPassing(p);
-        EXPECT_GE(Wx(p.weldedSection), 625000);
+        EXPECT_GE(Wx(p.weldedSection), 525210);
     }
 }
 
@@ -230,21 +232,20 @@ TEST(WeldedDesignPasses, TheLateralTorsionalStabilityIsLeftToTheUser) {
 }
 
 // Algorithm 1 alone at e = 0.4 m: its sections are far too slender out of the plane of the web
-// (φ <= 0.01); none is a candidate, the box names the failed check and the user's section
-// stays. The check says so in words, not as a program error, when the boxes come up.
+// (φ <= 0.01) and none passes; the search of the plates finds one that does (it used to be
+// refused with the box; 760 x 8 / 570 x 18 passes in C255). The check says so in words, not as
+// a program error, when the boxes come up.
 TEST(WeldedDesignPasses, ADegenerateCompressedBentSectionIsNoCandidate) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.AllowAny();
     WeldedProject p;
     p.host.options.algorithm = 1;
     p.AddRow(Element(p, 12000), {-2000, 800, 133.3, 0, 0});
-    const SectionRecord user = p.weldedSection;
     double mass = 0;
-    EXPECT_EQ(checks::WeldedSectionSelection(p.ctx, mass), checks::kStatusInputFault);
-    EXPECT_EQ(p.weldedSection.ToBytes(), user.ToBytes());
-    ASSERT_FALSE(boxes.Shown().empty());
-    EXPECT_NE(boxes.Shown().back().text.find("Подбор сечения не выполнен: не получено сечение"),
-              std::string::npos);
+    ASSERT_EQ(checks::WeldedSectionSelection(p.ctx, mass), checks::kStatusPassed);
+    EXPECT_EQ(welded_testing::CheckButLateralTorsional(p), checks::kStatusPassed);
+    const SectionRecord& s = p.weldedSection;
+    EXPECT_LE(s.hw * s.tw + s.b1 * s.t1 + s.b2 * s.t2, 1.25 * (760 * 8 + 2 * 570 * 18));
     for (const auto& b : boxes.Shown()) EXPECT_EQ(b.text.find("Программная ошибка"), std::string::npos);
 }
 
