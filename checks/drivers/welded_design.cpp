@@ -496,11 +496,12 @@ Run Alg_Weld(Design& design, int algorithm, const DesignForces& forces, double l
 
 // What a section must have to pass, whatever else its checks ask: the
 // strength of its gross section under the largest axial force, moment and
-// shear of the member's rows (п. 7.1.1, 8.2.1, 8.2.3 with the plastic
-// modulus, the most any strength check allows), its stability under each
-// element's largest compression at no worse than curve a (п. 7.1.3), and
-// the local stability of web and flanges within the widest ratios of the
-// code. Only sections that have it are worth a check run.
+// shear of the member's rows (п. 7.1.1, 8.2.1, 8.2.3 with the largest
+// plastic factor), its stability under each element's largest compression
+// at no worse than curve a (п. 7.1.3) and out of the web's plane under N and
+// M (п. 9.2.4), and the local stability of web and flanges within the
+// widest ratios of the code; Ry the largest of the steel's plates, with a
+// margin. Only sections that have it are worth a check run.
 struct NecessaryConditions {
     double N = 0, M = 0, Q = 0;                     // largest |N|, |My|, |Qz|, N and N*mm
     std::vector<std::pair<double, double>> squash;  // per element: largest compression, its least lef
@@ -532,8 +533,7 @@ struct NecessaryConditions {
     bool Hold(double tw, double hw, double b, double t) const {
         constexpr double kSlack = 1.05;
         const double A = 2 * b * t + hw * tw;
-        const double d = (hw + t) / 2;
-        const double Ix = tw * hw * hw * hw / 12 + 2 * (b * t * t * t / 12 + b * t * d * d);
+        const double Ix = SecondMoment(tw, hw, b, t);
         const double W = Ix / (hw / 2 + t);
         if (N > kSlack * A * Ry || M > kSlack * kMostPlastic * W * Ry || Q > kSlack * 0.58 * Ry * hw * tw ||
             Ix < leastIx)
@@ -544,9 +544,6 @@ struct NecessaryConditions {
             const double slender = std::sqrt(0.8 * Ry / E);
             for (const auto& [n, lef] : squash)
                 if (n > kSlack * PhiA(lef / i * slender) * A * Ry) return false;
-            // Out of the web's plane under N and M (п. 9.2.4): c = β / (1 + α mx)
-            // with β, at most 1, and α, at least 0.65 (table 21), at a
-            // relative eccentricity mx up to 5.
             if (OutOfPlane(tw, hw, b, t) * outOfPlaneScale > kSlack) return false;
         }
         return hw / tw <= webRatio && (learntWebRatio == 0 || hw / tw <= learntWebRatio);
@@ -1256,7 +1253,8 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
             const std::size_t ei = static_cast<std::size_t>(e);
             need.squash.push_back({squash[ei], d.L[ei] * std::min(d.mu_XZ[ei], d.mu_XY[ei])});
         }
-    const KeepFlags keep = design.options.algorithm == 1 ? design.options.keep : KeepFlags{};
+    // The held dimensions stay held (algorithm 2 alone holds none).
+    const KeepFlags keep = design.options.algorithm != 2 ? design.options.keep : KeepFlags{};
     int stopStatus = kStatusPassed;
     int budget = kLightenChecks;
     SectionRecord result{};
