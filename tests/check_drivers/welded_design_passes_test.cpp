@@ -357,6 +357,27 @@ TEST(WeldedDesignPasses, TheDesignComesNearASectionKnownToPass) {
     }
 }
 
+// The lightening and the search start from the lightest section the rows gave: the order of
+// the rows and the user's section (typed rows carry no self-weight of it) change nothing.
+TEST(WeldedDesignPasses, RowOrderAndTheUsersSectionChangeNothing) {
+    const SelectProfData::Forces rows[3] = {{-500, 200, 67, 0, 0}, {0, 150, 100, 0, 0}, {-1000, 0, 0, 0, 0}};
+    auto design = [&](const int(&order)[3], const SectionRecord& user) {
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        WeldedProject p("C345", 320);
+        const int e = Element(p, 6000);
+        for (const int r : order) p.AddRow(e, rows[r]);
+        p.weldedSection = user;
+        double mass = 0;
+        EXPECT_EQ(checks::WeldedSectionSelection(p.ctx, mass), checks::kStatusPassed);
+        return p.weldedSection;
+    };
+    const SectionRecord first = design({0, 1, 2}, Plates(500, 8, 300, 20));
+    for (const SectionRecord& s :
+         {design({2, 1, 0}, Plates(500, 8, 300, 20)), design({1, 2, 0}, Plates(300, 6, 200, 10))})
+        EXPECT_EQ(s.ToBytes(), first.ToBytes());
+}
+
 // A welded flange no wider than the web has no overhang: its local stability, read from a
 // negative overhang (b - tw) / 2, passed. The check refuses such a section with its box (web
 // 240 x 45 with flanges 20 x 60 came out of the design); a flange 1 mm wider than the web is
