@@ -1,8 +1,9 @@
 // Speed of the design of a welded I-section through the selection driver:
 // 10 elements with 20 typed design-force rows each (200 design rows), both
-// algorithms, the window's default design settings and checks. A beam in
-// bending and a compressed-bent column. Each reports the check runs of one
-// design as the counter "checks".
+// algorithms, the window's default design settings and checks, a beam in
+// bending and a compressed-bent column; and designs of one row. Each reports
+// the check runs of one design as the counter "checks". A design of one row
+// is to take at most 0.5 s, of 200 rows at most 5 s (one core).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -128,6 +129,41 @@ void BM_WeldedDesignColumn200Rows(benchmark::State& state) {
     DesignEveryIteration(state, p);
 }
 BENCHMARK(BM_WeldedDesignColumn200Rows)->Unit(benchmark::kMillisecond);
+
+// One design-force row: C345, L = 12 m, kf = 6 mm, N = -2000 kN, My = 800 kN*m,
+// Qz = 133.3 kN, both algorithms. Algorithm 1's sections fail out of the
+// web's plane and algorithm 2's pass after its rounds: the design lightens
+// that section and searches the plates for a lighter one.
+void BM_WeldedDesignOneRowCompressedBent(benchmark::State& state) {
+    bench_support::Project p(sectiondata::kSeriesB);
+    WeldedProject(p, "C345", 320, 12000, 6, 1000);
+    project::SelectProfData& d = *p.data;
+    d.ElementCount = 1;
+    d.RsuCount[0] = 1;
+    d.EdgeStepGiven = 1;
+    d.l_c[0] = 1000;
+    d.Rsu[0][0] = {-2000, 800, 133.3, 0, 0};
+    DesignEveryIteration(state, p);
+}
+BENCHMARK(BM_WeldedDesignOneRowCompressedBent)->Unit(benchmark::kMillisecond);
+
+// One design-force row: C255, L = 18 m, qz = 30 kN/m (My = 1215 kN*m,
+// Qz = 270 kN), restraints every 1000 mm, kf = 8 mm, the size limits on:
+// the deflection at the greatest web height is cured through the flanges.
+void BM_WeldedDesignOneRowBeamAtTheHeightLimit(benchmark::State& state) {
+    bench_support::Project p(sectiondata::kSeriesB);
+    WeldedProject(p, "C255", 240, 18000, 8, 1000);
+    project::SelectProfData& d = *p.data;
+    p.weldedSettings.OwnLimits = 1;
+    d.ElementCount = 1;
+    d.RsuCount[0] = 1;
+    d.EdgeStepGiven = 1;
+    d.l_c[0] = 1000;
+    d.Rsu[0][0] = {0, 1215, 270, 0, 0};
+    d.qz[0][0] = 30;
+    DesignEveryIteration(state, p);
+}
+BENCHMARK(BM_WeldedDesignOneRowBeamAtTheHeightLimit)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

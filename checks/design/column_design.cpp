@@ -169,12 +169,18 @@ int Alg_Column_Weld(const WeldedSectionSettings& settings, SectionRecord& sectio
         tf = bf / v;
         tw = (h - 2 * tf) / B;
 
-        // 13. Size limits (no maximum web height).
+        // 13. Size limits (no maximum web height): each plate held by its
+        // own limits. A web raised to its least height raises its thickness
+        // with it, and a flange raised to its least width its thickness (the
+        // ratios B and v of their local stability); the flanges keep the
+        // width their own steps gave, or they would grow with a height the
+        // stability did not ask for.
         if (limits) {
-            h = std::max(h - 2 * tf, settings.MinWebHeight) + 2 * tf;
-            bf = HeldBetween(h / F, settings.MinFlangeWidth, settings.MaxFlangeWidth);
+            bf = HeldBetween(bf, settings.MinFlangeWidth, settings.MaxFlangeWidth);
             tf = HeldBetween(bf / v, settings.MinFlangeThickness, settings.MaxFlangeThickness);
-            tw = HeldBetween((h - 2 * tf) / B, settings.MinWebThickness, settings.MaxWebThickness);
+            const double hw = std::max(h - 2 * tf, settings.MinWebHeight);
+            h = hw + 2 * tf;
+            tw = HeldBetween(hw / B, settings.MinWebThickness, settings.MaxWebThickness);
         }
         // A web of no height or thickness takes the least the settings allow.
         if (!(h - 2 * tf > 0)) h = settings.MinWebHeight + 2 * tf;

@@ -351,6 +351,12 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
         }
         ctx.host.SetWeldCheckPageVisible(true);
     }
+    // A welded flange no wider than the web has no overhang to weld to: its
+    // local stability (a negative overhang) would read as a pass.
+    if (welded && placed.s.tw > 0 && !(placed.s.b1 > placed.s.tw && placed.s.b2 > placed.s.tw)) {
+        ShowError("Проверки не выполняются: полка сварного двутавра не шире его стенки.");
+        return kStatusAborted;
+    }
     cr.sections[0].section_type = placed.type;
     cr.sections[0].section = placed.s;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,16 @@ constexpr int kAlgorithmColumn = 1;
 // A status of a design run that is no algorithm status: the run did not
 // take place (the algorithm was not chosen).
 constexpr int kNotRun = 1;
+// Check runs at most of one lightening of a section and of the search of
+// the allowed plates.
+constexpr int kLightenChecks = 400;
+constexpr int kSearchChecks = 3000;
+// The steps of the search of the allowed plates: web heights, flange widths, mm.
+constexpr double kSearchHeightStep = 50;
+constexpr double kSearchWidthStep = 20;
+// A section that passes the lateral-torsional stability too is preferred
+// to a lighter one up to this ratio of their masses.
+constexpr double kComparableMass = 1.1;
 
 void ShowError(const std::string& text, const std::string& caption) {
     platform::MessageBox(text, caption, platform::kMbOk | platform::kMbIconError);
@@ -148,8 +159,15 @@ double ThinnerWithin(double t, double lo, int list) {
     return thinner;
 }
 
+// The least width of a flange of web thickness tw: wider than the web with
+// a weld leg kf on either side, at the rounding step.
+double LeastFlangeWidth(double tw, double kf, const PlateBands& b) {
+    return std::max(common::RoundUpToStep(tw + 2 * kf + 0.01, b.widthStep),
+                    common::RoundUpToStep(b.widthLo, b.widthStep));
+}
+
 // The plates of a section brought into their bands; a held plate stays.
-void FitPlates(SectionRecord& s, const PlateBands& b, const KeepFlags& keep) {
+void FitPlates(SectionRecord& s, const PlateBands& b, const KeepFlags& keep, double kf) {
     if (keep[kKeepTw] == 0) s.tw = FitThickness(s.tw, b.webLo, b.webHi, b.list);
     if (keep[kKeepT1] == 0) s.t1 = FitThickness(s.t1, b.flangeLo, b.flangeHi, b.list);
     if (keep[kKeepT2] == 0) s.t2 = FitThickness(s.t2, b.flangeLo, b.flangeHi, b.list);
@@ -158,6 +176,10 @@ void FitPlates(SectionRecord& s, const PlateBands& b, const KeepFlags& keep) {
     if (keep[kKeepB1] == 0 && s.b1 > b.widthHi) s.b1 = b.widthHi;
     if (keep[kKeepB2] == 0 && s.b2 > b.widthHi) s.b2 = b.widthHi;
     if (keep[kKeepHw] == 0 && s.hw < b.heightLo) s.hw = common::RoundUpToStep(b.heightLo, b.heightStep);
+    // An I-section stays one: each flange wider than the web and its welds.
+    const double least = LeastFlangeWidth(s.tw, kf, b);
+    if (keep[kKeepB1] == 0 && s.b1 < least) s.b1 = least;
+    if (keep[kKeepB2] == 0 && s.b2 < least) s.b2 = least;
 }
 
 // What each check of the I-section lists asks of a section that fails it,
@@ -273,7 +295,10 @@ DesignVerdict DesignCheck(CheckContext& ctx) {
 
 // The correction of a section that failed the check just run, a step for
 // every kind of check it failed. False when nothing could change.
-bool Correct(const UtilisationTable& u, double kf, const PlateBands& b, const KeepFlags& keep,
+// mayThin: the flanges may still be made thinner and wider for their welds
+// (not after a round made them thicker: each such pair would only add
+// steel).
+bool Correct(const UtilisationTable& u, double kf, const PlateBands& b, const KeepFlags& keep, bool mayThin,
              SectionRecord& s) {
     bool web = false, flanges = false, plates = false, wider = false, taller = false, thinner = false;
     // A slenderness factor scales the width or the height, at most by
@@ -307,7 +332,7 @@ bool Correct(const UtilisationTable& u, double kf, const PlateBands& b, const Ke
                 // for the shear flow: thinner, wider flanges.
                 if (kf > 1.2 * s.tw) web = true;
                 if (kf > 1.2 * std::min(s.t1, s.t2)) flanges = true;
-                if (kf <= 1.2 * std::min({s.tw, s.t1, s.t2})) thinner = true;
+                if (kf <= 1.2 * std::min({s.tw, s.t1, s.t2}) && mayThin) thinner = true;
                 break;
             default:
                 break;
@@ -317,6 +342,9 @@ bool Correct(const UtilisationTable& u, double kf, const PlateBands& b, const Ke
     auto thicker = [&](double& t, int keepFlag, double hi) {
         if (keep[static_cast<std::size_t>(keepFlag)] == 0) t = ThickerWithin(t, hi, b.list);
     };
+    // A web that cannot grow (held, or at its greatest height): its
+    // stiffness comes from thicker flanges.
+    if (taller && (keep[kKeepHw] != 0 || s.hw + b.heightStep > b.heightHi + 0.01)) flanges = true;
     if (flanges || plates) {
         thicker(s.t1, kKeepT1, b.flangeHi);
         thicker(s.t2, kKeepT2, b.flangeHi);
@@ -433,8 +461,13 @@ Run Alg_Weld(Design& design, int algorithm, const DesignForces& forces, double l
     if (run.status != 0) return run;
 
     run.status = kDesignNothingToDo;  // unless a round passes
+    bool mayThin = true;
+    std::vector<SectionRecord> seen;  // a section met again ends the rounds
     for (int round = 0; round < kMaxRounds; ++round) {
-        FitPlates(s, design.bands, keep);
+        FitPlates(s, design.bands, keep, ctx.data.kf);
+        if (std::any_of(seen.begin(), seen.end(), [&](const SectionRecord& v) { return SamePlates(v, s); }))
+            break;
+        seen.push_back(s);
         ctx.weldedSection = s;
         const DesignVerdict verdict = DesignCheck(ctx);
         const int check = verdict.status;
@@ -452,10 +485,394 @@ Run Alg_Weld(Design& design, int algorithm, const DesignForces& forces, double l
         if (check == kStatusFailed)
             ForEachFailure(ctx.utilisation,
                            [&](const Failure& f) { run.worst = std::max(run.worst, f.factor); });
-        if (check != kStatusFailed || !Correct(ctx.utilisation, ctx.data.kf, design.bands, keep, s)) break;
+        if (check != kStatusFailed) break;
+        const SectionRecord before = s;
+        if (!Correct(ctx.utilisation, ctx.data.kf, design.bands, keep, mayThin, s)) break;
+        if (s.t1 > before.t1 || s.t2 > before.t2) mayThin = false;
     }
     if (run.status == 0) run.mass = MemberMass(design, s);
     return run;
+}
+
+// What a section must have to pass, whatever else its checks ask: the
+// strength of its gross section under the largest axial force, moment and
+// shear of the member's rows (п. 7.1.1, 8.2.1, 8.2.3 with the largest
+// plastic factor), its stability under each element's largest compression
+// at no worse than curve a (п. 7.1.3) and out of the web's plane under N and
+// M (п. 9.2.4), and the local stability of web and flanges within the
+// widest ratios of the code; Ry the largest of the steel's plates, with a
+// margin. Only sections that have it are worth a check run.
+struct NecessaryConditions {
+    double N = 0, M = 0, Q = 0;                     // largest |N|, |My|, |Qz|, N and N*mm
+    std::vector<std::pair<double, double>> squash;  // per element: largest compression, its least lef
+    double Ry = 0;                                  // the largest resistance of the steel's plates
+    double E = 0;
+    double webRatio = 1e9;  // hw/tw at most
+    double overhang = 1e9;  // (b - tw) / (2 t) at most
+    // The least Ix, mm4, that a deflection met in the search asks for: the
+    // deflection of a beam goes as 1 / Ix.
+    double leastIx = 0;
+
+    static double SecondMoment(double tw, double hw, double b, double t) {
+        const double d = (hw + t) / 2;
+        return tw * hw * hw * hw / 12 + 2 * (b * t * t * t / 12 + b * t * d * d);
+    }
+
+    // φ of curve a (п. 7.1.3), which no other curve exceeds.
+    static double PhiA(double l) {
+        if (l <= 0.4) return 1;
+        const double d = 9.87 * (1 - 0.03 + 0.06 * l) + l * l;
+        return std::min(1.0, 0.5 * (d - std::sqrt(d * d - 39.48 * l * l)) / (l * l));
+    }
+
+    // The largest plastic factor c of an I-section bent in the plane of its
+    // web (table Е.1).
+    static constexpr double kMostPlastic = 1.2;
+
+    // A doubly symmetric section of web hw x tw and flanges b x t.
+    bool Hold(double tw, double hw, double b, double t) const {
+        constexpr double kSlack = 1.05;
+        const double A = 2 * b * t + hw * tw;
+        const double Ix = SecondMoment(tw, hw, b, t);
+        const double W = Ix / (hw / 2 + t);
+        if (N > kSlack * A * Ry || M > kSlack * kMostPlastic * W * Ry || Q > kSlack * 0.58 * Ry * hw * tw ||
+            Ix < leastIx)
+            return false;
+        if (!squash.empty()) {
+            const double Iy = t * b * b * b / 6 + hw * tw * tw * tw / 12;
+            const double i = std::sqrt(std::min(Ix, Iy) / A);
+            const double slender = std::sqrt(0.8 * Ry / E);
+            for (const auto& [n, lef] : squash)
+                if (n > kSlack * PhiA(lef / i * slender) * A * Ry) return false;
+            if (OutOfPlane(tw, hw, b, t) * outOfPlaneScale > kSlack) return false;
+        }
+        return hw / tw <= webRatio && (learntWebRatio == 0 || hw / tw <= learntWebRatio);
+    }
+
+    // The largest factor of the stability out of the web's plane under N and
+    // M (п. 9.2.4) that the section can have: c = β / (1 + α mx) with β, at
+    // most 1, and α, at least 0.65 (table 21), at a relative eccentricity mx
+    // up to 5; φ of curve a.
+    double OutOfPlane(double tw, double hw, double b, double t) const {
+        const double A = 2 * b * t + hw * tw;
+        const double Ix = SecondMoment(tw, hw, b, t);
+        const double W = Ix / (hw / 2 + t);
+        const double iy = std::sqrt((t * b * b * b / 6 + hw * tw * tw * tw / 12) / A);
+        const double slender = std::sqrt(0.8 * Ry / E);
+        double most = 0;
+        for (const Bent& r : bent) {
+            const double mx = r.M * A / (r.N * W);
+            if (mx > 5) continue;
+            const double c = 1 / (1 + 0.65 * mx);
+            most = std::max(most, r.N / (c * PhiA(r.lef / iy * slender) * A * Ry));
+        }
+        return most;
+    }
+
+    // What the check runs of the search have shown: the least ratio of a
+    // factor of the stability out of the web's plane to its bound above, and
+    // the greatest web ratio hw/tw over the factor of the web's stability
+    // (п. 9.4.2), each with a margin. The bounds they give are no longer
+    // strictly necessary, but sections near them are alike: they keep the
+    // search from checking many sections that fail for the same reason.
+    double outOfPlaneScale = 1;
+    double learntWebRatio = 0;  // 0: none learnt
+    void Learn(const UtilisationTable& u, double tw, double hw, double b, double t) {
+        const double f = u.factor[kCompressedBent][kOutOfPlanePosition];
+        if (UtilisationTable::IsComputed(f) && f > 1) {
+            const double bound = OutOfPlane(tw, hw, b, t);
+            if (bound > 0) {
+                const double scale = std::max(1.0, 0.9 * f / bound);
+                outOfPlaneScale = outOfPlaneLearnt ? std::min(outOfPlaneScale, scale) : scale;
+                outOfPlaneLearnt = true;
+            }
+        }
+        for (const int position : kWebPositions) {
+            const double fw = u.factor[kCompressedBent][static_cast<std::size_t>(position)];
+            if (UtilisationTable::IsComputed(fw) && fw > 1)
+                learntWebRatio = std::max(learntWebRatio, 1.1 * hw / tw / fw);
+        }
+    }
+    bool outOfPlaneLearnt = false;
+    static constexpr std::size_t kOutOfPlanePosition = 6;
+    static constexpr int kWebPositions[2] = {13, 14};
+
+    // The compressed rows with a moment, of those that no other row exceeds
+    // in N, M and lef together.
+    struct Bent {
+        double N, M, lef;
+    };
+    std::vector<Bent> bent;
+    void AddBent(Bent r) {
+        for (const Bent& o : bent)
+            if (o.N >= r.N && o.M >= r.M && o.lef >= r.lef) return;
+        std::erase_if(bent, [&](const Bent& o) { return r.N >= o.N && r.M >= o.M && r.lef >= o.lef; });
+        if (bent.size() < kMostBent) bent.push_back(r);
+    }
+    static constexpr std::size_t kMostBent = 24;
+};
+
+// The deflection of a beam in the list of the bending checks.
+constexpr int kDeflectionPosition = 20;
+
+// The outcome of a check run of a section in the search or the lightening.
+enum class Trial { kFails, kPasses, kStops };
+
+Trial TrySection(Design& design, const SectionRecord& s, bool needFull, int& budget, int& stopStatus) {
+    --budget;
+    design.ctx.weldedSection = s;
+    const DesignVerdict v = DesignCheck(design.ctx);
+    if (StopsCommand(v.status)) {
+        stopStatus = v.status;
+        return Trial::kStops;
+    }
+    return v.passed && (!needFull || v.fullPass) ? Trial::kPasses : Trial::kFails;
+}
+
+// The thicknesses of a plate list within lo..hi, ascending.
+std::vector<double> ThicknessesWithin(int list, double lo, double hi) {
+    std::vector<double> out;
+    for (const double v : sectiondata::PlateThicknessList(list))
+        if (v >= lo - 0.01 && v <= hi + 0.01) out.push_back(v);
+    return out;
+}
+
+// The section made as light as its checks allow: each plate stepped down
+// (a thickness to the next of its list, a width or the height by up to 8
+// rounding steps, then fewer) while the section still passes, until no
+// step passes. A held plate stays; each flange stays wider than the web and
+// its welds. needFull: the lateral-torsional stability must pass too.
+SectionRecord Lighten(Design& design, SectionRecord s, const KeepFlags& keep, bool needFull, int& budget,
+                      int& stopStatus) {
+    const PlateBands& b = design.bands;
+    const double kf = design.ctx.data.kf;
+    const bool sameFlanges = s.b1 == s.b2 && s.t1 == s.t2;
+    auto held = [&](int flag) { return keep[static_cast<std::size_t>(flag)] != 0; };
+    // A changed dimension: 0 the web height, 1 the web thickness, 2 and 3
+    // width and thickness of flange 1 (of both when they are the same), 4
+    // and 5 of flange 2; 6 and 7 a flange, 8 the web made thinner and k
+    // steps wider (taller) at less area.
+    auto step = [&](SectionRecord& t, int dim, int k) -> bool {
+        switch (dim) {
+            case 0:
+                if (held(kKeepHw)) return false;
+                t.hw -= k * b.heightStep;
+                return t.hw >= b.heightLo - 0.01 && t.hw > 0;
+            case 1: {
+                if (held(kKeepTw)) return false;
+                const double v = ThinnerWithin(t.tw, b.webLo, b.list);
+                if (k > 1 || v >= t.tw) return false;
+                t.tw = v;
+                return true;
+            }
+            case 2:
+            case 4: {
+                const bool first = dim == 2;
+                if (held(first ? kKeepB1 : kKeepB2) || (sameFlanges && (!first || held(kKeepB2))))
+                    return false;
+                double& w = first ? t.b1 : t.b2;
+                w -= k * b.widthStep;
+                if (sameFlanges) t.b2 = t.b1;
+                return w >= LeastFlangeWidth(t.tw, kf, b) - 0.01;
+            }
+            case 6:
+            case 7: {
+                // A thinner flange, k steps wider at less area.
+                const bool first = dim == 6;
+                if (held(first ? kKeepT1 : kKeepT2) || held(first ? kKeepB1 : kKeepB2) ||
+                    (sameFlanges && (!first || held(kKeepT2) || held(kKeepB2))))
+                    return false;
+                double& th = first ? t.t1 : t.t2;
+                double& w = first ? t.b1 : t.b2;
+                const double v = ThinnerWithin(th, b.flangeLo, b.list);
+                if (v >= th) return false;
+                const double wider = std::min(w + k * b.widthStep, b.widthHi);
+                if (!(wider * v < w * th) || (k > 1 && wider == b.widthHi)) return false;
+                th = v;
+                w = wider;
+                if (sameFlanges) {
+                    t.t2 = t.t1;
+                    t.b2 = t.b1;
+                }
+                return true;
+            }
+            case 8: {
+                // A thinner web, k steps taller at less area.
+                if (held(kKeepTw) || held(kKeepHw)) return false;
+                const double v = ThinnerWithin(t.tw, b.webLo, b.list);
+                if (v >= t.tw) return false;
+                const double taller = std::min(t.hw + k * b.heightStep, b.heightHi);
+                if (!(taller * v < t.hw * t.tw) || (k > 1 && taller == b.heightHi)) return false;
+                t.tw = v;
+                t.hw = taller;
+                return true;
+            }
+            default: {
+                const bool first = dim == 3;
+                if (held(first ? kKeepT1 : kKeepT2) || (sameFlanges && (!first || held(kKeepT2))))
+                    return false;
+                double& th = first ? t.t1 : t.t2;
+                const double v = ThinnerWithin(th, b.flangeLo, b.list);
+                if (k > 1 || v >= th) return false;
+                th = v;
+                if (sameFlanges) t.t2 = t.t1;
+                return true;
+            }
+        }
+    };
+    for (bool improved = true; improved && budget > 0;) {
+        improved = false;
+        for (int dim = 0; dim < 9 && budget > 0; ++dim) {
+            if (dim >= 6) {
+                // A trade: the first of 1, 2, 4, ... steps wider (taller)
+                // that passes.
+                for (int k = 1; k <= 64 && budget > 0; k *= 2) {
+                    SectionRecord t = s;
+                    if (!step(t, dim, k)) break;
+                    if (t.b1 < LeastFlangeWidth(t.tw, kf, b) - 0.01 ||
+                        t.b2 < LeastFlangeWidth(t.tw, kf, b) - 0.01)
+                        continue;
+                    const Trial r = TrySection(design, t, needFull, budget, stopStatus);
+                    if (r == Trial::kStops) return s;
+                    if (r == Trial::kPasses) {
+                        s = t;
+                        improved = true;
+                        break;
+                    }
+                }
+                continue;
+            }
+            for (int k = dim == 0 || dim == 2 || dim == 4 ? 8 : 1; k >= 1 && budget > 0;) {
+                SectionRecord t = s;
+                if (!step(t, dim, k) || t.b1 < LeastFlangeWidth(t.tw, kf, b) - 0.01 ||
+                    t.b2 < LeastFlangeWidth(t.tw, kf, b) - 0.01) {
+                    k /= 2;
+                    continue;
+                }
+                const Trial r = TrySection(design, t, needFull, budget, stopStatus);
+                if (r == Trial::kStops) return s;
+                if (r == Trial::kPasses) {
+                    s = t;
+                    improved = true;
+                } else {
+                    k /= 2;
+                }
+            }
+        }
+    }
+    return s;
+}
+
+// The lightest doubly symmetric section of the allowed plates lighter than
+// `upper` (kg) that passes, found lightest first among the sections that
+// have the necessary conditions: web heights and flange widths by their
+// rounding steps, thicknesses of the plate list, each within its bands and
+// held by the keep flags. False when none passed within the budget of
+// check runs.
+bool SearchPlates(Design& design, NecessaryConditions need, const KeepFlags& keep, double upper, int& budget,
+                  int& stopStatus, SectionRecord& found) {
+    const PlateBands& b = design.bands;
+    const double kf = design.ctx.data.kf;
+    const SectionRecord& user = design.userSection;
+    auto held = [&](int flag) { return keep[static_cast<std::size_t>(flag)] != 0; };
+    // The search steps by several rounding steps: the lightening that
+    // follows takes the section down by single ones. (Each check run of the
+    // search is a section lighter than the one found, with all the necessary
+    // conditions: the finer the steps, the more of them.)
+    const double heightStep = common::RoundUpToStep(kSearchHeightStep, b.heightStep);
+    const double widthStep = common::RoundUpToStep(kSearchWidthStep, b.widthStep);
+    const double perMm2 = kSteelDensity * design.totalLength / 1000;  // kg per mm2 of section
+    const double areaUpper = upper / perMm2;
+
+    std::vector<double> webs = ThicknessesWithin(b.list, b.webLo, b.webHi);
+    std::vector<double> flanges = ThicknessesWithin(b.list, b.flangeLo, b.flangeHi);
+    if (held(kKeepTw)) webs = {user.tw};
+    if (held(kKeepT1) || held(kKeepT2)) flanges = {held(kKeepT1) ? user.t1 : user.t2};
+    std::vector<double> heights;
+    if (held(kKeepHw)) {
+        heights = {user.hw};
+    } else {
+        const double lo = common::RoundUpToStep(std::max(b.heightLo, 50.0), b.heightStep);
+        const double hi = std::min(b.heightHi, 4000.0);
+        for (double h = lo; h <= hi + 0.01; h += heightStep) heights.push_back(h);
+    }
+    const bool heldWidth = held(kKeepB1) || held(kKeepB2);
+    const double userWidth = held(kKeepB1) ? user.b1 : user.b2;
+
+    struct Entry {
+        double area;
+        double hw, tw, t, bf, bMax;
+        bool operator>(const Entry& o) const { return area > o.area; }
+    };
+    std::vector<Entry> heap;
+    for (const double hw : heights)
+        for (const double tw : webs) {
+            if (hw * tw >= areaUpper || hw / tw > need.webRatio) continue;
+            for (const double t : flanges) {
+                const double bLo = heldWidth ? userWidth : LeastFlangeWidth(tw, kf, b);
+                double bHi = heldWidth ? userWidth : std::min(b.widthHi, 2 * t * need.overhang + tw);
+                bHi = std::min(bHi, (areaUpper - hw * tw) / (2 * t));
+                if (bHi < bLo - 0.01) continue;
+                // The least width by its steps that has the conditions (they
+                // only grow with the width).
+                const int steps = static_cast<int>(std::floor((bHi - bLo) / widthStep + 1e-9));
+                if (!need.Hold(tw, hw, bLo + steps * widthStep, t)) continue;
+                int lo = 0, hi = steps;
+                while (lo < hi) {
+                    const int mid = (lo + hi) / 2;
+                    if (need.Hold(tw, hw, bLo + mid * widthStep, t))
+                        hi = mid;
+                    else
+                        lo = mid + 1;
+                }
+                const double bf = bLo + lo * widthStep;
+                heap.push_back({2 * bf * t + hw * tw, hw, tw, t, bf, bHi});
+            }
+        }
+    std::make_heap(heap.begin(), heap.end(), std::greater<>());
+    while (!heap.empty() && budget > 0) {
+        std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+        Entry e = heap.back();
+        heap.pop_back();
+        if (e.area >= areaUpper) break;
+        // A bound learnt since the line was laid out: its least width again.
+        if (!need.Hold(e.tw, e.hw, e.bf, e.t)) {
+            while (e.bf + widthStep <= e.bMax + 0.01 && !need.Hold(e.tw, e.hw, e.bf, e.t)) e.bf += widthStep;
+            if (need.Hold(e.tw, e.hw, e.bf, e.t)) {
+                e.area = 2 * e.bf * e.t + e.hw * e.tw;
+                heap.push_back(e);
+                std::push_heap(heap.begin(), heap.end(), std::greater<>());
+            }
+            continue;
+        }
+        SectionRecord s{};
+        s.tw = e.tw;
+        s.hw = e.hw;
+        s.b1 = s.b2 = e.bf;
+        s.t1 = s.t2 = e.t;
+        s.group = -1;
+        s.index = 0;
+        s.filled = 1;
+        const Trial r = TrySection(design, s, false, budget, stopStatus);
+        if (r == Trial::kStops) return false;
+        if (r == Trial::kPasses) {
+            found = s;
+            return true;
+        }
+        need.Learn(design.ctx.utilisation, e.tw, e.hw, e.bf, e.t);
+        const double deflection =
+            design.ctx.utilisation.factor[kBending][static_cast<std::size_t>(kDeflectionPosition)];
+        if (UtilisationTable::IsComputed(deflection) && deflection > 1)
+            need.leastIx = std::max(
+                need.leastIx, 0.98 * deflection * NecessaryConditions::SecondMoment(e.tw, e.hw, e.bf, e.t));
+        if (!heldWidth && e.bf + widthStep <= e.bMax + 0.01) {
+            e.bf += widthStep;
+            e.area = 2 * e.bf * e.t + e.hw * e.tw;
+            heap.push_back(e);
+            std::push_heap(heap.begin(), heap.end(), std::greater<>());
+        }
+    }
+    return false;
 }
 
 // The box of a row that neither algorithm could design; the status the
@@ -688,6 +1105,11 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
     Run failing;  // the least failing run
     int failingElement = 0, failingRow = 0;
     int done = 0;
+    NecessaryConditions need;
+    std::vector<double> squash(static_cast<std::size_t>(std::max(elements, 0)), 0.0);
+    bool refusedRow = false;  // a row that neither algorithm could design
+    Run refused1, refused2;
+    int refusedElement = 0, refusedIndex = 0;
     for (int e = 0; e < elements; ++e) {
         const int rows = std::clamp(d.RsuCount[static_cast<std::size_t>(e)], 0, project::kMaxRsuRows);
         for (int r = 0; r < rows; ++r) {
@@ -696,7 +1118,25 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
             Run ended1, ended2;
             bool ended = false, partDesigned = false;
             for (int part = 0; part < RowDesignParts(d, e, r); ++part) {
-                const DesignForces forces = RowDesignForces(d, e, r, selfWeightMass, part);
+                DesignForces forces = RowDesignForces(d, e, r, selfWeightMass, part);
+                need.N = std::max(need.N, std::abs(forces.N));
+                need.M = std::max(need.M, std::abs(forces.My));
+                need.Q = std::max(need.Q, std::abs(forces.Qz));
+                if (forces.N < 0) {
+                    const std::size_t ei = static_cast<std::size_t>(e);
+                    squash[ei] = std::max(squash[ei], -forces.N);
+                    if (forces.My != 0)
+                        need.AddBent(
+                            {-forces.N, std::abs(forces.My), d.L[ei] * std::min(d.mu_XZ[ei], d.mu_XY[ei])});
+                }
+                // The support part of a span load whose own moment takes up
+                // the row's moment has none of its own to design for (what
+                // is left is the rounding of the typed values).
+                const double rowMoment =
+                    1e6 * std::abs(d.Rsu[static_cast<std::size_t>(e)][static_cast<std::size_t>(r)][1]) *
+                    d.gamma_n;
+                if (RowDesignParts(d, e, r) == 2 && part == 0 && std::abs(forces.My) < 1e-3 * rowMoment)
+                    forces.My = 0;
                 const double hw0 = StartWebHeight(forces, lambda0, Ry);
                 // A row without forces designs nothing.
                 if (!(hw0 > 0 && std::isfinite(hw0))) continue;
@@ -743,8 +1183,23 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
                 }
             }
             if (ended && !partDesigned) {
-                boxes.ShowHeld();
-                return EndByAlgorithms(design, ended1, ended2, e, r);
+                // A steel the algorithms cannot size ends the design; any
+                // other refusal of theirs leaves the row to the search of
+                // the plates below.
+                const auto fault = [](int st) {
+                    return st == sectiondata::kUnknownGrade || st == kDesignThicknessOutside;
+                };
+                if (fault(ended1.status) || fault(ended2.status)) {
+                    boxes.ShowHeld();
+                    return EndByAlgorithms(design, ended1, ended2, e, r);
+                }
+                if (!refusedRow) {
+                    refusedRow = true;
+                    refused1 = ended1;
+                    refused2 = ended2;
+                    refusedElement = e;
+                    refusedIndex = r;
+                }
             }
             ++done;
             if (!ctx.host.DesignProgress(done, total)) {
@@ -755,25 +1210,94 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
         }
     }
 
-    // The lightest section that passed, of those that pass the
-    // lateral-torsional stability too when there are any. Of equal masses
-    // the first stays.
+    // The lightest section that passed, and the lightest that passes the
+    // lateral-torsional stability too. Of equal masses the first stays.
     const SectionRecord* best = nullptr;
-    double bestMass = kNoMass;
-    for (const bool full : {true, false}) {
-        for (const Candidate& c : candidates) {
-            if (full && !c.fullPass) continue;
-            const double m = MemberMass(design, c.section);
-            if (m < bestMass) {
-                bestMass = m;
-                best = &c.section;
-            }
+    const SectionRecord* bestFull = nullptr;
+    double bestMass = kNoMass, bestFullMass = kNoMass;
+    for (const Candidate& c : candidates) {
+        const double m = MemberMass(design, c.section);
+        if (m < bestMass) {
+            bestMass = m;
+            best = &c.section;
         }
-        if (best != nullptr) break;
+        if (c.fullPass && m < bestFullMass) {
+            bestFullMass = m;
+            bestFull = &c.section;
+        }
     }
-    if (best == nullptr) {
+    // Every correction only adds steel: the section is made as light as its
+    // checks allow, and the allowed plates are searched, lightest first, for
+    // a lighter one (for any one when the rounds gave none).
+    need.Ry = Ry;
+    {
+        int lookup = 0;
+        const double thinnest = std::min(design.bands.webLo, design.bands.flangeLo);
+        const double RyThin = sectiondata::GetRy(design.steel.key, std::max(thinnest, 2.0), &lookup, false);
+        if (lookup == 0 && RyThin > 0 && std::isfinite(RyThin)) need.Ry = std::max(Ry, RyThin);
+    }
+    need.E = design.steel.E;
+    {
+        // The web's and the flanges' ratios at the largest resistance, with
+        // a margin: λ̄w 5.5 of a bent web with stiffeners (п. 8.5.1), the
+        // overhang of a compressed flange at λ̄ 4 (п. 7.3.8) or, without
+        // compression, of a bent one (п. 8.5.18).
+        const double slenderness = std::sqrt(design.steel.E / need.Ry);
+        need.webRatio = 5.8 * slenderness;
+        need.overhang =
+            (std::any_of(squash.begin(), squash.end(), [](double n) { return n > 0; }) ? 0.8 : 0.6) *
+            slenderness;
+    }
+    for (int e = 0; e < elements; ++e)
+        if (squash[static_cast<std::size_t>(e)] > 0) {
+            const std::size_t ei = static_cast<std::size_t>(e);
+            need.squash.push_back({squash[ei], d.L[ei] * std::min(d.mu_XZ[ei], d.mu_XY[ei])});
+        }
+    // The held dimensions stay held (algorithm 2 alone holds none).
+    const KeepFlags keep = design.options.algorithm != 2 ? design.options.keep : KeepFlags{};
+    int stopStatus = kStatusPassed;
+    int budget = kLightenChecks;
+    SectionRecord result{};
+    bool designed = false;
+    if (design.options.draft) {
+        // The start variant asked for: the algorithms' sections as they are.
+        if (best != nullptr) {
+            result = *best;
+            designed = true;
+        }
+    } else {
+        const HeldBoxes::During held(boxes);
+        if (best != nullptr) {
+            result = Lighten(design, *best, keep, false, budget, stopStatus);
+            designed = true;
+        }
+        int searchBudget = kSearchChecks;
+        SectionRecord found{};
+        if (stopStatus == kStatusPassed &&
+            SearchPlates(design, need, keep, designed ? MemberMass(design, result) : kNoMass, searchBudget,
+                         stopStatus, found)) {
+            budget = kLightenChecks;
+            result = Lighten(design, found, keep, false, budget, stopStatus);
+            designed = true;
+        }
+        // The lateral-torsional stability is preferred only at a comparable
+        // mass: never a much heavier section for a check the design leaves
+        // to the user.
+        if (stopStatus == kStatusPassed && bestFull != nullptr) {
+            budget = kLightenChecks;
+            const SectionRecord full = Lighten(design, *bestFull, keep, true, budget, stopStatus);
+            if (MemberMass(design, full) <= kComparableMass * MemberMass(design, result)) result = full;
+        }
+    }
+    if (stopStatus != kStatusPassed) {
+        boxes.ShowHeld();
+        return stopStatus;
+    }
+    if (!designed) {
         // What the runs met on the way explains the refusal.
         boxes.ShowHeld();
+        if (refusedRow && !anyFailing)
+            return EndByAlgorithms(design, refused1, refused2, refusedElement, refusedIndex);
         if (anyFailing) {
             ShowError("Подбор сечения не выполнен: не получено сечение, удовлетворяющее " + failing.failure +
                           RowPlace(failingElement, failingRow) +
@@ -787,6 +1311,8 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
         }
         return kStatusInputFault;
     }
+    bestMass = MemberMass(design, result);
+    best = &result;
     ctx.weldedSection = *best;
     ctx.weldedSection.filled = 1;
     user.Keep();

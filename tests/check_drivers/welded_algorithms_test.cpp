@@ -372,3 +372,37 @@ TEST(ColumnDesign, EtaIsFamilyAByTheRatioOfFlangeToWeb) {
 }
 
 }  // namespace
+
+// Algorithm 2 with the size limits: the web raised to its least height keeps the flanges its
+// own steps give (they used to be scaled with the raised height, bf = h/F, tf = bf/v: 300 x 8 /
+// 480 x 25 for a C390 column of 3 m where 300 x 8 / 250 x 10 passes). The same column with the
+// least web height 0 and with 300 mm: flanges alike, the web at 300 mm, its thickness held by
+// its own limits.
+TEST(ColumnAlgorithm, TheLeastWebHeightRaisesTheWebOnly) {
+    struct Case {
+        const char* grade;
+        double L, N;
+    } cases[] = {{"C390", 3000, -2e6}, {"C255", 6000, -1e6}, {"C345", 3000, -2e6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grade);
+        project::WeldedSectionSettings free = DefaultSettings();
+        free.OwnLimits = 1;
+        free.MinWebHeight = 0;
+        free.MinFlangeWidth = 0;
+        free.MinFlangeThickness = 0;
+        free.MinWebThickness = 0;
+        project::WeldedSectionSettings raised = free;
+        raised.MinWebHeight = 300;
+        const checks::DesignSteel steel{c.grade, 206000};
+        SectionRecord a = StartSection(200), b = StartSection(200);
+        ASSERT_EQ(checks::Alg_Column_Weld(free, a, c.L, c.L, {c.N, 0, 0, 0, 0}, 1, steel), 0);
+        ASSERT_EQ(checks::Alg_Column_Weld(raised, b, c.L, c.L, {c.N, 0, 0, 0, 0}, 1, steel), 0);
+        ASSERT_LT(a.hw, 300);  // the column's own web is below the limit
+        EXPECT_EQ(b.hw, 300);
+        EXPECT_EQ(b.b1, a.b1);
+        EXPECT_EQ(b.t1, a.t1);
+        EXPECT_EQ(b.b2, a.b2);
+        EXPECT_EQ(b.t2, a.t2);
+        EXPECT_GE(b.tw, a.tw);
+    }
+}

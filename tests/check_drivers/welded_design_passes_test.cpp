@@ -4,12 +4,14 @@
 // and members that used to end as "designed" with a failing section.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "checks/check_status.h"
+#include "checks/drivers/check_profil.h"
 #include "checks/drivers/executive.h"
 #include "checks/drivers/welded_design.h"
 #include "platform/core/message_box.h"
@@ -52,8 +54,10 @@ void ExpectDesignedAndPassing(WeldedProject& p) {
     EXPECT_EQ(welded_testing::CheckButLateralTorsional(p), checks::kStatusPassed);
 }
 
-// My = 150 kN·m at mid-span of a 6 m beam, C255 (Ry 240 MPa at 4 to 20 mm): the elastic section
-// modulus needs at least 150·10⁶ / 240 = 625 000 mm³ (СП 16.13330.2017 ф. (41)). A row with a
+// My = 150 kN·m at mid-span of a 6 m beam, C255 (Ry 240 MPa at 4 to 20 mm): the section
+// modulus needs at least 150·10⁶ / (1.19·240) = 525 210 mm³ with the largest plastic factor
+// cx = 1.19 of table Е.1 (ф. (50)); the elastic 625 000 mm³ of ф. (41) was asked here while the
+// design did not make a passing section lighter, it now may use the plastic reserve. A row with a
 // span load qz has its support part (My - qz L²/8, Qz) and its mid-span part (My, Qz - qz L/2),
 // as in the checks; the design used to size for the support part only (a web of 5 x 4 for
 // qz L²/8 = My, half the moment for qz = 4 My/L²). Algorithm 1's boxes for the support part
@@ -65,7 +69,7 @@ TEST(WeldedDesignPasses, ARowWithASpanLoadIsDesignedForItsMidSpanMoment) {
         WeldedProject p;
         p.AddRow(Element(p, 6000, 500), {0, 150, 100, 0, 0}, qz);
         ExpectDesignedAndPassing(p);
-        EXPECT_GE(Wx(p.weldedSection), 625000);
+        EXPECT_GE(Wx(p.weldedSection), 525210);
     }
 }
 
@@ -213,6 +217,195 @@ TEST(WeldedDesignPasses, EveryKindOfFailingCheckIsCorrected) {
     }
 }
 
+// Members whose design used to be far heavier than a section that passes, absurd, or refused;
+// each with a section found by hand that passes the same checks (checked here), of area
+// hw·tw + 2·b·t. The design passes and lies within 1.25 times that area; its flanges are wider
+// than the web and its welds (tw + 2 kf), and its rounds never go far beyond a passing
+// section (no ratchet).
+struct Known {
+    const char* what;
+    const char* grade;
+    double Ry;
+    double L, restraints;
+    SelectProfData::Forces forces;
+    double qz;
+    int algorithm;
+    bool limits;
+    double kf;
+    SectionRecord passing;
+};
+
+SectionRecord Plates(double hw, double tw, double b, double t) {
+    return {tw, hw, b, t, b, t, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+}
+
+const Known kKnown[] = {
+    // Thinner-wider flanges for the welds and thicker ones for stability alternated, each
+    // thinning rounding the width up: 37 rounds from 66.7 to 788.3 kg/m. 450 x 5 / 280 x 10:
+    // 2250 + 5600 = 7850 mm² (61.6 kg/m).
+    {"no ratchet", "C345", 320, 6000, 1000, {-500, 200, 67, 0, 0}, 0, 2, false, 6, Plates(450, 5, 280, 10)},
+    // Algorithm 0, N = -2000 kN, My = 200 kN·m on 3 m: 653.1 kg/m. 400 x 8 / 290 x 16:
+    // 3200 + 9280 = 12 480 mm² (98.0 kg/m).
+    {"no ratchet, 3 m",
+     "C345",
+     320,
+     3000,
+     1000,
+     {-2000, 200, 70, 0, 0},
+     0,
+     0,
+     false,
+     6,
+     Plates(400, 8, 290, 16)},
+    // A free 6 m beam with qz L²/8 = 33.333·36/8 = 149.9985 kN·m: the 0.0015 kN·m of the support
+    // part gave web 240 x 45 with flanges 20 x 60 (103.6 kg/m). 320 x 5 / 200 x 8: 1600 + 3200 =
+    // 4800 mm² (37.7 kg/m).
+    {"an I-section stays one",
+     "C345",
+     320,
+     6000,
+     6000,
+     {0, 150, 100, 0, 0},
+     33.333,
+     0,
+     false,
+     6,
+     Plates(320, 5, 200, 8)},
+    // Limits on: the web raised to 300 mm scaled the flanges with it (300 x 8 / 480 x 25,
+    // 207.2 kg/m). 300 x 8 / 250 x 10: 2400 + 5000 = 7400 mm² (58.1 kg/m).
+    {"limits raise only the web",
+     "C390",
+     380,
+     3000,
+     1000,
+     {-2000, 0, 0, 0, 0},
+     0,
+     0,
+     true,
+     6,
+     Plates(300, 8, 250, 10)},
+    // Limits on: 300 x 6 / 515 x 18 (159.7 kg/m). 300 x 6 / 280 x 10: 1800 + 5600 = 7400 mm².
+    {"limits raise only the web, C255",
+     "C255",
+     240,
+     6000,
+     1000,
+     {-1000, 0, 0, 0, 0},
+     0,
+     0,
+     true,
+     6,
+     Plates(300, 6, 280, 10)},
+    // Limits on, 18 m, qz = 30 kN/m (1215 kN·m, 270 kN): the deflection at the web's greatest
+    // height (1000 mm) was refused. 1000 x 8 / 230 x 20: 8000 + 9200 = 17 200 mm² (135.0 kg/m).
+    {"deflection through the flanges",
+     "C255",
+     240,
+     18000,
+     1000,
+     {0, 1215, 270, 0, 0},
+     30,
+     0,
+     true,
+     8,
+     Plates(1000, 8, 230, 20)},
+    // Refused (the flange welds). 720 x 10 / 510 x 16: 7200 + 16 320 = 23 520 mm² (184.6 kg/m).
+    {"refused for the welds",
+     "C390",
+     380,
+     12000,
+     1000,
+     {-2000, 800, 133.3, 0, 0},
+     0,
+     0,
+     false,
+     6,
+     Plates(720, 10, 510, 16)},
+};
+
+TEST(WeldedDesignPasses, TheDesignComesNearASectionKnownToPass) {
+    for (const Known& c : kKnown) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        WeldedProject p(c.grade, c.Ry);
+        const int e = Element(p, c.L);
+        p.data->l_c[e] = c.restraints;
+        p.data->kf = c.kf;
+        p.AddRow(e, c.forces, c.qz);
+        p.host.options.algorithm = c.algorithm;
+        p.weldedSettings.OwnLimits = c.limits ? 1 : 0;
+        const SectionRecord user = p.weldedSection;
+        p.weldedSection = c.passing;
+        ASSERT_EQ(welded_testing::CheckButLateralTorsional(p), checks::kStatusPassed)
+            << welded_testing::FailingChecks(*p.utilisation);
+        p.weldedSection = user;
+
+        p.host.watchedSection = &p.weldedSection;
+        double mass = 0;
+        ASSERT_EQ(checks::WeldedSectionSelection(p.ctx, mass), checks::kStatusPassed);
+        const SectionRecord s = p.weldedSection;
+        auto area = [](const SectionRecord& x) { return x.hw * x.tw + x.b1 * x.t1 + x.b2 * x.t2; };
+        EXPECT_LE(area(s), 1.25 * area(c.passing)) << s.hw << " x " << s.tw << " / " << s.b1 << " x " << s.t1;
+        EXPECT_GT(s.b1, s.tw + 2 * c.kf);
+        EXPECT_GT(s.b2, s.tw + 2 * c.kf);
+        EXPECT_EQ(welded_testing::CheckButLateralTorsional(p), checks::kStatusPassed)
+            << welded_testing::FailingChecks(*p.utilisation);
+        double most = 0;
+        for (const SectionRecord& x : p.host.checkedSections) most = std::max(most, area(x));
+        EXPECT_LE(most, 3 * area(c.passing));
+    }
+}
+
+// The lightening and the search start from the lightest section the rows gave: the order of
+// the rows and the user's section (typed rows carry no self-weight of it) change nothing.
+TEST(WeldedDesignPasses, RowOrderAndTheUsersSectionChangeNothing) {
+    const SelectProfData::Forces rows[3] = {{-500, 200, 67, 0, 0}, {0, 150, 100, 0, 0}, {-1000, 0, 0, 0, 0}};
+    auto design = [&](const int(&order)[3], const SectionRecord& user) {
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        WeldedProject p("C345", 320);
+        const int e = Element(p, 6000);
+        for (const int r : order) p.AddRow(e, rows[r]);
+        p.weldedSection = user;
+        double mass = 0;
+        EXPECT_EQ(checks::WeldedSectionSelection(p.ctx, mass), checks::kStatusPassed);
+        return p.weldedSection;
+    };
+    const SectionRecord first = design({0, 1, 2}, Plates(500, 8, 300, 20));
+    for (const SectionRecord& s :
+         {design({2, 1, 0}, Plates(500, 8, 300, 20)), design({1, 2, 0}, Plates(300, 6, 200, 10))})
+        EXPECT_EQ(s.ToBytes(), first.ToBytes());
+}
+
+// A welded flange no wider than the web has no overhang: its local stability, read from a
+// negative overhang (b - tw) / 2, passed. The check refuses such a section with its box (web
+// 240 x 45 with flanges 20 x 60 came out of the design); a flange 1 mm wider than the web is
+// checked.
+TEST(WeldedDesignPasses, TheCheckRefusesAFlangeNoWiderThanItsWeb) {
+    const char* const text = "Проверки не выполняются: полка сварного двутавра не шире его стенки.";
+    struct Case {
+        double b1, b2;
+        bool refused;
+    } cases[] = {{20, 20, true}, {45, 200, true}, {200, 45, true}, {46, 46, false}, {200, 200, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.b1) + " " + std::to_string(c.b2));
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        WeldedProject p;
+        p.AddRow(Element(p, 6000), {0, 150, 100, 0, 0});
+        p.weldedSection = {45, 240, c.b1, 60, c.b2, 60, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+        std::uint8_t thicknessFlag = 0;
+        const int status = checks::Check_profil(p.ctx, 0, 0, thicknessFlag);
+        bool shown = false;
+        for (const auto& b : boxes.Shown()) shown = shown || b.text == text;
+        EXPECT_EQ(shown, c.refused);
+        if (c.refused) {
+            EXPECT_EQ(status, checks::kStatusAborted);
+        }
+    }
+}
+
 // Without restraints of the compressed flange over the 6 m span the lateral-torsional stability
 // of a beam this light fails (φb well below 1); the design does not take it into account: it
 // designs the section, which fails that check alone in the window's check.
@@ -230,21 +423,20 @@ TEST(WeldedDesignPasses, TheLateralTorsionalStabilityIsLeftToTheUser) {
 }
 
 // Algorithm 1 alone at e = 0.4 m: its sections are far too slender out of the plane of the web
-// (φ <= 0.01); none is a candidate, the box names the failed check and the user's section
-// stays. The check says so in words, not as a program error, when the boxes come up.
+// (φ <= 0.01) and none passes; the search of the plates finds one that does (it used to be
+// refused with the box; 760 x 8 / 570 x 18 passes in C255). The check says so in words, not as
+// a program error, when the boxes come up.
 TEST(WeldedDesignPasses, ADegenerateCompressedBentSectionIsNoCandidate) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.AllowAny();
     WeldedProject p;
     p.host.options.algorithm = 1;
     p.AddRow(Element(p, 12000), {-2000, 800, 133.3, 0, 0});
-    const SectionRecord user = p.weldedSection;
     double mass = 0;
-    EXPECT_EQ(checks::WeldedSectionSelection(p.ctx, mass), checks::kStatusInputFault);
-    EXPECT_EQ(p.weldedSection.ToBytes(), user.ToBytes());
-    ASSERT_FALSE(boxes.Shown().empty());
-    EXPECT_NE(boxes.Shown().back().text.find("Подбор сечения не выполнен: не получено сечение"),
-              std::string::npos);
+    ASSERT_EQ(checks::WeldedSectionSelection(p.ctx, mass), checks::kStatusPassed);
+    EXPECT_EQ(welded_testing::CheckButLateralTorsional(p), checks::kStatusPassed);
+    const SectionRecord& s = p.weldedSection;
+    EXPECT_LE(s.hw * s.tw + s.b1 * s.t1 + s.b2 * s.t2, 1.25 * (760 * 8 + 2 * 570 * 18));
     for (const auto& b : boxes.Shown()) EXPECT_EQ(b.text.find("Программная ошибка"), std::string::npos);
 }
 

@@ -73,14 +73,25 @@ const Refusal kRefusals[] = {
      "Не выбран метод подбора сечения", " ", checks::kStatusInputFault, 0},
     {"SteelNotInTheTables", [](WeldedProject& p) { p.materials.records[0].SetGradeKeyBytes("C999"); },
      "Стали C999 нет в списке сталей", "", checks::kStatusUnknownGrade, 0},
-    // Algorithm 2 alone for a bent row: e = 300 kN·m / 1 N.
-    {"BentRowForAlgorithmTwo", [](WeldedProject& p) { p.host.options.algorithm = 2; },
+    // Algorithm 2 alone for a bent row (e = My / 1 N) and algorithm 1 alone for a row in
+    // tension with the moment (both faces in tension) refuse the row; the search of the
+    // plates that follows designs it when a section passes (a refusal used to end the design
+    // here), so the box of the algorithm comes when none does. My = 3·10⁶ kN·m is beyond every
+    // section of the plates: a web of 4000 x 160 with flanges of 160 mm as wide as their
+    // overhang allows (2·160·0.6·√(206000/265) ≈ 5350 mm) has W ≈ 160·4000²/6 + 5350·160·4160 ≈
+    // 4.0·10⁹ mm³ and carries at most 1.2·4.0·10⁹·265 N·mm ≈ 1.3·10⁶ kN·m (c <= 1.2, table Е.1);
+    // N = +3·10⁶ kN needs A >= 3·10⁹ / 265 ≈ 1.1·10⁷ mm², beyond the same plates (1.4·10⁶ mm²).
+    // Nothing is checked.
+    {"BentRowForAlgorithmTwo",
+     [](WeldedProject& p) {
+         p.host.options.algorithm = 2;
+         p.data->Rsu[0][0][1] = 3e6;
+     },
      "Элемент изгибаемый, алгоритм №2 неприменим", "", checks::kStatusInputFault, 0},
-    // Algorithm 1 alone, N = +3000 kN with the moment: both faces in tension.
     {"NoCompressedFlange",
      [](WeldedProject& p) {
          p.host.options.algorithm = 1;
-         p.data->Rsu[0][0][0] = 3000;
+         p.data->Rsu[0][0][0] = 3e6;
      },
      "Сечение не может быть подобрано алгоритмом 1: в сечении нет сжатого пояса (элемент 1, РСУ 1).", " ",
      checks::kStatusInputFault, 0},
@@ -120,8 +131,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, WeldedDesignEnd, testing::ValuesIn(kRefusals),
                          [](const testing::TestParamInfo<Refusal>& i) { return std::string(i.param.name); });
 
 // Algorithm 1 alone: rows without a moment give it nothing to design (-1), a row
-// without forces takes no part; no candidate at all: the box, the user's section.
+// without forces takes no part. The search of the plates still finds a section for the
+// column (N = -500 kN on 6 m; it used to be refused with the box); for N = -3·10⁶ kN no
+// section of the plates has A·Ry >= |N| (A >= 3·10⁹ / 265 ≈ 1.1·10⁷ mm², see above): nothing
+// is checked, the box, the user's section.
 TEST(WeldedDesign, WithoutACandidateTheUsersSectionStays) {
+    {
+        testing_support::ScriptedMessageBoxes boxes;
+        WeldedProject p;
+        p.host.options.algorithm = 1;
+        BeamRows(p, {{-500, 0, 0, 0, 0}, {0, 0, 0, 0, 0}});
+        EXPECT_EQ(Design(p), checks::kStatusPassed);
+        EXPECT_GT(p.host.checkRuns, 0);
+    }
     testing_support::ScriptedMessageBoxes boxes;
     boxes.Expect(
         "Подбор сечения не выполнен: ни для одного РСУ не получено сечение. Сечение сварного двутавра "
@@ -129,7 +151,7 @@ TEST(WeldedDesign, WithoutACandidateTheUsersSectionStays) {
         " ", kErrorBox);
     WeldedProject p;
     p.host.options.algorithm = 1;
-    BeamRows(p, {{-500, 0, 0, 0, 0}, {0, 0, 0, 0, 0}});
+    BeamRows(p, {{-3e6, 0, 0, 0, 0}, {0, 0, 0, 0, 0}});
     const SectionRecord user = p.weldedSection;
     EXPECT_EQ(Design(p), checks::kStatusInputFault);
     EXPECT_EQ(p.host.checkRuns, 0);
@@ -235,18 +257,25 @@ TEST(WeldedDesign, AHeldWebHeightStays) {
 
 // N = -1000 kN on 6 m, C345, algorithm 2: web 150 x 4, flanges 255 x 8 (reference script).
 // The checks of kind 1 are cut down to strength, which no rule reads; a web-stability factor
-// of kind 2 left from before would thicken the web if a round read it.
+// of kind 2 left from before would thicken the web if a round read it. The section passes its
+// first check; the lightening and the search that follow it (which used to be absent: one
+// check) only make it lighter, never give it that thicker web.
 TEST(WeldedDesign, ARoundReadsOnlyItsOwnCheck) {
     testing_support::ScriptedMessageBoxes boxes;
     ColumnProject p;
     p.host.options.algorithm = 2;
+    p.host.watchedSection = &p.weldedSection;
     p.Perform(1, "1");
     const int e = p.AddElement(6000);
     p.AddRow(e, {-1000, 0, 0, 0, 0});
     p.utilisation->factor[2][13] = 5;
     ASSERT_EQ(Design(p), checks::kStatusPassed);
-    EXPECT_EQ(p.host.checkRuns, 1);
-    EXPECT_TRUE(SamePlates(p.weldedSection, 4, 150, 255, 8, 255, 8));
+    const std::vector<SectionRecord>& seen = p.host.checkedSections;
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(SamePlates(seen.front(), 4, 150, 255, 8, 255, 8));
+    for (const SectionRecord& s : seen) EXPECT_FALSE(SamePlates(s, 5, 150, 255, 8, 255, 8));
+    const SectionRecord& w = p.weldedSection;
+    EXPECT_LE(w.hw * w.tw + w.b1 * w.t1 + w.b2 * w.t2, 150 * 4 + 2 * 255 * 8);
 }
 
 // With γc = 0.05 in the checks (the design's own γc stays 1) the stability in the plane of
@@ -278,12 +307,13 @@ TEST(WeldedDesign, APlateAtTheEndOfItsListEndsTheRounds) {
     while (i < list.size() && list[i] != seen.front().t1) ++i;
     ASSERT_LT(i, list.size());
     ASSERT_GE(seen.size(), list.size() - i);  // one check per thickness from the first to 30 mm
-    for (std::size_t k = 0; k < seen.size(); ++k) {
-        const double t = list[std::min(i + k, list.size() - 1)];
-        EXPECT_EQ(seen[k].t1, t);
-        EXPECT_EQ(seen[k].t2, t);
+    for (std::size_t k = 0; k < list.size() - i; ++k) {
+        EXPECT_EQ(seen[k].t1, list[i + k]);
+        EXPECT_EQ(seen[k].t2, list[i + k]);
     }
-    EXPECT_LT(seen.size(), 40u);
+    // The rounds end at 30 mm; the search of the plates that follows them checks sections of
+    // the list too, and finds none that passes.
+    for (const SectionRecord& s : seen) EXPECT_LE(s.t1, 30);
 }
 
 // --- Forces of a row -------------------------------------------------------------------

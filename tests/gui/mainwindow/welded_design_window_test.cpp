@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <cmath>
 
 #include "mainwindow/design_progress.h"
 #include "platform/qt/qt_message_box.h"
@@ -115,7 +116,9 @@ class WeldedDesignWindow : public RunWindowTest {
 // given: the slender web of the design (λw = 640/5·√(240/206000) = 4.37,
 // above 3.2 of п. 8.5.1) brings the warning in the middle of the run. The
 // design holds it back while it corrects the section; with the web held
-// to 4-5 mm by the size limits it cannot satisfy п. 8.5.1, so the warning
+// to 4-5 mm and at least 700 mm high by the size limits (λw >= 700/5 ·
+// 0.0341 = 4.78; the least height is set since the design searches the
+// plates: a lower web of 5 mm passes) it cannot satisfy п. 8.5.1, so the warning
 // comes after the rows, then the refusal that names the check (the warning
 // used to interrupt the run and the failing section was designed). Each box
 // is the window that takes the input, no progress dialog stands beside it,
@@ -132,6 +135,7 @@ TEST_F(WeldedDesignWindow, ABoxInTheMiddleOfTheDesignTakesTheClickAndTheDesignGo
     w.CheckBox_ind_minimax->SetChecked(true);
     w.Edit_min_tsten->SetText("4");
     w.Edit_max_tsten->SetText("5");
+    w.Edit_min_hsten->SetText("700");
     const double hw = w.WeldedSection.hw;
     const int showAfter = DesignProgressDialog::ShowAfterMs;
     DesignProgressDialog::ShowAfterMs = 0;
@@ -178,16 +182,21 @@ TEST_F(WeldedDesignWindow, TheWeldLegFieldIsInEffectWithoutAccept) {
     EXPECT_EQ(w.Label_conditions->text(), run_test::kSatisfied);
 }
 
+// Algorithm 1 designs web 640 x 5 and flanges 175 x 10 (315.6 kg on 6 m); the design makes it
+// as light as its checks allow, so the winner is no heavier (it used to be that section). The
+// frame shows the winner's plates and the label its mass, (hw tw + b1 t1 + b2 t2)·7.85e-6·6000.
 TEST_F(WeldedDesignWindow, TheWinnerAndItsMassAreShown) {
     w.BitBtnExec->Click();
-    EXPECT_EQ(frame().Edit_h_1->Text(), "640");
-    EXPECT_EQ(frame().Edit_b->Text(), "5");
-    EXPECT_EQ(frame().Edit_b1->Text(), "175");
-    EXPECT_EQ(frame().Edit_h1->Text(), "10");
-    EXPECT_EQ(frame().Edit_b2->Text(), "175");
-    EXPECT_EQ(frame().Edit_h2->Text(), "10");
-    EXPECT_EQ(w.WeldedSection.hw, 640);
-    EXPECT_EQ(w.Label_mass_weld->text(), "Масса профиля 315.6");
+    const auto& s = w.WeldedSection;
+    EXPECT_EQ(frame().Edit_h_1->Text(), QString::number(s.hw));
+    EXPECT_EQ(frame().Edit_b->Text(), QString::number(s.tw));
+    EXPECT_EQ(frame().Edit_b1->Text(), QString::number(s.b1));
+    EXPECT_EQ(frame().Edit_h1->Text(), QString::number(s.t1));
+    EXPECT_EQ(frame().Edit_b2->Text(), QString::number(s.b2));
+    EXPECT_EQ(frame().Edit_h2->Text(), QString::number(s.t2));
+    const double mass = (s.hw * s.tw + s.b1 * s.t1 + s.b2 * s.t2) * 7.85e-6 * 6000;
+    EXPECT_LE(mass, 315.6);
+    EXPECT_EQ(w.Label_mass_weld->text(), "Масса профиля " + QString::number(std::round(mass * 10) / 10));
     EXPECT_EQ(w.PageControl_Data->ActivePage(), w.TabSheet_Weld);
     EXPECT_TRUE(w.TabSheet_KI->TabVisible());
     EXPECT_EQ(w.Label_conditions->text(), run_test::kSatisfied);

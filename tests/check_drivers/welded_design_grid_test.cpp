@@ -1,0 +1,273 @@
+// The welded I-section design against a search of its own: for beams with
+// and without restraints and with a span load, columns and compressed-bent
+// members, in C255, C345 and C390, with welds of 6 and 8 mm, the size limits
+// off and on and every algorithm, the designed section is compared with the
+// lightest doubly symmetric section of a 10 mm grid that passes the same
+// checks (web heights and flange widths by 10 mm, thicknesses of the plate
+// list within the limits). A design may be lighter than the grid (its
+// rounding step is 5 mm) but not much heavier, and refuses only where no
+// section of the grid passes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "checks/check_status.h"
+#include "checks/drivers/welded_design.h"
+#include "sectiondata/plates.h"
+#include "tests/check_drivers/welded_design_fixture.h"
+#include "tests/check_drivers/welded_design_judge.h"
+#include "tests/support/scripted_message_boxes.h"
+
+namespace {
+
+using project::SelectProfData;
+using sectiondata::SectionRecord;
+using welded_testing::WeldedProject;
+
+// The full set in an optimised build; a representative part of it under the
+// sanitizers and in a debug build, where every check run costs ten times as
+// much.
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+constexpr bool kFullSet = true;
+#else
+constexpr bool kFullSet = false;
+#endif
+
+struct Steel {
+    const char* grade;
+    double Ry;  // at 20 mm, СП 16.13330.2017 table В.3
+};
+const Steel kSteels[] = {{"C255", 240}, {"C345", 320}, {"C390", 380}};
+
+// One element: L (mm), the row N, My, Qz (kN, kN·m), qz (kN/m), the step of
+// the restraints of the compressed flange (0: none between the supports).
+struct Member {
+    const char* name;
+    double L;
+    SelectProfData::Forces forces;
+    double qz;
+    double restraints;
+};
+const Member kMembers[] = {
+    {"beam 6 m My 150, restrained", 6000, {0, 150, 100, 0, 0}, 0, 1000},
+    // qz L²/8 = 33.333·36/8 = 150 kN·m: the support part keeps 0.0015 kN·m.
+    {"beam 6 m qz 33.333, free", 6000, {0, 150, 100, 0, 0}, 33.333, 0},
+    {"beam 12 m My 1000, restrained", 12000, {0, 1000, 330, 0, 0}, 0, 1000},
+    // qz L²/8 = 30·324/8 = 1215 kN·m, qz L/2 = 270 kN.
+    {"beam 18 m qz 30, restrained", 18000, {0, 1215, 270, 0, 0}, 30, 1000},
+    {"column 3 m N 2000 My 200", 3000, {-2000, 200, 70, 0, 0}, 0, 1000},
+    {"column 6 m N 1000", 6000, {-1000, 0, 0, 0, 0}, 0, 1000},
+    {"column 12 m N 200", 12000, {-200, 0, 0, 0, 0}, 0, 1000},
+    {"compressed-bent 6 m N 500 My 200", 6000, {-500, 200, 67, 0, 0}, 0, 1000},
+    {"compressed-bent 12 m N 2000 My 800", 12000, {-2000, 800, 133.3, 0, 0}, 0, 1000},
+};
+
+WeldedProject& SetUpMember(WeldedProject& p, const Member& m, double kf, bool limits) {
+    p.data->kf = kf;
+    p.weldedSettings.OwnLimits = limits ? 1 : 0;
+    p.weldedSettings.EdgeStep = 1000;
+    const int e = p.AddElement(m.L);
+    p.data->l_c[e] = m.restraints;
+    p.data->EdgeStepGiven = 1;
+    p.AddRow(e, m.forces, m.qz);
+    return p;
+}
+
+double Area(const SectionRecord& s) {
+    return s.hw * s.tw + s.b1 * s.t1 + s.b2 * s.t2;
+}
+
+// φ of curve a of СП 16.13330.2017 п. 7.1.3, which no other curve exceeds.
+double PhiA(double l) {
+    if (l <= 0.4) return 1;
+    const double d = 9.87 * (1 - 0.03 + 0.06 * l) + l * l;
+    return std::min(1.0, 0.5 * (d - std::sqrt(d * d - 39.48 * l * l)) / (l * l));
+}
+
+// What no section that passes can lack, with a wide margin (Ry up to 1.3
+// times its value at 20 mm for thin plates, the plastic modulus): the
+// strength of the gross section under N, My and Qz, the stability under N
+// at curve a at the smaller radius of gyration and out of the web's plane
+// with c at most 1 / (1 + 0.65 mx), and the web and the flange overhang
+// within twice the ratios of the code.
+bool Possible(const Member& m, double Ry, double tw, double hw, double b, double t) {
+    const double R = 1.3 * Ry;
+    const double N = std::abs(m.forces[0]) * 1e3, M = std::abs(m.forces[1]) * 1e6;
+    const double Q = std::abs(m.forces[2]) * 1e3;
+    const double A = 2 * b * t + hw * tw;
+    const double d = (hw + t) / 2;
+    if (N > R * A || M > R * (2 * b * t * d + tw * hw * hw / 4) || Q > 0.58 * R * hw * tw) return false;
+    const double k = std::sqrt(206000 / (0.8 * Ry));
+    if (hw / tw > 13 * k || (b - tw) / (2 * t) > 2 * k) return false;
+    if (m.forces[0] < 0) {
+        const double Ix = tw * hw * hw * hw / 12 + 2 * (b * t * t * t / 12 + b * t * d * d);
+        const double Iy = t * b * b * b / 6 + hw * tw * tw * tw / 12;
+        const double root = std::sqrt(0.8 * Ry / 206000);
+        if (N > R * A * PhiA(m.L / std::sqrt(std::min(Ix, Iy) / A) * root)) return false;
+        // Out of the web's plane (п. 9.2.4, 9.2.5): c = β / (1 + α mx) with
+        // β <= 1 and α >= 0.65 up to mx = 5.
+        const double mx = M * A / (N * Ix / (hw / 2 + t));
+        if (mx <= 5 && N > R * A * PhiA(m.L / std::sqrt(Iy / A) * root) / (1 + 0.65 * mx)) return false;
+    }
+    return true;
+}
+
+// The lightest section of the grid that passes the judge of the design
+// (every check but the lateral-torsional stability and the stiffener
+// checks); area 0 when none does. Lightest first: for every web height and
+// web and flange thickness the widths are visited from the narrowest
+// possible one up. Sections lighter than knownFailingBelow are known to fail
+// (as are the lighter ones of the grid without limits); `known` is the
+// lightest passing section of the grid without limits, the answer when it
+// lies within them.
+struct GridResult {
+    SectionRecord section{};
+    double area = 0;
+    int checks = 0;
+};
+GridResult LightestOnGrid(const Member& m, const Steel& steel, double kf, bool limits,
+                          double knownFailingBelow, const GridResult& known) {
+    // The lightest passing section without the limits lies within them.
+    const project::WeldedSectionSettings defaults = welded_testing::DefaultSettings();
+    const SectionRecord& k = known.section;
+    if (known.area > 0 && k.hw >= defaults.MinWebHeight && k.hw <= defaults.MaxWebHeight &&
+        k.tw >= defaults.MinWebThickness && k.tw <= defaults.MaxWebThickness &&
+        k.b1 >= defaults.MinFlangeWidth && k.b1 <= defaults.MaxFlangeWidth &&
+        k.t1 >= defaults.MinFlangeThickness && k.t1 <= defaults.MaxFlangeThickness)
+        return known;
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    WeldedProject p(steel.grade, steel.Ry);
+    SetUpMember(p, m, kf, limits);
+    const project::WeldedSectionSettings& w = p.weldedSettings;
+    std::vector<double> webs, flanges;
+    for (const double t : sectiondata::PlateThicknessList(sectiondata::kPlateListReduced)) {
+        if (!limits || (t >= w.MinWebThickness && t <= w.MaxWebThickness)) webs.push_back(t);
+        if (!limits || (t >= w.MinFlangeThickness && t <= w.MaxFlangeThickness)) flanges.push_back(t);
+    }
+    const double hLo = limits ? w.MinWebHeight : 100, hHi = limits ? w.MaxWebHeight : 1500;
+    const double bLo = limits ? w.MinFlangeWidth : 40, bHi = limits ? w.MaxFlangeWidth : 1000;
+    struct Line {
+        double area, tw, hw, t, b;
+        bool operator>(const Line& o) const { return area > o.area; }
+    };
+    std::vector<Line> heap;
+    for (double hw = hLo; hw <= hHi; hw += 10)
+        for (const double tw : webs)
+            for (const double t : flanges) {
+                double b = std::max(bLo, 10 * std::floor((tw + 2 * kf) / 10) + 10);
+                while (b <= bHi && !Possible(m, steel.Ry, tw, hw, b, t)) b += 10;
+                if (b <= bHi) heap.push_back({2 * b * t + hw * tw, tw, hw, t, b});
+            }
+    std::make_heap(heap.begin(), heap.end(), std::greater<>());
+    GridResult r;
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+        Line l = heap.back();
+        heap.pop_back();
+        if (!Possible(m, steel.Ry, l.tw, l.hw, l.b, l.t)) continue;
+        if (l.area >= knownFailingBelow) {
+            p.weldedSection = {l.tw, l.hw, l.b, l.t, l.b, l.t, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+            ++r.checks;
+            if (welded_testing::CheckButLateralTorsional(p) == checks::kStatusPassed) {
+                r.section = p.weldedSection;
+                r.area = l.area;
+                return r;
+            }
+        }
+        if (l.b + 10 <= bHi) {
+            l.b += 10;
+            l.area = 2 * l.b * l.t + l.hw * l.tw;
+            heap.push_back(l);
+            std::push_heap(heap.begin(), heap.end(), std::greater<>());
+        }
+    }
+    return r;
+}
+
+std::string Plates(const SectionRecord& s) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%g x %g / %g x %g / %g x %g", s.hw, s.tw, s.b1, s.t1, s.b2, s.t2);
+    return text;
+}
+
+TEST(WeldedDesignGrid, EveryDesignIsNearTheLightestPassingSectionOfTheGrid) {
+    std::vector<double> ratios;
+    int designs = 0, refusals = 0;
+    double designSeconds = 0, worstDesign = 0;
+    std::string worst;
+    for (const Member& m : kMembers)
+        for (const Steel& steel : kSteels)
+            for (const double kf : {6.0, 8.0}) {
+                GridResult unlimited;  // of this member, steel and weld
+                for (const bool limits : {false, true}) {
+                    // Under the sanitizers: C345, without limits at kf 6 and
+                    // with them at kf 8, the members whose grid search is short.
+                    if (!kFullSet &&
+                        (std::string(steel.grade) != "C345" || (kf == 6) == limits || m.L > 6000))
+                        continue;
+                    // The grid within the limits is a part of the grid without
+                    // them: none of its sections lighter than the lightest
+                    // passing one without limits passes.
+                    const GridResult grid = LightestOnGrid(m, steel, kf, limits, limits ? unlimited.area : 0,
+                                                           limits ? unlimited : GridResult{});
+                    if (!limits) unlimited = grid;
+                    for (const int algorithm : {0, 1, 2}) {
+                        const std::string what = std::string(steel.grade) + ", " + m.name + ", kf " +
+                                                 std::to_string(static_cast<int>(kf)) +
+                                                 (limits ? ", limits" : "") + ", algorithm " +
+                                                 std::to_string(algorithm);
+                        SCOPED_TRACE(what);
+                        testing_support::ScriptedMessageBoxes boxes;
+                        boxes.AllowAny();
+                        WeldedProject p(steel.grade, steel.Ry);
+                        SetUpMember(p, m, kf, limits);
+                        p.host.options.algorithm = algorithm;
+                        const SectionRecord user = p.weldedSection;
+                        double mass = 0;
+                        const auto start = std::chrono::steady_clock::now();
+                        const int status = checks::WeldedSectionSelection(p.ctx, mass);
+                        const double seconds =
+                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                        designSeconds += seconds;
+                        worstDesign = std::max(worstDesign, seconds);
+                        ++designs;
+                        if (status != checks::kStatusPassed) {
+                            ++refusals;
+                            EXPECT_EQ(p.weldedSection.ToBytes(), user.ToBytes());
+                            EXPECT_EQ(grid.area, 0) << "refused; the grid has " << Plates(grid.section);
+                            continue;
+                        }
+                        const SectionRecord s = p.weldedSection;
+                        EXPECT_EQ(welded_testing::CheckButLateralTorsional(p), checks::kStatusPassed)
+                            << Plates(s) << ": " << welded_testing::FailingChecks(*p.utilisation);
+                        EXPECT_GT(s.b1, s.tw + 2 * kf) << Plates(s);
+                        EXPECT_GT(s.b2, s.tw + 2 * kf) << Plates(s);
+                        if (grid.area > 0) {
+                            const double ratio = Area(s) / grid.area;
+                            ratios.push_back(ratio);
+                            EXPECT_LE(ratio, 1.25) << Plates(s) << " against " << Plates(grid.section);
+                            if (ratio >= *std::max_element(ratios.begin(), ratios.end()))
+                                worst = what + ": " + Plates(s) + " against " + Plates(grid.section);
+                        }
+                    }
+                }
+            }
+    ASSERT_FALSE(ratios.empty());
+    std::sort(ratios.begin(), ratios.end());
+    const double median = ratios[ratios.size() / 2];
+    std::printf(
+        "welded design against the grid: %d designs, %d refused; mass ratio median %.3f, worst %.3f "
+        "(%s); design time mean %.1f ms, worst %.1f ms\n",
+        designs, refusals, median, ratios.back(), worst.c_str(), 1e3 * designSeconds / designs,
+        1e3 * worstDesign);
+    EXPECT_LE(median, 1.10);
+}
+
+}  // namespace
