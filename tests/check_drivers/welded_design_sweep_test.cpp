@@ -97,10 +97,11 @@ TEST(WeldedDesignSweep, ADesignedSectionPassesItsChecksAndARefusalKeepsTheUsersS
                 outcome.failingButDesigned, outcome.refused);
     EXPECT_EQ(outcome.failingButDesigned, 0);
     EXPECT_EQ(outcome.passing + outcome.failingButDesigned + outcome.refused, 96);
-    // A design that refused every member would pass the checks above: the
-    // designs that pass may not fall below the 88 of 96 the design gives now
-    // (8 refused).
-    EXPECT_GE(outcome.passing, 88);
+    // A design that refused every member would pass the checks above. Since
+    // the design searches the allowed plates before it gives up, every member
+    // of this sweep has a passing section and none is refused (88 of 96 passed
+    // while the rounds alone decided).
+    EXPECT_EQ(outcome.passing, 96);
 }
 
 }  // namespace
