@@ -414,7 +414,12 @@ TEST_F(FillerTest, StaticMomentsOfTubesAndISections) {
 }
 
 // The scheme of the lateral-torsional check; nothing for a code that names
-// none; the level of the load written whatever the restraints.
+// none; the level of the load written whatever the restraints. A cantilever
+// has no span restraints and its own list of loads, whatever the hidden span
+// setting holds (it used to print the span's restraints and read its load
+// through the span's list); the flanges are named by their place as the
+// window names them (a cantilever's upper flange is its tensioned one, so
+// "к сжатому (верхнему)" misled).
 TEST_F(FillerTest, CompressedBentSchemeTexts) {
     const struct {
         int scheme, restraints, load, level;
@@ -424,31 +429,42 @@ TEST_F(FillerTest, CompressedBentSchemeTexts) {
          0,
          0,
          0,
-         {"%SCHEMA_CONSTR := Балка", "%SCHEMA_COUNT := Без закреплений", "%SCHEMA_LOAD := Сосредоточенная",
-          "%SCHEMA_UP_DOWN := К сжатому (верхнему) поясу "}},
+         {"%SCHEMA_CONSTR := Балка",
+          "%SCHEMA_COUNT := закрепления сжатого пояса в пролете: Без закреплений; ",
+          "%SCHEMA_LOAD := нагрузка в пролете: Сосредоточенная", "%SCHEMA_UP_DOWN := К верхнему поясу"}},
         {1,
          0,
          1,
          1,
-         {"%SCHEMA_CONSTR := Консоль", "%SCHEMA_COUNT := Без закреплений",
-          "%SCHEMA_LOAD := Равномерно распределенная", "%SCHEMA_UP_DOWN := К растянутому (нижнему) поясу "}},
+         {"%SCHEMA_CONSTR := Консоль", "%SCHEMA_COUNT := ",
+          "%SCHEMA_LOAD := нагрузка: Равномерно распределенная", "%SCHEMA_UP_DOWN := К нижнему поясу"}},
+        {1,
+         2,
+         0,
+         0,
+         {"%SCHEMA_CONSTR := Консоль",
+          "%SCHEMA_COUNT := ", "%SCHEMA_LOAD := нагрузка: Сосредоточенная на конце консоли",
+          "%SCHEMA_UP_DOWN := К верхнему поясу"}},
         {0,
          1,
          0,
          2,
-         {"%SCHEMA_CONSTR := Балка", "%SCHEMA_COUNT := Два и более", "%SCHEMA_LOAD := Любая",
-          "%SCHEMA_UP_DOWN := Ко всему сечению"}},
+         {"%SCHEMA_CONSTR := Балка", "%SCHEMA_COUNT := закрепления сжатого пояса в пролете: Два и более; ",
+          "%SCHEMA_LOAD := нагрузка в пролете: Любая", "%SCHEMA_UP_DOWN := Ко всему сечению"}},
         {0,
          2,
          1,
          0,
-         {"%SCHEMA_CONSTR := Балка", "%SCHEMA_COUNT := Одно в середине",
-          "%SCHEMA_LOAD := Сосредоточенная в четверти", "%SCHEMA_UP_DOWN := К сжатому (верхнему) поясу "}},
+         {"%SCHEMA_CONSTR := Балка",
+          "%SCHEMA_COUNT := закрепления сжатого пояса в пролете: Одно в середине; ",
+          "%SCHEMA_LOAD := нагрузка в пролете: Сосредоточенная в четверти",
+          "%SCHEMA_UP_DOWN := К верхнему поясу"}},
         {0,
          2,
          3,
          2,
-         {"%SCHEMA_CONSTR := Балка", "%SCHEMA_COUNT := Одно в середине",
+         {"%SCHEMA_CONSTR := Балка",
+          "%SCHEMA_COUNT := закрепления сжатого пояса в пролете: Одно в середине; ",
           "%SCHEMA_UP_DOWN := Ко всему сечению"}},
         {0, 5, 0, 3, {"%SCHEMA_CONSTR := Балка"}},
     };
@@ -515,11 +531,9 @@ TEST_F(FillerTest, BendingStiffenerCheck) {
          1,
          {"%CALC_CHECK_11 := Ребра необходимы, т.к. учитываются пластические деформации",
           "%Coeff_11 := 2,00"}},
-        {-1,
-         false,
-         0,
-         {"%CALC_CHECK_11 <- Report_Ibeam_bending%Calc_edge_11.docx", "%Coeff_11 := -",
-          "%Concl_11 := Проверка не выполнялась"}},
+        // Not computed: the line says so and prints no limit of 0 (the
+        // sub-document of the need printed λ̄w,lim = 0 before).
+        {-1, false, 0, {"%CALC_CHECK_11 := Проверка не выполнялась.", "%Coeff_11 := -"}},
         {-1,
          true,
          0,

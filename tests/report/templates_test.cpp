@@ -67,8 +67,10 @@ TEST(ReportTemplates, EveryFileTheBuilderInsertsIsPacked) {
     // eight of the steps of φb (two rules of unequal flanges, four steps of
     // п. Ж.3, two of the load at the centre), and the tensioned fibre (107)
     // of a compressed-bent box (its line of zeros when Ryn ≤ 440 MPa became
-    // a sentence that says why it is not made)
-    EXPECT_EQ(report::CheckExtraFiles().size(), 34u);
+    // a sentence that says why it is not made), and the lines of checks 3,
+    // 7, 9 and 12 of the bending I-section (a check not made prints none of
+    // their zeros)
+    EXPECT_EQ(report::CheckExtraFiles().size(), 38u);
 }
 
 struct Skeleton {

@@ -158,8 +158,9 @@ TEST_F(WholeReportTest, AWeldedBeamWithEveryPage) {
 
 // The welded beam whose stiffener check (the bending list's eleventh
 // performed check, position 13) was not computed, the step not given: the
-// need of stiffeners is shown with the coefficient "-" and a conclusion that
-// says the check was not made, never an empty "Вывод: .".
+// check's line says it was not made, with the coefficient "-", and prints
+// no limit λ̄w,lim = 0 (the need's sub-document with its zeros and "Вывод:"
+// was printed before), never an empty "Вывод: .".
 TEST_F(WholeReportTest, AStiffenerCheckNotComputedConcludesSo) {
     report::ReportSnapshot s = report_test::WeldedBeamEveryPage();
     s.utilisation.factor[3][12] = -1;
@@ -168,12 +169,17 @@ TEST_F(WholeReportTest, AStiffenerCheckNotComputedConcludesSo) {
     ASSERT_EQ(report::OutReport(s, pictures, report_test::TemplateFolder(), path), 0);
     const Lines outline = docx_test::Outline(Read(path));
     EXPECT_FALSE(HasPercent(outline));
-    Lines conclusions;
-    for (const std::string& l : outline)
-        if (l.find("Вывод:") != std::string::npos) conclusions.push_back(l);
-    ASSERT_EQ(conclusions.size(), 1u);
-    EXPECT_NE(conclusions[0].find("= -. Вывод: Проверка не выполнялась."), std::string::npos)
-        << conclusions[0];
+    const auto line = std::find_if(outline.begin(), outline.end(), [](const std::string& l) {
+        return l.rfind("11) Проверка необходимости ребер", 0) == 0;
+    });
+    ASSERT_NE(line, outline.end());
+    ASSERT_GE(outline.end() - line, 3);
+    EXPECT_EQ(line[1], "Проверка не выполнялась.");
+    EXPECT_EQ(line[2], "Коэффициент использования -.");
+    for (const std::string& l : outline) {
+        EXPECT_EQ(l.find("Вывод:"), std::string::npos) << l;
+        EXPECT_EQ(l.find("λ̄w,lim = 0"), std::string::npos) << l;
+    }
 }
 
 // ---------------------------------------------------------------------------
