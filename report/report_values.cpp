@@ -924,7 +924,7 @@ constexpr ReportValue kSectionParameters[] = {
 constexpr ReportValue kCentrTension[] = {
     {"%AXIAL_R%", Read(AxialStrengthR), 1, Round(2)},
     {"%AXIAL_N%", Read(AxialRowN<kCt, 0, rs::kTensionRow>), kN, Round(0)},
-    {"%NT%", Slot(rs::kTensionRow + rs::kRowN), kN, Round(-3)},
+    {"%NT%", Slot(rs::kTensionRow + rs::kRowN), kN, Round(0)},
     {"%ANET", Slot(rs::kNetArea), 1, Round(0)},
     {"%GAMMA_C", Read(GammaC), 1, kGen},
     {"%RY%", Slot(rs::kRy), 1, kGen},
@@ -938,7 +938,7 @@ constexpr ReportValue kCentrTension[] = {
 
 constexpr ReportValue kCentrCompress[] = {
     {"%AXIAL_R%", Read(AxialStrengthR), 1, Round(2)},
-    {"%N%", Slot(rs::kCompressionRow + rs::kRowN), kN, Round(-3)},
+    {"%N%", Slot(rs::kCompressionRow + rs::kRowN), kN, Round(0)},
     {"%ANET", Slot(rs::kNetArea), 1, Round(0)},
     {"%AR%", Slot(rs::kStabilityArea), 1, Round(0)},
     {"%FI_E%", Slot(rs::kPhiE), 1, Round(3)},

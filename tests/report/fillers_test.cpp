@@ -177,7 +177,9 @@ TEST_F(FillerTest, SectionParametersKeepPrefixNamesApart) {
 // Central tension and compression.
 
 // The row records hold kN: 1000 kN is 1 000 000 N; 123,4567 kN is
-// 123 456,7 N, to whole thousands 123 000; -1500 kN is -1 500 000 N.
+// 123 456,7 N to the newton, 123 457; -1500 kN is -1 500 000 N. (The heading
+// printed the force to whole thousands, 123 000, while the check lines below
+// it print the same N to the newton: one quantity, two values.)
 TEST_F(FillerTest, CentralForcesInNewtons) {
     const struct {
         Filler filler;
@@ -187,9 +189,9 @@ TEST_F(FillerTest, CentralForcesInNewtons) {
         const char* expected;
     } cases[] = {
         {report::Report_CentrTension, rs::kTensionRow, 1000, "%NT%", "1000000"},
-        {report::Report_CentrTension, rs::kTensionRow, 123.4567, "%NT%", "123000"},
+        {report::Report_CentrTension, rs::kTensionRow, 123.4567, "%NT%", "123457"},
         {report::Report_CentrCompress, rs::kCompressionRow, -1500, "%N%", "-1500000"},
-        {report::Report_CentrCompress, rs::kCompressionRow, -1499.4, "%N%", "-1499000"},
+        {report::Report_CentrCompress, rs::kCompressionRow, -1499.4, "%N%", "-1499400"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
