@@ -478,7 +478,8 @@ void Report_Welds(ReportDocument& doc, const ReportSnapshot& s) {
     WriteValues(doc, s, ValueTable::kWelds);
     // The weld checks of each section in the order of its table.
     for (int line = 1; WeldPositionOfLine(s, line) >= 0; ++line)
-        doc.ReplaceText(Rounded(WeldFactor(s, WeldPositionOfLine(s, line)), 2), WeldFactorPlaceholder(line));
+        doc.ReplaceText(CoefficientText(WeldFactor(s, WeldPositionOfLine(s, line))),
+                        WeldFactorPlaceholder(line));
 }
 
 }  // namespace report

@@ -633,7 +633,7 @@ std::optional<std::string> WeldLineText(const ReportSnapshot& s, int line) {
     // A weld check the run did not compute (the welds of a section whose
     // rows reached no kind that checks them) has no formula to show.
     if (WeldFactor(s, k) == -1) return number + "Проверка не выполнялась.";
-    const std::string factor = "; коэффициент использования " + Rounded(WeldFactor(s, k), 2) + ".";
+    const std::string factor = "; коэффициент использования " + CoefficientText(WeldFactor(s, k)) + ".";
     const std::string kf = "kf = " + General(w.Get(ws::kKf)) + " мм";
     if (k >= 16 && k < 20) {
         return number + "Наибольший катет шва, п. 14.1.7а: kf/(1,2·t) ≤ 1; " + kf +

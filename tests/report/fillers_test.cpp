@@ -690,9 +690,11 @@ TEST_F(FillerTest, WeldChecksPrintTheirOwnRows) {
     EXPECT_EQ(Written(calls, "%WLINE_2%"), "2) Проверка не выполнялась.");
 }
 
-// The weld factors by section kind, rounded to hundredths, -1 when not
-// computed: the welded I-beam's ninth slot shows weld check 17; composed
-// beams of every kind show checks 5-8, 19, 20, 23, 24.
+// The weld factors by section kind, to two decimals as every other factor
+// of the report, "-" when not computed (they printed 0.5, 1 and -1 before,
+// unlike the factors of the check tables): the welded I-beam's ninth slot
+// shows weld check 17; composed beams of every kind show checks 5-8, 19,
+// 20, 23, 24.
 TEST_F(FillerTest, WeldFactorsBySectionKind) {
     auto factors = [](report::ReportSnapshot& s) {
         for (int k = 0; k < 24; ++k) s.record.welds.Set(ws::kFactors + k, (k + 1) / 100.0);
@@ -712,7 +714,7 @@ TEST_F(FillerTest, WeldFactorsBySectionKind) {
         EXPECT_EQ(
             Only(Calls(report::Report_Welds, s), {"%WCHECK"}),
             (Lines{"%WCHECK_01 := 0,05", "%WCHECK_02 := 0,06", "%WCHECK_03 := 0,07", "%WCHECK_04 := 0,08",
-                   "%WCHECK_05 := 0,19", "%WCHECK_06 := 0,2", "%WCHECK_07 := 0,23", "%WCHECK_08 := 0,24"}));
+                   "%WCHECK_05 := 0,19", "%WCHECK_06 := 0,20", "%WCHECK_07 := 0,23", "%WCHECK_08 := 0,24"}));
     }
     report::ReportSnapshot rounding = BaseSnapshot(2, 0, 0, {});
     const double values[] = {0.996, 0.994, 0.5, -1};
@@ -720,7 +722,7 @@ TEST_F(FillerTest, WeldFactorsBySectionKind) {
     const Lines r = Only(Calls(report::Report_Welds, rounding), {"%WCHECK"});
     ASSERT_GE(r.size(), 4u);
     EXPECT_EQ(Lines(r.begin(), r.begin() + 4),
-              (Lines{"%WCHECK_01 := 1", "%WCHECK_02 := 0,99", "%WCHECK_03 := 0,5", "%WCHECK_04 := -1"}));
+              (Lines{"%WCHECK_01 := 1,00", "%WCHECK_02 := 0,99", "%WCHECK_03 := 0,50", "%WCHECK_04 := -"}));
     EXPECT_EQ(Only(Calls(report::Report_Welds, BaseSnapshot(0, 13, 0, {})), {"%WCHECK"}), Lines{});
 }
 

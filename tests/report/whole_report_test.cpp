@@ -269,14 +269,16 @@ TEST_F(WholeReportTest, AWeldedBeamCheckedByTheEngine) {
 TEST_F(WholeReportTest, ACompressedBentColumnCheckedByTheEngine) {
     const std::string text =
         ReportText(report_test::CompressedBentColumnRun(), folder.File("column.docx"), pictures);
-    // Formula (106) of a compressed-bent member is that of п. 9.1.1.
+    // Formula (106) of a compressed-bent member is that of п. 9.1.1; the
+    // table cites the clause of (109) as its check line does, п. 9.2.2 (it
+    // cited п. 9.2.1).
     ExpectPieces(text, {"Таблица 3. Сжато-изгибаемый элемент (двутавр)",
                         "Прочность по нормальным напряжениям, п. 9.1.1, ф. (106):",
                         "N = -500000 Н, y = 212 мм", "Mx = 100000000 Н·мм", "Qy = 200000 Н",
                         "[1][Прочность по нормальным напряжениям, п. 9.1.1 ф.(105) или (106)][0.52]",
                         "S = 778000 мм³, Ix = 297354667 мм⁴, tw = 8 мм", "коэффициент использования 0.47.",
                         "φe = 0.454, A = 9200 мм²",
-                        "[5][Устойчивость в плоскости стенки (XZ), п. 9.2.1 ф. (109)][0.50]"});
+                        "[5][Устойчивость в плоскости стенки (XZ), п. 9.2.2 ф. (109)][0.50]"});
 }
 
 // The rectangular tube 200x100x6 of C245 (A = 33.63 cm², Ix = 1703 cm⁴,
