@@ -171,7 +171,7 @@ void WriteCompressBendingExtra(ReportDocument& doc, const ReportSnapshot& s, int
             else if (computed)
                 doc.InsertFileAt(CompressBendingCheckFile(9), "%COMP_BEND_CHECK09");
             else
-                doc.ReplaceText("Проверка не выполняется, т.к. не выполняется неравенство ",
+                doc.ReplaceText("Проверка не выполняется, т.к. не выполняется неравенство c·φy > φe",
                                 "%COMP_BEND_CHECK09");
             break;
         case 10:
@@ -180,7 +180,7 @@ void WriteCompressBendingExtra(ReportDocument& doc, const ReportSnapshot& s, int
             else if (computed)
                 doc.InsertFileAt(CompressBendingCheckFile(10), "%COMP_BEND_CHECK10");
             else
-                doc.ReplaceText("Проверка не выполняется, т.к. одно или оба неравенства не выполняются ",
+                doc.ReplaceText("Проверка не выполняется, т.к. не выполняется неравенство c·φy ≤ φe",
                                 "%COMP_BEND_CHECK10");
             break;
         default:

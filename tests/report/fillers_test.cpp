@@ -293,15 +293,14 @@ TEST_F(FillerTest, CompressedBentExtrasOfTheChecks) {
     Lines computedNotGiven = computedGiven;
     computedNotGiven[4] = "%COMP_BEND_CHECK08 := Требуется установка ребер с шагом не более 1500 мм.";
     const Lines notComputedGiven = {
-        "%COMP_BEND_CHECK04 := Проверка не выполняется, т.к. Ryn<=440 МПа",
-        "%Coeff_04 := -",
-        "%COMP_BEND_CHECK07 := Проверка не выполняется, т.к. My=0",
-        "%Coeff_07 := -",
-        "%COMP_BEND_CHECK08 := Ребра не требуются, т.к. условная гибкость стенки менее 2.3",
-        "%Coeff_08 := -",
-        "%COMP_BEND_CHECK09 := Проверка не выполняется, т.к. не выполняется неравенство ",
+        "%COMP_BEND_CHECK04 := Проверка не выполняется, т.к. Ryn<=440 МПа", "%Coeff_04 := -",
+        "%COMP_BEND_CHECK07 := Проверка не выполняется, т.к. My=0", "%Coeff_07 := -",
+        "%COMP_BEND_CHECK08 := Ребра не требуются, т.к. условная гибкость стенки менее 2.3", "%Coeff_08 := -",
+        // The web checks not made name the inequality that took no row (the
+        // sentence ended in a blank where its inequality belonged).
+        "%COMP_BEND_CHECK09 := Проверка не выполняется, т.к. не выполняется неравенство c·φy > φe",
         "%Coeff_09 := -",
-        "%COMP_BEND_CHECK10 := Проверка не выполняется, т.к. одно или оба неравенства не выполняются ",
+        "%COMP_BEND_CHECK10 := Проверка не выполняется, т.к. не выполняется неравенство c·φy ≤ φe",
         "%Coeff_10 := -"};
     Lines notComputedNotGiven = notComputedGiven;
     notComputedNotGiven[4] = "%COMP_BEND_CHECK08 := Ребра не требуются, т.к. стенка не теряет устойчивость.";
