@@ -39,6 +39,16 @@ bool Computed(double factor) {
 // A check the run did not make prints no values of its own: its line says so.
 constexpr const char* kNotMade = "Проверка не выполнялась.";
 
+// The line of a check at `placeholder`: the sub-document with its values
+// when the check was made, else that it was not.
+void WriteCheckLine(ReportDocument& doc, double factor, const std::string& placeholder,
+                    const std::string& file) {
+    if (Computed(factor))
+        doc.InsertFileAt(file, placeholder);
+    else
+        doc.ReplaceText(kNotMade, placeholder);
+}
+
 // The factor of the check printed as line `line` of the section of `kind`
 // (the lines count the performed checks), -1 where there is none.
 double FactorOfLine(const ReportSnapshot& s, int kind, int line) {
@@ -443,14 +453,10 @@ void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
             if (n == 11) WriteStiffenerCheck(doc, s, factor);
             // The lines of the I-section's checks 3, 7, 9 and 12 with their
             // values, or that they were not made.
-            if (n == 3 || n == 7 || n == 9 || n == 12) {
-                const std::string line =
-                    std::string("%LINE_B") + (n < 10 ? "0" : "") + std::to_string(n) + "%";
-                if (Computed(factor))
-                    doc.InsertFileAt(BendingLineFile(n), line);
-                else
-                    doc.ReplaceText(kNotMade, line);
-            }
+            if (n == 3 || n == 7 || n == 9 || n == 12)
+                WriteCheckLine(doc, factor,
+                               std::string("%LINE_B") + (n < 10 ? "0" : "") + std::to_string(n) + "%",
+                               BendingLineFile(n));
         },
         [&](int n, double factor) {
             // The need of stiffeners, concluded after the coefficient (a
@@ -468,6 +474,10 @@ void Report_TensionBending(ReportDocument& doc, const ReportSnapshot& s) {
     WriteFormulaBranch(doc, s, false, checks::kTensionBent);
     WriteCoefficients(doc, s, checks::kTensionBent, [&](int n, double factor) {
         if (n == 4) WriteTensileFibreCheck(doc, s, factor, "%TENS_BEND_CHECK04");
+        // The lines of the I-section's checks 3, 5 and 6 with their values,
+        // or that they were not made.
+        if (n == 3 || n == 5 || n == 6)
+            WriteCheckLine(doc, factor, "%LINE_T0" + std::to_string(n) + "%", TensionBentLineFile(n));
     });
     WriteValues(doc, s, ValueTable::kTensionBent);
     WriteValues(doc, s, ValueTable::kPlasticity);

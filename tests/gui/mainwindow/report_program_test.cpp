@@ -243,13 +243,23 @@ double Printed(const std::string& line, const std::string& name) {
 // 6 kN·m, Qy = 3 kN) reaches the bending section by its lateral-torsional
 // check alone: the checks of that section the run did not make say so and
 // print none of the zeros their values hold (a limit of 0 reads as a failed
-// check). Reported without a display.
+// check). So do the tension-bent section's own checks the run left (its
+// equivalent stresses and limiting slenderness, "λu = 0, k = 0" before).
+// Reported without a display.
 TEST_F(ReportLinesTest, ChecksNotMadePrintNoZeros) {
     Member("6", "6", "3", {{"400", "110", "70", "6", "3", "0"}});
     ChooseSteel(2, "C255Б");
     ChooseSeries(0);
     ChooseSection("10Б1");
     const std::string text = Reported(Save("tension-bent.pwkS"));
+    const std::size_t tension = text.find("Растянуто-изгибаемый элемент (двутавр)");
+    ASSERT_NE(tension, std::string::npos) << text;
+    for (const char* zero : {"λu = 0", ", k = 0", "|σx| = 0 ", "λ̄w > 0;"})
+        EXPECT_EQ(text.find(zero, tension), std::string::npos) << zero;
+    EXPECT_NE(
+        text.find("5) Предельная гибкость в плоскости поясов, п. 10.4.1, табл. 33:\nПроверка не выполнялась.",
+                  tension),
+        std::string::npos);
     const std::size_t bending = text.find("Изгибаемый элемент (двутавр)");
     ASSERT_NE(bending, std::string::npos) << text;
     const std::string section = text.substr(bending);
