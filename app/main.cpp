@@ -8,13 +8,19 @@
 // there to answer: boxes go to the error output, answered with Cancel or
 // No, and no dialog is shown; a project that is not opened, a model whose
 // design forces could not be made, a dialog the run would have needed or no
-// report written ends the program with status 1.
+// report written ends the program with status 1. On a machine without a
+// display (a build server, a session over ssh) the report command draws
+// offscreen.
+#include <QDir>
 #include <QFile>
-#include <QLocale>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPixmap>
+#include <QSaveFile>
 #include <QScreen>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -37,6 +43,7 @@ struct Options {
     std::string screenshot;              // empty: run normally
     std::string report;                  // empty: no report of its own
     std::vector<std::string> arguments;  // what the program is given to open
+    bool platformGiven = false;          // "-platform" names Qt's window system
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -49,6 +56,7 @@ Options ReadOptions(int argc, char** argv) {
             o.report = argv[++i];
         } else if (a.rfind("-", 0) == 0 && a.size() > 1) {
             // Options of the window system (-platform, -style ...) are Qt's.
+            if (a == "-platform") o.platformGiven = true;
             if (i + 1 < argc &&
                 (a == "-platform" || a == "-style" || a == "-display" || a == "-qwindowgeometry"))
                 ++i;
@@ -57,6 +65,21 @@ Options ReadOptions(int argc, char** argv) {
         }
     }
     return o;
+}
+
+// The report command needs no display: where none is named (no DISPLAY,
+// WAYLAND_DISPLAY, QT_QPA_PLATFORM nor "-platform") it draws offscreen
+// instead of ending in the window system's plugin. Windows and macOS always
+// have their own window system.
+void ChooseReportPlatform(const Options& o) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (o.report.empty() || o.platformGiven) return;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(name)) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#else
+    (void)o;
+#endif
 }
 
 // Numbers are shown with the user's decimal separator.
@@ -94,7 +117,7 @@ struct Refusals : gui::FileDialogs {
         return std::nullopt;
     }
     void Refuse(const QString& caption) {
-        std::fprintf(stderr, "the dialog \"%s\" is not shown: the report command runs without a person\n",
+        std::fprintf(stderr, "Окно «%s» не открыто: команда отчета выполняется без пользователя\n",
                      caption.toUtf8().constData());
         ++dialogs;
     }
@@ -112,6 +135,60 @@ class ReportTaker : public gui::DesktopLauncher {
     QString written;
 };
 
+// Why `target` cannot be written, in the user's words; empty when nothing
+// speaks against it before the writing (the folder is there and writable).
+QString CauseBeforeWriting(const QString& target) {
+    const QFileInfo file(target);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.exists())
+        return "папка " + QDir::toNativeSeparators(folder.absoluteFilePath()) + " не существует";
+    if (!folder.isDir()) return QDir::toNativeSeparators(folder.absoluteFilePath()) + " не является папкой";
+    if (file.isDir()) return "под этим именем уже есть папка";
+    if (file.exists() && !file.isWritable()) return "нет прав на запись в этот файл";
+    if (!folder.isWritable())
+        return "нет прав на запись в папку " + QDir::toNativeSeparators(folder.absoluteFilePath());
+    return {};
+}
+
+// The cause of a failed write by the system's error number.
+QString CauseOfFailedWrite(int error, const QSaveFile& file) {
+    switch (error) {
+        case ENOSPC:
+            return "на диске недостаточно места";
+        case EACCES:
+        case EPERM:
+            return "нет прав на запись";
+        case EROFS:
+            return "диск доступен только для чтения";
+        case ENOENT:
+            return "папка не существует";
+        default:
+            return "ошибка записи файла (" + file.errorString() + ")";
+    }
+}
+
+// Writes the report made at `made` to `target` through a new file beside it
+// that replaces the target only when whole (an older report there stays
+// intact otherwise); empty when written, else the cause.
+QString CopyReport(const QString& made, const QString& target) {
+    if (QString cause = CauseBeforeWriting(target); !cause.isEmpty()) return cause;
+    QFile in(made);
+    if (!in.open(QIODevice::ReadOnly)) return "составленный отчет не прочитан";
+    const QByteArray bytes = in.readAll();
+    QSaveFile out(target);
+    errno = 0;
+    if (!out.open(QIODevice::WriteOnly)) return CauseOfFailedWrite(errno, out);
+    errno = 0;
+    if (out.write(bytes) != bytes.size()) {
+        const int error = errno;
+        out.cancelWriting();
+        return CauseOfFailedWrite(error, out);
+    }
+    errno = 0;
+    if (!out.commit()) return CauseOfFailedWrite(errno, out);
+    return {};
+}
+
 // Checks the member of the project opened and writes its report to
 // `target`; true when written. The design forces of a model are made as
 // the model frame's command makes them (its analysis, then the main
@@ -119,7 +196,7 @@ class ReportTaker : public gui::DesktopLauncher {
 bool WriteReport(const std::string& target, const Refusals& refusals) {
     TSelectProfilSectForm& w = *SelectProfilSectForm;
     if (w.State.ProjectPath.empty()) {
-        std::fprintf(stderr, "no project is open: the report command needs a project file\n");
+        std::fprintf(stderr, "Проект не открыт: команде отчета нужен файл проекта\n");
         return false;
     }
     // The model's analysis and take-over; the design forces are obtained
@@ -132,7 +209,7 @@ bool WriteReport(const std::string& target, const Refusals& refusals) {
         w.RackLoadFrame1->BitBtn_CreateRSU->Click();
     if (refusals.dialogs > 0) return false;
     if (source != project::kRsuTyped && !w.TabSheet_Part->TabVisible()) {
-        std::fprintf(stderr, "the design forces of the project's model were not obtained\n");
+        std::fprintf(stderr, "Расчетные усилия по модели проекта не получены\n");
         return false;
     }
     // The check's own error boxes (a check not satisfied) belong to its
@@ -146,10 +223,12 @@ bool WriteReport(const std::string& target, const Refusals& refusals) {
         if (!taker.written.isEmpty()) QFile::remove(taker.written);
         return false;
     }
-    const QString destination = QString::fromStdString(target);
-    QFile::remove(destination);
-    if (!QFile::copy(taker.written, destination)) return false;
+    const QString cause = CopyReport(taker.written, QString::fromStdString(target));
     QFile::remove(taker.written);
+    if (!cause.isEmpty()) {
+        std::fprintf(stderr, "Файл %s не записан: %s\n", target.c_str(), cause.toUtf8().constData());
+        return false;
+    }
     return true;
 }
 
@@ -158,6 +237,7 @@ bool WriteReport(const std::string& target, const Refusals& refusals) {
 int main(int argc, char** argv) {
     const Options options = ReadOptions(argc, argv);
     startup::RawCommandLine = startup::CommandLineOf(options.arguments);
+    ChooseReportPlatform(options);
 
     gui::Application app(argc, argv);
     // File dialogs, standard buttons and edit menus speak Russian as the windows do.
@@ -187,7 +267,7 @@ int main(int argc, char** argv) {
         if (!options.screenshot.empty() || !options.report.empty()) {
             QTimer::singleShot(500, &app, [&] {
                 if (!options.report.empty() && !WriteReport(options.report, refusals)) {
-                    std::fprintf(stderr, "no report written to %s\n", options.report.c_str());
+                    std::fprintf(stderr, "Отчет не записан в %s\n", options.report.c_str());
                     status = 1;
                 }
                 if (options.screenshot.empty()) {

@@ -214,6 +214,16 @@ int Rows(const project::SelectProfData& d, int e) {
     return std::clamp(d.RsuCount[static_cast<std::size_t>(e)], 0, project::kMaxRsuRows);
 }
 
+// The design rows the run's record holds for the project's rows: one per
+// row, two for a row with qz; -1 beyond what a record holds.
+int DesignRowsOf(const project::SelectProfData& d) {
+    int n = 0;
+    for (int e = 0; e < Elements(d); ++e)
+        for (int r = 0; r < Rows(d, e); ++r)
+            n += d.qz[static_cast<std::size_t>(e)][static_cast<std::size_t>(r)] != 0 ? 2 : 1;
+    return n > checks::kMaxDesignRows ? -1 : n;
+}
+
 // Step 13: lengths of the elements, mm, a row per element as the table of
 // design forces has: its columns stay five at any number of elements, so
 // the table keeps to the width of the page and no length is broken.
@@ -243,36 +253,49 @@ void WriteElementTable(ReportDocument& doc, const ReportSnapshot& s) {
 }
 
 // Step 14: the design forces of every element times the run's γn, as the
-// checks took them: the beam model's self-weight part of a row without qz
-// rescaled to the mass of the checked section (m/m0 of the run), with a
-// sentence that says so, and one on the model's deflection rescaled.
+// checks took them: a row without qz is the run's own design row (γn and a
+// load model's self-weight part rescaled to the mass of the checked section,
+// m/m0 of the run, as the checks applied them), with a sentence that says
+// so; a row with qz, which the checks split into a moment row and a shear
+// row, as stored times γn; and a sentence on the beam model's deflection
+// rescaled.
 void WriteDesignForceTable(ReportDocument& doc, const ReportSnapshot& s) {
     const project::SelectProfData& d = s.Data();
     const double gammaN = s.RunInput().gamma_n;
     const double ratio = s.record.model_mass_ratio;
-    const bool rescaled = d.RsuSource == project::kRsuBeamModel && std::isfinite(ratio) && ratio != 1;
+    const bool model = d.RsuSource == project::kRsuBeamModel || d.RsuSource == project::kRsuRackModel;
+    const bool fromRecord = DesignRowsOf(d) == s.record.row_count;
+    const bool rescaled = model && fromRecord && std::isfinite(ratio) && ratio != 1;
     std::vector<std::string> lines{"*-", "|N кН|My кН*м|Qz кН|Mz кН*м|Qy кН|qz кН/м"};
+    int n = 0;  // the design row of the record
     for (int e = 0; e < Elements(d); ++e) {
         const std::size_t ei = static_cast<std::size_t>(e);
         lines.push_back("№ РСУ| Элемент " + Whole(e + 1));
         for (int r = 0; r < Rows(d, e); ++r) {
             const std::size_t ri = static_cast<std::size_t>(r);
-            auto f = d.Rsu[ei][ri];
-            if (rescaled && d.qz[ei][ri] == 0)
-                for (std::size_t k = 0; k < f.size(); ++k) f[k] += (ratio - 1) * d.ModelSelfWeightRsu[ri][k];
+            const auto& stored = d.Rsu[ei][ri];
+            std::array<double, 5> f = {stored[project::kRsuN] * gammaN, stored[project::kRsuMy] * gammaN,
+                                       stored[project::kRsuQz] * gammaN, stored[project::kRsuMz] * gammaN,
+                                       stored[project::kRsuQy] * gammaN};
+            const bool withQz = d.qz[ei][ri] != 0;
+            if (fromRecord && !withQz) {
+                const checks::DesignRow& row = s.record.rows[static_cast<std::size_t>(n)];
+                f = {row.N, row.My, row.Qz, row.Mz, row.Qy};
+            }
+            n += withQz ? 2 : 1;
             std::string line = Whole(r + 1);
-            for (double v : {f[project::kRsuN], f[project::kRsuMy], f[project::kRsuQz], f[project::kRsuMz],
-                             f[project::kRsuQy], d.qz[ei][ri]})
-                line.append("|").append(Fixed(v * gammaN, 1));
+            for (double v : f) line.append("|").append(Fixed(v, 1));
+            line.append("|").append(Fixed(d.qz[ei][ri] * gammaN, 1));
             lines.push_back(line);
         }
     }
     lines.push_back("*-");
     if (rescaled)
-        lines.push_back(
-            "Усилия расчетной модели от собственного веса балки пересчитаны на массу проверяемого "
-            "сечения: умножены на отношение его массы к массе сечения модели m/m0 = " +
-            Fixed(ratio, 3) + ".");
+        lines.push_back(std::string("Усилия расчетной модели от собственного веса ") +
+                        (d.RsuSource == project::kRsuRackModel ? "стойки" : "балки") +
+                        " пересчитаны на массу проверяемого сечения: умножены на отношение его массы к массе "
+                        "сечения модели m/m0 = " +
+                        Fixed(ratio, 3) + ".");
     // The model's deflection as the deflection check took it: its
     // self-weight part grown with m/m0, the whole with I0/Ix.
     const double Ix = s.record.governing.GrossProps().Ix;

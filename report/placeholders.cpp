@@ -50,10 +50,10 @@ constexpr std::string_view kNames[] = {
     // φ2 of its formula, l/b, the equivalent sections, the centre load.
     "%CALC_PHB_STEP", "%CALC_PHB_LOAD", "%PHB_COMPRESSED%", "%PHB_I1%", "%PHB_I2%", "%PHB_PHI2F%", "%PHB_LB%",
     "%PHB_NOTE%", "%PHB_EQB%", "%PHB_EQT%", "%PHB_TW%", "%PHB_EQIY%", "%PHB_IY_NOTE%", "%PHB_EQIX%",
-    "%PHB_EQW%", "%PHB_HC%", "%PHB_EQPHI1%", "%PHB_MCR%", "%PHB_C1%",
+    "%PHB_EQW%", "%PHB_HC%", "%PHB_PSI_TERMS%", "%PHB_TABLE%", "%PHB_EQPHI1%", "%PHB_MCR%", "%PHB_C1%",
     "%STR_N%", "%STR_MX%", "%STR_MY%", "%N_XZ%", "%N_YZ%", "%SHEAR_QY%", "%SUPPORT_QY%", "%SUPPORT_QX%",
     // The bending I-section: each check's own row and values.
-    "%CALC_EQ_06", "%EQ_QY%", "%LT_MX%", "%LT_MY%", "%FLANGE_RY%", "%FLANGE_TAU%", "%FLANGE_QX%",
+    "%CALC_EQ_06", "%LINE_B03%", "%LINE_B07%", "%LINE_B09%", "%LINE_B12%", "%LINE_T03%", "%LINE_T05%", "%LINE_T06%", "%EQ_QY%", "%LT_MX%", "%LT_MY%", "%FLANGE_RY%", "%FLANGE_TAU%", "%FLANGE_QX%",
     "%CALC_LT_08", "%LT_LAMBDA_B%", "%LT_LAMBDA_UB%", "%LT_C1X%", "%LT_CX%", "%LT_DELTA%", "%WEB_M%", "%WEB_MPL%",
     "%AR_YZ%", "%AR_XZ%", "%FL1_F%", "%FL2_F%", "%FL1_UF%", "%FL2_UF%", "%FL1_K%", "%FL2_K%",
     "%NC_YZ%", "%NC_XZ%", "%NET_IX%", "%NET_IY%", "%W_FY%", "%DEFLECTION%", "%PLATE_STEEL%", "%PLATE_THICK%", "%PLATE_RYN%", "%PLATE_RY%", "%SECT_INPUTS%",

@@ -98,6 +98,14 @@ std::string CompressBendingCheckFile(int n) {
            ".docx";
 }
 
+std::string BendingLineFile(int n) {
+    return std::string("Report_Ibeam_bending%Line_") + (n < 10 ? "0" : "") + std::to_string(n) + ".docx";
+}
+
+std::string TensionBentLineFile(int n) {
+    return std::string("Report_Ibeam_tension_bending%Line_0") + std::to_string(n) + ".docx";
+}
+
 std::vector<std::string> CheckExtraFiles() {
     std::vector<std::string> files = {kCentrCompressCheck05, kFormula105File,       kFormula106File,
                                       kRectBending04File105, kRectBending04File106, kStepBlockFile105,
@@ -105,6 +113,8 @@ std::vector<std::string> CheckExtraFiles() {
                                       kPhiBMonoFile,         kWebSlendernessFile,   kWebPanelFile,
                                       kStiffenerStepFile105, kStiffenerStepFile106, kStiffenerNeedFile};
     for (int n : {4, 7, 8, 9, 10}) files.push_back(CompressBendingCheckFile(n));
+    for (int n : {3, 7, 9, 12}) files.push_back(BendingLineFile(n));
+    for (int n : {3, 5, 6}) files.push_back(TensionBentLineFile(n));
     files.push_back(kTubeFibreFile);
     // The web's equivalent stresses of the bending section.
     files.push_back(kWebEquivalentEdgeFile);

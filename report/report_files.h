@@ -65,6 +65,11 @@ inline constexpr const char* kLateralTorsionalFile = "Report_Ibeam_bending%Calc_
 inline constexpr const char* kLateralTorsionalPlasticFile = "Report_Ibeam_bending%Calc_lt_plastic.docx";
 // The web of the bending section with plastic deformations (п. 8.5.8).
 inline constexpr const char* kWebPlasticFile = "Report_Ibeam_bending%Calc_stab_10_3.docx";
+// The lines of the bending I-section's checks 3, 7, 9 and 12 with their
+// values, inserted when the check was made.
+std::string BendingLineFile(int n);
+// The lines of the tension-bent I-section's checks 3, 5 and 6.
+std::string TensionBentLineFile(int n);
 // The tensioned fibre of a compressed-bent box, formula (107).
 inline constexpr const char* kTubeFibreFile = "Report_rect_compress_bending%check04.docx";
 // The compressed-bent (and tension-bent, n = 4) check of number n: 4, 7,

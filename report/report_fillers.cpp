@@ -36,6 +36,34 @@ bool Computed(double factor) {
     return factor >= 0;
 }
 
+// A check the run did not make prints no values of its own: its line says so.
+constexpr const char* kNotMade = "Проверка не выполнялась.";
+
+// The line of a check at `placeholder`: the sub-document with its values
+// when the check was made, else that it was not.
+void WriteCheckLine(ReportDocument& doc, double factor, const std::string& placeholder,
+                    const std::string& file) {
+    if (Computed(factor))
+        doc.InsertFileAt(file, placeholder);
+    else
+        doc.ReplaceText(kNotMade, placeholder);
+}
+
+// The factor of the check printed as line `line` of the section of `kind`
+// (the lines count the performed checks), -1 where there is none.
+double FactorOfLine(const ReportSnapshot& s, int kind, int line) {
+    if (kind < 0 || kind >= checks::kElementKindCount) return -1;
+    const std::size_t g = static_cast<std::size_t>(kind);
+    const int listed = std::clamp(s.Data().CheckCount[g], 0, checks::kMaxChecksPerKind);
+    int n = 0;
+    for (int k = 0; k < listed; ++k) {
+        const std::size_t ki = static_cast<std::size_t>(k);
+        if (s.utilisation.perform_flags[g][ki] != 1) continue;
+        if (++n == line) return s.utilisation.factor[g][ki];
+    }
+    return -1;
+}
+
 // The heading of the stiffener check: the step is checked when it is given,
 // else whether stiffeners are needed.
 void WriteStiffenerHeading(ReportDocument& doc, const ReportSnapshot& s) {
@@ -69,6 +97,12 @@ void WriteTubeStrengthRow(ReportDocument& doc, const ReportSnapshot& s, int kind
 // (106); the bending section adds the web check of rectangular tubes.
 void WriteFormulaBranch(ReportDocument& doc, const ReportSnapshot& s, bool withRectangularTubeFile,
                         int kind) {
+    // A strength check not made shows neither formula with values it
+    // would have taken.
+    if (!Computed(FactorOfLine(s, kind, 1))) {
+        doc.ReplaceText(kind == checks::kBending ? "п. 8.2.1" : "п. 9.1.1", "%PP_NUM");
+        doc.ReplaceText(kNotMade, "%FORM_106OR106");
+    }
     if (Formula105(s)) {
         doc.ReplaceText("п. 8.2.3 с учетом п. 9.1.1 ф. (105)", "%PP_NUM");
         doc.InsertFileAt(kFormula105File, "%FORM_106OR106");
@@ -149,7 +183,7 @@ void WriteCompressBendingExtra(ReportDocument& doc, const ReportSnapshot& s, int
             else if (computed)
                 doc.InsertFileAt(CompressBendingCheckFile(9), "%COMP_BEND_CHECK09");
             else
-                doc.ReplaceText("Проверка не выполняется, т.к. не выполняется неравенство ",
+                doc.ReplaceText("Проверка не выполняется, т.к. не выполняется неравенство c·φy > φe",
                                 "%COMP_BEND_CHECK09");
             break;
         case 10:
@@ -158,7 +192,7 @@ void WriteCompressBendingExtra(ReportDocument& doc, const ReportSnapshot& s, int
             else if (computed)
                 doc.InsertFileAt(CompressBendingCheckFile(10), "%COMP_BEND_CHECK10");
             else
-                doc.ReplaceText("Проверка не выполняется, т.к. одно или оба неравенства не выполняются ",
+                doc.ReplaceText("Проверка не выполняется, т.к. не выполняется неравенство c·φy ≤ φe",
                                 "%COMP_BEND_CHECK10");
             break;
         default:
@@ -187,33 +221,45 @@ void WriteStiffenerStepBlock(ReportDocument& doc, const ReportSnapshot& s) {
     doc.ReplaceText(Rounded(StepMax(s), 0), "%STEP_EDGE");
 }
 
-// The scheme of the lateral-torsional check: restraints of the compressed
-// flange in the span with the load in the span, and the level of the load.
-// Nothing is written for a code that names none.
+// The scheme of the lateral-torsional check as the run took it: a beam
+// with the restraints of its compressed flange in the span and the load of
+// the span's list, a cantilever with the load of its own list (it has no
+// span restraints), and the flange the load is applied to. Nothing is
+// written for a code that names none.
 void WriteSchemeOfSpan(ReportDocument& doc, const ReportSnapshot& s) {
     const checks::CheckInput& in = s.RunInput();
-    switch (in.restraints_in_span) {
-        case 0:
-            doc.ReplaceText("Без закреплений", "%SCHEMA_COUNT");
-            doc.ReplaceText(in.load_kind == 0 ? "Сосредоточенная" : "Равномерно распределенная",
-                            "%SCHEMA_LOAD");
-            break;
-        case 1:
-            doc.ReplaceText("Два и более", "%SCHEMA_COUNT");
-            doc.ReplaceText("Любая", "%SCHEMA_LOAD");
-            break;
-        case 2: {
-            doc.ReplaceText("Одно в середине", "%SCHEMA_COUNT");
-            static constexpr const char* kLoads[] = {
-                "Сосредоточенная в середине", "Сосредоточенная в четверти", "Равномерно распределенная"};
-            if (in.load_kind <= 2) doc.ReplaceText(kLoads[in.load_kind], "%SCHEMA_LOAD");
-            break;
+    if (in.support_scheme != 0) {
+        static constexpr const char* kLoads[] = {"Сосредоточенная на конце консоли",
+                                                 "Равномерно распределенная"};
+        doc.ReplaceText("", "%SCHEMA_COUNT");
+        doc.ReplaceText(std::string("нагрузка: ") + kLoads[in.load_kind == 0 ? 0 : 1], "%SCHEMA_LOAD");
+    } else {
+        const std::string count = "закрепления сжатого пояса в пролете: ";
+        const std::string load = "нагрузка в пролете: ";
+        switch (in.restraints_in_span) {
+            case 0:
+                doc.ReplaceText(count + "Без закреплений; ", "%SCHEMA_COUNT");
+                doc.ReplaceText(load + (in.load_kind == 0 ? "Сосредоточенная" : "Равномерно распределенная"),
+                                "%SCHEMA_LOAD");
+                break;
+            case 1:
+                doc.ReplaceText(count + "Два и более; ", "%SCHEMA_COUNT");
+                doc.ReplaceText(load + "Любая", "%SCHEMA_LOAD");
+                break;
+            case 2: {
+                doc.ReplaceText(count + "Одно в середине; ", "%SCHEMA_COUNT");
+                static constexpr const char* kLoads[] = {
+                    "Сосредоточенная в середине", "Сосредоточенная в четверти", "Равномерно распределенная"};
+                if (in.load_kind <= 2) doc.ReplaceText(load + kLoads[in.load_kind], "%SCHEMA_LOAD");
+                break;
+            }
+            default:
+                break;
         }
-        default:
-            break;
     }
-    static constexpr const char* kLevels[] = {"К сжатому (верхнему) поясу ", "К растянутому (нижнему) поясу ",
-                                              "Ко всему сечению"};
+    // The flanges by their place, as the window names them: a cantilever's
+    // upper flange is its tensioned one.
+    static constexpr const char* kLevels[] = {"К верхнему поясу", "К нижнему поясу", "Ко всему сечению"};
     if (in.load_flange <= 2) doc.ReplaceText(kLevels[in.load_flange], "%SCHEMA_UP_DOWN");
 }
 
@@ -222,10 +268,8 @@ void WriteSchemeOfSpan(ReportDocument& doc, const ReportSnapshot& s) {
 void WriteStiffenerCheck(ReportDocument& doc, const ReportSnapshot& s, double factor) {
     const bool given = StiffenerStepGiven(s);
     if (!Computed(factor)) {
-        if (given)
-            doc.ReplaceText("Ребра не требуются, т.к. условная гибкость стенки менее 2.3", "%CALC_CHECK_11");
-        else
-            doc.InsertFileAt(kStiffenerNeedFile, "%CALC_CHECK_11");
+        doc.ReplaceText(given ? "Ребра не требуются, т.к. условная гибкость стенки менее 2.3" : kNotMade,
+                        "%CALC_CHECK_11");
         return;
     }
     if (given) {
@@ -402,8 +446,12 @@ void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
         doc.InsertFileAt(kLateralTorsionalFile, "%CALC_LT_08");
         WritePhiBSteps(doc, s);
     }
-    doc.InsertFileAt(WebEquivalentAtMiddle(s) ? kWebEquivalentMiddleFile : kWebEquivalentEdgeFile,
-                     "%CALC_EQ_06");
+    if (!Computed(FactorOfLine(s, checks::kBending, 6)))
+        doc.ReplaceText(kNotMade, "%CALC_EQ_06");
+    else
+        doc.InsertFileAt(WebEquivalentAtMiddle(s) ? kWebEquivalentMiddleFile : kWebEquivalentEdgeFile,
+                         "%CALC_EQ_06");
+    if (!Computed(FactorOfLine(s, checks::kBending, 10))) doc.ReplaceText(kNotMade, "%CALC_STAB_10");
     switch (WebCase(s)) {
         case 0:
             doc.InsertFileAt(kWebSlendernessFile, "%CALC_STAB_10");
@@ -423,16 +471,20 @@ void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
         doc, s, checks::kBending,
         [&](int n, double factor) {
             if (n == 11) WriteStiffenerCheck(doc, s, factor);
+            // The lines of the I-section's checks 3, 7, 9 and 12 with their
+            // values, or that they were not made.
+            if (n == 3 || n == 7 || n == 9 || n == 12)
+                WriteCheckLine(doc, factor,
+                               std::string("%LINE_B") + (n < 10 ? "0" : "") + std::to_string(n) + "%",
+                               BendingLineFile(n));
         },
         [&](int n, double factor) {
-            // The need of stiffeners, concluded after the coefficient: a
-            // factor the run never computed says so rather than leaving the
-            // conclusion empty.
-            if (n != 11 || factor == kPlasticStiffenerMark || StiffenerStepGiven(s)) return;
-            if (!Computed(factor))
-                doc.ReplaceText("Проверка не выполнялась", "%Concl_11");
-            else
-                doc.ReplaceText(factor > 1 ? "Ребра необходимы" : "Ребра не требуются", "%Concl_11");
+            // The need of stiffeners, concluded after the coefficient (a
+            // factor the run never computed has no conclusion: its line says
+            // the check was not made).
+            if (n != 11 || factor == kPlasticStiffenerMark || StiffenerStepGiven(s) || !Computed(factor))
+                return;
+            doc.ReplaceText(factor > 1 ? "Ребра необходимы" : "Ребра не требуются", "%Concl_11");
         });
     WriteValues(doc, s, ValueTable::kBending);
     WriteSchemeOfSpan(doc, s);
@@ -442,6 +494,10 @@ void Report_TensionBending(ReportDocument& doc, const ReportSnapshot& s) {
     WriteFormulaBranch(doc, s, false, checks::kTensionBent);
     WriteCoefficients(doc, s, checks::kTensionBent, [&](int n, double factor) {
         if (n == 4) WriteTensileFibreCheck(doc, s, factor, "%TENS_BEND_CHECK04");
+        // The lines of the I-section's checks 3, 5 and 6 with their values,
+        // or that they were not made.
+        if (n == 3 || n == 5 || n == 6)
+            WriteCheckLine(doc, factor, "%LINE_T0" + std::to_string(n) + "%", TensionBentLineFile(n));
     });
     WriteValues(doc, s, ValueTable::kTensionBent);
     WriteValues(doc, s, ValueTable::kPlasticity);
@@ -452,7 +508,8 @@ void Report_Welds(ReportDocument& doc, const ReportSnapshot& s) {
     WriteValues(doc, s, ValueTable::kWelds);
     // The weld checks of each section in the order of its table.
     for (int line = 1; WeldPositionOfLine(s, line) >= 0; ++line)
-        doc.ReplaceText(Rounded(WeldFactor(s, WeldPositionOfLine(s, line)), 2), WeldFactorPlaceholder(line));
+        doc.ReplaceText(CoefficientText(WeldFactor(s, WeldPositionOfLine(s, line))),
+                        WeldFactorPlaceholder(line));
 }
 
 }  // namespace report

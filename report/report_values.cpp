@@ -219,6 +219,85 @@ std::optional<std::string> PhiBNote(const ReportSnapshot& s) {
     return "без снижения, lef/b < 5";
 }
 
+// ψ of п. Ж.3 by its terms, each with what it comes from: D and C of table
+// Ж.3, B of table Ж.4; α where C takes it (n above 0.9), of the flange it
+// is computed for.
+std::optional<std::string> PhiBPsiTerms(const ReportSnapshot& s) {
+    const checks::PhiBResult& r = s.record.lateral_torsional;
+    const bool point = s.RunInput().load_kind == 0;
+    const double n = r.NRatio;
+    std::string t =
+        ", где D = " + General(r.TermD) + " (табл. Ж.3, " +
+        (point ? "сосредоточенная нагрузка в середине пролета" : "равномерно распределенная нагрузка") +
+        "); C = " + Rounded(r.TermC, 3);
+    const std::string mu = "μ = (1 − n)·(9,87·n + 0,385·(It/I2)·(lef/h)²) = " + Rounded(r.Mu, 3) +
+                           ", It = " + Rounded(r.It, 0) + " мм⁴";
+    const std::string alpha = "α = 8·(lef·t/(h·b1))²·(1 + 0,5·h·tw³/(b1·t³)) = " + Rounded(r.Alpha, 2) +
+                              ", b1 = " + General(r.B1) + " мм, t = " + General(r.AlphaT) +
+                              " мм, tw = " + General(r.Tw) + " мм";
+    const std::string c1 = std::string(point ? "0,330" : "0,481") + "·μ";
+    const std::string c2 = std::string(point ? "0,0826" : "0,1202") + "·α";
+    if (n <= 0.9)
+        t += " = " + c1 + " (табл. Ж.3 при n ≤ 0,9), " + mu;
+    else if (n >= 1)
+        t += " = " + c2 + " (табл. Ж.3 при n = 1), " + alpha;
+    else
+        t += " = C1 + (n − 0,9)·(C2 − C1)/0,1 (табл. Ж.3, интерполяция между n = 0,9 и n = 1), C1 = " + c1 +
+             ", C2 = " + c2 + ", " + mu + ", " + alpha;
+    const bool larger = r.LargerCompressed == 1;
+    const int flange = s.RunInput().load_flange;
+    const bool upper = flange != 1;
+    const std::string rule = larger ? (upper ? "δ − 1" : "δ") : (upper ? "−δ" : "1 − δ");
+    t += "; B = " + rule + " = " + Rounded(r.TermB, 3) + " (табл. Ж.4: нагрузка " +
+         (flange == 2 ? "ко всему сечению, по значению для верхнего пояса"
+          : upper     ? "к верхнему поясу"
+                      : "к нижнему поясу") +
+         ", " + (larger ? "сжат более развитый пояс" : "сжат менее развитый пояс") + "), δ = n + " +
+         (point ? "0,734" : "1,145") + "·β = " + Rounded(r.Delta, 3) +
+         ", β = (2·n − 1)·(0,47 − 0,035·(b1/h)·(1 + b1/h − 0,072·(b1/h)²)) = " + Rounded(r.Beta, 4) +
+         ", b1 = " + General(r.B1) + " мм — ширина более развитого пояса";
+    return t;
+}
+// The table of ψ of a doubly symmetric section with the α it was read at:
+// table Ж.2 of a cantilever, table Ж.1 of a beam; α by formula (Ж.2) of a
+// rolled section, (Ж.3) of a welded one, with their inputs, as the check
+// computed it (the code's factors 1.54 and 8 with restraints in the span
+// and for a cantilever, 1 and 4 with the whole height otherwise).
+std::optional<std::string> PhiBTable(const ReportSnapshot& s) {
+    const checks::PhiBResult& r = s.record.lateral_torsional;
+    const checks::CheckInput& in = s.RunInput();
+    const bool cantilever = in.support_scheme != 0;
+    const bool code = cantilever || in.restraints_in_span != 0;
+    const sectiondata::SectionRecord sec = G(s).Section();
+    std::string t = std::string(cantilever ? "табл. Ж.2" : "табл. Ж.1") + " при α = " + Rounded(r.Alpha, 2);
+    if (sec.group < 0) {
+        const double h = code ? sec.hw + sec.t1 : sec.hw + 2 * sec.t1;
+        t += std::string(" = ") + (code ? "8" : "4") +
+             "·(lef·t/(h·b))²·(1 + 0,5·h·tw³/(b·t³)), b = " + General(sec.b1) +
+             " мм, t = " + General(sec.t1) + " мм, tw = " + General(sec.tw) +
+             " мм, h = " + (code ? "hw + t = " : "hw + 2·t = ") + General(h) + " мм";
+    } else {
+        const sectiondata::SectionProps p = G(s).GrossProps();
+        t += std::string(" = ") + (code ? "1,54·" : "") + "(It/Iy)·(lef/h)², It = " + Rounded(p.It, 0) +
+             " мм⁴, Iy = " + Rounded(p.Iy, 0) + " мм⁴, h = " + General(p.H) + " мм";
+    }
+    if (cantilever) {
+        const bool upper = in.load_flange != 1;
+        std::string form;
+        if (in.load_kind != 0)
+            form = "1,42·√α";
+        else if (upper)
+            form = r.Alpha <= 28 ? "1 + 0,16·α" : "4 + 0,05·α";
+        else
+            form = r.Alpha <= 28 ? "6,2 + 0,08·α" : "7 + 0,05·α";
+        t += "; консоль, " +
+             std::string(in.load_kind == 0 ? "сосредоточенная нагрузка на конце"
+                                           : "равномерно распределенная нагрузка") +
+             (in.load_kind == 0 ? (upper ? " к верхнему поясу" : " к нижнему поясу") : "") + ": ψ = " + form;
+    }
+    return t;
+}
+
 // Texts.
 // A welded I-section has no catalogue name: its plates name it.
 std::optional<std::string> SectionName(const ReportSnapshot& s) {
@@ -573,7 +652,7 @@ std::optional<std::string> WeldLineText(const ReportSnapshot& s, int line) {
     // A weld check the run did not compute (the welds of a section whose
     // rows reached no kind that checks them) has no formula to show.
     if (WeldFactor(s, k) == -1) return number + "Проверка не выполнялась.";
-    const std::string factor = "; коэффициент использования " + Rounded(WeldFactor(s, k), 2) + ".";
+    const std::string factor = "; коэффициент использования " + CoefficientText(WeldFactor(s, k)) + ".";
     const std::string kf = "kf = " + General(w.Get(ws::kKf)) + " мм";
     if (k >= 16 && k < 20) {
         return number + "Наибольший катет шва, п. 14.1.7а: kf/(1,2·t) ≤ 1; " + kf +
@@ -771,6 +850,12 @@ std::optional<std::string> LimitOrDash(const ReportSnapshot& s) {
     const double v = kRead(s);
     return v > 0 ? FormatNumber(v, Fix(2)) : "-";
 }
+// λ̄w,lim of п. 8.5.9 above which the web needs transverse stiffeners; where
+// the run did not determine it, its name rather than a limit of 0.
+std::optional<std::string> StiffenerLimitText(const ReportSnapshot& s) {
+    const double v = At(s, rs::kStiffenerLimit);
+    return v > 0 ? FormatNumber(v, Round(2)) : "λ̄w,lim (не определялась)";
+}
 double FlangeLimitOfTable(const ReportSnapshot& s) {
     return At(s, rs::kLambdaUf);
 }
@@ -858,7 +943,7 @@ constexpr ReportValue kSectionParameters[] = {
 constexpr ReportValue kCentrTension[] = {
     {"%AXIAL_R%", Read(AxialStrengthR), 1, Round(2)},
     {"%AXIAL_N%", Read(AxialRowN<kCt, 0, rs::kTensionRow>), kN, Round(0)},
-    {"%NT%", Slot(rs::kTensionRow + rs::kRowN), kN, Round(-3)},
+    {"%NT%", Slot(rs::kTensionRow + rs::kRowN), kN, Round(0)},
     {"%ANET", Slot(rs::kNetArea), 1, Round(0)},
     {"%GAMMA_C", Read(GammaC), 1, kGen},
     {"%RY%", Slot(rs::kRy), 1, kGen},
@@ -872,7 +957,7 @@ constexpr ReportValue kCentrTension[] = {
 
 constexpr ReportValue kCentrCompress[] = {
     {"%AXIAL_R%", Read(AxialStrengthR), 1, Round(2)},
-    {"%N%", Slot(rs::kCompressionRow + rs::kRowN), kN, Round(-3)},
+    {"%N%", Slot(rs::kCompressionRow + rs::kRowN), kN, Round(0)},
     {"%ANET", Slot(rs::kNetArea), 1, Round(0)},
     {"%AR%", Slot(rs::kStabilityArea), 1, Round(0)},
     {"%FI_E%", Slot(rs::kPhiE), 1, Round(3)},
@@ -952,7 +1037,7 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%N%", Slot(kRow + rs::kRowN), kN, Round(0)},
     {"%MX", Slot(kRow + rs::kRowMy), kNmm, Round(0)},
     {"%MY", Slot(kRow + rs::kRowMz), kNmm, Round(0)},
-    {"%FI_B", Slot(rs::kPhiB), 1, Round(2)},
+    {"%FI_B", Slot(rs::kPhiB), 1, Round(3)},
     {"%FI_Y", Read(CheckPhiY), 1, Round(2)},
     {"%FI_EY", Slot(rs::kPhiEy), 1, Round(2)},
     {"%FI_EXY", Slot(rs::kPhiExy), 1, Round(2)},
@@ -976,7 +1061,7 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%LAMBDAUF", Slot(rs::kLambdaUf), 1, Round(2)},
     {"%DELTAB", Slot(rs::kDeflection), 1, Round(1)},
     {"%DELTAUB", Slot(rs::kDeflectionLimit), 1, Round(1)},
-    {"%FI_1", Slot(rs::kPhi1), 1, Round(2)},
+    {"%FI_1", Slot(rs::kPhi1), 1, Round(3)},
     {"%PSI", Slot(rs::kPsi), 1, Round(2)},
     {"%H%", Slot(rs::kPhiBHeight), 1, Round(1)},
     {"%LEF", Slot(rs::kPhiBLength), 1, Round(0)},
@@ -1098,7 +1183,7 @@ constexpr ReportValue kBending[] = {
     {"%N%", Slot(kRow + rs::kRowN), kN, Round(0)},
     {"%MX", Slot(kRow + rs::kRowMy), kNmm, Round(0)},
     {"%MY", Slot(kRow + rs::kRowMz), kNmm, Round(0)},
-    {"%FI_B", Slot(rs::kPhiB), 1, Round(2)},
+    {"%FI_B", Slot(rs::kPhiB), 1, Round(3)},
     {"%WCX", Slot(rs::kWcx), 1, Round(0)},
     {"%WY", Slot(rs::kWy), 1, Round(0)},
     {"%LAMBDAW", Slot(rs::kLambdaW), 1, Round(2)},
@@ -1109,21 +1194,23 @@ constexpr ReportValue kBending[] = {
     {"%LAMBDAUF", Slot(rs::kLambdaUf), 1, Round(2)},
     {"%DELTAB", Slot(rs::kDeflection), 1, Round(1)},
     {"%DELTAUB", Slot(rs::kDeflectionLimit), 1, Round(1)},
-    {"%FI_1", Slot(rs::kPhi1), 1, Round(2)},
+    {"%FI_1", Slot(rs::kPhi1), 1, Round(3)},
     {"%PSI", Slot(rs::kPsi), 1, Round(2)},
     {"%H%", Slot(rs::kPhiBHeight), 1, Round(1)},
     {"%LEF", Slot(rs::kPhiBLength), 1, Round(0)},
     {"%E%", Slot(rs::kModulusE), 1, Round(0)},
     {"%ALPHA_B%", Read(PhiBAlpha), 1, Round(2)},
-    {"%FI_2%", Read(PhiBPhi2), 1, Round(2)},
+    {"%FI_2%", Read(PhiBPhi2), 1, Round(3)},
     {"%MONO_PSI%", Read(PhiBPsiMono), 1, Round(3)},
+    {"%PHB_PSI_TERMS%", kNoValue, 1, kGen, PhiBPsiTerms},
+    {"%PHB_TABLE%", kNoValue, 1, kGen, PhiBTable},
     {"%MONO_N%", Read(PhiBNRatio), 1, Round(3)},
     {"%MONO_H1%", Read(PhiBH1), 1, Round(1)},
     {"%MONO_H2%", Read(PhiBH2), 1, Round(1)},
     {"%PHB_COMPRESSED%", kNoValue, 1, kGen, PhiBCompressed},
     {"%PHB_I1%", Read(PhiBField<&checks::PhiBResult::I1>), 1, Round(0)},
     {"%PHB_I2%", Read(PhiBField<&checks::PhiBResult::I2>), 1, Round(0)},
-    {"%PHB_PHI2F%", Read(PhiBField<&checks::PhiBResult::Phi2Formula>), 1, Round(2)},
+    {"%PHB_PHI2F%", Read(PhiBField<&checks::PhiBResult::Phi2Formula>), 1, Round(3)},
     {"%PHB_LB%", Read(PhiBField<&checks::PhiBResult::LengthToWidth>), 1, Round(2)},
     {"%PHB_NOTE%", kNoValue, 1, kGen, PhiBNote},
     {"%PHB_EQB%", Read(PhiBField<&checks::PhiBResult::EqB>), 1, Round(2)},
@@ -1143,7 +1230,7 @@ constexpr ReportValue kBending[] = {
     {"%VALUE_N", kNoValue, 1, kGen, SignOfN},
     {"%IND_PLAST", kNoValue, 1, kGen, Plasticity},
     {"%LAMBDA_W", Slot(rs::kLambdaW), 1, Round(2)},
-    {"%DEL_LAMB", Slot(rs::kStiffenerLimit), 1, Round(2)},
+    {"%DEL_LAMB", Slot(rs::kStiffenerLimit), 1, Round(2), StiffenerLimitText},
     {"%SCHEMA_CONSTR", kNoValue, 1, kGen, SupportScheme},
     {"%M13", Slot(rs::kPerforM13), 1, Round(0)},
     {"%M24", Slot(rs::kPerforM24), 1, Round(0)},
@@ -1227,7 +1314,7 @@ constexpr ReportValue kSignOfN[] = {{"%VALUE_N", kNoValue, 1, kGen, SignOfN}};
 constexpr ReportValue kPlasticity[] = {{"%IND_PLAST", kNoValue, 1, kGen, Plasticity}};
 constexpr ReportValue kWebStiffener[] = {
     {"%LAMBDA_W", Slot(rs::kLambdaW), 1, Round(2)},
-    {"%DEL_LAMB", Slot(rs::kStiffenerLimit), 1, Round(2)},
+    {"%DEL_LAMB", Slot(rs::kStiffenerLimit), 1, Round(2), StiffenerLimitText},
 };
 constexpr ReportValue kSupportScheme[] = {{"%SCHEMA_CONSTR", kNoValue, 1, kGen, SupportScheme}};
 

@@ -341,6 +341,16 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
             out.Phi1 = phi1;
             out.Phi2Formula = phi2Formula;
             out.Phi2 = phi2;
+            out.TermB = D;
+            out.TermC = ev;
+            out.TermD = K;
+            out.Delta = c;
+            out.Beta = B;
+            out.Mu = C;
+            out.B1 = bL;
+            out.It = p.It;
+            out.AlphaT = t;
+            out.Tw = s.tw;
         }
     }
 

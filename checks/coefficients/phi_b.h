@@ -61,6 +61,13 @@ struct PhiBResult {
     double Hc = 0;
     double EqPhi1 = 0, Mcr = 0, Wc = 0;
     double Tw = 0;  // the web's thickness in α of those rules
+    // п. Ж.3 under the names of СП 16.13330.2017: ψ = D·(B + √(B² + C)),
+    // D and C of table Ж.3, B of table Ж.4; C from μ = (1 − n)·(9.87·n +
+    // 0.385·(It/I2)·(l/h)²) (n ≤ 0.9) or from α (n ≥ 1); B from δ = n + k·β,
+    // β = (2n − 1)·(0.47 − 0.035·(b1/h)·(1 + b1/h − 0.072·(b1/h)²)) with b1
+    // the more developed flange's width; α of the flange b1 x AlphaT.
+    double TermB = 0, TermC = 0, TermD = 0, Delta = 0, Beta = 0, Mu = 0;
+    double B1 = 0, It = 0, AlphaT = 0;
 };
 
 // Codes of the beam model's stability settings.

@@ -177,7 +177,9 @@ TEST_F(FillerTest, SectionParametersKeepPrefixNamesApart) {
 // Central tension and compression.
 
 // The row records hold kN: 1000 kN is 1 000 000 N; 123,4567 kN is
-// 123 456,7 N, to whole thousands 123 000; -1500 kN is -1 500 000 N.
+// 123 456,7 N to the newton, 123 457; -1500 kN is -1 500 000 N. (The heading
+// printed the force to whole thousands, 123 000, while the check lines below
+// it print the same N to the newton: one quantity, two values.)
 TEST_F(FillerTest, CentralForcesInNewtons) {
     const struct {
         Filler filler;
@@ -187,9 +189,9 @@ TEST_F(FillerTest, CentralForcesInNewtons) {
         const char* expected;
     } cases[] = {
         {report::Report_CentrTension, rs::kTensionRow, 1000, "%NT%", "1000000"},
-        {report::Report_CentrTension, rs::kTensionRow, 123.4567, "%NT%", "123000"},
+        {report::Report_CentrTension, rs::kTensionRow, 123.4567, "%NT%", "123457"},
         {report::Report_CentrCompress, rs::kCompressionRow, -1500, "%N%", "-1500000"},
-        {report::Report_CentrCompress, rs::kCompressionRow, -1499.4, "%N%", "-1499000"},
+        {report::Report_CentrCompress, rs::kCompressionRow, -1499.4, "%N%", "-1499400"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -291,15 +293,14 @@ TEST_F(FillerTest, CompressedBentExtrasOfTheChecks) {
     Lines computedNotGiven = computedGiven;
     computedNotGiven[4] = "%COMP_BEND_CHECK08 := Требуется установка ребер с шагом не более 1500 мм.";
     const Lines notComputedGiven = {
-        "%COMP_BEND_CHECK04 := Проверка не выполняется, т.к. Ryn<=440 МПа",
-        "%Coeff_04 := -",
-        "%COMP_BEND_CHECK07 := Проверка не выполняется, т.к. My=0",
-        "%Coeff_07 := -",
-        "%COMP_BEND_CHECK08 := Ребра не требуются, т.к. условная гибкость стенки менее 2.3",
-        "%Coeff_08 := -",
-        "%COMP_BEND_CHECK09 := Проверка не выполняется, т.к. не выполняется неравенство ",
+        "%COMP_BEND_CHECK04 := Проверка не выполняется, т.к. Ryn<=440 МПа", "%Coeff_04 := -",
+        "%COMP_BEND_CHECK07 := Проверка не выполняется, т.к. My=0", "%Coeff_07 := -",
+        "%COMP_BEND_CHECK08 := Ребра не требуются, т.к. условная гибкость стенки менее 2.3", "%Coeff_08 := -",
+        // The web checks not made name the inequality that took no row (the
+        // sentence ended in a blank where its inequality belonged).
+        "%COMP_BEND_CHECK09 := Проверка не выполняется, т.к. не выполняется неравенство c·φy > φe",
         "%Coeff_09 := -",
-        "%COMP_BEND_CHECK10 := Проверка не выполняется, т.к. одно или оба неравенства не выполняются ",
+        "%COMP_BEND_CHECK10 := Проверка не выполняется, т.к. не выполняется неравенство c·φy ≤ φe",
         "%Coeff_10 := -"};
     Lines notComputedNotGiven = notComputedGiven;
     notComputedNotGiven[4] = "%COMP_BEND_CHECK08 := Ребра не требуются, т.к. стенка не теряет устойчивость.";
@@ -414,7 +415,12 @@ TEST_F(FillerTest, StaticMomentsOfTubesAndISections) {
 }
 
 // The scheme of the lateral-torsional check; nothing for a code that names
-// none; the level of the load written whatever the restraints.
+// none; the level of the load written whatever the restraints. A cantilever
+// has no span restraints and its own list of loads, whatever the hidden span
+// setting holds (it used to print the span's restraints and read its load
+// through the span's list); the flanges are named by their place as the
+// window names them (a cantilever's upper flange is its tensioned one, so
+// "к сжатому (верхнему)" misled).
 TEST_F(FillerTest, CompressedBentSchemeTexts) {
     const struct {
         int scheme, restraints, load, level;
@@ -424,31 +430,42 @@ TEST_F(FillerTest, CompressedBentSchemeTexts) {
          0,
          0,
          0,
-         {"%SCHEMA_CONSTR := Балка", "%SCHEMA_COUNT := Без закреплений", "%SCHEMA_LOAD := Сосредоточенная",
-          "%SCHEMA_UP_DOWN := К сжатому (верхнему) поясу "}},
+         {"%SCHEMA_CONSTR := Балка",
+          "%SCHEMA_COUNT := закрепления сжатого пояса в пролете: Без закреплений; ",
+          "%SCHEMA_LOAD := нагрузка в пролете: Сосредоточенная", "%SCHEMA_UP_DOWN := К верхнему поясу"}},
         {1,
          0,
          1,
          1,
-         {"%SCHEMA_CONSTR := Консоль", "%SCHEMA_COUNT := Без закреплений",
-          "%SCHEMA_LOAD := Равномерно распределенная", "%SCHEMA_UP_DOWN := К растянутому (нижнему) поясу "}},
+         {"%SCHEMA_CONSTR := Консоль", "%SCHEMA_COUNT := ",
+          "%SCHEMA_LOAD := нагрузка: Равномерно распределенная", "%SCHEMA_UP_DOWN := К нижнему поясу"}},
+        {1,
+         2,
+         0,
+         0,
+         {"%SCHEMA_CONSTR := Консоль",
+          "%SCHEMA_COUNT := ", "%SCHEMA_LOAD := нагрузка: Сосредоточенная на конце консоли",
+          "%SCHEMA_UP_DOWN := К верхнему поясу"}},
         {0,
          1,
          0,
          2,
-         {"%SCHEMA_CONSTR := Балка", "%SCHEMA_COUNT := Два и более", "%SCHEMA_LOAD := Любая",
-          "%SCHEMA_UP_DOWN := Ко всему сечению"}},
+         {"%SCHEMA_CONSTR := Балка", "%SCHEMA_COUNT := закрепления сжатого пояса в пролете: Два и более; ",
+          "%SCHEMA_LOAD := нагрузка в пролете: Любая", "%SCHEMA_UP_DOWN := Ко всему сечению"}},
         {0,
          2,
          1,
          0,
-         {"%SCHEMA_CONSTR := Балка", "%SCHEMA_COUNT := Одно в середине",
-          "%SCHEMA_LOAD := Сосредоточенная в четверти", "%SCHEMA_UP_DOWN := К сжатому (верхнему) поясу "}},
+         {"%SCHEMA_CONSTR := Балка",
+          "%SCHEMA_COUNT := закрепления сжатого пояса в пролете: Одно в середине; ",
+          "%SCHEMA_LOAD := нагрузка в пролете: Сосредоточенная в четверти",
+          "%SCHEMA_UP_DOWN := К верхнему поясу"}},
         {0,
          2,
          3,
          2,
-         {"%SCHEMA_CONSTR := Балка", "%SCHEMA_COUNT := Одно в середине",
+         {"%SCHEMA_CONSTR := Балка",
+          "%SCHEMA_COUNT := закрепления сжатого пояса в пролете: Одно в середине; ",
           "%SCHEMA_UP_DOWN := Ко всему сечению"}},
         {0, 5, 0, 3, {"%SCHEMA_CONSTR := Балка"}},
     };
@@ -515,11 +532,9 @@ TEST_F(FillerTest, BendingStiffenerCheck) {
          1,
          {"%CALC_CHECK_11 := Ребра необходимы, т.к. учитываются пластические деформации",
           "%Coeff_11 := 2,00"}},
-        {-1,
-         false,
-         0,
-         {"%CALC_CHECK_11 <- Report_Ibeam_bending%Calc_edge_11.docx", "%Coeff_11 := -",
-          "%Concl_11 := Проверка не выполнялась"}},
+        // Not computed: the line says so and prints no limit of 0 (the
+        // sub-document of the need printed λ̄w,lim = 0 before).
+        {-1, false, 0, {"%CALC_CHECK_11 := Проверка не выполнялась.", "%Coeff_11 := -"}},
         {-1,
          true,
          0,
@@ -674,9 +689,11 @@ TEST_F(FillerTest, WeldChecksPrintTheirOwnRows) {
     EXPECT_EQ(Written(calls, "%WLINE_2%"), "2) Проверка не выполнялась.");
 }
 
-// The weld factors by section kind, rounded to hundredths, -1 when not
-// computed: the welded I-beam's ninth slot shows weld check 17; composed
-// beams of every kind show checks 5-8, 19, 20, 23, 24.
+// The weld factors by section kind, to two decimals as every other factor
+// of the report, "-" when not computed (they printed 0.5, 1 and -1 before,
+// unlike the factors of the check tables): the welded I-beam's ninth slot
+// shows weld check 17; composed beams of every kind show checks 5-8, 19,
+// 20, 23, 24.
 TEST_F(FillerTest, WeldFactorsBySectionKind) {
     auto factors = [](report::ReportSnapshot& s) {
         for (int k = 0; k < 24; ++k) s.record.welds.Set(ws::kFactors + k, (k + 1) / 100.0);
@@ -696,7 +713,7 @@ TEST_F(FillerTest, WeldFactorsBySectionKind) {
         EXPECT_EQ(
             Only(Calls(report::Report_Welds, s), {"%WCHECK"}),
             (Lines{"%WCHECK_01 := 0,05", "%WCHECK_02 := 0,06", "%WCHECK_03 := 0,07", "%WCHECK_04 := 0,08",
-                   "%WCHECK_05 := 0,19", "%WCHECK_06 := 0,2", "%WCHECK_07 := 0,23", "%WCHECK_08 := 0,24"}));
+                   "%WCHECK_05 := 0,19", "%WCHECK_06 := 0,20", "%WCHECK_07 := 0,23", "%WCHECK_08 := 0,24"}));
     }
     report::ReportSnapshot rounding = BaseSnapshot(2, 0, 0, {});
     const double values[] = {0.996, 0.994, 0.5, -1};
@@ -704,7 +721,7 @@ TEST_F(FillerTest, WeldFactorsBySectionKind) {
     const Lines r = Only(Calls(report::Report_Welds, rounding), {"%WCHECK"});
     ASSERT_GE(r.size(), 4u);
     EXPECT_EQ(Lines(r.begin(), r.begin() + 4),
-              (Lines{"%WCHECK_01 := 1", "%WCHECK_02 := 0,99", "%WCHECK_03 := 0,5", "%WCHECK_04 := -1"}));
+              (Lines{"%WCHECK_01 := 1,00", "%WCHECK_02 := 0,99", "%WCHECK_03 := 0,50", "%WCHECK_04 := -"}));
     EXPECT_EQ(Only(Calls(report::Report_Welds, BaseSnapshot(0, 13, 0, {})), {"%WCHECK"}), Lines{});
 }
 

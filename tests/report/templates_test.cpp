@@ -67,8 +67,10 @@ TEST(ReportTemplates, EveryFileTheBuilderInsertsIsPacked) {
     // eight of the steps of φb (two rules of unequal flanges, four steps of
     // п. Ж.3, two of the load at the centre), and the tensioned fibre (107)
     // of a compressed-bent box (its line of zeros when Ryn ≤ 440 MPa became
-    // a sentence that says why it is not made)
-    EXPECT_EQ(report::CheckExtraFiles().size(), 34u);
+    // a sentence that says why it is not made), and the lines of checks 3,
+    // 7, 9 and 12 of the bending I-section and of checks 3, 5 and 6 of the
+    // tension-bent one (a check not made prints none of their zeros)
+    EXPECT_EQ(report::CheckExtraFiles().size(), 41u);
 }
 
 struct Skeleton {
@@ -322,6 +324,47 @@ TEST(TemplateMarkup, UnknownMarkupAndNamesAreRefused) {
                                       docx::Span{"|/", false, false, docx::Span::Position::kBaseline},
                                       docx::Span{"A", true, false, docx::Span::Position::kBaseline},
                                       docx::Span{" ≤ 1", false, false, docx::Span::Position::kBaseline}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The paragraphs of a packed document (its table cells too).
+std::vector<std::string> TextsOf(const std::string& file) {
+    docx::Document d;
+    EXPECT_EQ(d.NewDocument(report_test::TemplateFolder() + "/" + file), 0) << file;
+    return d.ParagraphTexts();
+}
+
+// The weld tables name each check once and print no part the section does
+// not have: rows 4 and 8 of the welded I-beam repeated the titles of rows 2
+// and 6, its summary printed a plate and the tee's the two flanges of an
+// I-beam (each as 0).
+TEST(ReportTemplates, WeldTablesNameEachCheckOnceAndOnlyTheirParts) {
+    const struct {
+        const char* file;
+        std::vector<std::string> absent;
+    } docs[] = {
+        {"Report_CheckWeld_Ibeam.docx", {"пластины", "%T_P", "%KUFFP"}},
+        {"Report_CheckWeld_CompTavr.docx", {"пояса 1", "поясов 1 и 2", "%T_F1", "%T_F2", "%KUFF1", "%KUFF2"}},
+    };
+    for (const auto& doc : docs) {
+        SCOPED_TRACE(doc.file);
+        const std::vector<std::string> texts = TextsOf(doc.file);
+        ASSERT_FALSE(texts.empty());
+        // The titles of the table's rows: the cell after each number cell.
+        std::vector<std::string> titles;
+        for (std::size_t i = 0; i + 1 < texts.size(); ++i)
+            if (texts[i + 1].rfind("По ", 0) == 0 && !texts[i].empty() &&
+                texts[i].find_first_not_of("0123456789") == std::string::npos)
+                titles.push_back(texts[i + 1]);
+        EXPECT_GE(titles.size(), 8u);
+        for (std::size_t i = 0; i < titles.size(); ++i)
+            for (std::size_t j = i + 1; j < titles.size(); ++j) EXPECT_NE(titles[i], titles[j]);
+        for (const std::string& text : texts)
+            for (const std::string& part : doc.absent) EXPECT_EQ(text.find(part), std::string::npos) << text;
+    }
 }
 
 }  // namespace

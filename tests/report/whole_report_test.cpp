@@ -158,8 +158,9 @@ TEST_F(WholeReportTest, AWeldedBeamWithEveryPage) {
 
 // The welded beam whose stiffener check (the bending list's eleventh
 // performed check, position 13) was not computed, the step not given: the
-// need of stiffeners is shown with the coefficient "-" and a conclusion that
-// says the check was not made, never an empty "Вывод: .".
+// check's line says it was not made, with the coefficient "-", and prints
+// no limit λ̄w,lim = 0 (the need's sub-document with its zeros and "Вывод:"
+// was printed before), never an empty "Вывод: .".
 TEST_F(WholeReportTest, AStiffenerCheckNotComputedConcludesSo) {
     report::ReportSnapshot s = report_test::WeldedBeamEveryPage();
     s.utilisation.factor[3][12] = -1;
@@ -168,12 +169,17 @@ TEST_F(WholeReportTest, AStiffenerCheckNotComputedConcludesSo) {
     ASSERT_EQ(report::OutReport(s, pictures, report_test::TemplateFolder(), path), 0);
     const Lines outline = docx_test::Outline(Read(path));
     EXPECT_FALSE(HasPercent(outline));
-    Lines conclusions;
-    for (const std::string& l : outline)
-        if (l.find("Вывод:") != std::string::npos) conclusions.push_back(l);
-    ASSERT_EQ(conclusions.size(), 1u);
-    EXPECT_NE(conclusions[0].find("= -. Вывод: Проверка не выполнялась."), std::string::npos)
-        << conclusions[0];
+    const auto line = std::find_if(outline.begin(), outline.end(), [](const std::string& l) {
+        return l.rfind("11) Проверка необходимости ребер", 0) == 0;
+    });
+    ASSERT_NE(line, outline.end());
+    ASSERT_GE(outline.end() - line, 3);
+    EXPECT_EQ(line[1], "Проверка не выполнялась.");
+    EXPECT_EQ(line[2], "Коэффициент использования -.");
+    for (const std::string& l : outline) {
+        EXPECT_EQ(l.find("Вывод:"), std::string::npos) << l;
+        EXPECT_EQ(l.find("λ̄w,lim = 0"), std::string::npos) << l;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -263,14 +269,16 @@ TEST_F(WholeReportTest, AWeldedBeamCheckedByTheEngine) {
 TEST_F(WholeReportTest, ACompressedBentColumnCheckedByTheEngine) {
     const std::string text =
         ReportText(report_test::CompressedBentColumnRun(), folder.File("column.docx"), pictures);
-    // Formula (106) of a compressed-bent member is that of п. 9.1.1.
+    // Formula (106) of a compressed-bent member is that of п. 9.1.1; the
+    // table cites the clause of (109) as its check line does, п. 9.2.2 (it
+    // cited п. 9.2.1).
     ExpectPieces(text, {"Таблица 3. Сжато-изгибаемый элемент (двутавр)",
                         "Прочность по нормальным напряжениям, п. 9.1.1, ф. (106):",
                         "N = -500000 Н, y = 212 мм", "Mx = 100000000 Н·мм", "Qy = 200000 Н",
                         "[1][Прочность по нормальным напряжениям, п. 9.1.1 ф.(105) или (106)][0.52]",
                         "S = 778000 мм³, Ix = 297354667 мм⁴, tw = 8 мм", "коэффициент использования 0.47.",
                         "φe = 0.454, A = 9200 мм²",
-                        "[5][Устойчивость в плоскости стенки (XZ), п. 9.2.1 ф. (109)][0.50]"});
+                        "[5][Устойчивость в плоскости стенки (XZ), п. 9.2.2 ф. (109)][0.50]"});
 }
 
 // The rectangular tube 200x100x6 of C245 (A = 33.63 cm², Ix = 1703 cm⁴,

@@ -7,10 +7,14 @@
 // N = -600 kN), whose strength factor 600000/(6353·240) = 0.39.
 #include <QDir>
 #include <QTemporaryDir>
+#include <regex>
+#include <set>
 
+#include "loads/rack_load_frame.h"
 #include "platform/docx/document.h"
 #include "platform/qt/text.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
+#include "tests/loads_core/load_model_fixture.h"
 
 namespace {
 
@@ -82,6 +86,59 @@ TEST_F(ReportCommandTest, TheReportOfTheRunOpensOnTheDesktop) {
           "C255Б", "Прокатный двутавр"})
         EXPECT_NE(all.find(text), std::string::npos) << text;
     EXPECT_EQ(all.find('%'), std::string::npos);
+}
+
+// The rack model of two regions (load_model_fixture.h, a model section of
+// A = 5200 mm², 40.8 kg/m) taken over, then checked with a heavier welded
+// section (web 400 × 10, flanges 2 × 300 × 16: A = 13 600 mm², m/m0 =
+// 13600/5200 = 2.615) and reported from the window's command (the report
+// command of the program analyses the model anew with the section of the
+// project, so its m/m0 is 1): table 2 prints the rows as the checks took
+// them, their self-weight part grown with m/m0 and said so, and every N of a
+// check line is a row of table 2, printed with the same value.
+TEST_F(ReportCommandTest, TableTwoHoldsTheRackRowsAsChecked) {
+    w.RadioButton_Weld->SetChecked(true);
+    ChooseSteel(0, "C245");
+    w.RadioGroup_Loads_Set(2);
+    model_test::TwoRegionRack(w.RackLoadFrame1->Model);
+    w.RackLoadFrame1->Fill_field();
+    w.RackLoadFrame1->BitBtn_CreateRSU->Click();
+    auto& f = *w.Sect_Param_WeldFrame1;
+    const char* plates[] = {"300", "16", "400", "10", "300", "16"};
+    gui::Edit* edits[] = {f.Edit_b1, f.Edit_h1, f.Edit_h_1, f.Edit_b, f.Edit_b2, f.Edit_h2};
+    for (int i = 0; i < 6; ++i) edits[i]->SetText(plates[i]);
+    w.Sect_Param_WeldFrame1BitBtn_ApplyClick();
+    boxes.AllowAny();
+    w.BitBtnCheck->Click();
+    ASSERT_EQ(w.State.ReportAllowed, 1);
+    w.BitBtn_OutWord->Click();
+    ASSERT_EQ(desktop.documents.size(), 1);
+    docx::Document report;
+    ASSERT_EQ(report.NewDocument(gui::FromQ(desktop.documents.front())), 0);
+    std::string text;
+    for (const std::string& p : report.ParagraphTexts()) text += p + "\n";
+    EXPECT_NE(
+        text.find("Усилия расчетной модели от собственного веса стойки пересчитаны на массу проверяемого "
+                  "сечения: умножены на отношение его массы к массе сечения модели m/m0 = 2.615."),
+        std::string::npos)
+        << text;
+    // The N column of table 2 (kN, one decimal) and every N of a check line (N).
+    const std::size_t from = text.find("Таблица 2."), to = text.find("Загружения", from);
+    ASSERT_NE(from, std::string::npos);
+    std::set<long> table;
+    const std::regex row(R"(\n[0-9]+\n(-?[0-9]+\.[0-9])\n)");
+    const std::string rows = text.substr(from, to == std::string::npos ? std::string::npos : to - from);
+    for (auto it = std::sregex_iterator(rows.begin(), rows.end(), row); it != std::sregex_iterator(); ++it)
+        table.insert(std::lround(std::stod((*it)[1]) * 10));
+    ASSERT_FALSE(table.empty()) << rows;
+    const std::regex used(R"(N = (-?[0-9]+) Н)");
+    int lines = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), used); it != std::sregex_iterator(); ++it) {
+        const double n = std::stod((*it)[1]) / 1000;  // kN
+        EXPECT_TRUE(table.count(std::lround(n * 10))) << (*it)[0] << " is no row of table 2";
+        ++lines;
+    }
+    EXPECT_GT(lines, 0);
 }
 
 // A desktop that takes nothing: a box names the file, which stays.

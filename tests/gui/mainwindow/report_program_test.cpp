@@ -10,11 +10,16 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <regex>
 
 #include "loads/balka_load_frame.h"
 #include "loads/rack_load_frame.h"
+#include "platform/docx/document.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
 #include "tests/gui/support/fake_services.h"
 #include "tests/loads_core/load_model_fixture.h"
@@ -31,17 +36,27 @@ class ReportProgramTest : public run_test::RunWindowTest {
         bool written = false;
     };
 
-    // The program on `project`, its report to `report.docx` of the test's
-    // folder; killed when it has not ended within 60 s.
-    Outcome RunProgram(const QString& project) {
+    // How the program finds its window system: told to draw offscreen, or
+    // on a machine without a display (no DISPLAY, WAYLAND_DISPLAY nor
+    // QT_QPA_PLATFORM, as on a build server).
+    enum class Screen { kOffscreen, kNoDisplay };
+
+    // The program on `project`, its report to `report` (by default
+    // `report.docx` of the test's folder); killed when it has not ended
+    // within 60 s.
+    Outcome RunProgram(const QString& project, Screen screen = Screen::kOffscreen, QString report = {}) {
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        if (screen == Screen::kOffscreen) {
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+        } else {
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+        }
         env.insert("XDG_CONFIG_HOME", temp.filePath("config"));
         env.insert("XDG_DATA_HOME", temp.filePath("data"));
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(temp.path());
-        const QString report = temp.filePath("report.docx");
+        if (report.isEmpty()) report = temp.filePath("report.docx");
         QFile::remove(report);
         program.start(VORNIK_PROGRAM, {"--report", report, project});
         Outcome out;
@@ -54,6 +69,25 @@ class ReportProgramTest : public run_test::RunWindowTest {
         out.errors = QString::fromUtf8(program.readAllStandardError());
         out.written = QFileInfo(report).size() > 0;
         return out;
+    }
+
+    // The paragraphs of the report written (those of its tables too), one
+    // per line.
+    std::string ReportText() {
+        docx::Document report;
+        if (report.NewDocument(temp.filePath("report.docx").toStdString()) != 0) return {};
+        std::string all;
+        for (const std::string& p : report.ParagraphTexts()) all += p + "\n";
+        if (const char* dump = std::getenv("VORNIK_REPORT_DUMP")) std::ofstream(dump) << all;
+        return all;
+    }
+    // The project reported by the program without a display: its text.
+    std::string Reported(const QString& project) {
+        const Outcome out = RunProgram(project, Screen::kNoDisplay);
+        EXPECT_TRUE(out.finished) << "the program waited";
+        EXPECT_EQ(out.status, 0) << out.errors.toStdString();
+        EXPECT_TRUE(out.written) << out.errors.toStdString();
+        return ReportText();
     }
 
     // The project saved as `name` in the test's folder ("Сохранить как").
@@ -145,7 +179,9 @@ TEST_F(ReportProgramTest, WhatCannotBeReportedEndsWithItsCause) {
         const char* cause;  // a piece of the error output
     } cases[] = {
         {"no steel", noSteel, "Установите материал"},
-        {"a model without supports", noSupports, "were not obtained"},
+        // The program's own messages are Russian as its boxes are (they were
+        // English before).
+        {"a model without supports", noSupports, "не получены"},
         {"a text file", text, "поврежден или не является файлом проекта"},
         {"a missing file", temp.filePath("missing.pwkS"), "Попытка открыть несуществующий файл"},
     };
@@ -238,6 +274,183 @@ TEST_F(ReportProgramTest, StoredValuesOutsideTheirListsAndRangesEndWithTheField)
     ASSERT_TRUE(out.finished) << "the program waited";
     EXPECT_EQ(out.status, 0) << out.errors.toStdString();
     EXPECT_TRUE(out.written);
+}
+
+}  // namespace
+#endif  // VORNIK_PROGRAM
+
+#ifdef VORNIK_PROGRAM
+namespace {
+
+class ReportLinesTest : public ReportProgramTest {
+  protected:
+    // One element of L with the effective lengths lxz, lxy (m) and the rows.
+    void Member(const QString& L, const QString& lxz, const QString& lxy,
+                const std::vector<run_test::TypedRow>& rows) {
+        SetElements({{L, lxz, lxy, "0"}});
+        w.BitBtn_ApplyLenClick();
+        for (const run_test::TypedRow& row : rows) {
+            w.BitBtn_Add_RSUClick();
+            const int r = w.StringGrid_RSU->RowCount() - 1;
+            for (int c = 0; c < 6; ++c) w.StringGrid_RSU->SetCell(c + 1, r, row[static_cast<std::size_t>(c)]);
+        }
+        w.BitBtn_ApplyRSUClick();
+    }
+};
+
+// The line of the report that begins with `start`, from there to its end.
+std::string LineFrom(const std::string& text, const std::string& start) {
+    const std::size_t at = text.find(start);
+    if (at == std::string::npos) return {};
+    return text.substr(at, text.find('\n', at) - at);
+}
+// The number printed after `name = ` in `line` (decimal point or comma).
+double Printed(const std::string& line, const std::string& name) {
+    const std::size_t at = line.find(name + " = ");
+    if (at == std::string::npos) return NAN;
+    std::string number;
+    for (std::size_t i = at + name.size() + 3; i < line.size(); ++i) {
+        const char c = line[i];
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.' || (c == '-' && number.empty()))
+            number += c;
+        else if (c == ',' && i + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[i + 1])))
+            number += '.';
+        else
+            break;
+    }
+    return number.empty() ? NAN : std::stod(number);
+}
+
+// A tension-bent row (10Б1 of C255Б, lef 6 m in the plane of the web, 3 m
+// in that of the flanges; N = +400 kN, My = 110 kN·m, Qz = 70 kN, Mz =
+// 6 kN·m, Qy = 3 kN) reaches the bending section by its lateral-torsional
+// check alone: the checks of that section the run did not make say so and
+// print none of the zeros their values hold (a limit of 0 reads as a failed
+// check). So do the tension-bent section's own checks the run left (its
+// equivalent stresses and limiting slenderness, "λu = 0, k = 0" before).
+// Reported without a display.
+TEST_F(ReportLinesTest, ChecksNotMadePrintNoZeros) {
+    Member("6", "6", "3", {{"400", "110", "70", "6", "3", "0"}});
+    ChooseSteel(2, "C255Б");
+    ChooseSeries(0);
+    ChooseSection("10Б1");
+    const std::string text = Reported(Save("tension-bent.pwkS"));
+    const std::size_t tension = text.find("Растянуто-изгибаемый элемент (двутавр)");
+    ASSERT_NE(tension, std::string::npos) << text;
+    for (const char* zero : {"λu = 0", ", k = 0", "|σx| = 0 ", "λ̄w > 0;"})
+        EXPECT_EQ(text.find(zero, tension), std::string::npos) << zero;
+    EXPECT_NE(
+        text.find("5) Предельная гибкость в плоскости поясов, п. 10.4.1, табл. 33:\nПроверка не выполнялась.",
+                  tension),
+        std::string::npos);
+    const std::size_t bending = text.find("Изгибаемый элемент (двутавр)");
+    ASSERT_NE(bending, std::string::npos) << text;
+    const std::string section = text.substr(bending);
+    // Check 8 was made; checks 1, 3, 6, 7, 9, 10, 12 were not.
+    EXPECT_NE(section.find("По ф. (69)"), std::string::npos);
+    for (const char* zero : {"Wfy = 0 ", "|σx| = 0 ", "|τxy| = 0 ", "Ry = 0 ", "λ̄w,max = 0", "λ̄uw = 0",
+                             "λ̄w,lim = 0", "λ̄w > 0;", "λ̄f = 0", "λ̄uf = 0", "τf = 0 "})
+        EXPECT_EQ(section.find(zero), std::string::npos) << zero << "\n" << section;
+    for (const char* line :
+         {"1) Прочность по нормальным напряжениям, п. 8.2.1:\nПроверка не выполнялась.",
+          "в плоскости поясов, п. 8.2.1:\nПроверка не выполнялась.",
+          "6) Прочность стенки по приведенным напряжениям, п. 8.2.1:\nПроверка не выполнялась.",
+          "ф. (44):\nПроверка не выполнялась.",
+          "9) Условная гибкость стенки, п. 8.5.3:\nПроверка не выполнялась.",
+          "10) Устойчивость стенки, п. 8.5.3 – 8.5.8:\nПроверка не выполнялась.",
+          "12) Местная устойчивость сжатого пояса, п. 8.5.18:\nПроверка не выполнялась."})
+        EXPECT_NE(section.find(line), std::string::npos) << line << "\n" << section;
+}
+
+// A cantilever of 10Б1 (C255Б, lef 6 m, My = −90 kN·m) under a uniform load
+// whose hidden span setting holds a restraint in mid-span: the φb line
+// prints no span restraints and no load of the span's list, but the
+// cantilever's load, table Ж.2 with its ψ = 1,42·√α (table Ж.2,
+// uniform load) and α = 1,54·(It/Iy)·(lef/h)² with the inputs that recompute
+// both, and φb with the three decimals the check used.
+TEST_F(ReportLinesTest, ACantileverPrintsItsOwnSchemeAndTableZh2) {
+    Member("6", "6", "6", {{"0", "-90", "0", "0", "0", "0"}});
+    ChooseSteel(2, "C255Б");
+    ChooseSeries(0);
+    ChooseSection("10Б1");
+    w.ComboBox_G1_Count->SetItemIndex(2);
+    w.ComboBox_G1_CountChange();
+    w.RadioGroup_Schema_constr->SetItemIndex(1);
+    w.RadioGroup_Schema_constrClick();
+    w.ComboBox_G1_Load->SetItemIndex(1);
+    w.ComboBox_index_Qy->SetItemIndex(0);
+    w.ComboBox_index_QyChange();
+    const std::string text = Reported(Save("cantilever.pwkS"));
+    const std::string scheme = LineFrom(text, "По ф. (69)");
+    ASSERT_FALSE(scheme.empty()) << text;
+    EXPECT_EQ(scheme.find("в пролете"), std::string::npos) << scheme;
+    EXPECT_NE(
+        scheme.find("расчетная схема: Консоль; нагрузка: Равномерно распределенная; нагрузка приложена: "
+                    "К верхнему поясу."),
+        std::string::npos)
+        << scheme;
+    const std::string phi = LineFrom(text, "φ1 = ");
+    ASSERT_NE(phi.find("табл. Ж.2 при α = "), std::string::npos) << phi;
+    EXPECT_EQ(phi.find("табл. Ж.1"), std::string::npos) << phi;
+    EXPECT_NE(phi.find("ψ = 1,42·√α"), std::string::npos) << phi;
+    // α = 1.54·(It/Iy)·(lef/h)² and ψ = 1.42·√α recomputed from what the
+    // line prints, within 0.5 %.
+    const double alpha = Printed(phi, "при α"), It = Printed(phi, "It"), Iy = Printed(phi, "Iy");
+    const double h = Printed(phi, "h"), lef = Printed(phi, "lef"), psi = Printed(phi, "ψ");
+    EXPECT_NEAR(1.54 * It / Iy * (lef / h) * (lef / h), alpha, 0.005 * alpha) << phi;
+    EXPECT_NEAR(1.42 * std::sqrt(alpha), psi, 0.005 * psi) << phi;
+    // φb with three decimals: "φb = 0.xyz".
+    EXPECT_TRUE(std::regex_search(scheme, std::regex(R"(φb = [0-9][.,][0-9]{3},)"))) << scheme;
+}
+
+// The welded beam of п. Ж.3 (web 600 × 8, upper flange 200 × 12, lower
+// 300 × 16, C245, 6 m, My = +250 kN·m): ψ is recomputed from the printed
+// terms, ψ = D·(B + √(B² + C)), within 0.5 %. By hand: I1 = 16·300³/12 =
+// 36·10⁶ mm⁴, I2 = 12·200³/12 = 8·10⁶ mm⁴, n = 36/44 = 0.818 ≤ 0.9, so C =
+// 0.481·μ (uniform load) and α does not enter ψ: the line prints no α. My > 0
+// compresses the upper flange, the less developed one: B = −δ (table Ж.4).
+TEST_F(ReportLinesTest, PsiOfZh3IsRecomputedFromItsTerms) {
+    Member("6", "6", "6", {{"0", "250", "0", "0", "0", "0"}});
+    w.RadioButton_Weld->SetChecked(true);
+    ChooseSteel(0, "C245");
+    auto& f = *w.Sect_Param_WeldFrame1;
+    f.Edit_b1->SetText("200");
+    f.Edit_h1->SetText("12");
+    f.Edit_h_1->SetText("600");
+    f.Edit_b->SetText("8");
+    f.Edit_b2->SetText("300");
+    f.Edit_h2->SetText("16");
+    w.Sect_Param_WeldFrame1BitBtn_ApplyClick();
+    boxes.AllowAny();
+    // The project keeps the section of its last check.
+    w.BitBtnCheck->Click();
+    const std::string text = Reported(Save("mono.pwkS"));
+    const std::string line = LineFrom(text, "Сечение с одной осью симметрии");
+    ASSERT_FALSE(line.empty()) << text;
+    EXPECT_NEAR(Printed(line, "n"), 0.818, 0.0005) << line;
+    const double psi = Printed(line, "ψ"), D = Printed(line, "D"), B = Printed(line, "B = −δ");
+    const double C = Printed(line, "C"), mu = Printed(line, "μ = (1 − n)·(9,87·n + 0,385·(It/I2)·(lef/h)²)");
+    ASSERT_FALSE(std::isnan(psi) || std::isnan(D) || std::isnan(B) || std::isnan(C) || std::isnan(mu))
+        << line;
+    EXPECT_NEAR(D * (B + std::sqrt(B * B + C)), psi, 0.005 * psi) << line;
+    EXPECT_NEAR(0.481 * mu, C, 0.005 * C) << line;
+    EXPECT_EQ(line.find("α ="), std::string::npos) << line;
+}
+
+// A target the program cannot write ends with status 1 and says why, in
+// Russian: a folder that does not exist.
+TEST_F(ReportLinesTest, AnUnwritableTargetNamesItsCause) {
+    TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
+    ChooseSteel(2, "C255Б");
+    ChooseSeries(2);
+    const QString project = Save("column.pwkS");
+    const QString missing = temp.filePath("нет такой папки/report.docx");
+    const Outcome out = RunProgram(project, Screen::kNoDisplay, missing);
+    ASSERT_TRUE(out.finished) << "the program waited";
+    EXPECT_EQ(out.status, 1) << out.errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_TRUE(out.errors.contains(QString::fromUtf8("не существует"))) << out.errors.toStdString();
+    EXPECT_TRUE(out.errors.contains(QString::fromUtf8("Отчет не записан"))) << out.errors.toStdString();
 }
 
 }  // namespace
