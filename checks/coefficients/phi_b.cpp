@@ -279,7 +279,8 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
             }
             const double K = load == 0 ? 3.265 : 2.247;
             // ψ at the length len, whose α and C grow with it.
-            auto psiAt = [&](double len, double& alphaOut) {
+            // C and its weighted term ev are kept for the report's line of ψ.
+            auto psiAt = [&](double len, double& alphaOut, double& cOut, double& evOut) {
                 alphaOut = FlangeAlpha(len, h, bL, t, s.tw);
                 const double C = (1 - n) * (9.87 * n + 0.385 * (p.It / iS) * Square(len / h));
                 const double e1 = (load == 0 ? 0.33 : 0.481) * C;
@@ -292,10 +293,14 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
                 } else {
                     ev = e1 + (n - 0.9) * (e2 - e1) / 0.1;
                 }
+                cOut = C;
+                evOut = ev;
                 return K * (D + std::sqrt(D * D + ev));
             };
             double alpha;
-            const double psiMono = psiAt(l, alpha);
+            double C;
+            double ev;
+            const double psiMono = psiAt(l, alpha, C, ev);
             const double shared = psiMono * (p.Iy / p.Ix) * (E / Ry) * 2 * h / (l * l);
             const double phi1 = RoundTo(shared * hL, 2);
             const double phi2Formula = RoundTo(shared * hS, 2);
@@ -316,7 +321,9 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
                 } else if (n > 0.7 && lb > 25) {
                     const double l25 = 25 * bS;
                     double alpha25;
-                    const double psi25 = psiAt(l25, alpha25);
+                    double c25;
+                    double ev25;
+                    const double psi25 = psiAt(l25, alpha25, c25, ev25);
                     const double phi2At25 =
                         RoundTo(psi25 * (p.Iy / p.Ix) * (E / Ry) * 2 * h * hS / (l25 * l25), 2);
                     out.Phi2At25 = std::min((1.025 - 0.015 * 25) * phi2At25, 0.95);
