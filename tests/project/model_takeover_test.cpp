@@ -114,7 +114,10 @@ TEST(ModelTakeOver, RackByHand) {
 //   above; |My| = 4·4 = 16 kN*m at 4 m; N = -30 kN below 4 m, 0 above.
 // The combination that governs the column, N -30 kN with My 16 kN*m, which
 // the envelope finds at 4 m, is a row of its own: before, it was dropped as a
-// repeat of the |Q|max row (N 0, My 16, Qz 8) because their My agreed.
+// repeat of the |Q|max row (N 0, My 16, Qz 8) because their My agreed. Under
+// the load the moment acts with the shear of both sides, 4 below and 8 above:
+// the row takes the larger (it had 4, its own side's, before a row at a
+// load judged both sides).
 TEST(ModelTakeOver, RackRowsKeepTheirAxialForceWithTheMoment) {
     loads::LoadModel m = model_test::NewModel(loads::ModelKind::Rack, 6);
     m.RegionCount = 1;
@@ -144,7 +147,7 @@ TEST(ModelTakeOver, RackRowsKeepTheirAxialForceWithTheMoment) {
     };
     EXPECT_TRUE(has(-30, 0, 4));
     EXPECT_TRUE(has(0, 16, 8));
-    EXPECT_TRUE(has(-30, 16, 4)) << "N with its moment";
+    EXPECT_TRUE(has(-30, 16, 8)) << "N with its moment and the larger shear under the load";
     // No two rows are the same.
     for (int a = 0; a < d->RsuCount[0]; ++a)
         for (int b = 0; b < a; ++b)
