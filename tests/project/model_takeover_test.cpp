@@ -369,4 +369,65 @@ TEST(ModelTakeOver, ValuesThatAreNoNumberTakeNothing) {
     }
 }
 
+// The loads of a cantilever model by the kinds of table Ж.2: a transverse
+// point load within 1 mm of the free end (the end away from the clamp) is a
+// tip load; a load over a length, the self weight, a point load elsewhere
+// and a concentrated moment count as distributed; a pure axial load as
+// neither.
+TEST(ModelTakeOver, TheLoadsOfACantileverByTheirKind) {
+    using project::CantileverLoads;
+    const auto q = [](double start, double length, double value) {
+        loads::CaseLoads c;
+        c.QLoads = {{start, length, value, value}};
+        c.PlaceCodes = {-1};
+        c.Distances = {0};
+        return c;
+    };
+    const auto points = [](std::vector<loads::PointLoad> p) {
+        loads::CaseLoads c;
+        c.PointLoads = std::move(p);
+        return c;
+    };
+    struct Case {
+        const char* what;
+        double clamp;  // m
+        std::vector<model_test::CaseInput> cases;
+        CantileverLoads kind;
+    };
+    const auto live = model_test::Fields(1, "1.2", "1");
+    const auto own = model_test::Fields(0, "1.05", "1", true);
+    const Case cases[] = {
+        {"no cases", 0, {}, CantileverLoads::kNone},
+        {"a tip load", 0, {{points({{5, 0, 15, 0}}), live}}, CantileverLoads::kTipPoint},
+        {"a tip load 0.5 mm short of the end",
+         0,
+         {{points({{4.9995, 0, 15, 0}}), live}},
+         CantileverLoads::kTipPoint},
+        {"a tip load, clamped at the far end",
+         5,
+         {{points({{0, 0, 15, 0}}), live}},
+         CantileverLoads::kTipPoint},
+        {"a point load at midlength", 0, {{points({{2.5, 0, 15, 0}}), live}}, CantileverLoads::kDistributed},
+        {"a tip moment", 0, {{points({{5, 0, 0, 10}}), live}}, CantileverLoads::kDistributed},
+        {"an axial tip load", 0, {{points({{5, -100, 0, 0}}), live}}, CantileverLoads::kNone},
+        {"a distributed load", 0, {{q(0, 5, 10), live}}, CantileverLoads::kDistributed},
+        {"the self weight", 0, {{q(0, 5, 0.4), own}}, CantileverLoads::kDistributed},
+        {"the self weight and a tip load",
+         0,
+         {{q(0, 5, 0.4), own}, {points({{5, 0, 15, 0}}), live}},
+         CantileverLoads::kBoth},
+        {"a tip load and a load over a part",
+         0,
+         {{points({{5, 0, 15, 0}}), live}, {q(1, 2, 3), live}},
+         CantileverLoads::kBoth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        loads::LoadModel m = model_test::NewModel(loads::ModelKind::Beam, 5);
+        m.Supports = {solver_test::Clamp(c.clamp)};
+        model_test::AddCases(m, c.cases);
+        EXPECT_EQ(project::ClassifyCantileverLoads(m), c.kind);
+    }
+}
+
 }  // namespace
