@@ -284,9 +284,11 @@ void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_CreateRSUClick() {
         RadioGroup_Schema_constrClick();
     }
     d.SupportScheme = scheme;
-    if (scheme == 1) TakeCantileverLoadKind(f.Model);
     ShowTakenOverDesignForces(project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1),
                               project::BeamIsSimplySupported(f.Envelope));
+    // After the restraints in the span: a new item of theirs makes the load
+    // list anew.
+    if (scheme == 1) TakeCantileverLoadKind(f.Model);
 }
 
 // «Вид нагрузки» of a cantilever taken over is the model's (table Ж.2 of
@@ -338,7 +340,8 @@ int TSelectProfilSectForm::MoreSevereCantileverLoad(int tip, int distributed) {
     const auto phiB = [&](int load) {
         checks::PhiBResult record;
         const auto scheme = static_cast<std::uint8_t>(1);
-        const auto restraints = static_cast<std::uint8_t>(d.G1_Count);
+        // The restraints item the check reads with the load kind.
+        const auto restraints = static_cast<std::uint8_t>(std::max(ComboBox_G1_Count->ItemIndex(), 0));
         const auto kind = static_cast<std::uint8_t>(load);
         const auto flange = static_cast<std::uint8_t>(d.QyPosition);
         if (section.kind == project::kSectionComposed)

@@ -334,9 +334,12 @@ TEST_F(LoadSourceTest, ACantileverTakesItsLoadKindFromTheModel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // Start from the other item, so that the take-over has to set it.
+        // Start from the other item, so that the take-over has to set it,
+        // and from restraints in the span that the take-over changes (the
+        // load list is made anew then).
         w.RadioGroup_Schema_constr->SetItemIndex(1);
         w.RadioGroup_Schema_constrClick();
+        w.ComboBox_G1_Count->SetItemIndex(1);
         w.ComboBox_G1_Load->SetItemIndex(1 - c.item);
         w.ComboBox_index_Qy->SetItemIndex(c.loadLevel);
         w.ComboBox_index_QyChange();
@@ -370,6 +373,7 @@ TEST_F(LoadSourceTest, ACantileverTakesItsLoadKindFromTheModel) {
         w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
         ASSERT_EQ(d().ElementCount, 1);
         ASSERT_EQ(w.RadioGroup_Schema_constr->ItemIndex(), 1);
+        ASSERT_EQ(w.ComboBox_G1_Count->ItemIndex(), 0);
         EXPECT_EQ(w.ComboBox_G1_Load->ItemIndex(), c.item);
         EXPECT_EQ(d().G1_Load, c.item);
 
