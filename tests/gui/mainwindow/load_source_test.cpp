@@ -298,12 +298,14 @@ TEST_F(LoadSourceTest, ACantileverModelIsCheckedAsACantilever) {
 // distributed one), not the item it had («Равномерно распределенная» at
 // start-up, which underrates a tip load). 35Б1 of C255Б, cantilever 5 m
 // clamped at 0, braced at its tip only (l = 5 m, restraints 0):
-//   α = (It/Iy)(l/H)² with It ≈ Σ b t³/3 = (2·174·9³ + 328·6³)/3 = 10.8 cm4,
-//   Iy = 791.54 cm4, l/H = 5000/346: α ≈ 2.9.
-//   Tip load on the upper flange: ψ = min(1 + 0.16α, 0.7 + 0.2α) ≈ 1.27; on
-//   the lower flange (or the whole section) ψ = 6.2 + 0.08α ≈ 6.4; a
-//   distributed load ψ = 1.42·√α ≈ 2.4. For any α between 1 and 28 the same
-//   order holds.
+//   α = (It/Iy)(l/H)² with It = 1.29/3·Σ b t³ = 0.43·(2·174·9³ + 328·6³) =
+//   13.96 cm4, Iy = 791.54 cm4, l/H = 5000/346: α ≈ 3.7.
+//   Tip load on the upper flange: ψ = min(1 + 0.16α, 0.7 + 0.2α) ≈ 1.4; on
+//   the lower flange (or the whole section) ψ = 6.2 + 0.08α ≈ 6.5; a
+//   distributed load ψ = 1.42·√α ≈ 2.7. For any α between 1 and 28 the
+//   same order holds. φb and so check 8 of either item do not depend on the
+//   loads: the ratio of the two factors is the same for every model of one
+//   load level.
 // A load of one kind takes its own item, whichever gives the larger factor
 // (a tip load on the lower flange is no distributed load). With both kinds
 // (the self weight and a tip load) the smaller ψ, the lower φb and the
@@ -332,6 +334,7 @@ TEST_F(LoadSourceTest, ACantileverTakesItsLoadKindFromTheModel) {
         {"the self weight and a tip load on the upper flange", true, 15, 0, 0, kTip},
         {"the self weight and a tip load on the lower flange", true, 15, 0, 1, kDistributed},
     };
+    double ratios[2] = {0, 0};  // check 8 of the tip item over that of the distributed item
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Start from the other item, so that the take-over has to set it,
@@ -387,6 +390,9 @@ TEST_F(LoadSourceTest, ACantileverTakesItsLoadKindFromTheModel) {
             factor[item] = w.Utilisation.factor[checks::kBending][8];
         }
         EXPECT_GT(factor[c.item], 0);
+        double& ratio = ratios[c.loadLevel];
+        if (ratio == 0) ratio = factor[kTip] / factor[kDistributed];
+        EXPECT_NEAR(factor[kTip] / factor[kDistributed], ratio, 1e-9 * ratio);
         if (c.selfWeight && c.tipLoad != 0) {
             EXPECT_GE(factor[c.item], factor[1 - c.item]) << "the item taken gives the larger factor";
         }
