@@ -297,15 +297,18 @@ TEST_F(LoadSourceTest, ACantileverModelIsCheckedAsACantilever) {
 // (table Ж.2 of СП 16.13330.2017 tells a point load at the free end from a
 // distributed one), not the item it had («Равномерно распределенная» at
 // start-up, which underrates a tip load). 35Б1 of C255Б, cantilever 5 m
-// clamped at 0, braced at its tip only (l = 5 m, restraints 0):
-//   α = (It/Iy)(l/H)² with It = 1.29/3·Σ b t³ = 0.43·(2·174·9³ + 328·6³) =
-//   13.96 cm4, Iy = 791.54 cm4, l/H = 5000/346: α ≈ 3.7.
-//   Tip load on the upper flange: ψ = min(1 + 0.16α, 0.7 + 0.2α) ≈ 1.4; on
-//   the lower flange (or the whole section) ψ = 6.2 + 0.08α ≈ 6.5; a
-//   distributed load ψ = 1.42·√α ≈ 2.7. For any α between 1 and 28 the
-//   same order holds. φb and so check 8 of either item do not depend on the
-//   loads: the ratio of the two factors is the same for every model of one
-//   load level.
+// clamped at 0, braced at its tip only (l = 5 m):
+//   α = 1.54·(It/Iy)(l/H)² (Ж.2) with It = 1.29/3·Σ b t³ = 0.43·(2·174·9³ +
+//   328·6³) = 139 552 mm4, Iy = 791.54 cm4, l/H = 5000/346: α = 5.67.
+//   Tip load on the upper flange: ψ = 1 + 0.16α = 1.907; on the lower flange
+//   ψ = 6.2 + 0.08α = 6.654; a distributed load ψ = 1.42·√α = 3.381. For any
+//   α between 1 and 28 the same order holds.
+//   φ1 = ψ·(Iy/Ix)(H/l)²(E/Ry) = ψ·(791.54/11094.49)·(346/5000)²·(206000/250)
+//   = ψ·0.281521: 0.537 (tip, upper flange); 1.873 -> φb = min(0.68 +
+//   0.21·1.873, 1) = 1 (tip, lower flange); 0.952 -> φb = 0.68 + 0.21·0.952 =
+//   0.880 (distributed). Check 8, M/(φb·Wx·Ry·γc), of the tip item over that
+//   of the distributed item is 0.880/0.537 for a load on the upper flange and
+//   0.880/1 for one on the lower flange, whatever the loads.
 // A load of one kind takes its own item, whichever gives the larger factor
 // (a tip load on the lower flange is no distributed load). With both kinds
 // (the self weight and a tip load) the smaller ψ, the lower φb and the
@@ -334,7 +337,6 @@ TEST_F(LoadSourceTest, ACantileverTakesItsLoadKindFromTheModel) {
         {"the self weight and a tip load on the upper flange", true, 15, 0, 0, kTip},
         {"the self weight and a tip load on the lower flange", true, 15, 0, 1, kDistributed},
     };
-    double ratios[2] = {0, 0};  // check 8 of the tip item over that of the distributed item
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Start from the other item, so that the take-over has to set it,
@@ -390,9 +392,7 @@ TEST_F(LoadSourceTest, ACantileverTakesItsLoadKindFromTheModel) {
             factor[item] = w.Utilisation.factor[checks::kBending][8];
         }
         EXPECT_GT(factor[c.item], 0);
-        double& ratio = ratios[c.loadLevel];
-        if (ratio == 0) ratio = factor[kTip] / factor[kDistributed];
-        EXPECT_NEAR(factor[kTip] / factor[kDistributed], ratio, 1e-9 * ratio);
+        EXPECT_NEAR(factor[kTip] / factor[kDistributed], c.loadLevel == 0 ? 0.880 / 0.537 : 0.880, 1e-9);
         if (c.selfWeight && c.tipLoad != 0) {
             EXPECT_GE(factor[c.item], factor[1 - c.item]) << "the item taken gives the larger factor";
         }
