@@ -1102,6 +1102,41 @@ TEST_F(ProjectFileTest, ASectionPickedWithoutACheckIsKept) {
     EXPECT_EQ(fresh.State.ReportAllowed, 0);
 }
 
+// A tube picked without a check is kept too: its size and wall come back,
+// and the check takes them.
+TEST_F(ProjectFileTest, ATubePickedWithoutACheckIsKept) {
+    EnterMember(w);
+    w.RadioButton_Tube->SetChecked(true);
+    w.ComboBox_Tube->SetItemIndex(0);  // square
+    w.ComboBox_TubeChange();
+    ASSERT_EQ(w.ProfData->SectionKind, project::kSectionTube);
+    ChooseSteel(0, "C345");
+    TSectSelectCom_ParamFrame& f = *w.SectSelectCom_ParamFrame1;
+    f.ComboBox_h_b_square->SetItemIndex(3);
+    f.ComboBox_h_b_squareChange();
+    f.ComboBox_t_square->SetItemIndex(1);
+    f.ComboBox_t_squareChange();
+    const QString size = f.ComboBox_h_b_square->Text(), wall = f.ComboBox_t_square->Text();
+    ASSERT_EQ(w.State.ShownSectionKind, 0) << "no check has run";
+    const QString path = Path("tube.pwkS");
+    SaveTo(w, path);
+
+    Window fresh;
+    fresh.FormShow();
+    dialogs.ExpectOpen(path);
+    fresh.NOpenClick();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(fresh.State.ShownSectionKind, TSectSelectCom_ParamFrame::kTypeSquareTube);
+    const TSectSelectCom_ParamFrame& g = *fresh.SectSelectCom_ParamFrame1;
+    EXPECT_EQ(g.ComboBox_h_b_square->Text(), size);
+    EXPECT_EQ(g.ComboBox_t_square->Text(), wall);
+    boxes.AllowAny();
+    fresh.BitBtnCheckClick();
+    EXPECT_EQ(fresh.State.ReportAllowed, 1);
+    EXPECT_EQ(fresh.State.ShownSection.group, 3);
+    EXPECT_EQ(fresh.State.ShownSection.index, 1);
+}
+
 // --- Recent list --------------------------------------------------------------------------
 
 // The path opened goes to the top unless it is first already; a path
