@@ -5,12 +5,16 @@
 // the project's elements and rows, and the model of the source for the
 // report.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "checks/check_records.h"
+#include "checks/coefficients/phi_b.h"
 #include "mainwindow/input_text.h"
+#include "mainwindow/scheme_section.h"
 #include "mainwindow/select_mod_param_form.h"
 #include "mainwindow/select_profil_sect_form.h"
 #include "platform/core/message_box.h"
@@ -282,6 +286,74 @@ void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_CreateRSUClick() {
     d.SupportScheme = scheme;
     ShowTakenOverDesignForces(project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1),
                               project::BeamIsSimplySupported(f.Envelope));
+    // After the restraints in the span: a new item of theirs makes the load
+    // list anew.
+    if (scheme == 1) TakeCantileverLoadKind(f.Model);
+}
+
+// «Вид нагрузки» of a cantilever taken over is the model's (table Ж.2 of
+// СП 16.13330): a point load at the tip alone «Сосредоточенная на конце
+// консоли», distributed loads alone «Равномерно распределенная»; with both
+// the kind of the lower φb of the section shown, so that check 8 takes the
+// larger of its two factors (φb alone differs between them). The list shows
+// the kind taken; a model without transverse loads leaves it as it was.
+void TSelectProfilSectForm::TakeCantileverLoadKind(const loads::LoadModel& model) {
+    constexpr int kTip = 0;
+    constexpr int kDistributed = 1;
+    project::SelectProfData& d = *ProfData;
+    int item = ComboBox_G1_Load->ItemIndex();
+    switch (project::ClassifyCantileverLoads(model)) {
+        case project::CantileverLoads::kNone:
+            return;
+        case project::CantileverLoads::kTipPoint:
+            item = kTip;
+            break;
+        case project::CantileverLoads::kDistributed:
+            item = kDistributed;
+            break;
+        case project::CantileverLoads::kBoth:
+            item = MoreSevereCantileverLoad(kTip, kDistributed);
+            break;
+    }
+    if (ComboBox_G1_Load->ItemIndex() != item) ComboBox_G1_Load->SetItemIndex(item);
+    d.G1_Load = item;
+}
+
+int TSelectProfilSectForm::MoreSevereCantileverLoad(int tip, int distributed) {
+    const project::SelectProfData& d = *ProfData;
+    // The root moment (the row of the largest |My|) tells the compressed flange.
+    double M = 0, N = 0;
+    for (int r = 0; r < std::clamp(d.RsuCount[0], 0, project::kMaxRsuRows); ++r) {
+        const project::SelectProfData::Forces& row = d.Rsu[0][static_cast<std::size_t>(r)];
+        if (std::fabs(row[project::kRsuMy]) > std::fabs(M)) {
+            M = row[project::kRsuMy] * 1e6;  // N*mm
+            N = row[project::kRsuN] * 1e3;   // N
+        }
+    }
+    mainwindow::SchemeSection section;
+    // Without a section shown the tip load, for most cantilevers the less
+    // favourable one.
+    if (M == 0 || !LookUpSchemeSection(State.ShownItem, section)) return tip;
+    // ψ scales φ1 alike for both kinds: any Ry and E compare them.
+    constexpr double kRy = 240, kE = 2.06e5;
+    const double lef = d.lef_XY[0];
+    const auto phiB = [&](int load) {
+        checks::PhiBResult record;
+        const auto scheme = static_cast<std::uint8_t>(1);
+        // The restraints item the check reads with the load kind.
+        const auto restraints = static_cast<std::uint8_t>(std::max(ComboBox_G1_Count->ItemIndex(), 0));
+        const auto kind = static_cast<std::uint8_t>(load);
+        const auto flange = static_cast<std::uint8_t>(d.QyPosition);
+        if (section.kind == project::kSectionComposed)
+            return checks::Fun_phi_b_composed(
+                section.composedKind == 2 ? checks::kTypeISection : checks::kTypeTeeComposed, section.section,
+                section.plateB, section.plateT, M, N, lef, d.ModelRestraintStep1, d.ModelRestraintStep2,
+                section.props, kRy, kE, scheme, restraints, kind, flange, record, section.composedKind);
+        return checks::Fun_phi_b(checks::kTypeISection, section.section, M, N, lef, d.ModelRestraintStep1,
+                                 d.ModelRestraintStep2, section.props, kRy, kE, scheme, restraints, kind,
+                                 flange, record);
+    };
+    return phiB(distributed) < phiB(tip) ? distributed : tip;
 }
 
 void TSelectProfilSectForm::RackLoadFrame1BitBtn_CreateRSUClick() {

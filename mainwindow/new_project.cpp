@@ -14,8 +14,13 @@ int TSelectProfilSectForm::NewProject() {
 }
 
 int TSelectProfilSectForm::AskToCloseProject() {
-    if (ProfData->ElementCount <= 0) return 0;
+    // What was entered before any element exists (a model's length, loads,
+    // supports and combinations not yet run, a typed field) is as much the
+    // user's work as the elements: a modified project is never dropped
+    // without the question; an untouched one without elements has nothing
+    // to lose.
     NoteModelEdits();
+    if (ProfData->ElementCount <= 0 && State.ProjectModified != 1) return 0;
     const int ask = platform::kMbYesNo | platform::kMbIconQuestion;
     if (platform::MessageBox("Закрыть текущий проект?", " ", ask) == platform::kIdNo) return 1;
     // A save the user asked for that does not succeed keeps the project.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "checks/global_catalogue.h"
 #include "mainwindow/select_profil_sect_form.h"
 #include "mainwindow/start_up.h"
 #include "platform/core/message_box.h"
@@ -36,6 +37,50 @@ gui::FileDialogOptions ProjectDialog() {
 // The path as the file system takes it.
 std::string FileName(const QString& path) {
     return QFile::encodeName(path).toStdString();
+}
+
+// The section the lists of a rolled I-beam, a perforated beam or a tube
+// name, as a check of it would place it (its catalogue row, the tube turned
+// as the window keeps it); false when they name none. A project keeps the
+// section the user picked whether or not a check has run on it.
+bool PickedCatalogueSection(const TSelectProfilSectForm& w, sectiondata::SectionRecord& s,
+                            std::int32_t& kind) {
+    const project::SelectProfData& d = *w.ProfData;
+    const TSectSelectCom_ParamFrame& f = *w.SectSelectCom_ParamFrame1;
+    sectiondata::TStandartProfil& catalogue = checks::GlobalCatalogue();
+    sectiondata::SectionRecord picked{};
+    switch (d.SectionKind) {
+        case project::kSectionRolledI:
+        case project::kSectionPerforated: {
+            const int row = f.ComboBox_profil->ItemIndex();
+            if (row < 0 || !checks::LoadGlobalSeries(d.Series) ||
+                catalogue.SetSectionFromRow(picked, row) != 0)
+                return false;
+            kind = TSectSelectCom_ParamFrame::kTypeISection;
+            break;
+        }
+        case project::kSectionTube: {
+            const int shape = w.ComboBox_Tube->ItemIndex();
+            if (shape < 0 || shape > 2) return false;
+            const gui::ComboBox* sizes[] = {f.ComboBox_h_b_square, f.ComboBox_h_b_rect, f.ComboBox_Cyl_D};
+            const gui::ComboBox* walls[] = {f.ComboBox_t_square, f.ComboBox_t_rect, f.ComboBox_Cyl_t};
+            const auto si = static_cast<std::size_t>(shape);
+            const int series = sectiondata::kSeriesSquareTube + shape;
+            if (!checks::LoadGlobalSeries(series)) return false;
+            const int row = catalogue.FindTubeRowIndex(sizes[si]->ItemIndex(), walls[si]->ItemIndex());
+            const bool turned = series == sectiondata::kSeriesRectTube && w.State.TubeOrientation == 1;
+            if (row < 0 || catalogue.SetSectionFromTubeRow(picked, series, row, turned ? 1 : 0) != 0)
+                return false;
+            kind = series == sectiondata::kSeriesSquareTube ? TSectSelectCom_ParamFrame::kTypeSquareTube
+                   : series == sectiondata::kSeriesRectTube ? TSectSelectCom_ParamFrame::kTypeRectTube
+                                                            : TSectSelectCom_ParamFrame::kTypeRoundTube;
+            break;
+        }
+        default:
+            return false;
+    }
+    s = picked;
+    return true;
 }
 
 void DamagedFileBox(const QString& path) {
@@ -132,18 +177,15 @@ bool TSelectProfilSectForm::NSaveClick() {
         common::LogInfo("Ошибка при открытии архива " + shownPath + " на запись");
         return SaveFailed(path, systemError);
     }
-    const project::ProjectSource source{*ProfData,
-                                        Materials,
-                                        WeldSettings,
-                                        State.ShownSection,
-                                        State.ShownSectionKind,
-                                        State.ShownSectionOpen,
-                                        WeldParam,
-                                        State.WeldParamOpen,
-                                        BeamHeader,
-                                        BeamArrays,
-                                        RackHeader,
-                                        RackArrays};
+    // The section picked in the lists is stored, checked or not; a welded or
+    // composed beam keeps the one its frame last gave.
+    sectiondata::SectionRecord storedSection = State.ShownSection;
+    std::int32_t storedSectionKind = State.ShownSectionKind;
+    PickedCatalogueSection(*this, storedSection, storedSectionKind);
+    const project::ProjectSource source{*ProfData,     Materials,           WeldSettings,
+                                        storedSection, storedSectionKind,   State.ShownSectionOpen,
+                                        WeldParam,     State.WeldParamOpen, BeamHeader,
+                                        BeamArrays,    RackHeader,          RackArrays};
     const bool written = project::WriteProjectStreams(archive, source);
     const bool closed = project::ArchiveClose(archive) == project::kArchiveOk;
     if (!written || !closed) {
@@ -257,8 +299,11 @@ void TSelectProfilSectForm::OpenProject(int mode, const QString& recentPath) {
     ResetToNewProject();
     CommitProject(image);
     // The section the file names is not in the catalogue (its box has said
-    // so): the lists then show none, below.
-    const bool sectionMissing = image.shownSectionKind > 0 && State.ShownSectionKind == 0;
+    // so), or the file names none (a project saved before the section was
+    // kept on every save): the lists then show none, below, rather than the
+    // first row of the series. A welded beam shows the plates of its frame.
+    const bool sectionMissing =
+        ProfData->SectionKind != project::kSectionWeldedI && State.ShownSectionKind == 0;
     State.ProjectPath = path.toStdString();
     ModelName(path);
     common::LogInfo("Открыт проект \"" + State.ModelName + "\"");

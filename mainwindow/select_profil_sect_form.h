@@ -259,6 +259,10 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     // then its envelope becomes the project's elements and rows.
     void BalkaLoadFrame1BitBtn_CreateRSUClick();
     void RackLoadFrame1BitBtn_CreateRSUClick();
+    // «Вид нагрузки» of a cantilever model taken over, from its loads.
+    void TakeCantileverLoadKind(const loads::LoadModel& model);
+    // Of the two items, the load kind of the lower φb of the section shown.
+    int MoreSevereCantileverLoad(int tip, int distributed);
     // The beam frame's commands that change the scheme: the frame's handler,
     // then the scheme redrawn (PageControl_LoadChange and the unbound
     // editing forwarders without the redraw).

@@ -189,6 +189,30 @@ bool TakeOverRackRsu(const loads::LoadModel& model, const loads::RackRsu& rsu, S
     return CommitIfFinite(d, [&](SelectProfData& taken) { TakeOverRackRsuInto(model, rsu, taken); });
 }
 
+CantileverLoads ClassifyCantileverLoads(const loads::LoadModel& model) {
+    if (model.Supports.empty()) return CantileverLoads::kNone;
+    // The free end is the end away from the clamp; a tip load lies within
+    // 1 mm of it.
+    const double clamp = model.Supports.front().X;
+    const double tip = clamp < model.L / 2 ? model.L : 0.0;
+    bool tipPoint = false;
+    bool distributed = false;
+    const int cases = std::clamp(model.CaseCount, 0, loads::kMaxCases);
+    for (int k = 0; k < cases; ++k) {
+        if (model.Cases[static_cast<std::size_t>(k)].SelfWeight != 0) distributed = true;
+        const loads::CaseLoads c = model.CaseAt(k);
+        for (const loads::LinearRange& q : c.QLoads)
+            if (q.Length > 0 && (q.Value1 != 0 || q.Value2 != 0)) distributed = true;
+        for (const loads::PointLoad& p : c.PointLoads) {
+            if (p.Q != 0) (std::fabs(p.X - tip) <= 1e-3 ? tipPoint : distributed) = true;
+            if (p.My != 0) distributed = true;
+        }
+    }
+    if (tipPoint && distributed) return CantileverLoads::kBoth;
+    if (tipPoint) return CantileverLoads::kTipPoint;
+    return distributed ? CantileverLoads::kDistributed : CantileverLoads::kNone;
+}
+
 int BeamRestraintCountItem(double length, double step) {
     if (!(step > 0) || !std::isfinite(length / step)) return 0;
     const double k = length / step;

@@ -45,4 +45,11 @@ inline bool BeamIsCantilever(const loads::LoadModel& model) {
     return model.Supports.size() == 1 && model.Supports.front().RY > 0;
 }
 
+// The loads of a cantilever model by the kinds of table Ж.2 of СП 16.13330:
+// transverse point loads at the free end, distributed loads (a load over a
+// length, the member's own weight, and a point load or moment away from the
+// tip, which a tip load does not describe), both, or none.
+enum class CantileverLoads { kNone, kTipPoint, kDistributed, kBoth };
+CantileverLoads ClassifyCantileverLoads(const loads::LoadModel& model);
+
 }  // namespace project

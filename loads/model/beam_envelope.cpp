@@ -126,11 +126,13 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
     const bool currentStored = model.CurrentCase >= 0 && model.CurrentCase < cases;
     std::vector<CaseLoads> stored;
     for (int k = 0; k < cases; ++k) stored.push_back(model.CaseAt(k));
+    const CaseLoads& shown =
+        currentStored ? stored[static_cast<std::size_t>(model.CurrentCase)] : model.Working;
     const std::vector<float> positions =
-        EnvelopePositions(currentStored ? stored[static_cast<std::size_t>(model.CurrentCase)] : model.Working,
-                          stored, model.Supports, model.L, kResultPointsPerRegion);
+        EnvelopePositions(shown, stored, model.Supports, model.L, kResultPointsPerRegion);
     if (positions.empty()) return kEnvelopeNoResults;
     const std::size_t points = positions.size();
+    const std::vector<std::size_t> partner = JumpPartners(positions, shown, stored, model.Supports, model.L);
 
     // Each case is solved once, whatever its ψ; the combinations reuse its curves.
     TMultiSupportBeam solver;
@@ -263,17 +265,25 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
         }
 
         // Point criteria, in ascending position; a later point replaces a slot
-        // only when strictly beyond the slot's rounded value.
+        // only when strictly beyond the slot's rounded value. At a support or
+        // a point load a row takes the shear of the side where it is larger
+        // (with its self-weight part): the moment there acts with both, and
+        // the span side alone would pass a web that the overhang's shear
+        // overstresses (п. 8.2.1, (44)).
         for (std::size_t i = 0; i < points; ++i) {
             const ResultRow& v = combined[i];
             const ResultRow& sw = selfRows[i];
+            const std::size_t other = partner[i];
+            const std::size_t qi =
+                other != kNoPartner && std::fabs(combined[other][kResultQ]) > std::fabs(v[kResultQ]) ? other
+                                                                                                     : i;
             auto take = [&](int slot) {
                 const bool shear = slot == kRsuMaxShear;
-                const double q = R10(v[kResultQ]);
+                const double q = R10(combined[shear ? i : qi][kResultQ]);
                 e.Criteria[slot] = {R10(v[kResultN]),    shear ? std::fabs(q) : q, R10(v[kResultMy]), 0, 0,
                                     double{positions[i]}};
                 if (selfWeight < 0) return;
-                const double qs = R1(sw[kResultQ]);
+                const double qs = R1(selfRows[shear ? i : qi][kResultQ]);
                 e.SelfWeightParts[slot] = {
                     R1(sw[kResultN]), shear ? std::fabs(qs) : qs, R1(sw[kResultMy]), 0, 0, 0};
             };

@@ -132,6 +132,16 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
 
     // Each case is solved once, whatever its ψ; the combinations reuse its curves.
     const int cases = std::clamp(model.CaseCount, 0, kMaxCases);
+    // The two sides of each support and point load within one region.
+    std::vector<std::size_t> partner;
+    {
+        std::vector<CaseLoads> stored;
+        for (int k = 0; k < cases; ++k) stored.push_back(model.CaseAt(k));
+        partner = JumpPartners(positions, cases > 0 ? stored.front() : model.Working, stored, model.Supports,
+                               model.L);
+        for (std::size_t i = 0; i < points; ++i)
+            if (partner[i] != kNoPartner && regionOf[partner[i]] != regionOf[i]) partner[i] = kNoPartner;
+    }
     TMultiSupportBeam solver;
     std::vector<SolvedCase> solved(static_cast<std::size_t>(cases));
     std::vector<ReactionRecord> reactions;
@@ -222,14 +232,20 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
             RackCriteria& parts = rsu.SelfWeightParts[ri];
             const ResultRow& v = combined[i];
             const ResultRow& sw = selfRows[i];
+            // At a support or a point load a row takes the shear of the side
+            // of its region where it is larger, as the beam's rows do.
+            const std::size_t other = partner[i];
+            const std::size_t qi =
+                other != kNoPartner && std::fabs(combined[other][kResultQ]) > std::fabs(v[kResultQ]) ? other
+                                                                                                     : i;
             auto take = [&](int criterion) {
                 const bool shear = criterion == kRackMaxShear;
-                const double q = R10(v[kResultQ]);
+                const double q = R10(combined[shear ? i : qi][kResultQ]);
                 kept[static_cast<std::size_t>(criterion)] = {
                     R10(v[kResultN]),    shear ? std::fabs(q) : q, R10(v[kResultMy]), 0, 0,
                     double{positions[i]}};
                 if (selfWeight < 0) return;
-                const double qs = R1(sw[kResultQ]);
+                const double qs = R1(selfRows[shear ? i : qi][kResultQ]);
                 parts[static_cast<std::size_t>(criterion)] = {
                     R1(sw[kResultN]), shear ? std::fabs(qs) : qs, R1(sw[kResultMy]), 0, 0, 0};
             };

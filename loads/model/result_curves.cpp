@@ -95,6 +95,32 @@ std::vector<float> EnvelopePositions(const CaseLoads& shown, std::span<const Cas
     return positions;
 }
 
+std::vector<std::size_t> JumpPartners(std::span<const float> positions, const CaseLoads& shown,
+                                      std::span<const CaseLoads> cases,
+                                      std::span<const SupportRecord> supports, double length) {
+    const double L = length * 1000;
+    std::vector<double> sites;
+    for (const PointLoad& p : shown.PointLoads) sites.push_back(p.X * 1000);
+    for (const CaseLoads& c : cases)
+        for (const PointLoad& p : c.PointLoads) sites.push_back(p.X * 1000);
+    for (const SupportRecord& s : supports) sites.push_back(s.X * 1000);
+    // The index of a position exactly as ResultPositions wrote it.
+    const auto find = [&](float x) {
+        const auto it = std::lower_bound(positions.begin(), positions.end(), x);
+        return it != positions.end() && *it == x ? static_cast<std::size_t>(it - positions.begin())
+                                                 : kNoPartner;
+    };
+    std::vector<std::size_t> partner(positions.size(), kNoPartner);
+    for (double x : sites) {
+        const std::size_t a = find(static_cast<float>(x));
+        const std::size_t b = find(static_cast<float>(x + L / 10000));
+        if (a == kNoPartner || b == kNoPartner || a == b) continue;
+        partner[a] = b;
+        partner[b] = a;
+    }
+    return partner;
+}
+
 void GetResult(const TMultiSupportBeam& solver, std::span<const float> positions,
                const SectionValues& section, ResultCurves& out) {
     ResultCurves c;

@@ -6,6 +6,7 @@
 // included.
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -63,6 +64,16 @@ std::vector<float> ResultPositions(const CaseLoads& loads, std::span<const Suppo
 // of the member, so that no case's load position nor an end is missed.
 std::vector<float> EnvelopePositions(const CaseLoads& shown, std::span<const CaseLoads> cases,
                                      std::span<const SupportRecord> supports, double length, int pointsPerRegion);
+
+// The two sides of each support and point load among the envelope's result
+// points (x and x + L/10000, as ResultPositions makes them): for a point at
+// one side the index of the point at the other, for every other point
+// kNoPartner. The internal forces of the two sides differ by the jump there:
+// a moment over a support or under a load has the shear of both.
+inline constexpr std::size_t kNoPartner = static_cast<std::size_t>(-1);
+std::vector<std::size_t> JumpPartners(std::span<const float> positions, const CaseLoads& shown,
+                                      std::span<const CaseLoads> cases,
+                                      std::span<const SupportRecord> supports, double length);
 
 // Evaluates the curves of the solver's last solution at the positions: N
 // and the stresses with their extremes from the points, the extremes of Q,

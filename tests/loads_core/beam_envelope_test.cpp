@@ -118,8 +118,11 @@ TEST(BeamEnvelope, ThePointLoadOfAnotherCaseIsSampled) {
 //    R_A = P b² (a + 2L)/(2L³) = 10 000 * 15.97041 * 14.0037/432 = 5177.03 N;
 //    under the load M = R_A a = 10 373.2 N*m -> 10 370; the point just past
 //    the load, a + L/10000 = 2004.3 mm, has 10 373.2 - 4823.0 * 0.0006 =
-//    10 370.3 -> 10 370 too, not below the slot's value: the slot ends there
-//    with Q = R_A - P = -4823.0 -> -4820;
+//    10 370.3 -> 10 370 too, not below the slot's value: the slot ends there.
+//    Its moment acts under the load with the shear of both sides, R_A =
+//    5177.03 on the left and R_A - P = -4823.0 on the right: the row takes
+//    the larger, 5177.03 -> 5180 (it took -4820, the shear of its own side,
+//    before a row at a load judged both sides);
 //    at the clamp M = -P a b (L + a)/(2L²) = -10 000 * 2.0037 * 3.9963 *
 //    8.0037/72 = -8901.2 N*m -> -8900, Q = R_A - P = -4820.
 //  - Pin at 0, clamp at 6, q = 1 kN/m: at the clamp M = -qL²/8 = -4500 N*m,
@@ -136,7 +139,7 @@ TEST(BeamEnvelope, ClosedFormExtremesAtTheEndsAndUnderTheLoadsOfAnotherCase) {
         {"propped cantilever, point load",
          {Pin(0), Clamp(6)},
          Points({{2.0037, 0, 10, 0}}),
-         {0, -4820, 10370, 0, 0, double{static_cast<float>(2004.3)}},
+         {0, 5180, 10370, 0, 0, double{static_cast<float>(2004.3)}},
          {0, -4820, -8900, 0, 0, 6000}},
         {"propped cantilever, uniform load",
          {Pin(0), Clamp(6)},
@@ -163,8 +166,12 @@ TEST(BeamEnvelope, ClosedFormExtremesAtTheEndsAndUnderTheLoadsOfAnotherCase) {
 // one combination ψ = 0.9 and 1, so the self-weight case enters with
 // f = 0.9 * 1.05 = 0.945 and P with 1.2.
 //   M(3000) = 1.2 * 20000 * 6000 / 4 + 0.945 * 0.385 * 6000^2 / 8 = 36e6 + 1 637 212.5
-//           = 37 637 212.5 N*mm = 37 637.2 N*m -> R10 37 640; Q(3000-) = 1.2 * 10000 = 12 000.
-//   Self-weight part there: My = 1.05 * 1732.5 = 1819.1 -> 1819, Q = 0.
+//           = 37 637 212.5 N*mm = 37 637.2 N*m -> R10 37 640; Q(3000-) = 1.2 * 10000 = 12 000,
+//   and on the load's other side, 0.6 mm on, Q = -12 000 - 0.945 * 0.385 * 0.6 = -12 000.22:
+//   the row under the load takes the larger shear of the two sides, -12 000.22 -> -12 000
+//   (+12 000 of the left side before a row at a load judged both sides).
+//   Self-weight part there: My = 1.05 * 1732.5 = 1819.1 -> 1819, Q of the right side
+//   -1.05 * 0.385 * 0.6 = -0.24 -> 0.
 //   σ: upper -37.6372e6 * 80 / 1e8 = -30.11, lower +37.6372e6 * 120 / 1e8 = 45.16 MPa,
 //   both at 3000 (the points beside it lie 7.2 N*m lower and more).
 //   R_A = R_B = 12000 + 0.945 * 0.385 * 3000 = 13 091.475 N; self-weight 1212.75 N.
@@ -187,7 +194,7 @@ TEST(BeamEnvelope, SimpleBeamWithSelfWeight) {
 
     RsuEnvelope e = Marked();
     ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
-    const RsuEntry peak{0, 12000, 37640, 0, 0, 3000};
+    const RsuEntry peak{0, -12000, 37640, 0, 0, 3000};
     const RsuEntry peakSelf{0, 0, 1819, 0, 0, 0};
     ExpectEntry(e.Criteria[loads::kRsuMmax], peak, "Mmax");
     ExpectEntry(e.SelfWeightParts[loads::kRsuMmax], peakSelf, "Mmax self");
@@ -337,6 +344,81 @@ TEST(BeamEnvelope, InteriorSupportsAtWholeMillimetres) {
         EXPECT_NEAR(e.Criteria[loads::kRsuMaxReaction].My, row.supportMoment, 2e-3);
         EXPECT_NEAR(e.SupportMomentRatio, row.supportMoment / rounded, 1e-6);
         EXPECT_NEAR(e.LongestSpan, (row.c - row.b) * 1000, 1e-6);
+    }
+}
+
+// A moment over a support or under a point load acts with the shear of both
+// sides: its row takes the larger |Q| of the two (x and x + L/10000), so a
+// member is checked alike whichever way round it lies. γf 1, ψ 1, no self
+// weight.
+//  - Right overhang: 8 m, pin 0, roller 6 m, q 60 kN/m on 6-8 m, P 200 kN at
+//    0.3 m. R_A·6 = 200·5.7 - 120·1 -> R_A = 170 kN, R_B = 150 kN.
+//    Over B: M = -60·2²/2 = -120 kN*m; span side Q = 170 - 200 = -30 kN, overhang
+//    side (0.8 mm on) 60·(2 - 0.0008) = 119.952 kN -> Mmin (0, 119 950, -120 000)
+//    at 6000 (the span side's -30 000 before).
+//    Under P: M = 170·0.3 = 51 kN*m with Q 170 kN on the left, -30 kN on the
+//    right -> Mmax (0, 170 000, 51 000) at 300.
+//  - The same beam mirrored: pin 2 m, roller 8 m, q 60 on 0-2 m, P 200 at
+//    7.7 m; R_2 = 150, R_8 = 170 kN. Over the pin Q = -120 kN on the overhang
+//    side (the point itself), 30 kN beyond -> Mmin (0, -120 000, -120 000) at
+//    2000; under P, M = 30·7.7 - 180 = 51 kN*m with Q 30 kN on the left and
+//    -170 kN on the right -> Mmax (0, -170 000, 51 000) at 7700. Each moment
+//    row has the |Q| of the original (up to the 0.8 mm step).
+//  - Two unequal spans, 4 + 6 m, q 10 kN/m: three moments give
+//    M_B = -q(l1³ + l2³)/(8(l1 + l2)) = -10·280/80 = -35 kN*m; Q(B-) = -20 - 8.75 =
+//    -28.75 kN, Q(B+) = 30 + 35/6 = 35.833 kN, 1 mm on 35.823 -> Mmin
+//    (0, 35 820, -35 000) at 4000 (-28 750 before).
+//  - Mirrored, 6 + 4 m: over B Q(B-) = -35.833 kN at the point itself, 28.74 kN
+//    1 mm on -> Mmin (0, -35 830, -35 000) at 6000.
+TEST(BeamEnvelope, AMomentAtASupportOrLoadTakesTheLargerShearOfItsTwoSides) {
+    const auto loads = [](double qStart, double qLength, double q, double px, double p) {
+        CaseLoads c = Uniform(qStart, qLength, q);
+        if (p != 0) c.PointLoads = {{px, 0, p, 0}};
+        return c;
+    };
+    struct Case {
+        const char* what;
+        double length;
+        std::vector<loads::SupportRecord> supports;
+        CaseLoads load;
+        RsuEntry mmax, mmin;
+    };
+    const Case cases[] = {
+        {"right overhang",
+         8,
+         {Pin(0), Roller(6)},
+         loads(6, 2, 60, 0.3, 200),
+         {0, 170000, 51000, 0, 0, 300},
+         {0, 119950, -120000, 0, 0, 6000}},
+        {"left overhang (mirrored)",
+         8,
+         {Pin(2), Roller(8)},
+         loads(0, 2, 60, 7.7, 200),
+         {0, -170000, 51000, 0, 0, 7700},
+         {0, -120000, -120000, 0, 0, 2000}},
+        {"spans 4 + 6 m",
+         10,
+         {Pin(0), Roller(4), Roller(10)},
+         loads(0, 10, 10, 0, 0),
+         {},
+         {0, 35820, -35000, 0, 0, 4000}},
+        {"spans 6 + 4 m",
+         10,
+         {Pin(0), Roller(6), Roller(10)},
+         loads(0, 10, 10, 0, 0),
+         {},
+         {0, -35830, -35000, 0, 0, 6000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadModel m = NewModel(ModelKind::Beam, c.length);
+        m.Supports = c.supports;
+        AddCases(m, {{c.load, Fields(0, "1", "1")}});
+        SetCombinations(m, 1, {1});
+        RsuEnvelope e = Marked();
+        ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
+        if (c.mmax.x > 0) ExpectEntry(e.Criteria[loads::kRsuMmax], c.mmax, "Mmax");
+        ExpectEntry(e.Criteria[loads::kRsuMmin], c.mmin, "Mmin");
     }
 }
 

@@ -114,7 +114,10 @@ TEST(ModelTakeOver, RackByHand) {
 //   above; |My| = 4·4 = 16 kN*m at 4 m; N = -30 kN below 4 m, 0 above.
 // The combination that governs the column, N -30 kN with My 16 kN*m, which
 // the envelope finds at 4 m, is a row of its own: before, it was dropped as a
-// repeat of the |Q|max row (N 0, My 16, Qz 8) because their My agreed.
+// repeat of the |Q|max row (N 0, My 16, Qz 8) because their My agreed. Under
+// the load the moment acts with the shear of both sides, 4 below and 8 above:
+// the row takes the larger (it had 4, its own side's, before a row at a
+// load judged both sides).
 TEST(ModelTakeOver, RackRowsKeepTheirAxialForceWithTheMoment) {
     loads::LoadModel m = model_test::NewModel(loads::ModelKind::Rack, 6);
     m.RegionCount = 1;
@@ -144,7 +147,7 @@ TEST(ModelTakeOver, RackRowsKeepTheirAxialForceWithTheMoment) {
     };
     EXPECT_TRUE(has(-30, 0, 4));
     EXPECT_TRUE(has(0, 16, 8));
-    EXPECT_TRUE(has(-30, 16, 4)) << "N with its moment";
+    EXPECT_TRUE(has(-30, 16, 8)) << "N with its moment and the larger shear under the load";
     // No two rows are the same.
     for (int a = 0; a < d->RsuCount[0]; ++a)
         for (int b = 0; b < a; ++b)
@@ -363,6 +366,67 @@ TEST(ModelTakeOver, ValuesThatAreNoNumberTakeNothing) {
         d->WriteTo(a.data());
         before->WriteTo(b.data());
         EXPECT_TRUE(a == b) << "the project changed";
+    }
+}
+
+// The loads of a cantilever model by the kinds of table Ж.2: a transverse
+// point load within 1 mm of the free end (the end away from the clamp) is a
+// tip load; a load over a length, the self weight, a point load elsewhere
+// and a concentrated moment count as distributed; a pure axial load as
+// neither.
+TEST(ModelTakeOver, TheLoadsOfACantileverByTheirKind) {
+    using project::CantileverLoads;
+    const auto q = [](double start, double length, double value) {
+        loads::CaseLoads c;
+        c.QLoads = {{start, length, value, value}};
+        c.PlaceCodes = {-1};
+        c.Distances = {0};
+        return c;
+    };
+    const auto points = [](std::vector<loads::PointLoad> p) {
+        loads::CaseLoads c;
+        c.PointLoads = std::move(p);
+        return c;
+    };
+    struct Case {
+        const char* what;
+        double clamp;  // m
+        std::vector<model_test::CaseInput> cases;
+        CantileverLoads kind;
+    };
+    const auto live = model_test::Fields(1, "1.2", "1");
+    const auto own = model_test::Fields(0, "1.05", "1", true);
+    const Case cases[] = {
+        {"no cases", 0, {}, CantileverLoads::kNone},
+        {"a tip load", 0, {{points({{5, 0, 15, 0}}), live}}, CantileverLoads::kTipPoint},
+        {"a tip load 0.5 mm short of the end",
+         0,
+         {{points({{4.9995, 0, 15, 0}}), live}},
+         CantileverLoads::kTipPoint},
+        {"a tip load, clamped at the far end",
+         5,
+         {{points({{0, 0, 15, 0}}), live}},
+         CantileverLoads::kTipPoint},
+        {"a point load at midlength", 0, {{points({{2.5, 0, 15, 0}}), live}}, CantileverLoads::kDistributed},
+        {"a tip moment", 0, {{points({{5, 0, 0, 10}}), live}}, CantileverLoads::kDistributed},
+        {"an axial tip load", 0, {{points({{5, -100, 0, 0}}), live}}, CantileverLoads::kNone},
+        {"a distributed load", 0, {{q(0, 5, 10), live}}, CantileverLoads::kDistributed},
+        {"the self weight", 0, {{q(0, 5, 0.4), own}}, CantileverLoads::kDistributed},
+        {"the self weight and a tip load",
+         0,
+         {{q(0, 5, 0.4), own}, {points({{5, 0, 15, 0}}), live}},
+         CantileverLoads::kBoth},
+        {"a tip load and a load over a part",
+         0,
+         {{points({{5, 0, 15, 0}}), live}, {q(1, 2, 3), live}},
+         CantileverLoads::kBoth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        loads::LoadModel m = model_test::NewModel(loads::ModelKind::Beam, 5);
+        m.Supports = {solver_test::Clamp(c.clamp)};
+        model_test::AddCases(m, c.cases);
+        EXPECT_EQ(project::ClassifyCantileverLoads(m), c.kind);
     }
 }
 

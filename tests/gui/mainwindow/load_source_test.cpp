@@ -293,6 +293,112 @@ TEST_F(LoadSourceTest, ACantileverModelIsCheckedAsACantilever) {
     EXPECT_EQ(d().SupportScheme, 0);
 }
 
+// A cantilever taken over gets «Вид нагрузки» from the model's loads
+// (table Ж.2 of СП 16.13330.2017 tells a point load at the free end from a
+// distributed one), not the item it had («Равномерно распределенная» at
+// start-up, which underrates a tip load). 35Б1 of C255Б, cantilever 5 m
+// clamped at 0, braced at its tip only (l = 5 m):
+//   α = 1.54·(It/Iy)(l/H)² (Ж.2) with It = 1.29/3·Σ b t³ = 0.43·(2·174·9³ +
+//   328·6³) = 139 552 mm4, Iy = 791.54 cm4, l/H = 5000/346: α = 5.67.
+//   Tip load on the upper flange: ψ = 1 + 0.16α = 1.907; on the lower flange
+//   ψ = 6.2 + 0.08α = 6.654; a distributed load ψ = 1.42·√α = 3.381. For any
+//   α between 1 and 28 the same order holds.
+//   φ1 = ψ·(Iy/Ix)(H/l)²(E/Ry) = ψ·(791.54/11094.49)·(346/5000)²·(206000/250)
+//   = ψ·0.281521: 0.537 (tip, upper flange); 1.873 -> φb = min(0.68 +
+//   0.21·1.873, 1) = 1 (tip, lower flange); 0.952 -> φb = 0.68 + 0.21·0.952 =
+//   0.880 (distributed). Check 8, M/(φb·Wx·Ry·γc), of the tip item over that
+//   of the distributed item is 0.880/0.537 for a load on the upper flange and
+//   0.880/1 for one on the lower flange, whatever the loads.
+// A load of one kind takes its own item, whichever gives the larger factor
+// (a tip load on the lower flange is no distributed load). With both kinds
+// (the self weight and a tip load) the smaller ψ, the lower φb and the
+// larger factor of check 8 is taken: the tip load for a load on the upper
+// flange, the distributed load for one on the lower flange; the list shows
+// it, and the check with the other item gives no larger factor.
+TEST_F(LoadSourceTest, ACantileverTakesItsLoadKindFromTheModel) {
+    ChooseSteel(2, "C255Б");
+    ChooseSeries(0);
+    ChooseSection("35Б1");
+    ChooseSource(1);
+    constexpr int kTip = 0, kDistributed = 1;
+    struct Case {
+        const char* what;
+        bool selfWeight;
+        double tipLoad;  // kN at 5 m
+        double q;        // kN/m over the length
+        int loadLevel;   // ComboBox_index_Qy: 0 upper flange, 1 lower flange
+        int item;
+    };
+    const Case cases[] = {
+        {"a tip load", false, 15, 0, 0, kTip},
+        {"a tip load on the lower flange", false, 15, 0, 1, kTip},
+        {"a distributed load", false, 0, 10, 0, kDistributed},
+        {"the self weight alone", true, 0, 0, 0, kDistributed},
+        {"the self weight and a tip load on the upper flange", true, 15, 0, 0, kTip},
+        {"the self weight and a tip load on the lower flange", true, 15, 0, 1, kDistributed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Start from the other item, so that the take-over has to set it,
+        // and from restraints in the span that the take-over changes (the
+        // load list is made anew then).
+        w.RadioGroup_Schema_constr->SetItemIndex(1);
+        w.RadioGroup_Schema_constrClick();
+        w.ComboBox_G1_Count->SetItemIndex(1);
+        w.ComboBox_G1_Load->SetItemIndex(1 - c.item);
+        w.ComboBox_index_Qy->SetItemIndex(c.loadLevel);
+        w.ComboBox_index_QyChange();
+
+        loads::LoadModel& m = w.BalkaLoadFrame1->Model;
+        m.Reset();
+        m.L = 5;
+        std::vector<model_test::CaseInput> input;
+        if (c.selfWeight) {
+            // 41.4 kg/m · 9.81 = 0.406 kN/m
+            loads::CaseLoads own;
+            own.QLoads = {{0, 5, 0.406, 0.406}};
+            own.PlaceCodes = {-1};
+            own.Distances = {0};
+            input.push_back({own, model_test::Fields(0, "1.05", "1", true)});
+        }
+        loads::CaseLoads live;
+        if (c.tipLoad != 0) live.PointLoads = {{5, 0, c.tipLoad, 0}};
+        if (c.q != 0) {
+            live.QLoads = {{0, 5, c.q, c.q}};
+            live.PlaceCodes = {-1};
+            live.Distances = {0};
+        }
+        if (c.tipLoad != 0 || c.q != 0) input.push_back({live, model_test::Fields(1, "1.2", "1")});
+        model_test::AddCases(m, input);
+        m.Supports = {{0, 1e30, 1e30, 1e30}};
+        m.Combinations = {1, 1, std::vector<double>(input.size(), 1.0)};
+        m.BracingStepXY = 5;
+        m.CurrentCase = 0;
+        w.BalkaLoadFrame1->Fill_field();
+        w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+        ASSERT_EQ(d().ElementCount, 1);
+        ASSERT_EQ(w.RadioGroup_Schema_constr->ItemIndex(), 1);
+        ASSERT_EQ(w.ComboBox_G1_Count->ItemIndex(), 0);
+        EXPECT_EQ(w.ComboBox_G1_Load->ItemIndex(), c.item);
+        EXPECT_EQ(d().G1_Load, c.item);
+
+        // Check 8 with the item taken and with the other one.
+        boxes.AllowAny();
+        double factor[2] = {-1, -1};
+        for (const int item : {c.item, 1 - c.item}) {
+            w.ComboBox_G1_Load->SetItemIndex(item);
+            w.BitBtnCheckClick();
+            ASSERT_EQ(w.State.ReportAllowed, 1);
+            factor[item] = w.Utilisation.factor[checks::kBending][8];
+        }
+        EXPECT_GT(factor[c.item], 0);
+        EXPECT_NEAR(factor[kTip] / factor[kDistributed], c.loadLevel == 0 ? 0.880 / 0.537 : 0.880, 1e-9);
+        if (c.selfWeight && c.tipLoad != 0) {
+            EXPECT_GE(factor[c.item], factor[1 - c.item]) << "the item taken gives the larger factor";
+        }
+    }
+}
+
 // With the table in factors μ the take-over writes lef / L, so that the
 // commit gives the model's lengths (not lef·L).
 TEST_F(LoadSourceTest, TakeOverInFactorMode) {
@@ -636,7 +742,13 @@ TEST_F(LoadSourceTest, NewResetsBothModels) {
     ChooseSource(1);
     SimpleBeam();
     TwoRegionRack();
-    w.NNewClick();  // no elements: no question
+    // No elements, but the models were built: New asks before it drops them
+    // (it dropped them without a question before).
+    const int ask = platform::kMbYesNo | platform::kMbIconQuestion;
+    boxes.Expect("Закрыть текущий проект?", " ", ask, platform::kIdYes);
+    boxes.Expect("Текущий проект не сохранен, сохранить?", " ", ask, platform::kIdNo);
+    w.NNewClick();
+    boxes.VerifyAllShown();
     for (const loads::LoadModel* m : {&w.BalkaLoadFrame1->Model, &w.RackLoadFrame1->Model}) {
         EXPECT_EQ(m->L, 0);
         EXPECT_EQ(m->CaseCount, 0);

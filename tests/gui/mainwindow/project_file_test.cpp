@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <limits>
@@ -293,6 +294,10 @@ TEST_F(ProjectFileTest, AStoredRowOfAnEarlierCatalogueOpensAsTheSameSection) {
         s.t1 = s.t2 = c.tf;
         s.filled = 1;
         saved.State.ShownSectionKind = 1;
+        // The lists name no section: the save stores the record above, as
+        // an earlier build wrote it (a picked section would be stored in
+        // its place).
+        saved.SectSelectCom_ParamFrame1->ComboBox_profil->SetItemIndex(-1);
         const QString path = Path(QString("stored_%1.pwkS").arg(c.storedIndex));
         SaveTo(saved, path);
 
@@ -344,7 +349,9 @@ TEST_F(ProjectFileTest, SaveNamesTheProjectAfterItsFile) {
     w.State.ProjectModified = 1;
     ASSERT_TRUE(w.NSaveClick());  // no dialog
     EXPECT_EQ(w.State.ProjectModified, 0);
-    EXPECT_EQ(FileBytes(path).size(), 598908u);
+    // The section picked is stored, though no check has run: its 88 bytes
+    // follow the block (598 908 bytes without them).
+    EXPECT_EQ(FileBytes(path).size(), 598996u);
     EXPECT_FALSE(w.NUndo->isEnabled());
     EXPECT_FALSE(w.ToolButtonRedo->isEnabled());
 }
@@ -1016,6 +1023,156 @@ TEST_F(ProjectFileTest, NoToClosingKeepsTheProject) {
     w.NFileClick();
     w.NMRU1->Click();
     EXPECT_TRUE(Take(w) == before);
+}
+
+// What is entered before any element exists is the user's work too: a
+// model's length, a model's load, a typed field. New and Open ask before
+// they drop it ("No" keeps it; they dropped it without a question before),
+// and go on after "Yes" and "No" to saving. An untouched window asks nothing.
+TEST_F(ProjectFileTest, NewAndOpenAskBeforeDroppingEntriesWithoutElements) {
+    struct Edit {
+        const char* what;
+        std::function<void(Window&)> make;
+        std::function<bool(Window&)> kept;
+    };
+    const Edit edits[] = {
+        {"a model length", [](Window& x) { x.BalkaLoadFrame1->Model.L = 6; },
+         [](Window& x) { return x.BalkaLoadFrame1->Model.L == 6; }},
+        {"a model load",
+         [](Window& x) {
+             loads::LoadModel& m = x.BalkaLoadFrame1->Model;
+             m.L = 6;
+             m.Working.Regions = {{0, 6, 0, 0}};
+             m.Working.QLoads = {{0, 6, 10, 10}};
+             m.Working.PlaceCodes = {-1};
+             m.Working.Distances = {0};
+             ASSERT_EQ(m.Put_beam_data({1, false, "1.2", "1"}), 0);
+         },
+         [](Window& x) { return x.BalkaLoadFrame1->Model.CaseCount == 1; }},
+        {"a typed field",
+         [](Window& x) {
+             x.Edit_Krn->setFocus();
+             x.Edit_Krn->end(false);
+             QTest::keyClicks(x.Edit_Krn, "5");
+         },
+         // New keeps the field's text: the project's mark tells the edit.
+         [](Window& x) { return x.State.ProjectModified == 1; }},
+    };
+    const QString other = Path("other.pwkS");
+    {
+        Window source;
+        source.FormShow();
+        EnterMember(source);
+        SaveTo(source, other);
+    }
+    for (const Edit& e : edits)
+        for (const bool open : {false, true}) {
+            SCOPED_TRACE(testing::Message() << e.what << (open ? ", Open" : ", New"));
+            Window window;
+            window.FormShow();
+            window.NNewClick();  // untouched: no question
+            boxes.VerifyAllShown();
+            e.make(window);
+            ASSERT_EQ(window.ProfData->ElementCount, 0);
+
+            boxes.Expect(kClose, " ", kAsk, kIdNo);
+            open ? window.NOpenClick() : window.NNewClick();
+            boxes.VerifyAllShown();
+            EXPECT_TRUE(e.kept(window)) << "No keeps the entry";
+
+            boxes.Expect(kClose, " ", kAsk, kIdYes);
+            boxes.Expect(kSaveFirst, " ", kAsk, kIdNo);
+            if (open) dialogs.ExpectOpen(other);
+            open ? window.NOpenClick() : window.NNewClick();
+            boxes.VerifyAllShown();
+            EXPECT_FALSE(e.kept(window));
+            EXPECT_EQ(window.ProfData->ElementCount, open ? 1 : 0);
+        }
+}
+
+// A project keeps the section picked in the lists, checked or not: 35Б1 picked
+// and saved before any check opens as 35Б1 (row 0 of the series, 10Б1, before),
+// and the check takes it. A file that names no section (written before the
+// section was kept on every save, or with none picked) opens with none chosen:
+// the check refuses with its cause rather than check a section the user did
+// not choose.
+TEST_F(ProjectFileTest, ASectionPickedWithoutACheckIsKept) {
+    EnterMember(w);
+    ChooseSteel(2, "C255Б");
+    ChooseSeries(0);
+    ChooseSection("35Б1");
+    const int row = w.SectSelectCom_ParamFrame1->ComboBox_profil->ItemIndex();
+    ASSERT_EQ(w.State.ShownSectionKind, 0) << "no check has run";
+    const QString picked = Path("picked.pwkS");
+    SaveTo(w, picked);
+    // The same project with no section picked.
+    w.SectSelectCom_ParamFrame1->ComboBox_profil->SetItemIndex(-1);
+    const QString none = Path("none.pwkS");
+    dialogs.ExpectSave(none);
+    w.NSaveAsClick();
+
+    {
+        Window fresh;
+        fresh.FormShow();
+        dialogs.ExpectOpen(picked);
+        fresh.NOpenClick();
+        boxes.VerifyAllShown();
+        EXPECT_EQ(fresh.State.ShownSectionKind, 1);
+        EXPECT_EQ(fresh.State.ShownSection.index, row);
+        EXPECT_EQ(fresh.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "35Б1");
+        EXPECT_EQ(fresh.State.ShownItem, row);
+        boxes.AllowAny();
+        fresh.BitBtnCheckClick();
+        EXPECT_EQ(fresh.State.ReportAllowed, 1);
+        EXPECT_EQ(fresh.State.ShownSection.index, row) << "the check took the section kept";
+    }
+    boxes.VerifyAllShown();
+    Window fresh;
+    fresh.FormShow();
+    dialogs.ExpectOpen(none);
+    fresh.NOpenClick();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(fresh.State.ShownSectionKind, 0);
+    EXPECT_EQ(fresh.SectSelectCom_ParamFrame1->ComboBox_profil->ItemIndex(), -1);
+    boxes.Expect("Расчет не выполняется, т.к. не выбрано сечение.", "", kErrorBox);
+    fresh.BitBtnCheckClick();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(fresh.State.ReportAllowed, 0);
+}
+
+// A tube picked without a check is kept too: its size and wall come back,
+// and the check takes them.
+TEST_F(ProjectFileTest, ATubePickedWithoutACheckIsKept) {
+    EnterMember(w);
+    w.RadioButton_Tube->SetChecked(true);
+    w.ComboBox_Tube->SetItemIndex(0);  // square
+    w.ComboBox_TubeChange();
+    ASSERT_EQ(w.ProfData->SectionKind, project::kSectionTube);
+    ChooseSteel(0, "C345");
+    TSectSelectCom_ParamFrame& f = *w.SectSelectCom_ParamFrame1;
+    f.ComboBox_h_b_square->SetItemIndex(3);
+    f.ComboBox_h_b_squareChange();
+    f.ComboBox_t_square->SetItemIndex(1);
+    f.ComboBox_t_squareChange();
+    const QString size = f.ComboBox_h_b_square->Text(), wall = f.ComboBox_t_square->Text();
+    ASSERT_EQ(w.State.ShownSectionKind, 0) << "no check has run";
+    const QString path = Path("tube.pwkS");
+    SaveTo(w, path);
+
+    Window fresh;
+    fresh.FormShow();
+    dialogs.ExpectOpen(path);
+    fresh.NOpenClick();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(fresh.State.ShownSectionKind, TSectSelectCom_ParamFrame::kTypeSquareTube);
+    const TSectSelectCom_ParamFrame& g = *fresh.SectSelectCom_ParamFrame1;
+    EXPECT_EQ(g.ComboBox_h_b_square->Text(), size);
+    EXPECT_EQ(g.ComboBox_t_square->Text(), wall);
+    boxes.AllowAny();
+    fresh.BitBtnCheckClick();
+    EXPECT_EQ(fresh.State.ReportAllowed, 1);
+    EXPECT_EQ(fresh.State.ShownSection.group, 3);
+    EXPECT_EQ(fresh.State.ShownSection.index, 1);
 }
 
 // --- Recent list --------------------------------------------------------------------------

@@ -133,7 +133,12 @@ TEST_F(ReportProgramTest, ABeamModelProjectIsAnalysedCheckedAndReported) {
     const Outcome out = RunProgram(project);
     ASSERT_TRUE(out.finished) << "the program waited";
     EXPECT_EQ(out.status, 0) << out.errors.toStdString();
-    EXPECT_TRUE(out.written) << out.errors.toStdString();
+    ASSERT_TRUE(out.written) << out.errors.toStdString();
+    // The section picked, though no check had run before the save (the
+    // first row of the series, 10Б1, was reported before).
+    const std::string text = ReportText();
+    EXPECT_NE(text.find("30Б1"), std::string::npos);
+    EXPECT_EQ(text.find("10Б1"), std::string::npos);
 }
 
 // The 20К2 column of C255Б of the rack model of two regions
@@ -150,7 +155,29 @@ TEST_F(ReportProgramTest, ARackModelProjectIsAnalysedCheckedAndReported) {
     const Outcome out = RunProgram(project);
     ASSERT_TRUE(out.finished) << "the program waited";
     EXPECT_EQ(out.status, 0) << out.errors.toStdString();
-    EXPECT_TRUE(out.written) << out.errors.toStdString();
+    ASSERT_TRUE(out.written) << out.errors.toStdString();
+    // The section picked (15К1, the first row of the series, before).
+    const std::string text = ReportText();
+    EXPECT_NE(text.find("20К2"), std::string::npos);
+    EXPECT_EQ(text.find("15К1"), std::string::npos);
+}
+
+// A typed member saved with 35Б1 picked and never checked is reported as
+// 35Б1 (as 10Б1, the first row of the series, before).
+TEST_F(ReportProgramTest, ATypedMemberIsReportedWithTheSectionPicked) {
+    TypeMember("6", {{"0", "150", "100", "0", "0", "0"}});
+    ChooseSteel(2, "C255Б");
+    ChooseSeries(0);
+    ChooseSection("35Б1");
+    const QString project = Save("typed.pwkS");
+
+    const Outcome out = RunProgram(project);
+    ASSERT_TRUE(out.finished) << "the program waited";
+    EXPECT_EQ(out.status, 0) << out.errors.toStdString();
+    ASSERT_TRUE(out.written) << out.errors.toStdString();
+    const std::string text = ReportText();
+    EXPECT_NE(text.find("35Б1"), std::string::npos);
+    EXPECT_EQ(text.find("10Б1"), std::string::npos);
 }
 
 // What cannot be reported ends the program with status 1 and says why.
@@ -161,9 +188,14 @@ TEST_F(ReportProgramTest, WhatCannotBeReportedEndsWithItsCause) {
     ChooseSeries(2);
     ChooseSection("20К2");
     const QString noSteel = Save("no steel.pwkS");
-    // The same with its steel and the beam model as its source, a model of
-    // no supports: its analysis gives no design forces.
+    // The same with its steel and no section picked: the file names none,
+    // and the check would take none.
     ChooseSteel(2, "C255Б");
+    w.SectSelectCom_ParamFrame1->ComboBox_profil->SetItemIndex(-1);
+    const QString noSection = Save("no section.pwkS");
+    // With the section and the beam model as its source, a model of no
+    // supports: its analysis gives no design forces.
+    ChooseSection("20К2");
     w.RadioGroup_Loads_Set(1);
     const QString noSupports = Save("no supports.pwkS");
     // A text file under a project's name, and a file that is not there.
@@ -182,6 +214,7 @@ TEST_F(ReportProgramTest, WhatCannotBeReportedEndsWithItsCause) {
         // The program's own messages are Russian as its boxes are (they were
         // English before).
         {"a model without supports", noSupports, "не получены"},
+        {"no section", noSection, "Расчет не выполняется, т.к. не выбрано сечение."},
         {"a text file", text, "поврежден или не является файлом проекта"},
         {"a missing file", temp.filePath("missing.pwkS"), "Попытка открыть несуществующий файл"},
     };
