@@ -115,6 +115,16 @@ bool TSelectProfilSectForm::CommitTablesAndConfirmLoads() {
 }
 
 bool TSelectProfilSectForm::RefuseWithoutSection() {
+    // A family compiled in without rows has no section to choose: the check
+    // says so as the selection does.
+    const project::SelectProfData& d = *ProfData;
+    if (d.SectionKind == project::kSectionRolledI || d.SectionKind == project::kSectionPerforated ||
+        d.SectionKind == project::kSectionComposed) {
+        if (const std::optional<QString> missing = TSectSelectCom_ParamFrame::MissingSortament(d.Series)) {
+            platform::MessageBox(gui::FromQ(*missing), " ", kErrorBox);
+            return false;
+        }
+    }
     platform::MessageBox("Расчет не выполняется, т.к. не выбрано сечение.", "", kErrorBox);
     return false;
 }

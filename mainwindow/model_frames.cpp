@@ -280,8 +280,10 @@ void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_CreateRSUClick() {
         RadioGroup_Schema_constrClick();
     }
     d.SupportScheme = scheme;
+    // A cantilever on its one clamp is statically determinate: no moment
+    // redistributes, as in a simple beam.
     ShowTakenOverDesignForces(project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1),
-                              project::BeamIsSimplySupported(f.Envelope));
+                              scheme == 1 || project::BeamIsSimplySupported(f.Envelope));
 }
 
 void TSelectProfilSectForm::RackLoadFrame1BitBtn_CreateRSUClick() {

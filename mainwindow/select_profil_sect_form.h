@@ -81,6 +81,10 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     std::int32_t SelectedElementRow = -1;
     // Grid row of the chosen design-force row (>= 1), 0 or -1 when none.
     std::int32_t SelectedRsuRow = -1;
+    // «Разрезная балка» as the user set it for typed design forces: a model
+    // source sets the box from its own supports, the return to typed forces
+    // brings this back.
+    bool TypedSimpleBeam = true;
 
     // Calls into parts of the program that other pieces own (the scheme and
     // section pictures, the sources of the design forces, the composed beam,

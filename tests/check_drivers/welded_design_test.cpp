@@ -72,7 +72,7 @@ const Refusal kRefusals[] = {
     {"NoMethodChosen", [](WeldedProject& p) { p.host.options.algorithm = 3; },
      "Не выбран метод подбора сечения", " ", checks::kStatusInputFault, 0},
     {"SteelNotInTheTables", [](WeldedProject& p) { p.materials.records[0].SetGradeKeyBytes("C999"); },
-     "Стали C999 нет в списке сталей", "", checks::kStatusUnknownGrade, 0},
+     "Стали С999 нет в списке сталей", "", checks::kStatusUnknownGrade, 0},
     // Algorithm 2 alone for a bent row: e = 300 kN·m / 1 N.
     {"BentRowForAlgorithmTwo", [](WeldedProject& p) { p.host.options.algorithm = 2; },
      "Элемент изгибаемый, алгоритм №2 неприменим", "", checks::kStatusInputFault, 0},
@@ -141,7 +141,7 @@ TEST(WeldedDesign, WithoutACandidateTheUsersSectionStays) {
 // only: C235 of table В.3 spans 2 to 4 mm; 300 kN·m asks for flanges of about 8 mm in pass 2.
 TEST(WeldedDesign, AFlangeBeyondTheSteelEndsTheDesignAfterTheLookupsBox) {
     testing_support::ScriptedMessageBoxes boxes;
-    boxes.ExpectContaining("превышает верхнюю границу 4 мм для стали C235");
+    boxes.ExpectContaining("превышает верхнюю границу 4 мм для стали С235");
     WeldedProject p("C235", 230);
     p.host.options.algorithm = 1;
     BeamRows(p, {{0, 300, 200, 0, 0}});

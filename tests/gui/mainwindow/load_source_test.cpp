@@ -293,6 +293,66 @@ TEST_F(LoadSourceTest, ACantileverModelIsCheckedAsACantilever) {
     EXPECT_EQ(d().SupportScheme, 0);
 }
 
+// Class 2 asks for plastic work (п. 8.2.3 of СП 16.13330.2017), which a
+// continuous beam does not take without the moment redistribution of
+// п. 8.2.10: the warning is about a continuous beam of the model only. A
+// cantilever on its one clamp is statically determinate (no moment to
+// redistribute): no warning, «Разрезная балка» ticked. Three supports at 0,
+// 3 and 6 m make the beam continuous: the warning. Back to typed forces the
+// box is the typed member's own again, whatever the model set.
+TEST_F(LoadSourceTest, TheClassTwoWarningIsAboutAContinuousModelBeamOnly) {
+    const std::string continuous = "Для неразрезной балки задан класс элементов конструкции по НДС \"2\"";
+    const auto warned = [&] {
+        bool found = false;
+        for (const testing_support::ShownBox& b : boxes.Shown())
+            found = found || b.text.find(continuous) != std::string::npos;
+        return found;
+    };
+    ChooseSteel(2, "С255Б");
+    ChooseSeries(0);
+    ChooseSection("30Б1");
+    w.RadioGroup_class->SetItemIndex(1);
+    ChooseSource(1);
+    SimpleBeam();
+    loads::LoadModel& m = w.BalkaLoadFrame1->Model;
+    const std::vector<loads::SupportRecord> twoSupports = m.Supports;
+    boxes.AllowAny();
+
+    m.Supports = {{0, 1e30, 1e30, 1e30}};
+    w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+    ASSERT_EQ(w.RadioGroup_Schema_constr->ItemIndex(), 1);
+    EXPECT_TRUE(w.CheckBox_razrez->Checked());
+    w.BitBtnCheck->Click();
+    EXPECT_FALSE(warned()) << "cantilever";
+
+    m.Supports = twoSupports;
+    m.Supports.insert(m.Supports.begin() + 1, loads::SupportRecord{3, 0, 1e30, 0});
+    w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+    EXPECT_FALSE(w.CheckBox_razrez->Checked());
+    w.BitBtnCheck->Click();
+    EXPECT_TRUE(warned()) << "continuous";
+
+    // The typed member was a simple beam (the new project's setting).
+    const std::size_t before = boxes.Shown().size();
+    ChooseSource(0);
+    EXPECT_TRUE(w.CheckBox_razrez->Checked());
+    w.BitBtnCheck->Click();
+    bool again = false;
+    for (std::size_t i = before; i < boxes.Shown().size(); ++i)
+        again = again || boxes.Shown()[i].text.find(continuous) != std::string::npos;
+    EXPECT_FALSE(again) << "typed simple beam";
+
+    // A typed member the user made continuous stays so across a simple
+    // model beam.
+    w.CheckBox_razrez->SetChecked(false);
+    ChooseSource(1);
+    m.Supports = twoSupports;
+    w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+    EXPECT_TRUE(w.CheckBox_razrez->Checked());
+    ChooseSource(0);
+    EXPECT_FALSE(w.CheckBox_razrez->Checked());
+}
+
 // With the table in factors μ the take-over writes lef / L, so that the
 // commit gives the model's lengths (not lef·L).
 TEST_F(LoadSourceTest, TakeOverInFactorMode) {
@@ -345,7 +405,7 @@ TEST_F(LoadSourceTest, RefusedCreateChangesNothing) {
 // lengths of its region, and its l_c (= lef_XY = 3 m, l_c of the model being
 // 0) is both restraint steps of the check run; element 1's is 0.7·3 = 2.1 m.
 TEST_F(LoadSourceTest, RackDesignForcesAreCheckedWithTheirOwnSteps) {
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     ChooseSeries(2);
     ChooseSection("20К2");
     ChooseSource(2);

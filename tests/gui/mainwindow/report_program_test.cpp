@@ -72,7 +72,7 @@ class ReportProgramTest : public run_test::RunWindowTest {
 // model is saved without its design forces, as the user leaves it before
 // the take-over.
 TEST_F(ReportProgramTest, ABeamModelProjectIsAnalysedCheckedAndReported) {
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     ChooseSeries(0);
     ChooseSection("30Б1");
     w.RadioGroup_Loads_Set(1);
@@ -103,7 +103,7 @@ TEST_F(ReportProgramTest, ABeamModelProjectIsAnalysedCheckedAndReported) {
 // The 20К2 column of C255Б of the rack model of two regions
 // (load_model_fixture.h), saved before the take-over of its design forces.
 TEST_F(ReportProgramTest, ARackModelProjectIsAnalysedCheckedAndReported) {
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     ChooseSeries(2);
     ChooseSection("20К2");
     w.RadioGroup_Loads_Set(2);
@@ -127,7 +127,7 @@ TEST_F(ReportProgramTest, WhatCannotBeReportedEndsWithItsCause) {
     const QString noSteel = Save("no steel.pwkS");
     // The same with its steel and the beam model as its source, a model of
     // no supports: its analysis gives no design forces.
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     w.RadioGroup_Loads_Set(1);
     const QString noSupports = Save("no supports.pwkS");
     // A text file under a project's name, and a file that is not there.

@@ -192,7 +192,7 @@ TEST_F(ResultPagesTest, TheRunsPagesAreInFrontAndTheWheelReachesNoHiddenPage) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     ChooseSeries(2);
     ChooseSection("20К2");
     w.BitBtnCheck->Click();
