@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "checks/check_status.h"
 #include "checks/drivers/check_context.h"
@@ -129,6 +130,23 @@ bool TSelectProfilSectForm::RefuseWithoutSection() {
     return false;
 }
 
+// A tee whose flange is too narrow for an upper plate is refused before
+// the run: no result of a section that cannot be built.
+bool TSelectProfilSectForm::UpperPlateFitsShownTee() {
+    const project::SelectProfData& d = *ProfData;
+    if (d.ComposedKind != 1) return true;
+    sectiondata::SectionRecord tee;
+    if (!checks::LoadGlobalSeries(d.Series) ||
+        checks::GlobalCatalogue().SetSectionFromRow(tee, State.ShownItem) != 0)
+        return true;
+    // The check asks nothing of the width: only the refusal may show.
+    const std::int32_t prompts = std::exchange(State.PlateWidthPrompts, 0);
+    double width = d.PlateWidth;
+    const bool fits = PlateWidthRules(true, tee.b1, width);
+    State.PlateWidthPrompts = prompts;
+    return fits;
+}
+
 void TSelectProfilSectForm::BitBtnCheckClick() {
     platform::MessageBoxCommandScope scope;
     project::SelectProfData& d = *ProfData;
@@ -203,6 +221,7 @@ void TSelectProfilSectForm::BitBtnCheckClick() {
                 RefuseWithoutSection();
                 return;
             }
+            if (!UpperPlateFitsShownTee()) return;
             SectChecking(State.ShownItem, 1);
             break;
         default:

@@ -178,7 +178,9 @@ void TSelectProfilSectForm::ComboBox_ComposedBeamChange() {
         SectSelectCom_ParamFrame2PageControl_StandDvutChange();
         d.Series = d.SeriesItem + d.DvutavrBase;
     }
-    Show_prof(0);
+    // The section shown, drawn and checked is the one the list keeps (the
+    // tee or I-beam chosen before, when the family has it).
+    Show_prof(std::max((tee ? f.ComboBox_Tavr : f.ComboBox_profil)->ItemIndex(), 0));
     State.ProjectModified = 1;
     // For a composed beam this only reads the angle and the ratio.
     if (!tee) Edit_alfaEnter();

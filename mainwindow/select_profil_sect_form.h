@@ -868,6 +868,7 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void ShowRunResult(int status, bool selection, int best, double mass);
     // A check of a section that the frames do not define is refused.
     bool RefuseWithoutSection();
+    bool UpperPlateFitsShownTee();
     bool LengthCellChosen(int ACol, int ARow);
     bool CommitRowsBeforeElementChange();
     void RsuCellChosen(int ACol, int ARow);

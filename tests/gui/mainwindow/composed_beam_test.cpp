@@ -246,6 +246,60 @@ TEST_F(ComposedBeamTest, ApplyAsksWhatAPickDoesNot) {
     EXPECT_EQ(w.State.ShownItem, 17) << "the section stays";
 }
 
+// A change of the composed kind keeps the tee chosen: with 40КТ1 picked
+// under a plate below, «сверху» shows, draws and checks 40КТ1 + plate (before,
+// the list kept 40КТ1 while the section shown and checked went to the first
+// row, 15КТ1). The properties grid, the list and the section the check runs
+// on are one section.
+TEST_F(ComposedBeamTest, AChangeOfKindKeepsTheChosenTee) {
+    TypeMember("6", {{"0", "100", "50", "0", "0", "0"}});
+    ChooseSteel(0, "С345");
+    ChooseComposed(0);
+    TSectSelectCom_ParamFrame& f = *w.SectSelectCom_ParamFrame2;
+    PickGostTee(2, 0);
+    const int row = f.ComboBox_Tavr->Items().indexOf("40КТ1");
+    ASSERT_GE(row, 0);
+    PickGostTee(2, row);
+    boxes.VerifyAllShown();
+    ASSERT_EQ(f.ComboBox_Tavr->Text(), "40КТ1");
+    const double flange = w.CurrentSection.b1;
+    ASSERT_GT(flange, 254) << "wide enough for an upper plate of 50 mm";
+
+    boxes.AllowAny();  // the plate-width question of the new kind, if any
+    w.ComboBox_ComposedBeam->SetItemIndex(1);
+    w.ComboBox_ComposedBeamChange();
+    EXPECT_EQ(d().ComposedKind, 1);
+    EXPECT_EQ(f.ComboBox_Tavr->Text(), "40КТ1");
+    EXPECT_EQ(w.State.ShownItem, row);
+    EXPECT_EQ(w.CurrentSection.index, row);
+    EXPECT_EQ(w.CurrentSection.b1, flange);
+    for (const testing_support::ShownBox& b : boxes.Shown()) EXPECT_NE(b.text, kNarrowTee);
+
+    w.BitBtnCheck->Click();
+    EXPECT_EQ(f.ComboBox_Tavr->Text(), "40КТ1");
+    EXPECT_EQ(w.State.ShownItem, row);
+    EXPECT_EQ(w.CurrentSection.index, row) << "the section checked is the one shown";
+}
+
+// A tee too narrow for an upper plate is refused before any result: the
+// check shows the box and leaves no result page.
+TEST_F(ComposedBeamTest, ANarrowTeeUnderAnUpperPlateIsRefusedBeforeAnyResult) {
+    TypeMember("6", {{"0", "100", "50", "0", "0", "0"}});
+    ChooseSteel(0, "С345");
+    ChooseComposed(0);
+    PickGostTee(2, 0);  // 15КТ1: b = 150 mm, b - 204 < 50
+    ASSERT_LT(w.CurrentSection.b1, 250);
+    d().ComposedKind = 1;  // as a project stored with the upper plate brings it
+    w.State.ReportAllowed = 1;
+    w.TabSheet_KI->SetTabVisible(true);
+    boxes.Expect(kNarrowTee, "", kErrorBox);
+    w.BitBtnCheck->Click();
+    boxes.VerifyAllShown();
+    EXPECT_FALSE(w.TabSheet_KI->TabVisible());
+    EXPECT_EQ(w.State.ReportAllowed, 0);
+    EXPECT_EQ(w.Label_mass_c->text(), "");
+}
+
 // An upper plate on a tee too narrow for it: the box even without
 // "Применить", the width stays as typed, and the refusal leaves the kind
 // chosen before (the plate below) chosen and drawn -- it no longer keeps
