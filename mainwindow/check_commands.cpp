@@ -469,4 +469,6 @@ void TSelectProfilSectForm::ShowRunResult(int status, bool selection, int best, 
     Label_conditions->setText(conditions);
     Label_conditions_c->setText(conditions);
     State.ReportAllowed = 1;
+    // The design-force table shows the rows as the run checked them.
+    ShowRowsAsChecked(cr.model_mass_ratio);
 }

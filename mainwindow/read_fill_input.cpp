@@ -144,6 +144,8 @@ void TSelectProfilSectForm::HideResults() {
         l->clear();
     TabSheet_KI->SetTabVisible(false);
     State.ReportAllowed = 0;
+    // The design-force table shows the rows as given again.
+    ShowRowsAsChecked(1);
 }
 
 void TSelectProfilSectForm::ReadComposedSeries() {

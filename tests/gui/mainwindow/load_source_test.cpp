@@ -353,6 +353,43 @@ TEST_F(LoadSourceTest, TheClassTwoWarningIsAboutAContinuousModelBeamOnly) {
     EXPECT_FALSE(w.CheckBox_razrez->Checked());
 }
 
+// The design-force table shows a model's rows as the checks took them. The
+// model assumed m0 = 25.6224 kg/m; 30Б1 has A = 4080 mm², m = 4080·7850e-6
+// = 32.028 kg/m, m/m0 = 1.25. With self-weight parts Qz 4 kN in row 1 and
+// My 8 kN·m in row 3, the rows checked read Qz = 36 + 0.25·4 = 37 and
+// My = 54 + 0.25·8 = 56, with the line that says so; once the results go,
+// the table shows the model's rows again.
+TEST_F(LoadSourceTest, TheDesignForceTableShowsTheRowsAsChecked) {
+    ChooseSteel(2, "С255Б");
+    ChooseSeries(0);
+    ChooseSection("30Б1");
+    ChooseSource(1);
+    SimpleBeam();
+    w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+    ASSERT_EQ(d().RsuCount[0], 3);
+    ASSERT_EQ(w.StringGrid_RSU->Cell(2, 3), "54");
+    d().ModelSelfWeightRsu[0] = {0, 0, 4, 0, 0};
+    d().ModelSelfWeightRsu[2] = {0, 8, 0, 0, 0};
+    d().ModelUnitMass = 25.6224;
+    boxes.AllowAny();
+    w.BitBtnCheck->Click();
+    ASSERT_EQ(w.State.ReportAllowed, 1);
+    EXPECT_NEAR(checks::GlobalConditionRecord().model_mass_ratio, 1.25, 1e-9);
+    EXPECT_EQ(w.StringGrid_RSU->Cell(3, 1), "37");
+    EXPECT_EQ(w.StringGrid_RSU->Cell(2, 3), "56");
+    EXPECT_EQ(w.StringGrid_RSU->Cell(2, 1), "0") << "no self-weight part: as given";
+    EXPECT_FALSE(w.Label_RsuAsChecked->isHidden());
+    EXPECT_TRUE(w.Label_RsuAsChecked->text().contains("m/m0 = 1.250"))
+        << w.Label_RsuAsChecked->text().toStdString();
+    // The stored rows stay the model's.
+    EXPECT_EQ(d().Rsu[0][2][project::kRsuMy], 54);
+
+    ChooseSection("30Б2");
+    EXPECT_EQ(w.StringGrid_RSU->Cell(2, 3), "54");
+    EXPECT_EQ(w.StringGrid_RSU->Cell(3, 1), "36");
+    EXPECT_TRUE(w.Label_RsuAsChecked->isHidden());
+}
+
 // With the table in factors μ the take-over writes lef / L, so that the
 // commit gives the model's lengths (not lef·L).
 TEST_F(LoadSourceTest, TakeOverInFactorMode) {
