@@ -100,7 +100,7 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
     double range[2] = {0, 0};
     const int rangeStatus = sectiondata::RangeForThickness(key, t, range);
     if (rangeStatus == sectiondata::kUnknownGrade) {
-        ShowError("Стали " + platform::Cp1251ToUtf8(sectiondata::GradeOfKey(key)) + " нет в списке сталей");
+        ShowError("Стали " + sectiondata::SteelName(key) + " нет в списке сталей");
         return kStatusUnknownGrade;
     }
     record.range_from = range[0];

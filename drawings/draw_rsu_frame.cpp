@@ -39,7 +39,7 @@ TDraw_RSU_Frame::TDraw_RSU_Frame(QWidget* owner) : QFrame(owner) {
     CheckListBox_Show->SetItems({"Нагрузки", "Значения нагрузок", "Систему координат"});
     for (int i = 0; i < 3; ++i) CheckListBox_Show->SetChecked(i, true);
     FitShowList(254);
-    CheckBox_RealScale = new gui::CheckBox("Отобразить балку/стойку реальном масштабе");
+    CheckBox_RealScale = new gui::CheckBox("Отобразить балку/стойку в реальном масштабе");
     CheckBox_RealScale->setVisible(false);
 
     GroupBox_q_bal = new QGroupBox(" РСУ c учетом распределенных нагрузок ");

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "checks/check_status.h"
 #include "checks/drivers/check_context.h"
@@ -115,8 +116,35 @@ bool TSelectProfilSectForm::CommitTablesAndConfirmLoads() {
 }
 
 bool TSelectProfilSectForm::RefuseWithoutSection() {
+    // A family compiled in without rows has no section to choose: the check
+    // says so as the selection does.
+    const project::SelectProfData& d = *ProfData;
+    if (d.SectionKind == project::kSectionRolledI || d.SectionKind == project::kSectionPerforated ||
+        d.SectionKind == project::kSectionComposed) {
+        if (const std::optional<QString> missing = TSectSelectCom_ParamFrame::MissingSortament(d.Series)) {
+            platform::MessageBox(gui::FromQ(*missing), " ", kErrorBox);
+            return false;
+        }
+    }
     platform::MessageBox("Расчет не выполняется, т.к. не выбрано сечение.", "", kErrorBox);
     return false;
+}
+
+// A tee whose flange is too narrow for an upper plate is refused before
+// the run: no result of a section that cannot be built.
+bool TSelectProfilSectForm::UpperPlateFitsShownTee() {
+    const project::SelectProfData& d = *ProfData;
+    if (d.ComposedKind != 1) return true;
+    sectiondata::SectionRecord tee;
+    if (!checks::LoadGlobalSeries(d.Series) ||
+        checks::GlobalCatalogue().SetSectionFromRow(tee, State.ShownItem) != 0)
+        return true;
+    // The check asks nothing of the width: only the refusal may show.
+    const std::int32_t prompts = std::exchange(State.PlateWidthPrompts, 0);
+    double width = d.PlateWidth;
+    const bool fits = PlateWidthRules(true, tee.b1, width);
+    State.PlateWidthPrompts = prompts;
+    return fits;
 }
 
 void TSelectProfilSectForm::BitBtnCheckClick() {
@@ -193,6 +221,7 @@ void TSelectProfilSectForm::BitBtnCheckClick() {
                 RefuseWithoutSection();
                 return;
             }
+            if (!UpperPlateFitsShownTee()) return;
             SectChecking(State.ShownItem, 1);
             break;
         default:
@@ -440,4 +469,6 @@ void TSelectProfilSectForm::ShowRunResult(int status, bool selection, int best, 
     Label_conditions->setText(conditions);
     Label_conditions_c->setText(conditions);
     State.ReportAllowed = 1;
+    // The design-force table shows the rows as the run checked them.
+    ShowRowsAsChecked(cr.model_mass_ratio);
 }

@@ -179,7 +179,9 @@ void TSelectProfilSectForm::ComboBox_ComposedBeamChange() {
         SectSelectCom_ParamFrame2PageControl_StandDvutChange();
         d.Series = d.SeriesItem + d.DvutavrBase;
     }
-    Show_prof(0);
+    // The section shown, drawn and checked is the one the list keeps (the
+    // tee or I-beam chosen before, when the family has it).
+    Show_prof(std::max((tee ? f.ComboBox_Tavr : f.ComboBox_profil)->ItemIndex(), 0));
     State.ProjectModified = 1;
     // For a composed beam this only reads the angle and the ratio.
     if (!tee) Edit_alfaEnter();
@@ -303,42 +305,51 @@ void TSelectProfilSectForm::ComposedSectionChosen(bool tee) {
     Fill_param_comp();
 }
 
-// The plate width against the flange width b of the rolled part. Questions
-// are asked only while PlateWidthPrompts is 1; a Yes writes the width into
+// The plate width against the flange width b of the rolled part, in one
+// question that names the recommended width and the limit. Questions are
+// asked only while PlateWidthPrompts is 1; the width taken is written into
 // its edit. False when the tee is too narrow for an upper plate.
 bool TSelectProfilSectForm::PlateWidthRules(bool upperPlate, double b, double& w) {
     const bool prompts = State.PlateWidthPrompts == 1;
-    const auto offer = [&](const std::string& head, double v, const char* tail) {
-        if (!prompts) return;
-        const std::string text = head + mainwindow::FloatToText(v) + tail;
-        if (platform::MessageBox(text, "", kQuestionBox) != platform::kIdYes) return;
+    const auto take = [&](double v) {
         Edit_width_comp->SetText(NumberText(v));
         w = v;
     };
-    if (!upperPlate) {
-        // A plate below: 200 mm wider than the flange, at least 160 mm wider.
-        if (std::fabs(w - (b + 200)) > 10)
-            offer("Рекомендуемая ширина пластины ", common::RoundDownToStep(b + 200, 10), " мм. Изменить?");
-        if (b + 160 > w)
-            offer("Ширина пластины должна быть больше", common::RoundUpToStep(b + 160, 10), " мм. Принять?");
+    const auto mm = [](double v) { return mainwindow::FloatToText(v) + " мм"; };
+    // A plate below: 200 mm wider than the flange, at least 160 mm wider.
+    // A plate above, on the flange of the tee: 204 mm narrower than the
+    // flange, at most 160 mm narrower (the limit rounded so that it keeps
+    // itself).
+    const double recommended =
+        upperPlate ? common::RoundUpToStep(b - 204, 10) : common::RoundDownToStep(b + 200, 10);
+    const double limit =
+        upperPlate ? common::RoundDownToStep(b - 160, 10) : common::RoundUpToStep(b + 160, 10);
+    const bool far = std::fabs(w - (upperPlate ? b - 204 : b + 200)) > 10;
+    const bool breaks = upperPlate ? b - 160 < w : b + 160 > w;
+    if (upperPlate && far && recommended < 50) {
+        ++upperPlateRefusals;
+        platform::MessageBox(
+            "Ширина полки тавра недостаточна для того, чтобы ширина верхней пластины была больше 50 мм", "",
+            kErrorBox);
+        return false;
+    }
+    if (!prompts || (!far && !breaks)) return true;
+    const char* const bound = upperPlate ? "наибольшая" : "наименьшая";
+    if (!breaks) {
+        const std::string text = "Рекомендуемая ширина пластины " + mm(recommended) + " (" + bound + " " +
+                                 mm(limit) + "). Изменить?";
+        if (platform::MessageBox(text, "", kQuestionBox) == platform::kIdYes) take(recommended);
         return true;
     }
-    // A plate above, on the flange of the tee: 204 mm narrower than the
-    // flange, at least 160 mm narrower.
-    if (std::fabs(w - (b - 204)) > 10) {
-        const double v = common::RoundUpToStep(b - 204, 10);
-        if (v < 50) {
-            ++upperPlateRefusals;
-            platform::MessageBox(
-                "Ширина полки тавра недостаточна для того, чтобы ширина верхней пластины была больше 50 мм",
-                "", kErrorBox);
-            return false;
-        }
-        offer("Рекомендуемая ширина пластины ", v, " мм. Изменить?");
-    }
-    // The proposal is rounded down so that it keeps the limit itself.
-    if (b - 160 < w)
-        offer("Ширина пластины должна быть меньше", common::RoundDownToStep(b - 160, 10), " мм. Принять?");
+    // The width breaks the limit: the recommended width, the limit itself,
+    // or the width as typed.
+    const std::string text = "Ширина пластины " + mm(w) +
+                             (upperPlate ? " больше наибольшей " : " меньше наименьшей ") + mm(limit) +
+                             ". Принять рекомендуемую " + mm(recommended) + " (Да) или " +
+                             (upperPlate ? "наибольшую " : "наименьшую ") + mm(limit) + " (Нет)?";
+    const int answer = platform::MessageBox(text, "", platform::kMbYesNoCancel | platform::kMbIconQuestion);
+    if (answer == platform::kIdYes) take(recommended);
+    if (answer == platform::kIdNo) take(limit);
     return true;
 }
 

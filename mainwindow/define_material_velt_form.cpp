@@ -18,14 +18,15 @@ TDefine_Material_VELTForm* Define_Material_VELTForm = nullptr;
 
 namespace {
 
-// Grades are written with a Latin C and K and a Cyrillic Б and П.
-const QStringList kShapesTable5 = {"C245", "C255", "C345", "C345K", "C355", "C355-1", "C375", "C390"};
-const QStringList kBeamsTable7 = {"C245Б", "C255Б", "C345Б", "C345Б-1", "C355Б", "C390Б", "C440Б"};
-const QStringList kBeamsTableV4 = {"C255Б", "C255Б-1", "C345Б", "C345Б-1",
-                                   "C355Б", "C355Б-1", "C390Б", "C440Б"};
-const QStringList kUniversalTable4 = {"C235",   "C245",  "C255",   "C345", "C345K", "C355", "C355-1",
-                                      "C355-K", "C355П", "C390-1", "C390", "C440",  "C550", "C590"};
-const QStringList kUniversalTableV3 = kUniversalTable4 + QStringList{"C690"};
+// Grades as ГОСТ 27772-2015 and СП 16.13330.2017 write them: Cyrillic С, К,
+// Б and П (the keys of the steel tables keep a Latin C and K).
+const QStringList kShapesTable5 = {"С245", "С255", "С345", "С345К", "С355", "С355-1", "С375", "С390"};
+const QStringList kBeamsTable7 = {"С245Б", "С255Б", "С345Б", "С345Б-1", "С355Б", "С390Б", "С440Б"};
+const QStringList kBeamsTableV4 = {"С255Б", "С255Б-1", "С345Б", "С345Б-1",
+                                   "С355Б", "С355Б-1", "С390Б", "С440Б"};
+const QStringList kUniversalTable4 = {"С235",   "С245",  "С255",   "С345", "С345К", "С355", "С355-1",
+                                      "С355-К", "С355П", "С390-1", "С390", "С440",  "С550", "С590"};
+const QStringList kUniversalTableV3 = kUniversalTable4 + QStringList{"С690"};
 
 const char* const kStandardTable5 = "ГОСТ 27772-2015, Таблица 5, фасонный прокат";
 const char* const kStandardTable7 = "ГОСТ Р 57837–2017, Таблица 7, фасонный прокат";
@@ -210,7 +211,9 @@ void TDefine_Material_VELTForm::Set_Material(int kind, int standard) {
 
 void TDefine_Material_VELTForm::Set_Material_name(int kind, int standard, const QString& grade) {
     Set_Material(kind, standard);
-    const int index = ComboBox_steel->Items().indexOf(grade);
+    // A grade written with either letters is the list's grade.
+    const QString shown = gui::ToQ(sectiondata::GradeName(sectiondata::GradeOfName(gui::FromQ(grade))));
+    const int index = ComboBox_steel->Items().indexOf(shown);
     if (index >= 0) ComboBox_steel->SetItemIndex(index);
 }
 
@@ -229,7 +232,7 @@ void TDefine_Material_VELTForm::ComboBox_gostChange() {
 
 void TDefine_Material_VELTForm::ComboBox_steelChange() {
     const QString grade = ComboBox_steel->Text();
-    const std::string key = platform::Utf8ToCp1251(gui::FromQ(grade)) + Suffix;
+    const std::string key = sectiondata::GradeOfName(gui::FromQ(grade)) + Suffix;
     sectiondata::SteelRecord steel;
     if (grade.isEmpty() || sectiondata::GetSteel(key, &steel) != sectiondata::kSteelOk) {
         // The steel shown must be the steel used: the list goes back to the
@@ -281,7 +284,7 @@ void TDefine_Material_VELTForm::Read_Mater() {
     const std::size_t range = static_cast<std::size_t>(RangeHolding20mm(Steel));
     m.Ry = Steel.Ry[range];
     m.Run = Steel.Run[range];
-    m.SetGradeKeyBytes(platform::Utf8ToCp1251(gui::FromQ(ComboBox_steel->Text())));
+    m.SetGradeKeyBytes(sectiondata::GradeOfName(gui::FromQ(ComboBox_steel->Text())));
     m.standardIndex = static_cast<std::int16_t>(ComboBox_gost->ItemIndex());
     Edit_Num->SetText("1");
 }

@@ -2,14 +2,19 @@
 // showing, typing, adding, deleting, pasting and committing its rows.
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "checks/design_rows.h"
 #include "mainwindow/element_rows.h"
 #include "mainwindow/grid_number_paste.h"
 #include "mainwindow/input_text.h"
 #include "mainwindow/select_profil_sect_form.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_text.h"
 #include "platform/qt/text.h"
 #include "project/entry_ranges.h"
 #include "sectiondata/common/number_input.h"
@@ -62,13 +67,42 @@ void TSelectProfilSectForm::FillRsuGrid() {
     const int e = std::clamp(State.CurrentElement, 0, kMaxElements - 1);
     GroupBox_RSU->setTitle(" Расчетные сочетания усилий на элементе " + QString::number(e + 1) + " ");
     const int count = CountedRows(d, e);
+    // A model's rows as the last run checked them: their self-weight part
+    // rescaled to the section checked by the checks' own row builder (a row
+    // with qz keeps its forces there too).
+    std::vector<checks::DesignRow> checked;
+    if (ShownRowsMassRatio != 1 && d.RsuSource != project::kRsuTyped && count > 0) {
+        const std::size_t ei = static_cast<std::size_t>(e);
+        std::vector<checks::DesignForceRow> rows(static_cast<std::size_t>(count));
+        for (int r = 0; r < count; ++r) {
+            const std::size_t ri = static_cast<std::size_t>(r);
+            checks::DesignForceRow& row = rows[ri];
+            row.element = e;
+            row.length = d.L[ei];
+            row.forces = d.Rsu[ei][ri];
+            row.self_weight = d.RsuSource == project::kRsuRackModel ? d.ModelSelfWeightOfRow[ei][ri]
+                                                                    : d.ModelSelfWeightRsu[ri];
+        }
+        checks::DesignRowSettings settings;
+        settings.beam_model = true;
+        settings.mass_ratio = ShownRowsMassRatio;
+        auto record = std::make_unique<checks::ConditionRecord>();
+        if (checks::BuildDesignRows(*record, std::span<const checks::DesignForceRow>(rows), settings) == 0)
+            checked.assign(record->rows.begin(), record->rows.begin() + count);
+    }
     gui::StringGrid& grid = *StringGrid_RSU;
     grid.SetRowCount(count + 1);
     for (int r = 0; r < count; ++r) {
         const std::size_t ei = static_cast<std::size_t>(e), ri = static_cast<std::size_t>(r);
         grid.SetCell(0, r + 1, QString::number(r + 1));
+        std::array<double, project::kRsuForces> forces = d.Rsu[ei][ri];
+        if (!checked.empty() && d.qz[ei][ri] == 0) {
+            const checks::DesignRow& c = checked[ri];
+            forces = {common::RoundTo(c.N, 2), common::RoundTo(c.My, 2), common::RoundTo(c.Qz, 2),
+                      common::RoundTo(c.Mz, 2), common::RoundTo(c.Qy, 2)};
+        }
         for (int f = 0; f < project::kRsuForces; ++f)
-            grid.SetCell(f + 1, r + 1, NumberText(d.Rsu[ei][ri][static_cast<std::size_t>(f)]));
+            grid.SetCell(f + 1, r + 1, NumberText(forces[static_cast<std::size_t>(f)]));
         grid.SetCell(6, r + 1, NumberText(d.qz[ei][ri]));
         grid.SetCell(7, r + 1, NumberText(common::RoundTo(d.ModelRsuX[ei][ri], 2)));
     }
@@ -255,4 +289,18 @@ void TSelectProfilSectForm::Config_RSU(int kind) {
 
 void TSelectProfilSectForm::ComboBox_RSUChange() {
     ComboBox_TypeElemChange();
+}
+
+void TSelectProfilSectForm::ShowRowsAsChecked(double massRatio) {
+    const bool model = ProfData->RsuSource != project::kRsuTyped;
+    const double ratio = model && std::isfinite(massRatio) && massRatio > 0 ? massRatio : 1;
+    if (ratio == ShownRowsMassRatio) return;
+    ShownRowsMassRatio = ratio;
+    FillRsuGrid();
+    Label_RsuAsChecked->setVisible(ratio != 1);
+    Label_RsuAsChecked->setText(
+        ratio == 1 ? QString()
+                   : "Усилия показаны с учетом собственного веса показанного сечения: усилия модели от "
+                     "собственного веса умножены на отношение его массы к массе сечения модели m/m0 = " +
+                         gui::ToQ(platform::FormatFixed(ratio, 3)));
 }

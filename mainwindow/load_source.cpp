@@ -30,8 +30,12 @@ void TSelectProfilSectForm::BindLoadSourceHandlers() {
 void TSelectProfilSectForm::RadioGroup_LoadsClick() {
     const int k = RadioGroup_Loads->ItemIndex();
     Label_message_length->setFixedWidth(kMessageWidth);
+    const bool wasTyped = ProfData->RsuSource == project::kRsuTyped;
     if (k == 0) {
         ProfData->RsuSource = project::kRsuTyped;
+        // The model's supports set the box while it was the source; the
+        // typed member has its own.
+        if (!wasTyped) CheckBox_razrez->SetChecked(TypedSimpleBeam);
         TabSheet_Part->SetTabVisible(true);
         TabSheet_BeamModel->SetTabVisible(false);
         TabSheet_RackModel->SetTabVisible(false);
@@ -49,6 +53,7 @@ void TSelectProfilSectForm::RadioGroup_LoadsClick() {
         return;
     }
     if (k != 1 && k != 2) return;
+    if (wasTyped) TypedSimpleBeam = CheckBox_razrez->Checked();
     const bool beam = k == 1;
     ProfData->RsuSource = beam ? project::kRsuBeamModel : project::kRsuRackModel;
     // Until the model creates them the design forces count as not obtained.

@@ -6,11 +6,13 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/text.h"
 #include "sectiondata/common/messages.h"
+#include "sectiondata/steels.h"
 
 namespace {
 
+// The grade as shown: the Cyrillic С and К of the standards.
 QString Utf8Grade(const std::string& cp1251) {
-    return gui::ToQ(platform::Cp1251ToUtf8(cp1251));
+    return gui::ToQ(sectiondata::GradeName(cp1251));
 }
 
 struct SteelLabel {

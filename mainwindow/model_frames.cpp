@@ -284,8 +284,10 @@ void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_CreateRSUClick() {
         RadioGroup_Schema_constrClick();
     }
     d.SupportScheme = scheme;
+    // A cantilever on its one clamp is statically determinate: no moment
+    // redistributes, as in a simple beam.
     ShowTakenOverDesignForces(project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1),
-                              project::BeamIsSimplySupported(f.Envelope));
+                              scheme == 1 || project::BeamIsSimplySupported(f.Envelope));
     // After the restraints in the span: a new item of theirs makes the load
     // list anew.
     if (scheme == 1) TakeCantileverLoadKind(f.Model);

@@ -83,8 +83,9 @@ void RunChange(const gui::ComboBox* combo) {
     if (combo->OnChange) combo->OnChange();
 }
 
+// The grade as shown: the Cyrillic С and К of the standards.
 QString Utf8Grade(const std::string& cp1251) {
-    return gui::ToQ(platform::Cp1251ToUtf8(cp1251));
+    return gui::ToQ(sectiondata::GradeName(cp1251));
 }
 
 // A stored item number of a list, one below the stored value for the lists
@@ -143,6 +144,8 @@ void TSelectProfilSectForm::HideResults() {
         l->clear();
     TabSheet_KI->SetTabVisible(false);
     State.ReportAllowed = 0;
+    // The design-force table shows the rows as given again.
+    ShowRowsAsChecked(1);
 }
 
 void TSelectProfilSectForm::ReadComposedSeries() {
@@ -460,6 +463,9 @@ void TSelectProfilSectForm::Fill_field() {
     }
 
     CheckBox_razrez->SetChecked(d.SimpleBeam == 1);
+    // A project of a model source keeps the model's setting only: typed
+    // forces chosen later start from a simple beam, as a new project does.
+    TypedSimpleBeam = d.RsuSource == project::kRsuTyped ? d.SimpleBeam == 1 : true;
     RadioGroup_CheckEdge->SetItemIndex(d.EdgeStepGiven);
     if (d.EdgeArrangement == -1) {
         CheckBox_edge_choose->SetChecked(false);

@@ -15,6 +15,7 @@
 #include "platform/qt/services.h"
 #include "platform/qt/text.h"
 #include "report/out_report.h"
+#include "sectiondata/common/messages.h"
 
 namespace {
 
@@ -89,6 +90,9 @@ void TSelectProfilSectForm::NOutReportClick() {
             snapshot, *pictures, gui::FromQ(gui::ProgramFileService().Folder()) + "report", gui::FromQ(path));
     }
     if (result != 0) return;
+    // The message log keeps the file's place, so that the report can be
+    // found again after the word processor is closed.
+    common::LogInfo("Отчет записан в файл " + gui::FromQ(QDir::toNativeSeparators(path)));
     if (!gui::DesktopService().OpenDocument(path))
         platform::MessageBox(
             "Отчет записан в файл " + gui::FromQ(path) + ". Откройте его в текстовом редакторе.", "",

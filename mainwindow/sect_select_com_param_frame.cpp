@@ -162,8 +162,10 @@ TSectSelectCom_ParamFrame::TSectSelectCom_ParamFrame(SectionFrameLink& link, QWi
         left->addWidget(Label_Tavr_missing);
         left->addStretch(1);
         row->addLayout(left, 1);
+        // The tee's values are about its axis of symmetry, the vertical axis
+        // Z (Iy of the I-beams beside it is about the horizontal axis).
         StringGrid_Tavr =
-            NewValueGrid({"h, мм", "bf, мм", "tw, мм", "tf, мм", "A, cм2", "Iy, cм4", "iy, мм", "z0, мм"});
+            NewValueGrid({"h, мм", "bf, мм", "tw, мм", "tf, мм", "A, cм2", "Iz, cм4", "iz, мм", "z0, мм"});
         row->addWidget(StringGrid_Tavr, 0, Qt::AlignTop);
         Image_tavr = NewImage(165, 172);
         row->addWidget(Image_tavr, 1);

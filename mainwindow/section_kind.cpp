@@ -23,8 +23,9 @@ constexpr int kGradeListTube = 1;
 constexpr int kGradeListWelded = 2;
 constexpr int kGradeListPerforated = 3;
 
+// The grade as shown: the Cyrillic С and К of the standards.
 QString Utf8Grade(const std::string& cp1251) {
-    return gui::ToQ(platform::Cp1251ToUtf8(cp1251));
+    return gui::ToQ(sectiondata::GradeName(cp1251));
 }
 
 // Unchecks without running the handler: a stored setting stays as stored.

@@ -496,6 +496,10 @@ QWidget* TSelectProfilSectForm::BuildLengthPage() {
     // The convention of a row with a distributed load, as the check reads it.
     StringGrid_RSU->setToolTip(kRsuGridHint);
     rsu->addWidget(StringGrid_RSU, 1);
+    Label_RsuAsChecked = new QLabel;
+    Label_RsuAsChecked->setWordWrap(true);
+    Label_RsuAsChecked->setVisible(false);
+    rsu->addWidget(Label_RsuAsChecked);
     GroupBox_Button_RSU = new QGroupBox;
     auto* rsuButtons = new QHBoxLayout(GroupBox_Button_RSU);
     rsuButtons->setContentsMargins(4, 4, 4, 4);

@@ -81,6 +81,13 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     std::int32_t SelectedElementRow = -1;
     // Grid row of the chosen design-force row (>= 1), 0 or -1 when none.
     std::int32_t SelectedRsuRow = -1;
+    // «Разрезная балка» as the user set it for typed design forces: a model
+    // source sets the box from its own supports, the return to typed forces
+    // brings this back.
+    bool TypedSimpleBeam = true;
+    // m/m0 of the rows the design-force table shows: a model's rows as the
+    // last run checked them (1: as the model gave them).
+    double ShownRowsMassRatio = 1;
 
     // Calls into parts of the program that other pieces own (the scheme and
     // section pictures, the sources of the design forces, the composed beam,
@@ -628,6 +635,7 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     QLabel* Label_step_prim;
     QLabel* Label_step_prim_zero;
     QLabel* Label_message_length;
+    QLabel* Label_RsuAsChecked;  // under the design-force table: the rows shown are the rows checked
     QGroupBox* GroupBox_RSU;
     gui::StringGrid* StringGrid_RSU;
     gui::Button* BitBtn_ApplyRSU;
@@ -868,6 +876,8 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void ShowRunResult(int status, bool selection, int best, double mass);
     // A check of a section that the frames do not define is refused.
     bool RefuseWithoutSection();
+    bool UpperPlateFitsShownTee();
+    void ShowRowsAsChecked(double massRatio);
     bool LengthCellChosen(int ACol, int ARow);
     bool CommitRowsBeforeElementChange();
     void RsuCellChosen(int ACol, int ARow);

@@ -12,6 +12,7 @@
 #include "project/entry_ranges.h"
 #include "sectiondata/common/number_input.h"
 #include "sectiondata/common/numeric.h"
+#include "sectiondata/steels.h"
 
 TWeld_ParamForm* Weld_ParamForm = nullptr;
 
@@ -135,7 +136,7 @@ int TWeld_ParamForm::WeldParam(short kind) {
 
 void TWeld_ParamForm::FormShow() {
     const sectiondata::MaterialRecord& m = *Material();
-    Label_Run->setText("Run для стали " + gui::ToQ(platform::Cp1251ToUtf8(m.GradeKeyBytes())));
+    Label_Run->setText("Run для стали " + gui::ToQ(sectiondata::SteelName(m.GradeKeyBytes())));
     Edit_Run->SetText(Fixed(m.Run, 0));
     Edit_Rwz->SetText(Fixed(0.45 * m.Run, 0));  // СП 16.13330.2017, table 4: Rwz = 0.45 Run
     Edit_Rwy->SetText(

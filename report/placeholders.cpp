@@ -74,6 +74,9 @@ constexpr std::string_view kNames[] = {
     "%TUBE_Q01%", "%TUBE_N05%", "%TUBE_MX05%", "%TUBE_N06%", "%TUBE_MX06%", "%TUBE_N07%", "%TUBE_MY07%",
     "%TUBE_MX10%", "%TUBE_N01%", "%TUBE_N02%", "%TUBE_A_XZ%", "%TUBE_A_YZ%", "%TUBE_Q02%", "%TUBE_SY02%",
     "%TUBE_IY02%", "%TUBE_T02%", "%TUBE_QR01%", "%TUBE_A01%",
+    // The moment in the plane of φe of each stability row (the other
+    // plane's moment is added).
+    "%TUBE_MY06%", "%TUBE_MX07%",
     // The weld checks with the forces of their own rows, and the lines of
     // the weld section of the tension-bent pass.
     "%QW_P1%", "%QW_P2%", "%QW_P3%", "%QW_P4%", "%QW_P5%", "%QW_P6%", "%QW_P7%", "%QW_P8%", "%WT_P1%",

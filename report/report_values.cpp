@@ -1094,6 +1094,10 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%TUBE_MX06%", Read(CheckRowMx<kCb, 6>), kNmm, Round(0)},
     {"%TUBE_N07%", Read(CheckRowN<kCb, 7>), kN, Round(0)},
     {"%TUBE_MY07%", Read(CheckRowMy<kCb, 7>), kNmm, Round(0)},
+    // The moment whose plane sets φe of the row: My (plane XY) of (121),
+    // Mx (plane XZ) of (120).
+    {"%TUBE_MY06%", Read(CheckRowMy<kCb, 6>), kNmm, Round(0)},
+    {"%TUBE_MX07%", Read(CheckRowMx<kCb, 7>), kNmm, Round(0)},
     // Tubes: the areas of the stability checks (120) and (121).
     {"%TUBE_A_XZ%", Slot(ValueSource::kNoSlot, rs::kTubeStabilityAreaXz), 1, Round(0)},
     {"%TUBE_A_YZ%", Slot(ValueSource::kNoSlot, rs::kTubeStabilityAreaXy), 1, Round(0)},
@@ -1136,6 +1140,8 @@ constexpr auto kTensionBentValues = [] {
         if (v.name == "%TUBE_MX06%") v.source = Read(CheckRowMx<kTb, 6>);
         if (v.name == "%TUBE_N07%") v.source = Read(CheckRowN<kTb, 7>);
         if (v.name == "%TUBE_MY07%") v.source = Read(CheckRowMy<kTb, 7>);
+        if (v.name == "%TUBE_MY06%") v.source = Read(CheckRowMy<kTb, 6>);
+        if (v.name == "%TUBE_MX07%") v.source = Read(CheckRowMx<kTb, 7>);
         if (v.name == "%FIBRE_N%") v.source = Read(TensionFibreN);
         if (v.name == "%FIBRE_MX%") v.source = Read(TensionFibreMx);
         if (v.name == "%EQV_Q%") v.source = Read(TensionEquivalentQ);

@@ -38,6 +38,17 @@ void FillSteel(std::string_view key, const SteelGradeRanges& row, SteelRecord* o
     }
 }
 
+// The Latin C and K of the keys as the Cyrillic С and К (CP1251 0xD1 and
+// 0xCA) that ГОСТ 27772-2015 and table В.3 write; every other byte stays.
+std::string WithCyrillicLetters(std::string_view cp1251) {
+    std::string out(cp1251);
+    for (char& c : out) {
+        if (c == 'C') c = '\xD1';
+        if (c == 'K') c = '\xCA';
+    }
+    return out;
+}
+
 void SetRange(const SteelRecord& s, int k, double t, SteelRangeRecord* out) {
     out->t = t;
     out->Ryn = s.Ryn[k];
@@ -78,7 +89,29 @@ int GetSteel(std::string_view key, SteelRecord* out) {
             return kSteelOk;
         }
     }
+    // A grade written with the Cyrillic С or К is the table's grade.
+    const std::string written = WithCyrillicLetters(key);
+    for (const SteelGradeRow& row : SteelGradeTable()) {
+        if (WithCyrillicLetters(row.key) == written) {
+            FillSteel(row.key, *row.ranges, out);
+            return kSteelOk;
+        }
+    }
     return kUnknownGrade;
+}
+
+std::string GradeName(std::string_view grade) {
+    return platform::Cp1251ToUtf8(WithCyrillicLetters(grade));
+}
+
+std::string GradeOfName(std::string_view name) {
+    const std::string bytes = platform::Utf8ToCp1251(name);
+    const std::string written = WithCyrillicLetters(bytes);
+    for (const SteelGradeRow& row : SteelGradeTable()) {
+        const std::string grade = GradeOfKey(row.key);
+        if (WithCyrillicLetters(grade) == written) return grade;
+    }
+    return bytes;
 }
 
 int FindRangeValues(const SteelRecord* s, double t, SteelRangeRecord* out) {
@@ -107,13 +140,12 @@ int CheckThickness(std::string_view key, double t, SteelRangeRecord* out, bool s
     StoreKey(out->key, key);
     if (show && status == kThicknessBelow) {
         platform::MessageBox("Толщина листа " + platform::FormatFixed(t, 1) +
-                                 " мм меньше нижней границы для стали " +
-                                 platform::Cp1251ToUtf8(GradeOfKey(key)),
+                                 " мм меньше нижней границы для стали " + SteelName(key),
                              "", platform::kMbOk | platform::kMbIconError);
     } else if (show && status == kThicknessAbove) {
         platform::MessageBox("Толщина " + platform::FormatFixed(t, 1) + " мм превышает верхнюю границу " +
                                  platform::FormatFixed(s.bounds[s.count], 0) + " мм для стали " +
-                                 platform::Cp1251ToUtf8(GradeOfKey(key)),
+                                 SteelName(key),
                              "", platform::kMbOk | platform::kMbIconError);
     }
     return status;
@@ -148,6 +180,8 @@ int RangeForThickness(std::string_view key, double t, double out[2]) {
     return kRangeAbove;  // above the last bound, or not a number
 }
 
-std::string SteelName(std::string_view key) { return platform::Cp1251ToUtf8(GradeOfKey(key)); }
+std::string SteelName(std::string_view key) {
+    return GradeName(GradeOfKey(key));
+}
 
 }  // namespace sectiondata

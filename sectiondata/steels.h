@@ -8,7 +8,9 @@
 // В.3 and В.4), "G" (ГОСТ 27772-2015 table 4, universal and sheet rolled
 // products), "BG" (ГОСТ 27772-2015 table 5, shapes), "R" (ГОСТ Р 57837-2017
 // table 7, I-beams). Keys are CP1251 bytes and compared byte for byte; the
-// letter C is always the Latin capital, Б and П are Cyrillic.
+// letters C and K of the keys are Latin (as stored projects hold them), Б and
+// П Cyrillic. Everything shown writes the grade as the standards do, with
+// the Cyrillic С and К (GradeName, SteelName).
 //
 // Thicknesses in mm, resistances in MPa.
 #include <array>
@@ -70,12 +72,22 @@ std::vector<std::string> SteelGradeKeys();
 // "C345Б-1"). No grade ends in a suffix letter of its own.
 std::string GradeOfKey(std::string_view key);
 
-// The steel's name as the results and the report show it (UTF-8): the grade
-// of the key.
+// The steel's name as the window, its dialogs and the report show it
+// (UTF-8): the grade of the key with the Cyrillic С and К of ГОСТ 27772-2015
+// and СП 16.13330.2017 ("C345KBG" gives "С345К").
 std::string SteelName(std::string_view key);
 
-// 0 and the filled record when the key is in the tables; 13 and the record
-// untouched otherwise. Shows nothing.
+// A grade (CP1251, no suffix) as shown: "C355П" gives "С355П" (UTF-8).
+std::string GradeName(std::string_view grade);
+
+// The grade of the tables (CP1251, Latin C and K) that a name written with
+// either letters stands for ("С345К" or "C345K" gives "C345K"); the name's
+// own bytes when no grade of the tables is written so.
+std::string GradeOfName(std::string_view name);
+
+// 0 and the filled record when the key is in the tables (a key written with
+// the Cyrillic С or К is found as the table's key, which the record then
+// holds); 13 and the record untouched otherwise. Shows nothing.
 int GetSteel(std::string_view key, SteelRecord* out);
 
 // The values of the range that holds t: 0; 12 (t below the first bound: the

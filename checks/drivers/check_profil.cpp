@@ -417,13 +417,11 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
     }
     cr.steel = d.ProfileMaterial;
     if (!cr.steel.SetGradeKeyBytes(memberKey)) {
-        ShowError("Стали " + platform::Cp1251ToUtf8(sectiondata::GradeOfKey(memberKey)) +
-                  " нет в списке сталей");
+        ShowError("Стали " + sectiondata::SteelName(memberKey) + " нет в списке сталей");
         return kStatusUnknownGrade;
     }
     if (!(cr.steel.E > 0) || !std::isfinite(cr.steel.E)) {
-        ShowError("Не задан модуль упругости стали " +
-                  platform::Cp1251ToUtf8(sectiondata::GradeOfKey(memberKey)));
+        ShowError("Не задан модуль упругости стали " + sectiondata::SteelName(memberKey));
         return kStatusInputFault;
     }
     cr.plate_steel = cr.steel;

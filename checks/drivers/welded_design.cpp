@@ -881,9 +881,7 @@ int EndByAlgorithms(const Design& design, const Run& beam, const Run& column, in
     const int s1 = beam.status;
     const int s2 = column.status;
     if (s1 == sectiondata::kUnknownGrade || s2 == sectiondata::kUnknownGrade) {
-        ShowError("Стали " + platform::Cp1251ToUtf8(sectiondata::GradeOfKey(design.steel.key)) +
-                      " нет в списке сталей",
-                  "");
+        ShowError("Стали " + sectiondata::SteelName(design.steel.key) + " нет в списке сталей", "");
         return kStatusUnknownGrade;
     }
     // The steel lookup has named the thickness outside the grade's span.
@@ -976,13 +974,11 @@ int Refusal(Design& design) {
     }
     sectiondata::SteelRecord grade;
     if (sectiondata::GetSteel(key, &grade) != 0) {
-        ShowError("Стали " + platform::Cp1251ToUtf8(sectiondata::GradeOfKey(key)) + " нет в списке сталей",
-                  "");
+        ShowError("Стали " + sectiondata::SteelName(key) + " нет в списке сталей", "");
         return kStatusUnknownGrade;
     }
     if (!(design.steel.E > 0) || !std::isfinite(design.steel.E)) {
-        ShowError("Не задан модуль упругости стали " + platform::Cp1251ToUtf8(sectiondata::GradeOfKey(key)),
-                  "");
+        ShowError("Не задан модуль упругости стали " + sectiondata::SteelName(key), "");
         return kStatusInputFault;
     }
     if (!(ctx.weldedSettings.lambda0 > 0) || !(ctx.weldedSettings.gamma_c > 0)) {

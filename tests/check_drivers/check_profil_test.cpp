@@ -160,7 +160,7 @@ TEST(CheckProfil, ThicknessOutsideTheSteelRangesSetsTheFlag) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tw);
         testing_support::ScriptedMessageBoxes boxes;
-        if (c.box) boxes.Expect("Толщина листа 3.0 мм меньше нижней границы для стали C345K", "", kError);
+        if (c.box) boxes.Expect("Толщина листа 3.0 мм меньше нижней границы для стали С345К", "", kError);
         Project p;
         p.data->SectionKind = project::kSectionWeldedI;
         p.data->kf = 5;

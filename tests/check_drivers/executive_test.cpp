@@ -394,7 +394,7 @@ TEST(Selection, FaultOfTheInputStopsTheCommandAfterOneBox) {
     const Case cases[] = {
         {"no steel", [](Project& p) { p.data->ProfileMaterial = {}; }, "Не задана марка стали",
          checks::kStatusUnknownGrade},
-        {"unknown steel", [](Project& p) { p.SetSteel("C999"); }, "Стали C999 нет в списке сталей",
+        {"unknown steel", [](Project& p) { p.SetSteel("C999"); }, "Стали С999 нет в списке сталей",
          checks::kStatusUnknownGrade},
         {"more than 200 design rows",
          [](Project& p) {

@@ -83,7 +83,7 @@ TEST(WeldedDesignPasses, AHeldBackBoxIsNotTakenAsShown) {
     double mass = 0;
     ASSERT_EQ(checks::WeldedSectionSelection(p.ctx, mass), checks::kStatusPassed);
     EXPECT_TRUE(boxes.Shown().empty());
-    const std::string text = "Толщина 160.0 мм превышает верхнюю границу 40 мм для стали C255";
+    const std::string text = "Толщина 160.0 мм превышает верхнюю границу 40 мм для стали С255";
     boxes.Expect(text, "", platform::kMbOk | platform::kMbIconError);
     platform::MessageBox(text, "", platform::kMbOk | platform::kMbIconError);
 }

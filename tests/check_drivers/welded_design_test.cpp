@@ -72,7 +72,7 @@ const Refusal kRefusals[] = {
     {"NoMethodChosen", [](WeldedProject& p) { p.host.options.algorithm = 3; },
      "Не выбран метод подбора сечения", " ", checks::kStatusInputFault, 0},
     {"SteelNotInTheTables", [](WeldedProject& p) { p.materials.records[0].SetGradeKeyBytes("C999"); },
-     "Стали C999 нет в списке сталей", "", checks::kStatusUnknownGrade, 0},
+     "Стали С999 нет в списке сталей", "", checks::kStatusUnknownGrade, 0},
     // Algorithm 2 alone for a bent row (e = My / 1 N) and algorithm 1 alone for a row in
     // tension with the moment (both faces in tension) refuse the row; the search of the
     // plates that follows designs it when a section passes (a refusal used to end the design
@@ -163,7 +163,7 @@ TEST(WeldedDesign, WithoutACandidateTheUsersSectionStays) {
 // only: C235 of table В.3 spans 2 to 4 mm; 300 kN·m asks for flanges of about 8 mm in pass 2.
 TEST(WeldedDesign, AFlangeBeyondTheSteelEndsTheDesignAfterTheLookupsBox) {
     testing_support::ScriptedMessageBoxes boxes;
-    boxes.ExpectContaining("превышает верхнюю границу 4 мм для стали C235");
+    boxes.ExpectContaining("превышает верхнюю границу 4 мм для стали С235");
     WeldedProject p("C235", 230);
     p.host.options.algorithm = 1;
     BeamRows(p, {{0, 300, 200, 0, 0}});

@@ -358,7 +358,7 @@ TEST(ISectionExecutor, ThickWebOutsideTheSteelRangesLeavesTheMarker) {
     // C345K is rolled from 4 to 10 mm: a 3 mm web of a welded section is
     // outside its ranges.
     testing_support::ScriptedMessageBoxes boxes;
-    boxes.Expect("Толщина листа 3.0 мм меньше нижней границы для стали C345K", "",
+    boxes.Expect("Толщина листа 3.0 мм меньше нижней границы для стали С345К", "",
                  platform::kMbOk | platform::kMbIconError);
     AxialRun run("C345K", WeldedI(3, 300, 150, 10));
     run.Element(0, 3000);

@@ -267,7 +267,7 @@ TEST(ConditionSteel, ThicknessOutsideTheRangesClearsTheKindsOfTheEarlierRun) {
 
 TEST(ConditionSteel, UnknownGradeIsNamed) {
     testing_support::ScriptedMessageBoxes boxes;
-    boxes.Expect("Стали C999 нет в списке сталей", "", kError);
+    boxes.Expect("Стали С999 нет в списке сталей", "", kError);
     Fixture f("C999");
     f.AddRow({-100, 0, 0, 0, 0, 0});
     EXPECT_EQ(SetConditionCheck(*f.record, f.input, f.kinds), checks::kStatusUnknownGrade);

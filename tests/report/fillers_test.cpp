@@ -777,7 +777,7 @@ TEST_F(FillerTest, TensionBentTwoPasses) {
 TEST_F(FillerTest, TubeChecksPrintTheRowOfTheirKind) {
     report::ReportSnapshot s = BaseSnapshot(project::kSectionTube, 9, 0, {false, false, true, false, true});
     s.record.row_count = 2;
-    s.record.rows[0] = {-400, 0, 5, 100, 0, 0};
+    s.record.rows[0] = {-400, 0, 5, 100, 3, 0};
     s.record.rows[1] = {300, 0, 5, 60, 0, 0};
     s.record.row_kinds[0][checks::kCompressedBent] = 1;
     s.record.row_kinds[1][checks::kTensionBent] = 1;
@@ -794,8 +794,13 @@ TEST_F(FillerTest, TubeChecksPrintTheRowOfTheirKind) {
     EXPECT_EQ(Written(bent, "%TUBE_Q01%"), "100000");
     EXPECT_EQ(Written(bent, "%TUBE_N06%"), "-400000");
     EXPECT_EQ(Written(bent, "%TUBE_MX06%"), "5000000");
+    // Beside φe each stability row prints the moment of φe's plane too (it
+    // printed only the other plane's, 0 for a moment in one plane): Mz of
+    // the input, 3 kN·m, for (121).
+    EXPECT_EQ(Written(bent, "%TUBE_MY06%"), "3000000");
     // No row of position 7: the governing row's.
     EXPECT_EQ(Written(bent, "%TUBE_N07%"), "20000");
+    EXPECT_EQ(Written(bent, "%TUBE_MX07%"), "25000000");
     const Lines tension = Calls(report::Report_TensionBending, s);
     EXPECT_EQ(Written(tension, "%STR_N%"), "20000");
     EXPECT_EQ(Written(tension, "%TUBE_Q01%"), "10000");

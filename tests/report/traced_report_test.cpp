@@ -1346,7 +1346,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
              "[Толщина проката, мм][от 1 до 10] / [Нормативное сопротивление Ryn, МПа][255] / "
              "[Расчетное сопротивление Ry, МПа][250]");
     ExpectIn(parts,
-             "[Сталь пластины][C255Б] / [Толщина пластины: диапазон толщин, мм][от 10 до 20] / "
+             "[Сталь пластины][С255Б] / [Толщина пластины: диапазон толщин, мм][от 10 до 20] / "
              "[Нормативное сопротивление пластины Ryn, МПа][245] / [Расчетное сопротивление пластины Ry, "
              "МПа][240]");
     // A check not made says so and why, never a line of zeros: the
@@ -1538,8 +1538,11 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(cb, "ф. (42)][0.39]");
     ExpectIn(cb, "Q = 100000 Н (сочетание с наибольшим коэффициентом этой проверки)");
     ExpectIn(cb, "ф.(121)][0.73]");
+    // The row prints the moment of φe's plane (XY: My = 0 here, φe is that
+    // of N alone) beside the added one.
     ExpectIn(cb,
-             "N = -400000 Н, Mx = 5000000 Н·мм (усилия сочетания с наибольшим коэффициентом этой проверки)");
+             "N = -400000 Н, My = 0 Н·мм (по нему определен φe), Mx = 5000000 Н·мм (усилия сочетания с "
+             "наибольшим коэффициентом этой проверки)");
     // Tension-bent: the strength from N = 100 kN, My = 25 kN·m, (100000/3363
     // + 25e6·100/17030000)/240 = (29.74 + 146.80)/240 = 0.74 at the fibre
     // y = 100 mm; the shear from Qz = 100 kN, 0.39 as above.

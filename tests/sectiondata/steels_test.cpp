@@ -358,10 +358,11 @@ TEST(SteelLookups, EdgeCasesOfTheLookups) {
 
 TEST(SteelLookups, UnknownKeysTouchNothingAndShowNothing) {
     const std::string unknown[] = {
-        "C245 ",                    // trailing blank
-        "c345",                     // lower case
-        "C345Б",                    // the key in UTF-8, not CP1251
-        Key("С345"),                // Cyrillic С
+        "C245 ",  // trailing blank
+        "c345",   // lower case
+        "C345Б",  // the key in UTF-8, not CP1251
+        // (A key written with the Cyrillic С is found now: a grade typed
+        // either way is the same steel.)
         "",                         //
         "C3",                       // a prefix of a key
         std::string("C345\0G", 6),  // bytes after a terminator
@@ -395,12 +396,12 @@ TEST(SteelLookups, UnknownKeysTouchNothingAndShowNothing) {
 
 TEST(SteelLookups, ThicknessOutsideTheRangesShowsItsBox) {
     testing_support::ScriptedMessageBoxes boxes;
-    boxes.Expect("Толщина листа 5.0 мм меньше нижней границы для стали C355", "", kErrorBox)
-        .Expect("Толщина 170.3 мм превышает верхнюю границу 160 мм для стали C355", "", kErrorBox)
-        .Expect("Толщина 1001.0 мм превышает верхнюю границу 1000 мм для стали C440Б", "", kErrorBox)
-        // The steel named as the material dialog lists it, without the suffix
-        // of its table.
-        .Expect("Толщина листа 4.0 мм меньше нижней границы для стали C355-1", "", kErrorBox);
+    // The steel named as the standards write it (Cyrillic С; before, the
+    // Latin C of the key), without the suffix of its table.
+    boxes.Expect("Толщина листа 5.0 мм меньше нижней границы для стали С355", "", kErrorBox)
+        .Expect("Толщина 170.3 мм превышает верхнюю границу 160 мм для стали С355", "", kErrorBox)
+        .Expect("Толщина 1001.0 мм превышает верхнюю границу 1000 мм для стали С440Б", "", kErrorBox)
+        .Expect("Толщина листа 4.0 мм меньше нижней границы для стали С355-1", "", kErrorBox);
     SteelRangeRecord r;
     EXPECT_EQ(CheckThickness("C355", 5, &r, true), kThicknessBelow);
     EXPECT_EQ(CheckThickness("C355", 170.26, &r, true), kThicknessAbove);
@@ -432,11 +433,43 @@ TEST(SteelLookups, TheGradeOfAKeyIsTheKeyWithoutItsTableSuffix) {
         EXPECT_EQ(GradeOfKey(GradeOfKey(key)), GradeOfKey(key)) << key;
 }
 
+// ГОСТ 27772-2015 and table В.3 of СП 16.13330.2017 write the grades with
+// the Cyrillic С and К: every name shown is so written, the stored keys keep
+// their Latin C and K, and a grade written either way is the same steel.
+TEST(SteelLookups, GradesAreShownInTheStandardsLettersAndFoundEitherWay) {
+    const std::pair<std::string, std::string> shown[] = {
+        {"C245BG", "С245"},           {"C345KBG", "С345К"}, {"C355-KG", "С355-К"},   {Key("C355П"), "С355П"},
+        {Key("C345Б-1R"), "С345Б-1"}, {"C690", "С690"},     {Key("ХП,ПК"), "ХП,ПК"}, {"220", "220"},
+    };
+    for (const auto& [key, name] : shown) EXPECT_EQ(SteelName(key), name) << key;
+    for (const std::string& key : SteelGradeKeys()) {
+        const std::string name = SteelName(key);
+        EXPECT_EQ(name.find('C'), std::string::npos) << name;
+        EXPECT_EQ(name.find('K'), std::string::npos) << name;
+        // The name shown leads back to the stored grade.
+        EXPECT_EQ(GradeOfName(name), GradeOfKey(key)) << name;
+    }
+    // Typed with the Latin letters, the Cyrillic ones or mixed: one grade.
+    for (const char* typed : {"C345K", "С345К", "C345К", "С345K"})
+        EXPECT_EQ(GradeOfName(typed), "C345K") << typed;
+    EXPECT_EQ(GradeOfName("С355П"), Key("C355П"));
+    EXPECT_EQ(GradeOfName("С999"), Key("С999")) << "no such grade: the bytes as typed";
+    // A key written with the Cyrillic letters finds the table's steel, and
+    // the record holds the table's key. C345K of ГОСТ 27772 table 5, 4-10 mm:
+    // Ryn 345, Run 480.
+    SteelRecord s;
+    ASSERT_EQ(GetSteel(Key("С345КBG"), &s), kSteelOk);
+    EXPECT_EQ(s.KeyBytes(), "C345KBG");
+    EXPECT_EQ(s.Ryn[0], 345);
+    EXPECT_EQ(s.Run[0], 480);
+    EXPECT_EQ(GetSteel(Key("С345КX"), &s), kUnknownGrade);
+}
+
 TEST(SteelLookups, BoxShowsTheUsersDecimalSeparator) {
     platform::SetDecimalSeparator(',');
     {
         testing_support::ScriptedMessageBoxes boxes;
-        boxes.Expect("Толщина листа 0,5 мм меньше нижней границы для стали C255Б", "", kErrorBox);
+        boxes.Expect("Толщина листа 0,5 мм меньше нижней границы для стали С255Б", "", kErrorBox);
         SteelRangeRecord r;
         EXPECT_EQ(CheckThickness(Key("C255Б"), 0.5, &r, true), kThicknessBelow);
     }

@@ -61,7 +61,8 @@ TEST_F(SchemeFrameTest, ControlsAsBuilt) {
     EXPECT_EQ(frame.GroupBox_q_bal->title(), " РСУ c учетом распределенных нагрузок ");
     EXPECT_EQ(frame.CheckBox_Centr->text(), "В центре элемента");
     EXPECT_EQ(frame.CheckBox_Side->text(), " На краях элемента (на опорах)");
-    EXPECT_EQ(frame.CheckBox_RealScale->text(), "Отобразить балку/стойку реальном масштабе");
+    // The preposition «в» was missing from the caption.
+    EXPECT_EQ(frame.CheckBox_RealScale->text(), "Отобразить балку/стойку в реальном масштабе");
     EXPECT_FALSE(frame.CheckBox_Centr->Checked() || frame.CheckBox_Side->Checked());
     EXPECT_TRUE(frame.CheckBox_RealScale->isHidden());
 

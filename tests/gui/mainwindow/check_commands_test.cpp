@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "checks/check_records.h"
+#include "sectiondata/catalogue_data.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
 
 namespace {
@@ -31,7 +32,7 @@ class CheckCommandTest : public RunWindowTest {
   protected:
     // The К column with one compression row of N kN, of C255Б unless
     // another steel is given.
-    void KColumn(const QString& n, int standard = 2, const QString& grade = "C255Б") {
+    void KColumn(const QString& n, int standard = 2, const QString& grade = "С255Б") {
         TypeMember("3", {{n, "0", "0", "0", "0", "0"}});
         ChooseSteel(standard, grade);
         ChooseSeries(2);
@@ -92,7 +93,7 @@ TEST_F(CheckCommandTest, ACompressedRolledIBeamShowsItsFactorsMassAndConditions)
 // 5·8·6000⁴/(384·206000·63182200) = 10.4 mm (Krn = 0.8) has one.
 TEST_F(CheckCommandTest, ADeflectionNotCheckedSaysThatQzIsMissing) {
     boxes.AllowAny();  // the beam's own warnings are not the subject
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     ChooseSeries(0);
     ChooseSection("30Б1");
     TypeMember("6", {{"0", "50", "20", "0", "0", "0"}});
@@ -144,7 +145,7 @@ TEST_F(CheckCommandTest, FactorsAboveOneAreRedAndTheConditionsAreNotMet) {
 // 6792 mm² (formula (34)), φy = 0.934: 800000/(0.934·6792·240) = 0.53.
 TEST_F(CheckCommandTest, ASupercriticalWebShowsItsRatioAndTheStabilityStatus) {
     TypeMember("1", {{"-800", "0", "0", "0", "0", "0"}});
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     ChooseSeries(0);
     ChooseSection("40Б1");
     w.BitBtnCheck->Click();
@@ -199,7 +200,7 @@ class StiffenerTexts : public CheckCommandTest, public testing::WithParamInterfa
 TEST_P(StiffenerTexts, TheAdvisedStiffenersAreNamedWithTheirStepAndSheetSizes) {
     const StiffenerTextCase& c = GetParam();
     TypeMember("3", {{"-100", "0", "0", "0", "0", "0"}});
-    ChooseSteel(2, "C440Б");
+    ChooseSteel(2, "С440Б");
     ChooseSeries(4);
     ChooseSection("35ДБ1");
     w.CheckBox_edge_choose->SetChecked(true);
@@ -258,7 +259,7 @@ TEST_F(CheckCommandTest, ARectangularTubeIsCheckedAsTheUserTurnedIt) {
     w.RadioButton_Tube->SetChecked(true);
     w.ComboBox_Tube->SetItemIndex(1);
     w.ComboBox_TubeChange();
-    ChooseSteel(1, "C245");
+    ChooseSteel(1, "С245");
     TSectSelectCom_ParamFrame& f = *w.SectSelectCom_ParamFrame1;
     f.ComboBox_h_b_rect->SetItemIndex(f.ComboBox_h_b_rect->Items().indexOf("200*100"));
     f.ComboBox_h_b_rectChange();
@@ -339,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
 // section carries 100 000 kN, so the last one checked within the ranges
 // (tf at most 40 mm) is shown with the hint about the rolled thickness.
 TEST_F(CheckCommandTest, AFailedSelectionNamesTheThicknessLimitOfTheSteel) {
-    KColumn("-100000", 0, "C245");
+    KColumn("-100000", 0, "С245");
     boxes.Expect(kNotAll, " ", kErrorBox);
     w.BitBtnExec->Click();
     boxes.VerifyAllShown();
@@ -400,7 +401,7 @@ class CommandRefusal : public CheckCommandTest, public testing::WithParamInterfa
 TEST_P(CommandRefusal, OneBoxAndNothingRuns) {
     const RefusalCase& c = GetParam();
     // C345 of ГОСТ 27772-2015 serves rolled sections and tubes alike.
-    KColumn("-600", 0, "C345");
+    KColumn("-600", 0, "С345");
     ChooseSection("20К2");
     GetParam().prepare(w);
     w.State.ReportAllowed = 1;
@@ -442,7 +443,7 @@ TEST_F(CheckCommandTest, WithoutASteelTheMaterialDialogOpensAndTheRunUsesItsChoi
     WhenShown([this] {
         material.ComboBox_gost->SetItemIndex(2);
         material.ComboBox_gostChange();
-        material.ComboBox_steel->SetItemIndex(material.ComboBox_steel->Items().indexOf("C255Б"));
+        material.ComboBox_steel->SetItemIndex(material.ComboBox_steel->Items().indexOf("С255Б"));
         material.ComboBox_steelChange();
         material.BitBtn_OK->Click();
     });
@@ -457,13 +458,13 @@ TEST_F(CheckCommandTest, WithoutASteelTheMaterialDialogOpensAndTheRunUsesItsChoi
 // 30К19 has flanges 69 mm thick; C345Б of table В.4 ends at 60 mm.
 TEST_F(CheckCommandTest, AThicknessAboveTheSteelsRangesIsNamedBesideTheSection) {
     TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
-    ChooseSteel(2, "C345Б");
+    ChooseSteel(2, "С345Б");
     ChooseSeries(2);
     ChooseSection("30К19");
     w.BitBtnCheck->Click();
     boxes.VerifyAllShown();
     EXPECT_EQ(w.Label_add_conditions->text(),
-              "Толщина профиля 69.0 мм превышает верхнюю границу 60 мм для стали C345Б");
+              "Толщина профиля 69.0 мм превышает верхнюю границу 60 мм для стали С345Б");
     EXPECT_EQ(w.PageControl_Data->ActivePage(), w.TabSheet_sect_prof);
     EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "30К19");
     EXPECT_FALSE(w.TabSheet_KI->TabVisible()) << "no result pages for this outcome";
@@ -474,13 +475,13 @@ TEST_F(CheckCommandTest, AThicknessAboveTheSteelsRangesIsNamedBesideTheSection) 
 // C355BG) begins at 8 mm. The steel is named without its table suffix.
 TEST_F(CheckCommandTest, AThicknessBelowTheSteelsRangesIsNamedBesideTheSection) {
     TypeMember("3", {{"-100", "0", "0", "0", "0", "0"}});
-    ChooseSteel(0, "C355");
+    ChooseSteel(0, "С355");
     ChooseSeries(0);
     ChooseSection("10Б1");
     w.BitBtnCheck->Click();
     boxes.VerifyAllShown();
     EXPECT_EQ(w.Label_add_conditions->text(),
-              "Толщина профиля 5.7 мм меньше нижней границы 8 мм для стали C355");
+              "Толщина профиля 5.7 мм меньше нижней границы 8 мм для стали С355");
     EXPECT_EQ(w.State.ReportAllowed, 1);
 }
 
@@ -509,7 +510,8 @@ TEST_F(NoResultStatus, AnUnknownSteelStopsWithTheEnginesBoxOnly) {
     // A grade key that no table holds.
     w.Materials.Current().SetGradeKeyBytes("C999");
     d().ProfileMaterial.SetGradeKeyBytes("C999");
-    boxes.Expect("Стали C999 нет в списке сталей", "", kErrorBox);
+    // The grade named in the standards' letters (the stored key keeps its Latin C).
+    boxes.Expect("Стали С999 нет в списке сталей", "", kErrorBox);
     CheckAfterAnEarlierPass();
 }
 
@@ -518,7 +520,7 @@ TEST_F(NoResultStatus, ARunCutShortSaysSo) {
     // ГОСТ 27772-2015 table 4 (from 2 mm) while its 20 mm flanges lie within.
     TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
     w.RadioButton_Weld->SetChecked(true);
-    ChooseSteel(0, "C345");
+    ChooseSteel(0, "С345");
     w.Sect_Param_WeldFrame1->Edit_b->SetText("1");
     w.Sect_Param_WeldFrame1BitBtn_ApplyClick();
     d().WeldParamsSet = 1;
@@ -556,6 +558,31 @@ TEST_F(NoResultStatus, AFaultInsideTheRunIsCaughtAndAllowsNoReport) {
     failing.VerifyAllShown();
     EXPECT_EQ(w.State.ReportAllowed, 0);
     EXPECT_FALSE(w.TabSheet_KI->TabVisible());
+}
+
+// The ТУ 24107 I-beams are compiled in without rows: a check there says that
+// the family is not included, as the selection and the section pane do
+// (before, it said that no section was chosen), and it leaves every frame of
+// the input as enabled as it was.
+TEST_F(CheckCommandTest, ACheckOnTheTuFamilySaysItsSortamentIsNotIncluded) {
+    KColumn("-600");
+    w.PageControl_Dvutavr->SetActivePage(w.TabSheet_TU);
+    w.PageControl_DvutavrChange();
+    ASSERT_TRUE(sectiondata::catalogue::RolledSeriesRows(d().Series).empty())
+        << "the catalogue now lists ТУ rows: this test has done its work";
+    const std::vector<QWidget*> frames = {w.RadioGroup_Loads,  w.GroupBox_RSU,  w.StringGrid_RSU,
+                                          w.StringGrid_Length, w.GroupBox_bend, w.GroupBox_Button_RSU,
+                                          w.BitBtnCheck,       w.BitBtnExec,    w.BitBtnMaterial};
+    std::vector<bool> enabled;
+    for (QWidget* f : frames) enabled.push_back(f->isEnabled());
+    boxes.Expect("Сортамент ТУ 24107-016-00186269-2021 в программу не включен", " ", kErrorBox);
+    w.BitBtnCheck->Click();
+    boxes.VerifyAllShown();
+    EXPECT_FALSE(w.TabSheet_KI->TabVisible());
+    EXPECT_EQ(w.State.ReportAllowed, 0);
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        EXPECT_EQ(frames[i]->isEnabled(), enabled[i]) << frames[i]->objectName().toStdString() << " " << i;
+    EXPECT_TRUE(w.GroupBox_RSU->isEnabled());
 }
 
 // --- The report flag after each command --------------------------------------------
@@ -609,7 +636,7 @@ TEST_F(CheckCommandTest, ASelectionShowsTheFactorsOfTheShownSectionAlone) {
     TypeMember("3", {{"1200", "0", "0", "0", "0", "0"},
                      {"-400", "240", "120", "0", "0", "0"},
                      {"0", "480", "200", "0", "0", "0"}});
-    ChooseSteel(0, "C245");
+    ChooseSteel(0, "С245");
     ChooseSeries(0);
     w.CheckBoxAddLimit->SetChecked(true);
     w.Edit_height->SetText("300");
@@ -636,7 +663,7 @@ TEST_F(CheckCommandTest, ASelectionShowsTheFactorsOfTheShownSectionAlone) {
 // says so and shows nothing as selected.
 TEST_F(CheckCommandTest, ASelectionThatNoSectionFitsSaysSo) {
     TypeMember("1", {{"10", "0", "0", "0", "0", "0"}});
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     ChooseSeries(0);
     w.CheckBoxAddLimit->SetChecked(true);
     w.Edit_width->SetText("40");
@@ -661,7 +688,7 @@ TEST_F(CheckCommandTest, ATubeSelectionSaysNothingOfSizeLimits) {
     w.RadioButton_Tube->SetChecked(true);
     w.ComboBox_Tube->SetItemIndex(1);
     w.ComboBox_TubeChange();
-    ChooseSteel(1, "C245");
+    ChooseSteel(1, "С245");
     d().SizeLimitsOn = 1;  // as a project file holds it
     d().LimitWidth = 0;
     d().LimitHeight = 0;
@@ -678,7 +705,7 @@ TEST_F(CheckCommandTest, ATubeSelectionSaysNothingOfSizeLimits) {
 // skipped and why.
 TEST_F(CheckCommandTest, ASelectionOnBeamModelRowsNamesTheSkippedSections) {
     TypeMember("6", {{"40", "100", "60", "0", "0", "0"}});
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     ChooseSeries(0);
     d().RsuSource = project::kRsuBeamModel;
     d().ModelRestraintStep1 = 6000;

@@ -14,6 +14,7 @@
 
 namespace {
 
+using platform::kIdCancel;
 using platform::kIdNo;
 using platform::kIdYes;
 using run_test::kErrorBox;
@@ -133,63 +134,62 @@ TEST_F(ComposedBeamTest, KeepsTheSeparatePlateSteel) {
 
 // The plate-width rules: a plate below wants b + 200 (rounded down to 10 mm)
 // and at least b + 160 (rounded up); a plate above a tee wants b - 204
-// (rounded up), at least 50 mm, and at most b - 160, proposed rounded down
-// so that the proposal keeps the limit.
+// (rounded up), at least 50 mm, and at most b - 160, rounded down so that
+// it keeps the limit. One question names both widths (before, a No to the
+// recommendation brought a second question, its number glued to the text):
+// Yes/No where the width keeps the limit, Yes (recommended) / No (the
+// limit) / Cancel (as typed) where it breaks it.
+constexpr int kThreeWay = platform::kMbYesNoCancel | platform::kMbIconQuestion;
+
 struct RuleCase {
     const char* name;
     bool upper;
     double b, w;
-    std::vector<const char*> questions;  // in the order asked
-    std::vector<int> answers;
+    const char* question;  // nullptr: none
+    int buttons, answer;
     double finalWidth;    // with the questions on
     bool narrow = false;  // the error box, the handler ends
 };
 
 const RuleCase kRuleCases[] = {
-    {"BelowRecommendedNoThenMinimum",
-     false,
-     300,
-     200,
-     {"Рекомендуемая ширина пластины 500 мм. Изменить?",
-      "Ширина пластины должна быть больше460 мм. Принять?"},
-     {kIdNo, kIdYes},
-     460},
-    {"BelowRecommendedYes",
-     false,
-     300,
-     200,
-     {"Рекомендуемая ширина пластины 500 мм. Изменить?"},
-     {kIdYes},
-     500},
-    {"BelowCloseToTheRecommendation", false, 300, 495, {}, {}, 495},
-    // b - 204 = 96, rounded up to 100; b - 160 = 140.
-    {"AboveRecommendedNoThenMaximum",
-     true,
-     300,
-     200,
-     {"Рекомендуемая ширина пластины 100 мм. Изменить?",
-      "Ширина пластины должна быть меньше140 мм. Принять?"},
-     {kIdNo, kIdYes},
-     140},
-    {"AboveRecommendedYes",
-     true,
-     300,
-     200,
-     {"Рекомендуемая ширина пластины 100 мм. Изменить?"},
-     {kIdYes},
-     100},
+    // b + 200 = 500; b + 160 = 460 > 200.
+    {"BelowTooNarrowTakesTheLeast", false, 300, 200,
+     "Ширина пластины 200 мм меньше наименьшей 460 мм. Принять рекомендуемую 500 мм (Да) или наименьшую 460 "
+     "мм "
+     "(Нет)?",
+     kThreeWay, kIdNo, 460},
+    {"BelowTooNarrowTakesTheRecommended", false, 300, 200,
+     "Ширина пластины 200 мм меньше наименьшей 460 мм. Принять рекомендуемую 500 мм (Да) или наименьшую 460 "
+     "мм "
+     "(Нет)?",
+     kThreeWay, kIdYes, 500},
+    {"BelowTooNarrowKeptAsTyped", false, 300, 200,
+     "Ширина пластины 200 мм меньше наименьшей 460 мм. Принять рекомендуемую 500 мм (Да) или наименьшую 460 "
+     "мм "
+     "(Нет)?",
+     kThreeWay, kIdCancel, 200},
+    // 470 keeps the least 460 but lies 30 from 500.
+    {"BelowWideEnoughButFar", false, 300, 470,
+     "Рекомендуемая ширина пластины 500 мм (наименьшая 460 мм). Изменить?", kQuestion, kIdNo, 470},
+    {"BelowCloseToTheRecommendation", false, 300, 495, nullptr, 0, 0, 495},
+    // b - 204 = 96, rounded up to 100; b - 160 = 140 < 200.
+    {"AboveTooWideTakesTheGreatest", true, 300, 200,
+     "Ширина пластины 200 мм больше наибольшей 140 мм. Принять рекомендуемую 100 мм (Да) или наибольшую 140 "
+     "мм "
+     "(Нет)?",
+     kThreeWay, kIdNo, 140},
+    // 130 keeps 140 but lies 34 from 96.
+    {"AboveNarrowEnoughButFar", true, 300, 130,
+     "Рекомендуемая ширина пластины 100 мм (наибольшая 140 мм). Изменить?", kQuestion, kIdYes, 100},
     // b - 204 = 40 < 50.
-    {"AboveTooNarrow", true, 244, 200, {}, {}, 200, true},
+    {"AboveTooNarrow", true, 244, 200, nullptr, 0, 0, 200, true},
     // |30 - 26| <= 10: no recommendation, so no error although 26 < 50.
-    {"AboveCloseToASmallRecommendation", true, 230, 30, {}, {}, 30},
+    {"AboveCloseToASmallRecommendation", true, 230, 30, nullptr, 0, 0, 30},
     // b - 204 = 51 -> 60; b - 160 = 95 -> 90, which keeps the limit.
-    {"AboveMaximumRoundedDown",
-     true,
-     255,
-     150,
-     {"Рекомендуемая ширина пластины 60 мм. Изменить?", "Ширина пластины должна быть меньше90 мм. Принять?"},
-     {kIdNo, kIdYes},
-     90},
+    {"AboveGreatestRoundedDown", true, 255, 150,
+     "Ширина пластины 150 мм больше наибольшей 90 мм. Принять рекомендуемую 60 мм (Да) или наибольшую 90 мм "
+     "(Нет)?",
+     kThreeWay, kIdNo, 90},
 };
 
 class PlateRules : public ComposedBeamTest, public testing::WithParamInterface<RuleCase> {};
@@ -202,9 +202,7 @@ TEST_P(PlateRules, AskOnlyWithPromptsAndGiveTheWidth) {
         const QString typed = gui::ToQ(mainwindow::FloatToText(c.w));
         w.Edit_width_comp->SetText(typed);
         if (c.narrow) boxes.Expect(kNarrowTee, "", kErrorBox);
-        if (prompts == 1)
-            for (std::size_t i = 0; i < c.questions.size(); ++i)
-                boxes.Expect(c.questions[i], "", kQuestion, c.answers[i]);
+        if (prompts == 1 && c.question != nullptr) boxes.Expect(c.question, "", c.buttons, c.answer);
         double width = c.w;
         EXPECT_EQ(w.PlateWidthRules(c.upper, c.b, width), !c.narrow);
         boxes.VerifyAllShown();
@@ -218,8 +216,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlateRules, testing::ValuesIn(kRuleCases),
                          [](const testing::TestParamInfo<RuleCase>& i) { return std::string(i.param.name); });
 
 // A tee cut from 30Б2 (b = 150 mm) with the typed plate 200 mm below it: a
-// pick computes silently; "Применить" asks for b + 200 = 350 and, after
-// No, for at least b + 160 = 310.
+// pick computes silently; "Применить" asks once, naming b + 200 = 350 and
+// the least b + 160 = 310; No takes the least.
 TEST_F(ComposedBeamTest, ApplyAsksWhatAPickDoesNot) {
     ChooseComposed(0);
     PickGostTee(0, 17);
@@ -235,8 +233,10 @@ TEST_F(ComposedBeamTest, ApplyAsksWhatAPickDoesNot) {
     EXPECT_EQ(w.State.ReportAllowed, 0);
 
     w.State.ReportAllowed = 1;
-    boxes.Expect("Рекомендуемая ширина пластины 350 мм. Изменить?", "", kQuestion, kIdNo);
-    boxes.Expect("Ширина пластины должна быть больше310 мм. Принять?", "", kQuestion, kIdYes);
+    boxes.Expect(
+        "Ширина пластины 200 мм меньше наименьшей 310 мм. Принять рекомендуемую 350 мм (Да) или "
+        "наименьшую 310 мм (Нет)?",
+        "", kThreeWay, kIdNo);
     w.BitBtn_CompApply->Click();
     boxes.VerifyAllShown();
     EXPECT_EQ(w.Edit_width_comp->Text(), "310");
@@ -244,6 +244,60 @@ TEST_F(ComposedBeamTest, ApplyAsksWhatAPickDoesNot) {
     EXPECT_EQ(w.State.PlateWidthPrompts, 0);
     EXPECT_EQ(w.State.ReportAllowed, 0);
     EXPECT_EQ(w.State.ShownItem, 17) << "the section stays";
+}
+
+// A change of the composed kind keeps the tee chosen: with 40КТ1 picked
+// under a plate below, «сверху» shows, draws and checks 40КТ1 + plate (before,
+// the list kept 40КТ1 while the section shown and checked went to the first
+// row, 15КТ1). The properties grid, the list and the section the check runs
+// on are one section.
+TEST_F(ComposedBeamTest, AChangeOfKindKeepsTheChosenTee) {
+    TypeMember("6", {{"0", "100", "50", "0", "0", "0"}});
+    ChooseSteel(0, "С345");
+    ChooseComposed(0);
+    TSectSelectCom_ParamFrame& f = *w.SectSelectCom_ParamFrame2;
+    PickGostTee(2, 0);
+    const int row = f.ComboBox_Tavr->Items().indexOf("40КТ1");
+    ASSERT_GE(row, 0);
+    PickGostTee(2, row);
+    boxes.VerifyAllShown();
+    ASSERT_EQ(f.ComboBox_Tavr->Text(), "40КТ1");
+    const double flange = w.CurrentSection.b1;
+    ASSERT_GT(flange, 254) << "wide enough for an upper plate of 50 mm";
+
+    boxes.AllowAny();  // the plate-width question of the new kind, if any
+    w.ComboBox_ComposedBeam->SetItemIndex(1);
+    w.ComboBox_ComposedBeamChange();
+    EXPECT_EQ(d().ComposedKind, 1);
+    EXPECT_EQ(f.ComboBox_Tavr->Text(), "40КТ1");
+    EXPECT_EQ(w.State.ShownItem, row);
+    EXPECT_EQ(w.CurrentSection.index, row);
+    EXPECT_EQ(w.CurrentSection.b1, flange);
+    for (const testing_support::ShownBox& b : boxes.Shown()) EXPECT_NE(b.text, kNarrowTee);
+
+    w.BitBtnCheck->Click();
+    EXPECT_EQ(f.ComboBox_Tavr->Text(), "40КТ1");
+    EXPECT_EQ(w.State.ShownItem, row);
+    EXPECT_EQ(w.CurrentSection.index, row) << "the section checked is the one shown";
+}
+
+// A tee too narrow for an upper plate is refused before any result: the
+// check shows the box and leaves no result page.
+TEST_F(ComposedBeamTest, ANarrowTeeUnderAnUpperPlateIsRefusedBeforeAnyResult) {
+    TypeMember("6", {{"0", "100", "50", "0", "0", "0"}});
+    ChooseSteel(0, "С345");
+    ChooseComposed(0);
+    PickGostTee(2, 0);  // 15КТ1: b = 150 mm, b - 204 < 50
+    ASSERT_LT(w.CurrentSection.b1, 250);
+    d().ComposedKind = 1;  // as a project stored with the upper plate brings it
+    w.State.ReportAllowed = 1;
+    w.TabSheet_KI->SetTabVisible(true);
+    boxes.Expect(kNarrowTee, "", kErrorBox);
+    w.BitBtnCheck->Click();
+    boxes.VerifyAllShown();
+    EXPECT_FALSE(w.TabSheet_KI->TabVisible());
+    EXPECT_EQ(w.State.ReportAllowed, 0);
+    EXPECT_EQ(w.Label_mass_c->text(), "");
 }
 
 // An upper plate on a tee too narrow for it: the box even without
@@ -352,7 +406,7 @@ TEST_F(ComposedBeamTest, CheckAndSelectionRunForTheComposedKinds) {
         w.ComboBox_ComposedBeamChange();
         if (c.composedKind == 2) {
             TypeMember("6", {{"-200", "50", "0", "0", "0", "0"}});
-            ChooseSteel(2, "C255Б");
+            ChooseSteel(2, "С255Б");
             // Fillet welds: Rwf 180, Rwz = 0.45·370 = 166.5 MPa, βf 0.9, βz 1.05.
             d().WeldParamsSet = 1;
             d().Rwf = 180;
@@ -437,7 +491,7 @@ TEST_F(ComposedBeamTest, AnEmptyFamilySaysSoAndOffersNothing) {
     ChooseComposed(0);
     w.ComboBox_ComposedBeamChange();
     TypeMember("6", {{"0", "50", "0", "0", "0", "0"}});
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     boxes.VerifyAllShown();
     // A run on a ГОСТ tee leaves results behind.
     PickGostTee(0, 20);

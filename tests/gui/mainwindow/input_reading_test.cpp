@@ -313,7 +313,7 @@ TEST_F(InputReadingTest, FillingShowsListValuesAsItemsAndOthersAsText) {
     EXPECT_TRUE(w.Edit2->isHidden());
     EXPECT_EQ(w.LabeledEdit_a->Text(), "0");
     EXPECT_EQ(w.Label_plane->text(), "Количество элементов 2");
-    EXPECT_EQ(w.Panel_mater->text(), "C345");
+    EXPECT_EQ(w.Panel_mater->text(), "С345") << "the stored key C345 shown in the standard's letters";
     EXPECT_EQ(w.Label_steel->text(), "ГОСТ Р 57837–2017, Таблица 7, фасонный прокат");
     EXPECT_EQ(w.ProfileSteelSuffix, "R");
 

@@ -18,7 +18,7 @@ TEST_F(InstalledProgramProject, SavesACheckedColumn) {
     const QString path = qEnvironmentVariable("VORNIK_INSTALL_TEST_PROJECT");
     if (path.isEmpty()) GTEST_SKIP() << "written for the install test only";
     TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     ChooseSeries(2);
     ChooseSection("20К2");
     w.BitBtnCheck->Click();

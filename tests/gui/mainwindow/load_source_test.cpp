@@ -316,7 +316,7 @@ TEST_F(LoadSourceTest, ACantileverModelIsCheckedAsACantilever) {
 // flange, the distributed load for one on the lower flange; the list shows
 // it, and the check with the other item gives no larger factor.
 TEST_F(LoadSourceTest, ACantileverTakesItsLoadKindFromTheModel) {
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     ChooseSeries(0);
     ChooseSection("35Б1");
     ChooseSource(1);
@@ -399,6 +399,103 @@ TEST_F(LoadSourceTest, ACantileverTakesItsLoadKindFromTheModel) {
     }
 }
 
+// Class 2 asks for plastic work (п. 8.2.3 of СП 16.13330.2017), which a
+// continuous beam does not take without the moment redistribution of
+// п. 8.2.10: the warning is about a continuous beam of the model only. A
+// cantilever on its one clamp is statically determinate (no moment to
+// redistribute): no warning, «Разрезная балка» ticked. Three supports at 0,
+// 3 and 6 m make the beam continuous: the warning. Back to typed forces the
+// box is the typed member's own again, whatever the model set.
+TEST_F(LoadSourceTest, TheClassTwoWarningIsAboutAContinuousModelBeamOnly) {
+    const std::string continuous = "Для неразрезной балки задан класс элементов конструкции по НДС \"2\"";
+    const auto warned = [&] {
+        bool found = false;
+        for (const testing_support::ShownBox& b : boxes.Shown())
+            found = found || b.text.find(continuous) != std::string::npos;
+        return found;
+    };
+    ChooseSteel(2, "С255Б");
+    ChooseSeries(0);
+    ChooseSection("30Б1");
+    w.RadioGroup_class->SetItemIndex(1);
+    ChooseSource(1);
+    SimpleBeam();
+    loads::LoadModel& m = w.BalkaLoadFrame1->Model;
+    const std::vector<loads::SupportRecord> twoSupports = m.Supports;
+    boxes.AllowAny();
+
+    m.Supports = {{0, 1e30, 1e30, 1e30}};
+    w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+    ASSERT_EQ(w.RadioGroup_Schema_constr->ItemIndex(), 1);
+    EXPECT_TRUE(w.CheckBox_razrez->Checked());
+    w.BitBtnCheck->Click();
+    EXPECT_FALSE(warned()) << "cantilever";
+
+    m.Supports = twoSupports;
+    m.Supports.insert(m.Supports.begin() + 1, loads::SupportRecord{3, 0, 1e30, 0});
+    w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+    EXPECT_FALSE(w.CheckBox_razrez->Checked());
+    w.BitBtnCheck->Click();
+    EXPECT_TRUE(warned()) << "continuous";
+
+    // The typed member was a simple beam (the new project's setting).
+    const std::size_t before = boxes.Shown().size();
+    ChooseSource(0);
+    EXPECT_TRUE(w.CheckBox_razrez->Checked());
+    w.BitBtnCheck->Click();
+    bool again = false;
+    for (std::size_t i = before; i < boxes.Shown().size(); ++i)
+        again = again || boxes.Shown()[i].text.find(continuous) != std::string::npos;
+    EXPECT_FALSE(again) << "typed simple beam";
+
+    // A typed member the user made continuous stays so across a simple
+    // model beam.
+    w.CheckBox_razrez->SetChecked(false);
+    ChooseSource(1);
+    m.Supports = twoSupports;
+    w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+    EXPECT_TRUE(w.CheckBox_razrez->Checked());
+    ChooseSource(0);
+    EXPECT_FALSE(w.CheckBox_razrez->Checked());
+}
+
+// The design-force table shows a model's rows as the checks took them. The
+// model assumed m0 = 25.6224 kg/m; 30Б1 has A = 4080 mm², m = 4080·7850e-6
+// = 32.028 kg/m, m/m0 = 1.25. With self-weight parts Qz 4 kN in row 1 and
+// My 8 kN·m in row 3, the rows checked read Qz = 36 + 0.25·4 = 37 and
+// My = 54 + 0.25·8 = 56, with the line that says so; once the results go,
+// the table shows the model's rows again.
+TEST_F(LoadSourceTest, TheDesignForceTableShowsTheRowsAsChecked) {
+    ChooseSteel(2, "С255Б");
+    ChooseSeries(0);
+    ChooseSection("30Б1");
+    ChooseSource(1);
+    SimpleBeam();
+    w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+    ASSERT_EQ(d().RsuCount[0], 3);
+    ASSERT_EQ(w.StringGrid_RSU->Cell(2, 3), "54");
+    d().ModelSelfWeightRsu[0] = {0, 0, 4, 0, 0};
+    d().ModelSelfWeightRsu[2] = {0, 8, 0, 0, 0};
+    d().ModelUnitMass = 25.6224;
+    boxes.AllowAny();
+    w.BitBtnCheck->Click();
+    ASSERT_EQ(w.State.ReportAllowed, 1);
+    EXPECT_NEAR(checks::GlobalConditionRecord().model_mass_ratio, 1.25, 1e-9);
+    EXPECT_EQ(w.StringGrid_RSU->Cell(3, 1), "37");
+    EXPECT_EQ(w.StringGrid_RSU->Cell(2, 3), "56");
+    EXPECT_EQ(w.StringGrid_RSU->Cell(2, 1), "0") << "no self-weight part: as given";
+    EXPECT_FALSE(w.Label_RsuAsChecked->isHidden());
+    EXPECT_TRUE(w.Label_RsuAsChecked->text().contains("m/m0 = 1.250"))
+        << w.Label_RsuAsChecked->text().toStdString();
+    // The stored rows stay the model's.
+    EXPECT_EQ(d().Rsu[0][2][project::kRsuMy], 54);
+
+    ChooseSection("30Б2");
+    EXPECT_EQ(w.StringGrid_RSU->Cell(2, 3), "54");
+    EXPECT_EQ(w.StringGrid_RSU->Cell(3, 1), "36");
+    EXPECT_TRUE(w.Label_RsuAsChecked->isHidden());
+}
+
 // With the table in factors μ the take-over writes lef / L, so that the
 // commit gives the model's lengths (not lef·L).
 TEST_F(LoadSourceTest, TakeOverInFactorMode) {
@@ -451,7 +548,7 @@ TEST_F(LoadSourceTest, RefusedCreateChangesNothing) {
 // lengths of its region, and its l_c (= lef_XY = 3 m, l_c of the model being
 // 0) is both restraint steps of the check run; element 1's is 0.7·3 = 2.1 m.
 TEST_F(LoadSourceTest, RackDesignForcesAreCheckedWithTheirOwnSteps) {
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     ChooseSeries(2);
     ChooseSection("20К2");
     ChooseSource(2);

@@ -481,7 +481,7 @@ class SavedRackTest : public ModelFrameCommandsTest {
         AnswerCombinationDialog({{"1"}});
         rack.SpeedButton_CallCombin->Click();
         rack.BitBtn_CreateRSU->Click();
-        ChooseSteel(2, "C255Б");
+        ChooseSteel(2, "С255Б");
         w.BitBtnCheck->Click();
         boxes.VerifyAllShown();
         ASSERT_EQ(w.ProfData->ElementCount, 2);
@@ -516,7 +516,7 @@ TEST_F(SavedRackTest, NewAfterSaveAsksOnlyToCloseAndAChangeAsksToSave) {
     boxes.VerifyAllShown();
     EXPECT_EQ(w.ProfData->ElementCount, 2) << "No keeps the project";
 
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     boxes.Expect("Закрыть текущий проект?", " ", kQuestionBox, platform::kIdNo);
     w.ToolButtonNew->click();
     QApplication::processEvents();

@@ -1098,7 +1098,7 @@ TEST_F(ProjectFileTest, NewAndOpenAskBeforeDroppingEntriesWithoutElements) {
 // not choose.
 TEST_F(ProjectFileTest, ASectionPickedWithoutACheckIsKept) {
     EnterMember(w);
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     ChooseSeries(0);
     ChooseSection("35Б1");
     const int row = w.SectSelectCom_ParamFrame1->ComboBox_profil->ItemIndex();
@@ -1148,7 +1148,7 @@ TEST_F(ProjectFileTest, ATubePickedWithoutACheckIsKept) {
     w.ComboBox_Tube->SetItemIndex(0);  // square
     w.ComboBox_TubeChange();
     ASSERT_EQ(w.ProfData->SectionKind, project::kSectionTube);
-    ChooseSteel(0, "C345");
+    ChooseSteel(0, "С345");
     TSectSelectCom_ParamFrame& f = *w.SectSelectCom_ParamFrame1;
     f.ComboBox_h_b_square->SetItemIndex(3);
     f.ComboBox_h_b_squareChange();

@@ -178,7 +178,7 @@ TEST_F(ProjectStateTest, NewStartsAMemberWithTheStartUpSettings) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TypeMember("9", {{"0", "100", "0", "0", "0", "0"}});
-        ChooseSteel(0, "C345");  // of the standard New shows
+        ChooseSteel(0, "С345");  // of the standard New shows
         w.ComboBox_gamma_n->SetText("1.1");
         ASSERT_EQ(w.Read_data(), 0);
         const std::string steel = w.Materials.Current().GradeKeyBytes();

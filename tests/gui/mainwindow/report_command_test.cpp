@@ -37,7 +37,7 @@ class ReportCommandTest : public run_test::RunWindowTest {
 
     void CheckColumn() {
         TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
-        ChooseSteel(2, "C255Б");
+        ChooseSteel(2, "С255Б");
         ChooseSeries(2);
         ChooseSection("20К2");
         w.BitBtnCheck->Click();
@@ -83,7 +83,7 @@ TEST_F(ReportCommandTest, TheReportOfTheRunOpensOnTheDesktop) {
     for (const std::string& p : report.ParagraphTexts()) all += p + "\n";
     for (const char* text :
          {"Версия 4.1.2 от 5 марта 2024 г, 14:07 ", "Таблица 3. Центрально-сжатый элемент (двутавр)", "0.39",
-          "C255Б", "Прокатный двутавр"})
+          "С255Б", "Прокатный двутавр"})
         EXPECT_NE(all.find(text), std::string::npos) << text;
     EXPECT_EQ(all.find('%'), std::string::npos);
 }
@@ -98,7 +98,7 @@ TEST_F(ReportCommandTest, TheReportOfTheRunOpensOnTheDesktop) {
 // check line is a row of table 2, printed with the same value.
 TEST_F(ReportCommandTest, TableTwoHoldsTheRackRowsAsChecked) {
     w.RadioButton_Weld->SetChecked(true);
-    ChooseSteel(0, "C245");
+    ChooseSteel(0, "С245");
     w.RadioGroup_Loads_Set(2);
     model_test::TwoRegionRack(w.RackLoadFrame1->Model);
     w.RackLoadFrame1->Fill_field();
@@ -139,6 +139,18 @@ TEST_F(ReportCommandTest, TableTwoHoldsTheRackRowsAsChecked) {
         ++lines;
     }
     EXPECT_GT(lines, 0);
+}
+
+// The message log names the file written, so that the report can be found
+// again once the word processor is closed.
+TEST_F(ReportCommandTest, TheLogSaysWhereTheReportIs) {
+    CheckColumn();
+    w.BitBtn_OutWord->Click();
+    boxes.VerifyAllShown();
+    ASSERT_EQ(desktop.documents.size(), 1);
+    const QString line = "Отчет записан в файл " + QDir::toNativeSeparators(desktop.documents.front());
+    ASSERT_GE(w.RichEditOut->LineCount(), 1);
+    EXPECT_EQ(w.RichEditOut->Lines().back().text, line);
 }
 
 // A desktop that takes nothing: a box names the file, which stays.

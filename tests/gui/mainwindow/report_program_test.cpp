@@ -108,7 +108,7 @@ class ReportProgramTest : public run_test::RunWindowTest {
 // model is saved without its design forces, as the user leaves it before
 // the take-over.
 TEST_F(ReportProgramTest, ABeamModelProjectIsAnalysedCheckedAndReported) {
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     ChooseSeries(0);
     ChooseSection("30Б1");
     w.RadioGroup_Loads_Set(1);
@@ -144,7 +144,7 @@ TEST_F(ReportProgramTest, ABeamModelProjectIsAnalysedCheckedAndReported) {
 // The 20К2 column of C255Б of the rack model of two regions
 // (load_model_fixture.h), saved before the take-over of its design forces.
 TEST_F(ReportProgramTest, ARackModelProjectIsAnalysedCheckedAndReported) {
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     ChooseSeries(2);
     ChooseSection("20К2");
     w.RadioGroup_Loads_Set(2);
@@ -166,7 +166,7 @@ TEST_F(ReportProgramTest, ARackModelProjectIsAnalysedCheckedAndReported) {
 // 35Б1 (as 10Б1, the first row of the series, before).
 TEST_F(ReportProgramTest, ATypedMemberIsReportedWithTheSectionPicked) {
     TypeMember("6", {{"0", "150", "100", "0", "0", "0"}});
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     ChooseSeries(0);
     ChooseSection("35Б1");
     const QString project = Save("typed.pwkS");
@@ -190,7 +190,7 @@ TEST_F(ReportProgramTest, WhatCannotBeReportedEndsWithItsCause) {
     const QString noSteel = Save("no steel.pwkS");
     // The same with its steel and no section picked: the file names none,
     // and the check would take none.
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     w.SectSelectCom_ParamFrame1->ComboBox_profil->SetItemIndex(-1);
     const QString noSection = Save("no section.pwkS");
     // With the section and the beam model as its source, a model of no
@@ -240,7 +240,7 @@ TEST_F(ReportProgramTest, StoredValuesOutsideTheirListsAndRangesEndWithTheField)
     TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
     ChooseSeries(2);
     ChooseSection("20К2");
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     const QString saved = Save("member.pwkS");
     QByteArray bytes;
     {
@@ -364,7 +364,7 @@ double Printed(const std::string& line, const std::string& name) {
 // Reported without a display.
 TEST_F(ReportLinesTest, ChecksNotMadePrintNoZeros) {
     Member("6", "6", "3", {{"400", "110", "70", "6", "3", "0"}});
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     ChooseSeries(0);
     ChooseSection("10Б1");
     const std::string text = Reported(Save("tension-bent.pwkS"));
@@ -403,7 +403,7 @@ TEST_F(ReportLinesTest, ChecksNotMadePrintNoZeros) {
 // both, and φb with the three decimals the check used.
 TEST_F(ReportLinesTest, ACantileverPrintsItsOwnSchemeAndTableZh2) {
     Member("6", "6", "6", {{"0", "-90", "0", "0", "0", "0"}});
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     ChooseSeries(0);
     ChooseSection("10Б1");
     w.ComboBox_G1_Count->SetItemIndex(2);
@@ -445,7 +445,7 @@ TEST_F(ReportLinesTest, ACantileverPrintsItsOwnSchemeAndTableZh2) {
 TEST_F(ReportLinesTest, PsiOfZh3IsRecomputedFromItsTerms) {
     Member("6", "6", "6", {{"0", "250", "0", "0", "0", "0"}});
     w.RadioButton_Weld->SetChecked(true);
-    ChooseSteel(0, "C245");
+    ChooseSteel(0, "С245");
     auto& f = *w.Sect_Param_WeldFrame1;
     f.Edit_b1->SetText("200");
     f.Edit_h1->SetText("12");
@@ -474,7 +474,7 @@ TEST_F(ReportLinesTest, PsiOfZh3IsRecomputedFromItsTerms) {
 // Russian: a folder that does not exist.
 TEST_F(ReportLinesTest, AnUnwritableTargetNamesItsCause) {
     TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     ChooseSeries(2);
     const QString project = Save("column.pwkS");
     const QString missing = temp.filePath("нет такой папки/report.docx");

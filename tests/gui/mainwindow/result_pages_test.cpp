@@ -111,6 +111,22 @@ TEST_F(ResultPagesTest, TheLastKindPresentIsInFront) {
     EXPECT_EQ(w.State.AllWithinLimits, 1);
 }
 
+// The tension-bent tube's list names the forces of the input columns (Qz,
+// Qy) and the table its limiting slenderness comes from: a tensioned row is
+// held to λu = 400 of table 33 (it read "от Qy/Qx" and "табл. 32").
+TEST_F(ResultPagesTest, TheTensionBentTubeRowsNameTheirForcesAndTable) {
+    w.RadioButton_Tube->SetChecked(true);  // rebuilds the lists
+    const gui::ListBox& list = *w.ListBox_KI_TB;
+    QStringList items;
+    for (int i = 0; i < list.Count(); ++i) items << list.Item(i);
+    const QString all = items.join("\n");
+    EXPECT_TRUE(all.contains("касательным напряжениям от Qz,")) << all.toStdString();
+    EXPECT_TRUE(all.contains("касательным напряжениям от Qy,")) << all.toStdString();
+    EXPECT_FALSE(all.contains("Qx")) << all.toStdString();
+    EXPECT_TRUE(all.contains("Предельная гибкость в пл. XZ, п. 10.4.1, табл. 33")) << all.toStdString();
+    EXPECT_TRUE(all.contains("Предельная гибкость в пл. YZ, п. 10.4.1, табл. 33")) << all.toStdString();
+}
+
 // The lists laid out anew keep the current element's design forces on show.
 TEST_F(ResultPagesTest, ResettingTheLayoutKeepsTheDesignForcesOfTheCurrentElement) {
     SetElements({{"3", "3", "3", "0"}, {"4", "4", "4", "0"}});
@@ -192,7 +208,7 @@ TEST_F(ResultPagesTest, TheRunsPagesAreInFrontAndTheWheelReachesNoHiddenPage) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
-    ChooseSteel(2, "C255Б");
+    ChooseSteel(2, "С255Б");
     ChooseSeries(2);
     ChooseSection("20К2");
     w.BitBtnCheck->Click();

@@ -191,6 +191,11 @@ TEST_F(SectionFrameTest, ATeeShowsItsValuesAboutItsAxisOfSymmetry) {
     EXPECT_EQ(frame.ComboBox_Tavr->Text(), "20КТ2");
     EXPECT_EQ(Column(frame.StringGrid_Tavr),
               (QStringList{"100", "200", "8", "12", "31.8", "801", "50.2", "17.3"}));
+    // One name, one axis: the values about the vertical axis are Iz and iz
+    // (they were titled Iy and iy, the names of the I-beam's horizontal axis).
+    EXPECT_EQ(frame.StringGrid_Tavr->Cell(0, 5), "Iz, cм4");
+    EXPECT_EQ(frame.StringGrid_Tavr->Cell(0, 6), "iz, мм");
+    EXPECT_EQ(frame.StringGrid_B->Cell(0, 5), "Iy, cм4");
     EXPECT_TRUE(record.IsFilled());
     EXPECT_EQ(record.kind, sectiondata::kKindTee);
     EXPECT_EQ(record.hw, 100 - 12);

@@ -194,7 +194,8 @@ struct SteelCase {
     int standard;
     const char* grade;
     gui::RadioButton* TSelectProfilSectForm::*kind;
-    const char* panel;
+    const char* panel;  // the grade shown: the Cyrillic С of the standards
+    const char* key;    // the grade stored: the Latin C kept
     const char* label;
     const char* suffix;
     double ry;  // Ry of the range holding 20 mm of the new table, MPa; 0 = no steel
@@ -203,13 +204,13 @@ struct SteelCase {
 const SteelCase kSteels[] = {
     // C345 of ГОСТ 27772-2015 table 5 (C345BG) for tubes: table 4 (C345G),
     // 10-20 mm: Ry = 315 MPa.
-    {"KeptInTheTubeTable", 0, "C345", &TSelectProfilSectForm::RadioButton_Tube, "C345",
+    {"KeptInTheTubeTable", 0, "С345", &TSelectProfilSectForm::RadioButton_Tube, "С345", "C345",
      "ГОСТ 27772-2015, Таблица 4, универсальный прокат", "G", 315},
     // C255Б of СП 16.13330.2017 table В.4 serves rolled sections only.
-    {"GivenUpForTubes", 2, "C255Б", &TSelectProfilSectForm::RadioButton_Tube, "",
+    {"GivenUpForTubes", 2, "С255Б", &TSelectProfilSectForm::RadioButton_Tube, "", "",
      "ГОСТ 27772-2015, Таблица 4, универсальный прокат", "G", 0},
     // C245 of table 5 for a welded section: table 4 (C245G), 3.9-30 mm: 230.
-    {"KeptInTheWeldedTable", 0, "C245", &TSelectProfilSectForm::RadioButton_Weld, "C245",
+    {"KeptInTheWeldedTable", 0, "С245", &TSelectProfilSectForm::RadioButton_Weld, "С245", "C245",
      "ГОСТ 27772-2015, Таблица 4, универсальный прокат", "G", 230},
 };
 
@@ -223,8 +224,8 @@ TEST_P(SteelOfKind, PanelLabelAndSuffixNameTheSteelOfTheNextRun) {
     EXPECT_EQ(w.Panel_mater->text(), c.panel);
     EXPECT_EQ(w.Label_steel->text(), c.label);
     EXPECT_EQ(w.ProfileSteelSuffix, c.suffix);
-    EXPECT_EQ(d().GradeBytes(), input_test::Cp(c.panel));
-    EXPECT_EQ(w.Materials.Current().GradeKeyBytes(), input_test::Cp(c.panel));
+    EXPECT_EQ(d().GradeBytes(), input_test::Cp(c.key));
+    EXPECT_EQ(w.Materials.Current().GradeKeyBytes(), input_test::Cp(c.key));
     if (c.ry > 0) {
         EXPECT_EQ(w.Materials.Current().Ry, c.ry);
     } else {

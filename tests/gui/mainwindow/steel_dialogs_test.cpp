@@ -41,7 +41,8 @@ struct SteelCase {
     const char* name;
     int sectionKind;
     int standard;
-    const char* grade;
+    const char* grade;  // as the list shows it: the Cyrillic С and К of the standards
+    const char* key;    // as the project stores it: the Latin C and K kept
     double Ry, Run;
     const char* label;
     const char* suffix;
@@ -49,22 +50,24 @@ struct SteelCase {
 
 const SteelCase kSteels[] = {
     // ГОСТ 27772-2015 table 5, C345 over 10 up to 20 mm: Ryn 325, Run 470, Ry 320.
-    {"Table5", 0, 0, "C345", 320, 470, "ГОСТ 27772-2015, Таблица 5, фасонный прокат", "BG"},
+    {"Table5", 0, 0, "С345", "C345", 320, 470, "ГОСТ 27772-2015, Таблица 5, фасонный прокат", "BG"},
     // ГОСТ Р 57837-2017 table 7, C345Б over 10 up to 20 mm: Ry 320, Run 470.
-    {"Table7", 0, 1, "C345Б", 320, 470, "ГОСТ Р 57837–2017, Таблица 7, фасонный прокат", "R"},
+    {"Table7", 0, 1, "С345Б", "C345Б", 320, 470, "ГОСТ Р 57837–2017, Таблица 7, фасонный прокат", "R"},
     // СП 16.13330.2017 table В.4, C345Б over 10 up to 20 mm: Ry 315, Run 470.
-    {"TableV4", 0, 2, "C345Б", 315, 470, "СП 16.13330.2017, Таблица В.4, двутавры", ""},
+    {"TableV4", 0, 2, "С345Б", "C345Б", 315, 470, "СП 16.13330.2017, Таблица В.4, двутавры", ""},
     // ГОСТ 27772-2015 table 4, C345 over 10 up to 20 mm: Ry 315, Run 470.
-    {"Table4", 1, 0, "C345", 315, 470, "ГОСТ 27772-2015, Таблица 4, универсальный прокат", "G"},
+    {"Table4", 1, 0, "С345", "C345", 315, 470, "ГОСТ 27772-2015, Таблица 4, универсальный прокат", "G"},
     // СП 16.13330.2017 table В.3, C345 over 10 up to 20 mm: Ry 320, Run 470.
-    {"TableV3Tubes", 1, 1, "C345", 320, 470, "СП 16.13330.2017, Таблица В.3, трубы", ""},
-    {"TableV3Welded", 2, 1, "C345", 320, 470, "СП 16.13330.2017, Таблица В.3, универсальный прокат", ""},
-    {"PerforatedTable5", 3, 0, "C345", 320, 470, "ГОСТ 27772-2015, Таблица 5, фасонный прокат", "BG"},
+    {"TableV3Tubes", 1, 1, "С345", "C345", 320, 470, "СП 16.13330.2017, Таблица В.3, трубы", ""},
+    {"TableV3Welded", 2, 1, "С345", "C345", 320, 470, "СП 16.13330.2017, Таблица В.3, универсальный прокат",
+     ""},
+    {"PerforatedTable5", 3, 0, "С345", "C345", 320, 470, "ГОСТ 27772-2015, Таблица 5, фасонный прокат", "BG"},
     // Grades whose ranges all end below 20 mm take their thickest range:
     // C235 of В.3 (2-4 mm) Ry 230, Run 360; C345K of table 5 (4-10 mm, Ryn 345,
     // Run 480, Ry 340 by СП 16.13330.2017 table В.5) Ry 340, Run 480.
-    {"NoRangeHolds20mmV3", 1, 1, "C235", 230, 360, "СП 16.13330.2017, Таблица В.3, трубы", ""},
-    {"NoRangeHolds20mmTable5", 4, 0, "C345K", 340, 480, "ГОСТ 27772-2015, Таблица 5, фасонный прокат", "BG"},
+    {"NoRangeHolds20mmV3", 1, 1, "С235", "C235", 230, 360, "СП 16.13330.2017, Таблица В.3, трубы", ""},
+    {"NoRangeHolds20mmTable5", 4, 0, "С345К", "C345K", 340, 480,
+     "ГОСТ 27772-2015, Таблица 5, фасонный прокат", "BG"},
 };
 
 class MemberSteel : public SteelTest, public testing::WithParamInterface<SteelCase> {};
@@ -77,14 +80,14 @@ TEST_P(MemberSteel, TheChosenSteelIsTakenWithItsTable) {
     const sectiondata::MaterialRecord& m = d().ProfileMaterial;
     EXPECT_EQ(m.Ry, c.Ry);
     EXPECT_EQ(m.Run, c.Run);
-    EXPECT_EQ(m.GradeKeyBytes(), Cp(c.grade));
+    EXPECT_EQ(m.GradeKeyBytes(), Cp(c.key));
     EXPECT_EQ(m.standardIndex, c.standard);
     EXPECT_EQ(m.E, 206000);
     EXPECT_EQ(m.G, 79200);
     EXPECT_EQ(m.nu, 0.3);
     EXPECT_EQ(m.density, 7850);
     EXPECT_EQ(m.gamma_m, 1.025);
-    EXPECT_EQ(d().GradeBytes(), Cp(c.grade));
+    EXPECT_EQ(d().GradeBytes(), Cp(c.key));
     EXPECT_EQ(d().ProfileStandard, c.standard);
     EXPECT_EQ(w.Materials.current, 1);
     EXPECT_EQ(w.Materials.records[1].ToBytes(), m.ToBytes());
@@ -104,7 +107,7 @@ TEST_F(SteelTest, TheMinimumWeldLegFindsTheSteelWithItsTableSuffix) {
     // to 10 mm. СП 16.13330.2017 table 38, tee joint with fillet welds on both
     // sides, manual welding, 285 < Ryn <= 390, thicker element 6-10 mm: 5 mm.
     d().SectionKind = 0;
-    ChooseMemberSteel(0, "C375");
+    ChooseMemberSteel(0, "С375");
     int status = -1;
     EXPECT_EQ(sectiondata::MinFilletLeg(0, 0, 0, 10, 8, &status), 5);
     EXPECT_EQ(status, sectiondata::kSteelOk);
@@ -112,7 +115,7 @@ TEST_F(SteelTest, TheMinimumWeldLegFindsTheSteelWithItsTableSuffix) {
 
 TEST_F(SteelTest, TheDialogShowsTheRangesOfTheGrade) {
     material.Materials = &w.Materials;
-    material.Set_Material_name(0, 0, "C245");
+    material.Set_Material_name(0, 0, "С245");
     material.FormShow();
     const gui::StringGrid& grid = *material.StringGrid_Prop;
     auto row = [&](int r) {
@@ -123,52 +126,52 @@ TEST_F(SteelTest, TheDialogShowsTheRangesOfTheGrade) {
     EXPECT_EQ(row(0), (QStringList{"Толщина проката, мм", "  Ryn", "  Run"}));
     EXPECT_EQ(row(1), (QStringList{"От 4 до 20 включ.", "245", "370"}));
     EXPECT_EQ(row(2), (QStringList{"Св. 20 до 40 включ.", "235", "370"}));
-    EXPECT_EQ(material.GroupBox_Prop->title(), " Нормативные сопротивления стали C245, МПа");
+    EXPECT_EQ(material.GroupBox_Prop->title(), " Нормативные сопротивления стали С245, МПа");
     EXPECT_EQ(material.TableKey, "C245BG");
     EXPECT_EQ(w.Materials.records[1].Ry, 240);
     EXPECT_EQ(w.Materials.records[1].Run, 370);
 
     // A first range from 1 mm reads "≤", a last one up to 1000 mm "Св.".
-    material.Set_Material_name(0, 2, "C255Б");
+    material.Set_Material_name(0, 2, "С255Б");
     material.ComboBox_steelChange();
     EXPECT_EQ(row(1)[0], " ≤ 10");
     EXPECT_EQ(row(grid.RowCount() - 1)[0], "Св. 100");
 }
 
 TEST_F(SteelTest, AGradeListedUnderAnotherStandardIsNotKept) {
-    material.Set_Material_name(1, 1, "C345Б");
-    EXPECT_EQ(material.ComboBox_steel->Text(), "C235") << "the first grade of the list";
+    material.Set_Material_name(1, 1, "С345Б");
+    EXPECT_EQ(material.ComboBox_steel->Text(), "С235") << "the first grade of the list";
     material.Set_Material_name(0, 1, "");
-    EXPECT_EQ(material.ComboBox_steel->Text(), "C245Б");
+    EXPECT_EQ(material.ComboBox_steel->Text(), "С245Б");
 }
 
 TEST_F(SteelTest, AGradeWithoutSteelIsRefusedAndTheSteelInUseStays) {
     material.Materials = &w.Materials;
-    material.Set_Material_name(0, 0, "C245");
+    material.Set_Material_name(0, 0, "С245");
     material.FormShow();
-    material.ComboBox_steel->SetItems({"C245", "C999"});
+    material.ComboBox_steel->SetItems({"С245", "С999"});
     material.ComboBox_steel->SetItemIndex(1);
-    boxes.Expect("Марка стали C999 не найдена в таблицах сталей; материал не изменен", " ", kErrorBox);
+    boxes.Expect("Марка стали С999 не найдена в таблицах сталей; материал не изменен", " ", kErrorBox);
     material.ComboBox_steelChange();
-    EXPECT_EQ(material.ComboBox_steel->Text(), "C245");
+    EXPECT_EQ(material.ComboBox_steel->Text(), "С245");
     EXPECT_EQ(w.Materials.records[1].GradeKeyBytes(), "C245");
     EXPECT_EQ(material.TableKey, "C245BG");
 }
 
 TEST_F(SteelTest, ThePlateDialogLeavesTheMembersMaterialAsItWas) {
     d().SectionKind = project::kSectionWeldedI;
-    ChooseMemberSteel(1, "C345");
+    ChooseMemberSteel(1, "С345");
     const project::MaterialTable before = w.Materials;
     const auto member = d().ProfileMaterial.ToBytes();
 
-    ChoosePlateSteel(0, "C390");
+    ChoosePlateSteel(0, "С390");
     EXPECT_EQ(material.Caption(), "Выбор материала стенки/пластины");
     // ГОСТ 27772-2015 table 4, C390 8-50 mm: Ry 380, Run 520.
     EXPECT_EQ(d().PlateGradeBytes(), "C390");
     EXPECT_EQ(d().PlateStandard, 0);
     EXPECT_EQ(d().PlateMaterial.Ry, 380);
     EXPECT_EQ(d().PlateMaterial.Run, 520);
-    EXPECT_EQ(w.Panel_mater_plate->text(), "C390");
+    EXPECT_EQ(w.Panel_mater_plate->text(), "С390");
     EXPECT_EQ(w.Label_steel_plate->text(), "ГОСТ 27772-2015, Таблица 4, универсальный прокат");
     EXPECT_EQ(w.PlateSteelSuffix, "G");
 
@@ -247,7 +250,7 @@ TEST_F(WeldTest, AcceptingTheProposalsSetsTheParameters) {
     w.SpeedButton_WeldParam->Click();
     // Run 370; Rwz = 0.45 * 370 = 166.5 shown as 167; Rwy = 0.85 * 240 = 204.0.
     EXPECT_EQ(shown,
-              (QStringList{"Run для стали C245", "370", "167", "204.0", "215", "0.7", "1.0", "1.0", "1.0"}));
+              (QStringList{"Run для стали С245", "370", "167", "204.0", "215", "0.7", "1.0", "1.0", "1.0"}));
     const sectiondata::WeldParamRecord& p = w.WeldParam;
     EXPECT_EQ(p.set, 1);
     EXPECT_EQ(p.Rwf, 215);

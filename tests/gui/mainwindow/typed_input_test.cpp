@@ -48,7 +48,7 @@ class TypedInputTest : public RunWindowTest {
     // The К column of the header, checked once: its results are on show.
     void CheckedColumn() {
         TypeMember("3", {{"-800", "0", "0", "0", "0", "0"}});
-        ChooseSteel(2, "C255Б");
+        ChooseSteel(2, "С255Б");
         ChooseSeries(2);
         ChooseSection("20К2");
         w.BitBtnCheck->Click();
@@ -275,7 +275,7 @@ class WeldedSection : public RunWindowTest {
     void SetUp() override {
         TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
         w.RadioButton_Weld->SetChecked(true);
-        ChooseSteel(0, "C345");
+        ChooseSteel(0, "С345");
         d().WeldParamsSet = 1;
         d().Rwf = 180;
         w.WeldParam.set = 1;

@@ -99,7 +99,7 @@ class WeldedDesignWindow : public RunWindowTest {
         for (int c = 0; c < 6; ++c) w.StringGrid_RSU->SetCell(c + 1, 1, row[c]);
         w.BitBtn_ApplyRSUClick();
         w.RadioButton_Weld->SetChecked(true);
-        ChooseSteel(0, "C255");
+        ChooseSteel(0, "С255");
         w.RadioGroup_CheckEdge->SetItemIndex(1);
         w.LabeledEdit_a->SetText("1000");
         frame().Edit_kf_dvut->SetText("6");
