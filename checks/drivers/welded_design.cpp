@@ -720,6 +720,11 @@ SectionRecord Lighten(Design& design, SectionRecord s, const KeepFlags& keep, bo
             }
         }
     };
+    // A flange no wider than the web and its two weld legs is no I-section.
+    const auto narrowFlange = [&](const SectionRecord& t) {
+        const double least = LeastFlangeWidth(t.tw, kf, b) - 0.01;
+        return t.b1 < least || t.b2 < least;
+    };
     for (bool improved = true; improved && budget > 0;) {
         improved = false;
         for (int dim = 0; dim < 9 && budget > 0; ++dim) {
@@ -729,9 +734,7 @@ SectionRecord Lighten(Design& design, SectionRecord s, const KeepFlags& keep, bo
                 for (int k = 1; k <= 64 && budget > 0; k *= 2) {
                     SectionRecord t = s;
                     if (!step(t, dim, k)) break;
-                    if (t.b1 < LeastFlangeWidth(t.tw, kf, b) - 0.01 ||
-                        t.b2 < LeastFlangeWidth(t.tw, kf, b) - 0.01)
-                        continue;
+                    if (narrowFlange(t)) continue;
                     const Trial r = TrySection(design, t, needFull, budget, stopStatus);
                     if (r == Trial::kStops) return s;
                     if (r == Trial::kPasses) {
@@ -744,8 +747,7 @@ SectionRecord Lighten(Design& design, SectionRecord s, const KeepFlags& keep, bo
             }
             for (int k = dim == 0 || dim == 2 || dim == 4 ? 8 : 1; k >= 1 && budget > 0;) {
                 SectionRecord t = s;
-                if (!step(t, dim, k) || t.b1 < LeastFlangeWidth(t.tw, kf, b) - 0.01 ||
-                    t.b2 < LeastFlangeWidth(t.tw, kf, b) - 0.01) {
+                if (!step(t, dim, k) || narrowFlange(t)) {
                     k /= 2;
                     continue;
                 }
