@@ -12,7 +12,7 @@ namespace drawings {
 namespace {
 
 // The room between two values, px: closer, "10" and "5" read as "105".
-constexpr int kGap = 4;
+constexpr int kGap = 6;
 
 // The texts' places of the drawing pass, taken one per text in order.
 struct Placement {

@@ -30,10 +30,10 @@ bool BoxMeetsShape(const QRect& box, const gui::CanvasRecord& shape);
 // The texts' places for the recorded picture: each text, in order, at the
 // nearest place to where it was written (within `reach` px) whose box,
 // grown by `margin` px (and by the pen beyond one pixel), meets no shape
-// and keeps 4 px from every text placed before it, within `area` where such a place is in
+// and keeps 6 px from every text placed before it, within `area` where such a place is in
 // reach (outside it otherwise). A text with no such place stays where it
 // was.
 std::vector<QPoint> ClearTextPlaces(const std::vector<gui::CanvasRecord>& records, const QRect& area,
-                                    int reach = 60, int margin = 0);
+                                    int reach = 60, int margin = 2);
 
 }  // namespace drawings

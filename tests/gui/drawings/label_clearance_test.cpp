@@ -1,8 +1,9 @@
 // Values clear of the symbols: in the scheme of the typed forces, the
 // design-force window and the load cases of the beam and rack models, every
 // value's box (the recorder's text box) meets no arrow, arc, band or support
-// line of the loads and keeps 2 px from every other value's box (closer,
-// the moment's "10" beside the torque's "5" read "105"). Lines are sampled every
+// line of the loads, with a pixel between, and keeps 2 px from every other
+// value's box (closer, the moment's "10" beside the torque's "5" read
+// "105"). Lines are sampled every
 // quarter pixel, a wide pen taken with the pixels beside its line.
 #include <gtest/gtest.h>
 
@@ -60,6 +61,7 @@ int ExpectValuesClear(const std::vector<gui::CanvasRecord>& records, const std::
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const QRect box = gui::TextBox(texts[i]);
+        const QRect clear = box.adjusted(-1, -1, 1, 1);
         const std::string name = what + ": «" + texts[i].text.toStdString() + "»";
         for (std::size_t j = i + 1; j < texts.size(); ++j)
             EXPECT_FALSE(box.adjusted(-2, -2, 2, 2).intersects(gui::TextBox(texts[j])))
@@ -68,14 +70,14 @@ int ExpectValuesClear(const std::vector<gui::CanvasRecord>& records, const std::
             const std::vector<QPoint>& p = s.points;
             bool touches = false;
             if (s.op == gui::CanvasOp::Ellipse || s.op == gui::CanvasOp::Arc) {
-                touches = QRect(p[0], p[1]).normalized().intersects(box);
+                touches = QRect(p[0], p[1]).normalized().intersects(clear);
             } else {
                 for (std::size_t k = 0; k + 1 < p.size(); ++k)
-                    touches = touches || LineTouches(p[k], p[k + 1], s.state.penWidth, box);
+                    touches = touches || LineTouches(p[k], p[k + 1], s.state.penWidth, clear);
                 if (s.op == gui::CanvasOp::Polygon && p.size() > 2)
-                    touches = touches || LineTouches(p.back(), p.front(), s.state.penWidth, box) ||
+                    touches = touches || LineTouches(p.back(), p.front(), s.state.penWidth, clear) ||
                               QPolygon(QList<QPoint>(p.begin(), p.end()))
-                                  .containsPoint(box.center(), Qt::OddEvenFill);
+                                  .containsPoint(clear.center(), Qt::OddEvenFill);
             }
             EXPECT_FALSE(touches) << name << " at " << box.x() << "," << box.y() << " " << box.width() << "x"
                                   << box.height() << " meets a symbol of pen " << std::hex
