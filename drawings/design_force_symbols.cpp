@@ -7,6 +7,7 @@
 
 #include "drawings/geometry/symbols.h"
 #include "drawings/geometry/view.h"
+#include "drawings/label_placement.h"
 #include "drawings/member_views.h"
 #include "drawings/primitives.h"
 #include "platform/core/number_text.h"
@@ -41,7 +42,9 @@ void DrawTransverseBand(gui::Image& image, ArrowShape& arrow, const std::array<P
                   label + platform::FormatGeneral(labelValue) + " кН/м");
 }
 
-void DrawDesignForceRow(gui::Image& image, ArrowShape& arrow, const DesignForceRow& row) {
+namespace {
+
+void DrawDesignForceSymbols(gui::Image& image, ArrowShape& arrow, const DesignForceRow& row) {
     double xc = 0, yc = 0, Ld = 0, s = 0, x0 = 0, y0 = 0;
     Get_view_origin(xc, yc, Ld);
     GetViewScale(s, x0, y0);
@@ -101,6 +104,13 @@ void DrawDesignForceRow(gui::Image& image, ArrowShape& arrow, const DesignForceR
     }
     Pc_SetPenWidth(image, 1);
     Pc_SetPenColor(image, clBlack);
+}
+
+}  // namespace
+
+void DrawDesignForceRow(gui::Image& image, ArrowShape& arrow, const DesignForceRow& row) {
+    // The values clear of every arrow, arc, band and other value.
+    DrawWithClearLabels(image, [&] { DrawDesignForceSymbols(image, arrow, row); });
 }
 
 }  // namespace drawings

@@ -11,6 +11,7 @@
 #include "drawings/draw_rsu_frame.h"
 #include "drawings/geometry/symbols.h"
 #include "drawings/geometry/view.h"
+#include "drawings/label_placement.h"
 #include "drawings/member_views.h"
 #include "drawings/primitives.h"
 #include "platform/core/number_text.h"
@@ -128,22 +129,25 @@ void TDraw_RSU_Frame::LoadCasePicture::Draw() {
     double x0 = 0, y0 = 0;
     GetViewScale(s, x0, y0);
     h = f.SectHeight;
-    Pc_SetPenWidth(image, 1);
-    Pc_SetBrushStyle(image, 1);
     k = L > 0 ? Ld / (L * 1000) : 1;
     a = std::max(Ld / 15, h);
     w = a / 8;
 
-    if (Item(kItemLoads)) {
-        Title();
-        PointLoads();
-        QLoads();
-        NLoads();
-    }
-    if (Item(kItemSupports)) Supports();
-    if (Item(kItemBracing)) Bracing();
-    Pc_SetPenWidth(image, 1);
-    Pc_SetPenColor(image, clBlack);
+    // The values clear of every arrow, arc, band, support and other value.
+    DrawWithClearLabels(image, [this] {
+        Pc_SetPenWidth(image, 1);
+        Pc_SetBrushStyle(image, 1);
+        if (Item(kItemLoads)) {
+            Title();
+            PointLoads();
+            QLoads();
+            NLoads();
+        }
+        if (Item(kItemSupports)) Supports();
+        if (Item(kItemBracing)) Bracing();
+        Pc_SetPenWidth(image, 1);
+        Pc_SetPenColor(image, clBlack);
+    });
 }
 
 void TDraw_RSU_Frame::LoadCasePicture::Title() const {

@@ -10,6 +10,7 @@
 
 #include "drawings/draw_target.h"
 #include "drawings/geometry/dim_line.h"
+#include "drawings/label_placement.h"
 #include "platform/core/number_text.h"
 
 namespace drawings {
@@ -100,6 +101,7 @@ void Pc_TextOut(gui::Image& image, int x, int y, const std::string& text) {
         c->SetFontItalic(true);
         c->SetFontBold(false);
     }
+    PlacedTextPosition(x, y);
     c->TextOut(x, y, QString::fromStdString(text));
 }
 

@@ -4,6 +4,7 @@
 // rolled part, "Применить" and the properties of the composed section.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "loads/balka_load_frame.h"
@@ -13,6 +14,7 @@
 #include "platform/qt/text.h"
 #include "project/entry_ranges.h"
 #include "sectiondata/catalogue_data.h"
+#include "sectiondata/common/messages.h"
 #include "sectiondata/common/number_input.h"
 #include "sectiondata/common/numeric.h"
 #include "sectiondata/section_props.h"
@@ -57,6 +59,53 @@ bool OpensOnGostTees(int tavrBase) {
 // Refusals of an upper plate on a tee too narrow for it, counted so that a
 // choice of the composed kind can tell that it was refused.
 int upperPlateRefusals = 0;
+
+// An upper plate of width w fits a tee of flange b unless the recommended
+// width b - 204 lies more than 10 mm from w and, rounded up to 10 mm, is
+// below 50 mm.
+bool UpperPlateFits(double b, double w) {
+    return std::fabs(w - (b - 204)) <= 10 || common::RoundUpToStep(b - 204, 10) >= 50;
+}
+
+// The row of the loaded tee series nearest to `row` (by place in the list,
+// the following row first at equal distance) whose flange takes an upper
+// plate of width w; -1 when none does.
+int NearestTeeForUpperPlate(const sectiondata::TStandartProfil& catalogue, int row, double w) {
+    for (int step = 1; step < catalogue.Count; ++step)
+        for (int candidate : {row + step, row - step}) {
+            const double* r = catalogue.GetRow(candidate);
+            if (r != nullptr && UpperPlateFits(r[sectiondata::kColB], w)) return candidate;
+        }
+    return -1;
+}
+
+// A tee chosen under a plate below that is too narrow for a plate above:
+// the nearest row of its series that takes the typed plate becomes the
+// chosen tee (the list, the pictures, the grid and the check follow it),
+// and the log says which tee gave way to which. A width that is no number
+// or a series without such a row leaves the tee, for the pick to refuse.
+void MoveToATeeForUpperPlate(sectiondata::SectionRecord* s, const QString& widthText) {
+    if (s == nullptr || !s->IsFilled() || !sectiondata::TStandartProfil::IsTeeSeries(s->group)) return;
+    // The width as typed, read without a box: the pick that follows reads
+    // it again and names a refused text.
+    std::string typed = gui::FromQ(widthText);
+    std::replace(typed.begin(), typed.end(), ',', '.');
+    int error = 0;
+    const double width = common::EvaluateExpression(typed, &error);
+    if (error != 0 || UpperPlateFits(s->b1, width)) return;
+    sectiondata::TStandartProfil catalogue;
+    catalogue.SetProfil(s->group);
+    if (!catalogue.RolledLoaded()) return;
+    const int row = NearestTeeForUpperPlate(catalogue, s->index, width);
+    if (row < 0) return;
+    const double b = catalogue.GetRow(row)[sectiondata::kColB];
+    common::LogInfo("Ширина полки тавра " + catalogue.Name(s->index) + " (" + mainwindow::FloatToText(s->b1) +
+                    " мм) недостаточна для верхней пластины шириной " + mainwindow::FloatToText(width) +
+                    " мм: выбран ближайший подходящий тавр " + catalogue.Name(row) + " (ширина полки " +
+                    mainwindow::FloatToText(b) + " мм)");
+    s->index = row;
+    s->b1 = b;
+}
 
 // Restores the flag when the command ends, however it ends.
 class PromptsOn {
@@ -150,6 +199,7 @@ void TSelectProfilSectForm::ComboBox_ComposedBeamChange() {
     const int previous = d.ComposedKind;
     const int refusals = upperPlateRefusals;
     const bool tee = IsTeeKind(item);
+    if (item == 1 && previous != 1) MoveToATeeForUpperPlate(FrameLink.Section, Edit_width_comp->Text());
     d.ComposedKind = item;
     f.ComposedKind = item;
     FillWeldList();  // the welds of this kind
@@ -326,7 +376,7 @@ bool TSelectProfilSectForm::PlateWidthRules(bool upperPlate, double b, double& w
         upperPlate ? common::RoundDownToStep(b - 160, 10) : common::RoundUpToStep(b + 160, 10);
     const bool far = std::fabs(w - (upperPlate ? b - 204 : b + 200)) > 10;
     const bool breaks = upperPlate ? b - 160 < w : b + 160 > w;
-    if (upperPlate && far && recommended < 50) {
+    if (upperPlate && !UpperPlateFits(b, w)) {
         ++upperPlateRefusals;
         platform::MessageBox(
             "Ширина полки тавра недостаточна для того, чтобы ширина верхней пластины была больше 50 мм", "",

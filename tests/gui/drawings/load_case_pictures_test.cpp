@@ -175,8 +175,11 @@ TEST_F(LoadCaseTest, LowerFlangeBandStandsOnTheBottomFace) {
 // q from 0 to 10 kN/m over 2..6 m at the centre (y 50, pixel y 125): kq =
 // 0.5 a s / qmax = 2.5 px per kN/m, K = 200 / 20 = 10 arrows steps; the first
 // arrow has no length, the last one 25 px up to (120, 100); the edge from
-// (320, 125) to (120, 100); the label "qz =5 кН/м" at ((320 + 120) / 2 + 20,
-// (125 + 100) / 2 - 10) = (240, 102).
+// (320, 125) to (120, 100). The label "qz =5 кН/м" is written at
+// ((320 + 120) / 2 + 20, (125 + 100) / 2 - 10) = (240, 102); its box, 13 px
+// high, ends on row 114 while the edge passes row 115 at x = 240 (and
+// lower to the right): values now keep 2 px clear of every line, so it
+// stands 2 px higher, at (240, 100).
 TEST_F(LoadCaseTest, RisingBand) {
     Beam(0, {{2, 4, 0, 10}}, {}, {}, {});
     const auto purple = WithPen(rec.records, clPurple);
@@ -185,7 +188,7 @@ TEST_F(LoadCaseTest, RisingBand) {
     const auto lines = Lines(clPurple);
     const std::vector<QPoint> edge = {{320, 125}, {120, 100}};
     EXPECT_NE(std::find(lines.begin(), lines.end(), edge), lines.end());
-    EXPECT_EQ(TextAt(rec.records, "qz =5 кН/м"), QPoint(240, 102));
+    EXPECT_EQ(TextAt(rec.records, "qz =5 кН/м"), QPoint(240, 100));
 }
 
 // Bracing of the beam: a zero step means both ends (and becomes L); 6 m by

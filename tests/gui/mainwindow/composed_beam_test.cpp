@@ -300,27 +300,69 @@ TEST_F(ComposedBeamTest, ANarrowTeeUnderAnUpperPlateIsRefusedBeforeAnyResult) {
     EXPECT_EQ(w.Label_mass_c->text(), "");
 }
 
-// An upper plate on a tee too narrow for it: the box even without
-// "Применить", the width stays as typed, and the refusal leaves the kind
-// chosen before (the plate below) chosen and drawn -- it no longer keeps
-// and draws the refused upper plate; a plate width that is no number: the
-// parser's box, and the grid is not refreshed.
-TEST_F(ComposedBeamTest, NarrowTeeAndABadWidthEndThePick) {
+// An upper plate chosen on a tee too narrow for it: the kind is taken and
+// the tee moves to the nearest row of its series that takes the plate, said
+// in the log with both tees (before, the box refused the kind and the plate
+// below came back, so a user could not reach the upper plate from a narrow
+// tee). 30БТ2 (row 17) has b = 150 mm; with the plate 200 mm wide a tee
+// fits when |200 - (b - 204)| <= 10 or b - 204, rounded up to 10 mm, is at
+// least 50, i.e. b > 244 mm. The Б tees of ГОСТ Р 57837 between 30БТ2 and
+// 60БТ4 have b <= 222 mm (55Б: 220..222); the first wider row is 70БТ1
+// (70Б1: b = 260 mm, 260 - 204 = 56 -> 60 mm), row 45. The list, the
+// section shown and checked and the grid are then 70БТ1 + the upper plate.
+TEST_F(ComposedBeamTest, AnUpperPlateMovesANarrowTeeToTheNearestThatFits) {
+    TypeMember("6", {{"0", "100", "50", "0", "0", "0"}});
+    ChooseSteel(0, "С345");
     ChooseComposed(0);
     PickGostTee(0, 17);
+    const TSectSelectCom_ParamFrame& f = *w.SectSelectCom_ParamFrame2;
+    ASSERT_EQ(f.ComboBox_Tavr->Text(), "30БТ2");
+    ASSERT_EQ(w.CurrentSection.b1, 150);
+    w.RichEditOut->Clear();
 
-    boxes.Expect(kNarrowTee, "", kErrorBox);
     w.ComboBox_ComposedBeam->SetItemIndex(1);
     w.ComboBox_ComposedBeamChange();
-    boxes.VerifyAllShown();
+    boxes.VerifyAllShown();  // no refusal box
+    EXPECT_EQ(d().ComposedKind, 1);
+    EXPECT_EQ(w.ComboBox_ComposedBeam->ItemIndex(), 1);
+    EXPECT_EQ(f.ComposedKind, 1);
+    EXPECT_EQ(w.Draw_RSU_Frame1->ComposedKind, 1) << "the scheme draws the plate above";
+    EXPECT_EQ(f.ComboBox_Tavr->Text(), "70БТ1");
+    EXPECT_EQ(w.State.ShownItem, 45);
+    EXPECT_EQ(w.CurrentSection.index, 45);
+    EXPECT_EQ(w.CurrentSection.b1, 260);
+    EXPECT_EQ(w.State.ShownSection.index, 45) << "the section a save stores";
     EXPECT_EQ(w.Edit_width_comp->Text(), "200");
-    EXPECT_EQ(d().ComposedKind, 0);
-    EXPECT_EQ(w.ComboBox_ComposedBeam->ItemIndex(), 0);
-    EXPECT_EQ(w.SectSelectCom_ParamFrame2->ComposedKind, 0);
-    EXPECT_EQ(w.Draw_RSU_Frame1->ComposedKind, 0) << "the scheme draws the plate below";
+    EXPECT_FALSE(GridValues().contains(QString())) << GridValues().join("|").toStdString();
+    QStringList log;
+    for (const gui::RichText::Line& l : w.RichEditOut->Lines()) log << l.text;
+    EXPECT_EQ(log,
+              QStringList{"Ширина полки тавра 30БТ2 (150 мм) недостаточна для верхней пластины шириной 200 "
+                          "мм: выбран ближайший подходящий тавр 70БТ1 (ширина полки 260 мм)"});
 
+    // The check runs on the section shown, without the refusal.
+    boxes.AllowAny();
+    w.BitBtnCheck->Click();
+    for (const testing_support::ShownBox& b : boxes.Shown()) EXPECT_NE(b.text, kNarrowTee);
+    EXPECT_EQ(f.ComboBox_Tavr->Text(), "70БТ1");
+    EXPECT_EQ(w.CurrentSection.index, 45) << "the section checked is the one shown";
+    EXPECT_TRUE(w.TabSheet_KI->TabVisible()) << "the check gave its results";
+
+    // A tee that fits stays: back to the plate below and up again, no move.
+    w.RichEditOut->Clear();
     w.ComboBox_ComposedBeam->SetItemIndex(0);
     w.ComboBox_ComposedBeamChange();
+    w.ComboBox_ComposedBeam->SetItemIndex(1);
+    w.ComboBox_ComposedBeamChange();
+    EXPECT_EQ(f.ComboBox_Tavr->Text(), "70БТ1");
+    EXPECT_EQ(w.RichEditOut->LineCount(), 0);
+}
+
+// A plate width that is no number: the parser's box, and the grid is not
+// refreshed.
+TEST_F(ComposedBeamTest, ABadWidthEndsThePick) {
+    ChooseComposed(0);
+    PickGostTee(0, 17);
     const QStringList before = GridValues();
     ASSERT_FALSE(before.contains(QString()));
     w.Edit_width_comp->SetText("abc");
