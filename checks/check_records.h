@@ -131,6 +131,11 @@ struct CheckInput {
     std::uint8_t composed = 0;
     std::uint8_t beam_model_rows = 0;
     std::uint8_t separate_plate_steel = 0;
+    // 1 for the forces of a cantilever model loaded both at its tip and
+    // along its length: lateral-torsional stability is judged with either
+    // load kind of table Ж.2 and the larger factor kept (the driver sets
+    // load_kind to the kind that governs).
+    std::uint8_t both_cantilever_loads = 0;
     std::int32_t element_kind = 0;
     std::int32_t check_count = 0;
     std::array<std::uint8_t, kMaxPerformFlags> perform{};

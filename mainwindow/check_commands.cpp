@@ -310,6 +310,10 @@ void TSelectProfilSectForm::SectChecking(int item, int variant) {
         return;
     }
     DesignProgressBox.reset();
+    // A cantilever loaded both at its tip and along its length is checked
+    // with either load kind: the list shows the one that governed.
+    if (ComboBox_G1_Load->ItemIndex() != d.G1_Load && d.G1_Load >= 0 && d.G1_Load < ComboBox_G1_Load->Count())
+        ComboBox_G1_Load->SetItemIndex(d.G1_Load);
     ShowRunResult(status, item < 0, best, mass);
 }
 

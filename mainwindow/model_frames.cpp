@@ -290,15 +290,17 @@ void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_CreateRSUClick() {
                               scheme == 1 || project::BeamIsSimplySupported(f.Envelope));
     // After the restraints in the span: a new item of theirs makes the load
     // list anew.
+    State.CantileverBothLoads = 0;
     if (scheme == 1) TakeCantileverLoadKind(f.Model);
 }
 
 // «Вид нагрузки» of a cantilever taken over is the model's (table Ж.2 of
 // СП 16.13330): a point load at the tip alone «Сосредоточенная на конце
 // консоли», distributed loads alone «Равномерно распределенная»; with both
-// the kind of the lower φb of the section shown, so that check 8 takes the
-// larger of its two factors (φb alone differs between them). The list shows
-// the kind taken; a model without transverse loads leaves it as it was.
+// every check judges either kind and keeps the larger factor of check 8
+// (State.CantileverBothLoads), and the list shows the kind that governed
+// the section checked: until the first check, the kind of the lower φb of
+// the section shown. A model without transverse loads leaves it as it was.
 void TSelectProfilSectForm::TakeCantileverLoadKind(const loads::LoadModel& model) {
     constexpr int kTip = 0;
     constexpr int kDistributed = 1;
@@ -314,11 +316,19 @@ void TSelectProfilSectForm::TakeCantileverLoadKind(const loads::LoadModel& model
             item = kDistributed;
             break;
         case project::CantileverLoads::kBoth:
+            State.CantileverBothLoads = 1;
             item = MoreSevereCantileverLoad(kTip, kDistributed);
             break;
     }
     if (ComboBox_G1_Load->ItemIndex() != item) ComboBox_G1_Load->SetItemIndex(item);
     d.G1_Load = item;
+}
+
+void TSelectProfilSectForm::DeriveCantileverBothLoads() {
+    const loads::LoadModel& m = BalkaLoadFrame1->Model;
+    const bool both = ProfData->RsuSource == project::kRsuBeamModel && project::BeamIsCantilever(m) &&
+                      project::ClassifyCantileverLoads(m) == project::CantileverLoads::kBoth;
+    State.CantileverBothLoads = both ? 1 : 0;
 }
 
 int TSelectProfilSectForm::MoreSevereCantileverLoad(int tip, int distributed) {
@@ -365,6 +375,7 @@ void TSelectProfilSectForm::RackLoadFrame1BitBtn_CreateRSUClick() {
         ResultsNotFiniteBox();
         return;
     }
+    State.CantileverBothLoads = 0;
     ShowTakenOverDesignForces(0, false);
 }
 

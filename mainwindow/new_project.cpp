@@ -40,6 +40,7 @@ void TSelectProfilSectForm::ResetToNewProject() {
     State.LengthsApplied = 1;
     State.RsuApplied = 1;
     State.PlateWidthPrompts = 0;
+    State.CantileverBothLoads = 0;
 
     GroupBox_RSU->setVisible(false);
     CheckBoxAddLimit->SetChecked(false);

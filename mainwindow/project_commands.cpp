@@ -326,6 +326,7 @@ void TSelectProfilSectForm::OpenProject(int mode, const QString& recentPath) {
     if (source == project::kRsuBeamModel && RadioGroup_Loads->Count() > 1) {
         RadioGroup_Loads_Set(1);
         if (Hooks.Fill_field_balka) Hooks.Fill_field_balka(BeamHeader, BeamArrays);
+        DeriveCantileverBothLoads();
     } else if (source == project::kRsuRackModel && RadioGroup_Loads->Count() > 2) {
         RadioGroup_Loads_Set(2);
         if (Hooks.Fill_field_rack) Hooks.Fill_field_rack(RackHeader, RackArrays);

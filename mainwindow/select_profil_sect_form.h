@@ -270,6 +270,9 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void TakeCantileverLoadKind(const loads::LoadModel& model);
     // Of the two items, the load kind of the lower φb of the section shown.
     int MoreSevereCantileverLoad(int tip, int distributed);
+    // State.CantileverBothLoads of a project opened, from the beam model it
+    // holds (the file keeps no mark of it).
+    void DeriveCantileverBothLoads();
     // The beam frame's commands that change the scheme: the frame's handler,
     // then the scheme redrawn (PageControl_LoadChange and the unbound
     // editing forwarders without the redraw).

@@ -285,6 +285,11 @@ struct MainWindowState {
     // Candidates of the last selection passed over because the beam model's
     // rows are no bending rows for them (m_ef of the section).
     std::int32_t SkippedNotBending = 0;
+    // 1 when the beam model's forces were taken over from a cantilever with
+    // both point loads at its tip and distributed loads: every check judges
+    // its lateral-torsional stability with both load kinds. Set by the
+    // take-over, derived again from the model a project file holds.
+    std::uint8_t CantileverBothLoads = 0;
     std::string SectionName;  // catalogue name of the section of the last run (UTF-8)
     std::string ProjectPath;  // UTF-8
     std::string ModelName;    // UTF-8

@@ -207,6 +207,11 @@ void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double
     in.support_scheme = static_cast<std::uint8_t>(d.SupportScheme);
     in.restraints_in_span = static_cast<std::uint8_t>(d.G1_Count);
     in.load_kind = static_cast<std::uint8_t>(d.G1_Load);
+    // A cantilever model with both tip and distributed loads: neither kind
+    // of table Ж.2 describes it alone, and which gives the lower φb depends
+    // on the section and the loaded flange.
+    in.both_cantilever_loads =
+        ctx.state.CantileverBothLoads != 0 && beamModel && d.SupportScheme == 1 ? 1 : 0;
     in.stiffener_step_given = d.EdgeStepGiven != 0 ? 1 : 0;
     in.simple_beam = d.SimpleBeam != 0 ? 1 : 0;
     in.beam_model_rows = d.RsuSource == project::kRsuBeamModel ? 1 : 0;
@@ -310,6 +315,57 @@ void KeepKindRecord(ConditionRecord& cr, int g) {
     auto copy = std::make_shared<ConditionRecord>(cr);
     copy->kind_records = {};
     cr.kind_records[static_cast<std::size_t>(g)] = std::move(copy);
+}
+
+// Runs the executor of the element kind in input.element_kind once; the
+// results, elements and check statuses are those of this run.
+int RunExecutor(ConditionRecord& cr, CheckInput& input, bool tube, std::int32_t& code,
+                ExecutorResults& results, ExecutorElements& elements) {
+    results = {};
+    elements = {};
+    code = 0;
+    cr.status_of_check = MakeNoRows();
+    return tube ? CheckExecuteTube(cr, input, code, results, elements)
+                : Check_Execute(cr, input, code, results, elements);
+}
+
+// The bent kind of a cantilever loaded both at its tip and along its length:
+// run with the tip load of table Ж.2 (load kind 0), then with the
+// distributed load (1), and keep the whole run (factors, record with its φb,
+// load kind) whose check 8 is larger; of equal ones the larger of all its
+// factors, and of those the tip run. A run that ended early is kept as it is.
+int RunWithBothCantileverLoads(ConditionRecord& cr, CheckInput& input, bool tube, std::int32_t& code,
+                               ExecutorResults& results, ExecutorElements& elements) {
+    constexpr int kTip = 0, kDistributed = 1;
+    constexpr std::size_t kLateral = 8;  // check 8 of the bent kind, I-sections and tubes alike
+    const auto completed = [](int status) { return status == 0 || status == kStatusNotVerified; };
+    const ConditionRecord start = cr;
+    input.load_kind = kTip;
+    const int tipStatus = RunExecutor(cr, input, tube, code, results, elements);
+    if (!completed(tipStatus)) return tipStatus;
+    ConditionRecord tipRecord = cr;
+    const ExecutorResults tipResults = results;
+    const ExecutorElements tipElements = elements;
+    const std::int32_t tipCode = code;
+
+    cr = start;
+    input.load_kind = kDistributed;
+    const int distributedStatus = RunExecutor(cr, input, tube, code, results, elements);
+    if (!completed(distributedStatus)) return distributedStatus;
+    const int count = std::clamp(input.check_count, 0, static_cast<int>(results.size()));
+    const auto largest = [count](const ExecutorResults& r) {
+        return count > 0 ? *std::max_element(r.begin(), r.begin() + count) : 0.0;
+    };
+    const bool distributedGoverns =
+        results[kLateral] > tipResults[kLateral] ||
+        (results[kLateral] == tipResults[kLateral] && largest(results) > largest(tipResults));
+    if (distributedGoverns) return distributedStatus;
+    cr = std::move(tipRecord);
+    results = tipResults;
+    elements = tipElements;
+    code = tipCode;
+    input.load_kind = kTip;
+    return tipStatus;
 }
 
 }  // namespace
@@ -501,9 +557,12 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
         ExecutorResults results{};
         ExecutorElements elements{};
         std::int32_t code = 0;
-        cr.status_of_check = MakeNoRows();
-        const int executorStatus = tube ? CheckExecuteTube(cr, input, code, results, elements)
-                                        : Check_Execute(cr, input, code, results, elements);
+        const bool bothLoads = input.both_cantilever_loads != 0 && g == kBending;
+        const int executorStatus = bothLoads
+                                       ? RunWithBothCantileverLoads(cr, input, tube, code, results, elements)
+                                       : RunExecutor(cr, input, tube, code, results, elements);
+        // The window shows the load kind that governed.
+        if (bothLoads) d.G1_Load = input.load_kind;
         const bool endedEarly = executorStatus != 0 && executorStatus != kStatusNotVerified;
         thicknessFlag = (endedEarly && results[0] == kThicknessMarker) ? 1 : 0;
         for (int k = 0; k < count; ++k) {

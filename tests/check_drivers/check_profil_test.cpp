@@ -1130,3 +1130,67 @@ TEST(CheckProfil, LateralTorsionalCheckOfTheSectionTurnedOver) {
                 EXPECT_NEAR(phiB[1], phiB[0], 1e-12);
             }
 }
+
+// The forces of a cantilever model loaded both at its tip and along its
+// length fit neither load kind of table Ж.2 alone: the check judges both and
+// keeps the larger factor of check 8, with the φb (slot 232) and the load
+// kind of the run that gave it, and the project's «Вид нагрузки» set to that
+// kind. Table Ж.2 ranks the kinds by ψ: on the upper flange (or the centre,
+// which takes the upper values) the tip load's 1 + 0.16α (welded: by the
+// equivalent section) is below the distributed load's 1.42√α for every α of
+// 1 to 28, on the lower flange 6.2 + 0.08α is above it; so the tip load
+// governs a load on the upper flange and the distributed load one on the
+// lower flange until both φb reach 1 (then the tip run stays: equal factors
+// keep the first). The invariant is taken over doubly and singly symmetric
+// sections (either flange the larger) of a 6 m cantilever, both signs of
+// the root moment and the three load levels; a section without the model's
+// flag keeps the kind of its list, and a beam on two supports never takes
+// the flag.
+TEST(CheckProfil, ACantileverWithBothLoadKindsKeepsTheLargerCheck8) {
+    const sectiondata::SectionRecord sections[] = {
+        Welded(8, 500, 250, 14, 250, 14), Welded(8, 500, 180, 10, 250, 14), Welded(8, 500, 250, 14, 180, 10),
+        Welded(6, 300, 120, 8, 120, 8)};
+    constexpr int kTip = 0, kDistributed = 1;
+    for (std::size_t i = 0; i < std::size(sections); ++i)
+        for (int loadFlange : {0, 1, 2})
+            for (double My : {-120.0, 120.0}) {
+                SCOPED_TRACE(testing::Message()
+                             << "section " << i << ", load flange " << loadFlange << ", My " << My);
+                testing_support::ScriptedMessageBoxes boxes;
+                boxes.AllowAny();
+                const auto run = [&](bool both, int item, int scheme, double& phiB, int& kind) {
+                    LateralBeam p(sections[i], 6000, loadFlange);
+                    p.data->RsuSource = project::kRsuBeamModel;
+                    p.data->SupportScheme = scheme;
+                    p.data->G1_Load = item;
+                    p.state.CantileverBothLoads = both ? 1 : 0;
+                    const double u = p.Check8(My, 20);
+                    phiB = checks::GlobalConditionRecord().governing.Get(232);
+                    kind = p.data->G1_Load;
+                    EXPECT_EQ(checks::GlobalConditionRecord().input.load_kind, kind);
+                    return u;
+                };
+                double phiB[2], phiBBoth = 0;
+                int kind = -1;
+                const double tip = run(false, kTip, 1, phiB[kTip], kind);
+                const double distributed = run(false, kDistributed, 1, phiB[kDistributed], kind);
+                ASSERT_GT(tip, 0);
+                ASSERT_GT(distributed, 0);
+                if (loadFlange == 1)
+                    EXPECT_LE(tip, distributed);
+                else
+                    EXPECT_GT(tip, distributed);
+                const int governing = tip >= distributed ? kTip : kDistributed;
+                for (const int item : {kTip, kDistributed}) {
+                    EXPECT_DOUBLE_EQ(run(true, item, 1, phiBBoth, kind), std::max(tip, distributed));
+                    EXPECT_EQ(kind, governing);
+                    EXPECT_DOUBLE_EQ(phiBBoth, phiB[governing]);
+                }
+                // A beam on two supports has its own load list: the flag
+                // of a cantilever model does not reach it.
+                double phiBBeam[2];
+                const double beamDistributed = run(false, kDistributed, 0, phiBBeam[0], kind);
+                EXPECT_DOUBLE_EQ(run(true, kDistributed, 0, phiBBeam[1], kind), beamDistributed);
+                EXPECT_EQ(kind, kDistributed);
+            }
+}

@@ -2,9 +2,12 @@
 // each source, the beam model's design forces taken over as the project's
 // element and rows, the forwarded model commands, the model headers, the
 // report's model and the stress diagram of a row.
+#include <unistd.h>
+
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "project/model_records.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
 #include "tests/gui/mainwindow/scheme_redraws.h"
+#include "tests/gui/support/fake_services.h"
 #include "tests/loads_core/load_model_fixture.h"
 
 namespace {
@@ -41,6 +45,51 @@ class LoadSourceTest : public run_test::RunWindowTest {
     void TypedMember() { TypeMember("3", {{"-100", "20", "5", "0", "0", "0"}}); }
 
     void ChooseSource(int item) { w.RadioGroup_Loads_Set(item); }
+
+    // A cantilever model of 5 m clamped at 0 and braced at its tip only,
+    // taken over: the self weight of 35Б1 (41.4 kg/m · 9.81 = 0.406 kN/m,
+    // γf 1.05) when asked, and a case with γf 1.2 of a point load at the tip
+    // and a load q along the whole length; the loads on the flange of
+    // `loadLevel` (ComboBox_index_Qy: 0 upper, 1 lower).
+    void TakeOverCantilever(bool selfWeight, double tipLoad, double q, int loadLevel) {
+        w.ComboBox_index_Qy->SetItemIndex(loadLevel);
+        w.ComboBox_index_QyChange();
+        loads::LoadModel& m = w.BalkaLoadFrame1->Model;
+        m.Reset();
+        m.L = 5;
+        std::vector<model_test::CaseInput> input;
+        if (selfWeight) {
+            loads::CaseLoads own;
+            own.QLoads = {{0, 5, 0.406, 0.406}};
+            own.PlaceCodes = {-1};
+            own.Distances = {0};
+            input.push_back({own, model_test::Fields(0, "1.05", "1", true)});
+        }
+        loads::CaseLoads live;
+        if (tipLoad != 0) live.PointLoads = {{5, 0, tipLoad, 0}};
+        if (q != 0) {
+            live.QLoads = {{0, 5, q, q}};
+            live.PlaceCodes = {-1};
+            live.Distances = {0};
+        }
+        if (tipLoad != 0 || q != 0) input.push_back({live, model_test::Fields(1, "1.2", "1")});
+        model_test::AddCases(m, input);
+        m.Supports = {{0, 1e30, 1e30, 1e30}};
+        m.Combinations = {1, 1, std::vector<double>(input.size(), 1.0)};
+        m.BracingStepXY = 5;
+        m.CurrentCase = 0;
+        w.BalkaLoadFrame1->Fill_field();
+        w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+    }
+
+    // Check 8 of the bent kind after «Выполнить расчет для заданного
+    // сечения» with the list «Вид нагрузки» at `item`.
+    double CheckWithLoadItem(int item) {
+        w.ComboBox_G1_Load->SetItemIndex(item);
+        w.BitBtnCheckClick();
+        EXPECT_EQ(w.State.ReportAllowed, 1);
+        return w.Utilisation.factor[checks::kBending][8];
+    }
 
     // The beam model as its frame holds it after the user's commands: a
     // simply supported beam of 6 m (TX, TZ at 0, TZ at 6), one long-term
@@ -346,57 +395,148 @@ TEST_F(LoadSourceTest, ACantileverTakesItsLoadKindFromTheModel) {
         w.RadioGroup_Schema_constrClick();
         w.ComboBox_G1_Count->SetItemIndex(1);
         w.ComboBox_G1_Load->SetItemIndex(1 - c.item);
-        w.ComboBox_index_Qy->SetItemIndex(c.loadLevel);
-        w.ComboBox_index_QyChange();
-
-        loads::LoadModel& m = w.BalkaLoadFrame1->Model;
-        m.Reset();
-        m.L = 5;
-        std::vector<model_test::CaseInput> input;
-        if (c.selfWeight) {
-            // 41.4 kg/m · 9.81 = 0.406 kN/m
-            loads::CaseLoads own;
-            own.QLoads = {{0, 5, 0.406, 0.406}};
-            own.PlaceCodes = {-1};
-            own.Distances = {0};
-            input.push_back({own, model_test::Fields(0, "1.05", "1", true)});
-        }
-        loads::CaseLoads live;
-        if (c.tipLoad != 0) live.PointLoads = {{5, 0, c.tipLoad, 0}};
-        if (c.q != 0) {
-            live.QLoads = {{0, 5, c.q, c.q}};
-            live.PlaceCodes = {-1};
-            live.Distances = {0};
-        }
-        if (c.tipLoad != 0 || c.q != 0) input.push_back({live, model_test::Fields(1, "1.2", "1")});
-        model_test::AddCases(m, input);
-        m.Supports = {{0, 1e30, 1e30, 1e30}};
-        m.Combinations = {1, 1, std::vector<double>(input.size(), 1.0)};
-        m.BracingStepXY = 5;
-        m.CurrentCase = 0;
-        w.BalkaLoadFrame1->Fill_field();
-        w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+        TakeOverCantilever(c.selfWeight, c.tipLoad, c.q, c.loadLevel);
         ASSERT_EQ(d().ElementCount, 1);
         ASSERT_EQ(w.RadioGroup_Schema_constr->ItemIndex(), 1);
         ASSERT_EQ(w.ComboBox_G1_Count->ItemIndex(), 0);
         EXPECT_EQ(w.ComboBox_G1_Load->ItemIndex(), c.item);
         EXPECT_EQ(d().G1_Load, c.item);
+        const bool both = c.selfWeight && c.tipLoad != 0;
+        EXPECT_EQ(w.State.CantileverBothLoads, both ? 1 : 0);
 
-        // Check 8 with the item taken and with the other one.
+        // Check 8 with each item alone (a model of both kinds judged as one
+        // of them), and the ratio of the hand values of φb.
         boxes.AllowAny();
+        w.State.CantileverBothLoads = 0;
         double factor[2] = {-1, -1};
-        for (const int item : {c.item, 1 - c.item}) {
-            w.ComboBox_G1_Load->SetItemIndex(item);
-            w.BitBtnCheckClick();
-            ASSERT_EQ(w.State.ReportAllowed, 1);
-            factor[item] = w.Utilisation.factor[checks::kBending][8];
-        }
+        for (const int item : {c.item, 1 - c.item}) factor[item] = CheckWithLoadItem(item);
         EXPECT_GT(factor[c.item], 0);
         EXPECT_NEAR(factor[kTip] / factor[kDistributed], c.loadLevel == 0 ? 0.880 / 0.537 : 0.880, 1e-9);
-        if (c.selfWeight && c.tipLoad != 0) {
-            EXPECT_GE(factor[c.item], factor[1 - c.item]) << "the item taken gives the larger factor";
+        if (!both) continue;
+        // Changed when the checks came to judge both kinds of a mixed model:
+        // whichever item the list shows, the check takes the larger factor,
+        // the list then shows the kind that gave it, and the report's φb is
+        // that kind's (0.537 for the tip on the upper flange, 0.880 for the
+        // distributed load when the lower flange is loaded).
+        w.State.CantileverBothLoads = 1;
+        for (const int item : {kTip, kDistributed}) {
+            SCOPED_TRACE(item);
+            EXPECT_DOUBLE_EQ(CheckWithLoadItem(item), std::max(factor[kTip], factor[kDistributed]));
+            EXPECT_EQ(w.ComboBox_G1_Load->ItemIndex(), c.item);
+            EXPECT_EQ(d().G1_Load, c.item);
+            const checks::ConditionRecord& cr = checks::GlobalConditionRecord();
+            EXPECT_EQ(cr.input.load_kind, c.item);
+            EXPECT_NEAR(cr.lateral_torsional.PhiB, c.loadLevel == 0 ? 0.537 : 0.880, 1e-3);
         }
     }
+}
+
+// A cantilever model with both kinds of load (the self weight and 15 kN at
+// the tip) is judged with both kinds of table Ж.2 by every check, whatever
+// section it runs on: check 8 is the larger of the two single-kind checks of
+// that section, and the list shows the kind that gave it (of equal factors
+// the tip load). By the hand values above (ψ 1 + 0.16α against 1.42√α on the
+// upper flange, 6.2 + 0.08α against 1.42√α on the lower one, for every α
+// of 1 to 28) a rolled I-beam ranks the kinds by the loaded flange: the tip
+// load governs on the upper flange, the distributed load on the lower one
+// unless both φb reach 1. So the invariant is checked over a small series
+// on both flanges. A selection then takes the lightest section that passes
+// with both kinds: it passes each single-kind check, while the section a
+// selection with the distributed kind alone takes fails with the tip load
+// (35Б1: check 8 of 0.880/0.537 = 1.64 times the distributed one, 1.22
+// against 0.74 in the hand check with γn 1.1).
+TEST_F(LoadSourceTest, AMixedCantileverIsJudgedWithBothLoadKindsForEverySection) {
+    constexpr int kTip = 0, kDistributed = 1;
+    ChooseSteel(2, "С255Б");
+    ChooseSeries(0);
+    ChooseSection("35Б1");
+    ChooseSource(1);
+    boxes.AllowAny();
+    for (const int level : {0, 1}) {
+        SCOPED_TRACE(level == 0 ? "upper flange" : "lower flange");
+        TakeOverCantilever(true, 15, 0, level);
+        ASSERT_EQ(w.State.CantileverBothLoads, 1);
+        for (const char* section : {"25Б1", "30Б1", "35Б1", "40Б1", "45Б1"}) {
+            SCOPED_TRACE(section);
+            ChooseSection(section);
+            w.State.CantileverBothLoads = 0;
+            const double tip = CheckWithLoadItem(kTip);
+            const double distributed = CheckWithLoadItem(kDistributed);
+            ASSERT_GT(tip, 0);
+            if (level == 0) {
+                EXPECT_GT(tip, distributed);
+            } else {
+                EXPECT_LE(tip, distributed);
+            }
+            w.State.CantileverBothLoads = 1;
+            for (const int item : {kTip, kDistributed}) {
+                EXPECT_DOUBLE_EQ(CheckWithLoadItem(item), std::max(tip, distributed));
+                const int governing = tip >= distributed ? kTip : kDistributed;
+                EXPECT_EQ(w.ComboBox_G1_Load->ItemIndex(), governing);
+                EXPECT_EQ(checks::GlobalConditionRecord().input.load_kind, governing);
+            }
+        }
+    }
+
+    // The selection on the upper flange.
+    TakeOverCantilever(true, 15, 0, 0);
+    const auto largestFactor = [&] {
+        double u = 0;
+        for (int k = 0; k < d().CheckCount[checks::kBending]; ++k)
+            u = std::max(u, w.Utilisation.factor[checks::kBending][static_cast<std::size_t>(k)]);
+        return u;
+    };
+    gui::ComboBox& list = *w.SectSelectCom_ParamFrame1->ComboBox_profil;
+    w.State.CantileverBothLoads = 0;
+    w.ComboBox_G1_Load->SetItemIndex(kDistributed);
+    w.BitBtnExec->Click();
+    const QString distributedOnly = list.Text();
+    w.State.CantileverBothLoads = 1;
+    w.ComboBox_G1_Load->SetItemIndex(kDistributed);
+    w.BitBtnExec->Click();
+    const QString winner = list.Text();
+    ASSERT_FALSE(winner.isEmpty());
+    EXPECT_EQ(w.ComboBox_G1_Load->ItemIndex(), kTip);
+    EXPECT_NE(winner, distributedOnly);
+
+    w.State.CantileverBothLoads = 0;
+    ChooseSection(winner);
+    for (const int item : {kTip, kDistributed}) {
+        SCOPED_TRACE(item);
+        CheckWithLoadItem(item);
+        EXPECT_LE(largestFactor(), 1.005) << winner.toStdString();
+    }
+    ChooseSection(distributedOnly);
+    EXPECT_GT(CheckWithLoadItem(kTip), 1.005) << distributedOnly.toStdString();
+
+    // The file keeps no mark of the mixed loads: opened again, the project
+    // takes it from its model. Its design forces are then made anew as the
+    // report command makes them (the model's analysis and take-over), and
+    // the check with the distributed item shown judges the tip load too, on
+    // the section saved.
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / ("mixed_cantilever_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const QString path = QString::fromStdString((dir / "mixed.pwkS").string());
+    {
+        testing_support::ScriptedFileDialogs dialogs;
+        dialogs.ExpectSave(path);
+        ASSERT_TRUE(w.NSaveClick());
+    }
+    w.State.CantileverBothLoads = 0;
+    w.OpenProject(2, path);
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(w.State.CantileverBothLoads, 1);
+    EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), distributedOnly);
+    w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+    ASSERT_TRUE(w.TabSheet_Part->TabVisible());
+    EXPECT_EQ(w.State.CantileverBothLoads, 1);
+    w.State.CantileverBothLoads = 0;
+    const double tipFactor = CheckWithLoadItem(kTip);
+    w.State.CantileverBothLoads = 1;
+    EXPECT_GT(tipFactor, 1.005);
+    EXPECT_DOUBLE_EQ(CheckWithLoadItem(kDistributed), tipFactor);
+    EXPECT_EQ(w.ComboBox_G1_Load->ItemIndex(), kTip);
 }
 
 // Class 2 asks for plastic work (п. 8.2.3 of СП 16.13330.2017), which a
