@@ -196,6 +196,9 @@ LoadFrameCore::LoadFrameCore(loads::ModelKind kind, QWidget* parent) : QFrame(pa
     TabSheet_Raskrep = PageControl_BoundCond->AddPage("Раскрепления");
     TabSheet_Combin = PageControl_BoundCond->AddPage("Таблица сочетаний");
     TabSheet_Combin->SetTabVisible(false);
+    // The rack's long supports caption takes two lines where one would
+    // make the bar scroll.
+    PageControl_BoundCond->SetWrapCaptions(true);
     StringGrid_Combin = new gui::StringGrid(1, 1);
     StringGrid_Combin->SetCell(0, 0, "№ комб.");
     StringGrid_Combin->SetColWidth(0, 65);
@@ -295,12 +298,15 @@ void LoadFrameCore::BuildLayout() {
     cases->addWidget(SpeedButtonTabl);
     top->addLayout(cases, 1, 1, 1, 2);
     top->addWidget(Label_type_zagr, 1, 3);
-    top->addWidget(ComboBox_type_zagr, 1, 4, 1, 2);
-    top->addWidget(Label_Weight, 1, 6);
+    // The kind's list as wide as its longest kind, the self-weight mark under
+    // it: the frame stays narrow enough for a 1280 × 800 screen.
+    ComboBox_type_zagr->setMinimumWidth(ComboBox_type_zagr->sizeHint().width());
+    top->addWidget(ComboBox_type_zagr, 1, 4, 1, 3);
     top->addWidget(Label_gamma_f, 2, 0, 1, 2);
     top->addWidget(Edit_gamma_f, 2, 2);
     top->addWidget(Label_koef_low, 2, 3);
     top->addWidget(Edit_koef_low, 2, 4);
+    top->addWidget(Label_Weight, 2, 5, 1, 2);
     top->setColumnStretch(7, 1);
 
     // Loads page: the place list, the three entry pages and the buttons.

@@ -77,10 +77,14 @@ TRackLoadFrame::TRackLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKind
     PageControl2 = new gui::PageControl;
     TabSheet_XZ = PageControl2->AddPage("В плоскости XZ");
     TabSheet_XY = PageControl2->AddPage("В плоскости XY");
+    // Three schemes with the lower end fixed over the two with it pinned:
+    // the frame then leaves room for the tables beside it on a 1280 × 800
+    // screen.
     for (const auto& [page, group] : {std::pair{TabSheet_XZ, xzGroup_}, std::pair{TabSheet_XY, xyGroup_}}) {
-        auto* row = new QHBoxLayout(page);
-        for (gui::Button* b : group) row->addWidget(b);
-        row->addStretch();
+        auto* rows = new QGridLayout(page);
+        for (std::size_t i = 0; i < group.size(); ++i)
+            rows->addWidget(group[i], static_cast<int>(i / 3), static_cast<int>(i % 3));
+        rows->setColumnStretch(3, 1);
     }
     (new QVBoxLayout(GroupBox_Scheme))->addWidget(PageControl2);
     // The schemes are never squeezed: the region table below gives way.

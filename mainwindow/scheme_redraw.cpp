@@ -8,6 +8,7 @@
 // its inputs and properties (the load models receive the section from
 // there); a failed look-up ends the redraw with the empty framed picture, a
 // refused input with the picture as it was. The second draws.
+#include <QLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -47,7 +48,18 @@ void TSelectProfilSectForm::BindSchemeHandlers() {
     f.CheckBox_RealScale->OnClick = [this] { Draw_RSU_Frame1CheckBox_RealScaleClick(); };
     Hooks.SchemeShowList = [this](const QStringList& items, const std::vector<bool>& checked, int width,
                                   bool realScaleVisible) {
-        Draw_RSU_Frame1->SetShowList(items, checked, width, realScaleVisible);
+        // The list stays inside the scheme beside the pages (a 1280 × 800
+        // screen leaves it no more): where two columns of its items would
+        // be wider, they stand in one.
+        TDraw_RSU_Frame& f = *Draw_RSU_Frame1;
+        const QMargins margins = f.layout()->contentsMargins();
+        const int room = f.maximumWidth() - margins.left() - margins.right();
+        f.CheckListBox_Show->SetColumns(2);
+        f.SetShowList(items, checked, std::min(width, room), realScaleVisible);
+        if (f.CheckListBox_Show->width() > room) {
+            f.CheckListBox_Show->SetColumns(1);
+            f.SetShowList(items, checked, std::min(width, room), realScaleVisible);
+        }
     };
 }
 

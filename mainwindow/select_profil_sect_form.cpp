@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -134,6 +135,9 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
     RackLoadFrame1->setMinimumSize(RackLoadFrame1->minimumSizeHint().expandedTo({600, 300}));
     Column(TabSheet_RackModel)->addWidget(Scrolled(RackLoadFrame1));
     TabSheet_Kolonn->SetTabVisible(false);
+    // Once the results' page joins the others their captions take two lines
+    // where one would make the bar scroll (a 1280 × 800 screen).
+    PageControl_Data->SetWrapCaptions(true);
     PageControl_Data->SetActivePage(TabSheet_sect_prof);
     left->addWidget(PageControl_Data, 1);
 
@@ -155,7 +159,11 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
 
     Draw_RSU_Frame1 = new TDraw_RSU_Frame;
     // The scheme keeps its own width; the pages take the rest of the window.
-    Draw_RSU_Frame1->setMaximumWidth(std::max(260, Draw_RSU_Frame1->minimumSizeHint().width()));
+    // The models' «в реальном масштабе» box, hidden until then, shows whole.
+    const QMargins schemeMargins = Draw_RSU_Frame1->layout()->contentsMargins();
+    Draw_RSU_Frame1->setMaximumWidth(std::max({260, Draw_RSU_Frame1->minimumSizeHint().width(),
+                                               Draw_RSU_Frame1->CheckBox_RealScale->sizeHint().width() +
+                                                   schemeMargins.left() + schemeMargins.right()}));
     upper->addWidget(Draw_RSU_Frame1);
     outer->addLayout(upper, 1);
 
@@ -298,11 +306,11 @@ QWidget* TSelectProfilSectForm::BuildCommonPage() {
     auto* page = new QWidget;
     auto* columns = new QHBoxLayout(page);
     columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(4);
 
     // Section kind with the series under it.
     auto* first = new QVBoxLayout;
     GroupBox_SectKind = new QGroupBox(" Тип сечения ");
-    GroupBox_SectKind->setMinimumWidth(350);
     auto* kind = new QVBoxLayout(GroupBox_SectKind);
     kind->setSpacing(3);
     RadioButton_Dvutavr = new RadioButton("Двутавры прокатные");
@@ -325,6 +333,11 @@ QWidget* TSelectProfilSectForm::BuildCommonPage() {
     PageControl_Dvutavr->SetActivePage(TabSheet_GOST);
     PageControl_Dvutavr->setMaximumHeight(70);
     kind->addWidget(PageControl_Dvutavr);
+    // Wide enough for both standards' tabs, and no wider: the page shows
+    // whole at 1280 × 800.
+    const QMargins kindMargins = kind->contentsMargins();
+    GroupBox_SectKind->setMinimumWidth(PageControl_Dvutavr->tabBar()->sizeHint().width() +
+                                       kindMargins.left() + kindMargins.right() + 2);
 
     ComboBox_Tube =
         new ComboBox({"Квадратные", "Прямоугольные ", "Круглые"}, 0, ComboBox::Style::DropDownList);
@@ -406,6 +419,9 @@ QWidget* TSelectProfilSectForm::BuildCommonPage() {
     LabeledEdit_a = new LabeledEdit("Шаг поперечных ребер (мм)   ", "500");
     LabeledEdit_a->setMaximumWidth(70);
     LabeledEdit_a->FitWidthTo(kNumberSample);
+    // The caption wraps beside its field, so that the column stays narrow
+    // enough for the page to show whole at 1280 × 800.
+    LabeledEdit_a->EditLabel->setWordWrap(true);
     CheckBox_edge_choose = new CheckBox("Подобрать ребра жесткости");
     RadioGroup_1_or_2 = new RadioGroup("", {"Односторонние", "Парные симметричные"}, 0);
     edge->addWidget(RadioGroup_CheckEdge, 0, 0, 1, 2);

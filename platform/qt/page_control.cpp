@@ -1,6 +1,8 @@
 #include "platform/qt/page_control.h"
 
+#include <QResizeEvent>
 #include <QTabBar>
+#include <cstdlib>
 
 namespace gui {
 
@@ -8,7 +10,7 @@ TabSheet::TabSheet(const QString& caption, QWidget* parent) : QWidget(parent), c
 
 void TabSheet::SetCaption(const QString& caption) {
     caption_ = caption;
-    if (owner_ && tabVisible_) owner_->setTabText(owner_->indexOf(this), caption);
+    if (owner_ && tabVisible_) owner_->setTabText(owner_->indexOf(this), owner_->TabText(this));
 }
 
 // A hidden page's tab is taken out of the tab bar, not merely hidden: the
@@ -25,7 +27,7 @@ void TabSheet::SetTabVisible(bool visible) {
     PageControl& o = *owner_;
     o.quiet_ = true;
     if (visible)
-        o.insertTab(o.TabPosition(this), this, caption_);
+        o.insertTab(o.TabPosition(this), this, o.TabText(this));
     else
         o.removeTab(o.indexOf(this));
     o.quiet_ = false;
@@ -56,6 +58,63 @@ void PageControl::AddPage(TabSheet* page) {
     addTab(page, page->caption_);
     if (!page->tabVisible_) removeTab(indexOf(page));  // the page stays a child of the control
     quiet_ = false;
+}
+
+namespace {
+
+// A caption on two lines, broken at the space nearest its middle; a caption
+// of one word stays on one line.
+QString TwoLines(const QString& caption) {
+    const QString text = caption.trimmed();
+    const int middle = static_cast<int>(text.size()) / 2;
+    int best = -1;
+    for (int i = 0; i < text.size(); ++i)
+        if (text[i] == ' ' && (best < 0 || std::abs(i - middle) < std::abs(best - middle))) best = i;
+    if (best < 0) return caption;
+    return text.left(best).trimmed() + '\n' + text.mid(best + 1).trimmed();
+}
+
+}  // namespace
+
+void PageControl::SetWrapCaptions(bool wrap) {
+    wrapCaptions_ = wrap;
+    FitCaptions();
+}
+
+QString PageControl::TabText(const TabSheet* page) const {
+    return wrapped_ ? TwoLines(page->caption_) : page->caption_;
+}
+
+void PageControl::FitCaptions() {
+    if (fitting_) return;
+    fitting_ = true;
+    const auto setTexts = [this](bool wrapped) {
+        wrapped_ = wrapped;
+        for (const TabSheet* p : pages_)
+            if (p->tabVisible_) setTabText(indexOf(p), TabText(p));
+    };
+    bool wrap = false;
+    if (wrapCaptions_) {
+        setTexts(false);
+        wrap = tabBar()->sizeHint().width() > width();
+    }
+    if (wrap != wrapped_ || wrapCaptions_) setTexts(wrap);
+    fitting_ = false;
+}
+
+void PageControl::resizeEvent(QResizeEvent* event) {
+    if (wrapCaptions_ && event->size().width() != event->oldSize().width()) FitCaptions();
+    QTabWidget::resizeEvent(event);
+}
+
+void PageControl::tabInserted(int index) {
+    QTabWidget::tabInserted(index);
+    if (wrapCaptions_) FitCaptions();
+}
+
+void PageControl::tabRemoved(int index) {
+    QTabWidget::tabRemoved(index);
+    if (wrapCaptions_) FitCaptions();
 }
 
 int PageControl::TabPosition(const TabSheet* page) const {

@@ -46,14 +46,31 @@ class PageControl : public QTabWidget {
     // Runs nothing. A page whose tab is hidden is not activated.
     void SetActivePage(TabSheet* page);
     void SetActivePageIndex(int index);
+    // Where the visible tabs would not fit the bar on one line, their
+    // captions of more than one word show on two lines, so that every tab
+    // stays in sight without scrolling; a wider bar shows them on one line
+    // again. Off by default.
+    void SetWrapCaptions(bool wrap);
+    // The text a page's tab shows: its caption, on two lines while wrapped.
+    QString TabText(const TabSheet* page) const;
     Handler OnChange;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void tabInserted(int index) override;
+    void tabRemoved(int index) override;
 
   private:
     friend class TabSheet;
+    // Sets the tabs' texts for the control's present width.
+    void FitCaptions();
     // Where a page's tab stands in the bar: the number of visible pages before it.
     int TabPosition(const TabSheet* page) const;
     std::vector<TabSheet*> pages_;
     bool quiet_ = false;
+    bool wrapCaptions_ = false;
+    bool wrapped_ = false;
+    bool fitting_ = false;
 };
 
 }  // namespace gui

@@ -6,16 +6,20 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTabBar>
-#include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTabBar>
 #include <QTest>
+#include <QToolButton>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "loads/balka_load_frame.h"
 #include "loads/rack_load_frame.h"
@@ -72,7 +76,7 @@ QStringList CutTexts(QWidget* root) {
     for (QTabBar* t : root->findChildren<QTabBar*>()) {
         if (!t->isVisibleTo(root)) continue;
         for (int i = 0; i < t->count(); ++i)
-            if (t->isTabVisible(i) && t->tabRect(i).width() < t->fontMetrics().horizontalAdvance(t->tabText(i)))
+            if (t->isTabVisible(i) && t->tabRect(i).width() < t->fontMetrics().size(0, t->tabText(i)).width())
                 cut << t->tabText(i);
     }
     return cut;
@@ -164,6 +168,64 @@ TEST_F(LayoutTest, TheWeldedPageShowsWholeWithoutScrolling) {
                                           << r.height();
         }
     }
+}
+
+// Every page shows whole from a 1280 × 800 screen on, for every section
+// kind and every source of the design forces, with the results' page
+// shown as a check shows it: the page needs no scrolling sideways, the
+// tab bar holds every tab without its scroll arrows and no text is cut.
+// (Before: «Общие данные» needed 959 px in 914, the rack model 1074 in
+// 900, and the bar of five pages or more scrolled.)
+TEST_F(LayoutTest, EveryPageShowsWholeWithoutScrollingSideways) {
+    for (LoadFrameCore* f :
+         {static_cast<LoadFrameCore*>(w.BalkaLoadFrame1), static_cast<LoadFrameCore*>(w.RackLoadFrame1)}) {
+        f->Edit_Length->SetText("6");
+        f->SpeedButton_ApplyClick();
+    }
+    w.RackLoadFrame1->PageControl_BoundCond->SetActivePage(w.RackLoadFrame1->TabSheet_Constr);
+    const std::pair<gui::RadioButton*, const char*> kinds[] = {{w.RadioButton_Dvutavr, "rolled"},
+                                                               {w.RadioButton_Weld, "welded"},
+                                                               {w.RadioButtonPerfor, "perforated"},
+                                                               {w.RadioButton_Tube, "tube"},
+                                                               {w.RadioButton_ComposedBeam, "composed"}};
+    std::set<gui::TabSheet*> seen;
+    for (const QSize size : {QSize(1270, 690), QSize(1340, 690)}) {
+        w.resize(size);
+        for (int source = 0; source < 3; ++source) {
+            for (const auto& [kind, name] : kinds) {
+                kind->SetChecked(true);
+                w.RadioGroup_Loads->SetItemIndex(source);
+                w.TabSheet_KI->SetTabVisible(true);
+                QApplication::processEvents();
+                QTabBar* bar = w.PageControl_Data->tabBar();
+                for (int p = 0; p < w.PageControl_Data->PageCount(); ++p) {
+                    gui::TabSheet* page = w.PageControl_Data->Page(p);
+                    if (!page->TabVisible()) continue;
+                    w.PageControl_Data->SetActivePage(page);
+                    seen.insert(page);
+                    // The scroll area follows the page's layout an event later.
+                    QApplication::processEvents();
+                    QApplication::processEvents();
+                    const std::string where = std::to_string(size.width()) + ", source " +
+                                              std::to_string(source) + ", " + name + ", " +
+                                              page->Caption().toStdString();
+                    for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
+                        EXPECT_FALSE(arrow->isVisible()) << where << ": the tab bar scrolls";
+                    EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width()) << where;
+                    if (auto* scroll = page->findChild<QScrollArea*>()) {
+                        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
+                            << where << ": needs " << scroll->widget()->minimumSizeHint().width() << " px in "
+                            << scroll->viewport()->width();
+                    }
+                    const QStringList cut = CutTexts(&w);
+                    EXPECT_TRUE(cut.isEmpty()) << where << ": " << cut.join(" | ").toStdString();
+                }
+            }
+        }
+    }
+    // Every page but the column's, which the window never shows.
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(w.PageControl_Data->PageCount() - 1));
+    EXPECT_EQ(seen.count(w.TabSheet_Kolonn), 0u);
 }
 
 // Pictures keep their design size: the welded section's sketch (174 × 214)

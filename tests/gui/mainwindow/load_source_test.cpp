@@ -4,6 +4,7 @@
 // report's model and the stress diagram of a row.
 #include <unistd.h>
 
+#include <QLayout>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -170,8 +171,13 @@ void ExpectLayout(TSelectProfilSectForm& w, const ShownLayout& want) {
         EXPECT_EQ(list.Checked(i), want.checks[static_cast<std::size_t>(i)]) << i;
     // The width the source asks for, or wider where two columns of its items
     // need more to show whole (250 px cut "Значения нагрузок" and "Систему
-    // координат" in two columns).
-    EXPECT_GE(list.width(), want.width);
+    // координат" in two columns); but never wider than the scheme beside the
+    // pages, where the models' 400 px were cut at a 1280 × 800 screen (their
+    // six items then stand in one column).
+    const QMargins margins = w.Draw_RSU_Frame1->layout()->contentsMargins();
+    const int room = w.Draw_RSU_Frame1->maximumWidth() - margins.left() - margins.right();
+    EXPECT_GE(list.width(), std::min(want.width, room));
+    EXPECT_LE(list.width(), room);
     int widest = 0;
     for (int i = 0; i < list.Count(); ++i) widest = std::max(widest, list.ItemBox(i)->sizeHint().width());
     EXPECT_GE(list.width(), list.Columns() * widest);

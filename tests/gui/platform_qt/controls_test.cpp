@@ -145,6 +145,56 @@ TEST(PageControl, HiddenPagesKeepTheirIndex) {
     EXPECT_TRUE(pages.ActivePage() == common || pages.ActivePage() == prof);
 }
 
+// A bar too narrow for its tabs on one line shows the captions of more than
+// one word on two lines, broken at the space nearest the middle, and holds
+// every tab without its scroll arrows; a wide bar, or a bar whose tabs fit
+// once a page is hidden, shows them on one line again. The captions stay.
+TEST(PageControl, WrappedCaptionsKeepEveryTabInSight) {
+    QWidget parent;
+    auto* pages = new PageControl(&parent);
+    TabSheet* common = pages->AddPage("Общие данные");
+    TabSheet* part = pages->AddPage(" Длины элементов и расчетные сочетания усилий");
+    TabSheet* prof = pages->AddPage("Стандартные сечения");
+    TabSheet* ki = pages->AddPage(" Коэффициенты использования");
+    pages->SetWrapCaptions(true);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    const auto arrowsShown = [pages] {
+        for (const QToolButton* b : pages->tabBar()->findChildren<QToolButton*>())
+            if (b->isVisible()) return true;
+        return false;
+    };
+
+    pages->resize(2000, 200);
+    QApplication::processEvents();
+    const int oneLine = pages->tabBar()->sizeHint().width();
+    pages->resize(oneLine / 2, 200);
+    QApplication::processEvents();
+    const int twoLines = pages->tabBar()->sizeHint().width();
+    ASSERT_LT(twoLines + 20, oneLine);
+    pages->resize(twoLines + 20, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(pages->tabText(0), "Общие\nданные");
+    EXPECT_EQ(pages->tabText(1), "Длины элементов и\nрасчетные сочетания усилий");
+    EXPECT_EQ(pages->tabText(3), "Коэффициенты\nиспользования");
+    EXPECT_EQ(part->Caption(), " Длины элементов и расчетные сочетания усилий");
+    EXPECT_FALSE(arrowsShown());
+
+    part->SetTabVisible(false);
+    ki->SetTabVisible(false);
+    QApplication::processEvents();
+    EXPECT_EQ(pages->tabText(0), "Общие данные") << "two tabs fit on one line";
+    ki->SetTabVisible(true);
+    part->SetTabVisible(true);
+    QApplication::processEvents();
+    EXPECT_EQ(pages->tabText(pages->indexOf(ki)), "Коэффициенты\nиспользования");
+
+    pages->resize(oneLine + 40, 200);
+    QApplication::processEvents();
+    for (TabSheet* p : {common, part, prof, ki}) EXPECT_EQ(pages->tabText(pages->indexOf(p)), p->Caption());
+    EXPECT_FALSE(arrowsShown());
+}
+
 TEST(PageControl, UserChoiceRunsOnChangeWithTheNewPageActive) {
     QWidget parent;
     auto* pages = new PageControl(&parent);
