@@ -154,6 +154,7 @@ void ClearReportSlots(ConditionRecord& record) {
     record.plastic_bending = ConditionRecord::PlasticBending{};
     record.web_stability = {};
     record.compressed_bent_of_check = ConditionRecord::CompressedBentOfCheck{};
+    record.tube_stability = {};
 }
 
 void UtilisationTable::MarkAllNotComputed() {

@@ -12,7 +12,9 @@
 #include <memory>
 #include <string>
 
+#include "checks/coefficients/limiting_slenderness.h"
 #include "checks/coefficients/phi_b.h"
+#include "checks/coefficients/stability_coefficients.h"
 #include "sectiondata/material_record.h"
 #include "sectiondata/section_record.h"
 
@@ -303,6 +305,14 @@ struct AxialCompressionValues {
 struct WebStabilityOfCheck {
     double cPhiY = 0, phiE = 0, limit = 0, mu = 1;
     double plastic = 0, m = 0;
+    // What the limit is taken from: `terms` the limit itself; the web of
+    // c·φy > φe at a utilisation f109 of formula (109) of its row up to 1
+    // takes the limit by the web stresses (`stress`) below f109 = 0.8 and
+    // between 0.8 and 1 runs from the eccentric limit (`terms`) to it
+    // (`blended` 1).
+    WebLimitTerms terms{}, stress{};
+    double f109 = 0;
+    std::int32_t blended = 0;
 };
 
 // A check-row list with no row recorded.
@@ -381,8 +391,33 @@ struct ConditionRecord {
         double phi_y = 0;     // φy of formula (111)
         double lambda_x = 0;  // λx of the slenderness in the plane of the web
         double lambda_y = 0;  // λy of the slenderness in the plane of the flanges
+        // The inputs of the coefficients each stability check printed, of
+        // the row of its factor: φe of (109), c of (111), and φey with the
+        // c of (116) (c with the effective length in the plane of the web).
+        PhiETerms phi_e{};
+        CTerms c{};
+        PhiETerms phi_ey{};
+        CTerms c_xy{};
+        // λ̄uf of the flange factor (п. 9.4.7): the limit of table 10 at λ̄
+        // (held to 0.8..4), λ̄x (held), m (mx of the row, held at its cap),
+        // the limit of the bent flange and the limit taken.
+        struct FlangeLimit {
+            double central = 0, lambda_bar = 0, lambda_bar_x = 0, m = 0, bent = 0, value = 0;
+        } flange_limit{};
     };
     CompressedBentOfCheck compressed_bent_of_check{};
+    // The inputs of the coefficients of the compressed-bent tube's stability
+    // checks 6 (formula (121)) and 7 (formula (120)), of the row of each
+    // factor: the φ of the axial term (φe of the other plane, or φ of
+    // central compression when that plane has no moment: `central` 1) and
+    // δ = 1 − 0.1·|N|·λ̄²/(A·Ry) with its |N|, λ̄, A, Ry (п. 9.2.10).
+    struct TubeStabilityOfCheck {
+        PhiETerms phi_e{};
+        std::int32_t central = 0;
+        double phi = 0, lambda_bar_central = 0;
+        double delta = 0, n = 0, lambda_bar = 0, area = 0, ry = 0;
+    };
+    std::array<TubeStabilityOfCheck, 2> tube_stability{};
     // m/m0 of the run's design rows: the mass per metre of the section under
     // check over the beam model's, by which the model's self-weight forces
     // were rescaled (1 for typed forces).

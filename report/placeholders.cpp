@@ -88,6 +88,9 @@ constexpr std::string_view kNames[] = {
     // The section parameters: the element kind whose values the tables
     // print, and the coefficients φe of formulas (120), (121) of tubes.
     "%PARAM_KIND%", "%TUBE_FE120%", "%TUBE_FE121%", "%TUBE_T%",
+    // What the stability coefficients of the compressed-bent checks come from.
+    "%FROM_FI_E%", "%FROM_C%", "%FROM_FI_EY%", "%FROM_FI_EXY%", "%FROM_LAMBDA_UF%", "%FROM_TUBE_FE06%",
+    "%FROM_TUBE_FE07%", "%FROM_TUBE_DEL06%", "%FROM_TUBE_DEL07%", "%FROM_WEB_A_UW%", "%FROM_WEB_B_UW%",
 };
 // clang-format on
 

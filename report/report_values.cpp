@@ -760,6 +760,86 @@ double WebMu(const ReportSnapshot& s) {
     return w ? w->mu : At(s, rs::kWebLimitK);
 }
 
+// What λ̄uw of a web-stability check is taken from (п. 9.4.2, 9.4.3), by
+// the form of its formula; "" where the run recorded none.
+std::string CentralWebLimitText(double lambdaBar, double value) {
+    std::string text = Rounded(value, 3);
+    if (lambdaBar <= 2 && std::fabs(value - (1.3 + 0.15 * lambdaBar * lambdaBar)) < 1e-9)
+        text = "1,3 + 0,15·λ̄² = " + text;
+    else if (lambdaBar > 2 && std::fabs(value - std::min(1.2 + 0.35 * lambdaBar, 2.3)) < 1e-9)
+        text = "1,2 + 0,35·λ̄ ≤ 2,3 = " + text;
+    return text + " (табл. 9 при λ̄ = " + Rounded(lambdaBar, 3) + ")";
+}
+std::string LambdaMText(const checks::WebLimitTerms& t) {
+    const std::string form = t.lambdaBar < 2 ? "1,3 + 0,15·λ̄x²" : "1,2 + 0,35·λ̄x ≤ 3,1";
+    return "λm = " + form + " = " + Rounded(t.lambdaM, 3) + ", λ̄x = " + Rounded(t.lambdaBar, 3);
+}
+// The limit by the eccentricity at m >= 1 (п. 9.4.2): λm up to m = 10,
+// then linear to the bent web's limit at m = 20.
+std::string EccentricText(const checks::WebLimitTerms& t) {
+    if (t.m <= 10) return LambdaMText(t);
+    if (t.m >= 20) return "λ̄uw,b = " + Rounded(t.bend, 3) + " (стенка изгибаемого элемента, m ≥ 20)";
+    return "λm + (m − 10)·(λ̄uw,b − λm)/10 при 10 < m < 20, " + LambdaMText(t) +
+           ", λ̄uw,b = " + Rounded(t.bend, 3) + " (стенка изгибаемого элемента)";
+}
+std::string ByStressText(const checks::WebLimitTerms& t, const std::string& alphaText) {
+    // k of table 24 is named k24: the line's k is the factor of the limit.
+    return "min(2,4·α + 0,7; 1,42·√(k24·Ry·γc/((2 − α + √(α² + 4·β²))·|σ|))) = min(" + Rounded(t.cap, 3) +
+           "; " + Rounded(t.byStress, 3) + "), " + alphaText + ", k24 = " + Rounded(t.k, 3) +
+           " (коэффициент k табл. 24), β = 0,15·k24·τ/|σ| = " + Rounded(t.beta, 4) +
+           ", |σ| = " + Rounded(t.sigma, 2) + " МПа, τ = " + Rounded(t.tau, 2) + " МПа";
+}
+std::string WebLimitText(const checks::WebLimitTerms& t) {
+    const std::string alpha = "α = (σ − σ1)/σ = " + Rounded(t.alpha, 3) + ", σ = " + Rounded(t.sigmaEdge, 2) +
+                              " МПа, σ1 = " + Rounded(t.sigmaOther, 2) + " МПа (кромки стенки)";
+    const std::string m = ", m = " + Rounded(t.m, 3);
+    switch (t.form) {
+        case 1:
+            return " = " + ByStressText(t, alpha) + " (п. 9.4.2 при α ≥ 1)";
+        case 2:
+            if (t.low < t.central)
+                return " = " + EccentricText(t) + " (п. 9.4.2 при α < 0,5, не более λ̄uw = " +
+                       CentralWebLimitText(t.lambdaBarCentral, t.central) + "), " + alpha + m;
+            return " = " + CentralWebLimitText(t.lambdaBarCentral, t.central) + " (п. 9.4.2 при α < 0,5), " +
+                   alpha;
+        case 3:
+            return " = λ̄uw,0,5 + (α − 0,5)·(λ̄uw,1 − λ̄uw,0,5)/0,5 (п. 9.4.2 при 0,5 ≤ α < 1), " + alpha +
+                   ", λ̄uw,0,5 = " + Rounded(t.low, 3) +
+                   " (λ̄uw при α < 0,5: по табл. 9 = " + CentralWebLimitText(t.lambdaBarCentral, t.central) +
+                   (t.m >= 1 ? ", не более " + EccentricText(t) : std::string()) +
+                   "), λ̄uw,1 = " + ByStressText(t, "α = 1") + m;
+        case 4:
+            return " = λ̄uw,0 + m·(λm − λ̄uw,0) (п. 9.4.2 при m < 1), λ̄uw,0 = " +
+                   CentralWebLimitText(t.lambdaBarCentral, t.central) + ", " + LambdaMText(t) + m;
+        case 5:
+            return " = λm (п. 9.4.2 при 1 ≤ m ≤ 10), " + LambdaMText(t) + m;
+        case 6:
+            return " = λm + (m − 10)·(λ̄uw,b − λm)/10 (п. 9.4.2 при 10 < m < 20), " + LambdaMText(t) +
+                   ", λ̄uw,b = " + Rounded(t.bend, 3) + " — предельная гибкость стенки изгибаемого элемента" +
+                   m;
+        case 7:
+            return " = λ̄uw,b = " + Rounded(t.bend, 3) +
+                   " — предельная гибкость стенки изгибаемого элемента (п. 9.4.2 при m ≥ 20)" + m;
+        default:
+            return "";
+    }
+}
+template <std::size_t i>
+std::optional<std::string> WebLimitInputs(const ReportSnapshot& s) {
+    const checks::WebStabilityOfCheck* w = WebStability(s, i);
+    if (w == nullptr || w->plastic > 0 || w->terms.form == 0) return std::string();
+    const std::string f109 =
+        "f109 = " + Rounded(w->f109, 3) +
+        " — коэффициент проверки 5 (устойчивость в плоскости действия момента) этого сочетания";
+    if (w->blended != 0)
+        return " = λ̄uw,e + 5·(λ̄uw,σ − λ̄uw,e)·(1 − f109) (п. 9.4.3 при 0,8 ≤ f109 ≤ 1), " + f109 +
+               ", λ̄uw,e = " + Rounded(w->terms.value, 3) + WebLimitText(w->terms) +
+               "; λ̄uw,σ = " + Rounded(w->stress.value, 3) + WebLimitText(w->stress);
+    if (w->stress.form != 0)
+        return " = λ̄uw,σ (п. 9.4.3 при f109 < 0,8), " + f109 + ", λ̄uw,σ" + WebLimitText(w->stress);
+    return WebLimitText(w->terms);
+}
+
 constexpr int kRow = rs::kGoverningRow;
 
 // clang-format off
@@ -825,6 +905,102 @@ double TableWebLimit(const ReportSnapshot& s) {
         if (limit > 0) return limit;
     }
     return At(s, rs::kLambdaUw);
+}
+
+// What the stability coefficients of the compressed-bent checks come from,
+// printed after each coefficient; "" where the run recorded none (a check
+// not made prints no inputs of its own).
+//
+// φe of п. 9.2.2: table Д.3 at m_ef = η·m (η of table Д.2) and λ̄ of the
+// plane of the moment.
+std::string PhiEInputs(const checks::PhiETerms& t, const std::string& lambdaName) {
+    if (!(t.lambdaBar > 0)) return "";
+    return " (табл. Д.3 при m_ef = η·m = " + Rounded(t.eta, 3) + "·" + Rounded(t.m, 3) + " = " +
+           Rounded(t.mEf, 3) + ", η по табл. Д.2, m — относительный эксцентриситет, " + lambdaName + " = " +
+           Rounded(t.lambdaBar, 3) + ")";
+}
+// c of п. 9.2.5 by its formula and table 21, with mx, α, β, φy and φb.
+std::string CInputs(const checks::CTerms& t) {
+    if (!(t.phiY > 0)) return "";
+    const std::string mx = "mx = " + Rounded(t.mx, 3);
+    const std::string alpha = "α = " + Rounded(t.alpha, 3) + " (табл. 21: 0,7 при mx ≤ 1, 0,65 + 0,05·mx при mx > 1)";
+    const std::string beta = "β = " + Rounded(t.beta, 3) + " (табл. 21: 1 при λ̄y ≤ λ̄c = 3,14, иначе √(φc/φy))";
+    const std::string phis = "φy = " + Rounded(t.phiY, 3) + ", φb = " + Rounded(t.phiB, 3);
+    // The value of the form, printed where c_max of (114) replaces it.
+    const std::string value = t.capped ? " = " + Rounded(t.cFormula, 3) : "";
+    std::string text;
+    if (t.form == 0)
+        text = " (п. 9.2.5, ф. (112) при mx ≤ 5: c = β/(1 + α·mx)" + value + ", " + mx + ", " + alpha + ", " + beta;
+    else if (t.form == 2)
+        text = " (п. 9.2.5, ф. (113) при mx ≥ 10: c = 1/(1 + mx·φy/φb)" + value + ", " + mx + ", " + phis;
+    else
+        text = " (п. 9.2.5 при 5 < mx < 10: c = c5·(2 − 0,2·mx) + c10·(0,2·mx − 1)" + value + ", " + mx +
+               ", c5 = β/(1 + 5·α) = " + Rounded(t.c5, 3) + " по ф. (112), " + alpha + ", " + beta +
+               ", c10 = 1/(1 + 10·φy/φb) = " + Rounded(t.c10, 3) + " по ф. (113), " + phis;
+    if (t.capped) text += "; принято c = cmax = " + Rounded(t.cMax, 3) + " по ф. (114) (λ̄y участка между закреплениями сжатого пояса > 3,14)";
+    return text + ")";
+}
+std::optional<std::string> PhiEOfInPlaneCheck(const ReportSnapshot& s) {
+    return PhiEInputs(s.record.compressed_bent_of_check.phi_e, "λ̄x");
+}
+std::optional<std::string> COfOutOfPlaneCheck(const ReportSnapshot& s) {
+    return CInputs(s.record.compressed_bent_of_check.c);
+}
+std::optional<std::string> PhiEyOfBiaxialCheck(const ReportSnapshot& s) {
+    return PhiEInputs(s.record.compressed_bent_of_check.phi_ey, "λ̄y");
+}
+// φexy of п. 9.2.9 from φey and c (п. 9.2.5 with the moment in the plane
+// of the web).
+std::optional<std::string> PhiExyOfBiaxialCheck(const ReportSnapshot& s) {
+    const checks::CTerms& c = s.record.compressed_bent_of_check.c_xy;
+    if (!(c.phiY > 0)) return std::string();
+    return " = φey·(0,6·c^(1/3) + 0,4·c^(1/4)), c = " + Rounded(c.c, 3) + CInputs(c);
+}
+// λ̄uf of the flange factor (п. 9.4.7): the limit of table 10 lowered by
+// the eccentricity, up to m = 5; towards the bent flange's limit up to
+// m = 20, that limit beyond.
+std::optional<std::string> FlangeLimitInputs(const ReportSnapshot& s) {
+    const auto& t = s.record.compressed_bent_of_check.flange_limit;
+    if (!(t.value > 0)) return std::string();
+    std::string central = Rounded(t.central, 3);
+    if (std::fabs(t.central - (0.36 + 0.1 * t.lambda_bar)) < 1e-9)
+        central = "0,36 + 0,10·λ̄ = " + central;
+    else if (std::fabs(t.central - (0.43 + 0.08 * t.lambda_bar)) < 1e-9)
+        central = "0,43 + 0,08·λ̄ = " + central;
+    const std::string u5 = "λ̄uf,0 − 0,01·(1,5 + 0,7·λ̄x)·m";
+    const std::string inputs = ", λ̄uf,0 = " + central + " (табл. 10), λ̄ = " + Rounded(t.lambda_bar, 3) +
+                               ", λ̄x = " + Rounded(t.lambda_bar_x, 3) + " (λ̄ и λ̄x не менее 0,8 и не более 4)";
+    const std::string m = ", m = " + Rounded(t.m, 3);
+    const std::string bent = "λ̄uf,b = " + Rounded(t.bent, 3) + " — предельная гибкость свеса изгибаемого элемента";
+    if (t.m >= 20) return " = λ̄uf,b при m ≥ 20 (п. 9.4.7), " + bent + m;
+    if (t.m > 5)
+        return " = λ̄uf,5 + (m − 5)·(λ̄uf,b − λ̄uf,5)/15 при 5 < m < 20 (п. 9.4.7), λ̄uf,5 = " + u5 +
+               " при m = 5" + inputs + m + ", " + bent;
+    return " = " + u5 + " (п. 9.4.7)" + inputs + m;
+}
+// φ of the axial term of a tube's stability check (п. 9.2.10) and δ of the
+// moment term with their inputs; `position` 0 the check of formula (121),
+// 1 of (120).
+template <int kPosition>
+std::optional<std::string> TubePhiInputs(const ReportSnapshot& s) {
+    const auto& t = s.record.tube_stability[kPosition];
+    // Formula (121) (position 0) takes φ of the plane of My, (120) of Mx.
+    const std::string lambda = kPosition == 0 ? "λ̄y" : "λ̄x";
+    if (!(t.phi > 0)) return std::string();
+    if (t.central != 0)
+        return " (φ центрального сжатия по п. 7.1.3 при " + lambda + " = " + Rounded(t.lambda_bar_central, 3) +
+               ": в этой плоскости момента нет)";
+    return PhiEInputs(t.phi_e, lambda);
+}
+// δ of the moment term, in the plane of the moment of the formula; A of
+// the gross section, whatever area the axial term takes.
+template <int kPosition>
+std::optional<std::string> TubeDeltaInputs(const ReportSnapshot& s) {
+    const auto& t = s.record.tube_stability[kPosition];
+    const std::string lambda = kPosition == 0 ? "λ̄x" : "λ̄y";
+    if (!(t.ry > 0)) return std::string();
+    return " = 1 − 0,1·|N|·" + lambda + "²/(Aбр·Ry) (п. 9.2.10), " + lambda + " = " + Rounded(t.lambda_bar, 3) +
+           ", Aбр = " + Rounded(t.area, 1) + " мм² — площадь сечения брутто";
 }
 
 // The coefficients of the compressed-bent checks, φe of п. 9.2.2 and φey,
@@ -1039,9 +1215,9 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%MY", Slot(kRow + rs::kRowMz), kNmm, Round(0)},
     {"%FI_B", Slot(rs::kPhiB), 1, Round(3)},
     {"%FI_Y", Read(CheckPhiY), 1, Round(2)},
-    {"%FI_EY", Slot(rs::kPhiEy), 1, Round(2)},
-    {"%FI_EXY", Slot(rs::kPhiExy), 1, Round(2)},
-    {"%C%", Slot(rs::kOutOfPlaneC), 1, Round(2)},
+    {"%FI_EY", Slot(rs::kPhiEy), 1, Round(3)},
+    {"%FI_EXY", Slot(rs::kPhiExy), 1, Round(3)},
+    {"%C%", Slot(rs::kOutOfPlaneC), 1, Round(3)},
     {"%CFI_Y", Read(CheckCPhiY), 1, Round(2)},
     {"%ASTEP", Slot(rs::kStiffenerStep), 1, Round(0)},
     {"%HEF", Slot(rs::kEffectiveWebHeight), 1, Round(0)},
@@ -1050,7 +1226,7 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%KY%", Slot(rs::kFlangeLimitK), 1, Round(2)},
     {"%LAMBDA_UW_M", Slot(rs::kWebLimitOf94), 1, Round(2)},
     {"%LAMBDA_UW%", Slot(rs::kLambdaUw), 1, Round(2)},
-    {"%LAMBDA_UF%", Slot(rs::kLambdaUf), 1, Round(2)},
+    {"%LAMBDA_UF%", Slot(rs::kLambdaUf), 1, Round(3)},
     {"%WCX", Slot(rs::kWcx), 1, Round(0)},
     {"%WY", Slot(rs::kWy), 1, Round(0)},
     {"%LAMBDAW", Slot(rs::kLambdaW), 1, Round(2)},
@@ -1070,14 +1246,14 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%LAMBDAY", Read(CheckLambdaY), 1, Round(2)},
     {"%LAMBDAUX", Slot(rs::kLambdaUx), 1, Round(2)},
     {"%LAMBDAUY", Slot(rs::kLambdaUy), 1, Round(2)},
-    {"%FI_RECT_EZ%", Slot(rs::kTubePhiE120), 1, Round(2)},
-    {"%FI_RECT_EY%", Slot(rs::kTubePhiE121), 1, Round(2)},
+    {"%FI_RECT_EZ%", Slot(rs::kTubePhiE120), 1, Round(3)},
+    {"%FI_RECT_EY%", Slot(rs::kTubePhiE121), 1, Round(3)},
     {"%W_ZMIN", Slot(rs::kTubeW120), 1, Round(2)},
     {"%W_YMIN", Slot(rs::kTubeW121), 1, Round(2)},
     {"%C_Y%", Slot(rs::kTubeC120), 1, Round(2)},
     {"%C_Z%", Slot(rs::kTubeC121), 1, Round(2)},
-    {"%DEL_Y", Slot(rs::kTubeDelta120), 1, Round(2)},
-    {"%DEL_Z", Slot(rs::kTubeDelta121), 1, Round(2)},
+    {"%DEL_Y", Slot(rs::kTubeDelta120), 1, Round(3)},
+    {"%DEL_Z", Slot(rs::kTubeDelta121), 1, Round(3)},
     // Tubes: the forces of the row that gave each check its factor (the
     // positions of the tube lists: 1 the shear, 5 the tensioned fibre (107),
     // 6 and 7 the stability (120) and (121)).
@@ -1112,14 +1288,26 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     // The web-stability checks, each of its own row.
     {"%WEB_A_CFI_Y%", Read(WebCPhiY<0>), 1, Round(2)},
     {"%WEB_A_FI_E%", Read(WebPhiE<0>), 1, Round(3)},
-    {"%WEB_A_LAMBDA_UW%", Read(WebLimit<0>), 1, Round(2)},
+    {"%WEB_A_LAMBDA_UW%", Read(WebLimit<0>), 1, Round(3)},
     {"%WEB_A_K%", Read(WebMu<0>), 1, Round(2)},
     {"%WEB_B_CFI_Y%", Read(WebCPhiY<1>), 1, Round(2)},
     {"%WEB_B_FI_E%", Read(WebPhiE<1>), 1, Round(3)},
-    {"%WEB_B_LAMBDA_UW%", Read(WebLimit<1>), 1, Round(2)},
+    {"%WEB_B_LAMBDA_UW%", Read(WebLimit<1>), 1, Round(3)},
     {"%WEB_B_K%", Read(WebMu<1>), 1, Round(2)},
     // The camber subtracted in the deflection line.
     {"%CAMBER_NOTE%", kNoValue, 1, kGen, CamberNote},
+    // What the stability coefficients come from.
+    {"%FROM_FI_E%", kNoValue, 1, kGen, PhiEOfInPlaneCheck},
+    {"%FROM_C%", kNoValue, 1, kGen, COfOutOfPlaneCheck},
+    {"%FROM_FI_EY%", kNoValue, 1, kGen, PhiEyOfBiaxialCheck},
+    {"%FROM_FI_EXY%", kNoValue, 1, kGen, PhiExyOfBiaxialCheck},
+    {"%FROM_LAMBDA_UF%", kNoValue, 1, kGen, FlangeLimitInputs},
+    {"%FROM_WEB_A_UW%", kNoValue, 1, kGen, WebLimitInputs<0>},
+    {"%FROM_WEB_B_UW%", kNoValue, 1, kGen, WebLimitInputs<1>},
+    {"%FROM_TUBE_FE06%", kNoValue, 1, kGen, TubePhiInputs<0>},
+    {"%FROM_TUBE_FE07%", kNoValue, 1, kGen, TubePhiInputs<1>},
+    {"%FROM_TUBE_DEL06%", kNoValue, 1, kGen, TubeDeltaInputs<0>},
+    {"%FROM_TUBE_DEL07%", kNoValue, 1, kGen, TubeDeltaInputs<1>},
 });
 
 // The same values of the tension-bent sections: tubes keep Sx where

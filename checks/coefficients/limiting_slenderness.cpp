@@ -123,10 +123,29 @@ double Fun_lambda_uw_bend_box(int selector, double Ry, double sigma, double lamb
 }
 
 double Fun_lambda_uw_ecc(int type, double lambdaBar, double m, double sigma, double sigma1, double tau,
-                         double side, double P, double Q, double lambdaUwBend, double lambdaBarCentral) {
+                         double side, double P, double Q, double lambdaUwBend, double lambdaBarCentral,
+                         WebLimitTerms* terms) {
     const double alpha = sigma == 0 ? 1.0 : (sigma - sigma1) / sigma;
     // Evaluated first for every type: a type without a formula shows its box.
-    const double central = Fun_lambda_uw_cent(type, lambdaBarCentral < 0 ? lambdaBar : lambdaBarCentral);
+    const double lambdaC = lambdaBarCentral < 0 ? lambdaBar : lambdaBarCentral;
+    const double central = Fun_lambda_uw_cent(type, lambdaC);
+    WebLimitTerms t;
+    t.alpha = alpha;
+    t.sigmaEdge = sigma;
+    t.sigmaOther = sigma1;
+    t.tau = tau;
+    t.central = central;
+    t.lambdaBarCentral = lambdaC;
+    t.lambdaBar = lambdaBar;
+    t.m = m;
+    t.lambdaM = LambdaM(lambdaBar);
+    t.bend = lambdaUwBend;
+    auto taken = [&](int form, double value) {
+        t.form = form;
+        t.value = value;
+        if (terms != nullptr) *terms = t;
+        return value;
+    };
 
     if (type == 1 && side <= 0) {
         const double s = std::max(std::fabs(sigma), kLeastStress);
@@ -136,20 +155,29 @@ double Fun_lambda_uw_ecc(int type, double lambdaBar, double m, double sigma, dou
             const double beta = 0.15 * k * tau / s;
             const double byStress =
                 1.42 * std::sqrt(k * P * Q / ((2 - a + std::sqrt(a * a + 4 * beta * beta)) * s));
+            t.k = k;
+            t.beta = beta;
+            t.sigma = s;
+            t.byStress = byStress;
+            t.cap = 2.4 * a + 0.7;
             return std::min(2.4 * a + 0.7, byStress);
         };
-        if (alpha >= 1) return limitAt(alpha);
+        if (alpha >= 1) return taken(1, limitAt(alpha));
         // Below α = 0.5 the web is that of central compression (table 9,
         // п. 9.4.2); the eccentric limit may bound it from m = 1 on.
         const double lowRatio =
             m < 1 ? central : std::min(central, ByEccentricity(lambdaBar, m, lambdaUwBend, central));
-        if (alpha < 0.5) return lowRatio;
+        t.low = lowRatio;
+        if (alpha < 0.5) return taken(2, lowRatio);
         // 0.5 <= α < 1: linear from the value at α = 0.5 to the value at α = 1.
-        return lowRatio + (alpha - 0.5) * (limitAt(1.0) - lowRatio) / 0.5;
+        t.atOne = limitAt(1.0);
+        return taken(3, lowRatio + (alpha - 0.5) * (t.atOne - lowRatio) / 0.5);
     }
-    if (type == 1 || type == 2 || type == 3 || type == 4)
-        return ByEccentricity(lambdaBar, m, lambdaUwBend, central);
-    return 1.0;
+    if (type == 1 || type == 2 || type == 3 || type == 4) {
+        const int form = m < 1 ? 4 : m <= 10 ? 5 : m < 20 ? 6 : 7;
+        return taken(form, ByEccentricity(lambdaBar, m, lambdaUwBend, central));
+    }
+    return taken(8, 1.0);
 }
 
 double Fun_lambda_uf_ecc(int type, double lambdaBar, double lambdaBar2, double lambdaUfBend, double m) {

@@ -40,8 +40,27 @@ double Fun_lambda_uw_bend_box(int selector, double Ry, double sigma, double lamb
 // and towards which it runs as m -> 0, is that of lambdaBarCentral (the
 // larger λ̄ of the two planes, as for a centrally compressed member; below
 // 0: lambdaBar).
+// What the web limit of a compressed-bent element is taken from, for the
+// report. form: 1 the stress ratio α >= 1 (k of table 24, β = 0.15·k·τ/σ:
+// min(2.4·α + 0.7, 1.42·√(k·P·Q/((2 − α + √(α² + 4·β²))·σ)))); 2 α < 0.5:
+// `low`, the limit of table 9 at λ̄c (from m = 1 on not above the limit by
+// the eccentricity); 3 0.5 <= α < 1: linear from `low` at α = 0.5 to
+// `atOne` (form 1 at α = 1, whose k, β, byStress, cap are kept); by the
+// eccentricity: 4 m < 1, linear from the limit of table 9 at m = 0 to λm at
+// m = 1; 5 1 <= m <= 10: λm (1.3 + 0.15·λ̄² below λ̄ = 2, else 1.2 + 0.35·λ̄
+// <= 3.1); 6 10 < m < 20: linear from λm to the bent web's limit; 7 m >= 20:
+// the bent web's limit; 8 a section of no formula (1).
+struct WebLimitTerms {
+    int form = 0;
+    double alpha = 0, sigmaEdge = 0, sigmaOther = 0;  // α from the web's edge stresses σ, σ1
+    double k = 0, beta = 0, sigma = 0, tau = 0, byStress = 0, cap = 0;
+    double central = 0, lambdaBarCentral = 0, lambdaBar = 0, m = 0, lambdaM = 0, bend = 0;
+    double low = 0, atOne = 0, value = 0;
+};
+
 double Fun_lambda_uw_ecc(int type, double lambdaBar, double m, double sigma, double sigma1, double tau,
-                         double side, double P, double Q, double lambdaUwBend, double lambdaBarCentral = -1);
+                         double side, double P, double Q, double lambdaUwBend, double lambdaBarCentral = -1,
+                         WebLimitTerms* terms = nullptr);
 
 // Flange overhang of a compressed-bent element.
 double Fun_lambda_uf_ecc(int type, double lambdaBar, double lambdaBar2, double lambdaUfBend, double m);

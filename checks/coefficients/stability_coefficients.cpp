@@ -268,7 +268,7 @@ double Fun_eta_composed(int type, const SectionRecord& s, double lambdaBar, doub
 }
 
 int Fun_phi_e(int type, const SectionRecord& s, double M, double N, int plane, double lef,
-              const SectionProps& p, double Ry, double E, std::array<double, 2>& out) {
+              const SectionProps& p, double Ry, double E, std::array<double, 2>& out, PhiETerms* terms) {
     const double second = plane == 0 ? p.Ix : p.Iy;
     if (second == 0 || p.A == 0) {
         // A section without area or second moment cannot be checked: the
@@ -297,6 +297,7 @@ int Fun_phi_e(int type, const SectionRecord& s, double M, double N, int plane, d
     const double mEf = eta * m;
     const double phi = Fun_phi(type, lambdaBar, plane);
     out = {mEf, Fun_phi_e_tab(lambdaBar, mEf, phi)};
+    if (terms != nullptr) *terms = PhiETerms{m, eta, mEf, lambdaBar, out[1]};
     return 0;
 }
 
@@ -349,7 +350,8 @@ double Fun_beta_c(double lambdaY, double lambdaC, double phiY, double phiC) {
 }
 
 void Fun_c(int type, const SectionRecord& s, double M, double N, double lef, double l1, double l2,
-           const SectionProps& p, double Ry, double E, std::array<double, 3>& out, double phiB) {
+           const SectionProps& p, double Ry, double E, std::array<double, 3>& out, double phiB,
+           CTerms* terms) {
     if (type != 1) {
         out = {1.0, 1.0, 1.0};
         return;
@@ -392,15 +394,22 @@ void Fun_c(int type, const SectionRecord& s, double M, double N, double lef, dou
     // no lateral-torsional resistance: c -> 0.
     auto cLarge = [&](double m) { return phiB > 0 ? 1.0 / (1.0 + m * phiY / phiB) : 0.0; };
     double c;
+    CTerms t;
     if (mx <= 5) {
         c = beta / (1 + Fun_alpha_c(mx) * mx);
+        t.alpha = Fun_alpha_c(mx);
     } else if (mx >= 10) {
         c = cLarge(mx);
+        t.form = 2;
     } else {
         // 5 < mx < 10: linear between the two formulas (п. 9.2.5).
         const double c5 = beta / (1 + 5 * Fun_alpha_c(5));
         const double c10 = cLarge(10);
         c = (0.2 * mx - 1) * c10 + (2 - 0.2 * mx) * c5;
+        t.form = 1;
+        t.alpha = Fun_alpha_c(5);
+        t.c5 = c5;
+        t.c10 = c10;
     }
 
     // Upper bound c_max (formula (114)), in force beyond λ̄y = 3.14.
@@ -410,7 +419,20 @@ void Fun_c(int type, const SectionRecord& s, double M, double N, double lef, dou
     const double delta = 4 * rho / mu;
     const double eh = e / hf;
     const double cMax = 2 / (1 + delta + std::sqrt((1 - delta) * (1 - delta) + 16 / mu * eh * eh));
-    if (lambdaBarYRestrained > 3.14) c = std::min(c, cMax);
+    t.cFormula = c;
+    if (lambdaBarYRestrained > 3.14) {
+        t.capped = cMax < c;
+        c = std::min(c, cMax);
+    }
+    if (terms != nullptr) {
+        t.mx = mx;
+        t.beta = beta;
+        t.phiB = phiB;
+        t.phiY = phiY;
+        t.cMax = cMax;
+        t.c = c;
+        *terms = t;
+    }
 
     // No floor: with φb > 0 c stays above 0, and N/c stays finite (for
     // mx >= 10 it is N + |M| A φy/(Wc φb)).

@@ -34,12 +34,21 @@ double Fun_eta_I_flanges(double r, double lambdaBar, double m);
 double Fun_eta_box(double A1, double A2, double lambdaBar, double m);
 double Fun_eta_round(double lambdaBar, double m);
 
+// What φe is read from (п. 9.2.2, table Д.3), for the report: the relative
+// eccentricity m (to 3 decimals), the shape coefficient η (table Д.2),
+// m_ef = η·m and λ̄ (to 3 decimals) of the plane.
+struct PhiETerms {
+    double m = 0, eta = 0, mEf = 0, lambdaBar = 0, phiE = 0;
+};
+
 // φe of a compressed-bent member: out = {m_ef, φe}. M acts in the plane
 // named by `plane`, lef is the effective length in that plane, p the
 // properties of s. Returns 0; 1 after an error box when the section has no
 // area or no second moment (out = {0, 0}, so that the check cannot pass).
+// `terms`, when given, receives the inputs of φe.
 int Fun_phi_e(int type, const sectiondata::SectionRecord& s, double M, double N, int plane, double lef,
-              const sectiondata::SectionProps& p, double Ry, double E, std::array<double, 2>& out);
+              const sectiondata::SectionProps& p, double Ry, double E, std::array<double, 2>& out,
+              PhiETerms* terms = nullptr);
 // Fun_phi_e of the equivalent I-section of a composed beam.
 int Fun_phi_e_composed(int type, const sectiondata::SectionRecord& s, double plateWidth,
                        double plateThickness, double M, double N, int plane, double lef,
@@ -50,14 +59,25 @@ int Fun_phi_e_composed(int type, const sectiondata::SectionRecord& s, double pla
 double Fun_alpha_c(double mx);
 double Fun_beta_c(double lambdaY, double lambdaC, double phiY, double phiC);
 
+// What c is computed from (п. 9.2.5, table 21), for the report: mx, α, β,
+// φb and φy; the form: 0 formula (112) at mx <= 5, 1 linear between c5 of
+// (112) at mx = 5 and c10 of (113) at mx = 10, 2 formula (113) at
+// mx >= 10; `capped`: c_max of formula (114) bounds it; cFormula the value
+// of the form before that bound.
+struct CTerms {
+    int form = 0;
+    bool capped = false;
+    double mx = 0, alpha = 0, beta = 0, phiB = 0, phiY = 0, c5 = 0, c10 = 0, cMax = 0, cFormula = 0, c = 0;
+};
+
 // c of out-of-plane stability of a compressed-bent I-section:
 // out = {φb, φy, c}. lef is the effective length in the plane of the
 // flanges, l1 and l2 the restraint steps of flange 1 and 2 (0 = not given).
 // Types other than 1 give {1, 1, 1}. c is not rounded and has no floor: it
-// is above 0 for every φb > 0.
+// is above 0 for every φb > 0. `terms`, when given, receives its inputs.
 void Fun_c(int type, const sectiondata::SectionRecord& s, double M, double N, double lef, double l1,
            double l2, const sectiondata::SectionProps& p, double Ry, double E, std::array<double, 3>& out,
-           double phiB);
+           double phiB, CTerms* terms = nullptr);
 // Fun_c of the equivalent I-section of a composed beam.
 void Fun_c_composed(int type, const sectiondata::SectionRecord& s, double plateWidth, double plateThickness,
                     double M, double N, double lef, double l1, double l2, const sectiondata::SectionProps& p,

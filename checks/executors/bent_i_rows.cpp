@@ -107,12 +107,12 @@ void ComputeBentIRow(const ISectionFrame& f, const CheckInput& in, const Conditi
 
     // Stability coefficients: φe (table Д.3), φb (appendix Ж) and c (п. 9.2.5).
     std::array<double, 2> pe{};
-    Fun_phi_e(f.type, f.s, r.My, r.N, 0, in.lef_xz[ei], p, Ry, E, pe);
+    Fun_phi_e(f.type, f.s, r.My, r.N, 0, in.lef_xz[ei], p, Ry, E, pe, &r.phiETerms);
     r.mEf = pe[0];
     r.phiE = pe[1];
     r.phiB = Fun_phi_b_simple(f.type, f.s, r.MyLim, r.N, in.lef_xy[ei], lc1, lc2, p, Ry, E);
     std::array<double, 3> pc{};
-    Fun_c(f.type, f.s, r.MyLim, r.N, in.lef_xy[ei], lc1, lc2, p, Ry, E, pc, r.phiB);
+    Fun_c(f.type, f.s, r.MyLim, r.N, in.lef_xy[ei], lc1, lc2, p, Ry, E, pc, r.phiB, &r.cTerms);
     r.phiBPrime = pc[0];
     r.phiYPrime = pc[1];
     r.c = pc[2];
@@ -151,12 +151,12 @@ void ComputeBentIRow(const ISectionFrame& f, const CheckInput& in, const Conditi
     r.tau = std::fabs(r.Qz) / (f.hw * f.tw);
     const double lambdaCentral = r.N < 0 ? std::max(r.lambdaXBar, r.lambdaYBar) : r.lambdaXBar;
     r.lambdaUwE = Fun_lambda_uw_ecc(f.curveType, r.lambdaXBar, r.m, r.swMin, r.swMax, r.tau, cPhiY - r.phiE,
-                                    Ry, gc, r.lambdaUwB, lambdaCentral);
+                                    Ry, gc, r.lambdaUwB, lambdaCentral, &r.lambdaUwETerms);
     if (kind.webLimitBothSides) {
         r.lambdaUwPlus = Fun_lambda_uw_ecc(f.curveType, r.lambdaXBar, r.m, r.swMin, r.swMax, r.tau, 1.0, Ry,
-                                           gc, r.lambdaUwB, lambdaCentral);
+                                           gc, r.lambdaUwB, lambdaCentral, &r.lambdaUwPlusTerms);
         r.lambdaUwMinus = Fun_lambda_uw_ecc(f.curveType, r.lambdaXBar, r.m, r.swMin, r.swMax, r.tau, -1.0, Ry,
-                                            gc, r.lambdaUwB, lambdaCentral);
+                                            gc, r.lambdaUwB, lambdaCentral, &r.lambdaUwMinusTerms);
     }
 
     // The web height that stays effective beyond its limit (п. 7.3.6); a

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "checks/check_records.h"
+#include "checks/coefficients/limiting_slenderness.h"
 #include "checks/executors/executor.h"
 #include "checks/executors/factor_keeper.h"
 #include "checks/executors/i_section_frame.h"
@@ -57,6 +58,8 @@ struct BentIRow {
     std::array<double, 4> sigma{};                              // at the four stress points
     double Wc = 0, m = 0, mLim = 0;
     double mEf = 0, phiE = 0;                    // table Д.3
+    PhiETerms phiETerms;                         // what φe is read from
+    CTerms cTerms;                               // what c is computed from
     double phiB = 0;                             // appendix Ж, short rule
     double phiBPrime = 0, phiYPrime = 0, c = 0;  // п. 9.2.5
     double alphaE = 0, alphaY = 0, alphaC = 0;
@@ -64,6 +67,7 @@ struct BentIRow {
     double mu = 1;                      // raise of the web and flange limits
     double lambdaUwB = 0, tau = 0;
     double lambdaUwE = 0, lambdaUwPlus = 0, lambdaUwMinus = 0;
+    WebLimitTerms lambdaUwETerms, lambdaUwPlusTerms, lambdaUwMinusTerms;  // what each is taken from
     double hRed = 0, Ad = 0;  // web height and area reduced by п. 7.3.6
     double lambdaGov = 0;     // λ̄ in the plane of the smaller φ of the prologue
     bool flange2 = true;      // false for the tee of a composed beam (b2 = t2 = 0)

@@ -135,6 +135,7 @@ void CheckStabilityOutOfPlane(CompressedBentRun& run, const BentIRow& r) {
         run.g.Set(284, r.c);
         run.g.Set(230, r.phiYPrime);
         run.record.compressed_bent_of_check.phi_y = r.phiYPrime;
+        run.record.compressed_bent_of_check.c = r.cTerms;
         run.phiBOfCheck = r.phiBPrime;
         run.keep.Replace(kStabilityYZ, u, r.e);
     }
@@ -175,6 +176,7 @@ double CheckStability(CompressedBentRun& run, const BentIRow& r) {
         g.Set(229, r.phiE);
         g.Set(290, A5);
         run.phiEOfCheck = r.phiE;
+        run.record.compressed_bent_of_check.phi_e = r.phiETerms;
         run.keep.Replace(kStabilityXZ, f5, r.e);
     }
 
@@ -187,12 +189,14 @@ double CheckStability(CompressedBentRun& run, const BentIRow& r) {
         const double lc1 = in.restraint_step_1[ei];
         const double lc2 = in.restraint_step_2[ei];
         std::array<double, 2> pe{};
-        Fun_phi_e(f.type, f.s, r.Mz, r.N, 1, in.lef_xy[ei], f.gross, f.Ry, f.E, pe);
+        PhiETerms peTerms;
+        Fun_phi_e(f.type, f.s, r.Mz, r.N, 1, in.lef_xy[ei], f.gross, f.Ry, f.E, pe, &peTerms);
         const double phiEy = pe[1];
         run.phiEy[ei] = phiEy;
         // c with the effective length in the plane of the web.
         std::array<double, 3> pc{};
-        Fun_c(f.type, f.s, r.My, r.N, in.lef_xz[ei], lc1, lc2, f.gross, f.Ry, f.E, pc, r.phiB);
+        CTerms cTerms;
+        Fun_c(f.type, f.s, r.My, r.N, in.lef_xz[ei], lc1, lc2, f.gross, f.Ry, f.E, pc, r.phiB, &cTerms);
         run.phiBPrime = pc[0];
         const double c2 = pc[2];
         const double phiExy = phiEy * (0.6 * std::pow(c2, 0.33333) + 0.4 * std::pow(c2, 0.25));
@@ -204,6 +208,8 @@ double CheckStability(CompressedBentRun& run, const BentIRow& r) {
             g.Set(233, phiEy);
             run.phiEyOfCheck = phiEy;
             run.phiExyOfCheck = phiExy;
+            run.record.compressed_bent_of_check.phi_ey = peTerms;
+            run.record.compressed_bent_of_check.c_xy = cTerms;
             run.keep.Replace(kStabilityBiaxial, u, r.e);
         }
     }
@@ -260,7 +266,7 @@ int CheckStiffeners(CompressedBentRun& run, const BentIRow& r) {
 // in for a smaller slenderness ratio, with the element of its row; check 13
 // then also reports λ̄uw,e.
 void EnterWebStability(CompressedBentRun& run, const BentIRow& r, int k, double ratio, double lambdaUwInt,
-                       bool reportLambdaUwE) {
+                       bool reportLambdaUwE, double f5 = 0) {
     GoverningCaseBlock& g = run.g;
     const int cls = run.input.element_class;
     const bool plastic = r.m > 5 && (cls == 2 || cls == 3) && ratio < run.fplMax;
@@ -278,6 +284,16 @@ void EnterWebStability(CompressedBentRun& run, const BentIRow& r, int k, double 
     w.mu = r.mu;
     w.plastic = plastic ? run.fplMax : 0.0;
     w.m = r.m;
+    // The terms of the limit (п. 9.4.3: check 13 by the utilisation of (109)).
+    w.terms = r.lambdaUwETerms;
+    w.stress = WebLimitTerms{};
+    w.f109 = f5;
+    w.blended = 0;
+    if (k == kWebStabilityAbove && f5 <= 1.0) {
+        w.terms = r.lambdaUwPlusTerms;
+        w.stress = r.lambdaUwMinusTerms;
+        w.blended = f5 >= 0.8 ? 1 : 0;
+    }
     run.webFactorReduced[k == kWebStabilityAbove ? 0 : 1] =
         !plastic && WebReduced(run, r) && (k == kWebStabilityAbove || r.alphaW <= 0.5);
     run.keep.Replace(k, u, plastic ? run.fplElement : r.e);
@@ -301,7 +317,7 @@ void CheckLocalStability(CompressedBentRun& run, const BentIRow& r, double f5) {
         }
         run.lambdaUwInt = lu;
         run.haveLambdaUwInt = true;
-        EnterWebStability(run, r, kWebStabilityAbove, r.lambdaW / (r.mu * lu), lu, true);
+        EnterWebStability(run, r, kWebStabilityAbove, r.lambdaW / (r.mu * lu), lu, true, f5);
     }
     // Every row takes one of the two web checks: at αw <= 0.5 the limit of
     // п. 9.4.2 is that of central compression (table 9) with the same λ̄x as
@@ -319,6 +335,16 @@ void CheckLocalStability(CompressedBentRun& run, const BentIRow& r, double f5) {
         const double lufb = Fun_lambda_uf_bend(flag, f.Ry, sigmaF, r.lambdaUwB);
         return Fun_lambda_uf_ecc(f.type, r.lambdaGov, r.lambdaXBar, lufb, r.mLim);
     };
+    // The inputs of the limit beside the flange factor, for the report.
+    auto recordFlangeLimit = [&](double sigmaF, double luf) {
+        auto& t = run.record.compressed_bent_of_check.flange_limit;
+        t.lambda_bar = std::clamp(r.lambdaGov, 0.8, 4.0);
+        t.central = Fun_lambda_uf_cent(f.type, t.lambda_bar);
+        t.lambda_bar_x = std::clamp(r.lambdaXBar, 0.8, 4.0);
+        t.m = r.mLim;
+        t.bent = Fun_lambda_uf_bend(flag, f.Ry, sigmaF, r.lambdaUwB);
+        t.value = luf;
+    };
     // Check 15 takes the compressed flange, whichever it is: flange 1 at
     // its mid-plane yF1, flange 2 at hf - yF1 (a negative moment compresses
     // flange 2, and a member whose check 16 is off is still checked).
@@ -328,6 +354,7 @@ void CheckLocalStability(CompressedBentRun& run, const BentIRow& r, double f5) {
         if (run.keep.Rises(kFlange1, u)) {
             g.Set(206, lambdaF);
             g.Set(207, luf);
+            recordFlangeLimit(sf, luf);
             g.Set(318, r.mu);  // the k of the limit, μ of this row
             run.keep.Replace(kFlange1, u, r.e);
         }
@@ -345,6 +372,7 @@ void CheckLocalStability(CompressedBentRun& run, const BentIRow& r, double f5) {
         if (u > run.keep.Result(kFlange1)) {
             g.Set(206, r.lambdaF2Bar);
             g.Set(207, luf);
+            recordFlangeLimit(sf, luf);
             g.Set(318, mu2);
         }
         run.keep.Enter(kFlange2, u, r.e);

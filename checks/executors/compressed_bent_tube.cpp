@@ -45,9 +45,28 @@ constexpr const char* kRoundCompressedBent = "1100001100011000";
 // moment there (none that the program counts) the central φ of that plane
 // (п. 7.1.3). The moment of the formula's own plane enters once, by its own
 // term with c and δ.
+bool NoMomentCounted(const CheckInput& in, double moment) {
+    return moment == 0 || std::fabs(moment) < in.m_zero * 1e6;
+}
 double OtherPlanePhi(const CheckInput& in, double otherMoment, double phiE, double phiCentral) {
-    const bool noMoment = otherMoment == 0 || std::fabs(otherMoment) < in.m_zero * 1e6;
-    return noMoment ? phiCentral : phiE;
+    return NoMomentCounted(in, otherMoment) ? phiCentral : phiE;
+}
+
+// The inputs of the φ and δ of a stability check (formula (121): position
+// 0, (120): position 1) that gave its factor, for the report.
+void RecordTubeStability(ConditionRecord& record, int position, const CheckInput& in, const TubeFrame& f,
+                         double otherMoment, const PhiETerms& otherPhiE, double phi, double lambdaBarCentral,
+                         double delta, double absN, double lambdaBar) {
+    ConditionRecord::TubeStabilityOfCheck& t = record.tube_stability[static_cast<std::size_t>(position)];
+    t.central = NoMomentCounted(in, otherMoment) ? 1 : 0;
+    t.phi_e = t.central != 0 ? PhiETerms{} : otherPhiE;
+    t.phi = phi;
+    t.lambda_bar_central = lambdaBarCentral;
+    t.delta = delta;
+    t.n = absN;
+    t.lambda_bar = lambdaBar;
+    t.area = f.A;
+    t.ry = f.Ry;
 }
 
 // The positions a row bent beyond m_ef = 20 in every plane of its moments
@@ -240,6 +259,8 @@ int CheckCompressedBentTube(TubeRun& run) {
                               TubeInPlaneStability(f, gc, q.My, cx, delta, f.Wx, absN, phi6, A6), e)) {
                     run.Slot(239, delta);
                     run.Slot(236, phi6);
+                    RecordTubeStability(run.record, 0, in, f, q.Mz, q.phiETermsY, phi6, f.lambdaYBar[ei],
+                                        delta, absN, f.lambdaXBar[ei]);
                     run.Slot(237, f.Wx);
                     run.Slot(266, A6);  // the area used
                 }
@@ -254,6 +275,8 @@ int CheckCompressedBentTube(TubeRun& run) {
                               TubeInPlaneStability(f, gc, q.Mz, cy, delta, f.Wy, absN, phi7, A7), e)) {
                     run.Slot(235, phi7);
                     run.Slot(240, delta);
+                    RecordTubeStability(run.record, 1, in, f, q.My, q.phiETermsX, phi7, f.lambdaXBar[ei],
+                                        delta, absN, f.lambdaYBar[ei]);
                     run.Slot(238, f.Wy);
                     run.Slot(267, A7);  // the area used
                 }

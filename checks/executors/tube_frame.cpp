@@ -338,10 +338,10 @@ EccentricRow EccentricRowQuantities(const TubeRun& run, int row, int element) {
     // φe of both planes (п. 9.2.2, table Д.3) with the shape coefficient η
     // of the tube's own kind; Mz bends in the plane of the flanges.
     std::array<double, 2> out{};
-    Fun_phi_e(f.type, f.s, q.My, q.N, 0, in.lef_xz[e], f.p, f.Ry, f.E, out);
+    Fun_phi_e(f.type, f.s, q.My, q.N, 0, in.lef_xz[e], f.p, f.Ry, f.E, out, &q.phiETermsX);
     q.mEfX = out[0];
     q.phiEX = out[1];
-    Fun_phi_e(f.type, f.s, q.Mz, q.N, 1, in.lef_xy[e], f.p, f.Ry, f.E, out);
+    Fun_phi_e(f.type, f.s, q.Mz, q.N, 1, in.lef_xy[e], f.p, f.Ry, f.E, out, &q.phiETermsY);
     q.mEfY = out[0];
     q.phiEY = out[1];
 

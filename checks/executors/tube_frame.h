@@ -222,6 +222,7 @@ struct EccentricRow {
     double lambdaG = 0;  // λ̄ of the plane with the smaller φ
     double mX = 0, mY = 0;
     double mEfX = 0, phiEX = 0, mEfY = 0, phiEY = 0;
+    PhiETerms phiETermsX, phiETermsY;  // what φe of each plane is read from
     std::array<double, 3> cRecord{};  // φb, φc, c of the out-of-plane stability
     double phiB = 0, phiC = 0, c = 0;
     double uX = 0, uY = 0;  // α of table 32 in the planes XZ and XY

@@ -33,6 +33,12 @@
 // thickness range) and print what the check lines of the kind they name
 // print under the same names; the headings of the check sections print
 // forces of a row of table 2 and their Rs of their Ry.
+// GCC 12 takes the string concatenations of this file for overlapping
+// copies once it inlines them (-Wrestrict, a false positive of its
+// optimiser); set before the includes, whose code the warning points into.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1830,3 +1836,258 @@ TEST_F(TracedReportTest, EveryTableFitsTheTextWidthAtAnyNumberOfElements) {
 }
 
 }  // namespace
+
+// The stability coefficients of the compressed-bent checks print what they
+// come from, and each recomputes from what it prints (within 0.5 %).
+//
+// 30Б1 (ГОСТ Р 57837: h 298, b 149, A 40.8 cm², Ix 6318.22 cm⁴, ix 124.44,
+// Iy 442 cm⁴, iy 32.91 mm) of C390Б (Ry 380 MPa as the report prints),
+// N = -300 kN, My = 40 kN·m, Mz = 5 kN·m:
+//   e = 40e6/300e3 = 133.33 mm, W = 63 182 200/149 = 424 041 mm³,
+//   m = mx = 133.33·4080/424 041 = 1.283 (φe of (109) and c of (111));
+//   Wy = 2·442e4/149 = 59 329 mm³, m of φey = 16.667·4080/59 329 = 1.146;
+//   L = 6 m: λ̄x = 6000/124.44·√(380/206000) = 2.071, λ̄y = 7.830;
+//   L = 2 m: λ̄x = 0.690, λ̄y = 2.610 (λ̄y ≤ 3.14: β = 1, no c_max);
+//   α of table 21 = 0.65 + 0.05·1.283 = 0.714;
+//   c = β/(1 + α·mx) (112) where mx ≤ 5; φexy = φey·(0.6·c^(1/3) + 0.4·c^(1/4));
+//   λ̄uf = (0.36 + 0.10·λ̄) − 0.01·(1.5 + 0.7·λ̄x)·m, λ̄ and λ̄x held to 0.8 .. 4.
+// The square tube 200x200x8 of C245 (A 5924 mm², W 356 500 mm³ as printed),
+// N = -300 kN, My = 40, Mz = 20 kN·m: φe of (121) from Mz: m = 66.67·5924/
+// 356 500 = 1.108, of (120) from My: m = 133.33·5924/356 500 = 2.216;
+// δ = 1 − 0.1·|N|·λ̄²/(A·Ry). The slender 350x350x6 (A 8163 mm², W 914 686
+// mm³), N = -800 kN, My = 100 kN·m, Mz = 0, takes φ of central compression
+// in (121) and in (120) m = 125·8163/914 686 = 1.116.
+TEST_F(TracedReportTest, EachStabilityCoefficientRecomputesFromTheInputsItPrints) {
+    boxes.AllowAny();
+    auto number = [](const std::string& text, const std::string& pattern) -> std::optional<double> {
+        std::smatch m;
+        if (!std::regex_search(text, m, std::regex(pattern))) return std::nullopt;
+        return std::stod(m[1].str());
+    };
+    auto near = [](double a, double b) { return std::fabs(a - b) <= 0.005 * std::fabs(b) + 5e-4; };
+    auto checkText = [](const std::vector<Section>& sections, int n) {
+        for (const Section& s : sections)
+            if (s.heading.find("Сжато-изгибаемый") != std::string::npos)
+                for (const CheckText& c : s.checks)
+                    if (c.number == n) return c.text;
+        return std::string();
+    };
+    const std::string num = R"((-?[0-9]+(?:\.[0-9]+)?))";
+    // φe of table Д.3: m_ef = η·m as printed, m and λ̄ as by hand.
+    auto expectPhiE = [&](const std::string& text, const std::string& phiName, const std::string& lambdaName,
+                          double m, double lambdaBar) {
+        SCOPED_TRACE(phiName + "\n" + text);
+        const std::string head = phiName + R"( = [0-9.]+ \(табл\. Д\.3 при m_ef = η·m = )";
+        const auto eta = number(text, head + num + "·");
+        const auto mPrinted = number(text, head + "[0-9.]+·" + num);
+        const auto mEf = number(text, head + "[0-9.]+·[0-9.]+ = " + num);
+        const auto lambda = number(text, head + "[^)]*" + lambdaName + " = " + num + R"(\))");
+        ASSERT_TRUE(eta && mPrinted && mEf && lambda);
+        EXPECT_TRUE(near(*eta * *mPrinted, *mEf)) << *eta << "·" << *mPrinted << " ≠ " << *mEf;
+        EXPECT_TRUE(near(*mPrinted, m)) << *mPrinted << " against " << m;
+        EXPECT_TRUE(near(*lambda, lambdaBar)) << *lambda << " against " << lambdaBar;
+    };
+    // c of п. 9.2.5 from its printed mx, α, β.
+    auto expectC = [&](const std::string& text, const std::string& head, double mx) {
+        SCOPED_TRACE(text);
+        const auto c = number(text, head + num);
+        const auto mxPrinted = number(text, "mx = " + num);
+        const auto alpha = number(text, "α = " + num);
+        const auto beta = number(text, "β = " + num);
+        ASSERT_TRUE(c && mxPrinted && alpha && beta);
+        ASSERT_NE(text.find("ф. (112) при mx ≤ 5: c = β/(1 + α·mx)"), std::string::npos);
+        EXPECT_TRUE(near(*mxPrinted, mx));
+        EXPECT_TRUE(near(*alpha, *mxPrinted <= 1 ? 0.7 : 0.65 + 0.05 * *mxPrinted));
+        const double c112 = *beta / (1 + *alpha * *mxPrinted);
+        if (const auto cmax = number(text, "принято c = cmax = " + num)) {
+            // Formula (114) bounds c: the value of (112) is printed beside it.
+            const auto formula = number(text, R"(c = β/\(1 \+ α·mx\) = )" + num);
+            ASSERT_TRUE(formula);
+            EXPECT_TRUE(near(c112, *formula));
+            EXPECT_TRUE(near(*c, *cmax));
+            EXPECT_LE(*cmax, *formula);
+        } else {
+            EXPECT_TRUE(near(c112, *c)) << c112 << " against c = " << *c;
+        }
+    };
+    struct RolledCase {
+        double length, lambdaX, lambdaY;
+        bool capped;
+    };
+    for (const RolledCase& rc :
+         {RolledCase{6000, 2.071, 7.830, true}, RolledCase{2000, 0.690, 2.610, false}}) {
+        SCOPED_TRACE("30Б1, L = " + std::to_string(rc.length));
+        const std::vector<Section> sections =
+            CheckSections(Outline(report_test::RolledCompressedBentRun(rc.length), "rolled"));
+        const std::string c5 = checkText(sections, 5), c6 = checkText(sections, 6);
+        const std::string c7 = checkText(sections, 7), c11 = checkText(sections, 11);
+        expectPhiE(c5, "φe", "λ̄x", 1.283, rc.lambdaX);
+        expectC(c6, "c = ", 1.283);
+        EXPECT_EQ(c6.find("cmax") != std::string::npos, rc.capped) << c6;
+        // (116): φey of Mz and φexy from φey and c (п. 9.2.9).
+        expectPhiE(c7, "φey", "λ̄y", 1.146, rc.lambdaY);
+        const auto phiEy = number(c7, "φey = " + num);
+        const auto phiExy = number(c7, "φexy = " + num);
+        const auto c = number(c7, R"(0,4·c\^\(1/4\)\), c = )" + num);
+        ASSERT_TRUE(phiEy && phiExy && c) << c7;
+        EXPECT_TRUE(near(*phiEy * (0.6 * std::cbrt(*c) + 0.4 * std::pow(*c, 0.25)), *phiExy)) << c7;
+        expectC(c7.substr(c7.find("φexy")), R"(0,4·c\^\(1/4\)\), c = )", 1.283);
+        // The flange limit of п. 9.4.7 by its formula (m ≤ 5).
+        const auto luf = number(c11, "λ̄uf = " + num);
+        const auto central = number(c11, R"(λ̄uf,0 = 0,36 \+ 0,10·λ̄ = )" + num);
+        const auto lambda = number(c11, ", λ̄ = " + num);
+        const auto lambdaX = number(c11, ", λ̄x = " + num);
+        const auto m = number(c11, ", m = " + num);
+        ASSERT_TRUE(luf && central && lambda && lambdaX && m) << c11;
+        EXPECT_TRUE(near(*lambda, std::clamp(rc.lambdaY, 0.8, 4.0))) << c11;
+        EXPECT_TRUE(near(*lambdaX, std::clamp(rc.lambdaX, 0.8, 4.0))) << c11;
+        EXPECT_TRUE(near(*m, 1.283)) << c11;
+        EXPECT_TRUE(near(*central, 0.36 + 0.1 * *lambda)) << c11;
+        EXPECT_TRUE(near(*luf, *central - 0.01 * (1.5 + 0.7 * *lambdaX) * *m)) << c11;
+    }
+    // λ̄uw of both web checks by the form the line names (п. 9.4.2, 9.4.3):
+    // α = (σ − σ1)/σ of the web edges, β = 0.15·k24·τ/|σ|, the limit by the
+    // stresses min(2.4·α + 0.7, 1.42·√(k24·Ry·γc/((2 − α + √(α² + 4·β²))·|σ|)));
+    // table 9: 1.3 + 0.15·λ̄² up to λ̄ = 2, 1.2 + 0.35·λ̄ ≤ 2.3 beyond; between
+    // α = 0.5 and 1 linear; the web of c·φy > φe between f109 = 0.8 and 1
+    // linear from the eccentric limit to the limit by the stresses.
+    int webForms = 0;
+    auto expectWebLimit = [&](const std::string& text, double ry, double gc) {
+        SCOPED_TRACE(text);
+        const auto luw = number(text, "λ̄uw = " + num);
+        ASSERT_TRUE(luw);
+        auto byStress = [&](const std::string& part, double a) {
+            const auto k = number(part, "k24 = " + num);
+            const auto beta = number(part, R"(β = 0,15·k24·τ/\|σ\| = )" + num);
+            const auto sigma = number(part, R"(, \|σ\| = )" + num);
+            const auto tau = number(part, ", τ = " + num);
+            EXPECT_TRUE(k && beta && sigma && tau);
+            if (!(k && beta && sigma && tau)) return 0.0;
+            EXPECT_TRUE(near(0.15 * *k * *tau / *sigma, *beta));
+            const double stress =
+                1.42 * std::sqrt(*k * ry * gc / ((2 - a + std::sqrt(a * a + 4 * *beta * *beta)) * *sigma));
+            return std::min(2.4 * a + 0.7, stress);
+        };
+        auto table9 = [&](const std::string& part) -> std::optional<double> {
+            const auto low = number(part, R"(1,3 \+ 0,15·λ̄² = )" + num + R"( \(табл\. 9 при λ̄ = )");
+            const auto high = number(part, R"(1,2 \+ 0,35·λ̄ ≤ 2,3 = )" + num + R"( \(табл\. 9 при λ̄ = )");
+            const auto lambda = number(part, R"(\(табл\. 9 при λ̄ = )" + num);
+            if (!lambda || !(low || high)) return std::nullopt;
+            const double expected =
+                *lambda <= 2 ? 1.3 + 0.15 * *lambda * *lambda : std::min(1.2 + 0.35 * *lambda, 2.3);
+            EXPECT_TRUE(near(low ? *low : *high, expected)) << *lambda;
+            return expected;
+        };
+        // The form of the limit itself, of the part of the line that prints it.
+        auto limitOf = [&](const std::string& part) -> std::optional<double> {
+            const auto alpha = number(part, R"(α = \(σ − σ1\)/σ = )" + num);
+            const auto s0 = number(part, R"(\(σ − σ1\)/σ = [-0-9.]+, σ = )" + num);
+            const auto s1 = number(part, "σ1 = " + num);
+            if (alpha && s0 && s1) {
+                EXPECT_TRUE(near((*s0 - *s1) / *s0, *alpha));
+            }
+            if (part.find("при α ≥ 1)") != std::string::npos && alpha) {
+                ++webForms;
+                return byStress(part, *alpha);
+            }
+            if (part.find("при 0,5 ≤ α < 1)") != std::string::npos && alpha) {
+                ++webForms;
+                const auto low = number(part, "λ̄uw,0,5 = " + num);
+                const double atOne = byStress(part.substr(part.find("λ̄uw,1 = ")), 1.0);
+                EXPECT_TRUE(low);
+                if (!low) return std::nullopt;
+                return *low + (*alpha - 0.5) * (atOne - *low) / 0.5;
+            }
+            if (part.find("при α < 0,5)") != std::string::npos) {
+                ++webForms;
+                return table9(part);
+            }
+            if (part.find("при α < 0,5, не более") != std::string::npos) {
+                // λm of the eccentricity (1 ≤ m ≤ 10) below the limit of table 9.
+                ++webForms;
+                const auto t9 = table9(part);
+                const auto lm = number(part, "λm = [^=]+= " + num);
+                const auto lx = number(part, ", λ̄x = " + num);
+                EXPECT_TRUE(t9 && lm && lx);
+                if (!(t9 && lm && lx)) return std::nullopt;
+                EXPECT_TRUE(near(*lm, *lx < 2 ? 1.3 + 0.15 * *lx * *lx : std::min(1.2 + 0.35 * *lx, 3.1)));
+                return std::min(*t9, *lm);
+            }
+            return std::nullopt;
+        };
+        if (text.find("(п. 9.4.3 при 0,8 ≤ f109 ≤ 1)") != std::string::npos) {
+            const auto f = number(text, "f109 = " + num);
+            const auto e = number(text, "λ̄uw,e = " + num);
+            const auto sg = number(text, "λ̄uw,σ = " + num);
+            ASSERT_TRUE(f && e && sg);
+            EXPECT_TRUE(near(*e + 5 * (*sg - *e) * (1 - *f), *luw));
+            if (const auto v = limitOf(text.substr(text.find("; λ̄uw,σ = ")))) {
+                EXPECT_TRUE(near(*v, *sg));
+            }
+            return;
+        }
+        if (const auto v = limitOf(text)) {
+            EXPECT_TRUE(near(*v, *luw)) << *v << " against λ̄uw = " << *luw;
+        }
+    };
+    struct WebRun {
+        const char* name;
+        std::function<report::ReportSnapshot()> make;
+    };
+    for (const WebRun& wr : {WebRun{"30Б1, 6 m", [] { return report_test::RolledCompressedBentRun(6000); }},
+                             WebRun{"30Б1, 2 m", [] { return report_test::RolledCompressedBentRun(2000); }},
+                             WebRun{"welded column", report_test::CompressedBentColumnRun},
+                             WebRun{"welded column of two rows", report_test::CompressedBentTwoRowsRun},
+                             WebRun{"welded column braced", report_test::CompressedBentWebChecksRun}}) {
+        SCOPED_TRACE(wr.name);
+        const std::vector<Section> sections = CheckSections(Outline(wr.make(), "web"));
+        std::string header;
+        for (const Section& s : sections)
+            if (s.heading.find("Сжато-изгибаемый") != std::string::npos) header = s.header;
+        const auto ry = number(header, "Ry = " + num);
+        const auto gc = number(header, "γc = " + num);
+        ASSERT_TRUE(ry && gc) << header;
+        for (const int n : {9, 10}) {
+            const std::string text = checkText(sections, n);
+            if (text.find("λ̄uw = ") != std::string::npos) expectWebLimit(text, *ry, *gc);
+        }
+    }
+    // Each of the forms α ≥ 1, 0.5 ≤ α < 1 and α < 0.5 was met.
+    EXPECT_GE(webForms, 3);
+
+    // Tubes: φ of the axial term and δ of the moment term of (121), (120).
+    struct TubeCase {
+        const char* name;
+        report::ReportSnapshot (*make)();
+        double m6, m7;  // m of φe of checks 6 and 7; 0: no moment in that plane
+    };
+    for (const TubeCase& tc :
+         {TubeCase{"square tube 200x200x8", report_test::SquareTubeCompressedBentRun, 1.108, 2.216},
+          TubeCase{"square tube 350x350x6", report_test::TubeSlenderCompressedBentRun, 0, 1.116}}) {
+        SCOPED_TRACE(tc.name);
+        const std::vector<Section> sections = CheckSections(Outline(tc.make(), "tube"));
+        std::string header;
+        for (const Section& s : sections)
+            if (s.heading.find("Сжато-изгибаемый") != std::string::npos) header = s.header;
+        const auto ry = number(header, "Ry = " + num);
+        ASSERT_TRUE(ry) << header;
+        for (const int n : {6, 7}) {
+            const std::string text = checkText(sections, n);
+            SCOPED_TRACE(text);
+            const std::string own = n == 6 ? "λ̄x" : "λ̄y", other = n == 6 ? "λ̄y" : "λ̄x";
+            const auto N = number(text, "N = " + num);
+            const auto delta = number(text, "δ = " + num);
+            const auto lambda = number(text, R"(\(п\. 9\.2\.10\), )" + own + " = " + num);
+            const auto area = number(text, "Aбр = " + num);
+            ASSERT_TRUE(N && delta && lambda && area);
+            EXPECT_TRUE(near(1 - 0.1 * std::fabs(*N) * *lambda * *lambda / (*area * *ry), *delta));
+            const double m = n == 6 ? tc.m6 : tc.m7;
+            if (m > 0) {
+                expectPhiE(text, "φe", other, m, *number(text, other + " = " + num));
+            } else {
+                EXPECT_NE(text.find("(φ центрального сжатия по п. 7.1.3 при " + other + " = "),
+                          std::string::npos);
+            }
+        }
+    }
+}

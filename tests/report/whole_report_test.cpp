@@ -265,7 +265,9 @@ TEST_F(WholeReportTest, AWeldedBeamCheckedByTheEngine) {
 //   = 297 354 667 mm⁴, S = 3000·206 + 8·200·100 = 778 000 mm³;
 //   (106): 500000/9200 + 1e8·212/Ix = 125.64 MPa, /240 = 0.52;
 //   shear 200000·778000/(Ix·8) = 65.41 MPa, /139.2 = 0.47;
-//   (109): φe = 0.454 (table Д.3), 500000/(0.454·9200·240) = 0.50.
+//   (109): φe = 0.454 (table Д.3), 500000/(0.454·9200·240) = 0.50, read
+//   at m = (1e8/5e5)·9200/(Ix/212) = 1.312 and, L = 6 m, ix = √(Ix/A) =
+//   179.78 mm, λ̄x = 6000/179.78·√(240/206000) = 1.139.
 TEST_F(WholeReportTest, ACompressedBentColumnCheckedByTheEngine) {
     const std::string text =
         ReportText(report_test::CompressedBentColumnRun(), folder.File("column.docx"), pictures);
@@ -277,7 +279,8 @@ TEST_F(WholeReportTest, ACompressedBentColumnCheckedByTheEngine) {
                         "N = -500000 Н, y = 212 мм", "Mx = 100000000 Н·мм", "Qy = 200000 Н",
                         "[1][Прочность по нормальным напряжениям, п. 9.1.1 ф.(105) или (106)][0.52]",
                         "S = 778000 мм³, Ix = 297354667 мм⁴, tw = 8 мм", "коэффициент использования 0.47.",
-                        "φe = 0.454, A = 9200 мм²",
+                        // φe prints what it is read from (m_ef = η·m and λ̄x) before A.
+                        "φe = 0.454 (табл. Д.3 при m_ef = η·m = ", "·1.312 = ", "λ̄x = 1.139), A = 9200 мм²",
                         "[5][Устойчивость в плоскости стенки (XZ), п. 9.2.2 ф. (109)][0.50]"});
 }
 

@@ -560,6 +560,14 @@ report::ReportSnapshot TubeSlenderColumnRun() {
     return TubeSectionRun(sectiondata::kSeriesSquareTube, "350*350", 6, {{-1000, 0, 0, 0, 0}});
 }
 
+report::ReportSnapshot RolledCompressedBentRun(double length) {
+    return RolledRun(project::kSectionRolledI, sectiondata::kSeriesB, "30Б1", length, {-300, 40, 10, 5, 2});
+}
+
+report::ReportSnapshot SquareTubeCompressedBentRun() {
+    return TubeSectionRun(sectiondata::kSeriesSquareTube, "200*200", 8, {{-300, 40, 10, 20, 5}});
+}
+
 report::ReportSnapshot TubeSlenderCompressedBentRun() {
     return TubeSectionRun(sectiondata::kSeriesSquareTube, "350*350", 6, {{-800, 100, 50, 0, 0}});
 }

@@ -168,6 +168,13 @@ report::ReportSnapshot TubeShearCompressedBentRun();
 // (N = -500 kN, My = 100 kN*m, Qz = 200 kN) and a tension-bent one (N = 200
 // kN, My = 50 kN*m, Qz = 20 kN): each section prints its own kind's rows.
 report::ReportSnapshot CompressedAndTensionBentRun();
+// The stability coefficients with their inputs: the rolled 30Б1 of C390Б,
+// L = 6 m (or `length` mm), N = -300 kN, My = 40 kN*m, Qz = 10 kN, Mz = 5 kN*m, Qy = 2 kN
+// (φe, c, φey and φexy, the flange limit), and the square tube 200x200x8 of
+// C245, L = 3 m, N = -300 kN, My = 40 kN*m, Qz = 10 kN, Mz = 20 kN*m, Qy =
+// 5 kN (φe and δ of both stability checks).
+report::ReportSnapshot RolledCompressedBentRun(double length = 6000);
+report::ReportSnapshot SquareTubeCompressedBentRun();
 
 // Runs of the welded column of CompressedBentColumnRun (web 400 x 8,
 // flanges 2 x 250 x 12) in C550 (Ryn 540 > 440 MPa: formula (107) is
