@@ -45,15 +45,7 @@ QRect ContentBox(const std::vector<gui::CanvasRecord>& records) {
 // real one, and gives what it drew.
 std::vector<gui::CanvasRecord> Measure(gui::Canvas& real, const std::function<void()>& draw) {
     gui::Canvas dry;
-    const gui::CanvasState& s = real.State();
-    dry.SetPenColor(s.penColour);
-    dry.SetPenWidth(s.penWidth);
-    dry.SetBrushColor(s.brushColour);
-    dry.SetBrushStyle(s.brushStyle);
-    dry.SetFontColor(s.fontColour);
-    dry.SetFontSize(s.fontSize);
-    dry.SetFontItalic(s.italic);
-    dry.SetFontBold(s.bold);
+    dry.SetState(real.State());
     gui::CanvasRecorder rec;
     dry.AttachRecorder(&rec);
     DrawTargetRecord& t = DrawTarget();

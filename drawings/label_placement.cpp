@@ -158,15 +158,7 @@ void DrawWithClearLabels(gui::Image& image, const std::function<void()>& draw) {
     }
     // The measuring pass on a canvas without a device, in the real one's state.
     gui::Canvas dry;
-    const gui::CanvasState s = real->State();
-    dry.SetPenColor(s.penColour);
-    dry.SetPenWidth(s.penWidth);
-    dry.SetBrushColor(s.brushColour);
-    dry.SetBrushStyle(s.brushStyle);
-    dry.SetFontColor(s.fontColour);
-    dry.SetFontSize(s.fontSize);
-    dry.SetFontItalic(s.italic);
-    dry.SetFontBold(s.bold);
+    dry.SetState(real->State());
     gui::CanvasRecorder rec;
     dry.AttachRecorder(&rec);
     DrawTargetRecord& t = DrawTarget();

@@ -102,6 +102,8 @@ class Canvas {
     Canvas& operator=(const Canvas&) = delete;
 
     const CanvasState& State() const { return state_; }
+    // Pen, brush and font as another canvas holds them.
+    void SetState(const CanvasState& s) { state_ = s; }
     void SetPenColor(Colour c) { state_.penColour = c; }
     void SetPenWidth(int w) { state_.penWidth = w; }
     // Giving a clear brush a colour makes it solid, as the window system's
