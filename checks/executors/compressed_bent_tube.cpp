@@ -128,28 +128,15 @@ int CheckCompressedBentTube(TubeRun& run) {
             }
 
             if (pass == 0) {
-                // 1. The plastic condition (п. 8.2.3, table 19): the ratios at 3.
-                double rhoW = 2, rhoF = 2;  // a round tube: not met
                 const double sigma1 = N / f.A - q.My * f.y0 / f.Ix;
                 const double sigma2 = N / f.A + (f.H - f.y0) * q.My / f.Ix;
                 const double sigmaA = std::max(std::fabs(sigma1), std::fabs(sigma2));
                 const double stressRatio = TubeStressRatio(sigma1, sigma2);
-                if (!f.round) {
-                    // 3. The webs and the compressed flanges of each plane
-                    // the row bends.
-                    const PlasticWallRatios walls =
-                        TubePlasticWallRatios(f, N, q.My, q.Qz, q.Mz, q.Qy, lambdaUwB, lambdaUfB, gc);
-                    rhoW = walls.web;
-                    rhoF = walls.flange;
-                }
-                // 4, 5. The plastic formula (105) or the elastic (106); the
-                // shear of either plane at most 0.5 Rs.
-                const double tau2 =
-                    std::max(std::fabs(q.Qz) / (2 * f.t * f.H), std::fabs(q.Qy) / (2 * f.tp * f.B));
+                // The plastic formula (105) or the elastic (106): the walls of
+                // each plane the row bends (п. 8.2.3, table 19) and the shear.
                 const double sigmaN = absN / f.A;
-                const bool plasticApplies = f.Ryn <= 440 && in.element_class != 1 && tau2 < 0.5 * Rs &&
-                                            in.reserved_flag_a == 0 &&
-                                            (sigmaN > 0.1 * Ry || (rhoW <= 1 && rhoF <= 1));
+                const bool plasticApplies =
+                    TubePlasticFormulaApplies(f, in, N, q.My, q.Qz, q.Mz, q.Qy, lambdaUwB, lambdaUfB, Ry, Rs, gc);
                 if (plasticApplies) {
                     double n = 0, cx = 0, cy = 0;
                     Fun_cx_cy_n(0, f.type, f.slot, n, cx, cy);

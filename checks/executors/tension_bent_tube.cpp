@@ -101,29 +101,18 @@ int CheckTensionBentTube(TubeRun& run) {
             }
 
             if (pass == 0) {
-                double rhoW = 2, rhoF = 2;  // a round tube: not met
                 // 2. Outer fibres.
                 const double sigmaO1 = N / f.A - q.My * f.y0 / f.Ix;
                 const double sigmaO2 = N / f.A + q.My * (h - f.y0) / f.Ix;
                 const double sigmaA = std::max(std::fabs(sigmaO1), std::fabs(sigmaO2));
                 const double stressRatio = TubeStressRatio(sigmaO1, sigmaO2);
-                // 1, 3. The webs (table 19) and the compressed flanges of
-                // each plane the row bends.
-                if (!f.round) {
-                    const PlasticWallRatios walls =
-                        TubePlasticWallRatios(f, N, q.My, q.Qz, q.Mz, q.Qy, lambdaUwB, lambdaUfB, gc);
-                    rhoW = walls.web;
-                    rhoF = walls.flange;
-                }
-                // 4, 5. The formula of the row; the shear of either plane at
-                // most 0.5 Rs.
-                const double tau2 =
-                    std::max(std::fabs(q.Qz) / (2 * f.t * f.H), std::fabs(q.Qy) / (2 * f.tp * f.B));
+                // 1, 3–5. The formula of the row: the walls of each plane the
+                // row bends (table 19) and the shear of either plane.
                 const double sigmaN = absN / f.A;
-                formula = (f.Ryn <= 440 && in.element_class != 1 && tau2 < 0.5 * Rs &&
-                           in.reserved_flag_a == 0 && (sigmaN > 0.1 * Ry || (rhoW <= 1 && rhoF <= 1)))
-                              ? 1
-                              : 0;
+                formula =
+                    TubePlasticFormulaApplies(f, in, N, q.My, q.Qz, q.Mz, q.Qy, lambdaUwB, lambdaUfB, Ry, Rs, gc)
+                        ? 1
+                        : 0;
                 // 6. Strength, whatever the flag of position 0.
                 if (formula == 1) {
                     double n = 0, cx = 0, cy = 0;

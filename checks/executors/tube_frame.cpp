@@ -613,6 +613,21 @@ PlasticWallRatios TubePlasticWallRatios(const TubeFrame& f, double N, double My,
     return r;
 }
 
+bool TubePlasticFormulaApplies(const TubeFrame& f, const CheckInput& in, double N, double My, double Qz,
+                               double Mz, double Qy, double lambdaUwB, double lambdaUfB, double Ry, double Rs,
+                               double gammaC) {
+    double rhoW = 2, rhoF = 2;  // a round tube: not met
+    if (!f.round) {
+        const PlasticWallRatios walls = TubePlasticWallRatios(f, N, My, Qz, Mz, Qy, lambdaUwB, lambdaUfB, gammaC);
+        rhoW = walls.web;
+        rhoF = walls.flange;
+    }
+    const double tau2 = std::max(std::fabs(Qz) / (2 * f.t * f.H), std::fabs(Qy) / (2 * f.tp * f.B));
+    const double sigmaN = std::fabs(N) / f.A;
+    return f.Ryn <= 440 && in.element_class != 1 && tau2 < 0.5 * Rs && in.reserved_flag_a == 0 &&
+           (sigmaN > 0.1 * Ry || (rhoW <= 1 && rhoF <= 1));
+}
+
 double OtherPlaneStress(double M, double I, double c1, double c2) {
     return std::fabs(M) * std::max(c1, c2) / I;
 }

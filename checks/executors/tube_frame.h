@@ -201,6 +201,15 @@ struct PlasticWallRatios {
 PlasticWallRatios TubePlasticWallRatios(const TubeFrame& f, double N, double My, double Qz, double Mz,
                                         double Qy, double lambdaUwB, double lambdaUfB, double gammaC);
 
+// Whether a row of a compressed-bent or tension-bent tube takes the plastic
+// formula (105) of п. 9.1.1: Ryn at most 440 MPa, a class other than 1,
+// nothing set against it, the shear of either plane below 0.5·Rs, and σN
+// above 0.1·Ry or every wall within the ratios of п. 8.2.3 (a round tube by
+// σN alone).
+bool TubePlasticFormulaApplies(const TubeFrame& f, const CheckInput& in, double N, double My, double Qz,
+                               double Mz, double Qy, double lambdaUwB, double lambdaUfB, double Ry, double Rs,
+                               double gammaC);
+
 // The side of the larger reduced stress of formula (44) (п. 8.2.1) at the two
 // ends of a wall, and the factor of the wall: the larger of 0.87 s/(Ry γc)
 // at either end and τ0/(Rs γc).
