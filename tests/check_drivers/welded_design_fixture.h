@@ -72,4 +72,12 @@ struct WeldedProject : driver_testing::Project {
     }
 };
 
+// The steels the design sweeps run through, by stored key, with Ry of a
+// 20 mm plate.
+struct Steel {
+    const char* grade;
+    double Ry;  // at 20 mm, СП 16.13330.2017 table В.3
+};
+inline constexpr Steel kSteels[] = {{"C255", 240}, {"C345", 320}, {"C390", 380}};
+
 }  // namespace welded_testing

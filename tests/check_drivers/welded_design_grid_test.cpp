@@ -28,6 +28,8 @@ namespace {
 
 using project::SelectProfData;
 using sectiondata::SectionRecord;
+using welded_testing::kSteels;
+using welded_testing::Steel;
 using welded_testing::WeldedProject;
 
 // The full set in an optimised build; a representative part of it under the
@@ -38,12 +40,6 @@ constexpr bool kFullSet = true;
 #else
 constexpr bool kFullSet = false;
 #endif
-
-struct Steel {
-    const char* grade;
-    double Ry;  // at 20 mm, СП 16.13330.2017 table В.3
-};
-const Steel kSteels[] = {{"C255", 240}, {"C345", 320}, {"C390", 380}};
 
 // One element: L (mm), the row N, My, Qz (kN, kN·m), qz (kN/m), the step of
 // the restraints of the compressed flange (0: none between the supports).

@@ -21,13 +21,9 @@ namespace {
 
 using project::SelectProfData;
 using sectiondata::SectionRecord;
+using welded_testing::kSteels;
+using welded_testing::Steel;
 using welded_testing::WeldedProject;
-
-struct Steel {
-    const char* grade;
-    double Ry;  // at 20 mm, СП 16.13330.2017 table В.3
-};
-const Steel kSteels[] = {{"C255", 240}, {"C345", 320}, {"C390", 380}};
 
 // One element of one design-force row: L (mm), N, My, Qz (kN, kN·m), qz (kN/m).
 struct Member {
