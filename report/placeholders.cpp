@@ -53,7 +53,12 @@ constexpr std::string_view kNames[] = {
     "%PHB_EQW%", "%PHB_HC%", "%PHB_PSI_TERMS%", "%PHB_TABLE%", "%PHB_EQPHI1%", "%PHB_MCR%", "%PHB_C1%",
     "%STR_N%", "%STR_MX%", "%STR_MY%", "%N_XZ%", "%N_YZ%", "%SHEAR_QY%", "%SUPPORT_QY%", "%SUPPORT_QX%",
     // The bending I-section: each check's own row and values.
-    "%CALC_EQ_06", "%LINE_B03%", "%LINE_B07%", "%LINE_B09%", "%LINE_B12%", "%LINE_T03%", "%LINE_T05%", "%LINE_T06%", "%EQ_QY%", "%LT_MX%", "%LT_MY%", "%FLANGE_RY%", "%FLANGE_TAU%", "%FLANGE_QX%",
+    "%CALC_EQ_06", "%LINE_B03%", "%LINE_B07%", "%LINE_B09%", "%LINE_B12%", "%LINE_T03%", "%LINE_T05%", "%LINE_T06%",
+    // The lines of the checks with their values, inserted when the check was made.
+    "%LINE_B02%", "%LINE_B04%", "%LINE_B05%", "%LINE_B11%", "%LINE_B13%", "%LINE_B14%", "%LINE_B15%",
+    "%LINE_C02%", "%LINE_C03%", "%LINE_C04%", "%LINE_C05%", "%LINE_C06%", "%LINE_C07%", "%LINE_C11%",
+    "%LINE_C12%", "%LINE_C13%", "%LINE_T02%", "%PERF_OPENINGS%", "%AR_111%", "%WELDS_NOTE%",
+    "%EQ_QY%", "%LT_MX%", "%LT_MY%", "%FLANGE_RY%", "%FLANGE_TAU%", "%FLANGE_QX%",
     "%CALC_LT_08", "%LT_LAMBDA_B%", "%LT_LAMBDA_UB%", "%LT_C1X%", "%LT_CX%", "%LT_DELTA%", "%WEB_M%", "%WEB_MPL%",
     "%AR_YZ%", "%AR_XZ%", "%FL1_F%", "%FL2_F%", "%FL1_UF%", "%FL2_UF%", "%FL1_K%", "%FL2_K%",
     "%NC_YZ%", "%NC_XZ%", "%NET_IX%", "%NET_IY%", "%W_FY%", "%DEFLECTION%", "%PLATE_STEEL%", "%PLATE_THICK%", "%PLATE_RYN%", "%PLATE_RY%", "%SECT_INPUTS%",

@@ -9,6 +9,7 @@
 #include "checks/report_slots.h"
 #include "report/report_format.h"
 #include "sectiondata/common/numeric.h"
+#include "sectiondata/standart_profil.h"
 #include "sectiondata/steels.h"
 
 namespace report {
@@ -32,6 +33,9 @@ constexpr NumberFormat kWholeNumber{NumberStyle::kWhole, 0};
 constexpr NumberFormat kFixed0Of9{NumberStyle::kFixed0Of9, 0};
 constexpr NumberFormat Round(int d) {
     return {NumberStyle::kRounded, d};
+}
+constexpr NumberFormat FixSignificant(int d) {
+    return {NumberStyle::kFixedSignificant, d};
 }
 constexpr NumberFormat Fix(int d) {
     return {NumberStyle::kFixed, d};
@@ -144,6 +148,10 @@ double CPhiY(const ReportSnapshot& s) {
 double CheckPhiY(const ReportSnapshot& s) {
     const double v = s.record.compressed_bent_of_check.phi_y;
     return v > 0 ? v : At(s, rs::kPhiY);
+}
+// A of formula (111) of the row of its factor: the gross area, or A_d.
+double OutOfPlaneArea(const ReportSnapshot& s) {
+    return s.record.compressed_bent_of_check.area_111;
 }
 double CheckCPhiY(const ReportSnapshot& s) {
     return At(s, rs::kOutOfPlaneC) * CheckPhiY(s);
@@ -1003,6 +1011,29 @@ std::optional<std::string> TubeDeltaInputs(const ReportSnapshot& s) {
            ", Aбр = " + Rounded(t.area, 1) + " мм² — площадь сечения брутто";
 }
 
+}  // namespace
+
+std::optional<std::string> TubeStabilityNotApplicable(const ReportSnapshot& s, int n) {
+    const bool round = s.Data().Series == sectiondata::kSeriesRoundTube;
+    const int position = n == (round ? 3 : 6) ? 0 : n == (round ? 4 : 7) ? 1 : -1;
+    if (position < 0) return std::nullopt;
+    const auto& t = s.record.tube_stability[static_cast<std::size_t>(position)];
+    if (!(t.ry > 0) || t.delta > 0) return std::nullopt;
+    // δ = 1 − 0,1·|N|·λ̄²/(A·Ry) vanishes at |N| = 10·A·Ry/λ̄².
+    const std::string lambda = position == 0 ? "λ̄x" : "λ̄y";
+    const double limit = t.lambda_bar > 0 ? 10 * t.area * t.ry / (t.lambda_bar * t.lambda_bar) : 0;
+    return std::string("Формула ") + (position == 0 ? "(121)" : "(120)") + " неприменима: δ = " +
+           Rounded(t.delta, 3) + " = 1 − 0,1·|N|·" + lambda + "²/(Aбр·Ry) ≤ 0 (п. 9.2.10) при |N| = " +
+           Rounded(t.n, 0) +
+           " Н, " + lambda + " = " + Rounded(t.lambda_bar, 3) + ", Aбр = " + Rounded(t.area, 1) +
+           " мм² — площадь сечения брутто, Ry = " + Rounded(t.ry, 1) +
+           " МПа: сжимающая сила не меньше 10·Aбр·Ry/" + lambda + "² = " + Rounded(limit, 0) +
+           " Н, при которой δ обращается в нуль. Устойчивость не обеспечена, коэффициент использования "
+           "условно принят 999.";
+}
+
+namespace {
+
 // The coefficients of the compressed-bent checks, φe of п. 9.2.2 and φey,
 // φexy of п. 9.2.9, belong to that kind alone: another kind's table, or a
 // check not made, prints "-" (a bent beam's φe from N = 0 is no value).
@@ -1058,7 +1089,7 @@ std::optional<std::string> StabilityAreaOfTable(const ReportSnapshot& s) {
     const int kind = s.utilisation.max_kind;
     if (kind == checks::kBending || kind == checks::kTensionBent || kind == checks::kCentrallyTensioned)
         return "-";
-    return FormatNumber(At(s, rs::kElementArea) * kCm2, Fix(1));
+    return FormatNumber(At(s, rs::kElementArea) * kCm2, FixSignificant(1));
 }
 
 constexpr ReportValue kSectionParameters[] = {
@@ -1086,11 +1117,11 @@ constexpr ReportValue kSectionParameters[] = {
     {"%PLATE_RYN%", kNoValue, 1, kGen, PlateRyn},
     {"%PLATE_RY%", kNoValue, 1, kGen, PlateRy},
     {"%NELEM", Read(NumberOfGoverningElement), 1, kWholeNumber},
-    {"%AN_", Read(GrossArea), kCm2, Fix(1)},
-    {"%I4Y", Read(GrossIy), kCm4, Round(0)},
-    {"%I4X", Read(GrossIx), kCm4, Round(0)},
-    {"%AD_", Slot(rs::kElementArea), kCm2, Fix(1), StabilityAreaOfTable},
-    {"%IT", Read(GrossIt), kCm4, Fix(0)},
+    {"%AN_", Read(GrossArea), kCm2, FixSignificant(1)},
+    {"%I4Y", Read(GrossIy), kCm4, FixSignificant(0)},
+    {"%I4X", Read(GrossIx), kCm4, FixSignificant(0)},
+    {"%AD_", Slot(rs::kElementArea), kCm2, FixSignificant(1), StabilityAreaOfTable},
+    {"%IT", Read(GrossIt), kCm4, FixSignificant(0)},
     {"%AF_", Read(FlangeToWebArea), 1, Fix(2)},
     {"%AlFA_F", Read(FlangeToWebArea), 1, Fix(2)},
     {"%R_STAB", Slot(rs::kRatioR), 1, Fix(2), LimitOrDash<PlasticRatioR>},
@@ -1219,6 +1250,7 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%FI_EXY", Slot(rs::kPhiExy), 1, Round(3)},
     {"%C%", Slot(rs::kOutOfPlaneC), 1, Round(3)},
     {"%CFI_Y", Read(CheckCPhiY), 1, Round(2)},
+    {"%AR_111%", Read(OutOfPlaneArea), 1, Round(0)},
     {"%ASTEP", Slot(rs::kStiffenerStep), 1, Round(0)},
     {"%HEF", Slot(rs::kEffectiveWebHeight), 1, Round(0)},
     {"%K%", Slot(rs::kSlendernessK), 1, Round(2)},
@@ -1587,6 +1619,14 @@ std::string FormatNumber(double x, NumberFormat f) {
             return General(std::fabs(x));
         case NumberStyle::kWhole:
             return std::isfinite(x) ? std::to_string(std::llround(x)) : "0";
+        case NumberStyle::kFixedSignificant: {
+            int d = f.digits;
+            if (std::isfinite(x) && x != 0) {
+                const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+                d = std::clamp(2 - magnitude, f.digits, std::max(f.digits, 4));
+            }
+            return Fixed(x, d);
+        }
         case NumberStyle::kFixed0Of9: {
             // Up to nine digits before the separator in fixed notation, else
             // nine significant digits with an exponent: 1.23456789E+9.

@@ -22,7 +22,9 @@
 //   slenderness λ/(k·λu); local stability λ̄/(k·λ̄u); deflection f/fu;
 //   the need of stiffeners λ̄w/λ̄w,lim; the perforated web (М.20) to (М.22);
 //   tube walls λ̄w/λ̄uw and formula (80) of a box "(β·Af/Aw + α)"; the
-//   stability of tubes (120), (121) "ф. (120): (", "ф. (121): (".
+//   stability of tubes (120), (121) "ф. (120):\n(", "ф. (121):\n(" (the
+//   formula in a paragraph of its own after the title, as every line whose
+//   check may not be made).
 //   (107)  |N/An + |Mx|/(δ·Wxn,t)|·γu/(Ru·γc)                 "ф. (107)"
 //   the step of the stiffeners of a compressed-bent web a/(3·hef).
 // Beside the formulas: no "%" name is left, no check section appears twice,
@@ -419,13 +421,13 @@ const std::vector<Formula>& Formulas() {
         // The stability of tubes, п. 9.2.10: (|N|/(φe·A) + |M|/(c·δ·W))/(Ry·γc),
         // φe of one plane with the moment of the other: (120) φe of the plane
         // XZ with My, (121) φe of the plane XY with Mx.
-        {"ф. (120): (",
+        {"ф. (120):\n(",
          [](const Values& v) {
              return (Abs(v({"N"})) / (v({"φe"}) * v({"A"})) +
                      Abs(v({"My"})) / (v({"c"}) * v({"δ"}) * v({"W"}))) /
                     RyGc(v);
          }},
-        {"ф. (121): (",
+        {"ф. (121):\n(",
          [](const Values& v) {
              return (Abs(v({"N"})) / (v({"φe"}) * v({"A"})) +
                      Abs(v({"Mx"})) / (v({"c"}) * v({"δ"}) * v({"W"}))) /
@@ -688,6 +690,36 @@ void TraceWeldForces(const Section& s, std::set<std::string>& met) {
             EXPECT_TRUE(resultant->hi >= r.lo && resultant->lo <= r.hi)
                 << "√(T² + V²) [" << r.lo << ", " << r.hi << "]";
         }
+    }
+}
+
+// A check not made prints none of the values it would have taken: its
+// text holds no "name = number" (no inputs, no zeros) and says that it was
+// not made, or why (a reason with its own inputs, such as λ̄w below the
+// limit that asks for stiffeners, stands in its heading). A factor of 999,
+// the mark of a formula that does not apply, says so beside it.
+void ExpectChecksNotMadePrintNoValues(const Section& s) {
+    SCOPED_TRACE(s.heading);
+    for (const CheckText& c : s.checks) {
+        if (c.text.empty()) continue;
+        if (c.factor == "999.00") {
+            EXPECT_NE(c.text.find("неприменима"), std::string::npos) << c.text;
+            EXPECT_NE(c.text.find("условно принят 999"), std::string::npos) << c.text;
+            continue;
+        }
+        if (c.factor != "-") continue;
+        // The body of the line: past its title (which names the clause and
+        // may hold the conditions of a reason).
+        const std::size_t colon = c.text.find(":\n");
+        const std::string body = colon == std::string::npos ? c.text : c.text.substr(colon + 2);
+        const bool says = body.find("роверка не выполн") != std::string::npos ||
+                          body.find("не требуются") != std::string::npos;
+        EXPECT_TRUE(says || c.text.find("роверка не выполн") != std::string::npos)
+            << "a check not made says so:\n"
+            << c.text;
+        EXPECT_EQ(NamedNumbers(body), (std::map<std::string, std::string>{}))
+            << "a check not made prints values:\n"
+            << c.text;
     }
 }
 
@@ -1229,6 +1261,11 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"column of three elements", report_test::ThreeElementsColumnRun},
         // A composed beam whose profile and plate lie in two ranges.
         {"I-beam with a plate of two ranges", report_test::ComposedTwoRangesRun},
+        // Checks not made: the bending checks of tension-bent rows (their
+        // lateral-torsional stability alone), and a tube whose δ of (120),
+        // (121) is below 0.
+        {"rolled tension-bent in both planes", report_test::TensionBentBothPlanesRun},
+        {"square tube overloaded", report_test::OverloadedSquareTubeRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -1256,6 +1293,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
             markers.insert(t.markers.begin(), t.markers.end());
             TracePhiB(s, markers);
             TraceWeldForces(s, markers);
+            ExpectChecksNotMadePrintNoValues(s);
         }
         EXPECT_GT(traced, 0) << text;
         TraceModelDeflection(text, markers);
@@ -1294,7 +1332,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
                           // and its plastic branches
                           "Формула (105)", "λ̄b ≤ δ·λ̄ub", "M/(Mpl·γc)",
                           // the tube walls and the stability of tubes
-                          "(β·Af/Aw + α)", "ф. (120): (", "ф. (121): (",
+                          "(β·Af/Aw + α)", "ф. (120):\n(", "ф. (121):\n(",
                           // the welds
                           "√(T² + V²)/(n·βf·kf·Rwf·γc)", "√(T² + V²)/(n·βz·kf·Rwz·γc)", "T/(n·βf·kf·Rwf·γc)",
                           "T/(n·βz·kf·Rwz·γc)", "kf/(1,2·t)", "kf,min/kf", "T = Q·S/I",
@@ -1665,9 +1703,10 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // The tension-bent kind checks no welds: the report shows no weld
     // section (it showed one of zeros as factors). Its rows are bending rows
     // for their lateral-torsional stability alone, whose section lists the
-    // welds as not computed and shows no weld section either.
+    // welds as not computed (its line says so) and shows no weld section
+    // either.
     EXPECT_EQ(tension.find("Поясные сварные швы (сварной"), std::string::npos) << tension;
-    ExpectIn(tension, "14) Поясные сварные швы: коэффициент использования -.");
+    ExpectIn(tension, "14) Поясные сварные швы: проверка не выполнялась; коэффициент использования -.");
 
     // Formula (105), n = 1.5 and cx, cy of table Е.1 (cy = 1.47; cx from
     // Af/Aw by interpolation between 1.12 at 0.5 and 1.07 at 1.0). The
@@ -1708,8 +1747,10 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // √(0.1·9200·240/100000)) = 1.25 raises both the web and the flange limit
     // (the flange line printed k = 1 beside λ̄f/(1.25·λ̄uf)).
     const std::string& raised = reports["welded compressed-bent column, raised limits"];
-    ExpectIn(raised, "п. 9.4.7: λ̄f ≤ k·λ̄uf; λ̄f = 0.34, λ̄uf = ");
-    ExpectIn(raised, ", k = 1.25; коэффициент использования");
+    // (The line's values stand in a paragraph of their own, the factor in
+    // the next: a check not made prints none of them.)
+    ExpectIn(raised, "п. 9.4.7:\nλ̄f ≤ k·λ̄uf; λ̄f = 0.34, λ̄uf = ");
+    ExpectIn(raised, ", k = 1.25.\nКоэффициент использования");
     // The deflection line of a beam from the beam model prints the
     // deflection of the checked beam under its loads, f = 5·(g·m/m0 +
     // p)·L⁴/(384·E·I): the model's f0 with its self-weight part grown by
@@ -1780,14 +1821,80 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(three, "[Расчетная длина lef, мм][6000][6000] / ");
     ExpectIn(three, "[Коэффициент устойчивости φ (п. 7.1.3)][0.62][0.42]");
     const std::string& rack = reports["rolled column of the rack model"];
-    ExpectIn(rack, "λx = 69.64, λu = 150, k = 1; коэффициент использования 0.46.");
-    ExpectIn(rack, "λy = 59.75, λu = 150, k = 1; коэффициент использования 0.40.");
+    // (Values and factor in paragraphs of their own, as above.)
+    ExpectIn(rack, "λx = 69.64, λu = 150, k = 1.\nКоэффициент использования 0.46.");
+    ExpectIn(rack, "λy = 59.75, λu = 150, k = 1.\nКоэффициент использования 0.40.");
     ExpectIn(rack, "φy = 0.74, c·φy = 0.17");
 }
 
 }  // namespace
 
 namespace {
+
+// A check not made prints its title, «Проверка не выполнялась.» and its
+// factor "-", nothing else: the bending table of the tension-bent 40Б1
+// (N = +400 kN, My = 110, Mz = 6 kN·m, Qz = 70, Qy = 3 kN; lef 6 and 3 m),
+// whose rows are bending rows for their lateral-torsional stability alone
+// (its lines 2, 4 and 5 printed Qy = 70000 Н, Aw, Af and «сочетание с
+// наибольшим коэффициентом этой проверки», line 11 its λ̄w = 2.1).
+// The square tube 40x40x2 (A = 2.94 cm², I = 6.94 cm⁴ of its table) of
+// C245 over 3 m under N = -300 kN, My = 30, Mz = 10 kN·m: i = √(69400/294)
+// = 15.364 mm, λ = 3000/15.364 = 195.26, λ̄ = 195.26·√(240/206000) = 6.665
+// in both planes; δ = 1 − 0.1·300000·6.665²/(294·240) = 1 − 18.887 =
+// −17.887 < 0: (120) and (121) do not apply (δ vanishes at |N| =
+// 10·294·240/6.665² = 15885 N); the lines said δ = −17.886 beside a factor
+// 999.00 and printed φe, c and W that mean nothing there.
+TEST_F(TracedReportTest, ChecksNotMadePrintThatAlone) {
+    boxes.AllowAny();
+    const std::vector<Section> beam = CheckSections(Outline(report_test::TensionBentBothPlanesRun(), "40b1"));
+    const Section* bending = nullptr;
+    for (const Section& s : beam)
+        if (s.heading.find("Изгибаемый элемент") != std::string::npos) bending = &s;
+    ASSERT_NE(bending, nullptr);
+    const std::map<int, std::string> titles = {
+        {2, "2) Прочность стенки при действии поперечной силы, п. 8.2.1, ф. (42):"},
+        {4, "4) Прочность стенки в опорном сечении, п. 8.2.3, ф. (54):"},
+        {5, "5) Прочность поясов в опорном сечении, п. 8.2.3, ф. (55):"},
+        {11, "11) Проверка необходимости ребер жесткости, п. 8.5.9:"}};
+    for (const CheckText& c : bending->checks) {
+        if (!titles.count(c.number)) continue;
+        EXPECT_EQ(c.factor, "-");
+        EXPECT_EQ(c.text, titles.at(c.number) + "\nПроверка не выполнялась.\nКоэффициент использования -.\n");
+    }
+    // Its lateral-torsional stability, made, prints its values.
+    for (const CheckText& c : bending->checks) {
+        if (c.number == 8) {
+            EXPECT_NE(c.text.find("Mx = 110000000 Н·мм"), std::string::npos) << c.text;
+        }
+    }
+
+    const std::vector<Section> tube = CheckSections(Outline(report_test::OverloadedSquareTubeRun(), "tube"));
+    ASSERT_FALSE(tube.empty());
+    const auto number = [](const std::string& text, const std::string& name) {
+        const auto values = NamedNumbers(text);
+        const auto it = values.find(name);
+        return it == values.end() ? NAN : std::stod(it->second);
+    };
+    int lines = 0;
+    for (const CheckText& c : tube[0].checks) {
+        if (c.number != 6 && c.number != 7) continue;
+        ++lines;
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.factor, "999.00");
+        EXPECT_NE(c.text.find(c.number == 6 ? "Формула (121) неприменима" : "Формула (120) неприменима"),
+                  std::string::npos);
+        EXPECT_NEAR(number(c.text, "δ"), -17.887, 0.003);
+        EXPECT_NEAR(number(c.text, "|N|"), 300000, 0.5);
+        EXPECT_NEAR(number(c.text, c.number == 6 ? "λ̄x" : "λ̄y"), 6.665, 0.0006);
+        EXPECT_NEAR(number(c.text, "Aбр"), 294, 0.05);
+        EXPECT_NEAR(number(c.text, "Ry"), 240, 0.05);
+        EXPECT_NE(c.text.find(" = 15885 Н"), std::string::npos);
+        // Nothing of the formula that does not apply.
+        for (const char* name : {"φe", "c", "W", "m_ef"})
+            EXPECT_TRUE(std::isnan(number(c.text, name))) << name;
+    }
+    EXPECT_EQ(lines, 2);
+}
 
 // The tables of a report keep to the text width of its page at any number
 // of elements, and no number is broken inside its cell: the element table

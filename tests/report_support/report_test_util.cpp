@@ -838,4 +838,16 @@ report::ReportSnapshot ComposedTwoRangesRun() {
     return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesSh, "20Ш1"), 0);
 }
 
+report::ReportSnapshot TensionBentBothPlanesRun() {
+    driver_testing::Project p;
+    p.SetWelds();
+    p.AddRow(p.AddElement(6000, 1, 0.5), {400, 110, 70, 6, 3});
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "40Б1"), 0);
+}
+
+report::ReportSnapshot OverloadedSquareTubeRun() {
+    return TubeSectionRun(sectiondata::kSeriesSquareTube, "40*40", 2, {{-300, 30, 0, 10, 0}});
+}
+
 }  // namespace report_test

@@ -291,6 +291,14 @@ report::ReportSnapshot ManyElementsColumnRun(int count);
 // ranges of the steel.
 report::ReportSnapshot ComposedTwoRangesRun();
 
+// Checks not made and the values of the tube's stability: the rolled 40Б1
+// of C390Б tension-bent in both planes (N = 400 kN, My = 110 kN*m, Qz =
+// 70 kN, Mz = 6 kN*m, Qy = 3 kN) over 6 m, lef 6 m in the plane XZ and 3 m
+// in the plane XY; the square tube 40x40x2 of C245 over 3 m, compressed-bent
+// far beyond its strength (N = -300 kN, My = 30 kN*m, Mz = 10 kN*m).
+report::ReportSnapshot TensionBentBothPlanesRun();
+report::ReportSnapshot OverloadedSquareTubeRun();
+
 }  // namespace report_test
 
 namespace report_test {
