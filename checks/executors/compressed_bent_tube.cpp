@@ -135,8 +135,8 @@ int CheckCompressedBentTube(TubeRun& run) {
                 // The plastic formula (105) or the elastic (106): the walls of
                 // each plane the row bends (п. 8.2.3, table 19) and the shear.
                 const double sigmaN = absN / f.A;
-                const bool plasticApplies =
-                    TubePlasticFormulaApplies(f, in, N, q.My, q.Qz, q.Mz, q.Qy, lambdaUwB, lambdaUfB, Ry, Rs, gc);
+                const bool plasticApplies = TubePlasticFormulaApplies(f, in, N, q.My, q.Qz, q.Mz, q.Qy,
+                                                                      lambdaUwB, lambdaUfB, Ry, Rs, gc);
                 if (plasticApplies) {
                     double n = 0, cx = 0, cy = 0;
                     Fun_cx_cy_n(0, f.type, f.slot, n, cx, cy);
@@ -275,12 +275,24 @@ int CheckCompressedBentTube(TubeRun& run) {
                 if (run.Offer(kWallsXZ, f.lambdaW / lambdaWe, e)) {
                     run.Slot(317, 1.0);
                     run.Slot(205, lambdaWe);
+                    run.record.tube_wall_limits[0] = {Fun_lambda_uf_cent(f.type, q.lambdaG),
+                                                      q.lambdaG,
+                                                      std::clamp(f.lambdaXBar[ei], 0.8, 4.0),
+                                                      q.mX,
+                                                      lambdaUwB,
+                                                      lambdaWe};
                 }
             }
             if (run.Perform(kWallsXY)) {
                 if (run.Offer(kWallsXY, f.lambdaF / lambdaFe, e)) {
                     run.Slot(318, 1.0);
                     run.Slot(207, lambdaFe);
+                    run.record.tube_wall_limits[1] = {Fun_lambda_uf_cent(f.type, q.lambdaG),
+                                                      q.lambdaG,
+                                                      std::clamp(f.lambdaYBar[ei], 0.8, 4.0),
+                                                      q.mY,
+                                                      lambdaUfB,
+                                                      lambdaFe};
                 }
             }
             EccentricSlendernessChecks(run, q, e, k, kSlendernessXZ);

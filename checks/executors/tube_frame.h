@@ -217,7 +217,14 @@ struct EquivalentStress {
     double factor = 0;
     double sigmaX = 0, sigmaY = 0, tau = 0;  // of the side with the larger stress (side 2 on a tie)
     double tau0 = 0;                         // at the neutral axis
+    int side = 1;                            // that side: 0 or 1, as the stresses were passed
 };
+// Records where formula (44) of a tube took the stresses of `e` for the
+// report: the walls (0 of height H, 1 of width B), the end of the wall that
+// `e` took, its distance from the centre of gravity, and the shear |Q|, S, I
+// of the walls' τ0.
+void RecordTubeEquivalent(ConditionRecord& record, const TubeFrame& f, int walls, const EquivalentStress& e,
+                          double absQ);
 EquivalentStress TubeEquivalentStress(const double sigmaX[2], const double sigmaY[2], double tau0,
                                       const double tau[2], double Ry, double Rs, double gammaC);
 
@@ -232,7 +239,7 @@ struct EccentricRow {
     double mX = 0, mY = 0;
     double mEfX = 0, phiEX = 0, mEfY = 0, phiEY = 0;
     PhiETerms phiETermsX, phiETermsY;  // what φe of each plane is read from
-    std::array<double, 3> cRecord{};  // φb, φc, c of the out-of-plane stability
+    std::array<double, 3> cRecord{};   // φb, φc, c of the out-of-plane stability
     double phiB = 0, phiC = 0, c = 0;
     double uX = 0, uY = 0;  // α of table 32 in the planes XZ and XY
     double lambdaUx = 0, lambdaUy = 0;

@@ -262,6 +262,10 @@ struct Formula {
     std::function<Factors(const Values&)> factor;
 };
 
+// Defined below, beside the steps they serve.
+bool Meets(Range printed, Range computed, double slack);
+std::string Show(Range r);
+
 Range RyGc(const Values& v) {
     return v({"Ry"}) * v({"γc"});
 }
@@ -320,16 +324,24 @@ const std::vector<Formula>& Formulas() {
              // The web's own resistance Ryw where the report prints it.
              const Range R = v({"Ryw", "Ry"}) * v({"γc"});
              std::vector<Range> all{0.87 * Sqrt(base - sx * sy) / R, 0.87 * Sqrt(base + sx * sy) / R};
+             // The walls of a tube print τ0 = |Q|·S/(I·2·t) at the neutral
+             // axis, with the shear of the walls that gave the factor (Qy of
+             // those of height H with Sx, Ix; Qx of those of width B with Sy,
+             // Iy): τ0 printed is that of the values beside it.
+             if (v.PrintsOwn("τ0")) {
+                 const Range t0 = v({"τ0"}) / (v({"Rs"}) * v({"γc"}));
+                 for (Range& r : all) r = {std::max(r.lo, t0.lo), std::max(r.hi, t0.hi)};
+                 const bool xz = v.PrintsOwn("Qy");
+                 const Range tau0 = Abs(v({xz ? "Qy" : "Qx"})) * v({xz ? "Sx" : "Sy"}) /
+                                    (v({xz ? "Ix" : "Iy"}) * v({"t"}) * 2.0);
+                 EXPECT_TRUE(Meets(v({"τ0"}), tau0, 0.011)) << "τ0 of " << Show(tau0);
+                 return all;
+             }
              // A line that also holds the shear at the neutral axis Q·S/(Ix·tw)
              // (its own Q) takes the larger of the two conditions.
              if (v.PrintsOwn("Q") || v.PrintsOwn("Qy")) {
                  const Range t0 =
                      Abs(v({"Q", "Qy"})) * v({"S"}) / (v({"Ix"}) * v({"tw"}) * v({"Rs"}) * v({"γc"}));
-                 for (Range& r : all) r = {std::max(r.lo, t0.lo), std::max(r.hi, t0.hi)};
-             }
-             // The walls of a tube print τ0 = |Q|·S/(I·2·t) at the neutral axis.
-             if (v.PrintsOwn("τ0")) {
-                 const Range t0 = v({"τ0"}) / (v({"Rs"}) * v({"γc"}));
                  for (Range& r : all) r = {std::max(r.lo, t0.lo), std::max(r.hi, t0.hi)};
              }
              return all;
@@ -481,8 +493,10 @@ std::optional<Range> AxialFactor(const CheckText& c, const Values& v) {
     if (c.title.rfind("Прочность, п. 7.1.1", 0) == 0)
         return Abs(v({"N"})) / (v({"An"}) * v({"R"}) * v({"γc"}));
     if (c.title.find("ф.(7)") != std::string::npos) {
-        const bool yz = c.title.find("YZ") != std::string::npos;
-        return Abs(v({"N"})) / (v({yz ? "φy" : "φx"}) * v({"A"}) * RyGc(v));
+        // The plane of the flanges, XY (the report's one name for it; the
+        // tables once said YZ).
+        const bool xy = c.title.find("XY") != std::string::npos;
+        return Abs(v({"N"})) / (v({xy ? "φy" : "φx"}) * v({"A"}) * RyGc(v));
     }
     return std::nullopt;
 }
@@ -1277,6 +1291,10 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         // TRACE_DUMP=1 in the environment prints every report's outline.
         if (std::getenv("TRACE_DUMP")) std::cout << "=== " << run.name << "\n" << text;
         EXPECT_EQ(text.find('%'), std::string::npos) << text;
+        // One name for one thing: the plane of the flanges is XY throughout
+        // (tables 1 and 2 name it so); the welds of a plate name it a plate.
+        EXPECT_EQ(text.find("YZ"), std::string::npos) << text;
+        EXPECT_EQ(text.find("листа"), std::string::npos) << text;
         const std::vector<Section> sections = CheckSections(outline);
         EXPECT_FALSE(sections.empty());
         std::set<std::string> seen;
@@ -1494,7 +1512,11 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // self-weight parts My 20 kN*m and Qz 10 kN grow by 0.727 of themselves:
     // My = 1500 + 14.54 = 1514.5, Qz = 1000 + 7.27 = 1007.3.
     ExpectIn(reports["welded beam of the beam model"], "[1][0.0][1514.5][1007.3][0.0][0.0][0.0]");
-    ExpectIn(reports["welded beam of the beam model"], "m/m0 = 1.727.");
+    // (m and m0 of the ratio beside it: A = 22000 mm², 22000·7.85e-3 =
+    // 172.70 kg/m, of the model 100 kg/m.)
+    ExpectIn(reports["welded beam of the beam model"],
+             "m/m0 = 1.727 (m = A·ρ = 172.70 кг/м — масса 1 м проверяемого сечения, A = 22000 мм², ρ = 7850 "
+             "кг/м³; m0 = 100 кг/м — масса 1 м сечения расчетной модели).");
     // Each check of a beam of two rows prints the forces of its own row. The
     // welded beam 1000 x 10 + 2 x 300 x 20 of C245 (Ry = 240, Rs = 0.58 Ry =
     // 139.2 MPa, γc = 1): Ix = 10·1000³/12 + 2·(300·20³/12 + 6000·510²) =
@@ -1764,9 +1786,14 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // 13.37/30 = 0.45. The table of design forces holds the forces checked:
     // Qz = 36.77 + 0.2811·0.773 = 36.99, My = 55.16 + 0.2811·1.159 = 55.49.
     const std::string& modelRolled = reports["rolled beam of the beam model"];
-    ExpectIn(modelRolled, "f ≤ fu; f = 13.4 мм, fu = 30 мм; коэффициент использования 0.45.");
+    // (fu with its l and N: 6000/200 = 30 mm; m and m0 beside their ratio.)
+    ExpectIn(modelRolled,
+             "f ≤ fu; f = 13.4 мм, fu = 30 мм = l/200 (табл. Д.1 СП 20.13330; пролет l = 6000 мм); "
+             "коэффициент использования 0.45.");
     ExpectIn(modelRolled, "[1][0.0][0.0][37.0][0.0][0.0][0.0] / [2][0.0][55.5][0.0][0.0][0.0][0.0]");
-    ExpectIn(modelRolled, "m/m0 = 1.281.");
+    ExpectIn(modelRolled,
+             "m/m0 = 1.281 (m = A·ρ = 32.03 кг/м — масса 1 м проверяемого сечения, A = 4080 мм², ρ = 7850 "
+             "кг/м³; m0 = 25 кг/м — масса 1 м сечения расчетной модели).");
     ExpectIn(modelRolled,
              "f = ((m/m0 − 1)·fg + f0)·I0/Ix = ((1.281 − 1)·0.402 + 16.785)·5000.0/6318.2 = 13.37 мм");
     // The welded beam 500 x 8 + 2 x 200 x 12 (A = 8800 mm², m = 69.08 kg/m,
@@ -1779,9 +1806,12 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // -110.78 − 0.1513·2.781 = -111.20, Qz = 92.32 + 0.1513·2.318 = 92.67,
     // My = 62.31 + 0.1513·1.564 = 62.55.
     const std::string& twoSpans = reports["welded beam of two spans of the beam model"];
-    ExpectIn(twoSpans, "f ≤ fu; f = 1.8 мм, fu = 30 мм; коэффициент использования 0.06.");
+    ExpectIn(twoSpans,
+             "f ≤ fu; f = 1.8 мм, fu = 30 мм = l/200 (табл. Д.1 СП 20.13330; пролет l = 6000 мм); "
+             "коэффициент использования 0.06.");
     ExpectIn(twoSpans, "[1][0.0][-111.2][92.7][0.0][0.0][0.0] / [2][0.0][62.5][0.0][0.0][0.0][0.0]");
-    ExpectIn(twoSpans, "m/m0 = 1.151.");
+    ExpectIn(twoSpans, "m/m0 = 1.151 (m = A·ρ = 69.08 кг/м — масса 1 м проверяемого сечения, A = 8800 мм²");
+    ExpectIn(twoSpans, "m0 = 60 кг/м — масса 1 м сечения расчетной модели).");
     ExpectIn(twoSpans, "·35000.0/39796.4 = 1.77 мм");
     // A typed row of 30Б1 over 6 m, My = 90 kN·m, Qz = 60 kN with qz =
     // 20 kN/m, gives the support row (My − qz·L²/8 = 0, Qz = 60 kN) and the
@@ -1796,13 +1826,15 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
              "Mx = 90000000 Н·мм, My = 0 Н·мм (усилия сочетания с наибольшим коэффициентом этой проверки)");
     ExpectIn(typedQz, "ф. (42)][0.19]");
     ExpectIn(typedQz, "Qy = 60000 Н (сочетание с наибольшим коэффициентом этой проверки)");
-    ExpectIn(typedQz, "f ≤ fu; f = 20.7 мм, fu = 30 мм; коэффициент использования 0.69.");
+    ExpectIn(typedQz,
+             "f ≤ fu; f = 20.7 мм, fu = 30 мм = l/200 (табл. Д.1 СП 20.13330; пролет l = 6000 мм); "
+             "коэффициент использования 0.69.");
     // With a camber of 10 mm the check takes 20.74 − 10 = 10.74 mm, and the
     // line says so: 10.74/30 = 0.36.
     ExpectIn(
         reports["rolled beam under qz with a camber"],
-        "f = 10.7 мм (прогиб от нагрузки за вычетом строительного подъема 10 мм), fu = 30 мм; коэффициент "
-        "использования 0.36.");
+        "f = 10.7 мм (прогиб от нагрузки за вычетом строительного подъема 10 мм), fu = 30 мм = l/200 (табл. "
+        "Д.1 СП 20.13330; пролет l = 6000 мм); коэффициент использования 0.36.");
     // The rack column of two regions prints each check with the values of
     // the element that gave its factor. 20К2: ix = 3000/34.82 = 86.16 mm,
     // iy = 2100/41.83 = 50.20 mm; the lower region (lef 3000 and 2100 mm)
@@ -1825,6 +1857,26 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(rack, "λx = 69.64, λu = 150, k = 1.\nКоэффициент использования 0.46.");
     ExpectIn(rack, "λy = 59.75, λu = 150, k = 1.\nКоэффициент использования 0.40.");
     ExpectIn(rack, "φy = 0.74, c·φy = 0.17");
+    // φb of (111) names the rule it is computed by (table Ж.1 for a flange
+    // with restraints that divide the span, any load), not the scheme and
+    // load of the lateral-torsional check, which it does not read (a rack
+    // under a point load printed «Равномерно распределенная»).
+    const std::string phiB111 = rack.substr(rack.find("Коэффициент φb при расчете по ф. (111)"));
+    EXPECT_NE(
+        phiB111.substr(0, phiB111.find('\n'))
+            .find(" — по прил. Ж с ψ по табл. Ж.1 для сжатого пояса с закреплениями, делящими пролет на "
+                  "равные части (нагрузка любая"),
+        std::string::npos)
+        << phiB111;
+    EXPECT_EQ(phiB111.substr(0, phiB111.find('\n')).find("нагрузка в пролете"), std::string::npos);
+    // The welds of the tee and its plate name the plate a plate in their
+    // table as in their lines (the table said «листа» and «полки с
+    // пластиной»).
+    ExpectIn(
+        reports["composed tee with a plate"],
+        "[2][По металлу границы сплавления шва стенки в соединении с пластиной, п. 7.1.6, ф.(193), (194)]");
+    ExpectIn(reports["composed tee with a plate"],
+             "[3][По металлу шва пластины в соединении со стенкой, п. 7.1.6, ф.(193), (194)]");
 }
 
 }  // namespace
@@ -1944,6 +1996,131 @@ TEST_F(TracedReportTest, EveryTableFitsTheTextWidthAtAnyNumberOfElements) {
 
 }  // namespace
 
+// Every value prints what it comes from, and the inputs printed give it
+// back (hand values beside them):
+//   the web panel of formula (80) of the welded beam 1000 x 10, 2 x 300 x 20
+//   (C245, a = 2000 mm): δ = 0.8·(300/1000)·(20/10)³ = 1.92, ccr of table
+//   12 between δ = 1 (31.5) and 2 (33.3): 31.5 + 0.92·1.8 = 33.156, λ̄w =
+//   1000/10·√(240/206000) = 3.4133, σcr = 33.156·240/3.4133² = 683.0 MPa;
+//   μ = 2000/1000 = 2, d = 1000 mm, τcr = 10.3·(1 + 0.76/4)·139.2/3.4133² =
+//   146.4 MPa;
+//   the limit of a cantilever's deflection, СП 20.13330 table Д.1 by twice
+//   its length: 30Б1 of 3 m, l = 6000 mm, l/200 = 30 mm; f = 0.8·10·3000⁴/
+//   (8·206000·63182200) = 6.2 mm;
+//   c of table Е.1 of the tube 200x100x6 in (121): the smaller of cx at
+//   Af/Aw = 100/400 = 0.25 (1.19) and cy of the tube turned at 200/200 = 1
+//   (1.19): 1.19; in (120): cx at 1 (1.07) and cy at 0.25 (1.07): 1.07;
+//   the square tube's 1.12 (Af/Aw = 0.5);
+//   the walls' limits of the same tube (п. 9.4.7): λ̄u0 = 1 + 0.2·λ̄ ≤ 1.6
+//   beyond λ̄ = 1, less 0.01·(1.3·λ̄2 + 5.3)·m up to m = 5;
+//   the resultant moment of the round tube 159 x 6 under My = 5, Mz = 2
+//   kN·m: √(5² + 2²)·10⁶ = 5385165 N·mm;
+//   formula (44) of the tube 200x100x6 under N = -50 kN, My = 25 kN·m,
+//   Qz = 10 kN: the walls of width B governed (at their ends, y = 100 mm,
+//   σx = 50000/3363 + 25e6·100/17030000 = 161.7 MPa beside 138.0 MPa at the
+//   ends of the walls of height H, y = 94 mm), whose own shear Qx = 0 gives
+//   them τ0 = 0 (it printed τ0 = 0 beside Qz = 10 kN, naming no walls).
+TEST_F(TracedReportTest, EveryValuePrintsWhatItComesFrom) {
+    boxes.AllowAny();
+    const std::string num = R"((-?[0-9]+(?:\.[0-9]+)?))";
+    auto number = [&](const std::string& text, const std::string& pattern) -> double {
+        std::smatch m;
+        if (!std::regex_search(text, m, std::regex(pattern + num))) return NAN;
+        return std::stod(m[1].str());
+    };
+    auto text = [&](report::ReportSnapshot (*make)(), const char* name) {
+        std::string all;
+        for (const std::string& l : Outline(make(), name)) all += l + "\n";
+        return all;
+    };
+    auto line = [](const std::string& all, const std::string& from) {
+        const std::size_t at = all.find(from);
+        return at == std::string::npos ? std::string() : all.substr(at, all.find('\n', at) - at);
+    };
+
+    // (80): σcr, τcr and σloc,cr with their inputs.
+    {
+        const std::string panel = line(text(report_test::StiffenedBeamRun, "panel"), "√((σ/σcr");
+        SCOPED_TRACE(panel);
+        const double ccr = number(panel, "ccr = "),
+                     delta = number(panel, R"(δ = 0,8·\(bf/hef\)·\(tf/tw\)³ = )");
+        const double lw = number(panel, R"(λ̄w = hef/tw·√\(Ry/E\) = )"), hef = number(panel, "hef = ");
+        const double tw = number(panel, "tw = "), bf = number(panel, "bf = "), tf = number(panel, "tf = ");
+        const double ry = number(panel, "Ry = "), E = number(panel, "E = ");
+        EXPECT_NEAR(delta, 1.92, 0.001);
+        EXPECT_NEAR(ccr, 33.156, 0.001);
+        EXPECT_NEAR(lw, 3.4133, 0.0001);
+        EXPECT_NEAR(0.8 * bf / hef * std::pow(tf / tw, 3), delta, 0.001);
+        EXPECT_NEAR(hef / tw * std::sqrt(ry / E), lw, 0.0001);
+        EXPECT_NEAR(ccr * ry / (lw * lw), number(panel, "σcr = "), 0.5);
+        EXPECT_NEAR(number(panel, "σcr = "), 683.0, 0.5);
+        const double mu = number(panel, "μ = "), ld = number(panel, R"(λ̄d = d/tw·√\(Ry/E\) = )");
+        const double d = number(panel, "d = "), rs = number(panel, "Rs = ");
+        EXPECT_NEAR(mu, 2, 1e-9);
+        EXPECT_NEAR(d, 1000, 0.05);
+        EXPECT_NEAR(d / tw * std::sqrt(ry / E), ld, 0.0001);
+        EXPECT_NEAR(10.3 * (1 + 0.76 / (mu * mu)) * rs / (ld * ld), number(panel, "τcr = "), 0.05);
+        EXPECT_NEAR(number(panel, "τcr = "), 146.4, 0.05);
+        EXPECT_NE(panel.find("c1 = "), std::string::npos);
+        EXPECT_NE(panel.find("c2 = "), std::string::npos);
+    }
+    // fu of a cantilever: l/N with l = 2·3000 mm.
+    {
+        const std::string deflection =
+            line(text(report_test::TypedCantileverRun, "cantilever"), "13) Предельный");
+        EXPECT_NE(
+            deflection.find("f = 6.2 мм, fu = 30 мм = l/200 (табл. Д.1 СП 20.13330; у консоли l = 2·3000 = "
+                            "6000 мм); коэффициент использования 0.21."),
+            std::string::npos)
+            << deflection;
+    }
+    // c, the walls' limits and formula (44) of the tube 200x100x6.
+    {
+        const std::string all = text(report_test::TubeCompressedBentTwoRowsRun, "box");
+        EXPECT_NE(all.find("c = 1.19 (табл. Е.1: меньшее из cx при Af/Aw = B/(2·H) = 0.25 и cy трубы, "
+                           "повернутой на 90°, при ее Af/Aw = H/(2·B) = 1; H = 200 мм, B = 100 мм)"),
+                  std::string::npos)
+            << all;
+        EXPECT_NE(
+            all.find("c = 1.07 (табл. Е.1: меньшее из cx при Af/Aw = H/(2·B) = 1 и cy трубы, повернутой "
+                     "на 90°, при ее Af/Aw = B/(2·H) = 0.25; H = 200 мм, B = 100 мм)"),
+            std::string::npos)
+            << all;
+        for (const char* from :
+             {"8) Устойчивость стенок в плоскости XZ", "9) Устойчивость стенок в плоскости XY"}) {
+            const std::string walls = line(all, from);
+            SCOPED_TRACE(walls);
+            const bool xz = walls.find("λ̄uw = ") != std::string::npos;
+            const double limit = number(walls, xz ? "λ̄uw = " : "λ̄uf = ");
+            const double u0 = number(walls, "λ̄u0 = "), lambda = number(walls, "λ̄ = ");
+            const double own = number(walls, xz ? "λ̄x = " : "λ̄y = "), m = number(walls, "m = ");
+            ASSERT_LE(m, 5);
+            EXPECT_NEAR(lambda <= 1 ? 1.2 : std::min(1 + 0.2 * lambda, 1.6), u0, 0.001);
+            EXPECT_NEAR(u0 - 0.01 * (1.3 * own + 5.3) * m, limit, 0.006);
+        }
+        const std::string eq = line(all, "4) Прочность стенок по приведенным");
+        EXPECT_NE(
+            eq.find("|τxy| = 0 МПа у конца стенок шириной B (в плоскости XY) на расстоянии 44 мм от центра "
+                    "тяжести сечения, τ0 = 0 МПа этих стенок от их поперечной силы: Qx = 0 Н, Sy = "),
+            std::string::npos)
+            << eq;
+        EXPECT_NEAR(number(eq, R"(\|σx\| = )"), 161.7, 0.05);
+    }
+    EXPECT_NE(text(report_test::SquareTubeCompressedBentRun, "square")
+                  .find("c = 1.12 (табл. Е.1, квадратная труба: Af/Aw = B/(2·H) = 0,5)"),
+              std::string::npos);
+    // The round tube's resultant, of each check's own row.
+    {
+        const std::string round = text(report_test::RoundTubeResultantShearRun, "round");
+        for (const char* check : {"прочность: ", "ф. (121): ", "ф. (120): "})
+            EXPECT_NE(
+                round.find(std::string(check) + "M = √(Mx² + My²) = √(5000000² + 2000000²) = 5385165 Н·мм"),
+                std::string::npos)
+                << check << "\n"
+                << round;
+    }
+}
+
 // The stability coefficients of the compressed-bent checks print what they
 // come from, and each recomputes from what it prints (within 0.5 %).
 //
@@ -2013,6 +2190,32 @@ TEST_F(TracedReportTest, EachStabilityCoefficientRecomputesFromTheInputsItPrints
             EXPECT_TRUE(near(c112, *formula));
             EXPECT_TRUE(near(*c, *cmax));
             EXPECT_LE(*cmax, *formula);
+            // c_max of (114) from the inputs it prints: ρ = (Ix + Iy)/(A·h²),
+            // μ = 2 + 0.156·It·λy²/(A·h²), δ = 4ρ/μ, cmax = 2/(1 + δ +
+            // √((1 − δ)² + 16/μ·(e/h)²)). For the 30Б1 under N = -300 kN,
+            // My = 40 kN·m: e = 40e6/3e5 = 133.3 mm, h = 298 − 8 = 290 mm
+            // between the flanges' axes, It = 0.43·(2·149·8³ + 282·5.5³) =
+            // 85781 mm⁴ of the plates.
+            const auto rho = number(text, R"(ρ = \(Ix \+ Iy\)/\(Aбр·h²\) = )" + num);
+            const auto mu = number(text, R"(μ = 2 \+ 0,156·It·λy²/\(Aбр·h²\) = )" + num);
+            const auto delta = number(text, "δ = 4·ρ/μ = " + num);
+            const auto e = number(text, R"(e = \|M/N\| = )" + num);
+            const auto h = number(text, ", h = " + num);
+            const auto ix = number(text, ", Ix = " + num), iy = number(text, ", Iy = " + num);
+            const auto area = number(text, ", Aбр = " + num), it = number(text, ", It = " + num);
+            const auto lambdaY = number(text, ", λy = " + num);
+            ASSERT_TRUE(rho && mu && delta && e && h && ix && iy && area && it && lambdaY) << text;
+            EXPECT_NEAR(*e, 133.3, 0.05);
+            EXPECT_NEAR(*h, 290, 0.05);
+            EXPECT_NEAR(*it, 85781, 1);
+            const double ah2 = *area * *h * *h;
+            EXPECT_TRUE(near((*ix + *iy) / ah2, *rho)) << *rho;
+            EXPECT_TRUE(near(2 + 0.156 * *it * *lambdaY * *lambdaY / ah2, *mu)) << *mu;
+            EXPECT_TRUE(near(4 * *rho / *mu, *delta)) << *delta;
+            const double eh = *e / *h;
+            const double c114 =
+                2 / (1 + *delta + std::sqrt((1 - *delta) * (1 - *delta) + 16 / *mu * eh * eh));
+            EXPECT_TRUE(near(c114, *cmax)) << c114 << " against cmax = " << *cmax;
         } else {
             EXPECT_TRUE(near(c112, *c)) << c112 << " against c = " << *c;
         }

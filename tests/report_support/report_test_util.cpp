@@ -850,4 +850,14 @@ report::ReportSnapshot OverloadedSquareTubeRun() {
     return TubeSectionRun(sectiondata::kSeriesSquareTube, "40*40", 2, {{-300, 30, 0, 10, 0}});
 }
 
+report::ReportSnapshot TypedCantileverRun() {
+    driver_testing::Project p;
+    p.SetWelds();
+    p.data->Krn = 0.8;
+    p.data->SupportScheme = 1;
+    p.AddRow(p.AddElement(3000), {0, -45, 30, 0, 0}, 10);
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "30Б1"), 0);
+}
+
 }  // namespace report_test

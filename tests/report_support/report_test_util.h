@@ -298,6 +298,10 @@ report::ReportSnapshot ComposedTwoRangesRun();
 // far beyond its strength (N = -300 kN, My = 30 kN*m, Mz = 10 kN*m).
 report::ReportSnapshot TensionBentBothPlanesRun();
 report::ReportSnapshot OverloadedSquareTubeRun();
+// The rolled 30Б1 of C390Б as a cantilever of 3 m under a typed row
+// My = -45 kN*m, Qz = 30 kN with qz = 10 kN/m (Krn = 0.8): its deflection
+// limit takes the span of twice its length.
+report::ReportSnapshot TypedCantileverRun();
 
 }  // namespace report_test
 
