@@ -1130,6 +1130,19 @@ std::optional<std::string> TubeWallLimitInputs(const ReportSnapshot& s) {
     return " = " + u5 + " (п. 9.4.7)" + inputs + m;
 }
 
+// λ̄uw and λ̄uf of a centrally compressed closed profile (п. 7.3.2) with
+// the λ̄ they are read at, the larger of λ̄x and λ̄y of the element; ""
+// where the slots hold another element's values.
+std::optional<std::string> TubeCentralWallLimit(const ReportSnapshot& s) {
+    const int type = s.record.sections[0].section_type;
+    if (type != checks::kTypeSquareTube && type != checks::kTypeRectTube) return std::string();
+    const double lambda = std::max(At(s, rs::kLambdaXBar), At(s, rs::kLambdaYBar));
+    const double limit = lambda <= 1 ? 1.2 : std::min(1 + 0.2 * lambda, 1.6);
+    if (!(lambda > 0) || std::fabs(limit - At(s, rs::kLambdaUw)) > 1e-6) return std::string();
+    return " = " + std::string(lambda <= 1 ? "1,2 при λ̄ ≤ 1" : "1 + 0,2·λ̄ ≤ 1,6 при λ̄ > 1") +
+           " (стенки центрально-сжатой трубы), λ̄ = " + Rounded(lambda, 3) + " — большая из λ̄x и λ̄y";
+}
+
 // c of the moment term of a tube's stability (formulas (121), (120)): c of
 // table Е.1 in the plane of the moment.
 template <int kPosition>
@@ -1351,6 +1364,7 @@ constexpr ReportValue kCentrCompress[] = {
     {"%FL2_K%", Read(AxialValue<&checks::AxialCompressionValues::flange_k, 1>), 1, Round(2)},
     {"%NC_YZ%", Read(AxialRowN<kCc, 1, rs::kCompressionRow>), kN, Round(0)},
     {"%NC_XZ%", Read(AxialRowN<kCc, 2, rs::kCompressionRow>), kN, Round(0)},
+    {"%FROM_TUBE_UW_C%", kNoValue, 1, kGen, TubeCentralWallLimit},
 };
 
 // The values of the compressed-bent sections, in their order. The static

@@ -2012,7 +2012,8 @@ TEST_F(TracedReportTest, EveryTableFitsTheTextWidthAtAnyNumberOfElements) {
 //   (1.19): 1.19; in (120): cx at 1 (1.07) and cy at 0.25 (1.07): 1.07;
 //   the square tube's 1.12 (Af/Aw = 0.5);
 //   the walls' limits of the same tube (п. 9.4.7): λ̄u0 = 1 + 0.2·λ̄ ≤ 1.6
-//   beyond λ̄ = 1, less 0.01·(1.3·λ̄2 + 5.3)·m up to m = 5;
+//   beyond λ̄ = 1, less 0.01·(1.3·λ̄2 + 5.3)·m up to m = 5, and of central
+//   compression λ̄u0 itself;
 //   the resultant moment of the round tube 159 x 6 under My = 5, Mz = 2
 //   kN·m: √(5² + 2²)·10⁶ = 5385165 N·mm;
 //   formula (44) of the tube 200x100x6 under N = -50 kN, My = 25 kN·m,
@@ -2105,6 +2106,17 @@ TEST_F(TracedReportTest, EveryValuePrintsWhatItComesFrom) {
             std::string::npos)
             << eq;
         EXPECT_NEAR(number(eq, R"(\|σx\| = )"), 161.7, 0.05);
+    }
+    // The centrally compressed 200x100x6 (lef 6 m in XZ: ix = √(17030000/3363)
+    // = 71.16 mm, λ̄x = 6000/71.16·√(240/206000) = 2.878): its walls' limit
+    // 1 + 0.2·2.878 = 1.576 with the λ̄ it is read at.
+    {
+        const std::string walls =
+            line(text(report_test::TubeColumnRun, "column"), "4) Местная устойчивость стенок");
+        EXPECT_NE(
+            walls.find("λ̄uw = 1.58 = 1 + 0,2·λ̄ ≤ 1,6 при λ̄ > 1 (стенки центрально-сжатой трубы), λ̄ = 2.878"),
+            std::string::npos)
+            << walls;
     }
     EXPECT_NE(text(report_test::SquareTubeCompressedBentRun, "square")
                   .find("c = 1.12 (табл. Е.1, квадратная труба: Af/Aw = B/(2·H) = 0,5)"),
