@@ -157,6 +157,7 @@ void ClearReportSlots(ConditionRecord& record) {
     record.tube_stability = {};
     record.tube_equivalent = ConditionRecord::TubeEquivalentOfCheck{};
     record.tube_wall_limits = {};
+    record.bent_box_flange_limit = ConditionRecord::BentBoxFlangeLimit{};
     record.deflection_limit = ConditionRecord::DeflectionLimit{};
     record.web_panel = WebPanelResult{};
 }

@@ -440,6 +440,15 @@ struct ConditionRecord {
         double central = 0, lambda_bar = 0, lambda_bar2 = 0, m = 0, bent = 0, value = 0;
     };
     std::array<TubeWallLimit, 2> tube_wall_limits{};
+    // λ̄uf of the compressed walls of width B of a bent closed profile (п.
+    // 8.5.18, 8.5.19) of the row of its factor: by the stress σ of those
+    // walls, 1.5·√(Ry/σ) (`plastic` 0), or with plastic deformations 0.675 +
+    // 0.15·λ̄uw of the walls of height H (`plastic` 1).
+    struct BentBoxFlangeLimit {
+        std::int32_t plastic = 0;
+        double sigma = 0, ry = 0, lambda_uw = 0, value = 0;
+    };
+    BentBoxFlangeLimit bent_box_flange_limit{};
     // The deflection check's limit fu = l/N: the span l (a cantilever's
     // twice its length, the beam model's longest span) and N (given, or of
     // СП 20.13330 table Д.1 by l).

@@ -61,7 +61,7 @@ constexpr std::string_view kNames[] = {
     // What the web panel's critical stresses, a tube's c, wall limits and
     // point of formula (44) and a round tube's resultant moments come from.
     "%FROM_SIG_CR%", "%FROM_TAU_CR%", "%FROM_SIG_LOC_CR%", "%FROM_TUBE_C06%", "%FROM_TUBE_C07%",
-    "%FROM_TUBE_UW%", "%FROM_TUBE_UF%", "%TUBE_EQ_POINT%", "%TUBE_EQ_TAU0%", "%ROUND_RESULTANT%", "%FROM_TUBE_UW_C%",
+    "%FROM_TUBE_UW%", "%FROM_TUBE_UF%", "%TUBE_EQ_POINT%", "%TUBE_EQ_TAU0%", "%ROUND_RESULTANT%", "%FROM_TUBE_UW_C%", "%FROM_BOX_UF%",
     "%EQ_QY%", "%LT_MX%", "%LT_MY%", "%FLANGE_RY%", "%FLANGE_TAU%", "%FLANGE_QX%",
     "%CALC_LT_08", "%LT_LAMBDA_B%", "%LT_LAMBDA_UB%", "%LT_C1X%", "%LT_CX%", "%LT_DELTA%", "%WEB_M%", "%WEB_MPL%",
     "%AR_YZ%", "%AR_XZ%", "%FL1_F%", "%FL2_F%", "%FL1_UF%", "%FL2_UF%", "%FL1_K%", "%FL2_K%",

@@ -1143,6 +1143,17 @@ std::optional<std::string> TubeCentralWallLimit(const ReportSnapshot& s) {
            " (стенки центрально-сжатой трубы), λ̄ = " + Rounded(lambda, 3) + " — большая из λ̄x и λ̄y";
 }
 
+// λ̄uf of the compressed walls of width B of a bent closed profile.
+std::optional<std::string> BentBoxFlangeLimit(const ReportSnapshot& s) {
+    const auto& t = s.record.bent_box_flange_limit;
+    if (!(t.value > 0)) return std::string();
+    if (t.plastic != 0)
+        return " = 0,675 + 0,15·λ̄uw (с учетом пластических деформаций), λ̄uw = " + Rounded(t.lambda_uw, 3) +
+               " — стенок высотой H";
+    return " = 1,5·√(Ry/σ), σ = " + Rounded(t.sigma, 1) + " МПа — сжимающее напряжение в стенках шириной B, Ry = " +
+           General(t.ry) + " МПа";
+}
+
 // c of the moment term of a tube's stability (formulas (121), (120)): c of
 // table Е.1 in the plane of the moment.
 template <int kPosition>
@@ -1568,6 +1579,7 @@ constexpr ReportValue kBending[] = {
     {"%SIGYW", Slot(rs::kWebSigmaY), 1, kAbs},
     {"%TAUW", Slot(rs::kWebTau), 1, kAbs},
     {"%TAU0_T%", Slot(rs::kTubeShearAtAxis), 1, kAbs},
+    {"%FROM_BOX_UF%", kNoValue, 1, kGen, BentBoxFlangeLimit},
     {"%TUBE_EQ_POINT%", kNoValue, 1, kGen, TubeEquivalentPoint},
     {"%TUBE_EQ_TAU0%", kNoValue, 1, kGen, TubeEquivalentTau0},
     {"%ROUND_RESULTANT%", kNoValue, 1, kGen, RoundTubeResultants<checks::kBending>},

@@ -377,12 +377,14 @@ int CheckBendingTube(TubeRun& run) {
             }
             if (run.Perform(kWallsXY) && (compressed1 || compressed2)) {
                 // п. 8.5.18, 8.5.19.
-                double limit = 0;
-                if (compressed1) limit = Fun_lambda_uw_bend_box(formula, Ry, sigmaF1, lambdaUwB);
-                if (compressed2) limit = Fun_lambda_uw_bend_box(formula, Ry, sigmaF2, lambdaUwB);
+                double limit = 0, sigma = 0;
+                if (compressed1) limit = Fun_lambda_uw_bend_box(formula, Ry, sigma = sigmaF1, lambdaUwB);
+                if (compressed2) limit = Fun_lambda_uw_bend_box(formula, Ry, sigma = sigmaF2, lambdaUwB);
                 if (run.Offer(kWallsXY, f.lambdaF / limit, e)) {
                     run.Slot(207, limit);
                     run.Slot(206, f.lambdaF);
+                    run.record.bent_box_flange_limit = {formula == 1 ? 1 : 0, std::fabs(sigma), Ry, lambdaUwB,
+                                                        limit};
                 }
             }
             if (run.Perform(kDeflection)) {

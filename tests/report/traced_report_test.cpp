@@ -2118,6 +2118,16 @@ TEST_F(TracedReportTest, EveryValuePrintsWhatItComesFrom) {
             std::string::npos)
             << walls;
     }
+    // The bent 200x100x6 under My = 30 kN·m: its compressed walls of width
+    // B at σ = 30e6·100/17030000 = 176.2 MPa, λ̄uf = 1.5·√(240/176.2) = 1.75.
+    {
+        const std::string flange =
+            line(text(report_test::TubeBendingRun, "bent box"), "6) Устойчивость сжатой");
+        EXPECT_NEAR(number(flange, R"(σ = )"), 176.2, 0.05) << flange;
+        EXPECT_NEAR(1.5 * std::sqrt(number(flange, "Ry = ") / number(flange, R"(σ = )")),
+                    number(flange, "λ̄uf = "), 0.005)
+            << flange;
+    }
     EXPECT_NE(text(report_test::SquareTubeCompressedBentRun, "square")
                   .find("c = 1.12 (табл. Е.1, квадратная труба: Af/Aw = B/(2·H) = 0,5)"),
               std::string::npos);
