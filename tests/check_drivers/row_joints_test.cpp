@@ -384,7 +384,8 @@ TEST(RowJoints, WebOfACentrallyCompressedMemberKeepsOneMeaning) {
 // 1.25: 0.55). The square 350×6 over 16 m under N -700 kN and My 2 kN·m
 // has walls of width B (λ̄f = 1.855) between the limit the raise of its
 // plane XY lifts them over and the one it does not: formula (120), which
-// has no moment of its own plane, takes A or A_d by γc too.
+// has no moment of its own plane, takes A or A_d by γc too; centrally
+// compressed, its walls' limits are raised by γ < 1.25 as well.
 TEST(RowJoints, GammaCInTheRaisedLimits) {
     struct Case {
         const char* what;
@@ -402,6 +403,7 @@ TEST(RowJoints, GammaCInTheRaisedLimits) {
         {"welded compressed-bent", Welded(600, 8, 250, 14), 6000, {-900, 50, 0, 0, 0}},
         {"square compressed", Square("200*200", 5), 4000, {-600, 0, 0, 0, 0}, true},
         {"square compressed-bent", Square("200*200", 5), 4000, {-500, 10, 0, 5, 0}, true},
+        {"square compressed, slender", Square("350*350", 6), 16000, {-700, 0, 0, 0, 0}, true},
         {"square compressed-bent, slender walls", Square("350*350", 6), 16000, {-700, 2, 0, 0, 0}, true},
     };
     for (const Case& c : cases) {
