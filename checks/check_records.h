@@ -416,6 +416,10 @@ struct ConditionRecord {
         std::int32_t central = 0;
         double phi = 0, lambda_bar_central = 0;
         double delta = 0, n = 0, lambda_bar = 0, area = 0, ry = 0;
+        // The moments the check took (kN·m): of its own plane (the term with
+        // c and δ) and of the other plane (the φ of the axial term); a round
+        // tube's resultant in the plane that gave the larger factor.
+        double own_moment = 0, other_moment = 0;
     };
     std::array<TubeStabilityOfCheck, 2> tube_stability{};
     // m/m0 of the run's design rows: the mass per metre of the section under

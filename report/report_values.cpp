@@ -470,19 +470,36 @@ double ForceOfCheck(const ReportSnapshot& s) {
 template <int kind, int k>
 constexpr auto CheckRowN = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowN, &checks::DesignRow::N>;
 // A round tube's checks take the resultant of the moments in the plane of
-// the larger one: its moments as they print.
+// the larger one: its moments as they print. Its stability checks (120) and
+// (121) of the compressed-bent kind put the resultant in the plane that gave
+// the larger factor: the moments that check took.
+template <int kind, int k>
+bool RoundTubeStabilityMoments(const ReportSnapshot& s, double& mx, double& my) {
+    if constexpr (kind != checks::kCompressedBent || (k != 6 && k != 7)) {
+        return false;
+    } else {
+        if (s.record.sections[0].section_type != checks::kTypeRoundTube) return false;
+        const auto& t = s.record.tube_stability[k - 6];
+        if (!(t.phi > 0)) return false;
+        // Position 6 (formula (121)) bends in the plane XZ (the row's My),
+        // position 7 (120) in the plane XY (its Mz).
+        mx = k == 6 ? t.own_moment : t.other_moment;
+        my = k == 6 ? t.other_moment : t.own_moment;
+        return true;
+    }
+}
 template <int kind, int k>
 double CheckRowMx(const ReportSnapshot& s) {
     double mx = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowMy, &checks::DesignRow::My>(s);
     double my = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowMz, &checks::DesignRow::Mz>(s);
-    RoundTubeMoments(s, mx, my);
+    if (!RoundTubeStabilityMoments<kind, k>(s, mx, my)) RoundTubeMoments(s, mx, my);
     return mx;
 }
 template <int kind, int k>
 double CheckRowMy(const ReportSnapshot& s) {
     double mx = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowMy, &checks::DesignRow::My>(s);
     double my = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowMz, &checks::DesignRow::Mz>(s);
-    RoundTubeMoments(s, mx, my);
+    if (!RoundTubeStabilityMoments<kind, k>(s, mx, my)) RoundTubeMoments(s, mx, my);
     return my;
 }
 template <int kind, int k>

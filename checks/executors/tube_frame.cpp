@@ -329,19 +329,25 @@ EccentricRow EccentricRowQuantities(const TubeRun& run, int row, int element) {
     q.Qy = d.Qy * 1000.0;
     q.My = d.My * 1e6;
     q.Mz = d.Mz * 1e6;
-    if (f.round) RoundTubeResultant(q.My, q.Mz);
+    q.planeMy = q.My;
+    q.planeMz = q.Mz;
+    if (f.round) {
+        // Each plane's stability with the whole resultant.
+        q.planeMy = q.planeMz = std::hypot(q.My, q.Mz);
+        RoundTubeResultant(q.My, q.Mz);
+    }
     q.absN = std::fabs(q.N);
     q.lambdaG = f.phiX[e] <= f.phiY[e] ? f.lambdaXBar[e] : f.lambdaYBar[e];
-    q.mX = q.N == 0 ? 20.0 : std::fabs(q.My / q.N) * f.A / f.Wx;
-    q.mY = q.N == 0 ? 20.0 : std::fabs(q.Mz / q.N) * f.A / f.Wy;
+    q.mX = q.N == 0 ? 20.0 : std::fabs(q.planeMy / q.N) * f.A / f.Wx;
+    q.mY = q.N == 0 ? 20.0 : std::fabs(q.planeMz / q.N) * f.A / f.Wy;
 
     // φe of both planes (п. 9.2.2, table Д.3) with the shape coefficient η
     // of the tube's own kind; Mz bends in the plane of the flanges.
     std::array<double, 2> out{};
-    Fun_phi_e(f.type, f.s, q.My, q.N, 0, in.lef_xz[e], f.p, f.Ry, f.E, out, &q.phiETermsX);
+    Fun_phi_e(f.type, f.s, q.planeMy, q.N, 0, in.lef_xz[e], f.p, f.Ry, f.E, out, &q.phiETermsX);
     q.mEfX = out[0];
     q.phiEX = out[1];
-    Fun_phi_e(f.type, f.s, q.Mz, q.N, 1, in.lef_xy[e], f.p, f.Ry, f.E, out, &q.phiETermsY);
+    Fun_phi_e(f.type, f.s, q.planeMz, q.N, 1, in.lef_xy[e], f.p, f.Ry, f.E, out, &q.phiETermsY);
     q.mEfY = out[0];
     q.phiEY = out[1];
 
@@ -361,8 +367,8 @@ EccentricRow EccentricRowQuantities(const TubeRun& run, int row, int element) {
     // exchanged moments has the same limits (the plane XY once took φc,
     // which is 1 for a closed section, whatever its moment).
     auto counted = [&](double M) { return M != 0 && std::fabs(M) >= in.m_zero * 1e6; };
-    const double phiPlaneX = counted(q.My) ? q.phiEX : f.phiX[e];
-    const double phiPlaneY = counted(q.Mz) ? q.phiEY : f.phiY[e];
+    const double phiPlaneX = counted(q.planeMy) ? q.phiEX : f.phiX[e];
+    const double phiPlaneY = counted(q.planeMz) ? q.phiEY : f.phiY[e];
     q.uX = q.absN / (phiPlaneX * ARyGc);
     q.uY = q.absN / (phiPlaneY * ARyGc);
     // Table 32 with α = u, held within 0.5 to 1; the limit at 1.0 at least.

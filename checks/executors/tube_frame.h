@@ -228,6 +228,10 @@ EquivalentStress TubeEquivalentStress(const double sigmaX[2], const double sigma
 // factors γw and γf, and the stresses at stress points 1 and 3.
 struct EccentricRow {
     double N = 0, Qz = 0, Qy = 0, My = 0, Mz = 0, absN = 0;
+    // The moment of each plane's stability (φe, m, α of table 32): the
+    // row's My and Mz; of a round tube the resultant in both planes,
+    // whatever its direction (see RoundTubeResultant).
+    double planeMy = 0, planeMz = 0;
     double lambdaG = 0;  // λ̄ of the plane with the smaller φ
     double mX = 0, mY = 0;
     double mEfX = 0, phiEX = 0, mEfY = 0, phiEY = 0;
@@ -268,9 +272,17 @@ double OtherPlaneStress(double M, double I, double c1, double c2);
 
 // A round tube is bent by the resultant of its moments: every diameter is an
 // axis of symmetry, so the most stressed point of the wall carries
-// sqrt(My² + Mz²), not |My| and |Mz| at two points 90° apart. The resultant
-// takes the place of the larger component (the plane of the moment), the
-// other becomes 0, for strength and every check that reads a moment.
+// sqrt(My² + Mz²), not |My| and |Mz| at two points 90° apart. For the
+// stresses (strength, the stress points) the resultant takes the place of
+// the larger component and the other becomes 0.
+// Stability is another matter when the planes XZ and XY have lengths of
+// their own: the resultant bends the tube in its own plane (п. 9.2.2), whose
+// effective length lies between the two given ones. Each plane is therefore
+// checked with the whole resultant (EccentricRow::planeMy, planeMz: its φe,
+// m and α of table 32), and formulas (120), (121) of п. 9.2.10 take the
+// larger of the resultant put wholly in the plane XZ and wholly in the
+// plane XY: the factors do not depend on the direction of the moment, and
+// none is below that of either component alone.
 void RoundTubeResultant(double& My, double& Mz);
 
 // The shear of a round tube (п. 8.2.1, formula (42)): every direction is

@@ -428,6 +428,25 @@ TEST(CheckProfil, TurnedRectangularTubeExchangesThePlanes) {
     }
 }
 
+// A tensioned tube's strength (5), N/(A·Ry·γc) with N × γn, with the
+// window's flags: 200×100×6 (A = 3363 mm², C245 Ry 240 MPa), N = +500 kN,
+// 5e5/(3363·240) = 0.61949, × γn/γc (γc 0.9, γn 1.1: 0.75715); the slenderness
+// 3000/i of table 33 (λu 400) is not scaled: i_x = sqrt(1703e4/3363) =
+// 71.16 mm, 42.16/400 = 0.10540.
+TEST(CheckProfil, TensionedTubeStrengthWithTheUsersGammas) {
+    for (const Gammas& gammas : kGammaCases) {
+        SCOPED_TRACE(gammas.gc);
+        testing_support::ScriptedMessageBoxes boxes;
+        RectTubeProject p(0);
+        driver_testing::WindowFlags(p);
+        p.SetGammas(gammas);
+        p.AddRow(p.AddElement(3000), {500, 0, 0, 0, 0});
+        ASSERT_EQ(p.Check(), checks::kStatusPassed);
+        EXPECT_NEAR(p.utilisation->factor[checks::kCentrallyTensioned][0], 0.61949 * gammas.Scale(), 5e-5);
+        EXPECT_NEAR(p.utilisation->factor[checks::kCentrallyTensioned][1], 0.10540, 5e-5);
+    }
+}
+
 // Bending My = 10 kN·m, elastic (class 1): turned 10e6/(115260·240) = 0.36150
 // by the catalogue's Wy, unturned 10e6/(170300·240) = 0.24467 by its Wx;
 // both × γn/γc.

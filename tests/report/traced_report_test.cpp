@@ -1155,6 +1155,9 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         // The shear of the plane XY of a box and the resultant of a round tube.
         {"rectangular tube with shear in both planes", report_test::TubeShearOfBothPlanesRun},
         {"round tube with shear in both planes", report_test::RoundTubeResultantShearRun},
+        // A round tube whose planes have lengths of their own: (120) takes
+        // the resultant in the long plane, as its φe, not the row's moments.
+        {"round tube of unequal lengths", report_test::RoundTubeUnequalLengthsRun},
         // A box of slender walls: the stability checks take A_d.
         {"square tube of slender walls", report_test::TubeSlenderColumnRun},
         {"square tube of slender walls compressed-bent", report_test::TubeSlenderCompressedBentRun},

@@ -239,6 +239,11 @@ report::ReportSnapshot FailingStockyColumnRun();
 // A rectangular and a round tube compressed-bent with shear in both planes.
 report::ReportSnapshot TubeShearOfBothPlanesRun();
 report::ReportSnapshot RoundTubeResultantShearRun();
+// The round tube 219 x 6 of C245 over 6 m with μ 1 in the plane XZ and 0.5
+// in the plane XY, compressed-bent by N = -300 kN, My = 19.8 and Mz = 26.4
+// kN*m (the resultant 33 kN*m): formula (120) takes the resultant in the
+// long plane XZ (its φe), formula (121) in the plane XZ as its own moment.
+report::ReportSnapshot RoundTubeUnequalLengthsRun();
 report::ReportSnapshot TubeTensionBentTwoRowsRun();
 report::ReportSnapshot TubePlasticBendingRun();
 report::ReportSnapshot RoundTubeColumnRun();
