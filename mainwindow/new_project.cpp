@@ -1,6 +1,7 @@
 // New: the window reset to an empty project of a rolled I-beam, with the
 // defaults that the commands rely on.
 #include <QLabel>
+#include <algorithm>
 
 #include "mainwindow/select_profil_sect_form.h"
 #include "platform/core/message_box.h"
@@ -61,6 +62,11 @@ void TSelectProfilSectForm::ResetToNewProject() {
     d.SeparatePlateMaterial = 0;
     d.TavrBase = 0;
     d.ComposedKind = 0;
+    // The rolled series the list shows: the series of the project before (a
+    // tee of a composed beam, a tube) is no rolled one, and «Открыть» fills
+    // the window without the kind choice taking the series from the list.
+    d.SeriesItem = std::max(ComboBox_Dvutavr->ItemIndex(), 0);
+    d.Series = d.DvutavrBase + d.SeriesItem;
     d.Rwf = 0;
     d.kf = 0;
     d.ModelMaxima[0] = 0;

@@ -809,8 +809,9 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     // A project read from a file into the window's data and models.
     void CommitProject(project::ProjectImage& image);
     // The save failed: the box, the project stays modified.
-    // `systemError`: the errno that stopped the save, 0 when it was not the system's.
-    bool SaveFailed(const QString& path, int systemError = 0);
+    // `systemError`: the errno that stopped the save, 0 when it was not the system's;
+    // `refusal`: a value of the project that the file would not take, named.
+    bool SaveFailed(const QString& path, int systemError = 0, const std::string& refusal = {});
     void BindReportHandlers();
     void BindSchemeHandlers();
     // The section sketches of the section frames and of the perforated beam.
