@@ -235,8 +235,8 @@ void TBalkaLoadFrame::SpeedButtonAppStepClick() {
     if (step == 0) step = Model.L;
     if (Model.L > 0 && step > Model.L + kLengthTolerance) {
         platform::MessageBox("Значение поля \"" + gui::FromQ(Edit_muXY->EditLabel->text()) + "\" (" +
-                                 gui::FromQ(Number(step)) + ") больше длины балки (" + gui::FromQ(Number(Model.L)) +
-                                 " м). Шаг раскрепления не принят.",
+                                 gui::FromQ(Number(step)) + ") больше длины балки (" +
+                                 gui::FromQ(Number(Model.L)) + " м). Шаг раскрепления не принят.",
                              " ", platform::kMbOk | platform::kMbIconError);
         return;
     }

@@ -419,9 +419,8 @@ bool TRackLoadFrame::SpeedButtonApp_ConstrClick() {
     for (int r = 0; r < Model.RegionCount; ++r) {
         const double length = Model.RegionLengths[static_cast<std::size_t>(r)];
         if (lc <= length + kTopTolerance) continue;
-        const std::string member = Model.RegionCount == 1
-                                       ? "высоты стойки"
-                                       : "длины участка " + std::to_string(r + 1) + " стойки";
+        const std::string member =
+            Model.RegionCount == 1 ? "высоты стойки" : "длины участка " + std::to_string(r + 1) + " стойки";
         Refuse("Значение поля \"" + gui::FromQ(Label_step_down->text()) + "\" (" + gui::FromQ(Number(lc)) +
                ") больше " + member + " (" + gui::FromQ(Number(length)) + " м). Шаг раскрепления не принят.");
         return false;

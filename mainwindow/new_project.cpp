@@ -161,12 +161,14 @@ void TSelectProfilSectForm::ResetPagesToStartUp() {
     SetItemQuietly(RadioGroup_CheckEdge, 0);
     LabeledEdit_a->SetText("500");
     CheckBox_edge_choose->SetChecked(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{LabeledEdit_a, CheckBox_edge_choose}) w->setVisible(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{LabeledEdit_a, CheckBox_edge_choose})
+        w->setVisible(true);
     SetItemQuietly(RadioGroup_1_or_2, 0);
     PageControl_material->SetActivePage(TabSheet_profil);
 
     // The length page's note of a model source.
-    Label_message_length->setText("Расчетные длины принимаются по условиям раскреплений, заданных в модели балки");
+    Label_message_length->setText(
+        "Расчетные длины принимаются по условиям раскреплений, заданных в модели балки");
 
     // «Конструктивные параметры» (γn stays).
     ComboBox_gamma_c->SetItemIndex(kStartUpGammaCItem);
@@ -189,8 +191,8 @@ void TSelectProfilSectForm::ResetPagesToStartUp() {
     SetItemQuietly(RadioGroup_sort, 1);
     CheckBox_ind_minimax->setChecked(false);
     const std::pair<gui::Edit*, const char*> limits[] = {
-        {Edit_min_tpol, "10"},  {Edit_max_tpol, "40"},  {Edit_min_bpol, "200"},  {Edit_max_bpol, "800"},
-        {Edit_min_tsten, "6"},  {Edit_max_tsten, "20"}, {Edit_min_hsten, "300"}, {Edit_max_hsten, "1000"}};
+        {Edit_min_tpol, "10"}, {Edit_max_tpol, "40"},  {Edit_min_bpol, "200"},  {Edit_max_bpol, "800"},
+        {Edit_min_tsten, "6"}, {Edit_max_tsten, "20"}, {Edit_min_hsten, "300"}, {Edit_max_hsten, "1000"}};
     for (const auto& [edit, text] : limits) edit->SetText(text);
     for (gui::CheckBox* keep : {Sect_Param_WeldFrame1->CheckBox_b1, Sect_Param_WeldFrame1->CheckBox_h1,
                                 Sect_Param_WeldFrame1->CheckBox_h, Sect_Param_WeldFrame1->CheckBox_b,
@@ -225,7 +227,8 @@ void TSelectProfilSectForm::ResetPagesToStartUp() {
     // as the start shows it.
     State.KindsPresent.fill(0);
     TabSheet_WeldCheck->SetTabVisible(true);
-    for (gui::TabSheet* page : {TabSheet_KI_CT, TabSheet_KI_CC, TabSheet_KI_CB, TabSheet_KI_B, TabSheet_KI_TB})
+    for (gui::TabSheet* page :
+         {TabSheet_KI_CT, TabSheet_KI_CC, TabSheet_KI_CB, TabSheet_KI_B, TabSheet_KI_TB})
         page->SetTabVisible(false);
     for (gui::RichText* column :
          {RichEdit_KI_CT, RichEdit_KI_CC, RichEdit_KI_CB, RichEdit_KI_B, RichEdit_KI_TB, RichEdit_KI_Weld})

@@ -265,9 +265,9 @@ TSectSelectCom_ParamFrame::TSectSelectCom_ParamFrame(SectionFrameLink& link, QWi
 }
 
 void TSectSelectCom_ParamFrame::ClearChoices() {
-    for (gui::TabSheet* page : {TabSheet_Standart, TabSheet_TavrStandart, TabSheet_StandTube, TabSheet_CYL,
-                                TabSheet_GOST57837, TabSheet_TU, TabSheet_Tavr_GOST, TabSheet_Tavr_TU,
-                                TabSheet_Square, TabSheet_Rect})
+    for (gui::TabSheet* page :
+         {TabSheet_Standart, TabSheet_TavrStandart, TabSheet_StandTube, TabSheet_CYL, TabSheet_GOST57837,
+          TabSheet_TU, TabSheet_Tavr_GOST, TabSheet_Tavr_TU, TabSheet_Square, TabSheet_Rect})
         page->SetTabVisible(true);
     PageControl2->SetActivePage(TabSheet_Standart);
     PageControl_StandDvut->SetActivePage(TabSheet_GOST57837);
@@ -286,11 +286,13 @@ void TSectSelectCom_ParamFrame::ClearChoices() {
         notice->clear();
         notice->setVisible(false);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{Label_profil, ComboBox_profil, Label_Tavr, ComboBox_Tavr})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label_profil, ComboBox_profil, Label_Tavr, ComboBox_Tavr})
         w->setVisible(true);
     for (gui::StringGrid* grid : {StringGrid_B, StringGrid_Tavr, StringGrid_Tube, StringGrid_Cyl})
         ClearColumn(grid);
-    for (gui::Image* image : {Image_stand, Image_tavr, Image_square, Image_rect, Image_Cyl}) ClearImage(image);
+    for (gui::Image* image : {Image_stand, Image_tavr, Image_square, Image_rect, Image_Cyl})
+        ClearImage(image);
     ComboBox_TypeSect->SetItems(kTypeItems);
     ComboBox_TypeSect->SetItemIndex(0);
     ComboBox_TypeSect->setEnabled(true);

@@ -312,15 +312,17 @@ std::string RestraintStepFault(const SelectProfData& d) {
         const double L = count > 0 ? d.L[0] : 0;
         const double step = std::max(d.ModelRestraintStep1, d.ModelRestraintStep2);
         if (L > 0 && step > L + kTolerance)
-            return "шаг раскрепления в расчетной модели балки (поле \"Шаг раскрепления в пл XY Lef_XY*, м\", " +
+            return "шаг раскрепления в расчетной модели балки (поле \"Шаг раскрепления в пл XY Lef_XY*, "
+                   "м\", " +
                    metres(step) + " м) больше длины балки " + metres(L) + " м";
         return {};
     }
     for (int e = 0; e < count; ++e) {
         const std::size_t ei = static_cast<std::size_t>(e);
         if (d.L[ei] > 0 && d.l_c[ei] > d.L[ei] + kTolerance)
-            return "элемент №" + std::to_string(e + 1) + " - шаг раскрепления сжатого пояса (поле \"l_с*, м\", " +
-                   metres(d.l_c[ei]) + " м) больше длины элемента L = " + metres(d.L[ei]) + " м";
+            return "элемент №" + std::to_string(e + 1) +
+                   " - шаг раскрепления сжатого пояса (поле \"l_с*, м\", " + metres(d.l_c[ei]) +
+                   " м) больше длины элемента L = " + metres(d.L[ei]) + " м";
     }
     return {};
 }

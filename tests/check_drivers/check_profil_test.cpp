@@ -765,14 +765,15 @@ TEST(CheckProfil, EveryElementNeedsBothEffectiveLengths) {
 // and the length; a step equal to the length (typed in metres, stored in mm)
 // and the step 0 (= lef_XY) are taken; a tube has no flange to restrain.
 TEST(CheckProfil, ARestraintStepLongerThanItsMemberIsRefused) {
-    const std::string beamField = "шаг раскрепления в расчетной модели балки (поле \"Шаг раскрепления в пл XY "
-                                  "Lef_XY*, м\", ";
+    const std::string beamField =
+        "шаг раскрепления в расчетной модели балки (поле \"Шаг раскрепления в пл XY "
+        "Lef_XY*, м\", ";
     struct Case {
         const char* what;
         std::int32_t source;
         bool tube;
         double L, lc, modelStep1, modelStep2;  // mm
-        std::string fault;                    // empty: no fault
+        std::string fault;                     // empty: no fault
     };
     const Case cases[] = {
         {"typed: l_c 0", project::kRsuTyped, false, 5000, 0, 0, 0, ""},
@@ -810,7 +811,8 @@ TEST(CheckProfil, ARestraintStepLongerThanItsMemberIsRefused) {
         boxes.Expect("Проверки не выполняются: " + c.fault + ".", "", kError);
         checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesK);
         std::uint8_t flag = 0;
-        EXPECT_EQ(Check_profil(p.ctx, RowOf(sectiondata::kSeriesK, "30К2"), 0, flag), checks::kStatusInputFault);
+        EXPECT_EQ(Check_profil(p.ctx, RowOf(sectiondata::kSeriesK, "30К2"), 0, flag),
+                  checks::kStatusInputFault);
         EXPECT_TRUE(NoneComputed(*p.utilisation, 1));
     }
 }

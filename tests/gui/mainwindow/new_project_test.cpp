@@ -125,7 +125,8 @@ class NewProjectTest : public run_test::RunWindowTest {
     // over the whole length, one span, «Принять» on «Раскрепления» with the
     // step typed (or with what the field shows; or not pressed at all), one
     // combination ψ = 1, 1.
-    void BeamModel(const QString& length, const QString& q, std::optional<QString> step, bool applyStep = true) {
+    void BeamModel(const QString& length, const QString& q, std::optional<QString> step,
+                   bool applyStep = true) {
         w.RadioGroup_Loads->Button(1)->click();
         TBalkaLoadFrame& beam = *w.BalkaLoadFrame1;
         beam.Edit_Length->SetText(length);
@@ -233,11 +234,12 @@ TEST_F(NewProjectTest, NewShowsEveryFieldAsAFreshStart) {
     // The steels (the member's and the plate's, with their standards) and γn
     // are those of the window; the message log is its own.
     const auto kept = [](TSelectProfilSectForm& x) {
-        return std::set<const QWidget*>{x.RichEditOut,       x.Panel_mater,        x.Label_steel_plate,
+        return std::set<const QWidget*>{x.RichEditOut, x.Panel_mater, x.Label_steel_plate,
                                         x.Panel_mater_plate, x.ComboBox_gamma_n};
     };
-    EXPECT_EQ(widget_states::Differences(widget_states::Of(fresh, kept(fresh)), widget_states::Of(w, kept(w))),
-              "");
+    const std::string differences =
+        widget_states::Differences(widget_states::Of(fresh, kept(fresh)), widget_states::Of(w, kept(w)));
+    EXPECT_TRUE(differences.empty()) << "fresh start → after New:\n" << differences;
     EXPECT_EQ(w.Panel_mater->text(), "С255");
     EXPECT_EQ(w.ComboBox_gamma_n->Text(), gammaN);
     EXPECT_EQ(w.windowTitle(), "Ворник, v4.1.2 - [Новый проект]");
@@ -304,7 +306,8 @@ TEST_F(NewProjectTest, AStepLongerThanTheMemberIsRefused) {
     beam.SpeedButton_Apply->Click();
     beam.Edit_muXY->SetText("8");
     boxes.Expect(
-        "Значение поля \"Шаг раскрепления в пл XY Lef_XY*, м\" (8) больше длины балки (5 м). Шаг раскрепления "
+        "Значение поля \"Шаг раскрепления в пл XY Lef_XY*, м\" (8) больше длины балки (5 м). Шаг "
+        "раскрепления "
         "не принят.",
         " ", kErrorBox);
     beam.SpeedButtonAppStep->Click();
@@ -328,10 +331,12 @@ TEST_F(NewProjectTest, AStepLongerThanTheMemberIsRefused) {
         QString lc;
         const char* refusal;
     } racks[] = {
-        {{{"3", "1", "1"}, {"8", "1", "1"}}, "4",
+        {{{"3", "1", "1"}, {"8", "1", "1"}},
+         "4",
          "Значение поля \"Шаг раскрепления сжатого пояса l_с*, м\" (4) больше длины участка 1 стойки (3 м). "
          "Шаг раскрепления не принят."},
-        {{{"8", "1", "1"}}, "9",
+        {{{"8", "1", "1"}},
+         "9",
          "Значение поля \"Шаг раскрепления сжатого пояса l_с*, м\" (9) больше высоты стойки (8 м). Шаг "
          "раскрепления не принят."},
     };

@@ -101,7 +101,8 @@ inline void Record(const QWidget* w, const std::string& key, const std::set<cons
     sink[at + " hidden"] = w->isHidden() ? "1" : "0";
     sink[at + " disabled"] = w->testAttribute(Qt::WA_Disabled) ? "1" : "0";
     for (const QByteArray& name : w->dynamicPropertyNames())
-        if (!name.startsWith("_q_")) sink[at + " property " + name.toStdString()] = Utf8(w->property(name).toString());
+        if (!name.startsWith("_q_"))
+            sink[at + " property " + name.toStdString()] = Utf8(w->property(name).toString());
     if (auto* l = qobject_cast<const QLabel*>(w)) sink[at + " text"] = Utf8(l->text());
     if (auto* e = qobject_cast<const QLineEdit*>(w)) {
         sink[at + " text"] = Utf8(e->text());
@@ -150,7 +151,8 @@ inline void Record(const QWidget* w, const std::string& key, const std::set<cons
     if (auto* p = dynamic_cast<const gui::PageControl*>(w)) {
         sink[at + " active page"] = std::to_string(p->ActivePageIndex());
         for (int i = 0; i < p->PageCount(); ++i)
-            sink[at + " tab «" + Utf8(p->Page(i)->Caption()) + "» shown"] = p->Page(i)->TabVisible() ? "1" : "0";
+            sink[at + " tab «" + Utf8(p->Page(i)->Caption()) + "» shown"] =
+                p->Page(i)->TabVisible() ? "1" : "0";
     }
 }
 
