@@ -303,6 +303,8 @@ std::string RestraintStepFault(const SelectProfData& d) {
     // A step equal to the length, typed in metres, may differ from it in
     // the last digits of its millimetres.
     constexpr double kTolerance = 1e-3;  // mm
+    // The beam model's field its steps are typed in.
+    constexpr const char* kBeamStepField = "Шаг раскрепления в пл XY Lef_XY*, м";
     const auto metres = [](double mm) { return platform::FormatGeneral(mm / 1000); };
     // Tubes have no compressed flange to restrain.
     if (d.SectionKind == project::kSectionTube) return {};
@@ -312,9 +314,8 @@ std::string RestraintStepFault(const SelectProfData& d) {
         const double L = count > 0 ? d.L[0] : 0;
         const double step = std::max(d.ModelRestraintStep1, d.ModelRestraintStep2);
         if (L > 0 && step > L + kTolerance)
-            return "шаг раскрепления в расчетной модели балки (поле \"Шаг раскрепления в пл XY Lef_XY*, "
-                   "м\", " +
-                   metres(step) + " м) больше длины балки " + metres(L) + " м";
+            return std::string("шаг раскрепления в расчетной модели балки (поле \"") + kBeamStepField +
+                   "\", " + metres(step) + " м) больше длины балки " + metres(L) + " м";
         return {};
     }
     for (int e = 0; e < count; ++e) {
