@@ -1187,9 +1187,9 @@ void LoadFrameCore::Fill_field() {
         t.Set = 1;
         TabSheet_Combin->SetTabVisible(true);
         SetGlyph(SpeedButton_CallCombin, kGlyphApplied);
+        // The combination table shows the combinations read, whichever page is up.
+        FillCombinationPage();
     }
-    // The combination table shows the combinations read, whichever page is up.
-    FillCombinationPage();
     PageControl_BoundCondChange();
     FillBracingFields();
 }
