@@ -17,6 +17,7 @@
 #include "checks/global_catalogue.h"
 #include "platform/core/cp1251.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_text.h"
 #include "project/entry_ranges.h"
 #include "sectiondata/common/messages.h"
 #include "sectiondata/common/number_input.h"
@@ -298,6 +299,35 @@ std::string EffectiveLengthFault(const SelectProfData& d) {
     return {};
 }
 
+std::string RestraintStepFault(const SelectProfData& d) {
+    // A step equal to the length, typed in metres, may differ from it in
+    // the last digits of its millimetres.
+    constexpr double kTolerance = 1e-3;  // mm
+    // The beam model's field its steps are typed in.
+    constexpr const char* kBeamStepField = "Шаг раскрепления в пл XY Lef_XY*, м";
+    const auto metres = [](double mm) { return platform::FormatGeneral(mm / 1000); };
+    // Tubes have no compressed flange to restrain.
+    if (d.SectionKind == project::kSectionTube) return {};
+    const int count = std::clamp(d.ElementCount, 0, project::kMaxElements);
+    if (d.RsuSource == project::kRsuBeamModel) {
+        // The model's bracing steps against the beam it was taken from.
+        const double L = count > 0 ? d.L[0] : 0;
+        const double step = std::max(d.ModelRestraintStep1, d.ModelRestraintStep2);
+        if (L > 0 && step > L + kTolerance)
+            return std::string("шаг раскрепления в расчетной модели балки (поле \"") + kBeamStepField +
+                   "\", " + metres(step) + " м) больше длины балки " + metres(L) + " м";
+        return {};
+    }
+    for (int e = 0; e < count; ++e) {
+        const std::size_t ei = static_cast<std::size_t>(e);
+        if (d.L[ei] > 0 && d.l_c[ei] > d.L[ei] + kTolerance)
+            return "элемент №" + std::to_string(e + 1) +
+                   " - шаг раскрепления сжатого пояса (поле \"l_с*, м\", " + metres(d.l_c[ei]) +
+                   " м) больше длины элемента L = " + metres(d.L[ei]) + " м";
+    }
+    return {};
+}
+
 int ReadExpansionRatio(CheckContext& ctx, double& k) {
     double value = 0;
     if (project::ParseEntry(project::kPerforKRange, kExpansionRatioLabel, ctx.host.ExpansionRatioText(),
@@ -495,6 +525,12 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
     // Every element needs both effective lengths: a length of 0 would give
     // a slenderness of 0 and a buckling factor of 1 to a member that buckles.
     if (const std::string fault = EffectiveLengthFault(d); !fault.empty()) {
+        ShowError("Проверки не выполняются: " + fault + ".");
+        return kStatusInputFault;
+    }
+    // The compressed flange is restrained at the element's ends at least: a
+    // longer step (a stale one of an earlier member) is no input of this one.
+    if (const std::string fault = RestraintStepFault(d); !fault.empty()) {
         ShowError("Проверки не выполняются: " + fault + ".");
         return kStatusInputFault;
     }

@@ -776,6 +776,66 @@ TEST(CheckProfil, EveryElementNeedsBothEffectiveLengths) {
     }
 }
 
+// --- Restraint steps of the compressed flange -----------------------------------------
+
+// The compressed flange is restrained at its element's ends at least: a step
+// longer than the element (a stale step of an earlier, longer member) is no
+// input of this one. The check stops with a box naming the field, the step
+// and the length; a step equal to the length (typed in metres, stored in mm)
+// and the step 0 (= lef_XY) are taken; a tube has no flange to restrain.
+TEST(CheckProfil, ARestraintStepLongerThanItsMemberIsRefused) {
+    const std::string beamField =
+        "шаг раскрепления в расчетной модели балки (поле \"Шаг раскрепления в пл XY "
+        "Lef_XY*, м\", ";
+    struct Case {
+        const char* what;
+        std::int32_t source;
+        bool tube;
+        double L, lc, modelStep1, modelStep2;  // mm
+        std::string fault;                     // empty: no fault
+    };
+    const Case cases[] = {
+        {"typed: l_c 0", project::kRsuTyped, false, 5000, 0, 0, 0, ""},
+        {"typed: l_c equal to L", project::kRsuTyped, false, 5000, 5000.0004, 0, 0, ""},
+        {"typed: l_c above L", project::kRsuTyped, false, 5000, 8000, 0, 0,
+         "элемент №2 - шаг раскрепления сжатого пояса (поле \"l_с*, м\", 8 м) больше длины элемента L = 5 м"},
+        {"rack: l_c above its region", project::kRsuRackModel, false, 3000, 4000, 0, 0,
+         "элемент №2 - шаг раскрепления сжатого пояса (поле \"l_с*, м\", 4 м) больше длины элемента L = 3 м"},
+        {"typed tube: no flange", project::kRsuTyped, true, 5000, 8000, 0, 0, ""},
+        {"beam model: steps of its length", project::kRsuBeamModel, false, 5000, 0, 5000, 5000, ""},
+        {"beam model: upper flange step above L", project::kRsuBeamModel, false, 5000, 0, 8000, 5000,
+         beamField + "8 м) больше длины балки 5 м"},
+        {"beam model: lower flange step above L", project::kRsuBeamModel, false, 5000, 0, 2500, 6000,
+         beamField + "6 м) больше длины балки 5 м"},
+        // The model's steps are no element steps: a typed l_c left in the
+        // data of a model source is not read.
+        {"beam model: l_c is not its step", project::kRsuBeamModel, false, 5000, 8000, 5000, 5000, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project p;
+        if (c.tube) p.UseTubes(sectiondata::kSeriesSquareTube);
+        p.data->RsuSource = c.source;
+        p.data->ModelRestraintStep1 = c.modelStep1;
+        p.data->ModelRestraintStep2 = c.modelStep2;
+        // Element 1 fits; element 2 is the one of the case (the beam model
+        // has one element, that of the case).
+        if (c.source != project::kRsuBeamModel) p.AddRow(p.AddElement(c.L), {-100, 0, 0, 0, 0});
+        const int e = p.AddElement(c.L);
+        p.data->l_c[static_cast<std::size_t>(e)] = c.lc;
+        p.AddRow(e, {-100, 0, 0, 0, 0});
+        EXPECT_EQ(checks::RestraintStepFault(*p.data), c.fault);
+        if (c.fault.empty()) continue;
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.Expect("Проверки не выполняются: " + c.fault + ".", "", kError);
+        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesK);
+        std::uint8_t flag = 0;
+        EXPECT_EQ(Check_profil(p.ctx, RowOf(sectiondata::kSeriesK, "30К2"), 0, flag),
+                  checks::kStatusInputFault);
+        EXPECT_TRUE(NoneComputed(*p.utilisation, 1));
+    }
+}
+
 // --- Bending of I-sections with the window's perform flags ---------------------------
 
 // A welded beam of 6 m in C245 (Ry = Ry_w = 240 MPa up to 20 mm) with the

@@ -152,15 +152,18 @@ TEST_F(DesignSettingsTest, HandlersActAtOnce) {
         EXPECT_EQ(w.State.ProjectModified, 0);
     }
 
-    // New keeps the options of the welded I-section design, which are not
-    // saved with the project.
+    // New shows the options of the welded I-section design as the start
+    // does, as every other field: a new member is not designed with the
+    // flexible web and the algorithm the member before was (this test kept
+    // them while New left the fields it did not name as they stood).
     w.CheckBox_gib->SetChecked(true);
     w.ComboBox_Alg->SetItemIndex(2);
     w.ComboBox_AlgChange();
     w.NNewClick();
-    EXPECT_EQ(w.Edit_d_lambda->Text(), "1.25");
-    EXPECT_EQ(w.ComboBox_Alg->ItemIndex(), 2);
-    EXPECT_FALSE(w.GroupBox_Set_1->isEnabled());
+    EXPECT_FALSE(w.CheckBox_gib->Checked());
+    EXPECT_EQ(w.Edit_d_lambda->Text(), "1.0");
+    EXPECT_EQ(w.ComboBox_Alg->ItemIndex(), 0);
+    EXPECT_TRUE(w.GroupBox_Set_1->isEnabled());
 }
 
 // γc typed with the decimal comma is read when the typing ends, not at its
