@@ -154,7 +154,8 @@ void SetItemQuietly(gui::RadioGroup* group, int index) {
 
 // The fields, lists and tables of the pages as a fresh start shows them;
 // the handlers that New runs after this make the pages of the rolled
-// I-beam. Only the steels and γn, which a series of members shares, stay.
+// I-beam. The steels and γn, which a series of members shares, stay, and so
+// do the options of the welded design that live only in the window.
 void TSelectProfilSectForm::ResetPagesToStartUp() {
     // «Общие данные»: the series and kinds of every section kind, the size
     // limits, the deflection check, the stiffeners.
@@ -183,34 +184,29 @@ void TSelectProfilSectForm::ResetPagesToStartUp() {
     SetItemQuietly(RadioGroup_class, 0);
 
     // The welded I-section: its plates and weld leg of the start, the
-    // settings of its design.
+    // settings of its design that the project keeps. The options of the
+    // design that no project keeps (the algorithm, a flexible web, a
+    // symmetric section, equal flange widths, the algorithms' own variant
+    // shown, the plate sizes the design keeps) stay as the user chose them for as long as the program runs,
+    // through «Новый» and «Открыть» alike; the factors of a flexible web
+    // are those its option gives.
     LabeledEdit_lambda0->SetText("100");
-    CheckBox_gib->SetChecked(false);
-    for (gui::Edit* e : {Edit_d_lambda, Edit_d_w, Edit_d_f}) e->SetText("1.0");
-    CheckBox_equWidth->setChecked(true);
-    SetItemQuietly(RadioGroup_SimmSect, 0);
+    CheckBox_gibClick();
     RadioGroup_SimmSectClick();
     for (gui::Edit* e : {Edit_round_h, Edit_round_width}) e->SetText("5");
-    ComboBox_Alg->SetItemIndex(0);
     ComboBox_AlgChange();
-    CheckBox_Draft->setChecked(false);
     SetItemQuietly(RadioGroup_sort, 1);
     CheckBox_ind_minimax->setChecked(false);
     const std::pair<gui::Edit*, const char*> limits[] = {
         {Edit_min_tpol, "10"}, {Edit_max_tpol, "40"},  {Edit_min_bpol, "200"},  {Edit_max_bpol, "800"},
         {Edit_min_tsten, "6"}, {Edit_max_tsten, "20"}, {Edit_min_hsten, "300"}, {Edit_max_hsten, "1000"}};
     for (const auto& [edit, text] : limits) edit->SetText(text);
-    for (gui::CheckBox* keep : {Sect_Param_WeldFrame1->CheckBox_b1, Sect_Param_WeldFrame1->CheckBox_h1,
-                                Sect_Param_WeldFrame1->CheckBox_h, Sect_Param_WeldFrame1->CheckBox_b,
-                                Sect_Param_WeldFrame1->CheckBox_b2, Sect_Param_WeldFrame1->CheckBox_h2})
-        keep->setChecked(false);
     WeldSettings = project::WeldedSectionSettings{};
     SetStartUpWeldedSection();
 
     // The beam with a perforated web.
     ComboBox_attit->SetItemIndex(kStartUpExpansionItem);
     Edit_alfa->SetText("60");
-    CheckBox_Show_size->setChecked(false);
 
     // The composed beam: its plate and the frame of its rolled part.
     Edit_thick_comp->SetText("10");
@@ -240,10 +236,8 @@ void TSelectProfilSectForm::ResetPagesToStartUp() {
          {RichEdit_KI_CT, RichEdit_KI_CC, RichEdit_KI_CB, RichEdit_KI_B, RichEdit_KI_TB, RichEdit_KI_Weld})
         column->Clear();
 
-    // The scheme's options.
-    for (gui::CheckBox* option : {Draw_RSU_Frame1->CheckBox_Centr, Draw_RSU_Frame1->CheckBox_Side,
-                                  Draw_RSU_Frame1->CheckBox_RealScale})
-        option->setChecked(false);
+    // How the pictures show the member (its sizes, the scheme's options) is
+    // no part of a project: the user's choice stays for the run.
 }
 
 void TSelectProfilSectForm::SetStartUpWeldedSection() {

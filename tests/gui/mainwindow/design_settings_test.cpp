@@ -152,18 +152,18 @@ TEST_F(DesignSettingsTest, HandlersActAtOnce) {
         EXPECT_EQ(w.State.ProjectModified, 0);
     }
 
-    // New shows the options of the welded I-section design as the start
-    // does, as every other field: a new member is not designed with the
-    // flexible web and the algorithm the member before was (this test kept
-    // them while New left the fields it did not name as they stood).
+    // New keeps the options of the welded I-section design, which no
+    // project saves: they are the user's for as long as the program runs
+    // (a project opened after them keeps them too); the factors of a
+    // flexible web are those the kept option gives.
     w.CheckBox_gib->SetChecked(true);
     w.ComboBox_Alg->SetItemIndex(2);
     w.ComboBox_AlgChange();
     w.NNewClick();
-    EXPECT_FALSE(w.CheckBox_gib->Checked());
-    EXPECT_EQ(w.Edit_d_lambda->Text(), "1.0");
-    EXPECT_EQ(w.ComboBox_Alg->ItemIndex(), 0);
-    EXPECT_TRUE(w.GroupBox_Set_1->isEnabled());
+    EXPECT_TRUE(w.CheckBox_gib->Checked());
+    EXPECT_EQ(w.Edit_d_lambda->Text(), "1.25");
+    EXPECT_EQ(w.ComboBox_Alg->ItemIndex(), 2);
+    EXPECT_FALSE(w.GroupBox_Set_1->isEnabled());
 }
 
 // γc typed with the decimal comma is read when the typing ends, not at its

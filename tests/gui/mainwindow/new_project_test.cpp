@@ -21,6 +21,7 @@
 #include <set>
 #include <vector>
 
+#include "drawings/draw_rsu_frame.h"
 #include "loads/comb_load_form.h"
 #include "loads/tabl_zagr_form.h"
 #include "loads/zagr_plus_form.h"
@@ -202,7 +203,8 @@ class NewProjectTest : public run_test::RunWindowTest {
 // user changes it. After New every field, list, table, check, choice, page,
 // mark and scroll position of the pages and of both model frames is what
 // the fresh window shows. Only the steels and γn, which a series of members
-// shares, are the member's before.
+// shares, and the choices that no project saves (the welded design's
+// options, how the pictures show the member) are the user's before.
 TEST_F(NewProjectTest, NewShowsEveryFieldAsAFreshStart) {
     TSelectProfilSectForm fresh;
     fresh.RadioGroup_mu->SetItemIndex(0);
@@ -233,6 +235,27 @@ TEST_F(NewProjectTest, NewShowsEveryFieldAsAFreshStart) {
 
     // The steels (the member's and the plate's, with their standards) and γn
     // are those of the window; the message log is its own.
+    // So are the options of the welded design that no project saves (the
+    // algorithm, a flexible web with the factors it gives, a symmetric
+    // section, equal flange widths, the algorithms' variant shown, the
+    // plate sizes the design keeps): the user's for the whole run. The fresh
+    // window is given them through its own handlers, so that everything
+    // they govern is compared too.
+    fresh.ComboBox_Alg->SetItemIndex(w.ComboBox_Alg->ItemIndex());
+    fresh.ComboBox_AlgChange();
+    fresh.CheckBox_gib->SetChecked(w.CheckBox_gib->Checked());
+    fresh.RadioGroup_SimmSect->SetItemIndex(w.RadioGroup_SimmSect->ItemIndex());
+    fresh.CheckBox_equWidth->SetChecked(w.CheckBox_equWidth->Checked());
+    fresh.CheckBox_Draft->SetChecked(w.CheckBox_Draft->Checked());
+    for (auto keep : {&TSect_Param_WeldFrame::CheckBox_b1, &TSect_Param_WeldFrame::CheckBox_h1,
+                      &TSect_Param_WeldFrame::CheckBox_h, &TSect_Param_WeldFrame::CheckBox_b,
+                      &TSect_Param_WeldFrame::CheckBox_b2, &TSect_Param_WeldFrame::CheckBox_h2})
+        (fresh.Sect_Param_WeldFrame1->*keep)->SetChecked((w.Sect_Param_WeldFrame1->*keep)->Checked());
+    // How the pictures show the member is no part of a project either.
+    fresh.CheckBox_Show_size->SetChecked(w.CheckBox_Show_size->Checked());
+    for (auto option : {&TDraw_RSU_Frame::CheckBox_Centr, &TDraw_RSU_Frame::CheckBox_Side,
+                        &TDraw_RSU_Frame::CheckBox_RealScale})
+        (fresh.Draw_RSU_Frame1->*option)->SetChecked((w.Draw_RSU_Frame1->*option)->Checked());
     const auto kept = [](TSelectProfilSectForm& x) {
         return std::set<const QWidget*>{x.RichEditOut, x.Panel_mater, x.Label_steel_plate,
                                         x.Panel_mater_plate, x.ComboBox_gamma_n};

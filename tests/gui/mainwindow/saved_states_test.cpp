@@ -214,6 +214,55 @@ struct List {
     }
 };
 
+// The lists of a window in the order its widgets were made (two windows
+// made alike give the same lists in the same order).
+std::vector<List> FindLists(QWidget& root) {
+    std::vector<List> lists;
+    for (QWidget* child : root.findChildren<QWidget*>()) {
+        if (auto* c = dynamic_cast<gui::ComboBox*>(child)) {
+            lists.push_back({child, c, nullptr, {}});
+        } else if (auto* g = dynamic_cast<gui::RadioGroup*>(child)) {
+            lists.push_back({child, nullptr, g, {}});
+        } else if (auto* box = dynamic_cast<gui::CheckBox*>(child)) {
+            lists.push_back({child, nullptr, nullptr, {}, box});
+        } else if (auto* b = dynamic_cast<gui::RadioButton*>(child)) {
+            auto at = std::find_if(lists.begin(), lists.end(),
+                                   [&](const List& l) { return l.widget == b->parentWidget(); });
+            if (at == lists.end()) at = lists.insert(lists.end(), List{b->parentWidget(), nullptr, nullptr, {}});
+            at->buttons.push_back(b);
+        }
+    }
+    return lists;
+}
+
+// The place of a widget in its window's tree, alike in two windows made
+// alike: a page by its caption (hiding a tab moves it among its siblings),
+// every other widget by its class and its place among its siblings of that
+// class.
+std::string PlaceOf(const QWidget* widget, const QWidget* root) {
+    std::string place;
+    for (const QWidget* p = widget; p != nullptr && p != root; p = p->parentWidget()) {
+        std::string part;
+        if (auto* page = dynamic_cast<const gui::TabSheet*>(p)) {
+            part = "page«" + page->Caption().toStdString() + "»";
+        } else {
+            const char* cls = p->metaObject()->className();
+            int index = 0;
+            if (const QWidget* parent = p->parentWidget())
+                for (const QObject* o : parent->children()) {
+                    if (o == p) break;
+                    auto* sibling = qobject_cast<const QWidget*>(o);
+                    if (sibling != nullptr && !sibling->isWindow() &&
+                        std::strcmp(sibling->metaObject()->className(), cls) == 0)
+                        ++index;
+                }
+            part = std::string(cls) + "#" + std::to_string(index);
+        }
+        place = "/" + part + place;
+    }
+    return place;
+}
+
 // What a list offers and shows at one moment.
 struct ListState {
     bool reachable = false;
@@ -249,28 +298,15 @@ class SavedStatesTest : public run_test::RunWindowTest {
         // A member as the user enters it: an element of 6 m, one row, a steel.
         TypeMember("6", {{"-100", "50", "20", "5", "2", "1.5"}});
         ChooseSteel(2, "С255Б");
-        for (QWidget* child : w.findChildren<QWidget*>()) {
-            if (auto* c = dynamic_cast<gui::ComboBox*>(child)) {
-                lists.push_back({child, c, nullptr, {}});
-            } else if (auto* g = dynamic_cast<gui::RadioGroup*>(child)) {
-                lists.push_back({child, nullptr, g, {}});
-            } else if (auto* box = dynamic_cast<gui::CheckBox*>(child)) {
-                lists.push_back({child, nullptr, nullptr, {}, box});
-            } else if (auto* b = dynamic_cast<gui::RadioButton*>(child)) {
-                auto at = std::find_if(lists.begin(), lists.end(),
-                                       [&](const List& l) { return l.widget == b->parentWidget(); });
-                if (at == lists.end())
-                    at = lists.insert(lists.end(), List{b->parentWidget(), nullptr, nullptr, {}});
-                at->buttons.push_back(b);
-            }
-        }
+        lists = FindLists(w);
     }
 
     // Whether a user can reach the widget: nothing on the way up is hidden
     // or disabled, but pages whose tabs show (a click on the tab shows them).
-    bool Reachable(const QWidget* widget) const {
-        if (!widget->isEnabledTo(&w)) return false;
-        for (const QWidget* p = widget; p != nullptr && p != &w; p = p->parentWidget()) {
+    bool Reachable(const QWidget* widget, const QWidget* root = nullptr) const {
+        if (root == nullptr) root = &w;
+        if (!widget->isEnabledTo(root)) return false;
+        for (const QWidget* p = widget; p != nullptr && p != root; p = p->parentWidget()) {
             if (auto* page = dynamic_cast<const gui::TabSheet*>(p)) {
                 if (!page->TabVisible()) return false;
                 continue;
@@ -279,10 +315,10 @@ class SavedStatesTest : public run_test::RunWindowTest {
         }
         return true;
     }
-    bool Reachable(const List& l) const {
-        if (l.buttons.empty()) return Reachable(l.widget);
+    bool Reachable(const List& l, const QWidget* root = nullptr) const {
+        if (l.buttons.empty()) return Reachable(l.widget, root);
         return std::any_of(l.buttons.begin(), l.buttons.end(),
-                           [this](const gui::RadioButton* b) { return Reachable(b); });
+                           [this, root](const gui::RadioButton* b) { return Reachable(b, root); });
     }
     // The tabs on the way to the widget clicked, the outermost first.
     void ShowPagesOf(QWidget* widget) {
@@ -421,17 +457,72 @@ class SavedStatesTest : public run_test::RunWindowTest {
             }
         }
         const Snapshot opened = Take();
-        for (const List& l : lists) {
+        std::vector<std::size_t> changed;
+        for (std::size_t i = 0; i < lists.size(); ++i) {
+            const List& l = lists[i];
             // How the lengths are typed is no part of the project: they are
             // kept as lef and μ both, and shown as lef after «Открыть», as
-            // after «Новый».
-            if (l.group == w.RadioGroup_mu || IsLoadEntry(l)) continue;
+            // after «Новый». The number of spans of the beam model is a
+            // command that lays out supports, not a part of the model (the
+            // supports are): the model opens with none chosen.
+            if (l.group == w.RadioGroup_mu || l.group == w.BalkaLoadFrame1->RadioGroup_SupCount ||
+                IsLoadEntry(l))
+                continue;
+            const ListState& before = shown.at(l.widget);
+            if (before.reachable && !(before == opened.at(l.widget))) changed.push_back(i);
+        }
+        if (changed.empty()) return;
+        // A list that the file does not keep (the tube series while the
+        // member is a composed beam, the caption it gives its kind) shows
+        // after «Открыть» what a program just started shows when it opens
+        // the same file, not what the session showed before the save.
+        const std::vector<ListState> reference = OpenedByAFreshProgram(changed);
+        for (std::size_t k = 0; k < changed.size(); ++k) {
+            const List& l = lists[changed[k]];
             const ListState& before = shown.at(l.widget);
             const ListState& after = opened.at(l.widget);
-            if (!before.reachable || before == after) continue;
+            if (after == reference[k]) continue;
             EXPECT_EQ(after.items, before.items) << l.Name();
             EXPECT_EQ(after.item, before.item) << l.Name();
         }
+    }
+
+    // The states of the lists `which` in a window just started that opens
+    // the file saved.
+    std::vector<ListState> OpenedByAFreshProgram(const std::vector<std::size_t>& which) {
+        TSelectProfilSectForm fresh;
+        fresh.RadioGroup_mu->SetItemIndex(0);
+        fresh.ResetLengthAndRsuTables();
+        fresh.FormShow();
+        dialogs.ExpectOpen(path);
+        fresh.NOpenClick();
+        boxes.VerifyAllShown();
+        // The load case each model frame showed is shown again, as above.
+        const std::pair<LoadFrameCore*, LoadFrameCore*> frames[] = {{w.BalkaLoadFrame1, fresh.BalkaLoadFrame1},
+                                                                    {w.RackLoadFrame1, fresh.RackLoadFrame1}};
+        for (const auto& [mine, theirs] : frames) {
+            const int item = mine->ComboBox_num_zagr->ItemIndex();
+            if (item >= 0 && item < theirs->ComboBox_num_zagr->Count() &&
+                theirs->ComboBox_num_zagr->ItemIndex() != item) {
+                theirs->ComboBox_num_zagr->setCurrentIndex(item);
+                Q_EMIT theirs->ComboBox_num_zagr->activated(item);
+            }
+        }
+        std::map<std::string, const List*> theirs;
+        const std::vector<List> found = FindLists(fresh);
+        for (const List& l : found) theirs[PlaceOf(l.widget, &fresh)] = &l;
+        std::vector<ListState> out;
+        for (std::size_t i : which) {
+            const auto at = theirs.find(PlaceOf(lists[i].widget, &w));
+            if (at == theirs.end()) {
+                ADD_FAILURE() << lists[i].Name() << " is no list of a window just started";
+                out.emplace_back();
+                continue;
+            }
+            const List& l = *at->second;
+            out.push_back({Reachable(l, &fresh), l.Items(), l.Item()});
+        }
+        return out;
     }
 
     // Each item of `l` picked and saved; where a pick changes what another
