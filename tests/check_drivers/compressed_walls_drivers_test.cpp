@@ -302,4 +302,29 @@ TEST(CompressedWallsThroughTheWindow, MinorAxisMomentOnWeldedFlangesWhateverTheS
         }
 }
 
+// Mz of 20 kN·m on the welded 500 × 6 + 2 × 400 × 10 by the flanges that
+// carry it (the window's «Поперечная нагрузка приложена»): flange 1 or 2
+// alone bends about its own axis, W = 400²·10/6 = 266667 mm³, tip 75.0 MPa:
+// (44) 0.87·75/240 = 0.271875, check 17 0.672416/(0.5·√(240/75)) =
+// 0.751784; on the whole section the tip takes 20e6·200/106.6757e6 =
+// 37.4968 MPa: (44) 0.135926, check 17 0.531579 (half of it, 18.75 MPa, gave
+// 0.3759).
+TEST(CompressedWallsThroughTheWindow, MinorAxisMomentByTheFlangesThatCarryIt) {
+    const struct {
+        int qy;
+        double equivalent, overhang;
+    } cases[] = {{0, 0.271875, 0.751784}, {1, 0.271875, 0.751784}, {2, 0.135926, 0.531579}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.qy);
+        testing_support::ScriptedMessageBoxes boxes;
+        WeldedProject p(Welded(6, 500, 400, 10, 400, 10));
+        p.data->QyPosition = c.qy;
+        p.AddRow(p.AddElement(3000), {0, 0, 0, 20, 0});
+        std::uint8_t flag = 0;
+        checks::Check_profil(p.ctx, 0, 0, flag);
+        EXPECT_NEAR(At(p.utilisation->factor, kB, 7), c.equivalent, 5e-5);
+        EXPECT_NEAR(At(p.utilisation->factor, kB, 17), c.overhang, 5e-5);
+    }
+}
+
 }  // namespace
