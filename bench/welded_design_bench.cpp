@@ -55,7 +55,7 @@ void WeldedProject(bench_support::Project& p, const char* grade, double Ry, doub
     p.SetPerformFlags(1, "111110001111000");
     p.SetPerformFlags(2, "1101111110000111011001");
     p.SetPerformFlags(3, "1111101110111000010011");
-    p.SetPerformFlags(4, "1111000011");
+    p.SetPerformFlags(4, "1111001111");
     p.SetPerformFlags(checks::UtilisationTable::kWeldPerformRow, "111111110000000011111111");
     project::WeldedSectionSettings& w = p.weldedSettings;
     w = {};

@@ -155,6 +155,7 @@ void ClearReportSlots(ConditionRecord& record) {
     record.web_stability = {};
     record.compressed_bent_of_check = ConditionRecord::CompressedBentOfCheck{};
     record.tube_stability = {};
+    record.local_stability = ConditionRecord::LocalStabilityOfCheck{};
 }
 
 void UtilisationTable::MarkAllNotComputed() {

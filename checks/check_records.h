@@ -422,6 +422,30 @@ struct ConditionRecord {
         double own_moment = 0, other_moment = 0;
     };
     std::array<TubeStabilityOfCheck, 2> tube_stability{};
+    // What the local stability of the webs and of the compressed walls or
+    // flanges was judged by, of the row of each factor, for the report: the
+    // webs of a bent or tension-bent tube and the web of a tension-bent
+    // I-section (form 1 λ̄ against the limit of п. 8.5.1, 2 formula (80) of
+    // п. 8.5.8, 3 the panel between the given stiffeners; 0 not recorded),
+    // and the compressed wall of a bent or tension-bent tube or the flange
+    // overhang of a tension-bent I-section (п. 8.5.18, 8.5.19): its
+    // slenderness and width, the stress at its more compressed end, the
+    // stress ratio ψ of its ends with the coefficient k it gives, and the
+    // limit taken (cleared with the report slots).
+    struct LocalStabilityOfCheck {
+        std::int32_t web_form = 0;
+        std::int32_t web_plane = 0;  // 0: the walls of height H under My; 1: those of width B under Mz
+        double web_size = 0;         // the height of the webs (a tube's H or B)
+        double web_lambda = 0, web_limit = 0;
+        double web_moment = 0, web_flat = 0, web_thickness = 0, web_flange_ratio = 0, web_alpha = 0;
+        double web_sigma = 0, web_sigma_cr = 0, web_tau = 0, web_tau_cr = 0,
+               web_sigma_loc_cr = 0;  // the panel
+        std::int32_t wall_made = 0;
+        std::int32_t wall_plastic = 0;  // the limit of a member with plastic deformations
+        double wall_lambda = 0, wall_width = 0, wall_sigma = 0, wall_psi = 1, wall_k = 4, wall_limit = 0;
+        double wall_lambda_uw = 0;  // λ̄uw of the plastic limit
+    };
+    LocalStabilityOfCheck local_stability{};
     // m/m0 of the run's design rows: the mass per metre of the section under
     // check over the beam model's, by which the model's self-weight forces
     // were rescaled (1 for typed forces).

@@ -114,7 +114,10 @@ std::vector<std::string> CheckExtraFiles() {
                                       kStiffenerStepFile105, kStiffenerStepFile106, kStiffenerNeedFile};
     for (int n : {4, 7, 8, 9, 10}) files.push_back(CompressBendingCheckFile(n));
     for (int n : {3, 7, 9, 12}) files.push_back(BendingLineFile(n));
-    for (int n : {3, 5, 6}) files.push_back(TensionBentLineFile(n));
+    for (int n : {3, 7, 8}) files.push_back(TensionBentLineFile(n));
+    for (const char* f :
+         {kLocalWebSlendernessFile, kLocalWebBoxFile, kLocalWebPanelFile, kLocalWallFile, kLocalFlangeFile})
+        files.push_back(f);
     files.push_back(kTubeFibreFile);
     // The web's equivalent stresses of the bending section.
     files.push_back(kWebEquivalentEdgeFile);

@@ -1521,6 +1521,105 @@ constexpr ReportValue kWebPanel[] = {
     {"%SIG_LOC_CR", Slot(rs::kPanelSigmaLocCr), 1, Round(1)},
 };
 
+// The local stability of the webs and of the compressed walls or flanges
+// (bent and tension-bent tubes, tension-bent I-sections), of the row of
+// each factor.
+const checks::ConditionRecord::LocalStabilityOfCheck& Local(const ReportSnapshot& s) {
+    return s.record.local_stability;
+}
+double LocalWebLambda(const ReportSnapshot& s) {
+    return Local(s).web_lambda;
+}
+double LocalWebLimit(const ReportSnapshot& s) {
+    return Local(s).web_limit;
+}
+double LocalWebMoment(const ReportSnapshot& s) {
+    return Local(s).web_moment;
+}
+double LocalWebFlangeRatio(const ReportSnapshot& s) {
+    return Local(s).web_flange_ratio;
+}
+double LocalWebAlpha(const ReportSnapshot& s) {
+    return Local(s).web_alpha;
+}
+double LocalWebFlat(const ReportSnapshot& s) {
+    return Local(s).web_flat;
+}
+double LocalWebThickness(const ReportSnapshot& s) {
+    return Local(s).web_thickness;
+}
+double LocalPanelSigma(const ReportSnapshot& s) {
+    return Local(s).web_sigma;
+}
+double LocalPanelSigmaCr(const ReportSnapshot& s) {
+    return Local(s).web_sigma_cr;
+}
+double LocalPanelTau(const ReportSnapshot& s) {
+    return Local(s).web_tau;
+}
+double LocalPanelTauCr(const ReportSnapshot& s) {
+    return Local(s).web_tau_cr;
+}
+double LocalPanelSigmaLocCr(const ReportSnapshot& s) {
+    return Local(s).web_sigma_loc_cr;
+}
+double LocalWallLambda(const ReportSnapshot& s) {
+    return Local(s).wall_lambda;
+}
+double LocalWallWidth(const ReportSnapshot& s) {
+    return Local(s).wall_width;
+}
+double LocalWallSigma(const ReportSnapshot& s) {
+    return std::fabs(Local(s).wall_sigma);
+}
+double LocalWallPsi(const ReportSnapshot& s) {
+    return Local(s).wall_psi;
+}
+double LocalWallK(const ReportSnapshot& s) {
+    return Local(s).wall_k;
+}
+double LocalWallLimit(const ReportSnapshot& s) {
+    return Local(s).wall_limit;
+}
+// Which webs: those of a tube's plane with the moment that bends them (the
+// report's Mx is the row's My), or the web of an I-section.
+std::optional<std::string> LocalWebWhat(const ReportSnapshot& s) {
+    if (!IsTube(s)) return std::string("стенки");
+    const bool xy = Local(s).web_plane == 1;
+    return std::string(xy ? "стенок шириной " : "стенок высотой ") + General(Local(s).web_size) +
+           " мм, изгибаемых моментом " + (xy ? "My" : "Mx");
+}
+// The limit of a compressed wall or flange overhang and what it is made of.
+std::optional<std::string> LocalWallRule(const ReportSnapshot& s) {
+    const auto& l = Local(s);
+    const std::string uw = ", λ̄uw,b = " + Rounded(l.wall_lambda_uw, 3) +
+                           " — предельная гибкость стенки изгибаемого элемента (табл. 19)";
+    if (!IsTube(s)) return l.wall_plastic ? "0,17 + 0,06·λ̄uw,b" + uw : std::string("0,5·√(Ry/σ1)");
+    return l.wall_plastic ? "(0,675 + 0,15·λ̄uw,b)·√(kψ/4)" + uw : std::string("1,5·√(Ry/σ1)·√(kψ/4)");
+}
+constexpr ReportValue kLocalStability[] = {
+    {"%LOC_WEB_WHAT%", kNoValue, 1, kGen, LocalWebWhat},
+    {"%LOC_WEB_LU", Read(LocalWebLimit), 1, Round(2)},
+    {"%LOC_WEB_L", Read(LocalWebLambda), 1, Round(3)},
+    {"%LOC_WEB_M", Read(LocalWebMoment), 1, Round(0)},
+    {"%LOC_WEB_AFAW", Read(LocalWebFlangeRatio), 1, Round(3)},
+    {"%LOC_WEB_ALPHA", Read(LocalWebAlpha), 1, Round(3)},
+    {"%LOC_WEB_HEF", Read(LocalWebFlat), 1, kGen},
+    {"%LOC_WEB_T", Read(LocalWebThickness), 1, kGen},
+    {"%LOC_SIG_LOC_CR", Read(LocalPanelSigmaLocCr), 1, Round(1)},
+    {"%LOC_SIG_CR", Read(LocalPanelSigmaCr), 1, Round(1)},
+    {"%LOC_SIG", Read(LocalPanelSigma), 1, Round(1)},
+    {"%LOC_TAU_CR", Read(LocalPanelTauCr), 1, Round(1)},
+    {"%LOC_TAU", Read(LocalPanelTau), 1, Round(1)},
+    {"%LOC_WALL_RULE%", kNoValue, 1, kGen, LocalWallRule},
+    {"%LOC_WALL_LU", Read(LocalWallLimit), 1, Round(3)},
+    {"%LOC_WALL_L", Read(LocalWallLambda), 1, Round(3)},
+    {"%LOC_WALL_B", Read(LocalWallWidth), 1, kGen},
+    {"%LOC_WALL_SIG", Read(LocalWallSigma), 1, Round(2)},
+    {"%LOC_WALL_PSI", Read(LocalWallPsi), 1, Round(3)},
+    {"%LOC_WALL_K", Read(LocalWallK), 1, Round(3)},
+};
+
 constexpr ReportValue kSignOfN[] = {{"%VALUE_N", kNoValue, 1, kGen, SignOfN}};
 constexpr ReportValue kPlasticity[] = {{"%IND_PLAST", kNoValue, 1, kGen, Plasticity}};
 constexpr ReportValue kWebStiffener[] = {
@@ -1699,6 +1798,8 @@ std::span<const ReportValue> Values(ValueTable table) {
             return kWebStiffener;
         case ValueTable::kSupportScheme:
             return kSupportScheme;
+        case ValueTable::kLocalStability:
+            return kLocalStability;
     }
     return {};
 }

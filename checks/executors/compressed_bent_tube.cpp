@@ -175,8 +175,8 @@ int CheckCompressedBentTube(TubeRun& run) {
                 // The plastic formula (105) or the elastic (106): the walls of
                 // each plane the row bends (п. 8.2.3, table 19) and the shear.
                 const double sigmaN = absN / f.A;
-                const bool plasticApplies =
-                    TubePlasticFormulaApplies(f, in, N, q.My, q.Qz, q.Mz, q.Qy, lambdaUwB, lambdaUfB, Ry, Rs, gc);
+                const bool plasticApplies = TubePlasticFormulaApplies(f, in, N, q.My, q.Qz, q.Mz, q.Qy,
+                                                                      lambdaUwB, lambdaUfB, Ry, Rs, gc);
                 if (plasticApplies) {
                     double n = 0, cx = 0, cy = 0;
                     Fun_cx_cy_n(0, f.type, f.slot, n, cx, cy);
@@ -319,6 +319,29 @@ int CheckCompressedBentTube(TubeRun& run) {
                 if (run.Offer(kWallsXY, f.lambdaF / lambdaFe, e)) {
                     run.Slot(318, 1.0);
                     run.Slot(207, lambdaFe);
+                }
+            }
+            if (!f.round && (run.Perform(kWallsXZ) || run.Perform(kWallsXY))) {
+                // The limits above follow the web of each plane by its m; a
+                // wall that the moment of the other plane compresses as a
+                // flange is also held by its stress (п. 8.5.18, 8.5.19): each
+                // wall by its own slenderness and the stress that N, My and Mz
+                // give at its more compressed end.
+                const int formula = TubePlasticFormulaApplies(f, in, N, q.My, q.Qz, q.Mz, q.Qy, lambdaUwB,
+                                                              lambdaUfB, Ry, Rs, gc)
+                                        ? 1
+                                        : 0;
+                for (const TubeWall& w : TubeWalls(f, N, q.My, q.Mz)) {
+                    const int k = w.ofHeight ? kWallsXZ : kWallsXY;
+                    if (!run.Perform(k)) continue;
+                    const CompressedWall c = CompressedWallCheck(
+                        formula, Ry, w.ofHeight ? f.lambdaW : f.lambdaF, w.end1, w.end2,
+                        w.ofHeight ? WebLimitOfPlane(q.Mz, lambdaUfB) : WebLimitOfPlane(q.My, lambdaUwB),
+                        in.n_zero_large_neg);
+                    if (c.compressed && run.Offer(k, c.factor, e)) {
+                        run.Slot(w.ofHeight ? 317 : 318, 1.0);
+                        run.Slot(w.ofHeight ? 205 : 207, c.limit);
+                    }
                 }
             }
             EccentricSlendernessChecks(run, q, e, k, kSlendernessXZ);

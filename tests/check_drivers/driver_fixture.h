@@ -115,7 +115,7 @@ struct Project : checks::OwnedProject<FakeHost> {
                                                   {0, 1, 2, 8, 9, 10, 11},
                                                   {0, 1, 2, 4, 5, 6, 7, 9, 10, 11, 12},
                                                   {0, 1, 2, 6, 10, 12, 13},
-                                                  {0, 1, 2, 4, 12, 13}};
+                                                  {0, 1, 2, 4, 9, 10, 12, 13}};
         for (int g = 0; g < 5; ++g) {
             utilisation->perform_flags[g].fill(0);
             for (int k : positions[static_cast<std::size_t>(g)]) utilisation->perform_flags[g][k] = 1;

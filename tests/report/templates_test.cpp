@@ -68,9 +68,13 @@ TEST(ReportTemplates, EveryFileTheBuilderInsertsIsPacked) {
     // п. Ж.3, two of the load at the centre), and the tensioned fibre (107)
     // of a compressed-bent box (its line of zeros when Ryn ≤ 440 MPa became
     // a sentence that says why it is not made), and the lines of checks 3,
-    // 7, 9 and 12 of the bending I-section and of checks 3, 5 and 6 of the
-    // tension-bent one (a check not made prints none of their zeros)
-    EXPECT_EQ(report::CheckExtraFiles().size(), 41u);
+    // 7, 9 and 12 of the bending I-section and of checks 3, 7 and 8 of the
+    // tension-bent one (a check not made prints none of their zeros), and
+    // the five of local stability (a web by its slenderness, a box's webs by
+    // formula (80), a web panel, a tube's compressed wall, an I-section's
+    // flange overhang) that bent and tension-bent tubes and tension-bent
+    // I-sections print with the values of their factors' rows
+    EXPECT_EQ(report::CheckExtraFiles().size(), 46u);
 }
 
 struct Skeleton {

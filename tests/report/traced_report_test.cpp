@@ -347,6 +347,10 @@ const std::vector<Formula>& Formulas() {
         {"λ̄f ≤ k·λ̄uf", [](const Values& v) { return v({"λ̄f"}) / (v({"k"}) * v({"λ̄uf"})); }},
         {"λ̄w ≤ k·λ̄uw", [](const Values& v) { return v({"λ̄w"}) / (v({"k"}) * v({"λ̄uw"})); }},
         {"λ̄f ≤ λ̄uf", [](const Values& v) { return v({"λ̄f"}) / v({"λ̄uf"}); }},
+        // The local stability of the wall or flange, or of the web, that gave
+        // the factor, by its own slenderness and limit: the walls of tubes
+        // and the web and flanges of tension-bent I-sections.
+        {"λ̄ ≤ λ̄u", [](const Values& v) { return v({"λ̄"}) / v({"λ̄u"}); }},
         {"f ≤ fu", [](const Values& v) { return v({"f"}) / v({"fu"}); }},
         {"λ̄w/λ̄w,lim", [](const Values& v) { return v({"λ̄w"}) / v({"λ̄w,lim"}); }},
         {"ф. (М.20)",
@@ -408,12 +412,13 @@ const std::vector<Formula>& Formulas() {
              return v({"λ̄b"}) / (delta * v({"λ̄ub"}));
          }},
         {"M/(Mpl·γc)", [](const Values& v) { return v({"M"}) / (v({"Mpl"}) * v({"γc"})); }},
-        // The walls of height H of a bent box with plastic deformations,
-        // formula (80) with both walls: |Mx|/((β·Af/Aw + α)·Ry·γc·hef²·2t).
+        // The walls of a bent box with plastic deformations, formula (80)
+        // with both walls of the plane of the moment M (Mx or My) that bends
+        // them: |M|/((β·Af/Aw + α)·Ry·γc·hef²·2t).
         {"(β·Af/Aw + α)",
          [](const Values& v) {
              const Range h = v({"hef"});
-             return Abs(v({"Mx"})) /
+             return Abs(v({"M", "Mx"})) /
                     ((v({"β"}) * v({"Af/Aw"}) + v({"α"})) * RyGc(v) * h * h * v({"t"}) * 2.0);
          }},
         // The stability of tubes, п. 9.2.10: (|N|/(φe·A) + |M|/(c·δ·W))/(Ry·γc),
@@ -1297,7 +1302,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
                           // and its plastic branches
                           "Формула (105)", "λ̄b ≤ δ·λ̄ub", "M/(Mpl·γc)",
                           // the tube walls and the stability of tubes
-                          "(β·Af/Aw + α)", "ф. (120): (", "ф. (121): (",
+                          "(β·Af/Aw + α)", "ф. (120): (", "ф. (121): (", "λ̄ ≤ λ̄u",
                           // the welds
                           "√(T² + V²)/(n·βf·kf·Rwf·γc)", "√(T² + V²)/(n·βz·kf·Rwz·γc)", "T/(n·βf·kf·Rwf·γc)",
                           "T/(n·βz·kf·Rwz·γc)", "kf/(1,2·t)", "kf,min/kf", "T = Q·S/I",

@@ -379,9 +379,10 @@ TEST_F(ReportLinesTest, ChecksNotMadePrintNoZeros) {
     for (const char* zero : {"λu = 0", ", k = 0", "|σx| = 0 ", "λ̄w > 0;"})
         EXPECT_EQ(text.find(zero, tension), std::string::npos) << zero;
     EXPECT_NE(
-        text.find("5) Предельная гибкость в плоскости поясов, п. 10.4.1, табл. 33:\nПроверка не выполнялась.",
+        text.find("7) Предельная гибкость в плоскости поясов, п. 10.4.1, табл. 33:\nПроверка не выполнялась.",
                   tension),
-        std::string::npos);
+        std::string::npos)
+        << text.substr(tension);  // the seventh line since the web and flanges are checked (lines 5, 6)
     const std::size_t bending = text.find("Изгибаемый элемент (двутавр)");
     ASSERT_NE(bending, std::string::npos) << text;
     const std::string section = text.substr(bending);
