@@ -200,7 +200,12 @@ constexpr const char* kCorrections[kElementKindCount] = {
     "PWWPF.WFSH",              // tension-bent
 };
 
+// The flange-to-web welds checked by the run itself, when no kind of the
+// member's rows checks them: a failure of its own.
+constexpr int kMemberWelds = kElementKindCount;
+
 char CorrectionOf(int kind, int position) {
+    if (kind == kMemberWelds) return 'L';
     const std::string_view list = kCorrections[static_cast<std::size_t>(kind)];
     return position < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(position)] : '.';
 }
@@ -235,7 +240,8 @@ struct Failure {
     double factor = 0;
 };
 
-// The failing checks of the table but the lateral-torsional stability.
+// The failing checks of the table but the lateral-torsional stability, and
+// the welds when the run checked them itself.
 template <typename Visit>
 void ForEachFailure(const UtilisationTable& u, Visit visit) {
     for (int kind = 0; kind < kElementKindCount; ++kind)
@@ -245,6 +251,10 @@ void ForEachFailure(const UtilisationTable& u, Visit visit) {
                 !LateralTorsional(kind, position))
                 visit(Failure{kind, position, f});
         }
+    const bool byKind = UtilisationTable::IsComputed(u.factor[kCompressedBent][kWeldCheckPosition]) ||
+                        UtilisationTable::IsComputed(u.factor[kBending][kWeldCheckPosition]);
+    if (!byKind && UtilisationTable::IsComputed(u.weld_factor) && common::RoundTo(u.weld_factor, 2) > 1)
+        visit(Failure{kMemberWelds, kWeldCheckPosition, u.weld_factor});
 }
 
 // The outcome of a check run of the rounds.
@@ -393,6 +403,7 @@ std::string FailureText(const UtilisationTable& u, int checkStatus) {
         if (f.factor > worst.factor) worst = f;
     });
     if (worst.kind < 0) return "проверкам (проверка сечения прервана)";
+    if (worst.kind == kMemberWelds) return "проверке \"Поясные сварные швы\"";
     return "проверке \"" +
            GetCheckTitleLists().List(CheckListNumber(worst.kind, false)).Title(worst.position) + "\"";
 }

@@ -56,6 +56,7 @@ inline std::string FailingChecks(const checks::UtilisationTable& u) {
                 common::RoundTo(u.StatusFactor(kind, pos), 2) > 1)
                 failing += std::to_string(kind) + "/" + std::to_string(pos) + " " + std::to_string(f) + "; ";
         }
+    if (common::RoundTo(u.weld_factor, 2) > 1) failing += "welds " + std::to_string(u.weld_factor) + "; ";
     return failing;
 }
 

@@ -256,7 +256,9 @@ TEST(WeldedDesign, AHeldWebHeightStays) {
 // --- The rounds ----------------------------------------------------------------------
 
 // N = -1000 kN on 6 m, C345, algorithm 2: web 150 x 4, flanges 255 x 8 (reference script).
-// The checks of kind 1 are cut down to strength, which no rule reads; a web-stability factor
+// The checks of kind 1 are cut down to strength, which no rule reads, and the weld checks are
+// off (a compressed member checks its welds too now, and no leg can weld a 4 mm web to 8 mm
+// flanges of C345: at most 4.8, at least 5 mm); a web-stability factor
 // of kind 2 left from before would thicken the web if a round read it. The section passes its
 // first check; the lightening and the search that follow it (which used to be absent: one
 // check) only make it lighter, never give it that thicker web.
@@ -266,6 +268,7 @@ TEST(WeldedDesign, ARoundReadsOnlyItsOwnCheck) {
     p.host.options.algorithm = 2;
     p.host.watchedSection = &p.weldedSection;
     p.Perform(1, "1");
+    p.Perform(checks::UtilisationTable::kWeldPerformRow, "");
     const int e = p.AddElement(6000);
     p.AddRow(e, {-1000, 0, 0, 0, 0});
     p.utilisation->factor[2][13] = 5;
