@@ -2,6 +2,8 @@
 // The selection of a welded I-section: the section is designed for every
 // design-force row of the project by the design algorithms and corrected by
 // full checks, in place of a catalogue scan.
+#include <cstdint>
+
 #include "checks/design/design_input.h"
 #include "checks/drivers/check_context.h"
 #include "sectiondata/section_record.h"
@@ -42,6 +44,12 @@ namespace checks {
 // section, the design settings and the values the check runs write into
 // the project data are then as before the call).
 int WeldedSectionSelection(CheckContext& ctx, double& mass);
+
+// The check of the project's welded section as the window makes it after a
+// check or a design: a clean utilisation table, then Check_profil with the
+// window's checks and settings. The design judges every section it weighs
+// by this check.
+int WeldedSectionCheck(CheckContext& ctx, std::uint8_t& thicknessFlag);
 
 // The forces of design-force row r of element e in N and N*mm, γn included.
 // A row with a span load qz has two parts, as in the checks: part 0 at the

@@ -1,7 +1,6 @@
-// The welded I-section design hands over a section that passes its own
-// checks (the lateral-torsional stability of a beam and the checks of the
-// stiffener step aside), or refuses and keeps the user's section: the rows
-// and members that used to end as "designed" with a failing section.
+// The welded I-section design hands over a section that passes the whole
+// check the window runs on it: the rows and members that used to end as
+// "designed" with a failing section.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,14 +43,15 @@ double Wx(const SectionRecord& s) {
 }
 
 // Executive designs and checks the winner with every check the window
-// performs: the checks left aside may fail, no other check.
+// performs: it passes them all (it used to pass all but the lateral-torsional
+// stability and the stiffeners at the user's step).
 void ExpectDesignedAndPassing(WeldedProject& p) {
     std::int32_t best = 0;
     double mass = 0;
     const int status = checks::Executive(p.ctx, -1, -1, best, mass);
-    ASSERT_TRUE(status == checks::kStatusPassed || status == checks::kStatusFailed) << status;
+    ASSERT_EQ(status, checks::kStatusPassed);
     EXPECT_EQ(welded_testing::FailingChecks(*p.utilisation), "");
-    EXPECT_EQ(welded_testing::CheckButLateralTorsional(p), checks::kStatusPassed);
+    EXPECT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed);
 }
 
 // My = 150 kN·m at mid-span of a 6 m beam, C255 (Ry 240 MPa at 4 to 20 mm): the section
@@ -105,7 +105,10 @@ TEST(WeldedDesignPasses, AOnceOnlyWarningHeldBackComesUpInTheFinalCheck) {
 }
 
 // Rows of 50 and 150 kN·m: the section of the lighter row (360 x 4 / 85 x 4) fails the heavier
-// row at 3.02; when nothing passed it used to win by its mass. The winner carries 150 kN·m.
+// row at 3.02; when nothing passed it used to win by its mass. The winner carries 150 kN·m:
+// at least the modulus 525 210 mm³ of the largest plastic factor, as above (the elastic
+// 625 000 mm³ asked here was passed by the plastic reserve the check allows once the design
+// took the lateral-torsional stability into account: 624 603 mm³ passes every check).
 TEST(WeldedDesignPasses, TheSectionOfALighterRowNeverWinsWithoutPassing) {
     testing_support::ScriptedMessageBoxes boxes;
     WeldedProject p;
@@ -113,7 +116,7 @@ TEST(WeldedDesignPasses, TheSectionOfALighterRowNeverWinsWithoutPassing) {
     p.AddRow(e, {0, 50, 33.3, 0, 0});
     p.AddRow(e, {0, 150, 100, 0, 0});
     ExpectDesignedAndPassing(p);
-    EXPECT_GE(Wx(p.weldedSection), 625000);
+    EXPECT_GE(Wx(p.weldedSection), 525210);
 }
 
 // Sections that failed a check no correction reacted to, and ended as "designed":
@@ -258,8 +261,9 @@ const Known kKnown[] = {
      6,
      Plates(400, 8, 290, 16)},
     // A free 6 m beam with qz L²/8 = 33.333·36/8 = 149.9985 kN·m: the 0.0015 kN·m of the support
-    // part gave web 240 x 45 with flanges 20 x 60 (103.6 kg/m). 320 x 5 / 200 x 8: 1600 + 3200 =
-    // 4800 mm² (37.7 kg/m).
+    // part gave web 240 x 45 with flanges 20 x 60 (103.6 kg/m). 500 x 5 / 200 x 6: 2500 + 2400 =
+    // 4900 mm² (38.5 kg/m), the lightest of a 10 mm grid that passes the whole check (320 x 5 /
+    // 200 x 8, 4800 mm², fails the stiffeners at the step of 1000 mm, 1000 / 2.5 hw = 1.25).
     {"an I-section stays one",
      "C345",
      320,
@@ -270,7 +274,7 @@ const Known kKnown[] = {
      0,
      false,
      6,
-     Plates(320, 5, 200, 8)},
+     Plates(500, 5, 200, 6)},
     // Limits on: the web raised to 300 mm scaled the flanges with it (300 x 8 / 480 x 25,
     // 207.2 kg/m). 300 x 8 / 250 x 10: 2400 + 5000 = 7400 mm² (58.1 kg/m).
     {"limits raise only the web",
@@ -337,7 +341,7 @@ TEST(WeldedDesignPasses, TheDesignComesNearASectionKnownToPass) {
         p.weldedSettings.OwnLimits = c.limits ? 1 : 0;
         const SectionRecord user = p.weldedSection;
         p.weldedSection = c.passing;
-        ASSERT_EQ(welded_testing::CheckButLateralTorsional(p), checks::kStatusPassed)
+        ASSERT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed)
             << welded_testing::FailingChecks(*p.utilisation);
         p.weldedSection = user;
 
@@ -349,7 +353,7 @@ TEST(WeldedDesignPasses, TheDesignComesNearASectionKnownToPass) {
         EXPECT_LE(area(s), 1.25 * area(c.passing)) << s.hw << " x " << s.tw << " / " << s.b1 << " x " << s.t1;
         EXPECT_GT(s.b1, s.tw + 2 * c.kf);
         EXPECT_GT(s.b2, s.tw + 2 * c.kf);
-        EXPECT_EQ(welded_testing::CheckButLateralTorsional(p), checks::kStatusPassed)
+        EXPECT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed)
             << welded_testing::FailingChecks(*p.utilisation);
         double most = 0;
         for (const SectionRecord& x : p.host.checkedSections) most = std::max(most, area(x));
@@ -407,9 +411,10 @@ TEST(WeldedDesignPasses, TheCheckRefusesAFlangeNoWiderThanItsWeb) {
 }
 
 // Without restraints of the compressed flange over the 6 m span the lateral-torsional stability
-// of a beam this light fails (φb well below 1); the design does not take it into account: it
-// designs the section, which fails that check alone in the window's check.
-TEST(WeldedDesignPasses, TheLateralTorsionalStabilityIsLeftToTheUser) {
+// of a beam designed for strength alone fails (φb well below 1). The design used to leave that
+// check to the user and hand over a section that failed it in the window's check; the whole
+// check is its judge now: the section passes the lateral-torsional stability too.
+TEST(WeldedDesignPasses, TheLateralTorsionalStabilityIsDesignedFor) {
     testing_support::ScriptedMessageBoxes boxes;
     WeldedProject p;
     const int e = Element(p, 6000);
@@ -417,9 +422,10 @@ TEST(WeldedDesignPasses, TheLateralTorsionalStabilityIsLeftToTheUser) {
     p.AddRow(e, {0, 150, 100, 0, 0});
     std::int32_t best = 0;
     double mass = 0;
-    EXPECT_EQ(checks::Executive(p.ctx, -1, -1, best, mass), checks::kStatusFailed);
+    EXPECT_EQ(checks::Executive(p.ctx, -1, -1, best, mass), checks::kStatusPassed);
     EXPECT_EQ(welded_testing::FailingChecks(*p.utilisation), "");
-    EXPECT_GT(p.utilisation->factor[checks::kBending][8], 1);
+    EXPECT_TRUE(checks::UtilisationTable::IsComputed(p.utilisation->factor[checks::kBending][8]));
+    EXPECT_LE(p.utilisation->factor[checks::kBending][8], 1);
 }
 
 // Algorithm 1 alone at e = 0.4 m: its sections are far too slender out of the plane of the web
@@ -434,7 +440,7 @@ TEST(WeldedDesignPasses, ADegenerateCompressedBentSectionIsNoCandidate) {
     p.AddRow(Element(p, 12000), {-2000, 800, 133.3, 0, 0});
     double mass = 0;
     ASSERT_EQ(checks::WeldedSectionSelection(p.ctx, mass), checks::kStatusPassed);
-    EXPECT_EQ(welded_testing::CheckButLateralTorsional(p), checks::kStatusPassed);
+    EXPECT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed);
     const SectionRecord& s = p.weldedSection;
     EXPECT_LE(s.hw * s.tw + s.b1 * s.t1 + s.b2 * s.t2, 1.25 * (760 * 8 + 2 * 570 * 18));
     for (const auto& b : boxes.Shown()) EXPECT_EQ(b.text.find("Программная ошибка"), std::string::npos);
