@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,6 +45,10 @@ constexpr int kNotRun = 1;
 // the allowed plates.
 constexpr int kLightenChecks = 250;
 constexpr int kSearchChecks = 1200;
+// Check runs at most of the correction rounds of all rows together, past
+// their first check each (a check of 200 rows takes up to about 0.5 ms: the
+// rounds of a project of 200 rows stay within a few seconds).
+constexpr int kRoundChecks = 5000;
 // The steps of the search of the allowed plates: web heights, flange widths, mm.
 constexpr double kSearchHeightStep = 50;
 constexpr double kSearchWidthStep = 20;
@@ -398,6 +403,7 @@ struct Design {
     SectionRecord leastFailing{};
     double leastWorst = kNoMass;
     std::string leastFailure;  // the check it fails most
+    int roundBudget = kRoundChecks;
 };
 
 double MemberMass(const Design& design, const SectionRecord& s);
@@ -479,6 +485,7 @@ Run Alg_Weld(Design& design, int algorithm, const DesignForces& forces, double l
     bool mayThin = true;
     std::vector<SectionRecord> seen;  // a section met again ends the rounds
     for (int round = 0; round < kMaxRounds; ++round) {
+        if (round > 0 && --design.roundBudget < 0) break;
         FitPlates(s, design.bands, keep, ctx.data.kf);
         if (std::any_of(seen.begin(), seen.end(), [&](const SectionRecord& v) { return SamePlates(v, s); }))
             break;
@@ -960,42 +967,44 @@ bool SearchPlates(Design& design, NecessaryConditions need, const KeepFlags& kee
     const bool heldWidth = held(kKeepB1) || held(kKeepB2);
     const double userWidth = held(kKeepB1) ? user.b1 : user.b2;
 
+    // A line of the search: a web (height number `height` of `heights`) and
+    // a flange thickness with the widths of its flanges from bf up to bMax.
+    // Its least width that has the necessary conditions is found when the
+    // line first comes up (`settled`), and so is the line of the next web
+    // height, which is heavier: the lines heavier than the section found
+    // are never laid out.
     struct Entry {
         double area;
         double hw, tw, t, bf, bMax;
+        std::size_t height;
+        bool settled;
         bool operator>(const Entry& o) const { return area > o.area; }
     };
     std::vector<Entry> heap;
-    for (const double hw : heights)
-        for (const double tw : webs) {
-            if (hw * tw >= areaUpper || hw / tw > need.webRatio) continue;
-            for (const double t : flanges) {
-                const double bLo = heldWidth ? userWidth : LeastFlangeWidth(tw, t, kf, b);
-                double bHi = heldWidth ? userWidth : std::min(b.widthHi, 2 * t * need.overhang + tw);
-                bHi = std::min(bHi, (areaUpper - hw * tw) / (2 * t));
-                if (bHi < bLo - 0.01) continue;
-                // The least width by its steps that has the conditions (they
-                // only grow with the width).
-                const int steps = static_cast<int>(std::floor((bHi - bLo) / widthStep + 1e-9));
-                if (!need.Hold(tw, hw, bLo + steps * widthStep, t)) continue;
-                int lo = 0, hi = steps;
-                while (lo < hi) {
-                    const int mid = (lo + hi) / 2;
-                    if (need.Hold(tw, hw, bLo + mid * widthStep, t))
-                        hi = mid;
-                    else
-                        lo = mid + 1;
-                }
-                const double bf = bLo + lo * widthStep;
-                heap.push_back({2 * bf * t + hw * tw, hw, tw, t, bf, bHi});
-            }
-        }
-    std::make_heap(heap.begin(), heap.end(), std::greater<>());
+    auto push = [&](Entry e) {
+        e.area = 2 * e.bf * e.t + e.hw * e.tw;
+        heap.push_back(e);
+        std::push_heap(heap.begin(), heap.end(), std::greater<>());
+    };
+    // The line of a web and flange thickness at height number i, when the
+    // height has one.
+    auto lay = [&](std::size_t i, double tw, double t) {
+        if (i >= heights.size()) return;
+        const double hw = heights[i];
+        if (hw * tw >= areaUpper || hw / tw > need.webRatio) return;
+        const double bLo = heldWidth ? userWidth : LeastFlangeWidth(tw, t, kf, b);
+        double bHi = heldWidth ? userWidth : std::min(b.widthHi, 2 * t * need.overhang + tw);
+        bHi = std::min(bHi, (areaUpper - hw * tw) / (2 * t));
+        if (bHi < bLo - 0.01) return;
+        push({0, hw, tw, t, bLo, bHi, i, false});
+    };
+    for (const double tw : webs)
+        for (const double t : flanges) lay(0, tw, t);
     // Webs (height, thickness) and pairs of web and flange thicknesses that
     // a check run has shown no flange width can make pass.
-    std::vector<std::pair<double, double>> deadWebs, deadJoints;
-    auto dead = [](const std::vector<std::pair<double, double>>& v, double a, double c) {
-        return std::find(v.begin(), v.end(), std::make_pair(a, c)) != v.end();
+    std::set<std::pair<double, double>> deadWebs, deadJoints;
+    auto dead = [](const std::set<std::pair<double, double>>& v, double a, double c) {
+        return v.count(std::make_pair(a, c)) != 0;
     };
     while (!heap.empty() && budget > 0) {
         std::pop_heap(heap.begin(), heap.end(), std::greater<>());
@@ -1003,14 +1012,29 @@ bool SearchPlates(Design& design, NecessaryConditions need, const KeepFlags& kee
         heap.pop_back();
         if (e.area >= areaUpper) break;
         if (dead(deadWebs, e.hw, e.tw) || dead(deadJoints, e.tw, e.t)) continue;
-        // A bound learnt since the line was laid out: its least width again.
+        if (!e.settled) {
+            lay(e.height + 1, e.tw, e.t);
+            // The least width by its steps that has the conditions (they
+            // only grow with the width).
+            e.settled = true;
+            const int steps = static_cast<int>(std::floor((e.bMax - e.bf) / widthStep + 1e-9));
+            if (!need.Hold(e.tw, e.hw, e.bf + steps * widthStep, e.t)) continue;
+            int lo = 0, hi = steps;
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                if (need.Hold(e.tw, e.hw, e.bf + mid * widthStep, e.t))
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            e.bf += lo * widthStep;
+            push(e);
+            continue;
+        }
+        // A bound learnt since the line was settled: its least width again.
         if (!need.Hold(e.tw, e.hw, e.bf, e.t)) {
             while (e.bf + widthStep <= e.bMax + 0.01 && !need.Hold(e.tw, e.hw, e.bf, e.t)) e.bf += widthStep;
-            if (need.Hold(e.tw, e.hw, e.bf, e.t)) {
-                e.area = 2 * e.bf * e.t + e.hw * e.tw;
-                heap.push_back(e);
-                std::push_heap(heap.begin(), heap.end(), std::greater<>());
-            }
+            if (need.Hold(e.tw, e.hw, e.bf, e.t)) push(e);
             continue;
         }
         SectionRecord s{};
@@ -1036,15 +1060,13 @@ bool SearchPlates(Design& design, NecessaryConditions need, const KeepFlags& kee
         // The next width of the line: what the failing checks say of wider
         // flanges.
         const WidthAnswer answer = WiderFlanges(u, kf, e.tw, e.t);
-        if (answer.deadWeb) deadWebs.emplace_back(e.hw, e.tw);
-        if (answer.deadJoint) deadJoints.emplace_back(e.tw, e.t);
+        if (answer.deadWeb) deadWebs.emplace(e.hw, e.tw);
+        if (answer.deadJoint) deadJoints.emplace(e.tw, e.t);
         if (answer.deadLine || answer.deadWeb || answer.deadJoint) continue;
         if (!heldWidth && e.bf + widthStep <= e.bMax + 0.01) {
             e.bf = std::min(std::max(e.bf + widthStep, common::RoundUpToStep(e.bf * answer.scale, widthStep)),
                             e.bf + widthStep * std::floor((e.bMax - e.bf) / widthStep + 1e-9));
-            e.area = 2 * e.bf * e.t + e.hw * e.tw;
-            heap.push_back(e);
-            std::push_heap(heap.begin(), heap.end(), std::greater<>());
+            push(e);
         }
     }
     return false;
@@ -1222,7 +1244,7 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
     UserSectionGuard user(ctx);
     const ProjectValues before(ctx);
 
-    Design design{ctx, ctx.host.WeldedOptions(), {}, user.Section(), 0, 0, 0, {}, {}, kNoMass, {}};
+    Design design{ctx, ctx.host.WeldedOptions(), {}, user.Section(), 0, 0, 0, {}, {}, kNoMass, {}, kRoundChecks};
     const sectiondata::MaterialRecord& material = ctx.materials.Current();
     design.steel.key = CompleteGradeKey(material.GradeKeyBytes(), ctx.memberSteelSuffix);
     design.steel.E = material.E;
@@ -1409,13 +1431,12 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
     {
         // The web's and the flanges' ratios at the largest resistance, with
         // a margin: λ̄w 5.5 of a bent web with stiffeners (п. 8.5.1), the
-        // overhang of a compressed flange at λ̄ 4 (п. 7.3.8) or, without
-        // compression, of a bent one (п. 8.5.18).
+        // overhang of a compressed flange at λ̄ 4 (п. 7.3.8) or of a bent one
+        // (п. 8.5.18), either raised where the flange's stress stays below
+        // the resistance (a slender column's thin flanges pass at λ̄f 0.9).
         const double slenderness = std::sqrt(design.steel.E / need.Ry);
         need.webRatio = 5.8 * slenderness;
-        need.overhang =
-            (std::any_of(squash.begin(), squash.end(), [](double n) { return n > 0; }) ? 0.8 : 0.6) *
-            slenderness;
+        need.overhang = 1.0 * slenderness;
     }
     need.RyLeast = need.Ry;
     {

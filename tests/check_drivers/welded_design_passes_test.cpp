@@ -361,6 +361,129 @@ TEST(WeldedDesignPasses, TheDesignComesNearASectionKnownToPass) {
     }
 }
 
+// Members whose lateral-torsional stability, weld legs or stiffeners governed, designed with
+// every algorithm. The design used to strip the flanges where the lateral-torsional stability
+// governs, and the window's check failed the section shown: C390 890 x 8 / 25 x 8 (check 8
+// 37.1), C345 685 x 5 / 20 x 140 (check 8 762), C345 760 x 5 / 155 x 8 (check 8 1.60), a
+// column 300 x 6 / 295 x 25 with kf 8 > 1.2·6. Each passes the whole check now, with flanges
+// at least three times as wide as thick, within 1.25 times a section that passes it too
+// (checked here): the sections found by hand in the report of the fault, and for the column
+// 300 x 8 / 300 x 25 (8 mm takes the leg of 8 mm: 8 <= 1.2·8 = 9.6).
+//  - C390, 12 m, qz 20 kN/m (My = 20·144/8 = 360 kN·m, Qz = 120 kN), one restraint in the
+//    middle (l = 6 m), kf 6: 630 x 8 / 240 x 8, 5040 + 3840 = 8880 mm² (69.7 kg/m).
+//  - C345, 12 m, qz 25 kN/m (450 kN·m, 150 kN), restraints every 2 m, deflection l/400,
+//    kf 6: 950 x 5 / 100 x 16, 4750 + 3200 = 7950 mm² (62.4 kg/m).
+//  - C345, 12 m, qz 20 kN/m, restraints every 4 m, kf 6: 720 x 5 / 190 x 8, 3600 + 3040 =
+//    6640 mm² (52.1 kg/m).
+//  - C255, 6 m column, N = -2500 kN, flanges at most 300 mm wide (the size limits on), kf 8:
+//    300 x 8 / 300 x 25, 2400 + 15000 = 17400 mm² (136.6 kg/m).
+TEST(WeldedDesignPasses, MembersOfTheWholeCheckPassItWithEveryAlgorithm) {
+    struct Member {
+        const char* what;
+        const char* grade;
+        double Ry, L, restraints;
+        int inSpan;
+        SelectProfData::Forces forces;
+        double qz, deflection, kf;
+        bool limits;
+        double widest;
+        SectionRecord passing;
+    };
+    const Member members[] = {
+        {"C390, one restraint in the middle",
+         "C390",
+         380,
+         12000,
+         6000,
+         2,
+         {0, 360, 120, 0, 0},
+         20,
+         0,
+         6,
+         false,
+         0,
+         Plates(630, 8, 240, 8)},
+        {"C345, restraints every 2 m, l/400",
+         "C345",
+         320,
+         12000,
+         2000,
+         1,
+         {0, 450, 150, 0, 0},
+         25,
+         400,
+         6,
+         false,
+         0,
+         Plates(950, 5, 100, 16)},
+        {"C345, restraints every 4 m",
+         "C345",
+         320,
+         12000,
+         4000,
+         1,
+         {0, 360, 120, 0, 0},
+         20,
+         0,
+         6,
+         false,
+         0,
+         Plates(720, 5, 190, 8)},
+        {"C255 column, flanges at most 300 mm",
+         "C255",
+         240,
+         6000,
+         1000,
+         1,
+         {-2500, 0, 0, 0, 0},
+         0,
+         0,
+         8,
+         true,
+         300,
+         Plates(300, 8, 300, 25)},
+    };
+    auto area = [](const SectionRecord& x) { return x.hw * x.tw + x.b1 * x.t1 + x.b2 * x.t2; };
+    for (const Member& m : members)
+        for (const int algorithm : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(m.what) + ", algorithm " + std::to_string(algorithm));
+            testing_support::ScriptedMessageBoxes boxes;
+            boxes.AllowAny();
+            WeldedProject p(m.grade, m.Ry);
+            const int e = Element(p, m.L);
+            p.data->l_c[e] = m.restraints;
+            p.data->G1_Count = m.inSpan;
+            p.data->G1_Load = m.inSpan == 2 ? 2 : 0;
+            p.data->DeltaLimitN = m.deflection;
+            p.data->kf = m.kf;
+            p.AddRow(e, m.forces, m.qz);
+            p.host.options.algorithm = algorithm;
+            p.weldedSettings.OwnLimits = m.limits ? 1 : 0;
+            if (m.widest > 0) p.weldedSettings.MaxFlangeWidth = m.widest;
+            const SectionRecord user = p.weldedSection;
+            p.weldedSection = m.passing;
+            ASSERT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed)
+                << welded_testing::FailingChecks(*p.utilisation);
+            p.weldedSection = user;
+
+            std::int32_t best = 0;
+            double mass = 0;
+            ASSERT_EQ(checks::Executive(p.ctx, -1, -1, best, mass), checks::kStatusPassed)
+                << welded_testing::FailingChecks(*p.utilisation);
+            const SectionRecord s = p.weldedSection;
+            EXPECT_EQ(welded_testing::FailingChecks(*p.utilisation), "");
+            EXPECT_LE(area(s), 1.25 * area(m.passing))
+                << s.hw << " x " << s.tw << " / " << s.b1 << " x " << s.t1;
+            EXPECT_GE(s.b1, 3 * s.t1);
+            EXPECT_GE(s.b2, 3 * s.t2);
+            EXPECT_LE(m.kf, 1.2 * std::min({s.tw, s.t1, s.t2}));
+            if (m.widest > 0) {
+                EXPECT_LE(s.b1, m.widest);
+                EXPECT_LE(s.b2, m.widest);
+            }
+        }
+}
+
 // The lightening and the search start from the lightest section the rows gave: the order of
 // the rows and the user's section (typed rows carry no self-weight of it) change nothing.
 TEST(WeldedDesignPasses, RowOrderAndTheUsersSectionChangeNothing) {
