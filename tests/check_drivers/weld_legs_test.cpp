@@ -11,7 +11,9 @@
 #include "checks/check_applicability.h"
 #include "checks/check_status.h"
 #include "checks/drivers/check_profil.h"
+#include "checks/global_catalogue.h"
 #include "platform/core/number_text.h"
+#include "sectiondata/common/numeric.h"
 #include "tests/check_drivers/driver_fixture.h"
 #include "tests/support/scripted_message_boxes.h"
 
@@ -119,6 +121,44 @@ TEST(WeldLegs, TheWeldsCarryTheShearOfATensionBentRow) {
     EXPECT_EQ(p.host.weldLines[0].first, " 0.17");
     EXPECT_EQ(p.host.weldLines[1].first, " 0.13");
     EXPECT_EQ(p.host.weldLines[4].first, " 0.17");  // flange 2, no local load
+}
+
+// A composed beam, 35Б2 of ГОСТ Р 57837 with a plate 370 x 5 under its lower flange (C255), kf
+// = 8 mm: the welds of the plate to the flange take a leg of at most 1.2·5 = 6 mm (п. 14.1.7а),
+// 8 / 6 = 1.3333, whether the member is tensioned or compressed (only its bent rows checked
+// them). With kf = 5 mm (at most 6, at least 4 by table 38 for the thicker part, the flange of
+// 11 mm) the legs pass.
+TEST(WeldLegs, AComposedBeamChecksTheLegsOfItsPlateInTensionAndCompression) {
+    for (const double N : {300.0, -300.0}) {
+        SCOPED_TRACE(N);
+        for (const double kf : {8.0, 5.0}) {
+            testing_support::ScriptedMessageBoxes boxes;
+            Project p;
+            p.SetSteel("C255");
+            p.SetWelds();
+            p.data->SectionKind = project::kSectionComposed;
+            p.data->ComposedKind = 2;
+            p.data->Series = sectiondata::kSeriesB;
+            p.data->PlateWidth = 370;
+            p.data->PlateThickness = 5;
+            p.data->kf = kf;
+            p.data->CheckCount = {3, 15, 22, 22, 10};
+            driver_testing::WindowFlags(p);
+            driver_testing::WindowWeldFlags(p);
+            checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+            const int e = p.AddElement(3000);
+            p.AddRow(e, {N, 0, 0, 0, 0});
+            std::uint8_t flag = 0;
+            const int status =
+                checks::Check_profil(p.ctx, driver_testing::RowOf(sectiondata::kSeriesB, "35Б2"), 0, flag);
+            if (kf == 8) {
+                EXPECT_EQ(status, checks::kStatusFailed);
+                EXPECT_NEAR(p.utilisation->weld_factor, 8.0 / 6, 1e-9);
+            } else {
+                EXPECT_LE(common::RoundTo(p.utilisation->weld_factor, 2), 1.0);
+            }
+        }
+    }
 }
 
 }  // namespace
