@@ -1612,7 +1612,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // largest leg of the web, 6 / (1.2·6) = 0.83 (п. 14.1.7а).
     const std::string& compressed = reports["welded column of a slender web"];
     ExpectIn(compressed, "Поясные сварные швы (сварной двутавр)");
-    ExpectIn(compressed, "По максимальному катету шва стенки в соединении с внешней полкой, п. 14.1.7а][0.83]");
+    ExpectIn(compressed,
+             "По максимальному катету шва стенки в соединении с внешней полкой, п. 14.1.7а][0.83]");
     // Each weld check prints the row of its own factor, not the row that
     // governs the strength. The beam with a web 1000 x 12 (Ix = 12·1000³/12 +
     // 2·(300·20³/12 + 6000·510²) = 4121.6e6 mm⁴), its second row
