@@ -402,7 +402,6 @@ struct Design {
     // section that passes.
     SectionRecord leastFailing{};
     double leastWorst = kNoMass;
-    std::string leastFailure;  // the check it fails most
     int roundBudget = kRoundChecks;
 };
 
@@ -426,7 +425,6 @@ DesignVerdict Judge(Design& design, const SectionRecord& s) {
                                           MemberMass(design, s) < MemberMass(design, design.leastFailing))) {
             design.leastWorst = worst;
             design.leastFailing = s;
-            design.leastFailure = FailureText(design.ctx.utilisation, v.status);
         }
     }
     return v;
@@ -1244,7 +1242,7 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
     UserSectionGuard user(ctx);
     const ProjectValues before(ctx);
 
-    Design design{ctx, ctx.host.WeldedOptions(), {}, user.Section(), 0, 0, 0, {}, {}, kNoMass, {}, kRoundChecks};
+    Design design{ctx, ctx.host.WeldedOptions(), {}, user.Section(), 0, 0, 0, {}, {}, kNoMass, kRoundChecks};
     const sectiondata::MaterialRecord& material = ctx.materials.Current();
     design.steel.key = CompleteGradeKey(material.GradeKeyBytes(), ctx.memberSteelSuffix);
     design.steel.E = material.E;
