@@ -165,6 +165,8 @@ void UtilisationTable::MarkAllNotComputed() {
     max_factor = -1.0;
     max_element = -1;
     max_kind = -1;
+    weld_factor = -1.0;
+    weld_element = -1;
 }
 
 double UtilisationTable::StatusFactor(int kind, int k) const {

@@ -52,6 +52,9 @@ enum CheckSectionType : std::int32_t {
 inline constexpr int kMaxElements = 100;
 inline constexpr int kMaxDesignRows = 200;
 inline constexpr int kMaxChecksPerKind = 30;
+// The position "Поясные сварные швы" of the I-section lists of the
+// compressed-bent and bending kinds: the flange-to-web welds.
+inline constexpr int kWeldCheckPosition = 21;
 inline constexpr int kMaxResults = 50;
 inline constexpr int kMaxPerformFlags = 100;
 
@@ -487,6 +490,12 @@ struct UtilisationTable {
     double max_factor = -1;
     std::int32_t max_element = -1;
     std::int32_t max_kind = -1;
+    // The largest factor of the flange-to-web welds of the last run (-1: not
+    // computed; a section without such welds) and its element: checked by
+    // the compressed-bent or bending run at kWeldCheckPosition, or by the
+    // run itself when no kind present checks them.
+    double weld_factor = -1;
+    std::int32_t weld_element = -1;
 
     // Every factor and its element -1 (not computed); the perform flags stay.
     UtilisationTable() { MarkAllNotComputed(); }

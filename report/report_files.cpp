@@ -69,7 +69,9 @@ std::string CheckSectionFile(int elementKind, int sectionKind, int series, bool 
 }
 
 std::string WeldFile(bool secondPass, int sectionKind, int composedKind) {
-    if (sectionKind == 2) return secondPass ? "Report_CheckWeld.docx" : "Report_CheckWeld_Ibeam.docx";
+    // A welded I-beam prints its whole weld list (the legs with the strength)
+    // wherever its welds are shown.
+    if (sectionKind == 2) return "Report_CheckWeld_Ibeam.docx";
     if (sectionKind != 4) return {};
     if (secondPass) return "Report_CheckWeld.docx";
     if (composedKind == 0 || composedKind == 1) return "Report_CheckWeld_CompTavr.docx";

@@ -17,8 +17,10 @@ std::string SectionParameterFile(int sectionKind, int series);
 // tension-bent kind (4).
 std::string CheckSectionFile(int elementKind, int sectionKind, int series, bool secondPass);
 
-// The weld checks after the bending section, or after the second
-// tension-bent pass (`secondPass`).
+// The weld checks after the compressed-bent or bending section, or after the
+// second tension-bent pass (`secondPass`), or after the section of central
+// tension or compression of a welded I-beam whose run checked its welds
+// itself: the whole list of a welded I-beam in every place.
 std::string WeldFile(bool secondPass, int sectionKind, int composedKind);
 
 // Every file the builder may insert (sub-documents of the sections' own

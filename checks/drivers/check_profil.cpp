@@ -14,7 +14,9 @@
 #include "checks/executors/i_section_executor.h"
 #include "checks/executors/perforation.h"
 #include "checks/executors/tube_executor.h"
+#include "checks/executors/weld_checks.h"
 #include "checks/global_catalogue.h"
+#include "checks/report_slots.h"
 #include "platform/core/cp1251.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_text.h"
@@ -359,6 +361,43 @@ int RunExecutor(ConditionRecord& cr, CheckInput& input, bool tube, std::int32_t&
                 : Check_Execute(cr, input, code, results, elements);
 }
 
+// The flange-to-web welds of a welded or composed section. Their legs are a
+// property of the section (п. 14.1.7: at most 1.2 t of the thinner part
+// joined, at least the leg of table 38 for the thicker one) and their
+// strength is due under the shear of every design row (п. 14.1.16), whatever
+// the kinds of the rows: the compressed-bent and bending runs check them
+// among their own checks; when no run of the kinds present did, they are
+// checked here over every design row. The largest weld factor of the run
+// and its element go into the utilisation table. kStatusFailed when a weld
+// factor is above 1 at two decimals.
+int MemberWelds(CheckContext& ctx, ConditionRecord& cr, const CheckInput& input) {
+    UtilisationTable& u = ctx.utilisation;
+    const bool checkedByKind = cr.welds.Get(weld_slots::kIx) > 0;
+    if (!checkedByKind) {
+        bool any = false;
+        for (const std::uint8_t flag : cr.weld_perform) any = any || flag == 1;
+        if (!any || cr.row_count < 1) return kStatusPassed;
+        const WeldCheckResult welds = CheckWeld_CV(cr, input, 0, cr.row_count - 1);
+        if (welds.status != kStatusPassed) return welds.status;
+        u.weld_factor = welds.factor;
+        u.weld_element = welds.element;
+    } else {
+        // The factor of the kind that checked them (the same welds, rows and
+        // factors in either run), with its element.
+        for (const int g : {kCompressedBent, kBending}) {
+            const std::size_t gi = static_cast<std::size_t>(g);
+            const double f = u.factor[gi][kWeldCheckPosition];
+            if (UtilisationTable::IsComputed(f) && f > u.weld_factor) {
+                u.weld_factor = f;
+                u.weld_element = static_cast<std::int32_t>(u.factor_element[gi][kWeldCheckPosition]);
+            }
+        }
+    }
+    return UtilisationTable::IsComputed(u.weld_factor) && common::RoundTo(u.weld_factor, 2) > 1
+               ? kStatusFailed
+               : kStatusPassed;
+}
+
 // The bent kind of a cantilever loaded both at its tip and along its length:
 // run with the tip load of table Ж.2 (load kind 0), then with the
 // distributed load (1), and keep the whole run (factors, record with its φb,
@@ -411,6 +450,8 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
     cr.section_slot_aux = 0;
     ClearReportSlots(cr);
     ctx.state.KindsPresent.fill(0);
+    ctx.utilisation.weld_factor = -1.0;
+    ctx.utilisation.weld_element = -1;
     ctx.host.SetWeldCheckPageVisible(false);
 
     if (!ProjectCountsValid(d)) {
@@ -568,6 +609,7 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
     //     kind, each kind's record is kept for its section of the report (a
     //     single kind's is the record itself).
     bool notVerified = false;
+    bool failed = false;
     const bool severalKinds = std::count_if(ctx.state.KindsPresent.begin(), ctx.state.KindsPresent.end(),
                                             [](std::uint8_t present) { return present != 0; }) > 1;
     for (int g = 0; g < kElementKindCount; ++g) {
@@ -619,16 +661,23 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
         // command; any other early end is a run cut short.
         if (executorStatus == kStatusInputFault) return kStatusInputFault;
         if (endedEarly) return kStatusAborted;
-        bool fails = false;
         for (int k = 0; k < count; ++k) {
             const double u = results[static_cast<std::size_t>(k)];
             if (!std::isfinite(u)) return kStatusAborted;
             // A position may take the status of another (a supercritical
             // web: that of the stability checks with A_d).
-            if (common::RoundTo(ctx.utilisation.StatusFactor(g, k), 2) > 1) fails = true;
+            if (common::RoundTo(ctx.utilisation.StatusFactor(g, k), 2) > 1) failed = true;
         }
-        if (fails) return kStatusFailed;
+        if (failed) break;
     }
+
+    // 13. The welds of a welded or composed section.
+    if (placed.webWelds >= 0) {
+        status = MemberWelds(ctx, cr, input);
+        if (status != kStatusPassed && status != kStatusFailed) return status;
+        if (status == kStatusFailed) failed = true;
+    }
+    if (failed) return kStatusFailed;
     return notVerified ? kStatusNotVerified : kStatusPassed;
 }
 

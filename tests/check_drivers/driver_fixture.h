@@ -179,4 +179,13 @@ inline void WindowFlags(Project& p) {
     }
 }
 
+// The weld checks the window performs for the project's section kind.
+inline void WindowWeldFlags(Project& p) {
+    const std::string_view flags = checks::WeldApplicability(p.data->SectionKind, p.data->ComposedKind);
+    auto& row = p.utilisation->perform_flags[checks::UtilisationTable::kWeldPerformRow];
+    row.fill(0);
+    for (std::size_t k = 0; k < flags.size(); ++k) row[k] = flags[k] == '1' ? 1 : 0;
+    p.data->WeldCheckCount = static_cast<std::int32_t>(flags.size());
+}
+
 }  // namespace driver_testing

@@ -90,10 +90,12 @@ struct Skeleton {
 // the second pass; the second pass's own file ends the section.
 TEST(ReportTemplates, EachSkeletonHoldsTheSlotsItsFamilyPerforms) {
     const Skeleton skeletons[] = {
-        {"Report_Ibeam_centr_tension.docx", 0, 0, 0, "%NUM_TABL_CT", false, false},
+        // The sections of central tension and compression of an I-section end
+        // in a weld slot: a welded I-beam of those rows alone shows its welds there.
+        {"Report_Ibeam_centr_tension.docx", 0, 0, 0, "%NUM_TABL_CT", true, false},
         {"Report_rect_centr_tension.docx", 0, 1, 9, "%NUM_TABL_CT", false, false},
         {"Report_circ_centr_tension.docx", 0, 1, 10, "%NUM_TABL_CT", false, false},
-        {"Report_Ibeam_centr_compress.docx", 1, 0, 0, "%NUM_TABL_CC", false, false},
+        {"Report_Ibeam_centr_compress.docx", 1, 0, 0, "%NUM_TABL_CC", true, false},
         {"Report_rect_centr_compress.docx", 1, 1, 9, "%NUM_TABL_CC", false, false},
         {"Report_circ_centr_compress.docx", 1, 1, 10, "%NUM_TABL_CC", false, false},
         {"Report_Ibeam_compress_bending.docx", 2, 0, 0, "%NUM_TABL_CB", true, false},  // its welds

@@ -1614,6 +1614,14 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     const std::string& stocky = reports["welded column failing with a stocky web"];
     ExpectIn(stocky, "Ребра не требуются");
     EXPECT_EQ(stocky.find("Требуется установка ребер"), std::string::npos);
+    // A welded column of compression alone (900 x 6 + 2 x 300 x 14, kf 6 mm)
+    // checks its welds too, the run itself (no kind of its rows has a weld
+    // check), and the weld section follows that of central compression: the
+    // largest leg of the web, 6 / (1.2·6) = 0.83 (п. 14.1.7а).
+    const std::string& compressed = reports["welded column of a slender web"];
+    ExpectIn(compressed, "Поясные сварные швы (сварной двутавр)");
+    ExpectIn(compressed,
+             "По максимальному катету шва стенки в соединении с внешней полкой, п. 14.1.7а][0.83]");
     // Each weld check prints the row of its own factor, not the row that
     // governs the strength. The beam with a web 1000 x 12 (Ix = 12·1000³/12 +
     // 2·(300·20³/12 + 6000·510²) = 4121.6e6 mm⁴), its second row
@@ -1623,7 +1631,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // over the fusion boundary 2·1·6·166.5 = 1998 N/mm: 0.223 (the first
     // row's 100 kN gives T = 74.24 N/mm, 0.05 and 0.04); the strength (106)
     // stays the first row's: 1500e6·520/4121.6e6 = 189.2 MPa, 189.2/240 =
-    // 0.79. The weld section of the tension-bent pass says the same.
+    // 0.79. The weld section says the same, once, in full after the bending
+    // section (the tension-bent pass repeated its strength half).
     const std::string& welds = reports["welded beam with a tension-bent row"];
     ExpectIn(welds, "ф. (106)][0.79]");
     ExpectIn(welds, "шва стенки в соединении с внешней полкой, п. 7.1.6, ф.(193), (194)][0.29]");
@@ -1631,8 +1640,11 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
              "границы сплавления шва стенки в соединении с внешней полкой, п. 7.1.6, ф.(193), (194)][0.22]");
     ExpectIn(welds, "Q = 600000 Н (сочетание с наибольшим коэффициентом этой проверки), S = 3060000 мм³");
     ExpectIn(welds, "T = 445.46 Н/мм");
-    ExpectIn(welds, "Поясные сварные швы (сварной двутавр, составная балка)");
-    ExpectIn(welds, "1) По металлу шва у пояса 1: T/(n·βf·kf·Rwf·γc) ≤ 1, T = Q·S/I; Q = 600000 Н");
+    ExpectIn(welds, "Поясные сварные швы (сварной двутавр)");
+    EXPECT_EQ(welds.find("Поясные сварные швы (сварной двутавр, составная балка)"), std::string::npos);
+    ExpectIn(welds,
+             "1) По металлу шва стенки в соединении с внешней полкой: T/(n·βf·kf·Rwf·γc) ≤ 1, T = Q·S/I; Q "
+             "= 600000 Н");
     ExpectIn(two, "Q = 600000 Н (сочетание с наибольшим коэффициентом этой проверки), S = 3060000 мм³");
     // The composed sections: the shear flow grows with |Q|, so the row of
     // the larger shear gives every weld factor (120 kN against 40 kN; 50 kN
@@ -1670,11 +1682,16 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(tension, "ф.(107)][0.25]");
     ExpectIn(tension, "п. 8.2.1, ф. (42)][0.21]");
     ExpectIn(tension, "Qy = 200000 Н (сочетание с наибольшим коэффициентом этой проверки)");
-    // The tension-bent kind checks no welds: the report shows no weld
-    // section (it showed one of zeros as factors). Its rows are bending rows
-    // for their lateral-torsional stability alone, whose section lists the
-    // welds as not computed and shows no weld section either.
-    EXPECT_EQ(tension.find("Поясные сварные швы (сварной"), std::string::npos) << tension;
+    // The welds of a welded member are checked whatever the kinds of its
+    // rows: the run of tension-bent rows alone checks them itself and the
+    // report shows their section after the tension-bent one (it showed
+    // none: the tension-bent kind has no weld position, and a table of
+    // zeros before that). The shear flow of the first row (Qz = 200 kN) at
+    // flange 1: S = 250·12·206 = 618000 mm³, T = 200e3·618000/297354667 =
+    // 415.67 N/mm. Its rows are bending rows for their lateral-torsional
+    // stability alone, whose section lists the welds as not computed.
+    ExpectIn(tension, "Поясные сварные швы (сварной двутавр)");
+    ExpectIn(tension, "T = 415.67 Н/мм");
     ExpectIn(tension, "14) Поясные сварные швы: коэффициент использования -.");
 
     // Formula (105), n = 1.5 and cx, cy of table Е.1 (cy = 1.47; cx from
