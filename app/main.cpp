@@ -8,9 +8,10 @@
 // there to answer: boxes go to the error output, answered with Cancel or
 // No, and no dialog is shown; a project that is not opened, a model whose
 // design forces could not be made, a dialog the run would have needed or no
-// report written ends the program with status 1. On a machine without a
-// display (a build server, a session over ssh) the report command draws
-// offscreen.
+// report written ends the program with status 1. A target that is missing
+// or cannot be written ends it with status 1 before anything starts. On a
+// machine without a display (a build server, a session over ssh) the report
+// command draws offscreen.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,7 +42,8 @@ namespace {
 
 struct Options {
     std::string screenshot;              // empty: run normally
-    std::string report;                  // empty: no report of its own
+    bool reportAsked = false;            // "--report" given, with a target or not
+    std::string report;                  // the report's target
     std::vector<std::string> arguments;  // what the program is given to open
     bool platformGiven = false;          // "-platform" names Qt's window system
 };
@@ -52,8 +54,11 @@ Options ReadOptions(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--screenshot" && i + 1 < argc) {
             o.screenshot = argv[++i];
-        } else if (a == "--report" && i + 1 < argc) {
-            o.report = argv[++i];
+        } else if (a == "--report") {
+            // The target is the next argument, whatever it holds: an empty
+            // one, or none at the end, is a report without a target.
+            o.reportAsked = true;
+            if (i + 1 < argc) o.report = argv[++i];
         } else if (a.rfind("-", 0) == 0 && a.size() > 1) {
             // Options of the window system (-platform, -style ...) are Qt's.
             if (a == "-platform") o.platformGiven = true;
@@ -73,7 +78,7 @@ Options ReadOptions(int argc, char** argv) {
 // have their own window system.
 void ChooseReportPlatform(const Options& o) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    if (o.report.empty() || o.platformGiven) return;
+    if (!o.reportAsked || o.platformGiven) return;
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         if (!qEnvironmentVariableIsEmpty(name)) return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -135,35 +140,53 @@ class ReportTaker : public gui::DesktopLauncher {
     QString written;
 };
 
+// The folder `target` lies in, as the user reads it.
+QString FolderOf(const QString& target) {
+    return QDir::toNativeSeparators(QFileInfo(QFileInfo(target).absolutePath()).absoluteFilePath());
+}
+
 // Why `target` cannot be written, in the user's words; empty when nothing
 // speaks against it before the writing (the folder is there and writable).
 QString CauseBeforeWriting(const QString& target) {
     const QFileInfo file(target);
     const QFileInfo folder(file.absolutePath());
-    if (!folder.exists())
-        return "папка " + QDir::toNativeSeparators(folder.absoluteFilePath()) + " не существует";
-    if (!folder.isDir()) return QDir::toNativeSeparators(folder.absoluteFilePath()) + " не является папкой";
+    if (!folder.exists()) return "папка " + FolderOf(target) + " не существует";
+    if (!folder.isDir()) return FolderOf(target) + " не является папкой";
     if (file.isDir()) return "под этим именем уже есть папка";
     if (file.exists() && !file.isWritable()) return "нет прав на запись в этот файл";
-    if (!folder.isWritable())
-        return "нет прав на запись в папку " + QDir::toNativeSeparators(folder.absoluteFilePath());
+    if (!folder.isWritable()) return "нет прав на запись в папку " + FolderOf(target);
     return {};
 }
 
-// The cause of a failed write by the system's error number.
-QString CauseOfFailedWrite(int error, const QSaveFile& file) {
+// The cause of a failed write of `target` by the system's error number. The
+// folder was there and open to writing before: a refusal to create a file
+// in it comes from the folder's file system (a virtual one of the kernel,
+// as /proc or /sys, takes no files), not from a missing folder.
+QString CauseOfFailedWrite(int error, const QString& target) {
+    const QString folder = FolderOf(target);
     switch (error) {
         case ENOSPC:
+        case EDQUOT:
             return "на диске недостаточно места";
         case EACCES:
         case EPERM:
-            return "нет прав на запись";
+            return "нет прав на создание файлов в папке " + folder;
         case EROFS:
             return "диск доступен только для чтения";
         case ENOENT:
-            return "папка не существует";
+            if (QFileInfo(QFileInfo(target).absolutePath()).isDir())
+                return "в папке " + folder + " нельзя создавать файлы";
+            return "папка " + folder + " не существует";
+        case ENAMETOOLONG:
+            return "слишком длинное имя файла";
+        case EISDIR:
+            return "под этим именем уже есть папка";
+        case EINVAL:
+            return "имя файла недопустимо на этом диске";
+        case EIO:
+            return "ошибка ввода-вывода диска";
         default:
-            return "ошибка записи файла (" + file.errorString() + ")";
+            return "ошибка записи файла (код ошибки системы " + QString::number(error) + ")";
     }
 }
 
@@ -177,15 +200,15 @@ QString CopyReport(const QString& made, const QString& target) {
     const QByteArray bytes = in.readAll();
     QSaveFile out(target);
     errno = 0;
-    if (!out.open(QIODevice::WriteOnly)) return CauseOfFailedWrite(errno, out);
+    if (!out.open(QIODevice::WriteOnly)) return CauseOfFailedWrite(errno, target);
     errno = 0;
     if (out.write(bytes) != bytes.size()) {
         const int error = errno;
         out.cancelWriting();
-        return CauseOfFailedWrite(error, out);
+        return CauseOfFailedWrite(error, target);
     }
     errno = 0;
-    if (!out.commit()) return CauseOfFailedWrite(errno, out);
+    if (!out.commit()) return CauseOfFailedWrite(errno, target);
     return {};
 }
 
@@ -234,8 +257,25 @@ bool WriteReport(const std::string& target, const Refusals& refusals) {
 
 }  // namespace
 
+// A report target that cannot be written ends the report command before
+// anything starts (no window, no display needed): its cause on the error
+// output; true when the target may be written.
+bool ReportTargetUsable(const Options& o) {
+    if (o.report.empty()) {
+        std::fprintf(stderr,
+                     "Отчет не записан: не задан файл отчета (после --report нужно имя файла .docx)\n");
+        return false;
+    }
+    const QString cause = CauseBeforeWriting(QString::fromStdString(o.report));
+    if (cause.isEmpty()) return true;
+    std::fprintf(stderr, "Файл %s не записан: %s\n", o.report.c_str(), cause.toUtf8().constData());
+    std::fprintf(stderr, "Отчет не записан в %s\n", o.report.c_str());
+    return false;
+}
+
 int main(int argc, char** argv) {
     const Options options = ReadOptions(argc, argv);
+    if (options.reportAsked && !ReportTargetUsable(options)) return 1;
     startup::RawCommandLine = startup::CommandLineOf(options.arguments);
     ChooseReportPlatform(options);
 
@@ -246,9 +286,9 @@ int main(int argc, char** argv) {
     gui::QtMessageBoxService messageBoxes;
     UnattendedBoxes unattendedBoxes;
     Refusals refusals;
-    platform::SetMessageBoxService(options.report.empty() ? static_cast<platform::MessageBoxService*>(&messageBoxes)
-                                                          : &unattendedBoxes);
-    if (!options.report.empty()) {
+    platform::SetMessageBoxService(
+        !options.reportAsked ? static_cast<platform::MessageBoxService*>(&messageBoxes) : &unattendedBoxes);
+    if (options.reportAsked) {
         gui::SetFileDialogService(&refusals);
         gui::SetModalRefusal([&refusals](const QString& caption) { refusals.Refuse(caption); });
     }
@@ -264,9 +304,9 @@ int main(int argc, char** argv) {
             SelectProfilSectForm->resize(SelectProfilSectForm->size().boundedTo(room));
         }
         SelectProfilSectForm->show();
-        if (!options.screenshot.empty() || !options.report.empty()) {
+        if (!options.screenshot.empty() || options.reportAsked) {
             QTimer::singleShot(500, &app, [&] {
-                if (!options.report.empty() && !WriteReport(options.report, refusals)) {
+                if (options.reportAsked && !WriteReport(options.report, refusals)) {
                     std::fprintf(stderr, "Отчет не записан в %s\n", options.report.c_str());
                     status = 1;
                 }

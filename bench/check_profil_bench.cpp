@@ -105,7 +105,7 @@ void BM_CheckProfilCompressedAndTensionBent200Rows(benchmark::State& state) {
     bench_support::Project p(sectiondata::kSeriesB);
     project::SelectProfData& d = *p.data;
     constexpr std::string_view kCompressedBent = "1101111110000111011001";
-    constexpr std::string_view kTensionBent = "1111000011";
+    constexpr std::string_view kTensionBent = "1111001111";
     d.CheckCount[4] = 10;
     for (auto& row : p.utilisation->perform_flags) row.fill(0);
     p.SetPerformFlags(2, kCompressedBent);

@@ -1,9 +1,11 @@
 // Speed of the design of a welded I-section through the selection driver:
 // 10 elements with 20 typed design-force rows each (200 design rows), both
 // algorithms, the window's default design settings and checks, a beam in
-// bending and a compressed-bent column; and designs of one row. Each reports
-// the check runs of one design as the counter "checks". A design of one row
-// is to take at most 0.5 s, of 200 rows at most 5 s (one core).
+// bending, a compressed-bent column and beams whose lateral-torsional
+// stability governs; and designs of one row. Every section the design weighs
+// goes through the whole check the window runs. Each reports the check runs
+// of one design as the counter "checks". A design of one row is to take at
+// most 0.5 s, of 200 rows at most 5 s (one core).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -55,7 +57,7 @@ void WeldedProject(bench_support::Project& p, const char* grade, double Ry, doub
     p.SetPerformFlags(1, "111110001111000");
     p.SetPerformFlags(2, "1101111110000111011001");
     p.SetPerformFlags(3, "1111101110111000010011");
-    p.SetPerformFlags(4, "1111000011");
+    p.SetPerformFlags(4, "1111001111");
     p.SetPerformFlags(checks::UtilisationTable::kWeldPerformRow, "111111110000000011111111");
     project::WeldedSectionSettings& w = p.weldedSettings;
     w = {};
@@ -164,6 +166,72 @@ void BM_WeldedDesignOneRowBeamAtTheHeightLimit(benchmark::State& state) {
     DesignEveryIteration(state, p);
 }
 BENCHMARK(BM_WeldedDesignOneRowBeamAtTheHeightLimit)->Unit(benchmark::kMillisecond);
+
+// C345, 10 elements of L = 12 m with the compressed flange free between the
+// supports, kf = 6 mm; My = 200 + 10 e + 10 r kN*m, Qz = 80 + 3 r kN: the
+// lateral-torsional stability governs every row.
+void BM_WeldedDesignFreeBeam200Rows(benchmark::State& state) {
+    bench_support::Project p(sectiondata::kSeriesB);
+    WeldedProject(p, "C345", 320, 12000, 6, 1000);
+    project::SelectProfData& d = *p.data;
+    d.EdgeStepGiven = 1;
+    d.G1_Count = 0;
+    d.G1_Load = 1;
+    for (int e = 0; e < kElements; ++e) {
+        d.l_c[e] = 0;
+        for (int r = 0; r < kRows; ++r) d.Rsu[e][r] = {0, 200.0 + 10 * e + 10 * r, 80.0 + 3 * r, 0, 0};
+    }
+    DesignEveryIteration(state, p);
+}
+BENCHMARK(BM_WeldedDesignFreeBeam200Rows)->Unit(benchmark::kMillisecond);
+
+// One design-force row of each member whose lateral-torsional stability
+// governs: C390, L = 12 m, qz = 20 kN/m (My = 360 kN*m, Qz = 120 kN), the
+// compressed flange free (0), restrained in the middle (1), every 4 m (2);
+// a cantilever of 4 m with 50 kN at its end (3); kf = 6 mm, both
+// algorithms.
+void BM_WeldedDesignOneRowLateralTorsional(benchmark::State& state) {
+    bench_support::Project p(sectiondata::kSeriesB);
+    const bool cantilever = state.range(0) == 3;
+    WeldedProject(p, "C390", 380, cantilever ? 4000 : 12000, 6, 1000);
+    project::SelectProfData& d = *p.data;
+    d.ElementCount = 1;
+    d.RsuCount[0] = 1;
+    d.EdgeStepGiven = 1;
+    static constexpr double kStep[] = {0, 6000, 4000, 0};
+    static constexpr int kInSpan[] = {0, 2, 1, 0};
+    static constexpr int kLoad[] = {1, 2, 0, 0};
+    const auto i = static_cast<std::size_t>(state.range(0));
+    d.l_c[0] = kStep[i];
+    d.G1_Count = kInSpan[i];
+    d.G1_Load = kLoad[i];
+    d.SupportScheme = cantilever ? 1 : 0;
+    if (cantilever) {
+        d.Rsu[0][0] = {0, 200, 50, 0, 0};
+    } else {
+        d.Rsu[0][0] = {0, 360, 120, 0, 0};
+        d.qz[0][0] = 20;
+    }
+    DesignEveryIteration(state, p);
+}
+BENCHMARK(BM_WeldedDesignOneRowLateralTorsional)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// One design-force row in tension and bending: C255, L = 6 m, N = +2000 kN,
+// My = 50 kN*m, Qz = 20 kN, kf = 8 mm: the tension leaves both faces of the
+// algorithms' start sections in tension, and the search of the plates does
+// the most of its work.
+void BM_WeldedDesignOneRowTensionBent(benchmark::State& state) {
+    bench_support::Project p(sectiondata::kSeriesB);
+    WeldedProject(p, "C255", 240, 6000, 8, 1000);
+    project::SelectProfData& d = *p.data;
+    d.ElementCount = 1;
+    d.RsuCount[0] = 1;
+    d.EdgeStepGiven = 1;
+    d.l_c[0] = 1000;
+    d.Rsu[0][0] = {2000, 50, 20, 0, 0};
+    DesignEveryIteration(state, p);
+}
+BENCHMARK(BM_WeldedDesignOneRowTensionBent)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

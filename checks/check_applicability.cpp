@@ -11,7 +11,7 @@ constexpr std::string_view kISection[5] = {
     "111110001111000",         // centrally compressed
     "1101111110000111011001",  // compressed-bent
     "1111101110111000010011",  // bending, rolled and welded
-    "1111000011",              // tension-bent
+    "1111001111",              // tension-bent: the web and the flanges that it leaves compressed
 };
 constexpr std::string_view kPerforatedBending = "1111101110111011110011";
 
@@ -19,7 +19,7 @@ constexpr std::string_view kPerforatedBending = "1111101110111011110011";
 // profiles check the shear of both planes (Qz and Qy) in every bent kind; a
 // round tube checks the resultant shear at the position of Qz.
 constexpr std::string_view kClosedProfile[5] = {
-    "111", "111000001111000", "1110111101111000", "11100010001011", "1110100000001100",
+    "111", "111000001111000", "1110111101111000", "11100010001011", "1110100001101100",
 };
 constexpr std::string_view kRoundTube[5] = {
     "111", "111000000011000", "1100001100011000", "11000000000001", "1100000000001100",

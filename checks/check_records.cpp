@@ -157,9 +157,9 @@ void ClearReportSlots(ConditionRecord& record) {
     record.tube_stability = {};
     record.tube_equivalent = ConditionRecord::TubeEquivalentOfCheck{};
     record.tube_wall_limits = {};
-    record.bent_box_flange_limit = ConditionRecord::BentBoxFlangeLimit{};
     record.deflection_limit = ConditionRecord::DeflectionLimit{};
     record.web_panel = WebPanelResult{};
+    record.local_stability = ConditionRecord::LocalStabilityOfCheck{};
 }
 
 void UtilisationTable::MarkAllNotComputed() {
@@ -169,6 +169,8 @@ void UtilisationTable::MarkAllNotComputed() {
     max_factor = -1.0;
     max_element = -1;
     max_kind = -1;
+    weld_factor = -1.0;
+    weld_element = -1;
 }
 
 double UtilisationTable::StatusFactor(int kind, int k) const {

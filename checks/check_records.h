@@ -53,6 +53,9 @@ enum CheckSectionType : std::int32_t {
 inline constexpr int kMaxElements = 100;
 inline constexpr int kMaxDesignRows = 200;
 inline constexpr int kMaxChecksPerKind = 30;
+// The position "Поясные сварные швы" of the I-section lists of the
+// compressed-bent and bending kinds: the flange-to-web welds.
+inline constexpr int kWeldCheckPosition = 21;
 inline constexpr int kMaxResults = 50;
 inline constexpr int kMaxPerformFlags = 100;
 
@@ -418,6 +421,10 @@ struct ConditionRecord {
         std::int32_t central = 0;
         double phi = 0, lambda_bar_central = 0;
         double delta = 0, n = 0, lambda_bar = 0, area = 0, ry = 0;
+        // The moments the check took (kN·m): of its own plane (the term with
+        // c and δ) and of the other plane (the φ of the axial term); a round
+        // tube's resultant in the plane that gave the larger factor.
+        double own_moment = 0, other_moment = 0;
     };
     std::array<TubeStabilityOfCheck, 2> tube_stability{};
     // The point of formula (44) of a tube that gave its factor: the walls
@@ -440,15 +447,6 @@ struct ConditionRecord {
         double central = 0, lambda_bar = 0, lambda_bar2 = 0, m = 0, bent = 0, value = 0;
     };
     std::array<TubeWallLimit, 2> tube_wall_limits{};
-    // λ̄uf of the compressed walls of width B of a bent closed profile (п.
-    // 8.5.18, 8.5.19) of the row of its factor: by the stress σ of those
-    // walls, 1.5·√(Ry/σ) (`plastic` 0), or with plastic deformations 0.675 +
-    // 0.15·λ̄uw of the walls of height H (`plastic` 1).
-    struct BentBoxFlangeLimit {
-        std::int32_t plastic = 0;
-        double sigma = 0, ry = 0, lambda_uw = 0, value = 0;
-    };
-    BentBoxFlangeLimit bent_box_flange_limit{};
     // The deflection check's limit fu = l/N: the span l (a cantilever's
     // twice its length, the beam model's longest span) and N (given, or of
     // СП 20.13330 table Д.1 by l).
@@ -456,9 +454,34 @@ struct ConditionRecord {
         double span = 0, n = 0;
     };
     DeflectionLimit deflection_limit{};
-    // The web panel between stiffeners whose formula (80) gave the bending
-    // I-section's factor, with what its critical stresses come from.
+    // The web panel between stiffeners whose formula (80) gave the factor of
+    // the web's stability of a bending or tension-bent I-section, with what
+    // its critical stresses come from.
     WebPanelResult web_panel{};
+    // What the local stability of the webs and of the compressed walls or
+    // flanges was judged by, of the row of each factor, for the report: the
+    // webs of a bent or tension-bent tube and the web of a tension-bent
+    // I-section (form 1 λ̄ against the limit of п. 8.5.1, 2 formula (80) of
+    // п. 8.5.8, 3 the panel between the given stiffeners; 0 not recorded),
+    // and the compressed wall of a bent or tension-bent tube or the flange
+    // overhang of a tension-bent I-section (п. 8.5.18, 8.5.19): its
+    // slenderness and width, the stress at its more compressed end, the
+    // stress ratio ψ of its ends with the coefficient k it gives, and the
+    // limit taken (cleared with the report slots).
+    struct LocalStabilityOfCheck {
+        std::int32_t web_form = 0;
+        std::int32_t web_plane = 0;  // 0: the walls of height H under My; 1: those of width B under Mz
+        double web_size = 0;         // the height of the webs (a tube's H or B)
+        double web_lambda = 0, web_limit = 0;
+        double web_moment = 0, web_flat = 0, web_thickness = 0, web_flange_ratio = 0, web_alpha = 0;
+        double web_sigma = 0, web_sigma_cr = 0, web_tau = 0, web_tau_cr = 0,
+               web_sigma_loc_cr = 0;  // the panel
+        std::int32_t wall_made = 0;
+        std::int32_t wall_plastic = 0;  // the limit of a member with plastic deformations
+        double wall_lambda = 0, wall_width = 0, wall_sigma = 0, wall_psi = 1, wall_k = 4, wall_limit = 0;
+        double wall_lambda_uw = 0;  // λ̄uw of the plastic limit
+    };
+    LocalStabilityOfCheck local_stability{};
     // m/m0 of the run's design rows: the mass per metre of the section under
     // check over the beam model's, by which the model's self-weight forces
     // were rescaled (1 for typed forces).
@@ -500,6 +523,12 @@ struct UtilisationTable {
     double max_factor = -1;
     std::int32_t max_element = -1;
     std::int32_t max_kind = -1;
+    // The largest factor of the flange-to-web welds of the last run (-1: not
+    // computed; a section without such welds) and its element: checked by
+    // the compressed-bent or bending run at kWeldCheckPosition, or by the
+    // run itself when no kind present checks them.
+    double weld_factor = -1;
+    std::int32_t weld_element = -1;
 
     // Every factor and its element -1 (not computed); the perform flags stay.
     UtilisationTable() { MarkAllNotComputed(); }

@@ -141,6 +141,7 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
     // tends to 0 every factor of the compressed-bent row tends to the
     // centrally compressed one).
     const bool iSection = slot.section_type == kTypeISection || slot.section_type == kTypeTeeComposed;
+    const bool roundTube = slot.section_type == kTypeRoundTube;
 
     // m_ef = η m with m = |M/N| A c / I (п. 9.2.2): c the distance of the
     // extreme fibre in the plane of the moment, h/2 for My (plane XZ), the
@@ -177,25 +178,32 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
         const double Npos = N > 0 ? N : 0.0;
         const double Nneg = N < 0 ? N : 0.0;
 
-        // The kind of an axial force with the moment of each plane.
+        // The kind of an axial force with the moment of each plane. A round
+        // tube is bent by the resultant, whatever its direction: its
+        // eccentricity is |M/N| of the resultant in either plane, as its
+        // checks take it.
+        const double planeMy = roundTube ? std::hypot(My, Mz) : My;
+        const double planeMz = roundTube ? planeMy : Mz;
         auto kindWithMy = [&](double Nf) {
-            return ClassifyDesignRow(input, Nf, My, ix, lef, relativeEccentricity(Nf, My, lambdaBar, 0));
+            return ClassifyDesignRow(input, Nf, planeMy, ix, lef,
+                                     relativeEccentricity(Nf, planeMy, lambdaBar, 0));
         };
         auto kindWithMz = [&](double Nf) {
-            return ClassifyDesignRow(input, Nf, Mz, iy, lefY, relativeEccentricity(Nf, Mz, lambdaBarY, 1));
+            return ClassifyDesignRow(input, Nf, planeMz, iy, lefY,
+                                     relativeEccentricity(Nf, planeMz, lambdaBarY, 1));
         };
 
         // First kind: N and My together.
         int k1 = -1;
-        if (My != 0) {
+        if (planeMy != 0) {
             if (std::fabs(N) <= nTension) {
-                k1 = std::fabs(My) > mZero ? kBending : -1;
+                k1 = std::fabs(planeMy) > mZero ? kBending : -1;
             } else {
                 k1 = kindWithMy(N);
             }
         }
         // Shear only.
-        if (std::fabs(Qz) > kShearOnly && Npos == 0 && Nneg == 0 && My == 0) k1 = kBending;
+        if (std::fabs(Qz) > kShearOnly && Npos == 0 && Nneg == 0 && planeMy == 0) k1 = kBending;
         // Second kind: the tensile force with My, and with Mz: a moment in
         // either plane makes the row tension-bent (or bent, m_ef > 20).
         int k2 = -1, k2z = -1;
@@ -223,7 +231,7 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
             // A row whose only forces act in the plane of the flanges (Mz, Qy)
             // is bent about the minor axis: the bending checks take it, it is
             // never passed as a centrally compressed element.
-            const bool flangePlaneForces = std::fabs(Mz) > mZero || std::fabs(Qy) > kShearOnly;
+            const bool flangePlaneForces = std::fabs(planeMz) > mZero || std::fabs(Qy) > kShearOnly;
             if (flangePlaneForces || input.beam_model_rows)
                 k1 = kBending;
             else

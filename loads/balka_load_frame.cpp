@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "loads/load_texts.h"
 #include "platform/core/message_box.h"
@@ -17,6 +18,8 @@ namespace {
 using loadsui::Number;
 
 constexpr double kRestrained = 1e30;
+// A step typed as the beam's length (a text of its digits) counts as equal.
+constexpr double kLengthTolerance = 1e-6;  // m
 
 gui::Button* NewPreset(const QString& caption, const QString& hint) {
     auto* b = new gui::Button(caption);
@@ -117,7 +120,16 @@ TBalkaLoadFrame::TBalkaLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKi
 
 void TBalkaLoadFrame::InitBalka() {
     ResetFrame();
+    // The restraint steps of the model before are no steps of this one:
+    // «Принять» would take them for the new beam.
+    for (gui::LabeledEdit* e : {Edit_muXY, Edit_step_up, Edit_step_down}) e->SetText("0");
     SetGlyph(SpeedButtonAppStep, kGlyphToDo);
+    // No number of spans is chosen and no support preset is down.
+    const gui::Handler spans = std::exchange(RadioGroup_SupCount->OnClick, nullptr);
+    RadioGroup_SupCount->SetItemIndex(0);
+    RadioGroup_SupCount->OnClick = spans;
+    for (gui::Button* b : {SpeedButtonConstrFix, SpeedButtonConstrPin, SpeedButtonConstrZ, SpeedButtonFree})
+        b->setChecked(false);
 }
 
 void TBalkaLoadFrame::ConfigForm_profil(int kind) {
@@ -218,8 +230,16 @@ void TBalkaLoadFrame::SpeedButtonAppStepClick() {
     if (common::ParseNonNegative(gui::FromQ(Edit_muXY->EditLabel->text()), gui::FromQ(Edit_muXY->Text()),
                                  &step) != 0)
         return;
-    // A step of 0 means the beam is braced at its ends only.
+    // A step of 0 means the beam is braced at its ends only; the flange is
+    // restrained at the ends at least, so no step is longer than the beam.
     if (step == 0) step = Model.L;
+    if (Model.L > 0 && step > Model.L + kLengthTolerance) {
+        platform::MessageBox("Значение поля \"" + gui::FromQ(Edit_muXY->EditLabel->text()) + "\" (" +
+                                 gui::FromQ(Number(step)) + ") больше длины балки (" +
+                                 gui::FromQ(Number(Model.L)) + " м). Шаг раскрепления не принят.",
+                             " ", platform::kMbOk | platform::kMbIconError);
+        return;
+    }
     Model.BracingStepXY = Model.BracingStepUpper = Model.BracingStepLower = step;
     Edit_step_up->SetText(Number(step));
     Edit_step_down->SetText(Number(step));

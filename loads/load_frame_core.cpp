@@ -637,6 +637,7 @@ int LoadFrameCore::LoadDataFromGrid_param() {
             break;
         case kSupports:
             Model.Supports = std::move(supports);
+            SupportsChanged();
             break;
         default:
             break;
@@ -1090,6 +1091,7 @@ void LoadFrameCore::DeleteSupp() {
     EmptyTable(*StringGrid_Constr);
     Edit_X0Constr->SetText("0");
     for (gui::CheckBox* c : {CheckBox_Tx, CheckBox_Tz, CheckBox_Ry}) c->SetChecked(false);
+    SupportsChanged();
 }
 
 void LoadFrameCore::DeleteLoad() {
@@ -1139,6 +1141,17 @@ void LoadFrameCore::ResetFrame() {
     ClearChartSelection();
     Model.Reset();
 
+    // Nothing of the model before shows in the fields it leaves behind: the
+    // entry fields the new case does not set, the loads' linear boxes, the
+    // combination table and the results.
+    for (gui::LabeledEdit* e : {Edit_excentr_Load, Edit_excentr_N, Edit_dist})
+        if (e != nullptr) e->SetText("0");
+    for (gui::CheckBox* c : {CheckBox_Linear, CheckBox_Linear_n}) c->setChecked(false);
+    StringGrid_Combin->SetColCount(1);
+    StringGrid_Combin->SetRowCount(1);
+    StringGrid_Combin->SetCell(0, 0, "№ комб.");
+    ResultPage->Reset();
+
     Edit_num_zagr->SetText("0");
     DropCombinations();
     PageControl_BoundCond->SetActivePage(TabSheet_Loads);
@@ -1174,6 +1187,8 @@ void LoadFrameCore::Fill_field() {
         t.Set = 1;
         TabSheet_Combin->SetTabVisible(true);
         SetGlyph(SpeedButton_CallCombin, kGlyphApplied);
+        // The combination table shows the combinations read, whichever page is up.
+        FillCombinationPage();
     }
     PageControl_BoundCondChange();
     FillBracingFields();

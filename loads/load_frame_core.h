@@ -303,6 +303,9 @@ class LoadFrameCore : public QFrame {
     void ResetFrame();
     // The frame's own fields of a model just read (the bracing steps).
     virtual void FillBracingFields() {}
+    // Run whenever the model's supports were deleted or read back from the
+    // supports table.
+    virtual void SupportsChanged() {}
     // Run at the end of a length (rack: height) that was applied and made
     // the self-weight case 1; the rack renews its first region there.
     virtual void LengthApplied() {}

@@ -14,6 +14,8 @@ namespace {
 
 // Curves drawn at most at once: Series1 to Series5.
 constexpr int kDrawnSeries = 5;
+// The width of the curves until the user sets another.
+constexpr int kStartLineWidth = 2;
 
 QString TitleText(const QString& item, double max, double maxAt, double min, double minAt) {
     char buffer[160];
@@ -57,7 +59,7 @@ LoadResultPage::LoadResultPage(loads::ModelKind kind, QWidget* parent) : QWidget
     Label_LineWidth = new QLabel(QStringLiteral("Толщина линии"), this);
     CSpinEditLineWidth = new QSpinBox(this);
     CSpinEditLineWidth->setRange(1, 20);
-    CSpinEditLineWidth->setValue(2);  // applies at the next drawing: a change redraws nothing
+    CSpinEditLineWidth->setValue(kStartLineWidth);  // applies at the next drawing: a change redraws nothing
 
     Chart1 = new gui::LineChart(this);
     Chart1->SetBottomAxisTitle(QStringLiteral("X, мм"));
@@ -104,6 +106,20 @@ void LoadResultPage::FillCaseList(int caseCount, int combinationCount) {
     for (int k = 1; k <= caseCount; ++k) items << QStringLiteral("Загружение ") + QString::number(k);
     for (int j = 1; j <= combinationCount; ++j) items << QStringLiteral("Сочетание ") + QString::number(j);
     ComboBox_num_zagr_rez->SetItems(items);
+}
+
+void LoadResultPage::Reset() {
+    ComboBox_num_zagr_rez->SetItems({});
+    ListBox1->SetItemIndex(-1);
+    for (int i = 0; i < ListBox1->Count(); ++i) ListBox1->SetSelected(i, false);
+    CSpinEditLineWidth->setValue(kStartLineWidth);
+    for (int s = 0; s < gui::LineChart::kSeriesCount; ++s) Chart1->ClearSeries(s);
+    Chart1->SetTitle({});
+    Chart1->SetLeftAxisTitle({});
+    Chart1->update();
+    Curves = {};
+    ChartPointCount = 0;
+    Selection.clear();
 }
 
 void LoadResultPage::SetCurves(loads::ResultCurves curves) {

@@ -37,6 +37,9 @@ class LoadResultPage : public QWidget {
     // Refills the case list: "Загружение " + k for k = 1 ... caseCount, then
     // "Сочетание " + j for j = 1 ... combinationCount; no item chosen, nothing runs.
     void FillCaseList(int caseCount, int combinationCount);
+    // The page as a new project shows it: no case in the list, no quantity
+    // chosen, the line width of 2 and an empty chart.
+    void Reset();
     // Takes new result curves; the chart's point count becomes theirs.
     void SetCurves(loads::ResultCurves curves);
 

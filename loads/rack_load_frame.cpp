@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,8 @@ constexpr double kMinRise = 0.01;
 constexpr double kTopTolerance = 1e-6;
 // Two supports closer than this (m) stand at one position (the editor's rule).
 constexpr double kSamePosition = 0.001;
+// The title of the region table's column of top elevations.
+const char* const kTopTitle = "Отметка верха, м";
 
 void Refuse(const std::string& text) {
     common::Ask_message(text, " ", kErrorBox);
@@ -97,7 +100,7 @@ TRackLoadFrame::TRackLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKind
     StringGrid_koeff->SetColWidth(0, 55);
     StringGrid_koeff->SetDefaultColWidth(95);
     StringGrid_koeff->SetFitColumnsToText(true);
-    const QStringList titles = {"Участок", "Отметка верха, м", "μ_XZ", "μ_XY"};
+    const QStringList titles = {"Участок", kTopTitle, "μ_XZ", "μ_XY"};
     for (int c = 0; c < titles.size(); ++c) StringGrid_koeff->SetCell(c, 0, titles[c]);
     BitBtn_AddElem = new gui::Button("Добавить участок");
     BitBtn_DelElem = new gui::Button("Удалить участок");
@@ -195,11 +198,42 @@ TRackLoadFrame::TRackLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKind
 void TRackLoadFrame::InitRack() {
     ResetFrame();
     Edit_step_down->SetText(Number(Model.Lc));
+    // The regions of the rack before, their factors and the schemes that set
+    // them are none of the new rack's.
+    Model.RegionCount = 0;
+    Model.RegionLengths = {};
+    Model.MuXZ = {};
+    Model.MuXY = {};
+    Model.RegionsApplied = 0;
+    Model.XYTopRestraint = 0;
+    SetGlyph(SpeedButtonApp_Constr, kGlyphToDo);
+    RaiseScheme(xzGroup_, xzDown_);
+    RaiseScheme(xyGroup_, xyDown_);
+    PageControl2->SetActivePage(TabSheet_XZ);
+    {
+        const QSignalBlocker quiet(CSpinEdit_Etagh);
+        CSpinEdit_Etagh->setValue(1);
+    }
+    gui::StringGrid& g = *StringGrid_koeff;
+    g.SetRowCount(2);
+    g.SetCell(1, 0, kTopTitle);
+    for (int c = 0; c < g.ColCount(); ++c) g.SetCell(c, 1, "");
+}
+
+void TRackLoadFrame::RaiseScheme(const std::array<gui::Button*, 5>& group, gui::Button*& down) {
+    down = nullptr;
+    for (gui::Button* b : group) b->setChecked(false);
+}
+
+void TRackLoadFrame::SupportsChanged() {
+    if (Model.Supports.empty()) RaiseScheme(xzGroup_, xzDown_);
 }
 
 void TRackLoadFrame::FillBracingFields() {
     Edit_step_down->SetText(Number(Model.Lc));
     SetGlyph(SpeedButtonApp_Constr, Model.RegionsApplied ? kGlyphApplied : kGlyphToDo);
+    // The region table shows the regions read, whichever page is up.
+    if (Model.RegionCount >= 1) ShowRegions();
 }
 
 void TRackLoadFrame::LengthApplied() {
@@ -270,7 +304,7 @@ void TRackLoadFrame::CSpinEdit_EtaghChange() {
         g.SetCell(1, 1, Number(Model.L));
         return;
     }
-    g.SetCell(1, 0, "Отметка верха, м");
+    g.SetCell(1, 0, kTopTitle);
     for (int r = 1; r <= n; ++r) {
         g.SetCell(0, r, QString::number(r));
         for (int c = 1; c <= 3; ++c) g.SetCell(c, r, "");
@@ -380,6 +414,17 @@ bool TRackLoadFrame::SpeedButtonApp_ConstrClick() {
     if (common::ParseNonNegative(gui::FromQ(Label_step_down->text()), gui::FromQ(Edit_step_down->Text()),
                                  &lc) != 0)
         return false;  // the regions and their supports stay applied
+    // The compressed flange is restrained at least at the ends of each
+    // region: a longer step is no step of this rack.
+    for (int r = 0; r < Model.RegionCount; ++r) {
+        const double length = Model.RegionLengths[static_cast<std::size_t>(r)];
+        if (lc <= length + kTopTolerance) continue;
+        const std::string member =
+            Model.RegionCount == 1 ? "высоты стойки" : "длины участка " + std::to_string(r + 1) + " стойки";
+        Refuse("Значение поля \"" + gui::FromQ(Label_step_down->text()) + "\" (" + gui::FromQ(Number(lc)) +
+               ") больше " + member + " (" + gui::FromQ(Number(length)) + " м). Шаг раскрепления не принят.");
+        return false;
+    }
     Model.Lc = lc;
     auto& steps = Model.SchemeRestraintSteps;
     if (steps[0] == 0) steps[0] = Model.L;

@@ -27,8 +27,8 @@ class TRackLoadFrame : public LoadFrameCore {
     std::function<void()> OnRsuCreated;
 
     // A new project: height 0, no case stored, case 1 current, no
-    // combinations, l_c and the scheme steps 0; the regions, their factors
-    // and flags stay.
+    // combinations, l_c and the scheme steps 0, no region, no scheme
+    // pressed, the region table empty.
     void InitRack();
     // Keeps the section kind (the rack has no place list).
     void ConfigForm_profil(int kind) { SectionKind = kind; }
@@ -99,6 +99,8 @@ class TRackLoadFrame : public LoadFrameCore {
   protected:
     void FillBracingFields() override;
     void LengthApplied() override;
+    // A rack without supports has no support scheme: none shows pressed.
+    void SupportsChanged() override;
 
   private:
     // Five buttons of which at most one is down; a click on the one that is
@@ -114,6 +116,8 @@ class TRackLoadFrame : public LoadFrameCore {
     void AddSupport(double x, bool tx, bool tz, bool ry);
     // The region table shows the model's regions.
     void ShowRegions();
+    // No scheme of the group is down.
+    static void RaiseScheme(const std::array<gui::Button*, 5>& group, gui::Button*& down);
 
     std::array<gui::Button*, 5> xzGroup_{};
     std::array<gui::Button*, 5> xyGroup_{};

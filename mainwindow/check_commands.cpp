@@ -6,12 +6,17 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "checks/check_status.h"
+#include "checks/check_titles.h"
 #include "checks/drivers/check_context.h"
 #include "checks/drivers/executive.h"
+#include "checks/executors/weld_checks.h"
 #include "checks/global_catalogue.h"
+#include "checks/report_slots.h"
 #include "mainwindow/input_text.h"
 #include "mainwindow/sect_select_com_param_frame.h"
 #include "mainwindow/select_profil_sect_form.h"
@@ -46,6 +51,101 @@ std::string WithoutDesignForces(const char* run, std::int32_t source) {
         text += std::string(" Выполните расчет модели ") +
                 (source == project::kRsuBeamModel ? "балки" : "стойки") +
                 " кнопкой «Выполнить расчет и создать РСУ».";
+    return text;
+}
+
+// The names of the result pages, by element kind.
+constexpr const char* kKindPages[checks::kElementKindCount] = {
+    "Центрально-растянутый", "Центрально-сжатый", "Сжато-изгибаемый", "Изгибаемый", "Растянуто-изгибаемый"};
+
+// What helps a check of the I-section lists that a designed section fails,
+// by element kind and position: 'r' the restraints of the compressed flange
+// and the effective lengths (stability and slenderness out of the web's
+// plane, the lateral-torsional stability), 's' the stiffener step (the
+// stability of the web, the stiffeners), 'w' the weld leg; '.' the section
+// itself.
+constexpr const char* kWhatHelps[checks::kElementKindCount] = {
+    ".r.",                     // tension
+    ".r.sssss..r...s",         // compression
+    "......rrsssssss..r...w",  // compressed-bent
+    "........rrssss.......w",  // bending
+    "....rss.r.",              // tension-bent
+};
+
+// What a welded design whose section fails says: that no section passed
+// every check within the design's settings, the checks the shown section
+// fails with their factors as the result pages number and show them, and
+// what the user can change. `draft`: the start variant was asked for.
+std::string FailedDesignText(const project::SelectProfData& d, const checks::UtilisationTable& u,
+                             const checks::ConditionRecord& cr, bool draft, bool sizeLimits) {
+    const checks::CheckTitleLists& titles = checks::GetCheckTitleLists();
+    std::string lines;
+    bool restraints = false, stiffeners = false, welds = false;
+    for (int k = 0; k < checks::kElementKindCount; ++k) {
+        const std::size_t ki = static_cast<std::size_t>(k);
+        const checks::CheckTitleList& list = titles.List(checks::CheckListNumber(k, false));
+        const int count = std::clamp(d.CheckCount[ki], 0, checks::kMaxChecksPerKind);
+        int number = 0;
+        for (int j = 0; j < count; ++j) {
+            const std::size_t ji = static_cast<std::size_t>(j);
+            if (u.perform_flags[ki][ji] != 1) continue;
+            ++number;
+            const double f = u.factor[ki][ji];
+            if (!checks::UtilisationTable::IsComputed(f) || !(common::RoundTo(u.StatusFactor(k, j), 2) > 1))
+                continue;
+            lines += "\n«" + std::string(kKindPages[k]) + "» " + std::to_string(number) + ". " +
+                     list.Title(j) + " — " + mainwindow::FixedText(common::RoundTo(f, 2), 2);
+            const std::string_view helps = kWhatHelps[ki];
+            switch (j < static_cast<int>(helps.size()) ? helps[ji] : '.') {
+                case 'r':
+                    restraints = true;
+                    break;
+                case 's':
+                    stiffeners = true;
+                    break;
+                case 'w':
+                    welds = true;
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    // The welds, by the lines of their page.
+    const int weldList = checks::WeldListNumber(d.SectionKind, d.ComposedKind);
+    if (weldList != 0) {
+        const checks::CheckTitleList& list = titles.List(weldList);
+        const auto& flags = u.perform_flags[checks::UtilisationTable::kWeldPerformRow];
+        int number = 0;
+        for (int k = 0; k < std::min(d.WeldCheckCount, checks::kWeldPositions); ++k) {
+            if (flags[static_cast<std::size_t>(k)] != 1) continue;
+            ++number;
+            const double f = cr.welds.Get(checks::weld_slots::kFactors + k);
+            if (!(common::RoundTo(f, 2) > 1)) continue;
+            lines += "\n«Проверки сварных швов» " + std::to_string(number) + ". " + list.Title(k) + " — " +
+                     mainwindow::FixedText(common::RoundTo(f, 2), 2);
+            welds = true;
+        }
+    }
+    std::string text =
+        draft ? "Показан исходный вариант сечения, полученный алгоритмами подбора без исправления по "
+                "проверкам. Не выполняются:"
+              : "Подбор сварного двутавра не нашел сечения, удовлетворяющего всем проверкам при заданных "
+                "настройках. Показано сечение, наименее не удовлетворяющее проверкам. Не выполняются:";
+    text += lines;
+    if (draft) return text;
+    std::vector<std::string> changes;
+    if (restraints) changes.emplace_back("раскрепления сжатого пояса и расчетные длины");
+    if (stiffeners) changes.emplace_back("шаг ребер жесткости");
+    if (welds) changes.emplace_back("катет сварных швов");
+    if (sizeLimits) changes.emplace_back("ограничения на размеры сечения");
+    if (changes.empty())
+        changes = {"раскрепления сжатого пояса и расчетные длины", "ограничения на размеры сечения",
+                   "шаг ребер жесткости"};
+    text += "\nИзмените ";
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == changes.size() ? " или " : ", ") + changes[i];
+    text += " и повторите подбор.";
     return text;
 }
 
@@ -364,9 +464,19 @@ void TSelectProfilSectForm::ShowRunResult(int status, bool selection, int best, 
         return;
     }
 
-    if (status != checks::kStatusPassed)
-        platform::MessageBox("При заданных условиях не все условия прочности и устойчивости удовлетворяются",
-                             " ", kErrorBox);
+    // A welded design whose section fails: what it found and what to
+    // change, in place of the words of a catalogue selection.
+    const bool weldedDesign = selection && d.SectionKind == project::kSectionWeldedI;
+    if (status != checks::kStatusPassed) {
+        if (weldedDesign)
+            platform::MessageBox(FailedDesignText(d, Utilisation, cr, WeldedDesignOptionsOfCommand.draft,
+                                                  WeldSettings.OwnLimits != 0),
+                                 " ", kErrorBox);
+        else
+            platform::MessageBox(
+                "При заданных условиях не все условия прочности и устойчивости удовлетворяются", " ",
+                kErrorBox);
+    }
 
     // The section.
     switch (d.SectionKind) {
@@ -452,8 +562,15 @@ void TSelectProfilSectForm::ShowRunResult(int status, bool selection, int best, 
                                        "устойчивости не удовлетворяются. ")
                              : QString("Условия прочности и устойчивости не удовлетворяются. ")) +
                      gui::ToQ(note);
-        Label_add_conditions->setText("Показаны КИ для последнего проверенного профиля сортамента. ");
-        Label_add_conditions_c->setText("Показаны КИ для последнего проверенного профиля сортамента. ");
+        const QString shown =
+            !weldedDesign ? QString("Показаны КИ для последнего проверенного профиля сортамента. ")
+            : WeldedDesignOptionsOfCommand.draft
+                ? QString("Показаны КИ исходного варианта сечения. ")
+                : QString(
+                      "Подбор не нашел сечения, удовлетворяющего всем проверкам: показаны КИ "
+                      "сечения, наименее не удовлетворяющего им. ");
+        Label_add_conditions->setText(shown);
+        Label_add_conditions_c->setText(shown);
     } else {
         conditions = "Условия прочности и устойчивости не удовлетворяются";
     }

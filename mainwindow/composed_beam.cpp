@@ -48,12 +48,13 @@ void ChooseSeriesIfNone(gui::RadioGroup* group, int item) {
 }
 
 // The tee family the frame opens on: ГОСТ Р 57837 for the base 35, the ТУ
-// family otherwise (New leaves 0) -- unless the catalogue lists no ТУ beams
-// to cut tees from: the frame would then show no tee, and its page of tees,
-// where the family is chosen, would stay hidden.
+// family for 41 (as the user chose it, whether or not the catalogue lists
+// its beams), and for a base not chosen yet (New leaves 0) the ТУ family
+// unless the catalogue lists no ТУ beams to cut tees from.
 bool OpensOnGostTees(int tavrBase) {
-    return tavrBase == sectiondata::kSeriesTeeFirst ||
-           sectiondata::catalogue::RolledSeriesRows(sectiondata::kSeriesTuU).empty();
+    if (tavrBase == sectiondata::kSeriesTeeFirst) return true;
+    if (tavrBase == sectiondata::kSeriesTeeTuFirst) return false;
+    return sectiondata::catalogue::RolledSeriesRows(sectiondata::kSeriesTuU).empty();
 }
 
 // Refusals of an upper plate on a tee too narrow for it, counted so that a

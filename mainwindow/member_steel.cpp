@@ -98,7 +98,9 @@ void TSelectProfilSectForm::SpeedButton_WeldParamClick() {
     project::SelectProfData& d = *ProfData;
     Weld_ParamForm->Materials = &Materials;
     // The dialog edits a copy: the record changes only when it is accepted.
-    if (!Weld_ParamForm->EditRecord(WeldParam, Weld_ParamForm->WeldKind)) return;
+    // It shows the project's kind of welding (the dialog's own is the one
+    // it last showed, of a project opened or made since perhaps).
+    if (!Weld_ParamForm->EditRecord(WeldParam, d.WeldKind)) return;
     d.WeldKind = Weld_ParamForm->WeldKind;
     d.WeldParamsSet = 1;
     d.Rwf = WeldParam.Rwf;

@@ -239,10 +239,12 @@ void TSelectProfilSectForm::Fill_field_rack(const project::RackModelHeader& h,
     loads::LoadModel& m = f.Model;
     if (!TakeCommonHeader(h, refs, m)) return;
     m.L = h.Height;
-    // A model whose regions were never applied has one region.
+    // A model whose regions were never applied has one region. The
+    // project's elements stay as they were saved: the take-over of the
+    // model's design forces makes one of each region, and until then the
+    // elements typed before the source was chosen are kept.
     const int regions = std::max(h.RegionCount, 1);
     m.RegionCount = regions;
-    ProfData->ElementCount = regions;
     for (int r = 0; r < regions; ++r) {
         const auto ri = static_cast<std::size_t>(r);
         m.RegionLengths[ri] = h.RegionLengths[ri];

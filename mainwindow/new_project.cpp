@@ -1,7 +1,12 @@
 // New: the window reset to an empty project of a rolled I-beam, with the
 // defaults that the commands rely on.
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+#include <utility>
 
+#include "drawings/draw_rsu_frame.h"
 #include "mainwindow/select_profil_sect_form.h"
 #include "platform/core/message_box.h"
 #include "sectiondata/common/messages.h"
@@ -61,12 +66,19 @@ void TSelectProfilSectForm::ResetToNewProject() {
     d.SeparatePlateMaterial = 0;
     d.TavrBase = 0;
     d.ComposedKind = 0;
+    // The rolled series the list shows: the series of the project before (a
+    // tee of a composed beam, a tube) is no rolled one, and «Открыть» fills
+    // the window without the kind choice taking the series from the list.
+    d.SeriesItem = std::max(ComboBox_Dvutavr->ItemIndex(), 0);
+    d.Series = d.DvutavrBase + d.SeriesItem;
     d.Rwf = 0;
     d.kf = 0;
     d.ModelMaxima[0] = 0;
     d.RsuCount.fill(0);
     WeldParam.set = 0;
     SpeedButton_WeldParam->setVisible(false);
+
+    ResetPagesToStartUp();
 
     // The rolled I-beam with its first series.
     if (RadioButton_Dvutavr->Checked())
@@ -100,18 +112,151 @@ void TSelectProfilSectForm::ResetToNewProject() {
     project::ResetModel(RackHeader, RackModel);
     BeamArrays = BeamModel.Refs();
     RackArrays = RackModel.Refs();
+    // The place list of the beam model's q loads is that of the rolled
+    // I-beam (a composed beam before has left its own); the reset after it
+    // shows the new case's point loads.
+    BalkaLoadFrame1->ConfigForm_profil(d.SectionKind);
     if (Hooks.ResetLoadModels) Hooks.ResetLoadModels();
-    RadioGroup_Loads->SetItemIndex(0);
+    // Typed design forces, with their scheme list shown afresh also when
+    // they were the source already.
+    TypedSimpleBeam = true;
+    if (RadioGroup_Loads->ItemIndex() == 0)
+        RadioGroup_LoadsClick();
+    else
+        RadioGroup_Loads->SetItemIndex(0);
     for (QLabel* l : {Label_mass, Label_conditions, Label_add_conditions, Label_edge, Label_edge_step,
                       Label_edge_param, Label_mass_weld, Label_edge_weld, Label_edge_param_weld})
         l->clear();
     PageControl_Data->SetActivePage(TabSheet_Common);
     PageControl_Dvutavr->SetActivePage(TabSheet_GOST);
     PageControl_DvutavrChange();
+    // Every page opens at its top.
+    for (QScrollArea* area : PageControl_Data->findChildren<QScrollArea*>()) {
+        area->verticalScrollBar()->setValue(0);
+        area->horizontalScrollBar()->setValue(0);
+    }
     // The kind and series handlers above mark the project as changed; a new
     // project has nothing to save until the user changes it.
     State.ProjectModified = 0;
     KeepModelsAsSaved();
+}
+
+namespace {
+
+// Sets the item of a radio group without running its click handler.
+void SetItemQuietly(gui::RadioGroup* group, int index) {
+    gui::Handler kept = std::exchange(group->OnClick, nullptr);
+    group->SetItemIndex(index);
+    group->OnClick = std::move(kept);
+}
+
+}  // namespace
+
+// The fields, lists and tables of the pages as a fresh start shows them;
+// the handlers that New runs after this make the pages of the rolled
+// I-beam. The steels and γn, which a series of members shares, stay, and so
+// do the options of the welded design that live only in the window.
+void TSelectProfilSectForm::ResetPagesToStartUp() {
+    // «Общие данные»: the series and kinds of every section kind, the size
+    // limits, the deflection check, the stiffeners.
+    for (gui::ComboBox* list : {ComboBox_Dvutavr, ComboBox_Dvutavr_TU, ComboBox_Tube, ComboBox_ComposedBeam,
+                                ComboBox_Dvutavr_comp, ComboBox_Tavr_comp, ComboBox_Delta_lim})
+        list->SetItemIndex(0);
+    for (gui::Edit* e : {Edit_width, Edit_height, Edit_span, Edit_strela}) e->SetText("0");
+    RadioButton_Tube->setText("Профили гнутые замкнутые и трубы");
+    // The stiffeners: no step given, the step to design with in its field.
+    SetItemQuietly(RadioGroup_CheckEdge, 0);
+    LabeledEdit_a->SetText("500");
+    CheckBox_edge_choose->SetChecked(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{LabeledEdit_a, CheckBox_edge_choose})
+        w->setVisible(true);
+    SetItemQuietly(RadioGroup_1_or_2, 0);
+    PageControl_material->SetActivePage(TabSheet_profil);
+
+    // The length page's note of a model source.
+    Label_message_length->setText(
+        "Расчетные длины принимаются по условиям раскреплений, заданных в модели балки");
+
+    // «Конструктивные параметры» (γn stays).
+    ComboBox_gamma_c->SetItemIndex(kStartUpGammaCItem);
+    Edit_Krn->SetText("0.725");
+    SetItemQuietly(RadioGroup_gruppa, 0);
+    SetItemQuietly(RadioGroup_class, 0);
+
+    // The welded I-section: its plates and weld leg of the start, the
+    // settings of its design that the project keeps. The options of the
+    // design that no project keeps (the algorithm, a flexible web, a
+    // symmetric section, equal flange widths, the algorithms' own variant
+    // shown, the plate sizes the design keeps) stay as the user chose them for as long as the program runs,
+    // through «Новый» and «Открыть» alike; the factors of a flexible web
+    // are those its option gives.
+    LabeledEdit_lambda0->SetText("100");
+    CheckBox_gibClick();
+    RadioGroup_SimmSectClick();
+    for (gui::Edit* e : {Edit_round_h, Edit_round_width}) e->SetText("5");
+    ComboBox_AlgChange();
+    SetItemQuietly(RadioGroup_sort, 1);
+    CheckBox_ind_minimax->setChecked(false);
+    const std::pair<gui::Edit*, const char*> limits[] = {
+        {Edit_min_tpol, "10"}, {Edit_max_tpol, "40"},  {Edit_min_bpol, "200"},  {Edit_max_bpol, "800"},
+        {Edit_min_tsten, "6"}, {Edit_max_tsten, "20"}, {Edit_min_hsten, "300"}, {Edit_max_hsten, "1000"}};
+    for (const auto& [edit, text] : limits) edit->SetText(text);
+    WeldSettings = project::WeldedSectionSettings{};
+    SetStartUpWeldedSection();
+
+    // The beam with a perforated web.
+    ComboBox_attit->SetItemIndex(kStartUpExpansionItem);
+    Edit_alfa->SetText("60");
+
+    // The composed beam: its plate and the frame of its rolled part.
+    Edit_thick_comp->SetText("10");
+    Edit_width_comp->SetText("200");
+    Edit_kf_comp->SetText("8");
+    for (int r = 0; r < StringGrid_Comp->RowCount(); ++r)
+        for (int c = 0; c < StringGrid_Comp->ColCount(); ++c) StringGrid_Comp->SetCell(c, r, "");
+
+    // Both section frames without the choices of the member before.
+    for (TSectSelectCom_ParamFrame* frame : {SectSelectCom_ParamFrame1, SectSelectCom_ParamFrame2}) {
+        frame->ClearChoices();
+        frame->DvutavrBase = 11;
+        frame->TavrBase = 35;
+        frame->ComposedKind = -1;
+        frame->PlateThickness = frame->PlateWidth = frame->kf = 0;
+    }
+    SectSelectCom_ParamFrame2->PageControl2->SetActivePage(SectSelectCom_ParamFrame2->TabSheet_StandTube);
+
+    // No results: the factors' pages empty and hidden, the weld page left
+    // as the start shows it.
+    State.KindsPresent.fill(0);
+    TabSheet_WeldCheck->SetTabVisible(true);
+    for (gui::TabSheet* page :
+         {TabSheet_KI_CT, TabSheet_KI_CC, TabSheet_KI_CB, TabSheet_KI_B, TabSheet_KI_TB})
+        page->SetTabVisible(false);
+    for (gui::RichText* column :
+         {RichEdit_KI_CT, RichEdit_KI_CC, RichEdit_KI_CB, RichEdit_KI_B, RichEdit_KI_TB, RichEdit_KI_Weld})
+        column->Clear();
+
+    // How the pictures show the member (its sizes, the scheme's options) is
+    // no part of a project: the user's choice stays for the run.
+}
+
+void TSelectProfilSectForm::SetStartUpWeldedSection() {
+    // Web 500 x 8 mm, both flanges 300 x 20 mm, welds with an 8 mm leg.
+    WeldedSection = sectiondata::SectionRecord{};
+    WeldedSection.tw = 8;
+    WeldedSection.hw = 500;
+    WeldedSection.b1 = 300;
+    WeldedSection.t1 = 20;
+    WeldedSection.b2 = 300;
+    WeldedSection.t2 = 20;
+    WeldedSection.group = -1;
+    WeldedSection.index = 0;
+    WeldedSection.orientation = 0;
+    WeldedSection.kind = sectiondata::kKindISection;
+    WeldedSection.flag = 0;
+    WeldedSection.filled = 1;
+    Sect_Param_WeldFrame1->kf = 8;
+    Sect_Param_WeldFrame1->Write_sect();
 }
 
 // A new member is checked for stability under the start-up settings, not

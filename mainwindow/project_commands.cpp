@@ -1,8 +1,11 @@
 // The project commands of the File menu and the tool bar: Open, Save and
 // Save As, the list of recent projects, the window title and the log lines
 // of these commands. New lives with the reset it shares with Open.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -124,16 +127,24 @@ void TSelectProfilSectForm::ModelName(const QString& path) {
 
 // --- Save ----------------------------------------------------------------------------
 
-bool TSelectProfilSectForm::SaveFailed(const QString& path, int systemError) {
+bool TSelectProfilSectForm::SaveFailed(const QString& path, int systemError, const std::string& refusal) {
     // What stopped the save: a full disk, a folder without write
     // permission, a name the file system refuses.
     std::string cause = systemError != 0 ? project::SaveFailureCause(systemError) : "";
+    // A folder that is there but takes no files (one of the kernel, as
+    // /proc) refuses a new file as if it were missing.
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (systemError == ENOENT && folder.isDir())
+        cause = "в папке " + QDir::toNativeSeparators(folder.absoluteFilePath()).toStdString() +
+                " нельзя создавать файлы";
     if (systemError != 0 && cause.empty())
         cause = QString::fromLocal8Bit(std::strerror(systemError)).toStdString();
     if (!cause.empty()) cause = ": " + cause;
-    platform::MessageBox(
-        "Не удалось сохранить проект в файл " + path.toStdString() + cause + ". Файл на диске не изменен.",
-        " ", kErrorBox);
+    // A value the file would not take is named as «Открыть» names it.
+    const std::string why = refusal.empty() ? "" : " " + refusal + ".";
+    platform::MessageBox("Не удалось сохранить проект в файл " + path.toStdString() + cause + "." + why +
+                             " Файл на диске не изменен.",
+                         " ", kErrorBox);
     State.ProjectModified = 1;
     return false;
 }
@@ -186,13 +197,14 @@ bool TSelectProfilSectForm::NSaveClick() {
                                         storedSection, storedSectionKind,   State.ShownSectionOpen,
                                         WeldParam,     State.WeldParamOpen, BeamHeader,
                                         BeamArrays,    RackHeader,          RackArrays};
-    const bool written = project::WriteProjectStreams(archive, source);
+    std::string refusal;
+    const bool written = project::WriteProjectStreams(archive, source, &refusal);
     const bool closed = project::ArchiveClose(archive) == project::kArchiveOk;
     if (!written || !closed) {
-        systemError = project::ArchiveSystemError();
+        systemError = refusal.empty() ? project::ArchiveSystemError() : 0;
         common::LogInfo("Ошибка при записи проекта в архив");
         project::RemoveTemporary(temporary);
-        return SaveFailed(path, systemError);
+        return SaveFailed(path, systemError, refusal);
     }
     if (!project::ReplaceWithTemporary(temporary, target, &systemError)) {
         common::LogInfo("Ошибка при записи проекта в архив");

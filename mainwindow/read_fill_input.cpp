@@ -483,6 +483,13 @@ void TSelectProfilSectForm::Fill_field() {
         case project::kSectionComposed:
             RunChange(ComboBox_ComposedBeam);
             break;
+        case project::kSectionWeldedI:
+            // The rolled lists follow the stored item; a welded beam itself
+            // keeps no series, as it was saved.
+            RunChange(ComboBox_Dvutavr);
+            d.SeriesItem = -1;
+            d.Series = -1;
+            break;
         default:
             RunChange(ComboBox_Dvutavr);
             break;

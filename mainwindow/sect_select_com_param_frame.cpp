@@ -264,6 +264,42 @@ TSectSelectCom_ParamFrame::TSectSelectCom_ParamFrame(SectionFrameLink& link, QWi
     Check_Original();
 }
 
+void TSectSelectCom_ParamFrame::ClearChoices() {
+    for (gui::TabSheet* page :
+         {TabSheet_Standart, TabSheet_TavrStandart, TabSheet_StandTube, TabSheet_CYL, TabSheet_GOST57837,
+          TabSheet_TU, TabSheet_Tavr_GOST, TabSheet_Tavr_TU, TabSheet_Square, TabSheet_Rect})
+        page->SetTabVisible(true);
+    PageControl2->SetActivePage(TabSheet_Standart);
+    PageControl_StandDvut->SetActivePage(TabSheet_GOST57837);
+    PageControl_Tavr->SetActivePage(TabSheet_Tavr_GOST);
+    PageControl_Tube->SetActivePage(TabSheet_Square);
+    SetItemQuietly(RadioGroupGOST57837, 0);
+    SetItemQuietly(RadioGroup_TU, -1);
+    SetItemQuietly(RadioGroup_Tavr_GOST, 0);
+    SetItemQuietly(RadioGroup_Tavr_TU, -1);
+    SetItemQuietly(RadioGroup_orient, 0);
+    for (gui::ComboBox* list : {ComboBox_profil, ComboBox_Tavr, ComboBox_h_b_square, ComboBox_t_square,
+                                ComboBox_h_b_rect, ComboBox_t_rect, ComboBox_Cyl_D, ComboBox_Cyl_t})
+        list->SetItems({});
+    rolledSeries_ = teeSeries_ = -1;
+    for (QLabel* notice : {Label_profil_missing, Label_Tavr_missing}) {
+        notice->clear();
+        notice->setVisible(false);
+    }
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label_profil, ComboBox_profil, Label_Tavr, ComboBox_Tavr})
+        w->setVisible(true);
+    for (gui::StringGrid* grid : {StringGrid_B, StringGrid_Tavr, StringGrid_Tube, StringGrid_Cyl})
+        ClearColumn(grid);
+    for (gui::Image* image : {Image_stand, Image_tavr, Image_square, Image_rect, Image_Cyl})
+        ClearImage(image);
+    ComboBox_TypeSect->SetItems(kTypeItems);
+    ComboBox_TypeSect->SetItemIndex(0);
+    ComboBox_TypeSect->setEnabled(true);
+    CheckBox_type_sect->setChecked(false);
+    Modified = false;
+}
+
 // --- Helpers -----------------------------------------------------------------
 
 bool TSectSelectCom_ParamFrame::UseRolledSeries(int series) {

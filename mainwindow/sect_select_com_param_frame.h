@@ -72,6 +72,9 @@ class TSectSelectCom_ParamFrame : public QFrame {
     static std::optional<QString> MissingSortament(int series);
     // Clears the I-beam sketch and sets the hidden type chooser to the type.
     void Check_Original();
+    // The frame as built: every page shown, the first series of each
+    // family chosen, no list filled, no values, no sketch. Runs nothing.
+    void ClearChoices();
     // The controls into the record. 0 done (a missing series, size, wall or
     // row leaves the record not filled); above 0 after the box for a type
     // the frame does not handle.

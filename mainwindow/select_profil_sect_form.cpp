@@ -713,7 +713,8 @@ QWidget* TSelectProfilSectForm::BuildPerforatedPage() {
     v->setContentsMargins(0, 0, 0, 0);
     auto* inputs = new QGridLayout;
     Label_attit = NewLabel("Степень развития профиля");
-    ComboBox_attit = new ComboBox({"1.2", "1.25", "1.3", "1.35", "1.4", "1.45", "1.5"}, 6);
+    ComboBox_attit =
+        new ComboBox({"1.2", "1.25", "1.3", "1.35", "1.4", "1.45", "1.5"}, kStartUpExpansionItem);
     ComboBox_attit->setMaximumWidth(80);
     Label_alfa = NewLabel("Угол α, град");
     Edit_alfa = NewNumberEdit("60", 80);
@@ -745,7 +746,7 @@ QWidget* TSelectProfilSectForm::BuildDesignParameterPage() {
     ComboBox_gamma_n = new ComboBox({"1.2", "1.1 ", "1.0", "0.8  "}, 2);
     BitBtn_Advance_gamma_n = new Button("Расширенный выбор (ГОСТ 27751-2014)  ");
     Label_koeff_uslovij = NewLabel("Коэффициент условий работы   γc");
-    ComboBox_gamma_c = new ComboBox({"0.90 ", "0.95 ", "1.0", "1.05 ", "1.10 "}, 2);
+    ComboBox_gamma_c = new ComboBox({"0.90 ", "0.95 ", "1.0", "1.05 ", "1.10 "}, kStartUpGammaCItem);
     BitBtn_Advance_gamma_c = new Button("Выбор по табл. 1 СП 16.13330.2017        ");
     for (ComboBox* c : {ComboBox_gamma_n, ComboBox_gamma_c}) c->setMaximumWidth(80);
     gammas->addWidget(Label_gamma_n, 0, 0, 1, 2);

@@ -802,6 +802,15 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void ResetToNewProject();
     // The stability settings of the start-up and no values of a load model.
     void ResetStabilitySettings();
+    // The fields, lists and tables of the pages as at start-up (New), but
+    // the steels and γn.
+    void ResetPagesToStartUp();
+    // The welded I-section offered at start: web 500 x 8 mm, both flanges
+    // 300 x 20 mm, welds with an 8 mm leg, shown in its frame.
+    void SetStartUpWeldedSection();
+    // The items of γc (1.0) and of the expansion ratio (1.5) at start-up.
+    static constexpr int kStartUpGammaCItem = 2;
+    static constexpr int kStartUpExpansionItem = 6;
     // The weld checks listed for the section kind and the composed kind.
     void FillWeldList();
     // The item of ComboBox_index_Qy at start-up: the load on the whole section.
@@ -809,8 +818,9 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     // A project read from a file into the window's data and models.
     void CommitProject(project::ProjectImage& image);
     // The save failed: the box, the project stays modified.
-    // `systemError`: the errno that stopped the save, 0 when it was not the system's.
-    bool SaveFailed(const QString& path, int systemError = 0);
+    // `systemError`: the errno that stopped the save, 0 when it was not the system's;
+    // `refusal`: a value of the project that the file would not take, named.
+    bool SaveFailed(const QString& path, int systemError = 0, const std::string& refusal = {});
     void BindReportHandlers();
     void BindSchemeHandlers();
     // The section sketches of the section frames and of the perforated beam.

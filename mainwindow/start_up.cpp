@@ -172,21 +172,7 @@ void TSelectProfilSectForm::FormShow() {
 
     // The welded I-section offered at start: web 500 x 8 mm, both flanges
     // 300 x 20 mm, welds with an 8 mm leg.
-    WeldedSection = sectiondata::SectionRecord{};
-    WeldedSection.tw = 8;
-    WeldedSection.hw = 500;
-    WeldedSection.b1 = 300;
-    WeldedSection.t1 = 20;
-    WeldedSection.b2 = 300;
-    WeldedSection.t2 = 20;
-    WeldedSection.group = -1;
-    WeldedSection.index = 0;
-    WeldedSection.orientation = 0;
-    WeldedSection.kind = sectiondata::kKindISection;
-    WeldedSection.flag = 0;
-    WeldedSection.filled = 1;
-    Sect_Param_WeldFrame1->kf = 8;
-    Sect_Param_WeldFrame1->Write_sect();
+    SetStartUpWeldedSection();
 
     for (QLabel* l : {Label_mass, Label_conditions, Label_add_conditions, Label_edge, Label_edge_step,
                       Label_edge_param, Label_mass_c, Label_conditions_c, Label_add_conditions_c,

@@ -84,7 +84,9 @@ int ParseEntry(const EntryRange& range, const std::string& label, std::string_vi
 
 // A stored choice: the position of an item in its list (or a code the list
 // stands for). `values` lists the codes; without them the codes run from
-// `first` to `last`.
+// `first` to `last`. The codes are those of the window's lists in every
+// state they take (the list of a kind of load grows with a restraint in
+// the middle of the span): a code that some state writes is never refused.
 struct EntryChoice {
     const char* field;
     int first = 0;
@@ -101,7 +103,10 @@ inline constexpr EntryChoice kElementClassChoice{"Класс элементов 
 inline constexpr EntryChoice kGruppaChoice{"Группа конструкций (Приложение В)", 1, 4};
 inline constexpr EntryChoice kSupportSchemeChoice{"Схема опирания", 0, 1};
 inline constexpr EntryChoice kG1CountChoice{"Количество закреплений сжатого пояса в пролете", 0, 2};
-inline constexpr EntryChoice kG1LoadChoice{"Вид нагрузки в пролете", 0, 1};
+// The load list of the span offers three kinds with one restraint in the
+// middle ("Сосредоточенная в середине", "... в четверти", "Равномерно
+// распределенная"), two otherwise.
+inline constexpr EntryChoice kG1LoadChoice{"Вид нагрузки в пролете", 0, 2};
 inline constexpr EntryChoice kQyPositionChoice{"Поперечная нагрузка приложена", 0, 2};
 inline constexpr EntryChoice kGammaNItemChoice{"Коэффициент надежности по ответственности  γn", 0, 2};
 inline constexpr EntryChoice kEdgeStepGivenChoice{"Шаг ребер задан", 0, 1};

@@ -307,10 +307,17 @@ bool SelectProfValuesAreSound(const StreamValues& v) {
            v[2] <= kSectionComposed && ShownKindKnown(v[3]) && (v[4] == 0 || v[4] == 1);
 }
 
-// The log line of a save refused before any byte is written.
-void LogUnsoundProject() {
-    common::LogInfo("В проекте есть значения, которые файл проекта не принимает (не конечные числа или "
-                    "коды вне допустимых): проект не записан");
+// A save refused before any byte is written: the log line, and the cause
+// for the caller's message.
+void RefuseSave(const std::string& why, std::string* refusal) {
+    common::LogInfo(why + ": проект не записан");
+    if (refusal != nullptr) *refusal = why;
+}
+void RefuseUnsoundProject(std::string* refusal) {
+    RefuseSave(
+        "В проекте есть значения, которые файл проекта не принимает (не конечные числа или коды вне "
+        "допустимых)",
+        refusal);
 }
 
 // The arrays of a model read from a file: codes within their lists, the
@@ -385,9 +392,9 @@ bool ModelToWriteIsSound(const StreamValues& values, const ModelCounts& n, const
 
 bool WriteModel(ArchiveHandle archive, const char* name, const StreamValues& values,
                 const std::uint8_t* header, std::int64_t headerSize, const ModelCounts& n,
-                const ModelArrayRefs& a, bool beam) {
+                const ModelArrayRefs& a, bool beam, std::string* refusal) {
     if (!ModelToWriteIsSound(values, n, a, beam)) {
-        LogUnsoundProject();
+        RefuseUnsoundProject(refusal);
         return false;
     }
     int status = 0;
@@ -529,7 +536,7 @@ int StoredMaterialCount(const MaterialTable& materials) {
 
 // --- Writers ----------------------------------------------------------------------------------
 
-bool WriteSelectProf(ArchiveHandle archive, const ProjectSource& src) {
+bool WriteSelectProf(ArchiveHandle archive, const ProjectSource& src, std::string* refusal) {
     const SelectProfData& d = src.data;
     const int records = StoredMaterialCount(src.materials);
     StreamValues values{};
@@ -553,13 +560,13 @@ bool WriteSelectProf(ArchiveHandle archive, const ProjectSource& src) {
     if (!SelectProfValuesAreSound(values) || !BlockIsSound(d, block) || !materialsSound ||
         (values[2] == kSectionWeldedI && !Finite(src.weldSettings)) ||
         (values[3] > 0 && !Finite(src.shownSection)) || (values[4] == 1 && !Finite(src.weldParam))) {
-        LogUnsoundProject();
+        RefuseUnsoundProject(refusal);
         return false;
     }
     std::optional<std::string> field = DamagedCountField(d);
     if (!field) field = OutOfRangeField(d);
     if (field) {
-        common::LogInfo(*field + ": проект не записан");
+        RefuseSave(*field, refusal);
         return false;
     }
 
@@ -594,46 +601,48 @@ bool WriteSelectProf(ArchiveHandle archive, const ProjectSource& src) {
     return true;
 }
 
-bool WriteDataBeam(ArchiveHandle archive, const BeamModelHeader& h, const ModelArrayRefs& arrays) {
+bool WriteDataBeam(ArchiveHandle archive, const BeamModelHeader& h, const ModelArrayRefs& arrays,
+                   std::string* refusal) {
     StreamValues values{};
     values[0] = h.CaseCount;
     values[1] = h.Capacity;
     values[2] = h.CombinationCount;
     values[3] = 1;  // format version
     if (!ModelHeaderIsSound(h)) {
-        LogUnsoundProject();
+        RefuseUnsoundProject(refusal);
         return false;
     }
     const BeamModelHeader::Bytes header = h.ToBytes();
     return WriteModel(archive, kStreamDataBeam, values, header.data(), BeamModelHeader::kSize,
-                      {h.CaseCount, h.Capacity, h.CombinationCount, h.SupportCount}, arrays, true);
+                      {h.CaseCount, h.Capacity, h.CombinationCount, h.SupportCount}, arrays, true, refusal);
 }
 
-bool WriteDataRack(ArchiveHandle archive, const RackModelHeader& h, const ModelArrayRefs& arrays) {
+bool WriteDataRack(ArchiveHandle archive, const RackModelHeader& h, const ModelArrayRefs& arrays,
+                   std::string* refusal) {
     StreamValues values{};
     values[0] = h.CaseCount;
     values[1] = h.Capacity;
     values[2] = h.CombinationCount;
     if (!ModelHeaderIsSound(h)) {
-        LogUnsoundProject();
+        RefuseUnsoundProject(refusal);
         return false;
     }
     const RackModelHeader::Bytes header = h.ToBytes();
     return WriteModel(archive, kStreamDataRack, values, header.data(), RackModelHeader::kSize,
-                      {h.CaseCount, h.Capacity, h.CombinationCount, h.SupportCount}, arrays, false);
+                      {h.CaseCount, h.Capacity, h.CombinationCount, h.SupportCount}, arrays, false, refusal);
 }
 
-bool WriteProjectStreams(ArchiveHandle archive, const ProjectSource& source) {
-    if (!WriteSelectProf(archive, source)) {
+bool WriteProjectStreams(ArchiveHandle archive, const ProjectSource& source, std::string* refusal) {
+    if (!WriteSelectProf(archive, source, refusal)) {
         common::LogInfo("Ошибка при записи проекта в архив ");
         return false;
     }
     if (source.data.RsuSource == kRsuRackModel) {
-        if (!WriteDataRack(archive, source.rackHeader, source.rackArrays)) {
+        if (!WriteDataRack(archive, source.rackHeader, source.rackArrays, refusal)) {
             common::LogInfo("Ошибка при записи данных о стойке в архив ");
             return false;
         }
-    } else if (!WriteDataBeam(archive, source.beamHeader, source.beamArrays)) {
+    } else if (!WriteDataBeam(archive, source.beamHeader, source.beamArrays, refusal)) {
         common::LogInfo("Ошибка при записи данных о балке в архив ");
         return false;
     }

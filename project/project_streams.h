@@ -94,13 +94,18 @@ struct ProjectImage {
 
 // "SELECTPROF", then "DATARACK" when RsuSource is 2, else "DATABEAM". A
 // failure logs the stream's blue line; the later stream is not attempted
-// after a failure of "SELECTPROF".
-bool WriteProjectStreams(ArchiveHandle archive, const ProjectSource& source);
+// after a failure of "SELECTPROF". A project the reader would refuse is not
+// written: *refusal then says why, as the reader's refusal names a field
+// ("Значение поля "..." в проекте (...) не входит в список допустимых
+// значений (...)"); it stays empty for a failure of the archive.
+bool WriteProjectStreams(ArchiveHandle archive, const ProjectSource& source, std::string* refusal = nullptr);
 bool ReadProjectStreams(ArchiveHandle archive, ProjectImage& image);
 
-bool WriteSelectProf(ArchiveHandle archive, const ProjectSource& source);
-bool WriteDataBeam(ArchiveHandle archive, const BeamModelHeader& header, const ModelArrayRefs& arrays);
-bool WriteDataRack(ArchiveHandle archive, const RackModelHeader& header, const ModelArrayRefs& arrays);
+bool WriteSelectProf(ArchiveHandle archive, const ProjectSource& source, std::string* refusal = nullptr);
+bool WriteDataBeam(ArchiveHandle archive, const BeamModelHeader& header, const ModelArrayRefs& arrays,
+                   std::string* refusal = nullptr);
+bool WriteDataRack(ArchiveHandle archive, const RackModelHeader& header, const ModelArrayRefs& arrays,
+                   std::string* refusal = nullptr);
 bool ReadSelectProf(ArchiveHandle archive, ProjectImage& image);
 // A missing model stream is no failure: the model stays as it was.
 bool ReadDataBeam(ArchiveHandle archive, ProjectImage& image);

@@ -82,6 +82,11 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
     const bool bendingShowsWelds =
         s.pagesShown[checks::kBending] &&
         s.utilisation.factor[checks::kBending][static_cast<std::size_t>(checks::bending::kWelds)] >= 0;
+    // The welds of a welded I-beam whose rows are centrally tensioned or
+    // compressed alone (the run checked them itself) follow the last of
+    // those two sections: no later section shows them.
+    const bool laterSectionShowsWelds =
+        s.pagesShown[checks::kCompressedBent] || s.pagesShown[checks::kTensionBent] || bendingShowsWelds;
 
     struct Section {
         int elementKind;
@@ -99,16 +104,16 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
         // The tension-bent section is written once: where its first pass
         // inserted the section, the second pass adds only what follows it
         // (the welds of a welded I-beam) at the slot that section ends with.
-        // The tension-bent kind has no weld check of its own: the welds are
-        // shown only when a check of the run computed them, never a table
-        // of zeros.
+        // The tension-bent kind has no weld position of its own: the welds
+        // the run checked (itself, when no kind of its rows did) are shown
+        // here unless an earlier section showed them, never a table of zeros.
         if (secondPass && !CheckSectionFile(section.elementKind, kind, series, false).empty()) {
             const std::string weld = WeldFile(true, kind, d.ComposedKind);
             if (weld.empty() || !WeldsComputed(s) || weldsShown) {
                 doc.ReplaceText(kBlank, section.file);
             } else {
                 doc.InsertFileAt(weld, section.file);
-                Report_Welds(doc, ks);
+                Report_Welds(doc, s);
                 weldsShown = true;
             }
             return;
@@ -119,6 +124,22 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
         else if (section.elementKind != checks::kTensionBent)
             doc.ReplaceText(kBlank, section.file);  // a section with no file of its kind shows nothing
         // (the first tension-bent pass of a composed beam keeps its slot for the second pass)
+        // The sections of central tension and compression of an I-section end
+        // in a weld slot.
+        if ((section.elementKind == checks::kCentrallyTensioned ||
+             section.elementKind == checks::kCentrallyCompressed) &&
+            kind != project::kSectionTube && !file.empty()) {
+            const std::string weld = WeldFile(false, kind, d.ComposedKind);
+            const bool last = section.elementKind == checks::kCentrallyCompressed ||
+                              !s.pagesShown[checks::kCentrallyCompressed];
+            if (weld.empty() || !WeldsComputed(s) || weldsShown || laterSectionShowsWelds || !last) {
+                doc.ReplaceText(kBlank, "%FILE_CHECK_WELD");
+            } else {
+                doc.InsertFileAt(weld, "%FILE_CHECK_WELD");
+                Report_Welds(doc, s);
+                weldsShown = true;
+            }
+        }
         // The welds of a compressed-bent welded I-section follow its section
         // (check 14 names them), unless the bending section follows and
         // shows them: the run keeps one weld result.
@@ -146,6 +167,7 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
             } else {
                 doc.InsertFileAt(weld, "%FILE_CHECK_WELD");
                 Report_Welds(doc, ks);
+                weldsShown = true;
             }
         }
         section.filler(doc, ks);

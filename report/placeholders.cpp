@@ -25,6 +25,11 @@ constexpr std::string_view kNames[] = {
     "%CENTR_COMP_CHECK05", "%FORM_106OR106", "%COMP_BEND_CHECK04", "%COMP_BEND_CHECK07", "%COMP_BEND_CHECK08",
     "%COMP_BEND_CHECK09", "%COMP_BEND_CHECK10", "%COMP_BEND_CHECK11", "%TENS_BEND_CHECK04", "%CALC_STEP_12",
     "%RECT_BEND_04", "%CALC_FI_B", "%CALC_STAB_10", "%CALC_CHECK_11",
+    // The local stability of the webs and the compressed walls or flanges.
+    "%LOCAL_WEB%", "%LOCAL_WALL%", "%LOC_WEB_WHAT%", "%LOC_WEB_LU", "%LOC_WEB_L", "%LOC_WEB_M", "%LOC_WEB_AFAW",
+    "%LOC_WEB_ALPHA", "%LOC_WEB_HEF", "%LOC_WEB_T", "%LOC_SIG_LOC_CR", "%LOC_SIG_CR", "%LOC_SIG", "%LOC_TAU_CR",
+    "%LOC_TAU", "%LOC_WALL_RULE%", "%LOC_WALL_LU", "%LOC_WALL_L", "%LOC_WALL_B", "%LOC_WALL_SIG",
+    "%LOC_WALL_PSI", "%LOC_WALL_K",
     // Section parameters.
     "%NUM_SECT", "%HW_", "%HEF_", "%BEF", "%STEEL", "%NUMEL", "%HSECT", "%WP_", "%TP_", "%BSECT", "%TW", "%TB",
     "%LEN_XZ", "%LEN_YZ", "%THICK%", "%RYN%", "%RY%", "%RS%", "%NELEM", "%AN_", "%I4Y", "%I4X", "%AD_", "%IT",
@@ -53,7 +58,7 @@ constexpr std::string_view kNames[] = {
     "%PHB_EQW%", "%PHB_HC%", "%PHB_PSI_TERMS%", "%PHB_TABLE%", "%PHB_EQPHI1%", "%PHB_MCR%", "%PHB_C1%",
     "%STR_N%", "%STR_MX%", "%STR_MY%", "%N_XZ%", "%N_YZ%", "%SHEAR_QY%", "%SUPPORT_QY%", "%SUPPORT_QX%",
     // The bending I-section: each check's own row and values.
-    "%CALC_EQ_06", "%LINE_B03%", "%LINE_B07%", "%LINE_B09%", "%LINE_B12%", "%LINE_T03%", "%LINE_T05%", "%LINE_T06%",
+    "%CALC_EQ_06", "%LINE_B03%", "%LINE_B07%", "%LINE_B09%", "%LINE_B12%", "%LINE_T03%", "%LINE_T07%", "%LINE_T08%",
     // The lines of the checks with their values, inserted when the check was made.
     "%LINE_B02%", "%LINE_B04%", "%LINE_B05%", "%LINE_B11%", "%LINE_B13%", "%LINE_B14%", "%LINE_B15%",
     "%LINE_C02%", "%LINE_C03%", "%LINE_C04%", "%LINE_C05%", "%LINE_C06%", "%LINE_C07%", "%LINE_C11%",
@@ -61,7 +66,7 @@ constexpr std::string_view kNames[] = {
     // What the web panel's critical stresses, a tube's c, wall limits and
     // point of formula (44) and a round tube's resultant moments come from.
     "%FROM_SIG_CR%", "%FROM_TAU_CR%", "%FROM_SIG_LOC_CR%", "%FROM_TUBE_C06%", "%FROM_TUBE_C07%",
-    "%FROM_TUBE_UW%", "%FROM_TUBE_UF%", "%TUBE_EQ_POINT%", "%TUBE_EQ_TAU0%", "%ROUND_RESULTANT%", "%FROM_TUBE_UW_C%", "%FROM_BOX_UF%",
+    "%FROM_TUBE_UW%", "%FROM_TUBE_UF%", "%TUBE_EQ_POINT%", "%TUBE_EQ_TAU0%", "%ROUND_RESULTANT%", "%FROM_TUBE_UW_C%",
     "%EQ_QY%", "%LT_MX%", "%LT_MY%", "%FLANGE_RY%", "%FLANGE_TAU%", "%FLANGE_QX%",
     "%CALC_LT_08", "%LT_LAMBDA_B%", "%LT_LAMBDA_UB%", "%LT_C1X%", "%LT_CX%", "%LT_DELTA%", "%WEB_M%", "%WEB_MPL%",
     "%AR_YZ%", "%AR_XZ%", "%FL1_F%", "%FL2_F%", "%FL1_UF%", "%FL2_UF%", "%FL1_K%", "%FL2_K%",

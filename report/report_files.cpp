@@ -69,7 +69,9 @@ std::string CheckSectionFile(int elementKind, int sectionKind, int series, bool 
 }
 
 std::string WeldFile(bool secondPass, int sectionKind, int composedKind) {
-    if (sectionKind == 2) return secondPass ? "Report_CheckWeld.docx" : "Report_CheckWeld_Ibeam.docx";
+    // A welded I-beam prints its whole weld list (the legs with the strength)
+    // wherever its welds are shown.
+    if (sectionKind == 2) return "Report_CheckWeld_Ibeam.docx";
     if (sectionKind != 4) return {};
     if (secondPass) return "Report_CheckWeld.docx";
     if (composedKind == 0 || composedKind == 1) return "Report_CheckWeld_CompTavr.docx";
@@ -168,8 +170,11 @@ std::string CheckLineFile(int elementKind, int sectionKind, int series, int n) {
                     // The section of a composed or perforated beam (with the
                     // net Ix of its own) is the second pass's file.
                     return LineFile(composed || perforated ? kTensionedSecond : kTensioned, n);
-                case 5:
-                case 6:
+                case 7:
+                case 8:
+                    // The limiting slenderness of both planes (lines 5 and 6
+                    // are the local stability of the web and the flanges,
+                    // %LOCAL_WEB% and %LOCAL_WALL%).
                     return LineFile(kTensioned, n);
                 default:
                     return {};
@@ -204,6 +209,9 @@ std::vector<std::string> CheckExtraFiles() {
             for (int series : {9, 10})
                 for (int n = 1; n <= checks::kMaxChecksPerKind; ++n) add(CheckLineFile(g, kind, series, n));
     files.push_back(kPerforationOpeningsFile);
+    for (const char* f :
+         {kLocalWebSlendernessFile, kLocalWebBoxFile, kLocalWebPanelFile, kLocalWallFile, kLocalFlangeFile})
+        files.push_back(f);
     files.push_back(kTubeFibreFile);
     // The web's equivalent stresses of the bending section.
     files.push_back(kWebEquivalentEdgeFile);

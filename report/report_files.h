@@ -17,8 +17,10 @@ std::string SectionParameterFile(int sectionKind, int series);
 // tension-bent kind (4).
 std::string CheckSectionFile(int elementKind, int sectionKind, int series, bool secondPass);
 
-// The weld checks after the bending section, or after the second
-// tension-bent pass (`secondPass`).
+// The weld checks after the compressed-bent or bending section, or after the
+// second tension-bent pass (`secondPass`), or after the section of central
+// tension or compression of a welded I-beam whose run checked its welds
+// itself: the whole list of a welded I-beam in every place.
 std::string WeldFile(bool secondPass, int sectionKind, int composedKind);
 
 // Every file the builder may insert (sub-documents of the sections' own
@@ -32,6 +34,16 @@ inline constexpr const char* kFormula105File = "Report_Ibeam_bending%Form105.doc
 inline constexpr const char* kFormula106File = "Report_Ibeam_bending%Form106.docx";
 inline constexpr const char* kRectBending04File105 = "Report_rect_bending%check_04_105.docx";
 inline constexpr const char* kRectBending04File106 = "Report_rect_bending%check_04_106.docx";
+// The local stability of the webs and of the compressed walls or flanges, as
+// the check of bent and tension-bent tubes and of tension-bent I-sections
+// recorded them: a web by its slenderness, a box's webs by formula (80), a
+// web panel between stiffeners, a compressed wall of a tube, a flange
+// overhang of an I-section.
+inline constexpr const char* kLocalWebSlendernessFile = "Report_local%web_slenderness.docx";
+inline constexpr const char* kLocalWebBoxFile = "Report_local%web_box.docx";
+inline constexpr const char* kLocalWebPanelFile = "Report_local%web_panel.docx";
+inline constexpr const char* kLocalWallFile = "Report_local%wall.docx";
+inline constexpr const char* kLocalFlangeFile = "Report_local%flange.docx";
 inline constexpr const char* kStepBlockFile105 = "Report_Ibeam_bending%Calc_step_12_105.docx";
 inline constexpr const char* kStepBlockFile106 = "Report_Ibeam_bending%Calc_step_12_106.docx";
 inline constexpr const char* kPhiBLessFile = "Report_Ibeam_bending%Calc_fi_b_less.docx";

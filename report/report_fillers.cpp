@@ -106,6 +106,27 @@ void WriteWeldsNote(ReportDocument& doc, const ReportSnapshot& s, int kind) {
                     "%WELDS_NOTE%");
 }
 
+// The local stability lines of a section (bent and tension-bent tubes,
+// tension-bent I-sections): the webs at %LOCAL_WEB% by what the check
+// recorded (their slenderness, formula (80) of a box, the panel between
+// stiffeners) and the compressed wall or flange at %LOCAL_WALL%, each with
+// the values of the row of its factor, or that it was not made.
+void WriteLocalStability(ReportDocument& doc, const ReportSnapshot& s, double webFactor, double wallFactor) {
+    const auto& l = s.record.local_stability;
+    if (Computed(webFactor) && l.web_form > 0)
+        doc.InsertFileAt(l.web_form == 2   ? kLocalWebBoxFile
+                         : l.web_form == 3 ? kLocalWebPanelFile
+                                           : kLocalWebSlendernessFile,
+                         "%LOCAL_WEB%");
+    else
+        doc.ReplaceText(kNotMade, "%LOCAL_WEB%");
+    if (Computed(wallFactor) && l.wall_made != 0)
+        doc.InsertFileAt(IsTube(s) ? kLocalWallFile : kLocalFlangeFile, "%LOCAL_WALL%");
+    else
+        doc.ReplaceText(kNotMade, "%LOCAL_WALL%");
+    WriteValues(doc, s, ValueTable::kLocalStability);
+}
+
 // The heading of the stiffener check: the step is checked when it is given,
 // else whether stiffeners are needed.
 void WriteStiffenerHeading(ReportDocument& doc, const ReportSnapshot& s) {
@@ -489,6 +510,11 @@ void WritePhiBSteps(ReportDocument& doc, const ReportSnapshot& s) {
 void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
     WriteStiffenerHeading(doc, s);
     WriteFormulaBranch(doc, s, true, checks::kBending);
+    // The walls of a closed profile: the webs (line 5) and the compressed
+    // walls (line 6).
+    if (IsTube(s))
+        WriteLocalStability(doc, s, FactorOfLine(s, checks::kBending, 5),
+                            FactorOfLine(s, checks::kBending, 6));
     // Lateral-torsional stability: the compressed flange by п. 8.4.6 with
     // plastic deformations, else formula (69) with φb. φb above 0.85 is
     // reduced (annex Ж): its own computation; a section with one axis of
@@ -554,6 +580,10 @@ void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
 
 void Report_TensionBending(ReportDocument& doc, const ReportSnapshot& s) {
     WriteFormulaBranch(doc, s, false, checks::kTensionBent);
+    // The web (walls) and the compressed flanges (walls), lines 5 and 6 of
+    // I-sections and closed profiles.
+    WriteLocalStability(doc, s, FactorOfLine(s, checks::kTensionBent, 5),
+                        FactorOfLine(s, checks::kTensionBent, 6));
     WriteCoefficients(doc, s, checks::kTensionBent, [&](int n, double factor) {
         if (n == 4) WriteTensileFibreCheck(doc, s, factor, "%TENS_BEND_CHECK04");
         WriteCheckLineOf(doc, s, checks::kTensionBent, n, factor);

@@ -496,19 +496,36 @@ double ForceOfCheck(const ReportSnapshot& s) {
 template <int kind, int k>
 constexpr auto CheckRowN = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowN, &checks::DesignRow::N>;
 // A round tube's checks take the resultant of the moments in the plane of
-// the larger one: its moments as they print.
+// the larger one: its moments as they print. Its stability checks (120) and
+// (121) of the compressed-bent kind put the resultant in the plane that gave
+// the larger factor: the moments that check took.
+template <int kind, int k>
+bool RoundTubeStabilityMoments(const ReportSnapshot& s, double& mx, double& my) {
+    if constexpr (kind != checks::kCompressedBent || (k != 6 && k != 7)) {
+        return false;
+    } else {
+        if (s.record.sections[0].section_type != checks::kTypeRoundTube) return false;
+        const auto& t = s.record.tube_stability[k - 6];
+        if (!(t.phi > 0)) return false;
+        // Position 6 (formula (121)) bends in the plane XZ (the row's My),
+        // position 7 (120) in the plane XY (its Mz).
+        mx = k == 6 ? t.own_moment : t.other_moment;
+        my = k == 6 ? t.other_moment : t.own_moment;
+        return true;
+    }
+}
 template <int kind, int k>
 double CheckRowMx(const ReportSnapshot& s) {
     double mx = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowMy, &checks::DesignRow::My>(s);
     double my = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowMz, &checks::DesignRow::Mz>(s);
-    RoundTubeMoments(s, mx, my);
+    if (!RoundTubeStabilityMoments<kind, k>(s, mx, my)) RoundTubeMoments(s, mx, my);
     return mx;
 }
 template <int kind, int k>
 double CheckRowMy(const ReportSnapshot& s) {
     double mx = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowMy, &checks::DesignRow::My>(s);
     double my = ForceOfCheck<kind, k, rs::kGoverningRow + rs::kRowMz, &checks::DesignRow::Mz>(s);
-    RoundTubeMoments(s, mx, my);
+    if (!RoundTubeStabilityMoments<kind, k>(s, mx, my)) RoundTubeMoments(s, mx, my);
     return my;
 }
 template <int kind, int k>
@@ -1143,17 +1160,6 @@ std::optional<std::string> TubeCentralWallLimit(const ReportSnapshot& s) {
            " (стенки центрально-сжатой трубы), λ̄ = " + Rounded(lambda, 3) + " — большая из λ̄x и λ̄y";
 }
 
-// λ̄uf of the compressed walls of width B of a bent closed profile.
-std::optional<std::string> BentBoxFlangeLimit(const ReportSnapshot& s) {
-    const auto& t = s.record.bent_box_flange_limit;
-    if (!(t.value > 0)) return std::string();
-    if (t.plastic != 0)
-        return " = 0,675 + 0,15·λ̄uw (с учетом пластических деформаций), λ̄uw = " + Rounded(t.lambda_uw, 3) +
-               " — стенок высотой H";
-    return " = 1,5·√(Ry/σ), σ = " + Rounded(t.sigma, 1) + " МПа — сжимающее напряжение в стенках шириной B, Ry = " +
-           General(t.ry) + " МПа";
-}
-
 // c of the moment term of a tube's stability (formulas (121), (120)): c of
 // table Е.1 in the plane of the moment.
 template <int kPosition>
@@ -1191,10 +1197,22 @@ std::string ResultantOf(const checks::DesignRow* row) {
 template <int kKind>
 std::optional<std::string> RoundTubeResultants(const ReportSnapshot& s) {
     if (s.record.sections[0].section_type != checks::kTypeRoundTube) return std::string(" ");
+    // The stability of a compressed-bent round tube puts the resultant
+    // wholly in each plane with its own effective length (the plane of the
+    // resultant lies between them), (121) and (120) in the plane of the
+    // larger factor; the strength and the other kinds in the plane of the
+    // larger moment.
     std::string text =
-        "Круглая труба: в проверках прочности и устойчивости моменты обеих плоскостей заменены равнодействующим "
-        "моментом в плоскости большего из них, момент другой плоскости принят равным 0 (Mx и My проверок — "
-        "такие моменты)";
+        kKind == checks::kCompressedBent
+            ? "Круглая труба изгибается равнодействующим моментом M = √(Mx² + My²) (любая ось ее сечения "
+              "главная): в проверке прочности он принят в плоскости большего из моментов, момент другой "
+              "плоскости — равным 0; в проверках устойчивости он принят целиком в каждой из плоскостей XZ и XY "
+              "со своей расчетной длиной (п. 9.2.2), в ф. (121) и (120) — в той из них, где коэффициент "
+              "использования больше (Mx и My проверок — такие моменты); по нему же φe и α табл. 32 обеих "
+              "плоскостей"
+            : "Круглая труба: в проверках прочности и устойчивости моменты обеих плоскостей заменены "
+              "равнодействующим моментом в плоскости большего из них, момент другой плоскости принят равным 0 "
+              "(Mx и My проверок — такие моменты)";
     const checks::DesignRow* strength = RowOfKindCheck(s, kKind, 0);
     if (strength) text += "; прочность: " + ResultantOf(strength);
     if (kKind == checks::kCompressedBent) {
@@ -1579,7 +1597,6 @@ constexpr ReportValue kBending[] = {
     {"%SIGYW", Slot(rs::kWebSigmaY), 1, kAbs},
     {"%TAUW", Slot(rs::kWebTau), 1, kAbs},
     {"%TAU0_T%", Slot(rs::kTubeShearAtAxis), 1, kAbs},
-    {"%FROM_BOX_UF%", kNoValue, 1, kGen, BentBoxFlangeLimit},
     {"%TUBE_EQ_POINT%", kNoValue, 1, kGen, TubeEquivalentPoint},
     {"%TUBE_EQ_TAU0%", kNoValue, 1, kGen, TubeEquivalentTau0},
     {"%ROUND_RESULTANT%", kNoValue, 1, kGen, RoundTubeResultants<checks::kBending>},
@@ -1717,6 +1734,110 @@ constexpr ReportValue kWebPanel[] = {
     {"%TAU_CR", Slot(rs::kPanelTauCr), 1, Round(1)},
     {"%SIG_LOC%", Slot(rs::kPanelSigmaLoc), 1, Round(1)},
     {"%SIG_LOC_CR", Slot(rs::kPanelSigmaLocCr), 1, Round(1)},
+    {"%FROM_SIG_CR%", kNoValue, 1, kGen, SigmaCrInputs},
+    {"%FROM_TAU_CR%", kNoValue, 1, kGen, TauCrInputs},
+    {"%FROM_SIG_LOC_CR%", kNoValue, 1, kGen, SigmaLocCrInputs},
+};
+
+// The local stability of the webs and of the compressed walls or flanges
+// (bent and tension-bent tubes, tension-bent I-sections), of the row of
+// each factor.
+const checks::ConditionRecord::LocalStabilityOfCheck& Local(const ReportSnapshot& s) {
+    return s.record.local_stability;
+}
+double LocalWebLambda(const ReportSnapshot& s) {
+    return Local(s).web_lambda;
+}
+double LocalWebLimit(const ReportSnapshot& s) {
+    return Local(s).web_limit;
+}
+double LocalWebMoment(const ReportSnapshot& s) {
+    return Local(s).web_moment;
+}
+double LocalWebFlangeRatio(const ReportSnapshot& s) {
+    return Local(s).web_flange_ratio;
+}
+double LocalWebAlpha(const ReportSnapshot& s) {
+    return Local(s).web_alpha;
+}
+double LocalWebFlat(const ReportSnapshot& s) {
+    return Local(s).web_flat;
+}
+double LocalWebThickness(const ReportSnapshot& s) {
+    return Local(s).web_thickness;
+}
+double LocalPanelSigma(const ReportSnapshot& s) {
+    return Local(s).web_sigma;
+}
+double LocalPanelSigmaCr(const ReportSnapshot& s) {
+    return Local(s).web_sigma_cr;
+}
+double LocalPanelTau(const ReportSnapshot& s) {
+    return Local(s).web_tau;
+}
+double LocalPanelTauCr(const ReportSnapshot& s) {
+    return Local(s).web_tau_cr;
+}
+double LocalPanelSigmaLocCr(const ReportSnapshot& s) {
+    return Local(s).web_sigma_loc_cr;
+}
+double LocalWallLambda(const ReportSnapshot& s) {
+    return Local(s).wall_lambda;
+}
+double LocalWallWidth(const ReportSnapshot& s) {
+    return Local(s).wall_width;
+}
+double LocalWallSigma(const ReportSnapshot& s) {
+    return std::fabs(Local(s).wall_sigma);
+}
+double LocalWallPsi(const ReportSnapshot& s) {
+    return Local(s).wall_psi;
+}
+double LocalWallK(const ReportSnapshot& s) {
+    return Local(s).wall_k;
+}
+double LocalWallLimit(const ReportSnapshot& s) {
+    return Local(s).wall_limit;
+}
+// Which webs: those of a tube's plane with the moment that bends them (the
+// report's Mx is the row's My), or the web of an I-section.
+std::optional<std::string> LocalWebWhat(const ReportSnapshot& s) {
+    if (!IsTube(s)) return std::string("стенки");
+    const bool xy = Local(s).web_plane == 1;
+    return std::string(xy ? "стенок шириной " : "стенок высотой ") + General(Local(s).web_size) +
+           " мм, изгибаемых моментом " + (xy ? "My" : "Mx");
+}
+// The limit of a compressed wall or flange overhang and what it is made of.
+std::optional<std::string> LocalWallRule(const ReportSnapshot& s) {
+    const auto& l = Local(s);
+    const std::string uw = ", λ̄uw,b = " + Rounded(l.wall_lambda_uw, 3) +
+                           " — предельная гибкость стенки изгибаемого элемента (табл. 19)";
+    if (!IsTube(s)) return l.wall_plastic ? "0,17 + 0,06·λ̄uw,b" + uw : std::string("0,5·√(Ry/σ1)");
+    return l.wall_plastic ? "(0,675 + 0,15·λ̄uw,b)·√(kψ/4)" + uw : std::string("1,5·√(Ry/σ1)·√(kψ/4)");
+}
+constexpr ReportValue kLocalStability[] = {
+    {"%LOC_WEB_WHAT%", kNoValue, 1, kGen, LocalWebWhat},
+    {"%LOC_WEB_LU", Read(LocalWebLimit), 1, Round(2)},
+    {"%LOC_WEB_L", Read(LocalWebLambda), 1, Round(3)},
+    {"%LOC_WEB_M", Read(LocalWebMoment), 1, Round(0)},
+    {"%LOC_WEB_AFAW", Read(LocalWebFlangeRatio), 1, Round(3)},
+    {"%LOC_WEB_ALPHA", Read(LocalWebAlpha), 1, Round(3)},
+    {"%LOC_WEB_HEF", Read(LocalWebFlat), 1, kGen},
+    {"%LOC_WEB_T", Read(LocalWebThickness), 1, kGen},
+    {"%LOC_SIG_LOC_CR", Read(LocalPanelSigmaLocCr), 1, Round(1)},
+    {"%LOC_SIG_CR", Read(LocalPanelSigmaCr), 1, Round(1)},
+    {"%LOC_SIG", Read(LocalPanelSigma), 1, Round(1)},
+    {"%LOC_TAU_CR", Read(LocalPanelTauCr), 1, Round(1)},
+    {"%LOC_TAU", Read(LocalPanelTau), 1, Round(1)},
+    {"%LOC_WALL_RULE%", kNoValue, 1, kGen, LocalWallRule},
+    {"%LOC_WALL_LU", Read(LocalWallLimit), 1, Round(3)},
+    {"%LOC_WALL_L", Read(LocalWallLambda), 1, Round(3)},
+    {"%LOC_WALL_B", Read(LocalWallWidth), 1, kGen},
+    {"%LOC_WALL_SIG", Read(LocalWallSigma), 1, Round(2)},
+    {"%LOC_WALL_PSI", Read(LocalWallPsi), 1, Round(3)},
+    {"%LOC_WALL_K", Read(LocalWallK), 1, Round(3)},
+    // The panel's critical stresses with their inputs, as the bending
+    // section prints them.
     {"%FROM_SIG_CR%", kNoValue, 1, kGen, SigmaCrInputs},
     {"%FROM_TAU_CR%", kNoValue, 1, kGen, TauCrInputs},
     {"%FROM_SIG_LOC_CR%", kNoValue, 1, kGen, SigmaLocCrInputs},
@@ -1908,6 +2029,8 @@ std::span<const ReportValue> Values(ValueTable table) {
             return kWebStiffener;
         case ValueTable::kSupportScheme:
             return kSupportScheme;
+        case ValueTable::kLocalStability:
+            return kLocalStability;
     }
     return {};
 }

@@ -88,14 +88,15 @@ enum class ValueTable {
     kCompressedBent,
     kTensionBent,
     kBending,
-    kFormula105,     // the branch of formula (105), from "%N%" on
-    kFormula106,     // the branch of formula (106), from "%N%" on
-    kWebPanel,       // the web panel with its stresses
-    kWelds,          // the weld computation
-    kSignOfN,        // single steps of the bent sections: the sign of N,
-    kPlasticity,     // the plastic state,
-    kWebStiffener,   // λ̄w with the limit above which stiffeners are needed,
-    kSupportScheme,  // the support scheme
+    kFormula105,      // the branch of formula (105), from "%N%" on
+    kFormula106,      // the branch of formula (106), from "%N%" on
+    kWebPanel,        // the web panel with its stresses
+    kWelds,           // the weld computation
+    kSignOfN,         // single steps of the bent sections: the sign of N,
+    kPlasticity,      // the plastic state,
+    kWebStiffener,    // λ̄w with the limit above which stiffeners are needed,
+    kSupportScheme,   // the support scheme
+    kLocalStability,  // the webs and the compressed walls or flanges of their checks' rows
 };
 std::span<const ReportValue> Values(ValueTable table);
 inline void WriteValues(ReportDocument& doc, const ReportSnapshot& s, ValueTable table) {

@@ -207,13 +207,18 @@ int Alg_Beam_Weld(WeldedSectionSettings& settings, SectionRecord& section, const
         }
 
         // 8. Both faces compressed: the less compressed one counts as not
-        // compressed.
+        // compressed. Neither compressed (a tension that outweighs the
+        // moment at the start section): the face the moment compresses
+        // takes the flange of a compressed one, as in any bent row; the
+        // flange's overhang is not bound below, where it is not compressed.
         if (sigma1 < 0 && sigma2 < 0) {
             if (sigma1 >= sigma2)
                 sigma1 = 0;
             else
                 sigma2 = 0;
         }
+        const bool sizeFirst = sigma1 < 0 || (sigma2 >= 0 && sigma1 <= sigma2);
+        const bool sizeSecond = sigma2 < 0 || (sigma1 >= 0 && sigma2 < sigma1);
 
         // 9-12. Flange distance, web thickness, web slenderness, web share.
         hf = (w.t1 + w.t2) / 2 + w.hw;
@@ -242,19 +247,18 @@ int Alg_Beam_Weld(WeldedSectionSettings& settings, SectionRecord& section, const
         At = std::max(At, 5 * w.tw);
 
         // 14-15. The compressed flange, then the other one.
-        if (sigma1 < 0) {
+        if (sizeFirst) {
             status = SizeFlanges(
                 {w.b1, w.t1, w.b2, w.t2, keep[kKeepB1] != 0, keep[kKeepT1] != 0, keep[kKeepT2] != 0}, Ac, At,
                 k, deltaF, equalWidths, limits, settings);
             if (status != 0) return status;
         }
-        if (sigma2 < 0) {
+        if (sizeSecond) {
             status = SizeFlanges(
                 {w.b2, w.t2, w.b1, w.t1, keep[kKeepB2] != 0, keep[kKeepT2] != 0, keep[kKeepT1] != 0}, Ac, At,
                 k, deltaF, equalWidths, limits, settings);
             if (status != 0) return status;
         }
-        if (sigma1 > 0 && sigma2 > 0) return kDesignNoCompressedFlange;
 
         if (trace != nullptr) {
             trace->passes = pass + 1;

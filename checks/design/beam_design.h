@@ -44,7 +44,9 @@ struct BeamDesignTrace {
 // tables); kDesignThicknessOutside (a flange or the web above the grade's
 // thickness span, after the lookup's box; a plate below it is sized with
 // the resistance at its first bound, and the designed plate may lie below
-// it); kDesignLimitsNotMet; kDesignNoCompressedFlange.
+// it); kDesignLimitsNotMet. A row whose tension leaves both faces of the
+// start section in tension is sized as any bent row, with the face its
+// moment compresses taken as the compressed one.
 int Alg_Beam_Weld(project::WeldedSectionSettings& settings, sectiondata::SectionRecord& section,
                   const DesignForces& forces, const KeepFlags& keep, int sectionForm, bool equalWidths,
                   bool forceHeightLimits, const DesignSteel& steel, BeamDesignTrace* trace = nullptr);

@@ -42,7 +42,6 @@ using KeepFlags = std::array<std::uint8_t, 6>;
 // steel lookup's own).
 inline constexpr int kDesignNothingToDo = -1;        // algorithm 1: no bending moment
 inline constexpr int kDesignLimitsNotMet = 3;        // the size limits cannot be met
-inline constexpr int kDesignNoCompressedFlange = 4;  // both flange faces in tension
 inline constexpr int kDesignThicknessOutside = 100;  // a plate outside the grade's thickness span
 inline constexpr int kDesignBentElement = 1001;      // algorithm 2: the element is bent
 

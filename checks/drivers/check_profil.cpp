@@ -14,9 +14,12 @@
 #include "checks/executors/i_section_executor.h"
 #include "checks/executors/perforation.h"
 #include "checks/executors/tube_executor.h"
+#include "checks/executors/weld_checks.h"
 #include "checks/global_catalogue.h"
+#include "checks/report_slots.h"
 #include "platform/core/cp1251.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_text.h"
 #include "project/entry_ranges.h"
 #include "sectiondata/common/messages.h"
 #include "sectiondata/common/number_input.h"
@@ -298,6 +301,35 @@ std::string EffectiveLengthFault(const SelectProfData& d) {
     return {};
 }
 
+std::string RestraintStepFault(const SelectProfData& d) {
+    // A step equal to the length, typed in metres, may differ from it in
+    // the last digits of its millimetres.
+    constexpr double kTolerance = 1e-3;  // mm
+    // The beam model's field its steps are typed in.
+    constexpr const char* kBeamStepField = "Шаг раскрепления в пл XY Lef_XY*, м";
+    const auto metres = [](double mm) { return platform::FormatGeneral(mm / 1000); };
+    // Tubes have no compressed flange to restrain.
+    if (d.SectionKind == project::kSectionTube) return {};
+    const int count = std::clamp(d.ElementCount, 0, project::kMaxElements);
+    if (d.RsuSource == project::kRsuBeamModel) {
+        // The model's bracing steps against the beam it was taken from.
+        const double L = count > 0 ? d.L[0] : 0;
+        const double step = std::max(d.ModelRestraintStep1, d.ModelRestraintStep2);
+        if (L > 0 && step > L + kTolerance)
+            return std::string("шаг раскрепления в расчетной модели балки (поле \"") + kBeamStepField +
+                   "\", " + metres(step) + " м) больше длины балки " + metres(L) + " м";
+        return {};
+    }
+    for (int e = 0; e < count; ++e) {
+        const std::size_t ei = static_cast<std::size_t>(e);
+        if (d.L[ei] > 0 && d.l_c[ei] > d.L[ei] + kTolerance)
+            return "элемент №" + std::to_string(e + 1) +
+                   " - шаг раскрепления сжатого пояса (поле \"l_с*, м\", " + metres(d.l_c[ei]) +
+                   " м) больше длины элемента L = " + metres(d.L[ei]) + " м";
+    }
+    return {};
+}
+
 int ReadExpansionRatio(CheckContext& ctx, double& k) {
     double value = 0;
     if (project::ParseEntry(project::kPerforKRange, kExpansionRatioLabel, ctx.host.ExpansionRatioText(),
@@ -327,6 +359,43 @@ int RunExecutor(ConditionRecord& cr, CheckInput& input, bool tube, std::int32_t&
     cr.status_of_check = MakeNoRows();
     return tube ? CheckExecuteTube(cr, input, code, results, elements)
                 : Check_Execute(cr, input, code, results, elements);
+}
+
+// The flange-to-web welds of a welded or composed section. Their legs are a
+// property of the section (п. 14.1.7: at most 1.2 t of the thinner part
+// joined, at least the leg of table 38 for the thicker one) and their
+// strength is due under the shear of every design row (п. 14.1.16), whatever
+// the kinds of the rows: the compressed-bent and bending runs check them
+// among their own checks; when no run of the kinds present did, they are
+// checked here over every design row. The largest weld factor of the run
+// and its element go into the utilisation table. kStatusFailed when a weld
+// factor is above 1 at two decimals.
+int MemberWelds(CheckContext& ctx, ConditionRecord& cr, const CheckInput& input) {
+    UtilisationTable& u = ctx.utilisation;
+    const bool checkedByKind = cr.welds.Get(weld_slots::kIx) > 0;
+    if (!checkedByKind) {
+        bool any = false;
+        for (const std::uint8_t flag : cr.weld_perform) any = any || flag == 1;
+        if (!any || cr.row_count < 1) return kStatusPassed;
+        const WeldCheckResult welds = CheckWeld_CV(cr, input, 0, cr.row_count - 1);
+        if (welds.status != kStatusPassed) return welds.status;
+        u.weld_factor = welds.factor;
+        u.weld_element = welds.element;
+    } else {
+        // The factor of the kind that checked them (the same welds, rows and
+        // factors in either run), with its element.
+        for (const int g : {kCompressedBent, kBending}) {
+            const std::size_t gi = static_cast<std::size_t>(g);
+            const double f = u.factor[gi][kWeldCheckPosition];
+            if (UtilisationTable::IsComputed(f) && f > u.weld_factor) {
+                u.weld_factor = f;
+                u.weld_element = static_cast<std::int32_t>(u.factor_element[gi][kWeldCheckPosition]);
+            }
+        }
+    }
+    return UtilisationTable::IsComputed(u.weld_factor) && common::RoundTo(u.weld_factor, 2) > 1
+               ? kStatusFailed
+               : kStatusPassed;
 }
 
 // The bent kind of a cantilever loaded both at its tip and along its length:
@@ -381,6 +450,8 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
     cr.section_slot_aux = 0;
     ClearReportSlots(cr);
     ctx.state.KindsPresent.fill(0);
+    ctx.utilisation.weld_factor = -1.0;
+    ctx.utilisation.weld_element = -1;
     ctx.host.SetWeldCheckPageVisible(false);
 
     if (!ProjectCountsValid(d)) {
@@ -498,6 +569,12 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
         ShowError("Проверки не выполняются: " + fault + ".");
         return kStatusInputFault;
     }
+    // The compressed flange is restrained at the element's ends at least: a
+    // longer step (a stale one of an earlier member) is no input of this one.
+    if (const std::string fault = RestraintStepFault(d); !fault.empty()) {
+        ShowError("Проверки не выполняются: " + fault + ".");
+        return kStatusInputFault;
+    }
 
     // 9. The input of the run, built fresh.
     CheckInput input{};
@@ -532,6 +609,7 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
     //     kind, each kind's record is kept for its section of the report (a
     //     single kind's is the record itself).
     bool notVerified = false;
+    bool failed = false;
     const bool severalKinds = std::count_if(ctx.state.KindsPresent.begin(), ctx.state.KindsPresent.end(),
                                             [](std::uint8_t present) { return present != 0; }) > 1;
     for (int g = 0; g < kElementKindCount; ++g) {
@@ -583,16 +661,23 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
         // command; any other early end is a run cut short.
         if (executorStatus == kStatusInputFault) return kStatusInputFault;
         if (endedEarly) return kStatusAborted;
-        bool fails = false;
         for (int k = 0; k < count; ++k) {
             const double u = results[static_cast<std::size_t>(k)];
             if (!std::isfinite(u)) return kStatusAborted;
             // A position may take the status of another (a supercritical
             // web: that of the stability checks with A_d).
-            if (common::RoundTo(ctx.utilisation.StatusFactor(g, k), 2) > 1) fails = true;
+            if (common::RoundTo(ctx.utilisation.StatusFactor(g, k), 2) > 1) failed = true;
         }
-        if (fails) return kStatusFailed;
+        if (failed) break;
     }
+
+    // 13. The welds of a welded or composed section.
+    if (placed.webWelds >= 0) {
+        status = MemberWelds(ctx, cr, input);
+        if (status != kStatusPassed && status != kStatusFailed) return status;
+        if (status == kStatusFailed) failed = true;
+    }
+    if (failed) return kStatusFailed;
     return notVerified ? kStatusNotVerified : kStatusPassed;
 }
 

@@ -34,6 +34,13 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
 // one says so.
 std::string EffectiveLengthFault(const project::SelectProfData& d);
 
+// The first restraint step of the compressed flange longer than its member:
+// a typed or rack element's l_c above its length L, or a beam model's
+// bracing step above the beam's length. A text naming the field, the step
+// and the length (m); empty when every step fits. Check_profil refuses
+// such a project.
+std::string RestraintStepFault(const project::SelectProfData& d);
+
 // The expansion ratio of the perforated beam read from the window's field;
 // 0 and the value, or kStatusInputFault after the number parser's box.
 int ReadExpansionRatio(CheckContext& ctx, double& k);

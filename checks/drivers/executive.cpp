@@ -243,8 +243,10 @@ int Executive(CheckContext& ctx, int row, int step, std::int32_t& best, double& 
     int finalStep = 0;  // tube wall
     if (welded) {
         if (selection) {
+            // A design that found no section passing every check shows the
+            // one that failed least.
             status = WeldedSectionSelection(ctx, mass);
-            if (status != kStatusPassed) return status;
+            if (status != kStatusPassed && status != kStatusFailed) return status;
         } else {
             const SectionRecord& s = ctx.weldedSection;
             mass = (s.b2 * s.t2 + s.b1 * s.t1 + s.hw * s.tw) * kPlateDensity * length;
@@ -374,7 +376,7 @@ int Executive(CheckContext& ctx, int row, int step, std::int32_t& best, double& 
     if (welded) {
         best = -1;
         ctx.state.SectionName.assign(1, ' ');  // the welded section has no designation
-        finalStatus = Check_profil(ctx, 0, 0, thicknessFlag);
+        finalStatus = WeldedSectionCheck(ctx, thicknessFlag);
     } else {
         const int tubeRow = tube ? catalogue.FindTubeRowIndex(finalRow, finalStep) : -1;
         if ((tube && tubeRow < 0) || (!tube && catalogue.GetRow(finalRow) == nullptr)) {

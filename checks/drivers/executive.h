@@ -24,16 +24,17 @@ namespace checks {
 //
 // Returns (check_status.h): kStatusPassed when a section passes (selection)
 // or the given section passes; kStatusFailed when nothing passes (the last
-// section checked within the steel's thickness ranges is shown) or the given
-// section fails; the status of the final check when it is another failure
-// (aborted, not verified, a thickness outside the steel's ranges);
-// kStatusNothingFits (after its box) when a selection could check no
-// section of the series (none within the size limits); kStatusUnknownGrade,
-// kStatusBeamModelRow or kStatusInputFault when the command stopped after
-// its box. A selection passes over candidates for which the beam model's
-// rows are no bending rows (their count in SkippedNotBending of the window
-// state); kStatusBeamModelRow only when that holds for every candidate.
-// The size limits hold for the section as built (perforated web, plate).
+// section checked within the steel's thickness ranges is shown; of a
+// welded design, the section that failed least) or the given section fails;
+// the status of the final check when it is another failure (aborted, not
+// verified, a thickness outside the steel's ranges); kStatusNothingFits
+// (after its box) when a selection could check no section of the series
+// (none within the size limits); kStatusUnknownGrade, kStatusBeamModelRow or
+// kStatusInputFault when the command stopped after its box. A selection
+// passes over candidates for which the beam model's rows are no bending rows
+// (their count in SkippedNotBending of the window state);
+// kStatusBeamModelRow only when that holds for every candidate. The size
+// limits hold for the section as built (perforated web, plate).
 int Executive(CheckContext& ctx, int row, int step, std::int32_t& best, double& mass);
 
 // True when the project's size limits bound a selection: they are on and

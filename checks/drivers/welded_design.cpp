@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,14 +43,17 @@ constexpr int kAlgorithmColumn = 1;
 constexpr int kNotRun = 1;
 // Check runs at most of one lightening of a section and of the search of
 // the allowed plates.
-constexpr int kLightenChecks = 400;
-constexpr int kSearchChecks = 3000;
+constexpr int kLightenChecks = 250;
+constexpr int kSearchChecks = 1200;
+// Check runs at most of the correction rounds of all rows together, past
+// their first check each (a check of 200 rows takes up to about 0.5 ms: the
+// rounds of a project of 200 rows stay within a few seconds).
+constexpr int kRoundChecks = 5000;
 // The steps of the search of the allowed plates: web heights, flange widths, mm.
 constexpr double kSearchHeightStep = 50;
 constexpr double kSearchWidthStep = 20;
-// A section that passes the lateral-torsional stability too is preferred
-// to a lighter one up to this ratio of their masses.
-constexpr double kComparableMass = 1.1;
+// A designed flange is at least this many times as wide as it is thick.
+constexpr double kLeastFlangeRatio = 3;
 
 void ShowError(const std::string& text, const std::string& caption) {
     platform::MessageBox(text, caption, platform::kMbOk | platform::kMbIconError);
@@ -159,11 +163,14 @@ double ThinnerWithin(double t, double lo, int list) {
     return thinner;
 }
 
-// The least width of a flange of web thickness tw: wider than the web with
-// a weld leg kf on either side, at the rounding step.
-double LeastFlangeWidth(double tw, double kf, const PlateBands& b) {
-    return std::max(common::RoundUpToStep(tw + 2 * kf + 0.01, b.widthStep),
-                    common::RoundUpToStep(b.widthLo, b.widthStep));
+// The least width of a flange t thick on a web of thickness tw: wider than
+// the web with a weld leg kf on either side, and a plate an engineer would
+// call a flange (at least kLeastFlangeRatio times its thickness), at the
+// rounding step.
+double LeastFlangeWidth(double tw, double t, double kf, const PlateBands& b) {
+    return std::max({common::RoundUpToStep(tw + 2 * kf + 0.01, b.widthStep),
+                     common::RoundUpToStep(kLeastFlangeRatio * t, b.widthStep),
+                     common::RoundUpToStep(b.widthLo, b.widthStep)});
 }
 
 // The plates of a section brought into their bands; a held plate stays.
@@ -176,10 +183,10 @@ void FitPlates(SectionRecord& s, const PlateBands& b, const KeepFlags& keep, dou
     if (keep[kKeepB1] == 0 && s.b1 > b.widthHi) s.b1 = b.widthHi;
     if (keep[kKeepB2] == 0 && s.b2 > b.widthHi) s.b2 = b.widthHi;
     if (keep[kKeepHw] == 0 && s.hw < b.heightLo) s.hw = common::RoundUpToStep(b.heightLo, b.heightStep);
-    // An I-section stays one: each flange wider than the web and its welds.
-    const double least = LeastFlangeWidth(s.tw, kf, b);
-    if (keep[kKeepB1] == 0 && s.b1 < least) s.b1 = least;
-    if (keep[kKeepB2] == 0 && s.b2 < least) s.b2 = least;
+    // An I-section stays one: each flange wider than the web and its welds,
+    // and wider than thick.
+    if (keep[kKeepB1] == 0) s.b1 = std::max(s.b1, LeastFlangeWidth(s.tw, s.t1, kf, b));
+    if (keep[kKeepB2] == 0) s.b2 = std::max(s.b2, LeastFlangeWidth(s.tw, s.t2, kf, b));
 }
 
 // What each check of the I-section lists asks of a section that fails it,
@@ -188,45 +195,34 @@ void FitPlates(SectionRecord& s, const PlateBands& b, const KeepFlags& keep, dou
 // stresses and stability), 'F' thicker flanges (stability of the member in
 // either plane, local stability of the flanges), 'S' wider flanges
 // (limiting slenderness out of the plane of the web, of the flanges), 'H' a
-// taller web (limiting slenderness in its plane, deflection), 'L' the flange
-// welds (a plate thinner than kf / 1.2, п. 14.1.7); '.' nothing (the checks
-// of the stiffeners and of the restraining elements, the lateral-torsional
-// stability, the perforated web).
+// taller web (limiting slenderness in its plane, deflection), 'B' wider
+// flanges by the square root of the factor (the lateral-torsional stability
+// of a beam, п. 8.4.1, 8.4.4, 8.4.6: φb grows about as the square of the
+// flange width), 'T' the web for the stiffeners at the user's step (a taller
+// web when the step is given, п. 7.3.3, 8.5.9, 9.4.4; a stockier one that
+// needs none otherwise), 'L' the flange welds (a plate thinner than kf / 1.2,
+// п. 14.1.7); '.' nothing (the restraining elements, the stiffeners under
+// concentrated forces, the perforated web).
 constexpr const char* kCorrections[kElementKindCount] = {
     "PSH",                     // tension
-    "PFFW....FFSH..W",         // compression
-    "PWWWPFFF.....WWFFSH..L",  // compressed-bent
-    "PWFWFWWF..WW.....FSSHL",  // bending
-    "PWWPF.WFSH",              // tension-bent
+    "PFFWTTWWFFSH..W",         // compression
+    "PWWWPFFFTTWW.WWFFSH..L",  // compressed-bent
+    "PWFWFWWFBB..TT...FSSHL",  // bending
+    "PWWPFWWFSH",              // tension-bent
 };
 
+// The flange-to-web welds checked by the run itself, when no kind of the
+// member's rows checks them: a failure of its own.
+constexpr int kMemberWelds = kElementKindCount;
+
 char CorrectionOf(int kind, int position) {
+    if (kind == kMemberWelds) return 'L';
     const std::string_view list = kCorrections[static_cast<std::size_t>(kind)];
     return position < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(position)] : '.';
 }
 
-// The checks of the stiffeners at the step the user gave: the design does
-// not answer for them; they are switched off in the check runs of the
-// rounds.
-constexpr std::pair<int, int> kStiffenerChecks[] = {{kCentrallyCompressed, 4},
-                                                    {kCentrallyCompressed, 5},
-                                                    {kCentrallyCompressed, 6},
-                                                    {kCentrallyCompressed, 7},
-                                                    {kCompressedBent, 8},
-                                                    {kCompressedBent, 9},
-                                                    {kCompressedBent, 10},
-                                                    {kCompressedBent, 11},
-                                                    {kCompressedBent, 12},
-                                                    {kBending, 12},
-                                                    {kBending, 13},
-                                                    {kTensionBent, 5}};
-
-// The lateral-torsional stability of a beam (п. 8.4.1, 8.4.4, 8.4.6), which
-// the design does not take into account: a section that fails only it
-// passes the design, after the sections that pass it too.
-bool LateralTorsional(int kind, int position) {
-    return kind == kBending && (position == 8 || position == 9);
-}
+// The lateral-torsional stability of a beam (п. 8.4.1, 8.4.4, 8.4.6).
+constexpr int kLateralTorsionalPositions[] = {8, 9};
 
 // A check of the table that fails: its kind, position and factor.
 struct Failure {
@@ -235,62 +231,29 @@ struct Failure {
     double factor = 0;
 };
 
-// The failing checks of the table but the lateral-torsional stability.
+// The failing checks of the table, and the welds when the run checked them
+// itself.
 template <typename Visit>
 void ForEachFailure(const UtilisationTable& u, Visit visit) {
     for (int kind = 0; kind < kElementKindCount; ++kind)
         for (int position = 0; position < kMaxChecksPerKind; ++position) {
             const double f = u.factor[static_cast<std::size_t>(kind)][static_cast<std::size_t>(position)];
-            if (UtilisationTable::IsComputed(f) && common::RoundTo(u.StatusFactor(kind, position), 2) > 1 &&
-                !LateralTorsional(kind, position))
+            if (UtilisationTable::IsComputed(f) && common::RoundTo(u.StatusFactor(kind, position), 2) > 1)
                 visit(Failure{kind, position, f});
         }
+    const bool byKind = UtilisationTable::IsComputed(u.factor[kCompressedBent][kWeldCheckPosition]) ||
+                        UtilisationTable::IsComputed(u.factor[kBending][kWeldCheckPosition]);
+    if (!byKind && UtilisationTable::IsComputed(u.weld_factor) && common::RoundTo(u.weld_factor, 2) > 1)
+        visit(Failure{kMemberWelds, kWeldCheckPosition, u.weld_factor});
 }
 
-// The outcome of a check run of the rounds.
-struct DesignVerdict {
-    int status = kStatusFailed;  // of the check run that decided
-    bool passed = false;         // every check but the lateral-torsional stability passed
-    bool fullPass = false;       // the lateral-torsional stability too
-};
-
-// A check run of the rounds: the whole member with the stiffener checks
-// switched off (the user's choice of checks comes back afterwards, whatever
-// ends the run). A run that the lateral-torsional stability alone failed
-// passes; when a later element kind went unchecked behind it, a second run
-// without that check decides.
-DesignVerdict DesignCheck(CheckContext& ctx) {
-    UtilisationTable& u = ctx.utilisation;
-    struct Restore {
-        UtilisationTable& u;
-        decltype(UtilisationTable::perform_flags) flags;
-        ~Restore() { u.perform_flags = flags; }
-    } restore{u, u.perform_flags};
-    for (const auto& [kind, position] : kStiffenerChecks)
-        u.perform_flags[static_cast<std::size_t>(kind)][static_cast<std::size_t>(position)] = 0;
-    auto run = [&]() {
-        // Only this round's check decides.
-        u.MarkAllNotComputed();
-        std::uint8_t thicknessFlag = 0;
-        return Check_profil(ctx, 0, 0, thicknessFlag);
-    };
-    DesignVerdict v;
-    v.status = run();
-    if (v.status == kStatusPassed) {
-        v.passed = v.fullPass = true;
-        return v;
-    }
-    bool other = false;
-    ForEachFailure(u, [&](const Failure&) { other = true; });
-    if (v.status != kStatusFailed || other) return v;
-    if (ctx.state.KindsPresent[kTensionBent] != 0) {
-        for (const int position : {8, 9}) u.perform_flags[kBending][static_cast<std::size_t>(position)] = 0;
-        v.status = run();
-        v.passed = v.status == kStatusPassed;
-        return v;
-    }
-    v.passed = true;
-    return v;
+// The largest factor of the failing checks of the table; kNoMass for a run
+// cut short (no factor above 1 to show for it).
+double WorstFailure(const UtilisationTable& u, int status) {
+    if (status != kStatusFailed) return kNoMass;
+    double worst = 0;
+    ForEachFailure(u, [&](const Failure& f) { worst = std::max(worst, f.factor); });
+    return worst > 0 ? worst : kNoMass;
 }
 
 // The correction of a section that failed the check just run, a step for
@@ -298,14 +261,15 @@ DesignVerdict DesignCheck(CheckContext& ctx) {
 // mayThin: the flanges may still be made thinner and wider for their welds
 // (not after a round made them thicker: each such pair would only add
 // steel).
+// stepGiven: the user gave the stiffener step (the checks hold the web to it).
 bool Correct(const UtilisationTable& u, double kf, const PlateBands& b, const KeepFlags& keep, bool mayThin,
-             SectionRecord& s) {
+             bool stepGiven, SectionRecord& s) {
     bool web = false, flanges = false, plates = false, wider = false, taller = false, thinner = false;
     // A slenderness factor scales the width or the height, at most by
     // kMostScale in one round (a factor far above 1 comes from a limit that
     // the section's own stability lowers, not from its radius of gyration).
     constexpr double kMostScale = 1.25;
-    double widen = 1, raise = 1;
+    double widen = 1, raise = 1, stepRaise = 1;
     ForEachFailure(u, [&](const Failure& f) {
         switch (CorrectionOf(f.kind, f.position)) {
             case 'P':
@@ -325,6 +289,21 @@ bool Correct(const UtilisationTable& u, double kf, const PlateBands& b, const Ke
                 taller = true;
                 raise = std::clamp(f.factor, raise, kMostScale);
                 break;
+            case 'B':
+                wider = true;
+                widen = std::clamp(std::sqrt(f.factor), widen, kMostScale);
+                break;
+            case 'T':
+                // The step of the stiffeners at most 2 to 3 effective web
+                // heights: the web that much taller; without a given step,
+                // a web stocky enough to need none.
+                if (stepGiven) {
+                    taller = true;
+                    stepRaise = std::clamp(f.factor, stepRaise, kMostScale);
+                } else {
+                    web = true;
+                }
+                break;
             case 'L':
                 // A leg above 1.2 t of the thinner plate of a joint (п. 14.1.7а):
                 // that plate thicker; else the leg is below the least of
@@ -343,8 +322,16 @@ bool Correct(const UtilisationTable& u, double kf, const PlateBands& b, const Ke
         if (keep[static_cast<std::size_t>(keepFlag)] == 0) t = ThickerWithin(t, hi, b.list);
     };
     // A web that cannot grow (held, or at its greatest height): its
-    // stiffness comes from thicker flanges.
-    if (taller && (keep[kKeepHw] != 0 || s.hw + b.heightStep > b.heightHi + 0.01)) flanges = true;
+    // stiffness comes from thicker flanges, and a stiffener step that it
+    // cannot follow from a stockier web.
+    if (taller && (keep[kKeepHw] != 0 || s.hw + b.heightStep > b.heightHi + 0.01)) {
+        flanges = true;
+        if (stepRaise > 1) web = true;
+    }
+    // Flanges that cannot widen (held, or at their greatest width): thicker.
+    const bool widthsHeld = (keep[kKeepB1] != 0 || s.b1 + b.widthStep > b.widthHi + 0.01) &&
+                            (keep[kKeepB2] != 0 || s.b2 + b.widthStep > b.widthHi + 0.01);
+    if (wider && widthsHeld) flanges = true;
     if (flanges || plates) {
         thicker(s.t1, kKeepT1, b.flangeHi);
         thicker(s.t2, kKeepT2, b.flangeHi);
@@ -378,7 +365,8 @@ bool Correct(const UtilisationTable& u, double kf, const PlateBands& b, const Ke
     }
     if (taller && keep[kKeepHw] == 0)
         s.hw = std::min(
-            std::max(s.hw + b.heightStep, common::RoundUpToStep(s.hw * std::sqrt(raise), b.heightStep)),
+            std::max({s.hw + b.heightStep, common::RoundUpToStep(s.hw * std::sqrt(raise), b.heightStep),
+                      common::RoundUpToStep(s.hw * stepRaise, b.heightStep)}),
             std::max(s.hw, b.heightHi));
     return !SamePlates(before, s);
 }
@@ -393,6 +381,7 @@ std::string FailureText(const UtilisationTable& u, int checkStatus) {
         if (f.factor > worst.factor) worst = f;
     });
     if (worst.kind < 0) return "проверкам (проверка сечения прервана)";
+    if (worst.kind == kMemberWelds) return "проверке \"Поясные сварные швы\"";
     return "проверке \"" +
            GetCheckTitleLists().List(CheckListNumber(worst.kind, false)).Title(worst.position) + "\"";
 }
@@ -408,7 +397,38 @@ struct Design {
     double lefXZ = 0;        // effective lengths of the first element, mm
     double lefXY = 0;
     PlateBands bands{};
+    // The section checked so far that failed least (its largest factor above
+    // 1 the smallest; of equal ones the lighter), for a design that finds no
+    // section that passes.
+    SectionRecord leastFailing{};
+    double leastWorst = kNoMass;
+    int roundBudget = kRoundChecks;
 };
+
+double MemberMass(const Design& design, const SectionRecord& s);
+
+// The check of a section of the design: the check of the welded section the
+// window makes; a failing section may become the least failing one.
+struct DesignVerdict {
+    int status = kStatusFailed;
+    bool passed = false;
+};
+DesignVerdict Judge(Design& design, const SectionRecord& s) {
+    design.ctx.weldedSection = s;
+    std::uint8_t thicknessFlag = 0;
+    DesignVerdict v;
+    v.status = WeldedSectionCheck(design.ctx, thicknessFlag);
+    v.passed = v.status == kStatusPassed;
+    if (!v.passed && !StopsCommand(v.status)) {
+        const double worst = WorstFailure(design.ctx.utilisation, v.status);
+        if (worst < design.leastWorst || (worst == design.leastWorst && worst < kNoMass &&
+                                          MemberMass(design, s) < MemberMass(design, design.leastFailing))) {
+            design.leastWorst = worst;
+            design.leastFailing = s;
+        }
+    }
+    return v;
+}
 
 // The result of one run of an algorithm with its correction rounds.
 struct Run {
@@ -416,7 +436,6 @@ struct Run {
     double mass = kNoMass;
     SectionRecord section{};
     int stopStatus = kStatusPassed;  // a status that stops the whole command
-    bool fullPass = false;           // the lateral-torsional stability passed too
     std::string failure;             // the check a section that did not pass could not satisfy
     double worst = 0;                // its largest factor (a run cut short: above every factor)
 };
@@ -464,12 +483,12 @@ Run Alg_Weld(Design& design, int algorithm, const DesignForces& forces, double l
     bool mayThin = true;
     std::vector<SectionRecord> seen;  // a section met again ends the rounds
     for (int round = 0; round < kMaxRounds; ++round) {
+        if (round > 0 && --design.roundBudget < 0) break;
         FitPlates(s, design.bands, keep, ctx.data.kf);
         if (std::any_of(seen.begin(), seen.end(), [&](const SectionRecord& v) { return SamePlates(v, s); }))
             break;
         seen.push_back(s);
-        ctx.weldedSection = s;
-        const DesignVerdict verdict = DesignCheck(ctx);
+        const DesignVerdict verdict = Judge(design, s);
         const int check = verdict.status;
         if (StopsCommand(check)) {
             run.stopStatus = check;
@@ -477,17 +496,15 @@ Run Alg_Weld(Design& design, int algorithm, const DesignForces& forces, double l
         }
         if (design.options.draft || verdict.passed) {
             run.status = 0;
-            run.fullPass = verdict.fullPass;
             break;
         }
         run.failure = FailureText(ctx.utilisation, check);
-        run.worst = check == kStatusFailed ? 0 : kNoMass;
-        if (check == kStatusFailed)
-            ForEachFailure(ctx.utilisation,
-                           [&](const Failure& f) { run.worst = std::max(run.worst, f.factor); });
+        run.worst = WorstFailure(ctx.utilisation, check);
         if (check != kStatusFailed) break;
         const SectionRecord before = s;
-        if (!Correct(ctx.utilisation, ctx.data.kf, design.bands, keep, mayThin, s)) break;
+        if (!Correct(ctx.utilisation, ctx.data.kf, design.bands, keep, mayThin, ctx.data.EdgeStepGiven != 0,
+                     s))
+            break;
         if (s.t1 > before.t1 || s.t2 > before.t2) mayThin = false;
     }
     if (run.status == 0) run.mass = MemberMass(design, s);
@@ -499,9 +516,11 @@ Run Alg_Weld(Design& design, int algorithm, const DesignForces& forces, double l
 // shear of the member's rows (п. 7.1.1, 8.2.1, 8.2.3 with the largest
 // plastic factor), its stability under each element's largest compression
 // at no worse than curve a (п. 7.1.3) and out of the web's plane under N and
-// M (п. 9.2.4), and the local stability of web and flanges within the
-// widest ratios of the code; Ry the largest of the steel's plates, with a
-// margin. Only sections that have it are worth a check run.
+// M (п. 9.2.4), the lateral-torsional stability of a bent element with
+// the largest φb its scheme allows (п. 8.4.1, Appendix Ж), and the local
+// stability of web and flanges within the widest ratios of the code; Ry the
+// largest of the steel's plates, with a margin. Only sections that have it
+// are worth a check run.
 struct NecessaryConditions {
     double N = 0, M = 0, Q = 0;                     // largest |N|, |My|, |Qz|, N and N*mm
     std::vector<std::pair<double, double>> squash;  // per element: largest compression, its least lef
@@ -529,15 +548,34 @@ struct NecessaryConditions {
     // web (table Е.1).
     static constexpr double kMostPlastic = 1.2;
 
+    // The resistances of the steel by thickness (the plates of the search);
+    // Ry of a thickness not among them.
+    std::vector<std::pair<double, double>> resistances;
+    double RyAt(double t) const {
+        for (const auto& [thickness, R] : resistances)
+            if (std::abs(thickness - t) < 0.01) return R;
+        return Ry;
+    }
+
     // A doubly symmetric section of web hw x tw and flanges b x t.
     bool Hold(double tw, double hw, double b, double t) const {
         constexpr double kSlack = 1.05;
         const double A = 2 * b * t + hw * tw;
         const double Ix = SecondMoment(tw, hw, b, t);
         const double W = Ix / (hw / 2 + t);
-        if (N > kSlack * A * Ry || M > kSlack * kMostPlastic * W * Ry || Q > kSlack * 0.58 * Ry * hw * tw ||
-            Ix < leastIx)
+        // The strength by the resistance of the thicker plate, which the
+        // checks of the gross section take (that of the web for its shear).
+        const double R = std::max(RyAt(std::max(tw, t)), 0.0);
+        if (N > kSlack * A * R || M > kSlack * kMostPlastic * W * R ||
+            Q > kSlack * 0.58 * RyAt(tw) * hw * tw || Ix < leastIx)
             return false;
+        // N and M of one row together (п. 9.1.1, formula (105) with the
+        // exponent 2, below that of any I-section for N / (A Ry) <= 1).
+        for (const Combined& r : combined) {
+            const double n = r.N / (A * R);
+            if (n * n + r.M / (kMostPlastic * W * R) > kSlack) return false;
+        }
+        if (LateralFactor(tw, hw, b, t) > kSlack) return false;
         if (!squash.empty()) {
             const double Iy = t * b * b * b / 6 + hw * tw * tw * tw / 12;
             const double i = std::sqrt(std::min(Ix, Iy) / A);
@@ -568,6 +606,60 @@ struct NecessaryConditions {
         }
         return most;
     }
+
+    // The bent rows for the lateral-torsional stability: per element the
+    // largest |My| and the length l between the restraints of the
+    // compressed flange; the scheme: 0 a beam, 1 a cantilever.
+    struct Lateral {
+        double M, l;
+    };
+    std::vector<Lateral> lateral;
+    int scheme = 0;
+    int restraints = 0;  // in the span: 0 none, 1 two and more, 2 one in the middle
+
+    // ψ of a braced flange (table Ж.1).
+    static double PsiBraced(double alpha) {
+        return alpha <= 40 ? 2.25 + 0.07 * alpha : 3.6 + 0.04 * alpha - 0.000035 * alpha * alpha;
+    }
+    // The largest ψ of tables Ж.1 and Ж.2 for the scheme and the restraints
+    // at α, whatever the load and the flange it acts on, with a margin.
+    double PsiBound(double alpha) const {
+        constexpr double kMargin = 1.3;
+        double psi = 0;
+        if (scheme == 1) {
+            psi = std::max(alpha <= 28 ? 6.2 + 0.08 * alpha : 7 + 0.05 * alpha, 1.42 * std::sqrt(alpha));
+        } else if (restraints == 0) {
+            psi = 1.37 * (std::sqrt(0.95 * alpha + 6.09 * 0.55 * 0.55 + 5.78) + 2.47 * 0.55);
+        } else if (restraints == 1) {
+            psi = PsiBraced(alpha);
+        } else {
+            psi = 1.75 * PsiBraced(alpha);
+        }
+        return kMargin * psi;
+    }
+    // The smallest factor of the lateral-torsional stability a doubly
+    // symmetric welded section can have: M / (φb c W Ry) with φb of φ1 =
+    // ψ (Iy/Ix) (h/l)² E/Ry (Appendix Ж) at the largest ψ and α (of a braced
+    // flange) and the largest plastic factor c.
+    double LateralFactor(double tw, double hw, double b, double t) const {
+        if (lateral.empty()) return 0;
+        const double Ix = SecondMoment(tw, hw, b, t);
+        const double Iy = t * b * b * b / 6 + hw * tw * tw * tw / 12;
+        const double H = hw + 2 * t;
+        const double W = Ix / (H / 2);
+        const double h = hw + t;
+        double most = 0;
+        for (const Lateral& r : lateral) {
+            if (!(r.l > 0)) continue;
+            const double lt = r.l * t / (h * b);
+            const double alpha = 8 * lt * lt * (1 + 0.5 * h * tw * tw * tw / (b * t * t * t));
+            const double phi1 = PsiBound(alpha) * Iy / Ix * (H / r.l) * (H / r.l) * E / RyLeast;
+            const double phiB = phi1 <= 0.85 ? phi1 : std::min(1.0, 0.68 + 0.21 * phi1);
+            most = std::max(most, r.M / (phiB * kMostPlastic * W * Ry));
+        }
+        return most;
+    }
+    double RyLeast = 0;  // the least resistance of the steel's plates (the largest φ1)
 
     // What the check runs of the search have shown: the least ratio of a
     // factor of the stability out of the web's plane to its bound above, and
@@ -602,6 +694,18 @@ struct NecessaryConditions {
     struct Bent {
         double N, M, lef;
     };
+    // The rows with both an axial force and a moment, |N| and |My|, of those
+    // that no other row exceeds in both.
+    struct Combined {
+        double N, M;
+    };
+    std::vector<Combined> combined;
+    void AddCombined(Combined r) {
+        for (const Combined& o : combined)
+            if (o.N >= r.N && o.M >= r.M) return;
+        std::erase_if(combined, [&](const Combined& o) { return r.N >= o.N && r.M >= o.M; });
+        if (combined.size() < kMostBent) combined.push_back(r);
+    }
     std::vector<Bent> bent;
     void AddBent(Bent r) {
         for (const Bent& o : bent)
@@ -618,15 +722,14 @@ constexpr int kDeflectionPosition = 20;
 // The outcome of a check run of a section in the search or the lightening.
 enum class Trial { kFails, kPasses, kStops };
 
-Trial TrySection(Design& design, const SectionRecord& s, bool needFull, int& budget, int& stopStatus) {
+Trial TrySection(Design& design, const SectionRecord& s, int& budget, int& stopStatus) {
     --budget;
-    design.ctx.weldedSection = s;
-    const DesignVerdict v = DesignCheck(design.ctx);
+    const DesignVerdict v = Judge(design, s);
     if (StopsCommand(v.status)) {
         stopStatus = v.status;
         return Trial::kStops;
     }
-    return v.passed && (!needFull || v.fullPass) ? Trial::kPasses : Trial::kFails;
+    return v.passed ? Trial::kPasses : Trial::kFails;
 }
 
 // The thicknesses of a plate list within lo..hi, ascending.
@@ -641,9 +744,8 @@ std::vector<double> ThicknessesWithin(int list, double lo, double hi) {
 // (a thickness to the next of its list, a width or the height by up to 8
 // rounding steps, then fewer) while the section still passes, until no
 // step passes. A held plate stays; each flange stays wider than the web and
-// its welds. needFull: the lateral-torsional stability must pass too.
-SectionRecord Lighten(Design& design, SectionRecord s, const KeepFlags& keep, bool needFull, int& budget,
-                      int& stopStatus) {
+// its welds and wider than thick.
+SectionRecord Lighten(Design& design, SectionRecord s, const KeepFlags& keep, int& budget, int& stopStatus) {
     const PlateBands& b = design.bands;
     const double kf = design.ctx.data.kf;
     const bool sameFlanges = s.b1 == s.b2 && s.t1 == s.t2;
@@ -673,7 +775,7 @@ SectionRecord Lighten(Design& design, SectionRecord s, const KeepFlags& keep, bo
                 double& w = first ? t.b1 : t.b2;
                 w -= k * b.widthStep;
                 if (sameFlanges) t.b2 = t.b1;
-                return w >= LeastFlangeWidth(t.tw, kf, b) - 0.01;
+                return w >= LeastFlangeWidth(t.tw, first ? t.t1 : t.t2, kf, b) - 0.01;
             }
             case 6:
             case 7: {
@@ -720,10 +822,11 @@ SectionRecord Lighten(Design& design, SectionRecord s, const KeepFlags& keep, bo
             }
         }
     };
-    // A flange no wider than the web and its two weld legs is no I-section.
+    // A flange no wider than the web and its two weld legs is no I-section
+    // (a held width stays as the user gave it).
     const auto narrowFlange = [&](const SectionRecord& t) {
-        const double least = LeastFlangeWidth(t.tw, kf, b) - 0.01;
-        return t.b1 < least || t.b2 < least;
+        return (!held(kKeepB1) && t.b1 < LeastFlangeWidth(t.tw, t.t1, kf, b) - 0.01) ||
+               (!held(kKeepB2) && t.b2 < LeastFlangeWidth(t.tw, t.t2, kf, b) - 0.01);
     };
     for (bool improved = true; improved && budget > 0;) {
         improved = false;
@@ -735,7 +838,7 @@ SectionRecord Lighten(Design& design, SectionRecord s, const KeepFlags& keep, bo
                     SectionRecord t = s;
                     if (!step(t, dim, k)) break;
                     if (narrowFlange(t)) continue;
-                    const Trial r = TrySection(design, t, needFull, budget, stopStatus);
+                    const Trial r = TrySection(design, t, budget, stopStatus);
                     if (r == Trial::kStops) return s;
                     if (r == Trial::kPasses) {
                         s = t;
@@ -751,7 +854,7 @@ SectionRecord Lighten(Design& design, SectionRecord s, const KeepFlags& keep, bo
                     k /= 2;
                     continue;
                 }
-                const Trial r = TrySection(design, t, needFull, budget, stopStatus);
+                const Trial r = TrySection(design, t, budget, stopStatus);
                 if (r == Trial::kStops) return s;
                 if (r == Trial::kPasses) {
                     s = t;
@@ -763,6 +866,67 @@ SectionRecord Lighten(Design& design, SectionRecord s, const KeepFlags& keep, bo
         }
     }
     return s;
+}
+
+// How each check of the I-section lists goes with the width of the flanges
+// when nothing else changes, by element kind and position: '+' a wider
+// flange helps (strength, the stability of the member and its slenderness,
+// the lateral-torsional stability, the deflection), '-' it harms (the local
+// stability of a compressed flange), 'w' it does not matter and the web
+// alone decides (its shear, slenderness and stiffeners), '0' it does not
+// matter, '~' it may (the stresses and stability of the web, the
+// restraining elements).
+constexpr const char* kWidthEffect[kElementKindCount] = {
+    "+++",                     // tension
+    "+++~wwww--++~~~",         // compression
+    "+w~~++++wwwww~~--++~~0",  // compressed-bent
+    "+w+w+~~~++~~ww~~~-+++0",  // bending
+    "+w~++w~-++",              // tension-bent
+};
+
+// What a failing check run says of the flanges of the same web and
+// thicknesses made wider.
+struct WidthAnswer {
+    double scale = 1;        // wider at least by this
+    bool deadLine = false;   // no wider flange of this web and thickness passes
+    bool deadWeb = false;    // no flange passes on this web (height and thickness)
+    bool deadJoint = false;  // no flange of this thickness passes on a web this thick (the weld legs)
+};
+WidthAnswer WiderFlanges(const UtilisationTable& u, double kf, double tw, double t) {
+    WidthAnswer a;
+    bool welds = false;
+    ForEachFailure(u, [&](const Failure& f) {
+        if (f.kind == kMemberWelds) {
+            welds = true;
+            return;
+        }
+        const std::string_view list = kWidthEffect[static_cast<std::size_t>(f.kind)];
+        const char effect =
+            f.position < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(f.position)] : '~';
+        switch (effect) {
+            case '+':
+                // φb and the radius of gyration out of the web's plane grow
+                // about as the width or its square: the square root of the
+                // factor never steps over the width that passes by much.
+                a.scale = std::max(a.scale, std::sqrt(f.factor));
+                break;
+            case '-':
+                a.deadLine = true;
+                break;
+            case 'w':
+                a.deadWeb = true;
+                break;
+            case '0':
+                welds = true;
+                break;
+            default:
+                break;
+        }
+    });
+    // The legs of the welds: at most 1.2 t of the thinner part joined
+    // (п. 14.1.7а); their least leg and the strength go by the line.
+    if (welds && kf > 1.2 * std::min(tw, t)) a.deadJoint = true;
+    return a;
 }
 
 // The lightest doubly symmetric section of the allowed plates lighter than
@@ -801,50 +965,74 @@ bool SearchPlates(Design& design, NecessaryConditions need, const KeepFlags& kee
     const bool heldWidth = held(kKeepB1) || held(kKeepB2);
     const double userWidth = held(kKeepB1) ? user.b1 : user.b2;
 
+    // A line of the search: a web (height number `height` of `heights`) and
+    // a flange thickness with the widths of its flanges from bf up to bMax.
+    // Its least width that has the necessary conditions is found when the
+    // line first comes up (`settled`), and so is the line of the next web
+    // height, which is heavier: the lines heavier than the section found
+    // are never laid out.
     struct Entry {
         double area;
         double hw, tw, t, bf, bMax;
+        std::size_t height;
+        bool settled;
         bool operator>(const Entry& o) const { return area > o.area; }
     };
     std::vector<Entry> heap;
-    for (const double hw : heights)
-        for (const double tw : webs) {
-            if (hw * tw >= areaUpper || hw / tw > need.webRatio) continue;
-            for (const double t : flanges) {
-                const double bLo = heldWidth ? userWidth : LeastFlangeWidth(tw, kf, b);
-                double bHi = heldWidth ? userWidth : std::min(b.widthHi, 2 * t * need.overhang + tw);
-                bHi = std::min(bHi, (areaUpper - hw * tw) / (2 * t));
-                if (bHi < bLo - 0.01) continue;
-                // The least width by its steps that has the conditions (they
-                // only grow with the width).
-                const int steps = static_cast<int>(std::floor((bHi - bLo) / widthStep + 1e-9));
-                if (!need.Hold(tw, hw, bLo + steps * widthStep, t)) continue;
-                int lo = 0, hi = steps;
-                while (lo < hi) {
-                    const int mid = (lo + hi) / 2;
-                    if (need.Hold(tw, hw, bLo + mid * widthStep, t))
-                        hi = mid;
-                    else
-                        lo = mid + 1;
-                }
-                const double bf = bLo + lo * widthStep;
-                heap.push_back({2 * bf * t + hw * tw, hw, tw, t, bf, bHi});
-            }
-        }
-    std::make_heap(heap.begin(), heap.end(), std::greater<>());
+    auto push = [&](Entry e) {
+        e.area = 2 * e.bf * e.t + e.hw * e.tw;
+        heap.push_back(e);
+        std::push_heap(heap.begin(), heap.end(), std::greater<>());
+    };
+    // The line of a web and flange thickness at height number i, when the
+    // height has one.
+    auto lay = [&](std::size_t i, double tw, double t) {
+        if (i >= heights.size()) return;
+        const double hw = heights[i];
+        if (hw * tw >= areaUpper || hw / tw > need.webRatio) return;
+        const double bLo = heldWidth ? userWidth : LeastFlangeWidth(tw, t, kf, b);
+        double bHi = heldWidth ? userWidth : std::min(b.widthHi, 2 * t * need.overhang + tw);
+        bHi = std::min(bHi, (areaUpper - hw * tw) / (2 * t));
+        if (bHi < bLo - 0.01) return;
+        push({0, hw, tw, t, bLo, bHi, i, false});
+    };
+    for (const double tw : webs)
+        for (const double t : flanges) lay(0, tw, t);
+    // Webs (height, thickness) and pairs of web and flange thicknesses that
+    // a check run has shown no flange width can make pass.
+    std::set<std::pair<double, double>> deadWebs, deadJoints;
+    auto dead = [](const std::set<std::pair<double, double>>& v, double a, double c) {
+        return v.count(std::make_pair(a, c)) != 0;
+    };
     while (!heap.empty() && budget > 0) {
         std::pop_heap(heap.begin(), heap.end(), std::greater<>());
         Entry e = heap.back();
         heap.pop_back();
         if (e.area >= areaUpper) break;
-        // A bound learnt since the line was laid out: its least width again.
+        if (dead(deadWebs, e.hw, e.tw) || dead(deadJoints, e.tw, e.t)) continue;
+        if (!e.settled) {
+            lay(e.height + 1, e.tw, e.t);
+            // The least width by its steps that has the conditions (they
+            // only grow with the width).
+            e.settled = true;
+            const int steps = static_cast<int>(std::floor((e.bMax - e.bf) / widthStep + 1e-9));
+            if (!need.Hold(e.tw, e.hw, e.bf + steps * widthStep, e.t)) continue;
+            int lo = 0, hi = steps;
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                if (need.Hold(e.tw, e.hw, e.bf + mid * widthStep, e.t))
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            e.bf += lo * widthStep;
+            push(e);
+            continue;
+        }
+        // A bound learnt since the line was settled: its least width again.
         if (!need.Hold(e.tw, e.hw, e.bf, e.t)) {
             while (e.bf + widthStep <= e.bMax + 0.01 && !need.Hold(e.tw, e.hw, e.bf, e.t)) e.bf += widthStep;
-            if (need.Hold(e.tw, e.hw, e.bf, e.t)) {
-                e.area = 2 * e.bf * e.t + e.hw * e.tw;
-                heap.push_back(e);
-                std::push_heap(heap.begin(), heap.end(), std::greater<>());
-            }
+            if (need.Hold(e.tw, e.hw, e.bf, e.t)) push(e);
             continue;
         }
         SectionRecord s{};
@@ -855,23 +1043,28 @@ bool SearchPlates(Design& design, NecessaryConditions need, const KeepFlags& kee
         s.group = -1;
         s.index = 0;
         s.filled = 1;
-        const Trial r = TrySection(design, s, false, budget, stopStatus);
+        const Trial r = TrySection(design, s, budget, stopStatus);
         if (r == Trial::kStops) return false;
         if (r == Trial::kPasses) {
             found = s;
             return true;
         }
-        need.Learn(design.ctx.utilisation, e.tw, e.hw, e.bf, e.t);
-        const double deflection =
-            design.ctx.utilisation.factor[kBending][static_cast<std::size_t>(kDeflectionPosition)];
+        const UtilisationTable& u = design.ctx.utilisation;
+        need.Learn(u, e.tw, e.hw, e.bf, e.t);
+        const double deflection = u.factor[kBending][static_cast<std::size_t>(kDeflectionPosition)];
         if (UtilisationTable::IsComputed(deflection) && deflection > 1)
             need.leastIx = std::max(
                 need.leastIx, 0.98 * deflection * NecessaryConditions::SecondMoment(e.tw, e.hw, e.bf, e.t));
+        // The next width of the line: what the failing checks say of wider
+        // flanges.
+        const WidthAnswer answer = WiderFlanges(u, kf, e.tw, e.t);
+        if (answer.deadWeb) deadWebs.emplace(e.hw, e.tw);
+        if (answer.deadJoint) deadJoints.emplace(e.tw, e.t);
+        if (answer.deadLine || answer.deadWeb || answer.deadJoint) continue;
         if (!heldWidth && e.bf + widthStep <= e.bMax + 0.01) {
-            e.bf += widthStep;
-            e.area = 2 * e.bf * e.t + e.hw * e.tw;
-            heap.push_back(e);
-            std::push_heap(heap.begin(), heap.end(), std::greater<>());
+            e.bf = std::min(std::max(e.bf + widthStep, common::RoundUpToStep(e.bf * answer.scale, widthStep)),
+                            e.bf + widthStep * std::floor((e.bMax - e.bf) / widthStep + 1e-9));
+            push(e);
         }
     }
     return false;
@@ -890,10 +1083,6 @@ int EndByAlgorithms(const Design& design, const Run& beam, const Run& column, in
     if (s1 == kDesignThicknessOutside || s2 == kDesignThicknessOutside) return kStatusInputFault;
     if (s1 == kDesignLimitsNotMet) {
         ShowError("Сечение не может быть подобрано при заданных ограничениях на размеры сечения" +
-                      RowPlace(element, row),
-                  " ");
-    } else if (s1 == kDesignNoCompressedFlange) {
-        ShowError("Сечение не может быть подобрано алгоритмом 1: в сечении нет сжатого пояса" +
                       RowPlace(element, row),
                   " ");
     } else if (s2 == kDesignBentElement) {
@@ -1053,7 +1242,7 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
     UserSectionGuard user(ctx);
     const ProjectValues before(ctx);
 
-    Design design{ctx, ctx.host.WeldedOptions(), {}, user.Section(), 0, 0, 0};
+    Design design{ctx, ctx.host.WeldedOptions(), {}, user.Section(), 0, 0, 0, {}, {}, kNoMass, kRoundChecks};
     const sectiondata::MaterialRecord& material = ctx.materials.Current();
     design.steel.key = CompleteGradeKey(material.GradeKeyBytes(), ctx.memberSteelSuffix);
     design.steel.E = material.E;
@@ -1094,17 +1283,14 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
     // Every section that passed is a candidate for the whole member (each
     // check run checks every row); of a run that did not pass, the check it
     // could not satisfy.
-    struct Candidate {
-        SectionRecord section;
-        bool fullPass;
-    };
-    std::vector<Candidate> candidates;
+    std::vector<SectionRecord> candidates;
     bool anyFailing = false;
     Run failing;  // the least failing run
     int failingElement = 0, failingRow = 0;
     int done = 0;
     NecessaryConditions need;
     std::vector<double> squash(static_cast<std::size_t>(std::max(elements, 0)), 0.0);
+    std::vector<double> lateral(static_cast<std::size_t>(std::max(elements, 0)), 0.0);
     bool refusedRow = false;  // a row that neither algorithm could design
     Run refused1, refused2;
     int refusedElement = 0, refusedIndex = 0;
@@ -1120,6 +1306,12 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
                 need.N = std::max(need.N, std::abs(forces.N));
                 need.M = std::max(need.M, std::abs(forces.My));
                 need.Q = std::max(need.Q, std::abs(forces.Qz));
+                if (forces.N != 0 && forces.My != 0)
+                    need.AddCombined({std::abs(forces.N), std::abs(forces.My)});
+                if (forces.N >= 0 && forces.My != 0) {
+                    const std::size_t ei = static_cast<std::size_t>(e);
+                    lateral[ei] = std::max(lateral[ei], std::abs(forces.My));
+                }
                 if (forces.N < 0) {
                     const std::size_t ei = static_cast<std::size_t>(e);
                     squash[ei] = std::max(squash[ei], -forces.N);
@@ -1162,10 +1354,10 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
                 }
                 switch (RowCandidate(run1.status, run1.mass, run2.status, run2.mass)) {
                     case 1:
-                        candidates.push_back({run1.section, run1.fullPass});
+                        candidates.push_back(run1.section);
                         break;
                     case 2:
-                        candidates.push_back({run2.section, run2.fullPass});
+                        candidates.push_back(run2.section);
                         break;
                     default:
                         break;
@@ -1208,20 +1400,14 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
         }
     }
 
-    // The lightest section that passed, and the lightest that passes the
-    // lateral-torsional stability too. Of equal masses the first stays.
+    // The lightest section that passed. Of equal masses the first stays.
     const SectionRecord* best = nullptr;
-    const SectionRecord* bestFull = nullptr;
-    double bestMass = kNoMass, bestFullMass = kNoMass;
-    for (const Candidate& c : candidates) {
-        const double m = MemberMass(design, c.section);
+    double bestMass = kNoMass;
+    for (const SectionRecord& c : candidates) {
+        const double m = MemberMass(design, c);
         if (m < bestMass) {
             bestMass = m;
-            best = &c.section;
-        }
-        if (c.fullPass && m < bestFullMass) {
-            bestFullMass = m;
-            bestFull = &c.section;
+            best = &c;
         }
     }
     // Every correction only adds steel: the section is made as light as its
@@ -1235,16 +1421,45 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
         if (lookup == 0 && RyThin > 0 && std::isfinite(RyThin)) need.Ry = std::max(Ry, RyThin);
     }
     need.E = design.steel.E;
+    for (const double t : sectiondata::PlateThicknessList(design.bands.list)) {
+        int lookup = 0;
+        const double R = sectiondata::GetRy(design.steel.key, t, &lookup, false);
+        if (lookup == 0 && R > 0 && std::isfinite(R)) need.resistances.emplace_back(t, R);
+    }
     {
         // The web's and the flanges' ratios at the largest resistance, with
         // a margin: λ̄w 5.5 of a bent web with stiffeners (п. 8.5.1), the
-        // overhang of a compressed flange at λ̄ 4 (п. 7.3.8) or, without
-        // compression, of a bent one (п. 8.5.18).
+        // overhang of a compressed flange at λ̄ 4 (п. 7.3.8) or of a bent one
+        // (п. 8.5.18), either raised where the flange's stress stays below
+        // the resistance (a slender column's thin flanges pass at λ̄f 0.9).
         const double slenderness = std::sqrt(design.steel.E / need.Ry);
         need.webRatio = 5.8 * slenderness;
-        need.overhang =
-            (std::any_of(squash.begin(), squash.end(), [](double n) { return n > 0; }) ? 0.8 : 0.6) *
-            slenderness;
+        need.overhang = 1.0 * slenderness;
+    }
+    need.RyLeast = need.Ry;
+    {
+        // The least resistance of the steel's plates (its thickest range).
+        int lookup = 0;
+        const double thickest = std::max(design.bands.webHi, design.bands.flangeHi);
+        const double RyThick =
+            sectiondata::GetRy(design.steel.key, std::min(thickest, 160.0), &lookup, false);
+        need.RyLeast =
+            lookup == 0 && RyThick > 0 && std::isfinite(RyThick) ? std::min(Ry, RyThick) : 0.5 * Ry;
+    }
+    need.scheme = d.SupportScheme;
+    need.restraints = d.G1_Count;
+    for (int e = 0; e < elements; ++e) {
+        const std::size_t ei = static_cast<std::size_t>(e);
+        if (!(lateral[ei] > 0)) continue;
+        // The length between the restraints of the compressed flange, as
+        // the checks take it: the step of the restraints, else the
+        // effective length out of the web's plane.
+        double l = d.L[ei] * d.mu_XY[ei];
+        const bool typed = d.RsuSource != project::kRsuBeamModel;
+        for (const double step :
+             {typed ? d.l_c[ei] : d.ModelRestraintStep1, typed ? 0.0 : d.ModelRestraintStep2})
+            if (step > 0) l = std::min(l, step);
+        need.lateral.push_back({lateral[ei], l});
     }
     for (int e = 0; e < elements; ++e)
         if (squash[static_cast<std::size_t>(e)] > 0) {
@@ -1266,7 +1481,7 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
     } else {
         const HeldBoxes::During held(boxes);
         if (best != nullptr) {
-            result = Lighten(design, *best, keep, false, budget, stopStatus);
+            result = Lighten(design, *best, keep, budget, stopStatus);
             designed = true;
         }
         int searchBudget = kSearchChecks;
@@ -1275,21 +1490,21 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
             SearchPlates(design, need, keep, designed ? MemberMass(design, result) : kNoMass, searchBudget,
                          stopStatus, found)) {
             budget = kLightenChecks;
-            result = Lighten(design, found, keep, false, budget, stopStatus);
+            result = Lighten(design, found, keep, budget, stopStatus);
             designed = true;
-        }
-        // The lateral-torsional stability is preferred only at a comparable
-        // mass: never a much heavier section for a check the design leaves
-        // to the user.
-        if (stopStatus == kStatusPassed && bestFull != nullptr) {
-            budget = kLightenChecks;
-            const SectionRecord full = Lighten(design, *bestFull, keep, true, budget, stopStatus);
-            if (MemberMass(design, full) <= kComparableMass * MemberMass(design, result)) result = full;
         }
     }
     if (stopStatus != kStatusPassed) {
         boxes.ShowHeld();
         return stopStatus;
+    }
+    // Nothing passed every check: the section that failed least is shown
+    // with its factors, for the user to see what the settings keep from
+    // passing (the boxes of the sections on the way are not his).
+    bool failingShown = false;
+    if (!designed && design.leastWorst < kNoMass) {
+        result = design.leastFailing;
+        designed = failingShown = true;
     }
     if (!designed) {
         // What the runs met on the way explains the refusal.
@@ -1320,7 +1535,12 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
     ctx.utilisation.MarkAllNotComputed();
     mass = bestMass;
     ctx.host.ActivateDataPage(EngineHost::DataPage::kWeldedSection);
-    return kStatusPassed;
+    return failingShown ? kStatusFailed : kStatusPassed;
+}
+
+int WeldedSectionCheck(CheckContext& ctx, std::uint8_t& thicknessFlag) {
+    ctx.utilisation.MarkAllNotComputed();
+    return Check_profil(ctx, 0, 0, thicknessFlag);
 }
 
 }  // namespace checks

@@ -2,6 +2,8 @@
 // The selection of a welded I-section: the section is designed for every
 // design-force row of the project by the design algorithms and corrected by
 // full checks, in place of a catalogue scan.
+#include <cstdint>
+
 #include "checks/design/design_input.h"
 #include "checks/drivers/check_context.h"
 #include "sectiondata/section_record.h"
@@ -13,35 +15,44 @@ namespace checks {
 // come from ctx.host.WeldedOptions(); after every design-force row it
 // reports ctx.host.DesignProgress.
 //
-// Every design-force row (both parts of a row with a span load; a part whose
-// moment the span load takes up has none to design for) is designed by the
-// chosen algorithms, and each section is corrected by check runs of the
-// whole member until it passes them. A check run of the design leaves aside
-// the lateral-torsional stability of a beam, which the design does not take
-// into account, and the checks of the stiffeners at the step the user gave;
-// its plates lie within the steel's thickness ranges (and the size limits,
-// when they are on), each flange wider than the web with a weld leg on
-// either side. The lightest section that passed is then made as light as
-// its checks allow, and the allowed plates are searched, lightest first,
-// for a lighter one; a row that no algorithm can design (or no section of
-// the rounds that passes) leaves the design to that search. A section that
-// passes the lateral-torsional stability too wins at up to 1.1 times the
-// mass of the lightest. With the draft the algorithms' sections after their
-// first check are taken as they are. The boxes met on the way are shown only
-// when the design gives no section.
+// Every section the design weighs is judged by WeldedSectionCheck, the
+// whole check the window runs with the user's checks and settings (the
+// lateral-torsional stability of a beam, the weld legs and the stiffeners at
+// the user's step among them); its plates lie within the steel's thickness
+// ranges (and the size limits, when they are on), each flange wider than the
+// web with a weld leg on either side and at least three times as wide as
+// thick. Every design-force row (both parts of a row with a span load; a
+// part whose moment the span load takes up has none to design for) is
+// designed by the chosen algorithms, and each section is corrected by rounds
+// of that check until it passes. The lightest section that passed is then
+// made as light as the check allows, and the allowed plates are searched,
+// lightest first, for a lighter one; a row that no algorithm can design (or
+// no section of the rounds that passes) leaves the design to that search.
+// The check runs of the rounds, the lightening and the search are bounded.
+// With the draft the algorithms' sections after their first check are
+// taken as they are. The boxes met on the way are shown only when the
+// design gives no section.
 //
-// Returns kStatusPassed when a section was designed. Otherwise the user's
-// welded section is left as it was and the status says why:
-// kStatusInputFault after one box naming the cause (a refusal before the
-// first row, a steel the algorithms cannot size, no section that passed:
-// the box names the check the least failing run could not satisfy, else
-// why an algorithm refused a row, or a check run that stopped the
-// command); kStatusUnknownGrade or kStatusBeamModelRow after the box of the
-// check that stopped the command;
-// kStatusStopped, without a box, when the host asked to stop (the welded
-// section, the design settings and the values the check runs write into
-// the project data are then as before the call).
+// Returns kStatusPassed when a section that passes was designed, and
+// kStatusFailed when none of the sections checked passed: the one that
+// failed least (its largest factor the smallest) is then written as the
+// welded section, without a box (the caller's check of it says which checks
+// fail). Otherwise the user's welded section is left as it was and the
+// status says why: kStatusInputFault after one box naming the cause (a
+// refusal before the first row, a steel the algorithms cannot size, no
+// section that could be checked: why an algorithm refused a row, or a check
+// run that stopped the command); kStatusUnknownGrade or kStatusBeamModelRow
+// after the box of the check that stopped the command; kStatusStopped,
+// without a box, when the host asked to stop (the welded section, the
+// design settings and the values the check runs write into the project data
+// are then as before the call).
 int WeldedSectionSelection(CheckContext& ctx, double& mass);
+
+// The check of the project's welded section as the window makes it after a
+// check or a design: a clean utilisation table, then Check_profil with the
+// window's checks and settings. The design judges every section it weighs
+// by this check.
+int WeldedSectionCheck(CheckContext& ctx, std::uint8_t& thicknessFlag);
 
 // The forces of design-force row r of element e in N and N*mm, γn included.
 // A row with a span load qz has two parts, as in the checks: part 0 at the

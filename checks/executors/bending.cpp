@@ -679,8 +679,8 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
     }
     WriteClosingSlots(run, lastStability, governingRow);
 
-    // The flange-to-web welds (tension-bent rows alone leave them to their
-    // own run).
+    // The flange-to-web welds (tension-bent rows alone leave them to the
+    // check of the member's welds that closes the run).
     if (run.Perform(bending::kWelds) && input.web_welds >= 0 && anyFullRow) {
         const WeldCheckResult welds = CheckWeld_CV(record, input, 0, record.row_count - 1);
         if (welds.status != kStatusPassed) return welds.status;

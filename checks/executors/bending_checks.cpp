@@ -364,21 +364,23 @@ void ComputeFlangeStresses(const Run& run, Row& row) {
     FlangeStresses& fs = row.fs;
     // By the sign of the moment: a negative one compresses flange 2.
     const double nA = row.N / p.A;
-    fs.outer1 = nA - row.My * p.y0 / p.Ix;
-    fs.outer2 = nA + row.My * (p.H - p.y0) / p.Ix;
+    const double face1 = nA - row.My * p.y0 / p.Ix;
+    const double face2 = nA + row.My * (p.H - p.y0) / p.Ix;
     const double d1 = p.y0 - fl.t1 / 2;
     fs.mid1 = nA - row.My * d1 / p.Ix;
     fs.mid2 = nA + row.My * (p.hf - d1) / p.Ix;
 
-    // Mz and Qy over the flanges by qy_index.
-    const double shear = row.Qy * row.Sfy / (row.Ify * row.tfy);
+    // Mz and Qy over the flanges by qy_index: a flange that carries them
+    // alone bends about its own axis (modulus b² t/6, τ = 1.5 Qy/(b t)); on
+    // the whole section each flange bends with the section, to the tip
+    // stress Mz (b/2)/Iy that the strength check of the same row takes.
     double add1 = 0, add2 = 0;
     switch (run.input.qy_index) {
         case 0:
             fs.Mz1 = row.Mz;
             fs.Mz2 = 0;
             add1 = row.Mz / row.Wy;
-            fs.tau1 = shear;
+            fs.tau1 = row.Qy * row.Sfy / (row.Ify * row.tfy);
             fs.tau2 = 0;
             break;
         case 1:
@@ -386,27 +388,30 @@ void ComputeFlangeStresses(const Run& run, Row& row) {
             fs.Mz2 = row.Mz;
             add2 = row.Mz / row.Wy;
             fs.tau1 = 0;
-            fs.tau2 = shear;
+            fs.tau2 = row.Qy * row.Sfy / (row.Ify * row.tfy);
             break;
-        default:
-            fs.Mz1 = fs.Mz2 = row.Mz / 2;
-            add1 = add2 = 0.5 * row.Mz / row.Wy;
-            fs.tau1 = fs.tau2 = 0.5 * shear;
+        default: {
+            const FlangeMinorAxis f1 = WholeSectionFlangeMinorAxis(row.Mz, row.Qy, fl.b1, fl.t1, p.Iy);
+            const FlangeMinorAxis f2 = WholeSectionFlangeMinorAxis(row.Mz, row.Qy, fl.b2, fl.t2, p.Iy);
+            fs.Mz1 = f1.moment;
+            fs.Mz2 = f2.moment;
+            add1 = f1.tipStress;
+            add2 = f2.tipStress;
+            fs.tau1 = f1.shear;
+            fs.tau2 = f2.shear;
             break;
-    }
-    // The minor-axis stress moves both stresses of a flange away from zero,
-    // by the sign of its outer face.
-    auto away = [](double& outer, double& mid, double add) {
-        if (outer < 0) {
-            outer -= add;
-            mid -= add;
-        } else {
-            outer += add;
-            mid += add;
         }
-    };
-    away(fs.outer1, fs.mid1, add1);
-    away(fs.outer2, fs.mid2, add2);
+    }
+    // Each outer face carries its tip stress with both signs: one tip is the
+    // more compressed (the overhang of check 17), and the larger magnitude
+    // is that of formula (44). A flange's force is that of its mid-plane:
+    // Mz bends the flange without changing its force.
+    fs.tip1 = face1 - add1;
+    fs.tip2 = face2 - add2;
+    fs.outer1 = std::fabs(face1) + add1;
+    fs.outer2 = std::fabs(face2) + add2;
+    if (face1 < 0) fs.outer1 = -fs.outer1;
+    if (face2 < 0) fs.outer2 = -fs.outer2;
     fs.Nf1 = fl.b1 * fl.t1 * fs.mid1;
     fs.Nf2 = fl.b2 * fl.t2 * fs.mid2;
 }
@@ -491,8 +496,8 @@ void CheckFlanges(Run& run, const Row& row) {
                 run.Replace(kFlangeLocal, u, row.e);
             }
         };
-        flangeLocal(fs.outer1, row.lambdaF1Bar);
-        flangeLocal(fs.outer2, row.lambdaF2Bar);
+        flangeLocal(fs.tip1, row.lambdaF1Bar);
+        flangeLocal(fs.tip2, row.lambdaF2Bar);
     }
 
     // Checks 18 and 19, п. 9.4 and table 32: a compressed flange between its

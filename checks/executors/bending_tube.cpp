@@ -67,14 +67,9 @@ int CheckBendingTube(TubeRun& run) {
     const double sigmaLoc = TubeLocalStress(f, in);
     // The wall area over the web walls (the wall of width B, or D t of a round tube).
     const double Af = f.round ? f.H * f.t : f.B * f.tp;
-    // Formula (80) of п. 8.5.8 for a closed profile: both walls of height H
-    // carry the shear and resist the moment, Aw = 2 t h_f against the wall
-    // of width B, Af = B t'.
-    const double websArea = 2 * f.t * hF;
-    const double flangeToWebs = (f.B * f.tp) / websArea;
-    auto plasticWebRatio = [&](double My, double Qz) { return TubePlasticWebRatio(f, My, Qz, hF, gc); };
 
     BeginBentReport(run, Af / (f.t * f.H));
+    record.local_stability = ConditionRecord::LocalStabilityOfCheck{};
     double minN = 0, maxQz = 0, maxMy = 0;
     double plasticN = 0, plasticCx = 0, plasticCy = 0;
 
@@ -110,9 +105,12 @@ int CheckBendingTube(TubeRun& run) {
             Fun_c(f.type, f.slot, My, N, in.lef_xy[ei], in.restraint_step_1[ei], in.restraint_step_2[ei], f.p,
                   Ry, E, cRecord, phiB);
             const double cPhi = cRecord[2] * cRecord[1];
-            double lambdaUwB = 0, lambdaUwE = 0, Ar = f.A;
+            double lambdaUwB = 0, lambdaUfB = 0, lambdaUwE = 0, Ar = f.A;
             if (!f.round) {
+                // The webs of each plane against the flanges of that plane:
+                // the walls of height H for My, those of width B for Mz.
                 lambdaUwB = Fun_lambda_uw_bend(My, Qz, Ry, Ry, E, Rs, hF, f.t, Af, gc);
+                lambdaUfB = Fun_lambda_uw_bend(Mz, Qy, Ry, Ry, E, Rs, f.bFlat, f.t, f.H * f.t, gc);
                 lambdaUwE = Fun_lambda_uw_ecc(f.type, f.lambdaXBar[ei], mX, std::min(sigmaW1, sigmaW2),
                                               std::max(sigmaW1, sigmaW2), std::fabs(Qz) / (f.t * f.H),
                                               cPhi - phiE[1], Ry, gc, lambdaUwB);
@@ -145,8 +143,6 @@ int CheckBendingTube(TubeRun& run) {
                 // 1, 3. The webs (table 19) and the compressed flanges of
                 // each plane the row bends.
                 if (!f.round) {
-                    const double lambdaUfB =
-                        Fun_lambda_uw_bend(Mz, Qy, Ry, Ry, E, Rs, f.bFlat, f.t, f.H * f.t, gc);
                     const PlasticWallRatios walls =
                         TubePlasticWallRatios(f, N, My, Qz, Mz, Qy, lambdaUwB, lambdaUfB, gc);
                     rhoW = walls.web;
@@ -273,43 +269,53 @@ int CheckBendingTube(TubeRun& run) {
                               e);
                 }
             }
-            if (run.Perform(kEquivalentXZ)) {
+            if (run.Perform(kEquivalentXZ) || run.Perform(kEquivalentXY)) {
+                // Formula (44) in the walls of height H (the part of the
+                // plane XZ: My, Qz, the local load) and in those of width B
+                // (the plane XY: Mz, Qy), each with the stress the other
+                // moment adds at its face.
                 double sx[2] = {N / f.A - (f.y0 - f.tp) * My / f.Ix, N / f.A + (h - f.y0 - f.tp) * My / f.Ix};
                 AddOtherPlaneStress(sx, sigmaY, OtherPlaneStress(Mz, f.Iy, f.z0, f.B - f.z0));
                 const double taus[2] = {std::fabs(Qz) * f.p.SxF1 / (2 * f.Ix * f.t),
                                         std::fabs(Qz) * f.p.SxF2 / (2 * f.Ix * f.t)};
                 const EquivalentStress xz = TubeEquivalentStress(
                     sx, sigmaY, std::fabs(Qz) * f.p.Sx / (2 * f.Ix * f.t), taus, Ry, Rs, gc);
-                if (run.Offer(kEquivalentXZ, xz.factor, e)) {
-                    run.Slot(268, RoundTo(xz.sigmaX, 2));
-                    run.Slot(269, RoundTo(xz.sigmaY, 2));
-                    run.Slot(270, RoundTo(xz.tau, 2));
-                    run.Slot(273, RoundTo(xz.tau0, 2));
-                    RecordTubeEquivalent(run.record, f, 0, xz, std::fabs(Qz));
-                }
-            }
-            if (run.Perform(kEquivalentXY)) {
-                double sx[2] = {N / f.A - (bMax / 2 - f.tp) * Mz / f.Iy,
-                                N / f.A + (bMax - bMax / 2 - f.tp) * Mz / f.Iy};
+                double sxy[2] = {N / f.A - (bMax / 2 - f.tp) * Mz / f.Iy,
+                                 N / f.A + (bMax - bMax / 2 - f.tp) * Mz / f.Iy};
                 const double noLoad[2] = {0, 0};
-                AddOtherPlaneStress(sx, noLoad, OtherPlaneStress(My, f.Ix, f.y0, h - f.y0));
-                const double taus[2] = {std::fabs(Qy) * f.p.SyW1 / (2 * f.Iy * f.t),
-                                        std::fabs(Qy) * f.p.SyW2 / (2 * f.Iy * f.t)};
-                run.Offer(kEquivalentXY,
-                          TubeEquivalentStress(sx, noLoad, std::fabs(Qy) * f.p.Sy / (2 * f.Iy * f.t), taus,
-                                               Ry, Rs, gc)
-                              .factor,
-                          e);
+                AddOtherPlaneStress(sxy, noLoad, OtherPlaneStress(My, f.Ix, f.y0, h - f.y0));
+                const double tausXY[2] = {std::fabs(Qy) * f.p.SyW1 / (2 * f.Iy * f.t),
+                                          std::fabs(Qy) * f.p.SyW2 / (2 * f.Iy * f.t)};
+                const EquivalentStress xy = TubeEquivalentStress(
+                    sxy, noLoad, std::fabs(Qy) * f.p.Sy / (2 * f.Iy * f.t), tausXY, Ry, Rs, gc);
+                // Position 6 takes the walls of both planes, as the
+                // compressed-bent and tension-bent kinds do: the walls that
+                // the moment bends in their own plane are those of height H
+                // under My and those of width B under Mz, and a square tube
+                // is the same whichever of its planes the moment acts in.
+                if (run.Perform(kEquivalentXZ))
+                    for (const EquivalentStress* part : {&xz, &xy})
+                        if (run.Offer(kEquivalentXZ, part->factor, e)) {
+                            run.Slot(268, RoundTo(part->sigmaX, 2));
+                            run.Slot(269, RoundTo(part->sigmaY, 2));
+                            run.Slot(270, RoundTo(part->tau, 2));
+                            run.Slot(273, RoundTo(part->tau0, 2));
+                            const bool widthB = part == &xy;
+                            RecordTubeEquivalent(run.record, f, widthB ? 1 : 0, *part,
+                                                 widthB ? std::fabs(Qy) : std::fabs(Qz));
+                        }
+                if (run.Perform(kEquivalentXY)) run.Offer(kEquivalentXY, xy.factor, e);
             }
             if (run.Perform(kLateralTorsional)) run.Fix(kLateralTorsional, -1.0);
 
-            // Outer fibres moved away from zero by the flange-plane bending.
-            const double shift = std::fabs(0.5 * Mz / f.WyMin);
-            auto away = [shift](double s) { return s < 0 ? s - shift : s + shift; };
-            const double sigmaF1 = away(N / f.A - My * f.y0 / f.Ix);
-            const double sigmaF2 = away(N / f.A + (h - f.y0) * My / f.Ix);
-            const bool compressed1 = sigmaF1 < in.n_zero_large_neg;
-            const bool compressed2 = sigmaF2 < in.n_zero_large_neg;
+            // The walls at the faces of flange 1 and flange 2 (of width B),
+            // compressed at either end by N, My and Mz.
+            const std::array<TubeWall, 4> walls = TubeWalls(f, N, My, Mz);
+            auto compressedWall = [&](const TubeWall& w) {
+                return std::min(w.end1, w.end2) < in.n_zero_large_neg;
+            };
+            const bool compressed1 = !f.round && compressedWall(walls[0]);
+            const bool compressed2 = !f.round && compressedWall(walls[1]);
 
             if (run.Perform(kBraces)) {
                 // п. 8.4.5: the restraining elements need their capacity.
@@ -341,32 +347,26 @@ int CheckBendingTube(TubeRun& run) {
                     run.Fix(kBraces, std::max(run.Result(kBraces), 0.0));
             }
             if (run.Perform(kWallsXZ)) {
-                if (formula == 1) {
-                    // п. 8.5.8, formula (80): the walls of a member designed
-                    // with plastic deformations (classes 2 and 3).
-                    const double alpha = Fun_alpha_tab(f.lambdaW, std::fabs(Qz) / (2 * f.t * f.H) / Rs);
-                    if (run.Offer(kWallsXZ, plasticWebRatio(My, Qz), e)) {
-                        run.Slot(203, flangeToWebs);
-                        run.Slot(307, 1.0);
-                        run.Slot(308, alpha);
-                    }
-                } else {
-                    // п. 8.5.1: the walls of an elastic member (class 1) are
-                    // stable up to λ̄w = 3.5 (2.5 under a local load); beyond
-                    // it they need stiffeners, which a closed profile cannot
-                    // have.
-                    const double limit = sigmaLoc < 1.0 ? 3.5 : 2.5;
-                    const double u = f.lambdaW / limit;
-                    if (run.Offer(kWallsXZ, u, e)) {
-                        run.Slot(297, limit);
-                        run.Slot(204, f.lambdaW);
-                    }
-                    if (u >= 1) {
+                // The webs of each plane a moment bends (п. 8.5.1 for an
+                // elastic member, formula (80) of п. 8.5.8 for one designed
+                // with plastic deformations, classes 2 and 3). Beyond 3.5 an
+                // elastic member's webs need stiffeners, which a closed
+                // profile cannot have.
+                const double elastic =
+                    OfferTubeWebs(run, kWallsXZ, formula, walls, My, Qz, Mz, Qy, sigmaLoc, false, e);
+                if (formula != 1) {
+                    run.Slot(297, sigmaLoc < 1.0 ? 3.5 : 2.5);
+                    if (elastic >= 1) {
                         platform::MessageBox(
                             "Для выполнения проверки 11 (устойчивость стенки) необходимо задать шаг ребер",
                             kCaption, platform::kMbOk | platform::kMbIconError);
                         return kStatusAborted;
                     }
+                } else if (record.local_stability.web_form == 2) {
+                    const ConditionRecord::LocalStabilityOfCheck& r = record.local_stability;
+                    run.Slot(203, r.web_flange_ratio);
+                    run.Slot(307, 1.0);
+                    run.Slot(308, r.web_alpha);
                 }
             }
             if (run.Perform(kStiffenersNeeded)) {
@@ -375,17 +375,12 @@ int CheckBendingTube(TubeRun& run) {
                 run.Fix(kStiffenersNeeded, u);
                 run.SetElement(kStiffenersNeeded, e);
             }
-            if (run.Perform(kWallsXY) && (compressed1 || compressed2)) {
-                // п. 8.5.18, 8.5.19.
-                double limit = 0, sigma = 0;
-                if (compressed1) limit = Fun_lambda_uw_bend_box(formula, Ry, sigma = sigmaF1, lambdaUwB);
-                if (compressed2) limit = Fun_lambda_uw_bend_box(formula, Ry, sigma = sigmaF2, lambdaUwB);
-                if (run.Offer(kWallsXY, f.lambdaF / limit, e)) {
-                    run.Slot(207, limit);
-                    run.Slot(206, f.lambdaF);
-                    run.record.bent_box_flange_limit = {formula == 1 ? 1 : 0, std::fabs(sigma), Ry, lambdaUwB,
-                                                        limit};
-                }
+            if (run.Perform(kWallsXY)) {
+                // п. 8.5.18, 8.5.19: every wall that N, My and Mz leave
+                // compressed, by its own slenderness and the stress at its more
+                // compressed end.
+                OfferCompressedWalls(run, kWallsXY, formula, N, My, Mz, lambdaUwB, lambdaUfB, e);
+                if (run.Result(kWallsXY) > 0) run.Slot(207, record.local_stability.wall_limit);
             }
             if (run.Perform(kDeflection)) {
                 // СП 20.13330 table Д.1: a cantilever by the span of 2L; the

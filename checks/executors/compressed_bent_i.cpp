@@ -348,7 +348,14 @@ void CheckLocalStability(CompressedBentRun& run, const BentIRow& r, double f5) {
     };
     // Check 15 takes the compressed flange, whichever it is: flange 1 at
     // its mid-plane yF1, flange 2 at hf - yF1 (a negative moment compresses
-    // flange 2, and a member whose check 16 is off is still checked).
+    // flange 2, and a member whose check 16 is off is still checked), each
+    // at its more compressed tip: Mz bends the whole section about the web's
+    // axis, so each tip adds Mz (b/2)/Iy with one sign or the other.
+    const double tip1 = r.N / pn.A - r.My * pn.yF1 / pn.Ix -
+                        WholeSectionFlangeMinorAxis(r.Mz, 0, f.b1, f.t1, pn.Iy).tipStress;
+    const double tip2 = r.flange2 ? (pn.hf - pn.yF1) * r.My / pn.Ix + r.N / pn.A -
+                                        WholeSectionFlangeMinorAxis(r.Mz, 0, f.b2, f.t2, pn.Iy).tipStress
+                                  : 0.0;
     auto compressedFlange = [&](double sf, double lambdaF) {
         const double luf = flangeLimit(sf);
         const double u = lambdaF / (r.mu * luf);
@@ -360,12 +367,10 @@ void CheckLocalStability(CompressedBentRun& run, const BentIRow& r, double f5) {
             run.keep.Replace(kFlange1, u, r.e);
         }
     };
-    if (run.keep.Perform(kFlange1) && r.sigma[0] < 0)
-        compressedFlange(std::fabs(r.N / pn.A - r.My * pn.yF1 / pn.Ix), r.lambdaF1Bar);
-    if (run.keep.Perform(kFlange1) && r.flange2 && r.sigma[2] < 0)
-        compressedFlange(std::fabs((pn.hf - pn.yF1) * r.My / pn.Ix + r.N / pn.A), r.lambdaF2Bar);
-    if (run.keep.Perform(kFlange2) && r.flange2 && r.sigma[2] < 0) {
-        const double sf = std::fabs((pn.hf - pn.yF1) * r.My / pn.Ix + r.N / pn.A);
+    if (run.keep.Perform(kFlange1) && tip1 < 0) compressedFlange(std::fabs(tip1), r.lambdaF1Bar);
+    if (run.keep.Perform(kFlange1) && r.flange2 && tip2 < 0) compressedFlange(std::fabs(tip2), r.lambdaF2Bar);
+    if (run.keep.Perform(kFlange2) && r.flange2 && tip2 < 0) {
+        const double sf = std::fabs(tip2);
         const double luf = flangeLimit(sf);
         const double mu2 = std::fabs(r.N) / pn.A <= 0.1 * f.Ry ? 1.0 : r.mu;
         const double u = r.lambdaF2Bar / (mu2 * luf);

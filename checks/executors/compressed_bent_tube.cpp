@@ -48,25 +48,65 @@ constexpr const char* kRoundCompressedBent = "1100001100011000";
 bool NoMomentCounted(const CheckInput& in, double moment) {
     return moment == 0 || std::fabs(moment) < in.m_zero * 1e6;
 }
-double OtherPlanePhi(const CheckInput& in, double otherMoment, double phiE, double phiCentral) {
-    return NoMomentCounted(in, otherMoment) ? phiCentral : phiE;
+
+// One reading of formula (121) or (120): the moment of the formula's own
+// plane (its term with c, δ and W) and the moment of the other plane, by
+// which the φ of the axial term is φe of that plane or its central φ.
+struct StabilityReading {
+    double own = 0, other = 0;  // N*mm
+    double phi = 0;
+    bool central = true;
+    double factor = 0;
+};
+StabilityReading ReadStability(const TubeFrame& f, const CheckInput& in, double own, double other,
+                               double phiE, double phiCentral, double c, double delta, double W, double absN,
+                               double A) {
+    StabilityReading r;
+    r.own = own;
+    r.other = other;
+    r.central = NoMomentCounted(in, other);
+    r.phi = r.central ? phiCentral : phiE;
+    r.factor = TubeInPlaneStability(f, in.gamma_c, own, c, delta, W, absN, r.phi, A);
+    return r;
+}
+// Formula (121) (own plane XZ) or (120) (own plane XY) of a row. A square
+// or rectangular tube takes the row's own moments. A round tube takes the
+// larger of its resultant put wholly in the formula's own plane and wholly
+// in the other plane (RoundTubeResultant): the resultant's plane lies
+// between the two.
+StabilityReading TubeStability(const TubeFrame& f, const CheckInput& in, const EccentricRow& q, bool planeXZ,
+                               double phiCentralOther, double c, double delta, double W, double A) {
+    const double phiEOther = planeXZ ? q.phiEY : q.phiEX;
+    if (!f.round) {
+        const double own = planeXZ ? q.My : q.Mz, other = planeXZ ? q.Mz : q.My;
+        return ReadStability(f, in, own, other, phiEOther, phiCentralOther, c, delta, W, q.absN, A);
+    }
+    const double M = planeXZ ? q.planeMy : q.planeMz;
+    const StabilityReading inOwn =
+        ReadStability(f, in, M, 0, phiEOther, phiCentralOther, c, delta, W, q.absN, A);
+    const StabilityReading inOther =
+        ReadStability(f, in, 0, M, phiEOther, phiCentralOther, c, delta, W, q.absN, A);
+    return inOther.factor > inOwn.factor ? inOther : inOwn;
 }
 
 // The inputs of the φ and δ of a stability check (formula (121): position
-// 0, (120): position 1) that gave its factor, for the report.
-void RecordTubeStability(ConditionRecord& record, int position, const CheckInput& in, const TubeFrame& f,
-                         double otherMoment, const PhiETerms& otherPhiE, double phi, double lambdaBarCentral,
-                         double delta, double absN, double lambdaBar) {
+// 0, (120): position 1) that gave its factor, with the moments it took
+// (kN·m), for the report.
+void RecordTubeStability(ConditionRecord& record, int position, const TubeFrame& f, const StabilityReading& r,
+                         const PhiETerms& otherPhiE, double lambdaBarCentral, double delta, double absN,
+                         double lambdaBar) {
     ConditionRecord::TubeStabilityOfCheck& t = record.tube_stability[static_cast<std::size_t>(position)];
-    t.central = NoMomentCounted(in, otherMoment) ? 1 : 0;
+    t.central = r.central ? 1 : 0;
     t.phi_e = t.central != 0 ? PhiETerms{} : otherPhiE;
-    t.phi = phi;
+    t.phi = r.phi;
     t.lambda_bar_central = lambdaBarCentral;
     t.delta = delta;
     t.n = absN;
     t.lambda_bar = lambdaBar;
     t.area = f.A;
     t.ry = f.Ry;
+    t.own_moment = r.own / 1e6;
+    t.other_moment = r.other / 1e6;
 }
 
 // The positions a row bent beyond m_ef = 20 in every plane of its moments
@@ -75,7 +115,7 @@ void RecordTubeStability(ConditionRecord& record, int position, const CheckInput
 // position 6 beside My, 7 beside Mz) and table 32 (11, 12).
 const char* BeyondMefPositions(const CheckInput& in, const EccentricRow& q) {
     const double band = in.m_zero * 1e6;
-    const bool my = std::fabs(q.My) > band, mz = std::fabs(q.Mz) > band;
+    const bool my = std::fabs(q.planeMy) > band, mz = std::fabs(q.planeMz) > band;
     if (my && mz) return "0000001100011";
     return my ? "0000001000011" : "0000000100011";
 }
@@ -241,13 +281,12 @@ int CheckCompressedBentTube(TubeRun& run) {
                 // plane XY, My with c_x and δx.
                 const double delta = TubeDelta(f, absN, f.lambdaXBar[ei]);
                 const double A6 = (f.round || f.lambdaW <= q.gammaW * lambdaWe) ? f.A : AdX;
-                const double phi6 = OtherPlanePhi(in, q.Mz, q.phiEY, f.phiY[ei]);
-                if (run.Offer(kStabilityXZ,
-                              TubeInPlaneStability(f, gc, q.My, cx, delta, f.Wx, absN, phi6, A6), e)) {
+                const StabilityReading r = TubeStability(f, in, q, true, f.phiY[ei], cx, delta, f.Wx, A6);
+                if (run.Offer(kStabilityXZ, r.factor, e)) {
                     run.Slot(239, delta);
-                    run.Slot(236, phi6);
-                    RecordTubeStability(run.record, 0, in, f, q.Mz, q.phiETermsY, phi6, f.lambdaYBar[ei],
-                                        delta, absN, f.lambdaXBar[ei]);
+                    run.Slot(236, r.phi);
+                    RecordTubeStability(run.record, 0, f, r, q.phiETermsY, f.lambdaYBar[ei], delta, absN,
+                                        f.lambdaXBar[ei]);
                     run.Slot(237, f.Wx);
                     run.Slot(266, A6);  // the area used
                 }
@@ -257,13 +296,12 @@ int CheckCompressedBentTube(TubeRun& run) {
                 // plane XZ, Mz with c_y and δy.
                 const double delta = TubeDelta(f, absN, f.lambdaYBar[ei]);
                 const double A7 = (f.round || f.lambdaF <= q.gammaF * lambdaFe) ? f.A : AdY;
-                const double phi7 = OtherPlanePhi(in, q.My, q.phiEX, f.phiX[ei]);
-                if (run.Offer(kStabilityXY,
-                              TubeInPlaneStability(f, gc, q.Mz, cy, delta, f.Wy, absN, phi7, A7), e)) {
-                    run.Slot(235, phi7);
+                const StabilityReading r = TubeStability(f, in, q, false, f.phiX[ei], cy, delta, f.Wy, A7);
+                if (run.Offer(kStabilityXY, r.factor, e)) {
+                    run.Slot(235, r.phi);
                     run.Slot(240, delta);
-                    RecordTubeStability(run.record, 1, in, f, q.My, q.phiETermsX, phi7, f.lambdaXBar[ei],
-                                        delta, absN, f.lambdaYBar[ei]);
+                    RecordTubeStability(run.record, 1, f, r, q.phiETermsX, f.lambdaXBar[ei], delta, absN,
+                                        f.lambdaYBar[ei]);
                     run.Slot(238, f.Wy);
                     run.Slot(267, A7);  // the area used
                 }
@@ -293,6 +331,29 @@ int CheckCompressedBentTube(TubeRun& run) {
                                                       q.mY,
                                                       lambdaUfB,
                                                       lambdaFe};
+                }
+            }
+            if (!f.round && (run.Perform(kWallsXZ) || run.Perform(kWallsXY))) {
+                // The limits above follow the web of each plane by its m; a
+                // wall that the moment of the other plane compresses as a
+                // flange is also held by its stress (п. 8.5.18, 8.5.19): each
+                // wall by its own slenderness and the stress that N, My and Mz
+                // give at its more compressed end.
+                const int formula = TubePlasticFormulaApplies(f, in, N, q.My, q.Qz, q.Mz, q.Qy, lambdaUwB,
+                                                              lambdaUfB, Ry, Rs, gc)
+                                        ? 1
+                                        : 0;
+                for (const TubeWall& w : TubeWalls(f, N, q.My, q.Mz)) {
+                    const int k = w.ofHeight ? kWallsXZ : kWallsXY;
+                    if (!run.Perform(k)) continue;
+                    const CompressedWall c = CompressedWallCheck(
+                        formula, Ry, w.ofHeight ? f.lambdaW : f.lambdaF, w.end1, w.end2,
+                        w.ofHeight ? WebLimitOfPlane(q.Mz, lambdaUfB) : WebLimitOfPlane(q.My, lambdaUwB),
+                        in.n_zero_large_neg);
+                    if (c.compressed && run.Offer(k, c.factor, e)) {
+                        run.Slot(w.ofHeight ? 317 : 318, 1.0);
+                        run.Slot(w.ofHeight ? 205 : 207, c.limit);
+                    }
                 }
             }
             EccentricSlendernessChecks(run, q, e, k, kSlendernessXZ);

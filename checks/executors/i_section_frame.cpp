@@ -165,4 +165,13 @@ void WriteFrameSlots(ConditionRecord& record, const ISectionFrame& f) {
     g.SetGradeText(f.grade);
 }
 
+FlangeMinorAxis WholeSectionFlangeMinorAxis(double Mz, double Qy, double b, double t, double Iy) {
+    FlangeMinorAxis f;
+    if (!(Iy > 0) || !(b > 0)) return f;
+    f.tipStress = std::fabs(Mz) * (b / 2) / Iy;
+    f.moment = std::fabs(Mz) * (t * b * b * b / 12) / Iy;
+    f.shear = std::fabs(Qy) * b * b / (8 * Iy);
+    return f;
+}
+
 }  // namespace checks

@@ -71,6 +71,20 @@ int RowElement(const ConditionRecord& record, int row);
 // True when design row i belongs to element kind `kind`.
 bool RowOfKind(const ConditionRecord& record, int row, int kind);
 
+// Bending about the web's axis (Mz, the plane of the flanges) of an
+// I-section loaded on its whole section: each flange bends with the section,
+// so the stress at its tips is Mz (b/2)/Iy of the whole section (its share of
+// Mz is Mz I_f/Iy with I_f = t b³/12, and that share over the flange's own
+// modulus t b²/6 is the same stress), and the shear at its mid-width is
+// Qy S_f/(Iy t) = Qy b²/(8 Iy) (formula (42) with S_f = t b²/8). |Mz|, |Qy|
+// in N*mm and N, b and t of the flange, Iy of the section.
+struct FlangeMinorAxis {
+    double tipStress = 0;  // at either tip, one compressed and one tensioned
+    double moment = 0;     // the flange's share of Mz
+    double shear = 0;      // τ at the flange's mid-width
+};
+FlangeMinorAxis WholeSectionFlangeMinorAxis(double Mz, double Qy, double b, double t, double Iy);
+
 // Writes slots 0 to 107 (section slot 0, the gross and the net properties)
 // and the grade text into the governing-case block.
 void WriteFrameSlots(ConditionRecord& record, const ISectionFrame& frame);

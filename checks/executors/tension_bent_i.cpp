@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "checks/check_status.h"
 #include "checks/coefficients/limiting_slenderness.h"
@@ -34,8 +35,6 @@ enum Check : int {
 
 // The slenderness limits of this kind are not raised (k = 1).
 constexpr double kSlendernessFactor = 1.0;
-// A stiffener step below 10 mm is no step.
-constexpr double kLeastStiffenerStep = 10;
 
 // Table 33: a tensioned row is held to the limiting slenderness of
 // tensioned elements (the project's value, 400 by default), not to the
@@ -106,17 +105,17 @@ void WriteMomentRecord(BentIRun& run, const BentIRow& r, double tau1) {
 }
 
 // Check 4: the compressed flange as a strut between its restraints
-// (п. 7.1.3 with the flange force at its mid-plane, the minor-axis stress
-// added to its magnitude). The flange of the smaller force counts with its
-// own area, restraint step and φ.
+// (п. 7.1.3 with the flange force at its mid-plane). The flange of the
+// smaller force counts with its own area, restraint step and φ; bent in its
+// own plane by its share of Mz (the whole section bends about the web's
+// axis), it takes φe of the flange plate. Mz bends a flange without changing
+// its force.
 void CheckFlangeStrut(BentIRun& run, const BentIRow& r) {
     const ISectionFrame& f = run.f;
     const auto& pn = f.net;
     const double nA = r.N / pn.A;
-    const double sz = std::fabs(r.Mz) / r.WyMin;
-    auto awayFromZero = [sz](double s) { return s >= 0 ? s + sz : s - sz; };
-    const double s1 = awayFromZero(nA - r.My * (pn.y0 - f.t1 / 2) / pn.Ix);
-    const double s2 = awayFromZero(nA + r.My * (r.H - pn.y0 - f.t2 / 2) / pn.Ix);
+    const double s1 = nA - r.My * (pn.y0 - f.t1 / 2) / pn.Ix;
+    const double s2 = nA + r.My * (r.H - pn.y0 - f.t2 / 2) / pn.Ix;
     const double F1 = f.b1 * f.t1 * s1;
     const double F2 = r.flange2 ? f.b2 * f.t2 * s2 : 0.0;
     const bool second = r.flange2 && F2 < F1;
@@ -125,8 +124,9 @@ void CheckFlangeStrut(BentIRun& run, const BentIRow& r) {
     const std::size_t ei = static_cast<std::size_t>(r.e);
     const double b = second ? f.b2 : f.b1;
     const double t = second ? f.t2 : f.t1;
+    const double Mzf = WholeSectionFlangeMinorAxis(r.Mz, 0, b, t, pn.Iy).moment;
     double phi = second ? r.phiF2 : r.phiF1;
-    if (std::fabs(r.Mz) >= 1000) {
+    if (Mzf >= 1000) {
         // Bent in its own plane: φe of the flange plate (kind 5, width b).
         sectiondata::SectionRecord plate;
         plate.kind = kTypeSolidRect;
@@ -139,7 +139,7 @@ void CheckFlangeStrut(BentIRun& run, const BentIRow& r) {
         } else {
             std::array<double, 2> pe{};
             const double lc = second ? run.input.restraint_step_2[ei] : run.input.restraint_step_1[ei];
-            Fun_phi_e(kTypeSolidRect, plate, r.Mz, Nf, 0, lc, pp, f.Ry, f.E, pe);
+            Fun_phi_e(kTypeSolidRect, plate, Mzf, Nf, 0, lc, pp, f.Ry, f.E, pe);
             phi = pe[1];
         }
     }
@@ -152,36 +152,79 @@ double SectionHeight(const BentIRun& run) {
     return run.input.composed != 0 ? run.f.gross.H : run.f.h;
 }
 
-// Check 6: stability of the web (п. 8.5): the panel between stiffeners
-// with the plastic formula; without a stiffener step the slenderness limit
-// of a web without stiffeners (п. 8.5.1: 3.2 welded, 3.5 rolled).
-void CheckWebStability(BentIRun& run, const BentIRow& r, int formulaFlag) {
+// Check 6: stability of the web as that of a bent element (п. 8.5.1 to
+// 8.5.3), whatever the formula of the row's strength and the sign of N: the
+// panel between the given stiffeners under the row's σ and τ (a web that
+// tension leaves without a compressed edge still buckles in shear), or
+// without them λ̄w against 3.2 (welded) or 3.5 (rolled) of п. 8.5.1, as the
+// bending checks take it, so that a row at the bound of bending (m_ef = 20)
+// is judged alike on either side of it. Beyond that limit the warning asks
+// for the step, once in a run.
+void CheckWebStability(BentIRun& run, const BentIRow& r, bool& warningShown) {
     const ISectionFrame& f = run.f;
     const CheckInput& in = run.input;
     const double a = in.stiffener_step;
-    if (a < kLeastStiffenerStep) {
-        platform::MessageBox("Для выполнения проверки устойчивости стенки необходимо задать шаг ребер",
-                             "Изгибаемые элементы", platform::kMbOk | platform::kMbIconWarning);
-        run.keep.Enter(kWebStability, r.lambdaW / (f.s.group < 0 ? 3.2 : 3.5), r.e);
+    if (in.stiffener_step_given != 0 && a != 0) {
+        // The critical stresses of the panel take the web's steel (Ry and Rs at tw).
+        WebPanelResult out;
+        const double u =
+            Fun_web_panel(f.s, f.s, 0, in.lef_xz[static_cast<std::size_t>(r.e)], r.My, r.My, std::fabs(r.Qz),
+                          r.N, f.Ryw, f.Rs, f.E, a, in.reserved_int_e, in.gamma_c, out);
+        if (run.keep.Rises(kWebStability, u)) {
+            ConditionRecord::LocalStabilityOfCheck& l = run.record.local_stability;
+            l.web_form = 3;
+            l.web_sigma = out.Sigma;
+            l.web_sigma_cr = out.SigmaCr;
+            l.web_tau = out.Tau;
+            l.web_tau_cr = out.TauCr;
+            l.web_sigma_loc_cr = out.SigmaLocCr;
+            run.record.web_panel = out;
+            run.keep.Replace(kWebStability, u, r.e);
+        }
         return;
     }
-    if (formulaFlag != 1) return;
-    // The critical stresses of the panel take the web's steel (Ry and Rs at tw).
-    WebPanelResult out;
-    const double u = Fun_web_panel(f.s, f.s, 0, in.lef_xz[static_cast<std::size_t>(r.e)], r.My, r.My, r.Qz,
-                                   r.N, f.Ryw, f.Rs, f.E, a, in.reserved_int_e, in.gamma_c, out);
-    run.keep.Enter(kWebStability, u, r.e);
+    const double limit = f.s.group < 0 ? 3.2 : 3.5;
+    const double u = r.lambdaW / limit;
+    if (u >= 1 && !warningShown) {
+        warningShown = true;
+        platform::MessageBox("Для выполнения проверки устойчивости стенки необходимо задать шаг ребер",
+                             "Изгибаемые элементы", platform::kMbOk | platform::kMbIconWarning);
+    }
+    if (run.keep.Rises(kWebStability, u)) {
+        ConditionRecord::LocalStabilityOfCheck& l = run.record.local_stability;
+        l.web_form = 1;
+        l.web_lambda = r.lambdaW;
+        l.web_limit = limit;
+        run.keep.Replace(kWebStability, u, r.e);
+    }
 }
 
-// Check 7: local stability of flange 1 when it is compressed (п. 9.4).
+// Check 7: local stability of the compressed flange overhangs as in a bent
+// element (п. 8.5.18): tension only lessens their compression. Each flange
+// at the more compressed tip of its outer face, with N, My and Mz over the
+// whole section (the tip stress Mz (b/2)/Iy), against 0.5 sqrt(Ry/|σ|), or
+// 0.17 + 0.06 λ̄uw with plastic deformations.
 void CheckFlange(BentIRun& run, const BentIRow& r, int formulaFlag) {
     const ISectionFrame& f = run.f;
-    if (!(r.sigma[0] < 0)) return;
-    const auto& pn = f.net;
-    const double sf = std::fabs(r.N / pn.A - r.My * (pn.y0 - f.t1 / 2) / pn.Ix);
-    const double lufb = Fun_lambda_uf_bend(formulaFlag, f.Ry, sf, r.lambdaUwB);
-    const double luf = Fun_lambda_uf_ecc(f.type, r.lambdaGov, r.lambdaXBar, lufb, r.mLim, f.Ry);
-    run.keep.Enter(kFlange1, r.lambdaF1Bar / (r.mu * luf), r.e);
+    const auto& p = f.gross;
+    const double nA = r.N / p.A;
+    auto overhang = [&](double face, double b, double t, double lambdaF) {
+        const double tip = face - WholeSectionFlangeMinorAxis(r.Mz, 0, b, t, p.Iy).tipStress;
+        if (!(tip < run.input.n_zero_large_neg)) return;
+        const double limit = Fun_lambda_uf_bend(formulaFlag, f.Ry, tip, r.lambdaUwB);
+        if (!run.keep.Rises(kFlange1, lambdaF / limit)) return;
+        ConditionRecord::LocalStabilityOfCheck& l = run.record.local_stability;
+        l.wall_made = 1;
+        l.wall_plastic = formulaFlag == 1 ? 1 : 0;
+        l.wall_lambda = lambdaF;
+        l.wall_width = b;
+        l.wall_sigma = tip;
+        l.wall_limit = limit;
+        l.wall_lambda_uw = r.lambdaUwB;
+        run.keep.Replace(kFlange1, lambdaF / limit, r.e);
+    };
+    overhang(nA - r.My * p.y0 / p.Ix, f.b1, f.t1, r.lambdaF1Bar);
+    if (r.flange2) overhang(nA + r.My * (p.H - p.y0) / p.Ix, f.b2, f.t2, r.lambdaF2Bar);
 }
 
 // The report values of the closing: the governing row's element and N, the
@@ -213,6 +256,7 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
                       ExecutorResults& results, ExecutorElements& elements) {
     BentIRun run(record, input, f, results, elements);
     FactorKeeper& keep = run.keep;
+    record.local_stability = ConditionRecord::LocalStabilityOfCheck{};
     GoverningCaseBlock& g = record.governing;
     g.Set(246, 0);
     g.Set(247, 0);
@@ -224,6 +268,9 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
     // First pass: the restraint steps, the guards, check 0 and the records
     // of the extreme rows.
     int formulaFlag = 1;
+    // The formula each row's strength took (check 0 off: 1, as the run starts).
+    std::array<std::uint8_t, kMaxDesignRows> rowFormula{};
+    rowFormula.fill(1);
     double largestN = 0, largestQz = 0, largestMy = 0;
     bool firstOfKind = true;
     BentIRow r;
@@ -243,6 +290,7 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
         g.Set(122, r.hef);
         if (keep.Perform(kStrength))
             formulaFlag = CheckBentIStrength(run, r, PlasticWebRatio(f, r, input.gamma_c));
+        rowFormula[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(formulaFlag);
         const double tau1 = MaxShearStressI(r.N, r.My, std::fabs(r.Qz), f.s, f.net, input.flange_slope);
 
         const DesignRow& d = record.rows[static_cast<std::size_t>(i)];
@@ -267,6 +315,7 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
 
     // Second pass: checks 1 to 9.
     BentIRow last;
+    bool webWarningShown = false;
     for (int i = 0; i < record.row_count; ++i) {
         if (!RowOfKind(record, i, kTensionBent)) continue;
         ComputeBentIRow(f, input, record, i, kTensionBentRow, r);
@@ -278,8 +327,9 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
         if (keep.Perform(kFlangeStrut)) CheckFlangeStrut(run, r);
         if (keep.Perform(kStiffenersNeeded))
             keep.Enter(kStiffenersNeeded, r.lambdaW / kStiffenedWebSlenderness, r.e);
-        if (keep.Perform(kWebStability)) CheckWebStability(run, r, formulaFlag);
-        if (keep.Perform(kFlange1)) CheckFlange(run, r, formulaFlag);
+        const int flag = rowFormula[static_cast<std::size_t>(i)];
+        if (keep.Perform(kWebStability)) CheckWebStability(run, r, webWarningShown);
+        if (keep.Perform(kFlange1)) CheckFlange(run, r, flag);
         if (keep.Perform(kSlendernessYZ))
             keep.Enter(kSlendernessYZ, r.lambdaY / (kSlendernessFactor * r.lambdaUy), r.e);
         if (keep.Perform(kSlendernessXZ))

@@ -59,6 +59,7 @@ int CheckTensionBentTube(TubeRun& run) {
     const double Af = f.round ? f.H * f.t : f.B * f.tp;
 
     BeginBentReport(run, Af / (f.t * f.H));
+    record.local_stability = ConditionRecord::LocalStabilityOfCheck{};
     double maxN = 0, maxQz = 0, maxMy = 0;
     int formula = 1;  // renewed by every row of pass 0
     // The formula of the row that holds the strength factor: the report
@@ -109,10 +110,10 @@ int CheckTensionBentTube(TubeRun& run) {
                 // 1, 3–5. The formula of the row: the walls of each plane the
                 // row bends (table 19) and the shear of either plane.
                 const double sigmaN = absN / f.A;
-                formula =
-                    TubePlasticFormulaApplies(f, in, N, q.My, q.Qz, q.Mz, q.Qy, lambdaUwB, lambdaUfB, Ry, Rs, gc)
-                        ? 1
-                        : 0;
+                formula = TubePlasticFormulaApplies(f, in, N, q.My, q.Qz, q.Mz, q.Qy, lambdaUwB, lambdaUfB,
+                                                    Ry, Rs, gc)
+                              ? 1
+                              : 0;
                 // 6. Strength, whatever the flag of position 0.
                 if (formula == 1) {
                     double n = 0, cx = 0, cy = 0;
@@ -215,9 +216,7 @@ int CheckTensionBentTube(TubeRun& run) {
             // its raised limit; the whole area when the position does not run.
             const bool reducedX = !f.round && q.gammaW * lambdaWe < f.lambdaW;
             const bool reducedY = !f.round && q.gammaF * lambdaFe < f.lambdaF;
-            bool ranX = false, ranY = false;
             if (run.Perform(kStabilityMy) && std::fabs(q.My) > kMomentFloor) {
-                ranX = true;
                 const double delta = TubeDelta(f, absN, f.lambdaXBar[ei]);
                 run.Offer(
                     kStabilityMy,
@@ -225,7 +224,6 @@ int CheckTensionBentTube(TubeRun& run) {
                     e);
             }
             if (run.Perform(kStabilityMz) && std::fabs(q.Mz) > kMomentFloor) {
-                ranY = true;
                 const double delta = TubeDelta(f, absN, f.lambdaYBar[ei]);
                 run.Offer(
                     kStabilityMz,
@@ -233,29 +231,22 @@ int CheckTensionBentTube(TubeRun& run) {
                     e);
             }
             if (run.Perform(kWallRatio)) run.Offer(kWallRatio, f.lambdaW / 2.3, e);
-            if (run.Perform(kWalls)) {
-                // п. 9.4.7: a wall taken with its effective area is checked by it.
-                if (ranX && reducedX)
-                    run.Fix(kWalls, std::max(run.Result(kWalls), 0.0));
-                else
-                    run.Offer(kWalls, f.lambdaW / (q.gammaW * lambdaWe), e);
-                if (ranY && reducedY)
-                    run.Fix(kWalls, std::max(run.Result(kWalls), 0.0));
-                else
-                    run.Offer(kWalls, f.lambdaF / (q.gammaF * lambdaFe), e);
-            }
-            if (run.Perform(kFaceWalls)) {
-                // The walls of width B at a compressed face.
-                const double gamma = absN / f.A <= 0.1 * Ry ? 1.0 : q.gammaW;
-                auto face = [&](double sigmaF) {
-                    const double lambdaLimB = Fun_lambda_uf_bend(formula, Ry, sigmaF, lambdaUwB);
-                    const double lambdaUfE =
-                        Fun_lambda_uf_ecc(f.type, q.lambdaG, f.lambdaXBar[ei], lambdaLimB, q.mX, Ry);
-                    run.Offer(kFaceWalls, f.lambdaF / (gamma * lambdaUfE), e);
-                };
-                if (q.sigmaP1 < 0) face(std::fabs(N / f.A - q.My * f.p.yF1 / f.Ix));
-                if (q.sigmaP3 < 0) face(std::fabs(N / f.A + q.My * (f.p.hf - f.p.yF1) / f.Ix));
-            }
+            // The walls as in a bent member: tension only lessens the
+            // compression that N, My and Mz leave in them, so the limits of
+            // bending hold (п. 8.5.1, 8.5.8, 8.5.18, 8.5.19), with N in the
+            // stresses, and a row at the bound of bending (m_ef = 20) is
+            // judged alike on either side of it.
+            const std::array<TubeWall, 4> walls =
+                f.round ? std::array<TubeWall, 4>{} : TubeWalls(f, N, q.My, q.Mz);
+            // The row's own formula (105) or (106), as its strength took it.
+            const int rowFormula =
+                TubePlasticFormulaApplies(f, in, N, q.My, q.Qz, q.Mz, q.Qy, lambdaUwB, lambdaUfB, Ry, Rs, gc)
+                    ? 1
+                    : 0;
+            if (run.Perform(kWalls) && !f.round)
+                OfferTubeWebs(run, kWalls, rowFormula, walls, q.My, q.Qz, q.Mz, q.Qy, sigmaLoc, true, e);
+            if (run.Perform(kFaceWalls) && !f.round)
+                OfferCompressedWalls(run, kFaceWalls, rowFormula, N, q.My, q.Mz, lambdaUwB, lambdaUfB, e);
             run.Slot(316, k);
             // Table 33: a tensioned row is held to the limiting slenderness
             // of tensioned elements, not to the 180 - 60 α of compressed

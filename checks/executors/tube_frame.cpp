@@ -330,19 +330,25 @@ EccentricRow EccentricRowQuantities(const TubeRun& run, int row, int element) {
     q.Qy = d.Qy * 1000.0;
     q.My = d.My * 1e6;
     q.Mz = d.Mz * 1e6;
-    if (f.round) RoundTubeResultant(q.My, q.Mz);
+    q.planeMy = q.My;
+    q.planeMz = q.Mz;
+    if (f.round) {
+        // Each plane's stability with the whole resultant.
+        q.planeMy = q.planeMz = std::hypot(q.My, q.Mz);
+        RoundTubeResultant(q.My, q.Mz);
+    }
     q.absN = std::fabs(q.N);
     q.lambdaG = f.phiX[e] <= f.phiY[e] ? f.lambdaXBar[e] : f.lambdaYBar[e];
-    q.mX = q.N == 0 ? 20.0 : std::fabs(q.My / q.N) * f.A / f.Wx;
-    q.mY = q.N == 0 ? 20.0 : std::fabs(q.Mz / q.N) * f.A / f.Wy;
+    q.mX = q.N == 0 ? 20.0 : std::fabs(q.planeMy / q.N) * f.A / f.Wx;
+    q.mY = q.N == 0 ? 20.0 : std::fabs(q.planeMz / q.N) * f.A / f.Wy;
 
     // φe of both planes (п. 9.2.2, table Д.3) with the shape coefficient η
     // of the tube's own kind; Mz bends in the plane of the flanges.
     std::array<double, 2> out{};
-    Fun_phi_e(f.type, f.s, q.My, q.N, 0, in.lef_xz[e], f.p, f.Ry, f.E, out, &q.phiETermsX);
+    Fun_phi_e(f.type, f.s, q.planeMy, q.N, 0, in.lef_xz[e], f.p, f.Ry, f.E, out, &q.phiETermsX);
     q.mEfX = out[0];
     q.phiEX = out[1];
-    Fun_phi_e(f.type, f.s, q.Mz, q.N, 1, in.lef_xy[e], f.p, f.Ry, f.E, out, &q.phiETermsY);
+    Fun_phi_e(f.type, f.s, q.planeMz, q.N, 1, in.lef_xy[e], f.p, f.Ry, f.E, out, &q.phiETermsY);
     q.mEfY = out[0];
     q.phiEY = out[1];
 
@@ -361,9 +367,8 @@ EccentricRow EccentricRowQuantities(const TubeRun& run, int row, int element) {
     // Both planes by the same rule, so a tube turned by 90° under the
     // exchanged moments has the same limits (the plane XY once took φc,
     // which is 1 for a closed section, whatever its moment).
-    auto counted = [&](double M) { return M != 0 && std::fabs(M) >= in.m_zero * 1e6; };
-    const double phiPlaneX = counted(q.My) ? q.phiEX : f.phiX[e];
-    const double phiPlaneY = counted(q.Mz) ? q.phiEY : f.phiY[e];
+    const double phiPlaneX = MomentCounted(in, q.planeMy) ? q.phiEX : f.phiX[e];
+    const double phiPlaneY = MomentCounted(in, q.planeMz) ? q.phiEY : f.phiY[e];
     q.uX = q.absN / (phiPlaneX * ARyGc);
     q.uY = q.absN / (phiPlaneY * ARyGc);
     // Table 32 with α = u, held within 0.5 to 1; the limit at 1.0 at least.
@@ -609,6 +614,11 @@ double PlaneFlangeRatio(const TubeFrame& f, double lambdaWall, double sigma1, do
 
 }  // namespace
 
+double TubePlaneWebRatio(const TubeFrame& f, double M, double Q, double flat, double t, double height,
+                         double lambdaWall, double Af, double gammaC) {
+    return PlaneWebRatio(f, M, Q, flat, t, height, lambdaWall, Af, gammaC);
+}
+
 double TubePlasticWebRatio(const TubeFrame& f, double My, double Qz, double hF, double gammaC) {
     return PlaneWebRatio(f, My, Qz, hF, f.t, f.H, f.lambdaW, f.B * f.tp, gammaC);
 }
@@ -671,6 +681,113 @@ void RoundTubeResultant(double& My, double& Mz) {
         Mz = std::copysign(M, Mz);
         My = 0;
     }
+}
+
+std::array<TubeWall, 4> TubeWalls(const TubeFrame& f, double N, double My, double Mz) {
+    const double nA = N / f.A;
+    const double face1 = nA - My * f.y0 / f.Ix;
+    const double face2 = nA + My * (f.H - f.y0) / f.Ix;
+    const double sideA = -Mz * f.z0 / f.Iy;
+    const double sideB = Mz * (f.B - f.z0) / f.Iy;
+    std::array<TubeWall, 4> w;
+    w[0] = {false, face1 + sideA, face1 + sideB};
+    w[1] = {false, face2 + sideA, face2 + sideB};
+    w[2] = {true, face1 + sideA, face2 + sideA};
+    w[3] = {true, face1 + sideB, face2 + sideB};
+    return w;
+}
+
+CompressedWall CompressedWallCheck(int formula, double Ry, double lambdaWall, double end1, double end2,
+                                   double lambdaUw, double threshold) {
+    CompressedWall c;
+    const double s1 = std::min(end1, end2);
+    const double s2 = std::max(end1, end2);
+    if (!(s1 < threshold)) return c;
+    c.compressed = true;
+    c.sigma = s1;
+    const double psi = s2 / s1;
+    double k = 4.0;
+    if (psi < -1)
+        k = 5.97 * (1 - psi) * (1 - psi);
+    else if (psi < 0)
+        k = 4 - 10.1 * psi + 9.78 * psi * psi;
+    c.psi = psi;
+    c.k = k;
+    c.limit = Fun_lambda_uw_bend_box(formula, Ry, s1, lambdaUw) * std::sqrt(k / 4);
+    c.factor = lambdaWall / c.limit;
+    return c;
+}
+
+void OfferCompressedWalls(TubeRun& run, int k, int formula, double N, double My, double Mz, double lambdaUwB,
+                          double lambdaUfB, int element) {
+    const TubeFrame& f = run.f;
+    for (const TubeWall& w : TubeWalls(f, N, My, Mz)) {
+        const double lambda = w.ofHeight ? f.lambdaW : f.lambdaF;
+        const double lambdaUw = w.ofHeight ? WebLimitOfPlane(Mz, lambdaUfB) : WebLimitOfPlane(My, lambdaUwB);
+        const CompressedWall c =
+            CompressedWallCheck(formula, f.Ry, lambda, w.end1, w.end2, lambdaUw, run.input.n_zero_large_neg);
+        if (!c.compressed || !run.Offer(k, c.factor, element)) continue;
+        ConditionRecord::LocalStabilityOfCheck& r = run.record.local_stability;
+        r.wall_made = 1;
+        r.wall_plastic = formula == 1 ? 1 : 0;
+        r.wall_lambda = lambda;
+        r.wall_width = w.ofHeight ? f.H : f.B;
+        r.wall_sigma = c.sigma;
+        r.wall_psi = c.psi;
+        r.wall_k = c.k;
+        r.wall_limit = c.limit;
+        r.wall_lambda_uw = lambdaUw;
+    }
+}
+
+double OfferTubeWebs(TubeRun& run, int k, int formula, const std::array<TubeWall, 4>& walls, double My,
+                     double Qz, double Mz, double Qy, double sigmaLoc, bool onlyCompressed, int element) {
+    const TubeFrame& f = run.f;
+    const CheckInput& in = run.input;
+    const bool planeXZ = MomentCounted(in, My) || !MomentCounted(in, Mz);
+    const bool planeXY = MomentCounted(in, Mz);
+    auto compressed = [&](bool ofHeight) {
+        if (!onlyCompressed) return true;
+        for (const TubeWall& w : walls)
+            if (w.ofHeight == ofHeight && std::min(w.end1, w.end2) < in.n_zero_large_neg) return true;
+        return false;
+    };
+    double largest = 0;
+    auto web = [&](int plane, double M, double Q, double flat, double t, double height, double lambdaWall,
+                   double Af) {
+        if (!compressed(plane == 0)) return;
+        ConditionRecord::LocalStabilityOfCheck& r = run.record.local_stability;
+        if (formula == 1) {
+            // п. 8.5.8, formula (80): both webs of the plane against its flanges.
+            const double alpha = Fun_alpha_tab(lambdaWall, std::fabs(Q) / (2 * t * height) / f.Rs);
+            if (!run.Offer(k, TubePlaneWebRatio(f, M, Q, flat, t, height, lambdaWall, Af, in.gamma_c),
+                           element))
+                return;
+            r.web_form = 2;
+            r.web_plane = plane;
+            r.web_size = height;
+            r.web_moment = std::fabs(M);
+            r.web_flat = flat;
+            r.web_thickness = t;
+            r.web_flange_ratio = Af / (2 * t * flat);
+            r.web_alpha = alpha;
+            r.web_lambda = lambdaWall;
+            return;
+        }
+        // п. 8.5.1: λ̄ of a web without stiffeners, which a closed profile
+        // cannot have.
+        const double limit = sigmaLoc < 1.0 ? 3.5 : 2.5;
+        largest = std::max(largest, lambdaWall / limit);
+        if (!run.Offer(k, lambdaWall / limit, element)) return;
+        r.web_form = 1;
+        r.web_plane = plane;
+        r.web_size = height;
+        r.web_lambda = lambdaWall;
+        r.web_limit = limit;
+    };
+    if (planeXZ) web(0, My, Qz, f.hFlat, f.t, f.H, f.lambdaW, f.B * f.tp);
+    if (planeXY) web(1, Mz, Qy, f.bFlat, f.tp, f.B, f.lambdaF, f.H * f.t);
+    return largest;
 }
 
 double TubeStressRatio(double s1, double s2) {

@@ -7,6 +7,7 @@
 // of the factors and the writer of the report slots that every kind of the
 // tube family uses. Lengths in mm, stresses in MPa, forces in N.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -182,6 +183,15 @@ double TubeStressRatio(double s1, double s2);
 // wall of width B, Af = B t', and α of τ = |Qz|/(2 t H):
 //   |My| / ((B t'/(2 t h_f) + α) Ry γc h_f² 2 t).
 double TubePlasticWebRatio(const TubeFrame& f, double My, double Qz, double hF, double gammaC);
+// Formula (80) of the two webs of one plane under its moment M and shear Q:
+// flat height `flat`, wall t, overall height `height` (of τ = |Q|/(2 t
+// height)), slenderness λ̄ of the webs, Af of the flange of the plane.
+double TubePlaneWebRatio(const TubeFrame& f, double M, double Q, double flat, double t, double height,
+                         double lambdaWall, double Af, double gammaC);
+// A moment that counts: above the zero band of the run (m_zero, kN*m).
+inline bool MomentCounted(const CheckInput& in, double M) {
+    return M != 0 && std::fabs(M) >= in.m_zero * 1e6;
+}
 // Walls of width B, held on both edges by the walls of height H: λ̄f against
 // the limit of a box wall of a member with plastic deformations,
 // 0.675 + 0.15 λ̄uw (п. 8.5.19), at each outer fibre that is compressed
@@ -235,6 +245,10 @@ EquivalentStress TubeEquivalentStress(const double sigmaX[2], const double sigma
 // factors γw and γf, and the stresses at stress points 1 and 3.
 struct EccentricRow {
     double N = 0, Qz = 0, Qy = 0, My = 0, Mz = 0, absN = 0;
+    // The moment of each plane's stability (φe, m, α of table 32): the
+    // row's My and Mz; of a round tube the resultant in both planes,
+    // whatever its direction (see RoundTubeResultant).
+    double planeMy = 0, planeMz = 0;
     double lambdaG = 0;  // λ̄ of the plane with the smaller φ
     double mX = 0, mY = 0;
     double mEfX = 0, phiEX = 0, mEfY = 0, phiEY = 0;
@@ -275,9 +289,17 @@ double OtherPlaneStress(double M, double I, double c1, double c2);
 
 // A round tube is bent by the resultant of its moments: every diameter is an
 // axis of symmetry, so the most stressed point of the wall carries
-// sqrt(My² + Mz²), not |My| and |Mz| at two points 90° apart. The resultant
-// takes the place of the larger component (the plane of the moment), the
-// other becomes 0, for strength and every check that reads a moment.
+// sqrt(My² + Mz²), not |My| and |Mz| at two points 90° apart. For the
+// stresses (strength, the stress points) the resultant takes the place of
+// the larger component and the other becomes 0.
+// Stability is another matter when the planes XZ and XY have lengths of
+// their own: the resultant bends the tube in its own plane (п. 9.2.2), whose
+// effective length lies between the two given ones. Each plane is therefore
+// checked with the whole resultant (EccentricRow::planeMy, planeMz: its φe,
+// m and α of table 32), and formulas (120), (121) of п. 9.2.10 take the
+// larger of the resultant put wholly in the plane XZ and wholly in the
+// plane XY: the factors do not depend on the direction of the moment, and
+// none is below that of either component alone.
 void RoundTubeResultant(double& My, double& Mz);
 
 // The shear of a round tube (п. 8.2.1, formula (42)): every direction is
@@ -328,6 +350,60 @@ void EveryRowSlots(TubeRun& run, int formula, double flatWidth);
 // capacity), for compressed-bent and tension-bent rows.
 void EccentricSlendernessChecks(TubeRun& run, const EccentricRow& q, int element, double k, int first);
 int EccentricBraceChecks(TubeRun& run, const EccentricRow& q, int element, int braces);
+
+// The four flat walls of a square or rectangular tube under N, My and Mz,
+// each by the stresses at its two ends (the outer fibres at the corners, both
+// moments at their full stress): the walls of width B at the faces of
+// flange 1 (y0 from the centroid) and flange 2, and the walls of height H at
+// z0 and at B - z0.
+struct TubeWall {
+    bool ofHeight = false;  // a wall of height H (else of width B)
+    double end1 = 0, end2 = 0;
+};
+std::array<TubeWall, 4> TubeWalls(const TubeFrame& f, double N, double My, double Mz);
+
+// Local stability of a compressed flat wall of a closed section, held on
+// both edges by the walls beside it (п. 8.5.18, 8.5.19): λ̄ of the wall
+// against 1.5 sqrt(Ry/|σ1|) of an elastic member, 0.675 + 0.15 λ̄uw of one
+// with plastic deformations (formula 1), σ1 the more compressed end. A wall
+// compressed over its whole width is taken at σ1 throughout (k = 4, no credit
+// for the stress falling towards its other end); a wall whose other end is
+// tensioned (ψ = σ2/σ1 < 0) is held as its buckling coefficient grows,
+// k = 4 - 10.1 ψ + 9.78 ψ² (the coefficient 7.81 - 6.29 ψ + 9.78 ψ² of a
+// plate under a linear stress, less the gain 3.81 (1 + ψ) it has at ψ = 0),
+// to 23.9 of a web in pure bending at ψ = -1, and 5.97 (1 - ψ)² beyond: the
+// limit is multiplied by sqrt(k/4), so that a wall passes from the role of a
+// flange to that of a web without a jump. Not compressed below `threshold`
+// at either end: no factor (compressed false).
+struct CompressedWall {
+    bool compressed = false;
+    double sigma = 0;  // σ1
+    double psi = 1, k = 4;
+    double limit = 0;  // λ̄ of the limit
+    double factor = 0;
+};
+CompressedWall CompressedWallCheck(int formula, double Ry, double lambdaWall, double end1, double end2,
+                                   double lambdaUw, double threshold);
+// The web limit λ̄uw of a plane for the compressed walls that its webs hold:
+// that of its moment (Fun_lambda_uw_bend), and without a moment the largest,
+// 5.5, which the limit reaches as the moment vanishes (the routine gives the
+// walls' own λ̄ at a moment of 0).
+inline double WebLimitOfPlane(double M, double lambdaUwBend) {
+    return std::fabs(M) < 0.1 ? 5.5 : lambdaUwBend;
+}
+// Each of the four walls of a square or rectangular tube into position k by
+// CompressedWallCheck (the formula of the row, λ̄uw of the plane whose webs
+// hold each wall); the wall that raises the factor goes to the report.
+void OfferCompressedWalls(TubeRun& run, int k, int formula, double N, double My, double Mz, double lambdaUwB,
+                          double lambdaUfB, int element);
+// The webs of each plane whose moment counts (the walls of height H under
+// My, those of width B under Mz; without either moment those of height H)
+// into position k: λ̄ against 3.5 (2.5 under a local load) of п. 8.5.1, or
+// with plastic deformations (formula 1) formula (80) of п. 8.5.8. `onlyCompressed`:
+// a web none of whose ends is compressed is left out. Returns the largest
+// λ̄/limit of the elastic rule (0 with formula 1).
+double OfferTubeWebs(TubeRun& run, int k, int formula, const std::array<TubeWall, 4>& walls, double My,
+                     double Qz, double Mz, double Qy, double sigmaLoc, bool onlyCompressed, int element);
 
 // The kinds of the tube family. Each returns 0, kStatusInputFault after the
 // box of a missing input, or kStatusAborted.

@@ -28,7 +28,7 @@ constexpr int kError = platform::kMbOk | platform::kMbIconError;
 
 // The checks the window performs by default for I-sections of kinds 2 and 4.
 constexpr std::string_view kCompressedBentFlags = "1101111110000111011001";
-constexpr std::string_view kTensionBentFlags = "1111000011";
+constexpr std::string_view kTensionBentFlags = "1111001111";
 
 // A project of the given section kind in C245 with the weld parameters set
 // (kf 6 mm, βf 0.7, βz 1.0, Rwf 180, Rwz 166.5 MPa) and the window's default

@@ -428,6 +428,25 @@ TEST(CheckProfil, TurnedRectangularTubeExchangesThePlanes) {
     }
 }
 
+// A tensioned tube's strength (5), N/(A·Ry·γc) with N × γn, with the
+// window's flags: 200×100×6 (A = 3363 mm², C245 Ry 240 MPa), N = +500 kN,
+// 5e5/(3363·240) = 0.61949, × γn/γc (γc 0.9, γn 1.1: 0.75715); the slenderness
+// 3000/i of table 33 (λu 400) is not scaled: i_x = sqrt(1703e4/3363) =
+// 71.16 mm, 42.16/400 = 0.10540.
+TEST(CheckProfil, TensionedTubeStrengthWithTheUsersGammas) {
+    for (const Gammas& gammas : kGammaCases) {
+        SCOPED_TRACE(gammas.gc);
+        testing_support::ScriptedMessageBoxes boxes;
+        RectTubeProject p(0);
+        driver_testing::WindowFlags(p);
+        p.SetGammas(gammas);
+        p.AddRow(p.AddElement(3000), {500, 0, 0, 0, 0});
+        ASSERT_EQ(p.Check(), checks::kStatusPassed);
+        EXPECT_NEAR(p.utilisation->factor[checks::kCentrallyTensioned][0], 0.61949 * gammas.Scale(), 5e-5);
+        EXPECT_NEAR(p.utilisation->factor[checks::kCentrallyTensioned][1], 0.10540, 5e-5);
+    }
+}
+
 // Bending My = 10 kN·m, elastic (class 1): turned 10e6/(115260·240) = 0.36150
 // by the catalogue's Wy, unturned 10e6/(170300·240) = 0.24467 by its Wx;
 // both × γn/γc.
@@ -754,6 +773,66 @@ TEST(CheckProfil, EveryElementNeedsBothEffectiveLengths) {
         EXPECT_EQ(status, checks::kStatusFailed);
         EXPECT_NEAR(p.utilisation->factor[1][1], 1.3418, 5e-5);
         EXPECT_EQ(p.utilisation->factor_element[1][1], 1);
+    }
+}
+
+// --- Restraint steps of the compressed flange -----------------------------------------
+
+// The compressed flange is restrained at its element's ends at least: a step
+// longer than the element (a stale step of an earlier, longer member) is no
+// input of this one. The check stops with a box naming the field, the step
+// and the length; a step equal to the length (typed in metres, stored in mm)
+// and the step 0 (= lef_XY) are taken; a tube has no flange to restrain.
+TEST(CheckProfil, ARestraintStepLongerThanItsMemberIsRefused) {
+    const std::string beamField =
+        "шаг раскрепления в расчетной модели балки (поле \"Шаг раскрепления в пл XY "
+        "Lef_XY*, м\", ";
+    struct Case {
+        const char* what;
+        std::int32_t source;
+        bool tube;
+        double L, lc, modelStep1, modelStep2;  // mm
+        std::string fault;                     // empty: no fault
+    };
+    const Case cases[] = {
+        {"typed: l_c 0", project::kRsuTyped, false, 5000, 0, 0, 0, ""},
+        {"typed: l_c equal to L", project::kRsuTyped, false, 5000, 5000.0004, 0, 0, ""},
+        {"typed: l_c above L", project::kRsuTyped, false, 5000, 8000, 0, 0,
+         "элемент №2 - шаг раскрепления сжатого пояса (поле \"l_с*, м\", 8 м) больше длины элемента L = 5 м"},
+        {"rack: l_c above its region", project::kRsuRackModel, false, 3000, 4000, 0, 0,
+         "элемент №2 - шаг раскрепления сжатого пояса (поле \"l_с*, м\", 4 м) больше длины элемента L = 3 м"},
+        {"typed tube: no flange", project::kRsuTyped, true, 5000, 8000, 0, 0, ""},
+        {"beam model: steps of its length", project::kRsuBeamModel, false, 5000, 0, 5000, 5000, ""},
+        {"beam model: upper flange step above L", project::kRsuBeamModel, false, 5000, 0, 8000, 5000,
+         beamField + "8 м) больше длины балки 5 м"},
+        {"beam model: lower flange step above L", project::kRsuBeamModel, false, 5000, 0, 2500, 6000,
+         beamField + "6 м) больше длины балки 5 м"},
+        // The model's steps are no element steps: a typed l_c left in the
+        // data of a model source is not read.
+        {"beam model: l_c is not its step", project::kRsuBeamModel, false, 5000, 8000, 5000, 5000, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project p;
+        if (c.tube) p.UseTubes(sectiondata::kSeriesSquareTube);
+        p.data->RsuSource = c.source;
+        p.data->ModelRestraintStep1 = c.modelStep1;
+        p.data->ModelRestraintStep2 = c.modelStep2;
+        // Element 1 fits; element 2 is the one of the case (the beam model
+        // has one element, that of the case).
+        if (c.source != project::kRsuBeamModel) p.AddRow(p.AddElement(c.L), {-100, 0, 0, 0, 0});
+        const int e = p.AddElement(c.L);
+        p.data->l_c[static_cast<std::size_t>(e)] = c.lc;
+        p.AddRow(e, {-100, 0, 0, 0, 0});
+        EXPECT_EQ(checks::RestraintStepFault(*p.data), c.fault);
+        if (c.fault.empty()) continue;
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.Expect("Проверки не выполняются: " + c.fault + ".", "", kError);
+        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesK);
+        std::uint8_t flag = 0;
+        EXPECT_EQ(Check_profil(p.ctx, RowOf(sectiondata::kSeriesK, "30К2"), 0, flag),
+                  checks::kStatusInputFault);
+        EXPECT_TRUE(NoneComputed(*p.utilisation, 1));
     }
 }
 

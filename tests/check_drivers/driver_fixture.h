@@ -115,7 +115,7 @@ struct Project : checks::OwnedProject<FakeHost> {
                                                   {0, 1, 2, 8, 9, 10, 11},
                                                   {0, 1, 2, 4, 5, 6, 7, 9, 10, 11, 12},
                                                   {0, 1, 2, 6, 10, 12, 13},
-                                                  {0, 1, 2, 4, 12, 13}};
+                                                  {0, 1, 2, 4, 9, 10, 12, 13}};
         for (int g = 0; g < 5; ++g) {
             utilisation->perform_flags[g].fill(0);
             for (int k : positions[static_cast<std::size_t>(g)]) utilisation->perform_flags[g][k] = 1;
@@ -177,6 +177,15 @@ inline void WindowFlags(Project& p) {
         row.fill(0);
         for (std::size_t k = 0; k < flags.size(); ++k) row[k] = flags[k] == '1' ? 1 : 0;
     }
+}
+
+// The weld checks the window performs for the project's section kind.
+inline void WindowWeldFlags(Project& p) {
+    const std::string_view flags = checks::WeldApplicability(p.data->SectionKind, p.data->ComposedKind);
+    auto& row = p.utilisation->perform_flags[checks::UtilisationTable::kWeldPerformRow];
+    row.fill(0);
+    for (std::size_t k = 0; k < flags.size(); ++k) row[k] = flags[k] == '1' ? 1 : 0;
+    p.data->WeldCheckCount = static_cast<std::int32_t>(flags.size());
 }
 
 }  // namespace driver_testing

@@ -344,6 +344,10 @@ TEST(Selection, ComposedCandidatesKeepTheirOwnWeldLeg) {
     p.data->SectionKind = project::kSectionComposed;
     p.data->ComposedKind = 0;
     p.data->SeriesItem = 0;
+    // The welds of a composed member are checked in tension too: the weld
+    // parameters and weld checks the window always supplies.
+    p.SetWelds();
+    driver_testing::WindowWeldFlags(p);
     p.data->kf = 3;
     TensionMember(p, 1);
     const Outcome o = RunExecutive(p);
@@ -364,6 +368,8 @@ TEST(Selection, FallbackMassIncludesThePlate) {
     Project p;
     p.data->SectionKind = project::kSectionComposed;
     p.data->ComposedKind = 0;
+    p.SetWelds();  // the weld parameters and checks of the window, as above
+    driver_testing::WindowWeldFlags(p);
     p.data->kf = 3;
     TensionMember(p, 100000);
     const Outcome o = RunExecutive(p);

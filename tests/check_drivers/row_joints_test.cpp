@@ -88,12 +88,12 @@ struct Outcome {
 };
 
 template <typename Make>
-Outcome Member(Make make, double L, Forces forces, double gammaC = 1, double gammaN = 1) {
+Outcome Member(Make make, double L, Forces forces, double gammaC = 1, double gammaN = 1, double muXY = 1) {
     testing_support::ScriptedMessageBoxes boxes;
     JointProject p = make();
     p.data->gamma_c = gammaC;
     p.data->gamma_n = gammaN;
-    p.AddRow(p.AddElement(L), forces);
+    p.AddRow(p.AddElement(L, 1, muXY), forces);
     Outcome o;
     std::uint8_t flag = 0;
     o.status = checks::Check_profil(p.ctx, p.row, p.step, flag);
@@ -374,6 +374,18 @@ TEST(RowJoints, WebOfACentrallyCompressedMemberKeepsOneMeaning) {
 // N -300 kN: λ̄y = 3.733, φy = 0.440, k = sqrt(0.44·4080·240·0.9/300e3) =
 // 1.1369, λ̄f = ((149 - 5.5)/2 - 13)/8·0.034133 = 0.25067, λ̄uf = 0.36 +
 // 0.1·3.733 = 0.7333: flange 0.3007 (γc 0.9 gave 0.2852).
+// The raise of the plane XZ needs a member slender in that plane: 30Б1
+// over 14 m braced at 2.8 m out of it (μ 1/0.2), N -300 kN, γc 0.9: λx =
+// 14000/124.44 = 112.50, λ̄x = 3.8401, φx = 0.480 (curve b); αx =
+// 300e3/(0.480·4080·240·0.9) = 0.7092, λux = 180 − 60·0.7092 = 137.45,
+// λx/λux = 0.818 > αx: kx = sqrt(1/0.7092) = 1.1875; the web, λ̄w =
+// (298 − 2·8 − 2·13)/5.5·0.034133 = 1.5887 against λ̄uw = 2.3 (table 9 at
+// λ̄ = 3.84), 1.5887/(1.1875·2.3) = 0.5817 → 0.58 (without γc in kx,
+// 1.25: 0.55). The square 350×6 over 16 m under N -700 kN and My 2 kN·m
+// has walls of width B (λ̄f = 1.855) between the limit the raise of its
+// plane XY lifts them over and the one it does not: formula (120), which
+// has no moment of its own plane, takes A or A_d by γc too; centrally
+// compressed, its walls' limits are raised by γ < 1.25 as well.
 TEST(RowJoints, GammaCInTheRaisedLimits) {
     struct Case {
         const char* what;
@@ -381,33 +393,41 @@ TEST(RowJoints, GammaCInTheRaisedLimits) {
         double L;
         Forces forces;
         bool tube = false;
+        double muXY = 1;
     };
     const Case cases[] = {
         {"30Б1 compressed", Rolled("C245", "30Б1"), 3600, {-300, 0, 0, 0, 0}},
         {"30Б1 compressed-bent", Rolled("C245", "30Б1"), 3600, {-300, 20, 0, 0, 0}},
+        {"30Б1 compressed, slender in XZ", Rolled("C245", "30Б1"), 14000, {-300, 0, 0, 0, 0}, false, 0.2},
         {"welded compressed", Welded(600, 8, 250, 14), 6000, {-900, 0, 0, 0, 0}},
         {"welded compressed-bent", Welded(600, 8, 250, 14), 6000, {-900, 50, 0, 0, 0}},
         {"square compressed", Square("200*200", 5), 4000, {-600, 0, 0, 0, 0}, true},
         {"square compressed-bent", Square("200*200", 5), 4000, {-500, 10, 0, 5, 0}, true},
+        {"square compressed, slender", Square("350*350", 6), 16000, {-700, 0, 0, 0, 0}, true},
+        {"square compressed-bent, slender walls", Square("350*350", 6), 16000, {-700, 2, 0, 0, 0}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Outcome a = Member(c.make, c.L, c.forces, 0.9, 1);
-        const Outcome b = Member(c.make, c.L, c.forces, 1, 1 / 0.9);
+        const Outcome a = Member(c.make, c.L, c.forces, 0.9, 1, c.muXY);
+        const Outcome b = Member(c.make, c.L, c.forces, 1, 1 / 0.9, c.muXY);
         EXPECT_EQ(a.kinds, b.kinds);
         EXPECT_EQ(a.status, b.status);
         for (int g = 0; g < checks::kElementKindCount; ++g)
             for (int k = 0; k < checks::kMaxChecksPerKind; ++k) {
-                // δ = 1 - 0.1 N λ̄²/(A Ry) of formulas (120), (121) of a
-                // tube has N without γc (п. 9.2.10): those two differ.
-                if (c.tube && g == checks::kCompressedBent && (k == kTStabilityMy || k == kTStabilityMz))
-                    continue;
+                // δ = 1 - 0.1 N λ̄²/(A Ry) of formulas (121) (My) and (120)
+                // (Mz) of a tube has N without γc (п. 9.2.10): those two
+                // differ where the formula has a moment of its own plane.
+                const bool withDelta = (k == kTStabilityMy && c.forces[project::kRsuMy] != 0) ||
+                                       (k == kTStabilityMz && c.forces[project::kRsuMz] != 0);
+                if (c.tube && g == checks::kCompressedBent && withDelta) continue;
                 SCOPED_TRACE(std::to_string(g) + "/" + std::to_string(k));
                 EXPECT_NEAR(a.Factor(g, k), b.Factor(g, k), 1e-6 * std::max(1.0, std::fabs(b.Factor(g, k))));
             }
     }
     const Outcome o = Member(Rolled("C245", "30Б1"), 3600, {-300, 0, 0, 0, 0}, 0.9, 1);
     EXPECT_NEAR(o.Factor(checks::kCentrallyCompressed, kCFlange1), 0.3007, 5e-4);
+    const Outcome slender = Member(Rolled("C245", "30Б1"), 14000, {-300, 0, 0, 0, 0}, 0.9, 1, 0.2);
+    EXPECT_NEAR(slender.Factor(checks::kCentrallyCompressed, kCWeb), 0.58, 1e-9);
 }
 
 }  // namespace

@@ -74,22 +74,36 @@ BeamRun Beam(const checks::DesignSteel& steel, SectionRecord s, DesignForces f, 
     return run;
 }
 
-TEST(BeamDesign, WithoutMomentOrWithoutACompressedFaceNothingIsDesigned) {
+TEST(BeamDesign, WithoutMomentNothingIsDesigned) {
     testing_support::ScriptedMessageBoxes boxes;
     const SectionRecord start = StartSection(395.28);
-    struct Case {
-        DesignForces forces;
-        int status;
-    } cases[] = {
-        {{-1e6, 0.5, 1e5, 0, 0}, checks::kDesignNothingToDo},
-        // N/A = 2·10⁶/A far above My·y0/Ix: both faces in tension.
-        {{2e6, 1e7, 0, 0, 0}, checks::kDesignNoCompressedFlange},
-    };
-    for (const Case& c : cases) {
-        const BeamRun run = Beam(kC345, start, c.forces);
-        EXPECT_EQ(run.status, c.status);
-        EXPECT_EQ(run.section.ToBytes(), start.ToBytes());
-    }
+    const BeamRun run = Beam(kC345, start, {-1e6, 0.5, 1e5, 0, 0});
+    EXPECT_EQ(run.status, checks::kDesignNothingToDo);
+    EXPECT_EQ(run.section.ToBytes(), start.ToBytes());
+}
+
+// N = +2000 kN, My = ±50 kN·m, Qz = 20 kN: N/A = 2·10⁶/A far above My·y0/Ix, both faces of the
+// start section in tension. The row is sized as any bent row (it used to be refused, status 4,
+// "no compressed flange"), with the face the moment compresses taken as the compressed one: a
+// monosymmetric section with flanges of their own widths, mirrored when the moment turns.
+TEST(BeamDesign, BothFacesInTensionAreSizedAsABentRow) {
+    testing_support::ScriptedMessageBoxes boxes;
+    LogLines log;
+    const SectionRecord start = StartSection(395.28);
+    const BeamRun up = Beam(kC345, start, {2e6, 5e7, 2e4, 0, 0}, 1, false);
+    const BeamRun down = Beam(kC345, start, {2e6, -5e7, 2e4, 0, 0}, 1, false);
+    ASSERT_EQ(up.status, 0);
+    ASSERT_EQ(down.status, 0);
+    EXPECT_NE(up.section.ToBytes(), start.ToBytes());
+    for (const double v :
+         {up.section.tw, up.section.hw, up.section.b1, up.section.t1, up.section.b2, up.section.t2})
+        EXPECT_GT(v, 0);
+    EXPECT_EQ(up.section.tw, down.section.tw);
+    EXPECT_EQ(up.section.hw, down.section.hw);
+    EXPECT_EQ(up.section.b1, down.section.b2);
+    EXPECT_EQ(up.section.t1, down.section.t2);
+    EXPECT_EQ(up.section.b2, down.section.b1);
+    EXPECT_EQ(up.section.t2, down.section.t1);
 }
 
 // N = -2000 kN, My = 10 kN·m, Qz = 100 kN, C345; hw0 = √(100·2·10⁶/640) = 559.0, start flanges

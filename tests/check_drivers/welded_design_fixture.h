@@ -59,7 +59,7 @@ struct WeldedProject : driver_testing::Project {
         d.EdgeStep = 1000;
         d.WeldCheckCount = 24;
         const char* const flags[5] = {"111", "111110001111000", "1101111110000111011001",
-                                      "1111101110111000010011", "1111000011"};
+                                      "1111101110111000010011", "1111001111"};
         for (int g = 0; g < 5; ++g) Perform(g, flags[g]);
         Perform(checks::UtilisationTable::kWeldPerformRow, "111111110000000011111111");
         weldedSettings = DefaultSettings();

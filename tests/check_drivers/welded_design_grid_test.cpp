@@ -1,12 +1,16 @@
 // The welded I-section design against a search of its own: for beams with
-// and without restraints and with a span load, columns and compressed-bent
-// members, in C255, C345 and C390, with welds of 6 and 8 mm, the size limits
-// off and on and every algorithm, the designed section is compared with the
-// lightest doubly symmetric section of a 10 mm grid that passes the same
-// checks (web heights and flange widths by 10 mm, thicknesses of the plate
-// list within the limits). A design may be lighter than the grid (its
-// rounding step is 5 mm) but not much heavier, and refuses only where no
-// section of the grid passes.
+// and without restraints and with a span load, beams whose lateral-torsional
+// stability governs (12 m with the compressed flange free, restrained in the
+// middle and every 4 m; cantilevers with a load at the end and along), columns,
+// compressed-bent and tension-bent members, in C255, C345 and C390, with welds
+// of 6 and 8 mm (8 mm asks for plates of at least 8 / 1.2 = 6.7 mm), the size
+// limits off and on and every algorithm, the designed section is compared with
+// the lightest doubly symmetric section of a 10 mm grid that passes the whole
+// check the window runs (web heights and flange widths by 10 mm, thicknesses
+// of the plate list within the limits, flanges wider than thick). A design
+// may be lighter than the grid (its rounding step is 5 mm) but not much
+// heavier; its flanges are at least three times as wide as thick; it shows a
+// section that fails only where no section of the grid passes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,15 +46,32 @@ constexpr bool kFullSet = false;
 #endif
 
 // One element: L (mm), the row N, My, Qz (kN, kN·m), qz (kN/m), the step of
-// the restraints of the compressed flange (0: none between the supports).
+// the restraints of the compressed flange (0: none between the supports),
+// and the window's settings of the lateral-torsional stability: the
+// restraints in the span (0 none, 1 two and more, 2 one in the middle), the
+// scheme (0 a beam, 1 a cantilever) and the load (a beam without restraints:
+// 0 concentrated, 1 distributed; one in the middle: 2 distributed; a
+// cantilever: 0 at its end, 1 distributed).
 struct Member {
     const char* name;
     double L;
     SelectProfData::Forces forces;
     double qz;
     double restraints;
+    int inSpan = 0, scheme = 0, load = 0;
 };
 const Member kMembers[] = {
+    // The lateral-torsional stability governs: qz L²/8 = 20·144/8 = 360 kN·m,
+    // qz L/2 = 120 kN, the flange free over 12 m, 6 m and 4 m.
+    {"beam 12 m qz 20, free", 12000, {0, 360, 120, 0, 0}, 20, 0, 0, 0, 1},
+    {"beam 12 m qz 20, one restraint in the middle", 12000, {0, 360, 120, 0, 0}, 20, 6000, 2, 0, 2},
+    {"beam 12 m qz 20, restraints every 4 m", 12000, {0, 360, 120, 0, 0}, 20, 4000, 1, 0, 0},
+    // Cantilevers of 4 m: 50 kN at the end (My 200 kN·m at the support), and
+    // 25 kN/m along (My 25·16/2 = 200 kN·m, Qz 100 kN).
+    {"cantilever 4 m, 50 kN at its end", 4000, {0, 200, 50, 0, 0}, 0, 0, 0, 1, 0},
+    {"cantilever 4 m, 25 kN/m", 4000, {0, 200, 100, 0, 0}, 0, 0, 0, 1, 1},
+    // Tension-bent: both faces of the start section in tension.
+    {"tension-bent 6 m N 2000 My 50", 6000, {2000, 50, 20, 0, 0}, 0, 1000},
     {"beam 6 m My 150, restrained", 6000, {0, 150, 100, 0, 0}, 0, 1000},
     // qz L²/8 = 33.333·36/8 = 150 kN·m: the support part keeps 0.0015 kN·m.
     {"beam 6 m qz 33.333, free", 6000, {0, 150, 100, 0, 0}, 33.333, 0},
@@ -64,6 +85,8 @@ const Member kMembers[] = {
     {"compressed-bent 12 m N 2000 My 800", 12000, {-2000, 800, 133.3, 0, 0}, 0, 1000},
 };
 
+std::string Plates(const SectionRecord& s);
+
 WeldedProject& SetUpMember(WeldedProject& p, const Member& m, double kf, bool limits) {
     p.data->kf = kf;
     p.weldedSettings.OwnLimits = limits ? 1 : 0;
@@ -71,6 +94,9 @@ WeldedProject& SetUpMember(WeldedProject& p, const Member& m, double kf, bool li
     const int e = p.AddElement(m.L);
     p.data->l_c[e] = m.restraints;
     p.data->EdgeStepGiven = 1;
+    p.data->G1_Count = m.inSpan;
+    p.data->SupportScheme = m.scheme;
+    p.data->G1_Load = m.load;
     p.AddRow(e, m.forces, m.qz);
     return p;
 }
@@ -90,9 +116,12 @@ double PhiA(double l) {
 // times its value at 20 mm for thin plates, the plastic modulus): the
 // strength of the gross section under N, My and Qz, the stability under N
 // at curve a at the smaller radius of gyration and out of the web's plane
-// with c at most 1 / (1 + 0.65 mx), and the web and the flange overhang
-// within twice the ratios of the code.
-bool Possible(const Member& m, double Ry, double tw, double hw, double b, double t) {
+// with c at most 1 / (1 + 0.65 mx), the lateral-torsional stability of a
+// bent member with φb well above its largest, the weld legs at most 1.2 t,
+// and the web and the flange overhang within twice the ratios of the code.
+bool Possible(const Member& m, double Ry, double kf, double tw, double hw, double b, double t) {
+    // The weld legs: at most 1.2 t of the thinner part joined (п. 14.1.7а).
+    if (kf > 1.2 * std::min(tw, t)) return false;
     const double R = 1.3 * Ry;
     const double N = std::abs(m.forces[0]) * 1e3, M = std::abs(m.forces[1]) * 1e6;
     const double Q = std::abs(m.forces[2]) * 1e3;
@@ -101,6 +130,33 @@ bool Possible(const Member& m, double Ry, double tw, double hw, double b, double
     if (N > R * A || M > R * (2 * b * t * d + tw * hw * hw / 4) || Q > 0.58 * R * hw * tw) return false;
     const double k = std::sqrt(206000 / (0.8 * Ry));
     if (hw / tw > 13 * k || (b - tw) / (2 * t) > 2 * k) return false;
+    if (m.forces[0] >= 0 && M > 0) {
+        // The lateral-torsional stability (п. 8.4.1, Appendix Ж): M <= φb W Ry
+        // with φb of φ1 = ψ (Iy/Ix) (H/l)² E/Ry; here ψ the largest of tables
+        // Ж.1, Ж.2 for the scheme (whatever the load and its flange) times
+        // 1.5, α of a braced flange (the larger of the two), 0.8 Ry and the
+        // plastic modulus.
+        const double l = m.restraints > 0 ? m.restraints : m.L;
+        const double h = hw + t, H = hw + 2 * t;
+        const double lt = l * t / (h * b);
+        const double alpha = 8 * lt * lt * (1 + 0.5 * h * tw * tw * tw / (b * t * t * t));
+        const double braced =
+            alpha <= 40 ? 2.25 + 0.07 * alpha : 3.6 + 0.04 * alpha - 0.000035 * alpha * alpha;
+        double psi = 0;
+        if (m.scheme == 1)
+            psi = std::max(alpha <= 28 ? 6.2 + 0.08 * alpha : 7 + 0.05 * alpha, 1.42 * std::sqrt(alpha));
+        else if (m.inSpan == 0)
+            psi = 1.37 * (std::sqrt(0.95 * alpha + 6.09 * 0.55 * 0.55 + 5.78) + 2.47 * 0.55);
+        else if (m.inSpan == 1)
+            psi = braced;
+        else
+            psi = 1.75 * braced;
+        const double Ix = tw * hw * hw * hw / 12 + 2 * (b * t * t * t / 12 + b * t * d * d);
+        const double Iy = t * b * b * b / 6 + hw * tw * tw * tw / 12;
+        const double phi1 = 1.5 * psi * Iy / Ix * (H / l) * (H / l) * 206000 / (0.8 * Ry);
+        const double phiB = phi1 <= 0.85 ? phi1 : std::min(1.0, 0.68 + 0.21 * phi1);
+        if (M > phiB * R * (2 * b * t * d + tw * hw * hw / 4)) return false;
+    }
     if (m.forces[0] < 0) {
         const double Ix = tw * hw * hw * hw / 12 + 2 * (b * t * t * t / 12 + b * t * d * d);
         const double Iy = t * b * b * b / 6 + hw * tw * tw * tw / 12;
@@ -114,9 +170,8 @@ bool Possible(const Member& m, double Ry, double tw, double hw, double b, double
     return true;
 }
 
-// The lightest section of the grid that passes the judge of the design
-// (every check but the lateral-torsional stability and the stiffener
-// checks); area 0 when none does. Lightest first: for every web height and
+// The lightest section of the grid that passes the whole check the window
+// runs; area 0 when none does. Lightest first: for every web height and
 // web and flange thickness the widths are visited from the narrowest
 // possible one up. Sections lighter than knownFailingBelow are known to fail
 // (as are the lighter ones of the grid without limits); `known` is the
@@ -157,8 +212,11 @@ GridResult LightestOnGrid(const Member& m, const Steel& steel, double kf, bool l
     for (double hw = hLo; hw <= hHi; hw += 10)
         for (const double tw : webs)
             for (const double t : flanges) {
-                double b = std::max(bLo, 10 * std::floor((tw + 2 * kf) / 10) + 10);
-                while (b <= bHi && !Possible(m, steel.Ry, tw, hw, b, t)) b += 10;
+                // Flanges wider than the web and its welds, and wider than
+                // thick (the check refuses any other).
+                double b =
+                    std::max({bLo, 10 * std::floor((tw + 2 * kf) / 10) + 10, 10 * std::floor(t / 10) + 10});
+                while (b <= bHi && !Possible(m, steel.Ry, kf, tw, hw, b, t)) b += 10;
                 if (b <= bHi) heap.push_back({2 * b * t + hw * tw, tw, hw, t, b});
             }
     std::make_heap(heap.begin(), heap.end(), std::greater<>());
@@ -167,11 +225,11 @@ GridResult LightestOnGrid(const Member& m, const Steel& steel, double kf, bool l
         std::pop_heap(heap.begin(), heap.end(), std::greater<>());
         Line l = heap.back();
         heap.pop_back();
-        if (!Possible(m, steel.Ry, l.tw, l.hw, l.b, l.t)) continue;
+        if (!Possible(m, steel.Ry, kf, l.tw, l.hw, l.b, l.t)) continue;
         if (l.area >= knownFailingBelow) {
             p.weldedSection = {l.tw, l.hw, l.b, l.t, l.b, l.t, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
             ++r.checks;
-            if (welded_testing::CheckButLateralTorsional(p) == checks::kStatusPassed) {
+            if (welded_testing::WholeCheck(p) == checks::kStatusPassed) {
                 r.section = p.weldedSection;
                 r.area = l.area;
                 return r;
@@ -236,15 +294,20 @@ TEST(WeldedDesignGrid, EveryDesignIsNearTheLightestPassingSectionOfTheGrid) {
                         ++designs;
                         if (status != checks::kStatusPassed) {
                             ++refusals;
-                            EXPECT_EQ(p.weldedSection.ToBytes(), user.ToBytes());
-                            EXPECT_EQ(grid.area, 0) << "refused; the grid has " << Plates(grid.section);
+                            if (status != checks::kStatusFailed) {
+                                EXPECT_EQ(p.weldedSection.ToBytes(), user.ToBytes());
+                            }
+                            EXPECT_EQ(grid.area, 0)
+                                << "no section passed; the grid has " << Plates(grid.section);
                             continue;
                         }
                         const SectionRecord s = p.weldedSection;
-                        EXPECT_EQ(welded_testing::CheckButLateralTorsional(p), checks::kStatusPassed)
+                        EXPECT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed)
                             << Plates(s) << ": " << welded_testing::FailingChecks(*p.utilisation);
                         EXPECT_GT(s.b1, s.tw + 2 * kf) << Plates(s);
                         EXPECT_GT(s.b2, s.tw + 2 * kf) << Plates(s);
+                        EXPECT_GE(s.b1, 3 * s.t1) << Plates(s);
+                        EXPECT_GE(s.b2, 3 * s.t2) << Plates(s);
                         if (grid.area > 0) {
                             const double ratio = Area(s) / grid.area;
                             ratios.push_back(ratio);
@@ -259,7 +322,8 @@ TEST(WeldedDesignGrid, EveryDesignIsNearTheLightestPassingSectionOfTheGrid) {
     std::sort(ratios.begin(), ratios.end());
     const double median = ratios[ratios.size() / 2];
     std::printf(
-        "welded design against the grid: %d designs, %d refused; mass ratio median %.3f, worst %.3f "
+        "welded design against the grid: %d designs, %d without a passing section; mass ratio median %.3f, "
+        "worst %.3f "
         "(%s); design time mean %.1f ms, worst %.1f ms\n",
         designs, refusals, median, ratios.back(), worst.c_str(), 1e3 * designSeconds / designs,
         1e3 * worstDesign);

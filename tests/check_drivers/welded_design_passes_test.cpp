@@ -1,7 +1,6 @@
-// The welded I-section design hands over a section that passes its own
-// checks (the lateral-torsional stability of a beam and the checks of the
-// stiffener step aside), or refuses and keeps the user's section: the rows
-// and members that used to end as "designed" with a failing section.
+// The welded I-section design hands over a section that passes the whole
+// check the window runs on it: the rows and members that used to end as
+// "designed" with a failing section.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,14 +43,15 @@ double Wx(const SectionRecord& s) {
 }
 
 // Executive designs and checks the winner with every check the window
-// performs: the checks left aside may fail, no other check.
+// performs: it passes them all (it used to pass all but the lateral-torsional
+// stability and the stiffeners at the user's step).
 void ExpectDesignedAndPassing(WeldedProject& p) {
     std::int32_t best = 0;
     double mass = 0;
     const int status = checks::Executive(p.ctx, -1, -1, best, mass);
-    ASSERT_TRUE(status == checks::kStatusPassed || status == checks::kStatusFailed) << status;
+    ASSERT_EQ(status, checks::kStatusPassed);
     EXPECT_EQ(welded_testing::FailingChecks(*p.utilisation), "");
-    EXPECT_EQ(welded_testing::CheckButLateralTorsional(p), checks::kStatusPassed);
+    EXPECT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed);
 }
 
 // My = 150 kN·m at mid-span of a 6 m beam, C255 (Ry 240 MPa at 4 to 20 mm): the section
@@ -105,7 +105,10 @@ TEST(WeldedDesignPasses, AOnceOnlyWarningHeldBackComesUpInTheFinalCheck) {
 }
 
 // Rows of 50 and 150 kN·m: the section of the lighter row (360 x 4 / 85 x 4) fails the heavier
-// row at 3.02; when nothing passed it used to win by its mass. The winner carries 150 kN·m.
+// row at 3.02; when nothing passed it used to win by its mass. The winner carries 150 kN·m:
+// at least the modulus 525 210 mm³ of the largest plastic factor, as above (the elastic
+// 625 000 mm³ asked here was passed by the plastic reserve the check allows once the design
+// took the lateral-torsional stability into account: 624 603 mm³ passes every check).
 TEST(WeldedDesignPasses, TheSectionOfALighterRowNeverWinsWithoutPassing) {
     testing_support::ScriptedMessageBoxes boxes;
     WeldedProject p;
@@ -113,7 +116,7 @@ TEST(WeldedDesignPasses, TheSectionOfALighterRowNeverWinsWithoutPassing) {
     p.AddRow(e, {0, 50, 33.3, 0, 0});
     p.AddRow(e, {0, 150, 100, 0, 0});
     ExpectDesignedAndPassing(p);
-    EXPECT_GE(Wx(p.weldedSection), 625000);
+    EXPECT_GE(Wx(p.weldedSection), 525210);
 }
 
 // Sections that failed a check no correction reacted to, and ended as "designed":
@@ -258,8 +261,9 @@ const Known kKnown[] = {
      6,
      Plates(400, 8, 290, 16)},
     // A free 6 m beam with qz L²/8 = 33.333·36/8 = 149.9985 kN·m: the 0.0015 kN·m of the support
-    // part gave web 240 x 45 with flanges 20 x 60 (103.6 kg/m). 320 x 5 / 200 x 8: 1600 + 3200 =
-    // 4800 mm² (37.7 kg/m).
+    // part gave web 240 x 45 with flanges 20 x 60 (103.6 kg/m). 500 x 5 / 200 x 6: 2500 + 2400 =
+    // 4900 mm² (38.5 kg/m), the lightest of a 10 mm grid that passes the whole check (320 x 5 /
+    // 200 x 8, 4800 mm², fails the stiffeners at the step of 1000 mm, 1000 / 2.5 hw = 1.25).
     {"an I-section stays one",
      "C345",
      320,
@@ -270,7 +274,7 @@ const Known kKnown[] = {
      0,
      false,
      6,
-     Plates(320, 5, 200, 8)},
+     Plates(500, 5, 200, 6)},
     // Limits on: the web raised to 300 mm scaled the flanges with it (300 x 8 / 480 x 25,
     // 207.2 kg/m). 300 x 8 / 250 x 10: 2400 + 5000 = 7400 mm² (58.1 kg/m).
     {"limits raise only the web",
@@ -337,7 +341,7 @@ TEST(WeldedDesignPasses, TheDesignComesNearASectionKnownToPass) {
         p.weldedSettings.OwnLimits = c.limits ? 1 : 0;
         const SectionRecord user = p.weldedSection;
         p.weldedSection = c.passing;
-        ASSERT_EQ(welded_testing::CheckButLateralTorsional(p), checks::kStatusPassed)
+        ASSERT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed)
             << welded_testing::FailingChecks(*p.utilisation);
         p.weldedSection = user;
 
@@ -349,12 +353,135 @@ TEST(WeldedDesignPasses, TheDesignComesNearASectionKnownToPass) {
         EXPECT_LE(area(s), 1.25 * area(c.passing)) << s.hw << " x " << s.tw << " / " << s.b1 << " x " << s.t1;
         EXPECT_GT(s.b1, s.tw + 2 * c.kf);
         EXPECT_GT(s.b2, s.tw + 2 * c.kf);
-        EXPECT_EQ(welded_testing::CheckButLateralTorsional(p), checks::kStatusPassed)
+        EXPECT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed)
             << welded_testing::FailingChecks(*p.utilisation);
         double most = 0;
         for (const SectionRecord& x : p.host.checkedSections) most = std::max(most, area(x));
         EXPECT_LE(most, 3 * area(c.passing));
     }
+}
+
+// Members whose lateral-torsional stability, weld legs or stiffeners governed, designed with
+// every algorithm. The design used to strip the flanges where the lateral-torsional stability
+// governs, and the window's check failed the section shown: C390 890 x 8 / 25 x 8 (check 8
+// 37.1), C345 685 x 5 / 20 x 140 (check 8 762), C345 760 x 5 / 155 x 8 (check 8 1.60), a
+// column 300 x 6 / 295 x 25 with kf 8 > 1.2·6. Each passes the whole check now, with flanges
+// at least three times as wide as thick, within 1.25 times a section that passes it too
+// (checked here): the sections found by hand in the report of the fault, and for the column
+// 300 x 8 / 300 x 25 (8 mm takes the leg of 8 mm: 8 <= 1.2·8 = 9.6).
+//  - C390, 12 m, qz 20 kN/m (My = 20·144/8 = 360 kN·m, Qz = 120 kN), one restraint in the
+//    middle (l = 6 m), kf 6: 630 x 8 / 240 x 8, 5040 + 3840 = 8880 mm² (69.7 kg/m).
+//  - C345, 12 m, qz 25 kN/m (450 kN·m, 150 kN), restraints every 2 m, deflection l/400,
+//    kf 6: 950 x 5 / 100 x 16, 4750 + 3200 = 7950 mm² (62.4 kg/m).
+//  - C345, 12 m, qz 20 kN/m, restraints every 4 m, kf 6: 720 x 5 / 190 x 8, 3600 + 3040 =
+//    6640 mm² (52.1 kg/m).
+//  - C255, 6 m column, N = -2500 kN, flanges at most 300 mm wide (the size limits on), kf 8:
+//    300 x 8 / 300 x 25, 2400 + 15000 = 17400 mm² (136.6 kg/m).
+TEST(WeldedDesignPasses, MembersOfTheWholeCheckPassItWithEveryAlgorithm) {
+    struct Member {
+        const char* what;
+        const char* grade;
+        double Ry, L, restraints;
+        int inSpan;
+        SelectProfData::Forces forces;
+        double qz, deflection, kf;
+        bool limits;
+        double widest;
+        SectionRecord passing;
+    };
+    const Member members[] = {
+        {"C390, one restraint in the middle",
+         "C390",
+         380,
+         12000,
+         6000,
+         2,
+         {0, 360, 120, 0, 0},
+         20,
+         0,
+         6,
+         false,
+         0,
+         Plates(630, 8, 240, 8)},
+        {"C345, restraints every 2 m, l/400",
+         "C345",
+         320,
+         12000,
+         2000,
+         1,
+         {0, 450, 150, 0, 0},
+         25,
+         400,
+         6,
+         false,
+         0,
+         Plates(950, 5, 100, 16)},
+        {"C345, restraints every 4 m",
+         "C345",
+         320,
+         12000,
+         4000,
+         1,
+         {0, 360, 120, 0, 0},
+         20,
+         0,
+         6,
+         false,
+         0,
+         Plates(720, 5, 190, 8)},
+        {"C255 column, flanges at most 300 mm",
+         "C255",
+         240,
+         6000,
+         1000,
+         1,
+         {-2500, 0, 0, 0, 0},
+         0,
+         0,
+         8,
+         true,
+         300,
+         Plates(300, 8, 300, 25)},
+    };
+    auto area = [](const SectionRecord& x) { return x.hw * x.tw + x.b1 * x.t1 + x.b2 * x.t2; };
+    for (const Member& m : members)
+        for (const int algorithm : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(m.what) + ", algorithm " + std::to_string(algorithm));
+            testing_support::ScriptedMessageBoxes boxes;
+            boxes.AllowAny();
+            WeldedProject p(m.grade, m.Ry);
+            const int e = Element(p, m.L);
+            p.data->l_c[e] = m.restraints;
+            p.data->G1_Count = m.inSpan;
+            p.data->G1_Load = m.inSpan == 2 ? 2 : 0;
+            p.data->DeltaLimitN = m.deflection;
+            p.data->kf = m.kf;
+            p.AddRow(e, m.forces, m.qz);
+            p.host.options.algorithm = algorithm;
+            p.weldedSettings.OwnLimits = m.limits ? 1 : 0;
+            if (m.widest > 0) p.weldedSettings.MaxFlangeWidth = m.widest;
+            const SectionRecord user = p.weldedSection;
+            p.weldedSection = m.passing;
+            ASSERT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed)
+                << welded_testing::FailingChecks(*p.utilisation);
+            p.weldedSection = user;
+
+            std::int32_t best = 0;
+            double mass = 0;
+            ASSERT_EQ(checks::Executive(p.ctx, -1, -1, best, mass), checks::kStatusPassed)
+                << welded_testing::FailingChecks(*p.utilisation);
+            const SectionRecord s = p.weldedSection;
+            EXPECT_EQ(welded_testing::FailingChecks(*p.utilisation), "");
+            EXPECT_LE(area(s), 1.25 * area(m.passing))
+                << s.hw << " x " << s.tw << " / " << s.b1 << " x " << s.t1;
+            EXPECT_GE(s.b1, 3 * s.t1);
+            EXPECT_GE(s.b2, 3 * s.t2);
+            EXPECT_LE(m.kf, 1.2 * std::min({s.tw, s.t1, s.t2}));
+            if (m.widest > 0) {
+                EXPECT_LE(s.b1, m.widest);
+                EXPECT_LE(s.b2, m.widest);
+            }
+        }
 }
 
 // The lightening and the search start from the lightest section the rows gave: the order of
@@ -407,9 +534,10 @@ TEST(WeldedDesignPasses, TheCheckRefusesAFlangeNoWiderThanItsWeb) {
 }
 
 // Without restraints of the compressed flange over the 6 m span the lateral-torsional stability
-// of a beam this light fails (φb well below 1); the design does not take it into account: it
-// designs the section, which fails that check alone in the window's check.
-TEST(WeldedDesignPasses, TheLateralTorsionalStabilityIsLeftToTheUser) {
+// of a beam designed for strength alone fails (φb well below 1). The design used to leave that
+// check to the user and hand over a section that failed it in the window's check; the whole
+// check is its judge now: the section passes the lateral-torsional stability too.
+TEST(WeldedDesignPasses, TheLateralTorsionalStabilityIsDesignedFor) {
     testing_support::ScriptedMessageBoxes boxes;
     WeldedProject p;
     const int e = Element(p, 6000);
@@ -417,9 +545,10 @@ TEST(WeldedDesignPasses, TheLateralTorsionalStabilityIsLeftToTheUser) {
     p.AddRow(e, {0, 150, 100, 0, 0});
     std::int32_t best = 0;
     double mass = 0;
-    EXPECT_EQ(checks::Executive(p.ctx, -1, -1, best, mass), checks::kStatusFailed);
+    EXPECT_EQ(checks::Executive(p.ctx, -1, -1, best, mass), checks::kStatusPassed);
     EXPECT_EQ(welded_testing::FailingChecks(*p.utilisation), "");
-    EXPECT_GT(p.utilisation->factor[checks::kBending][8], 1);
+    EXPECT_TRUE(checks::UtilisationTable::IsComputed(p.utilisation->factor[checks::kBending][8]));
+    EXPECT_LE(p.utilisation->factor[checks::kBending][8], 1);
 }
 
 // Algorithm 1 alone at e = 0.4 m: its sections are far too slender out of the plane of the web
@@ -434,7 +563,7 @@ TEST(WeldedDesignPasses, ADegenerateCompressedBentSectionIsNoCandidate) {
     p.AddRow(Element(p, 12000), {-2000, 800, 133.3, 0, 0});
     double mass = 0;
     ASSERT_EQ(checks::WeldedSectionSelection(p.ctx, mass), checks::kStatusPassed);
-    EXPECT_EQ(welded_testing::CheckButLateralTorsional(p), checks::kStatusPassed);
+    EXPECT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed);
     const SectionRecord& s = p.weldedSection;
     EXPECT_LE(s.hw * s.tw + s.b1 * s.t1 + s.b2 * s.t2, 1.25 * (760 * 8 + 2 * 570 * 18));
     for (const auto& b : boxes.Shown()) EXPECT_EQ(b.text.find("Программная ошибка"), std::string::npos);

@@ -1,8 +1,10 @@
 // The welded I-section design over a grid of beams and columns as engineers
 // ask for them: a design that reports a section hands over one that passes
-// every check of its own check run but the lateral-torsional stability of a
-// beam and the checks of the stiffener step the user gave; a design that
-// refuses keeps the user's section; the designs that pass keep their number.
+// the whole check the window runs on it (it used to leave aside the
+// lateral-torsional stability of a beam and the stiffeners at the user's
+// step); a design that finds no such section says so by its status and shows
+// the one that failed least; a design that refuses keeps the user's section;
+// the designs that pass keep their number.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -73,12 +75,14 @@ TEST(WeldedDesignSweep, ADesignedSectionPassesItsChecksAndARefusalKeepsTheUsersS
                     p.AddRow(e, m.forces, m.qz);
                     const SectionRecord user = p.weldedSection;
                     double mass = 0;
-                    if (checks::WeldedSectionSelection(p.ctx, mass) != checks::kStatusPassed) {
+                    const int design = checks::WeldedSectionSelection(p.ctx, mass);
+                    if (design != checks::kStatusPassed && design != checks::kStatusFailed) {
                         ++outcome.refused;
                         EXPECT_EQ(p.weldedSection.ToBytes(), user.ToBytes());
                         continue;
                     }
-                    const int status = welded_testing::CheckButLateralTorsional(p);
+                    const int status = welded_testing::WholeCheck(p);
+                    EXPECT_EQ(status == checks::kStatusPassed, design == checks::kStatusPassed);
                     if (status == checks::kStatusPassed) {
                         ++outcome.passing;
                     } else {

@@ -19,6 +19,7 @@
 #include "platform/core/message_box.h"
 #include "sectiondata/plates.h"
 #include "tests/check_drivers/welded_design_fixture.h"
+#include "tests/check_drivers/welded_design_judge.h"
 #include "tests/support/scripted_message_boxes.h"
 
 namespace {
@@ -73,28 +74,20 @@ const Refusal kRefusals[] = {
      "Не выбран метод подбора сечения", " ", checks::kStatusInputFault, 0},
     {"SteelNotInTheTables", [](WeldedProject& p) { p.materials.records[0].SetGradeKeyBytes("C999"); },
      "Стали С999 нет в списке сталей", "", checks::kStatusUnknownGrade, 0},
-    // Algorithm 2 alone for a bent row (e = My / 1 N) and algorithm 1 alone for a row in
-    // tension with the moment (both faces in tension) refuse the row; the search of the
+    // Algorithm 2 alone for a bent row (e = My / 1 N) refuses the row; the search of the
     // plates that follows designs it when a section passes (a refusal used to end the design
     // here), so the box of the algorithm comes when none does. My = 3·10⁶ kN·m is beyond every
     // section of the plates: a web of 4000 x 160 with flanges of 160 mm as wide as their
     // overhang allows (2·160·0.6·√(206000/265) ≈ 5350 mm) has W ≈ 160·4000²/6 + 5350·160·4160 ≈
-    // 4.0·10⁹ mm³ and carries at most 1.2·4.0·10⁹·265 N·mm ≈ 1.3·10⁶ kN·m (c <= 1.2, table Е.1);
-    // N = +3·10⁶ kN needs A >= 3·10⁹ / 265 ≈ 1.1·10⁷ mm², beyond the same plates (1.4·10⁶ mm²).
-    // Nothing is checked.
+    // 4.0·10⁹ mm³ and carries at most 1.2·4.0·10⁹·265 N·mm ≈ 1.3·10⁶ kN·m (c <= 1.2, table Е.1).
+    // Nothing is checked. (Algorithm 1 alone for a row in tension with the moment, both faces
+    // in tension, refused it too, with its box; it designs such a row now, see below.)
     {"BentRowForAlgorithmTwo",
      [](WeldedProject& p) {
          p.host.options.algorithm = 2;
          p.data->Rsu[0][0][1] = 3e6;
      },
      "Элемент изгибаемый, алгоритм №2 неприменим", "", checks::kStatusInputFault, 0},
-    {"NoCompressedFlange",
-     [](WeldedProject& p) {
-         p.host.options.algorithm = 1;
-         p.data->Rsu[0][0][0] = 3e6;
-     },
-     "Сечение не может быть подобрано алгоритмом 1: в сечении нет сжатого пояса (элемент 1, РСУ 1).", " ",
-     checks::kStatusInputFault, 0},
     // Limits on: flanges at most 200 x 10 mm cannot carry 300 kN·m (Ac about 1400 mm²).
     {"SizeLimitsCannotBeMet",
      [](WeldedProject& p) {
@@ -157,6 +150,32 @@ TEST(WeldedDesign, WithoutACandidateTheUsersSectionStays) {
     EXPECT_EQ(p.host.checkRuns, 0);
     EXPECT_EQ(p.weldedSection.ToBytes(), user.ToBytes());
     EXPECT_EQ(p.host.progress, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
+}
+
+// C255, 6 m, N = +2000 kN, My = 50 kN·m, Qz = 20 kN, welds of 6 and 8 mm: the tension leaves
+// both faces of the algorithm's start section in tension. Algorithm 1 alone refused the row
+// ("в сечении нет сжатого пояса", status 101) after a held box of a check of a section the user
+// never saw; it designs the row as algorithms 0 and 2 do now, with no box, and the section
+// passes the whole check. Its mass is that of the others (the same search follows the rows).
+TEST(WeldedDesign, AlgorithmOneDesignsATensionBentRow) {
+    for (const double kf : {6.0, 8.0}) {
+        SCOPED_TRACE(kf);
+        double masses[3] = {0, 0, 0};
+        for (const int algorithm : {0, 1, 2}) {
+            SCOPED_TRACE(algorithm);
+            testing_support::ScriptedMessageBoxes boxes;
+            WeldedProject p;
+            p.data->kf = kf;
+            p.host.options.algorithm = algorithm;
+            BeamRows(p, {{2000, 50, 20, 0, 0}});
+            ASSERT_EQ(Design(p), checks::kStatusPassed);
+            EXPECT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed)
+                << welded_testing::FailingChecks(*p.utilisation);
+            const SectionRecord& s = p.weldedSection;
+            masses[algorithm] = s.hw * s.tw + s.b1 * s.t1 + s.b2 * s.t2;
+        }
+        EXPECT_LE(masses[1], 1.25 * std::min(masses[0], masses[2]));
+    }
 }
 
 // A flange beyond the steel's thicknesses ends the design with 100 after the lookup's box
@@ -256,7 +275,9 @@ TEST(WeldedDesign, AHeldWebHeightStays) {
 // --- The rounds ----------------------------------------------------------------------
 
 // N = -1000 kN on 6 m, C345, algorithm 2: web 150 x 4, flanges 255 x 8 (reference script).
-// The checks of kind 1 are cut down to strength, which no rule reads; a web-stability factor
+// The checks of kind 1 are cut down to strength, which no rule reads, and the weld checks are
+// off (a compressed member checks its welds too now, and no leg can weld a 4 mm web to 8 mm
+// flanges of C345: at most 4.8, at least 5 mm); a web-stability factor
 // of kind 2 left from before would thicken the web if a round read it. The section passes its
 // first check; the lightening and the search that follow it (which used to be absent: one
 // check) only make it lighter, never give it that thicker web.
@@ -266,6 +287,7 @@ TEST(WeldedDesign, ARoundReadsOnlyItsOwnCheck) {
     p.host.options.algorithm = 2;
     p.host.watchedSection = &p.weldedSection;
     p.Perform(1, "1");
+    p.Perform(checks::UtilisationTable::kWeldPerformRow, "");
     const int e = p.AddElement(6000);
     p.AddRow(e, {-1000, 0, 0, 0, 0});
     p.utilisation->factor[2][13] = 5;
@@ -282,14 +304,14 @@ TEST(WeldedDesign, ARoundReadsOnlyItsOwnCheck) {
 // the flanges never passes: every round thickens both flanges to the next thickness of the
 // list that carries widths (5, 6, 7, 8, 10, 12, 16, 20, 24, 30) until 30 mm, the end of the
 // list, where they stay. The other failing checks move the other plates, so the rounds end
-// when no correction changes the section any more, well before their limit: nothing passed,
-// the box names the check and the user's section stays (the box used to say that no row gave
-// a section).
+// when no correction changes the section any more, well before their limit: nothing passed.
+// The design shows the section that failed least, with no box of its own: the window names
+// its failing checks (the design used to refuse with a box and keep the user's section, which
+// showed the user nothing of what the settings keep from passing).
 // The checks refuse a γc below 0.5 now, so the project holds γc = 0.5 and ten times the force
 // (N/γc as before).
 TEST(WeldedDesign, APlateAtTheEndOfItsListEndsTheRounds) {
     testing_support::ScriptedMessageBoxes boxes;
-    boxes.ExpectContaining("не получено сечение, удовлетворяющее проверке");
     ColumnProject p;
     p.host.options.algorithm = 2;
     p.weldedSettings.PlateList = 2;
@@ -298,8 +320,9 @@ TEST(WeldedDesign, APlateAtTheEndOfItsListEndsTheRounds) {
     const int e = p.AddElement(6000);
     p.AddRow(e, {-10000, 0, 0, 0, 0});
     const SectionRecord user = p.weldedSection;
-    EXPECT_EQ(Design(p), checks::kStatusInputFault);
-    EXPECT_EQ(p.weldedSection.ToBytes(), user.ToBytes());
+    EXPECT_EQ(Design(p), checks::kStatusFailed);
+    EXPECT_NE(p.weldedSection.ToBytes(), user.ToBytes());
+    EXPECT_NE(welded_testing::WholeCheck(p), checks::kStatusPassed);
     const std::vector<SectionRecord>& seen = p.host.checkedSections;
     ASSERT_FALSE(seen.empty());
     const auto list = sectiondata::PlateThicknessList(sectiondata::kPlateListWithWidths);

@@ -334,27 +334,36 @@ TEST(TensionBentI, CompressedFlangeAsAStrutWithItsOwnAreaAndRestraint) {
     }
 }
 
-// Check 6 of kind 4 without a stiffener step: the warning once per command
-// and λ̄w/3.2 of a welded web (1.70664/3.2 = 0.533325), whichever formula
-// check 0 chose (class 1: (106), class 2: (105)). With a step of 1000 mm the
-// elastic formula gives no value and the plastic one the panel's.
+// Check 6 of kind 4 is the web stability of a bent element, whatever the
+// formula check 0 chose (class 1: (106), class 2: (105)): without a given
+// stiffener step λ̄w/3.2 of a welded web (п. 8.5.1; 400/8·sqrt(240/206000) =
+// 1.70664, 1.70664/3.2 = 0.533325), with a step the panel between the
+// stiffeners (п. 8.5.3). The warning that asks for the step comes once per
+// command, only when the web exceeds its limit: web 600 × 6, λ̄w = 3.41328,
+// 3.41328/3.2 = 1.066650.
+// (The elastic formula with a given step gave no value at all, and the
+// warning came for every web, 0.53 as well: with the check among the
+// window's own it would have stood in every tension-bent run.)
 TEST(TensionBentI, WebStabilityWithAndWithoutAStiffenerStep) {
     struct Case {
         int elementClass;
-        double step;
-        double factor;  // -1 none, 0 any positive number
+        double web, tw, step;
+        double factor;  // 0: the panel's, any positive number
     };
-    const Case cases[] = {{1, 0, 0.533325}, {2, 0, 0.533325}, {1, 1000, -1}, {2, 1000, 0}};
+    const Case cases[] = {{1, 400, 8, 0, 0.533325}, {2, 400, 8, 0, 0.533325}, {1, 400, 8, 1000, 0},
+                          {2, 400, 8, 1000, 0},     {1, 600, 6, 0, 1.066650}, {2, 600, 6, 0, 1.066650}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "class " << c.elementClass << ", step " << c.step);
+        SCOPED_TRACE(testing::Message()
+                     << "class " << c.elementClass << ", web " << c.web << ", step " << c.step);
         testing_support::ScriptedMessageBoxes boxes;
-        if (c.step == 0)
+        if (c.factor > 1)
             boxes.Expect("Для выполнения проверки устойчивости стенки необходимо задать шаг ребер",
                          "Изгибаемые элементы", kWarning);
         platform::MessageBoxCommandScope command;
-        BentRun run(Column());
+        BentRun run(WeldedPlates(c.tw, c.web, 250, 12, 250, 12));
         run.input.element_class = c.elementClass;
         run.input.stiffener_step = c.step;
+        run.input.stiffener_step_given = c.step > 0 ? 1 : 0;
         run.Element(0, 6000);
         run.AddRow(0, {500, 0, 100, 0, 0, 0});
         run.AddRow(0, {400, 0, 90, 0, 0, 0});
@@ -362,12 +371,11 @@ TEST(TensionBentI, WebStabilityWithAndWithoutAStiffenerStep) {
         EXPECT_EQ(run.Slots().FormulaFlag(), c.elementClass == 2 ? 1 : 0);
         if (c.factor > 0) {
             EXPECT_NEAR(run.results[6], c.factor, 5e-6);
-        } else if (c.factor < 0) {
-            EXPECT_EQ(run.results[6], -1);
         } else {
             EXPECT_TRUE(std::isfinite(run.results[6]));
             EXPECT_GT(run.results[6], 0);
         }
+        boxes.VerifyAllShown();
     }
 }
 
@@ -385,6 +393,7 @@ TEST(TensionBentI, PanelShearBucklingByTheSteelOfTheWeb) {
     BentRun run(WeldedPlates(8, 1060, 260, 16, 260, 16), "C345");
     run.input.element_class = 2;
     run.input.stiffener_step = 1500;
+    run.input.stiffener_step_given = 1;  // the panel is that of a given step, as in bending
     run.input.perform.fill(0);
     run.input.perform[0] = run.input.perform[6] = 1;
     run.Element(0, 6000);

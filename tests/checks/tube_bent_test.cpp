@@ -848,7 +848,10 @@ TEST(BentTubes, ShearInEveryPlaneAndKind) {
 // record is called the flange. Rectangular 250×150×6 in C245, L = 3000 mm,
 // every position the window performs, in each bent kind and class; the
 // positions of the two planes exchange (shear Qz/Qy, formulas (120)/(121) of
-// kind 2, the walls, the slenderness limits); the rest stay.
+// kind 2, its walls by plane, the slenderness limits); the rest stay: also
+// the walls of the bent and tension-bent kinds (the webs of each plane a
+// moment bends, every compressed wall) and formula (44) of the bent kind
+// over both pairs of walls, which had followed the names of the fields.
 TEST(BentTubes, TurnedRectangularTubeGivesTheSameFactors) {
     struct Pair {
         int a, b;
@@ -861,8 +864,8 @@ TEST(BentTubes, TurnedRectangularTubeGivesTheSameFactors) {
     };
     const Kind kinds[] = {
         {kCompressedBent, 16, -300, {{1, 2}, {6, 7}, {9, 10}, {11, 12}}, {0, 4, 5}},
-        {kBending, 14, 0, {{1, 2}}, {0}},
-        {kTensionBent, 16, 300, {{1, 2}, {12, 13}}, {0, 4}},
+        {kBending, 14, 0, {{1, 2}}, {0, 6, 10, 12}},
+        {kTensionBent, 16, 300, {{1, 2}, {12, 13}}, {0, 4, 9, 10}},
     };
     for (const Kind& k : kinds)
         for (const int cls : {1, 2})

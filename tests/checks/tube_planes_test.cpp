@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "checks/check_applicability.h"
+#include "checks/executors/tube_frame.h"
 #include "sectiondata/standart_profil.h"
 #include "tests/checks/tube_fixture.h"
 #include "tests/support/scripted_message_boxes.h"
@@ -207,9 +208,12 @@ TEST(TubePlanes, RoundTubeTakesTheResultantMoment) {
 //     0.87·√(306.752² + 3·2.630²)/240 = 1.11210.
 // Position 4 of compressed-bent and (N +300 kN) tension-bent rows holds the
 // larger, 1.11210, and the wall's stress |σ| = 306.75 in slot 268. Bent alone
-// (N 0, positions 6 and 7 of the bent list): (158.007 + 56.940) = 214.947
-// MPa with τ 8.768: 0.78113; (52.669 + 170.819) = 223.488 MPa with τ 2.630:
-// 0.81031.
+// (N 0): the walls of height H, (158.007 + 56.940) = 214.947 MPa with τ
+// 8.768: 0.78113; those of width B, (52.669 + 170.819) = 223.488 MPa with τ
+// 2.630: 0.81031. Position 7 of the bent list holds the walls of width B;
+// position 6, the one the window performs, the larger of both pairs as
+// position 4 of the other kinds (it held the walls of height H alone, so
+// that a square tube under Mz gave another factor than under My).
 TEST(TubePlanes, EveryStressPointOfATubeWallTakesBothMoments) {
     for (const double N : {-300.0, 300.0}) {
         SCOPED_TRACE(N);
@@ -232,8 +236,43 @@ TEST(TubePlanes, EveryStressPointOfATubeWallTakesBothMoments) {
     run.PerformOnly({6, 7});
     run.AddRow(0, kBending, {0, 0, 30, 20, 10, 6});
     ASSERT_EQ(run.Execute(kBending, 14), 0);
-    EXPECT_NEAR(run.results[6], 0.78113, 3e-4);
+    EXPECT_NEAR(run.results[6], 0.81031, 3e-4);
     EXPECT_NEAR(run.results[7], 0.81031, 3e-4);
+}
+
+// A compressed wall of a closed section held on both edges (п. 8.5.18,
+// 8.5.19), Ry 240 MPa, σ1 = -200 MPa at its more compressed end, λ̄ = 1.5:
+// compressed over its whole width it is taken at σ1 throughout,
+// 1.5·√(240/200) = 1.643168 whatever the other end's stress (ψ = 1, 0.5, 0:
+// no credit for the stress falling across the wall); as the other end goes
+// into tension the limit grows without a jump to that of a web in pure
+// bending, ψ = -1, k 23.9 of a plate under a linear stress (classical
+// σcr = k·π²E/(12(1 - ν²))·(t/b)², k = 23.9): 1.643168·√(23.9/4) = 4.0165;
+// the factor never rises as the other end's stress goes from compression to
+// tension. With plastic deformations the limit at ψ ≥ 0 is 0.675 + 0.15·3
+// = 1.125 at λ̄uw = 3. A wall whose more compressed end is above -0.5 MPa
+// has no factor.
+TEST(TubeWalls, ACompressedWallFromFlangeToWeb) {
+    const double uniform = 1.5 * std::sqrt(240.0 / 200);
+    for (const double psi : {1.0, 0.5, 0.0}) {
+        const checks::CompressedWall c = checks::CompressedWallCheck(0, 240, 1.5, -200, -200 * psi, 3, -0.5);
+        ASSERT_TRUE(c.compressed);
+        EXPECT_NEAR(c.limit, uniform, 1e-9) << psi;
+        EXPECT_NEAR(checks::CompressedWallCheck(1, 240, 1.5, -200 * psi, -200, 3, -0.5).limit, 1.125, 1e-9);
+    }
+    EXPECT_NEAR(checks::CompressedWallCheck(0, 240, 1.5, -200, 200, 3, -0.5).limit, 4.0165, 0.005);
+    double previous = 1e9;
+    for (double other = -200; other <= 600; other += 0.5) {
+        SCOPED_TRACE(other);
+        const double u = checks::CompressedWallCheck(0, 240, 1.5, -200, other, 3, -0.5).factor;
+        if (previous < 1e9) {
+            EXPECT_LE(u, previous + 1e-12);
+            EXPECT_LT(previous - u, 0.005 * previous);  // no jump: 0.5 MPa moves it by less than 0.5 %
+        }
+        previous = u;
+    }
+    EXPECT_FALSE(checks::CompressedWallCheck(0, 240, 1.5, -0.4, 100, 3, -0.5).compressed);
+    EXPECT_FALSE(checks::CompressedWallCheck(0, 240, 1.5, 10, 100, 3, -0.5).compressed);
 }
 
 }  // namespace

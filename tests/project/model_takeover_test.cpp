@@ -154,6 +154,92 @@ TEST(ModelTakeOver, RackRowsKeepTheirAxialForceWithTheMoment) {
             EXPECT_NE(d->Rsu[0][static_cast<std::size_t>(a)], d->Rsu[0][static_cast<std::size_t>(b)]);
 }
 
+// A row over a support takes the shear of the side where it is larger, and
+// its self-weight part (by which the checks grow the rows of a heavier
+// section) takes its shear from that same side. γf 1, ψ 1.
+//  - Beam 8 m, pin 0, roller 6 m; own weight q = 1 kN/m, and P = 60 kN at the
+//    tip. R_A·6 = 1·6·3 − 1·2·1 − 60·2 → R_A = −17.333 kN. Over B: M = −(1·2²/2
+//    + 60·2) = −122 kN*m (Mmin), Q = −17.333 − 6 = −23.333 kN on the span side,
+//    2 + 60 = 62 kN on the overhang side (0.8 mm on: 61.9992 -> 62.00).
+//    Own weight alone: R_A = (18 − 2)/6 = 2.667 kN, Q = −3.333 kN on the span
+//    side, 2 − 0.0008 = 1.9992 -> 1.999 kN on the overhang side, M = −2 kN*m.
+//  - Rack 6 m, pinned at the foot, held (TZ) at 3 m, top free, one region;
+//    the case of the own weight carries n = −0.4 kN/m and q = 2 kN/m across
+//    the rack above the prop, 3 to 6 m (the frame takes a load of any kind
+//    in that case), a second case H = 10 kN across at the top. Moments about
+//    the prop: R0·3 = 2·3·1.5 + 10·3 -> R0 = 13 kN; at 3 m Q = −13 kN below,
+//    10 + 2·3 = 16 kN above (0.6 mm on: 15.9988 -> 16.00), M = −(10·3 +
+//    2·3²/2) = −39 kN*m (Mmin), N = −0.4·3 = −1.2 kN. The own-weight case
+//    alone: R0 = 3 kN, Q = −3 kN below, 6 − 0.0012 = 5.9988 -> 5.999 kN above,
+//    M = −9 kN*m.
+TEST(ModelTakeOver, ARowOverASupportTakesTheSelfWeightShearOfTheSideItTook) {
+    auto rowAt = [](const SelectProfData& d, int e, double x) {
+        for (int r = 0; r < d.RsuCount[static_cast<std::size_t>(e)]; ++r)
+            if (std::fabs(d.ModelRsuX[static_cast<std::size_t>(e)][static_cast<std::size_t>(r)] - x) < 1e-6)
+                return r;
+        return -1;
+    };
+    {
+        SCOPED_TRACE("beam");
+        loads::LoadModel m = model_test::NewModel(loads::ModelKind::Beam, 8);
+        m.Supports = {solver_test::Pin(0), solver_test::Roller(6)};
+        m.BracingStepXY = 1;
+        loads::CaseLoads weight;
+        weight.QLoads = {solver_test::Uniform(0, 8, 1)};
+        weight.PlaceCodes = {0};
+        weight.Distances = {0};
+        loads::CaseLoads tip;
+        tip.PointLoads = {{8, 0, 60, 0}};
+        model_test::AddCases(
+            m, {{weight, model_test::Fields(0, "1", "1", true)}, {tip, model_test::Fields(0, "1", "1")}});
+        m.Combinations = {1, 1, {1, 1}};
+        loads::RsuEnvelope e;
+        ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
+        auto d = Filled();
+        ASSERT_TRUE(project::TakeOverBeamRsu(m, e, *d));
+        const int r = rowAt(*d, 0, 6.0);
+        ASSERT_GE(r, 0);
+        const auto ri = static_cast<std::size_t>(r);
+        EXPECT_NEAR(d->Rsu[0][ri][project::kRsuMy], -122, 0.01);
+        EXPECT_NEAR(d->Rsu[0][ri][project::kRsuQz], 62, 0.01);
+        EXPECT_NEAR(d->ModelSelfWeightOfRow[0][ri][project::kRsuMy], -2, 0.001);
+        EXPECT_NEAR(d->ModelSelfWeightOfRow[0][ri][project::kRsuQz], 1.999, 0.001) << "the overhang side";
+    }
+    {
+        SCOPED_TRACE("rack");
+        loads::LoadModel m = model_test::NewModel(loads::ModelKind::Rack, 6);
+        m.RegionCount = 1;
+        m.RegionLengths[0] = 6;
+        m.MuXZ[0] = m.MuXY[0] = 1;
+        m.RegionsApplied = 1;
+        m.Supports = {solver_test::Pin(0), solver_test::Roller(3)};
+        loads::CaseLoads weight;
+        weight.NLoads = {{0, 6, -0.4, -0.4}};
+        weight.NEccentricities = {0};
+        weight.QLoads = {{3, 3, 2, 2}};
+        loads::CaseLoads top;
+        top.PointLoads = {{6, 0, 10, 0}};
+        top.PointEccentricities = {0};
+        model_test::AddCases(
+            m, {{weight, model_test::Fields(0, "1", "1", true)}, {top, model_test::Fields(0, "1", "1")}});
+        m.Combinations = {1, 1, {1, 1}};
+        loads::RackRsu rsu;
+        ASSERT_EQ(loads::CreateRackRsu(m, rsu), loads::kRackRsuCreated);
+        auto d = Filled();
+        ASSERT_TRUE(project::TakeOverRackRsu(m, rsu, *d));
+        const int r = rowAt(*d, 0, 3.0);
+        ASSERT_GE(r, 0);
+        const auto ri = static_cast<std::size_t>(r);
+        EXPECT_NEAR(d->Rsu[0][ri][project::kRsuN], -1.2, 0.01);
+        EXPECT_NEAR(d->Rsu[0][ri][project::kRsuMy], -39, 0.01);
+        EXPECT_NEAR(d->Rsu[0][ri][project::kRsuQz], 16, 0.01);
+        EXPECT_NEAR(d->ModelSelfWeightOfRow[0][ri][project::kRsuN], -1.2, 0.001);
+        EXPECT_NEAR(d->ModelSelfWeightOfRow[0][ri][project::kRsuMy], -9, 0.001);
+        EXPECT_NEAR(d->ModelSelfWeightOfRow[0][ri][project::kRsuQz], 5.999, 0.001)
+            << "the side above the prop";
+    }
+}
+
 // l_c of the model, when given, is every element's l_c (m to mm).
 TEST(ModelTakeOver, RackOwnRestraintStep) {
     loads::LoadModel m(loads::ModelKind::Rack);

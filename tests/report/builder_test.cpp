@@ -34,7 +34,14 @@ struct Dispatch {
 // whole section again as a second, identical table before); a composed
 // beam's missing files blank but its first tension-bent pass, which its
 // second pass supplies. The compressed-bent section of an I-beam ends in the
-// weld slot: its welds follow it unless the bending section shows them.
+// weld slot: its welds follow it unless the bending section shows them. The
+// sections of central tension and compression of an I-beam end in a weld
+// slot too: a welded I-beam whose run checked its welds itself (no
+// compressed-bent, bending or tension-bent section to show them) shows them
+// after the last of the two. The run's one weld result is shown once, the
+// whole list of a welded I-beam wherever it is shown (the second
+// tension-bent pass after the bending section printed the strength half of
+// the same welds again).
 TEST(ReportBuilder, SectionFilesAndTableNumbersByKindSeriesComposedKindAndPages) {
     const bool o = true, _ = false;
     // clang-format off
@@ -45,16 +52,31 @@ TEST(ReportBuilder, SectionFilesAndTableNumbersByKindSeriesComposedKindAndPages)
           "%FILE_CHECK_WELD :=  ", "%NUM_TABL_B := 3", "%FILE_TENSION_BEND :=  ", "%FILE_CHECK_WELD :=  "}},
         {"rolled, compression and bending", 0, 2, 0, {_, o, _, o, _},
          {"%FILE_SECT_PARAM <- Select_Ibeam_sect_param.docx", "%FILE_CENTR_TENS :=  ",
-          "%FILE_CENTR_COMP <- Report_Ibeam_centr_compress.docx", "%NUM_TABL_CC := 3", "%FILE_COMP_BEND :=  ",
-          "%FILE_TENSION_BEND :=  ", "%FILE_BEND <- Report_Ibeam_bending.docx", "%FILE_CHECK_WELD :=  ",
-          "%NUM_TABL_B := 4", "%FILE_TENSION_BEND :=  ", "%FILE_CHECK_WELD :=  "}},
+          "%FILE_CENTR_COMP <- Report_Ibeam_centr_compress.docx", "%FILE_CHECK_WELD :=  ", "%NUM_TABL_CC := 3",
+          "%FILE_COMP_BEND :=  ", "%FILE_TENSION_BEND :=  ", "%FILE_BEND <- Report_Ibeam_bending.docx",
+          "%FILE_CHECK_WELD :=  ", "%NUM_TABL_B := 4", "%FILE_TENSION_BEND :=  ", "%FILE_CHECK_WELD :=  "}},
         {"welded, every page", 2, 0, 0, {o, o, o, o, o},
          {"%FILE_SECT_PARAM <- Select_Ibeam_sect_param.docx", "%FILE_CENTR_TENS <- Report_Ibeam_centr_tension.docx",
-          "%NUM_TABL_CT := 3", "%FILE_CENTR_COMP <- Report_Ibeam_centr_compress.docx", "%NUM_TABL_CC := 4",
+          "%FILE_CHECK_WELD :=  ", "%NUM_TABL_CT := 3", "%FILE_CENTR_COMP <- Report_Ibeam_centr_compress.docx",
+          "%FILE_CHECK_WELD :=  ", "%NUM_TABL_CC := 4",
           "%FILE_COMP_BEND <- Report_Ibeam_compress_bending.docx", "%FILE_CHECK_WELD :=  ", "%NUM_TABL_CB := 5",
           "%FILE_TENSION_BEND <- Report_Ibeam_tension_bending.docx", "%NUM_TABL_TB := 6",
           "%FILE_BEND <- Report_Ibeam_bending.docx", "%FILE_CHECK_WELD <- Report_CheckWeld_Ibeam.docx",
-          "%NUM_TABL_B := 7", "%FILE_TENSION_BEND <- Report_CheckWeld.docx", "%FILE_CHECK_WELD :=  "}},
+          "%NUM_TABL_B := 7", "%FILE_TENSION_BEND :=  ", "%FILE_CHECK_WELD :=  "}},
+        {"welded, compression only", 2, 0, 0, {_, o, _, _, _},
+         {"%FILE_SECT_PARAM <- Select_Ibeam_sect_param.docx", "%FILE_CENTR_TENS :=  ",
+          "%FILE_CENTR_COMP <- Report_Ibeam_centr_compress.docx", "%FILE_CHECK_WELD <- Report_CheckWeld_Ibeam.docx",
+          "%NUM_TABL_CC := 3", "%FILE_COMP_BEND :=  ", "%FILE_TENSION_BEND :=  ", "%FILE_BEND :=  ",
+          "%FILE_TENSION_BEND :=  ", "%FILE_CHECK_WELD :=  "}},
+        {"welded, tension and compression", 2, 0, 0, {o, o, _, _, _},
+         {"%FILE_SECT_PARAM <- Select_Ibeam_sect_param.docx", "%FILE_CENTR_TENS <- Report_Ibeam_centr_tension.docx",
+          "%FILE_CHECK_WELD :=  ", "%NUM_TABL_CT := 3", "%FILE_CENTR_COMP <- Report_Ibeam_centr_compress.docx",
+          "%FILE_CHECK_WELD <- Report_CheckWeld_Ibeam.docx", "%NUM_TABL_CC := 4", "%FILE_COMP_BEND :=  ",
+          "%FILE_TENSION_BEND :=  ", "%FILE_BEND :=  ", "%FILE_TENSION_BEND :=  ", "%FILE_CHECK_WELD :=  "}},
+        {"welded, tension-bent only", 2, 0, 0, {_, _, _, _, o},
+         {"%FILE_SECT_PARAM <- Select_Ibeam_sect_param.docx", "%FILE_CENTR_TENS :=  ", "%FILE_CENTR_COMP :=  ",
+          "%FILE_COMP_BEND :=  ", "%FILE_TENSION_BEND <- Report_Ibeam_tension_bending.docx", "%NUM_TABL_TB := 3",
+          "%FILE_BEND :=  ", "%FILE_TENSION_BEND <- Report_CheckWeld_Ibeam.docx", "%FILE_CHECK_WELD :=  "}},
         {"square tube, tension-bent", 1, 8, 0, {_, _, _, _, o},
          {"%FILE_SECT_PARAM <- Select_Rect_sect_param.docx", "%FILE_CENTR_TENS :=  ", "%FILE_CENTR_COMP :=  ",
           "%FILE_COMP_BEND :=  ", "%FILE_TENSION_BEND <- Report_rect_tension_bending.docx", "%NUM_TABL_TB := 3",

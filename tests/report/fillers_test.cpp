@@ -269,6 +269,7 @@ TEST_F(FillerTest, CentralCompressionSubDocumentGetsItsCoefficient) {
     ASSERT_EQ(doc.NewDocument("Report_Ibeam_centr_compress.docx"), 0);
     report::Report_CentrCompress(doc, s);
     doc.ReplaceText("4", "%NUM_TABL_CC");
+    doc.ReplaceText(" ", "%FILE_CHECK_WELD");  // the builder's weld slot (no welds here)
     std::string text;
     for (const std::string& p : doc.Document().ParagraphTexts()) text += p + "\n";
     EXPECT_NE(text.find("a = 1500 мм, hef = 500 мм; коэффициент использования a/(3·hef) = 0,75"),

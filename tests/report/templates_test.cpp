@@ -68,7 +68,7 @@ TEST(ReportTemplates, EveryFileTheBuilderInsertsIsPacked) {
     // п. Ж.3, two of the load at the centre), and the tensioned fibre (107)
     // of a compressed-bent box (its line of zeros when Ryn ≤ 440 MPa became
     // a sentence that says why it is not made), and the lines of checks 3,
-    // 7, 9 and 12 of the bending I-section and of checks 3, 5 and 6 of the
+    // 7, 9 and 12 of the bending I-section and of checks 3, 7 and 8 of the
     // tension-bent one (a check not made prints none of their zeros); and
     // the lines of every other check that prints values and may not be
     // made, so that its line prints none of them: of the bending I-section
@@ -76,8 +76,14 @@ TEST(ReportTemplates, EveryFileTheBuilderInsertsIsPacked) {
     // openings, of the compressed-bent I-section 2, 3, 5, 6, 11, 12, 13
     // (the perforated one's own 2 and 3), of the tension-bent 2 (the second
     // pass's own 2 and 3), and the stability (121) and (120) of tubes, which
-    // says where δ ≤ 0 that its formula does not apply
-    EXPECT_EQ(report::CheckExtraFiles().size(), 63u);
+    // says where δ ≤ 0 that its formula does not apply; and the five of
+    // local stability (a web by its slenderness, a box's webs by formula
+    // (80), a web panel, a tube's compressed wall, an I-section's flange
+    // overhang) that bent and tension-bent tubes and tension-bent I-sections
+    // print with the values of their factors' rows. (63 lines before the
+    // five of local stability came; the tension-bent lines of the limiting
+    // slenderness moved from 5 and 6 to 7 and 8 with them, the same files.)
+    EXPECT_EQ(report::CheckExtraFiles().size(), 68u);
 }
 
 struct Skeleton {
@@ -93,10 +99,12 @@ struct Skeleton {
 // the second pass; the second pass's own file ends the section.
 TEST(ReportTemplates, EachSkeletonHoldsTheSlotsItsFamilyPerforms) {
     const Skeleton skeletons[] = {
-        {"Report_Ibeam_centr_tension.docx", 0, 0, 0, "%NUM_TABL_CT", false, false},
+        // The sections of central tension and compression of an I-section end
+        // in a weld slot: a welded I-beam of those rows alone shows its welds there.
+        {"Report_Ibeam_centr_tension.docx", 0, 0, 0, "%NUM_TABL_CT", true, false},
         {"Report_rect_centr_tension.docx", 0, 1, 9, "%NUM_TABL_CT", false, false},
         {"Report_circ_centr_tension.docx", 0, 1, 10, "%NUM_TABL_CT", false, false},
-        {"Report_Ibeam_centr_compress.docx", 1, 0, 0, "%NUM_TABL_CC", false, false},
+        {"Report_Ibeam_centr_compress.docx", 1, 0, 0, "%NUM_TABL_CC", true, false},
         {"Report_rect_centr_compress.docx", 1, 1, 9, "%NUM_TABL_CC", false, false},
         {"Report_circ_centr_compress.docx", 1, 1, 10, "%NUM_TABL_CC", false, false},
         {"Report_Ibeam_compress_bending.docx", 2, 0, 0, "%NUM_TABL_CB", true, false},  // its welds

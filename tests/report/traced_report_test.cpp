@@ -361,6 +361,10 @@ const std::vector<Formula>& Formulas() {
         {"λ̄f ≤ k·λ̄uf", [](const Values& v) { return v({"λ̄f"}) / (v({"k"}) * v({"λ̄uf"})); }},
         {"λ̄w ≤ k·λ̄uw", [](const Values& v) { return v({"λ̄w"}) / (v({"k"}) * v({"λ̄uw"})); }},
         {"λ̄f ≤ λ̄uf", [](const Values& v) { return v({"λ̄f"}) / v({"λ̄uf"}); }},
+        // The local stability of the wall or flange, or of the web, that gave
+        // the factor, by its own slenderness and limit: the walls of tubes
+        // and the web and flanges of tension-bent I-sections.
+        {"λ̄ ≤ λ̄u", [](const Values& v) { return v({"λ̄"}) / v({"λ̄u"}); }},
         {"f ≤ fu", [](const Values& v) { return v({"f"}) / v({"fu"}); }},
         {"λ̄w/λ̄w,lim", [](const Values& v) { return v({"λ̄w"}) / v({"λ̄w,lim"}); }},
         {"ф. (М.20)",
@@ -422,12 +426,13 @@ const std::vector<Formula>& Formulas() {
              return v({"λ̄b"}) / (delta * v({"λ̄ub"}));
          }},
         {"M/(Mpl·γc)", [](const Values& v) { return v({"M"}) / (v({"Mpl"}) * v({"γc"})); }},
-        // The walls of height H of a bent box with plastic deformations,
-        // formula (80) with both walls: |Mx|/((β·Af/Aw + α)·Ry·γc·hef²·2t).
+        // The walls of a bent box with plastic deformations, formula (80)
+        // with both walls of the plane of the moment M (Mx or My) that bends
+        // them: |M|/((β·Af/Aw + α)·Ry·γc·hef²·2t).
         {"(β·Af/Aw + α)",
          [](const Values& v) {
              const Range h = v({"hef"});
-             return Abs(v({"Mx"})) /
+             return Abs(v({"M", "Mx"})) /
                     ((v({"β"}) * v({"Af/Aw"}) + v({"α"})) * RyGc(v) * h * h * v({"t"}) * 2.0);
          }},
         // The stability of tubes, п. 9.2.10: (|N|/(φe·A) + |M|/(c·δ·W))/(Ry·γc),
@@ -1186,6 +1191,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"welded beam of the beam model", report_test::BeamModelRun},
         {"welded beam of two rows", report_test::BendingTwoRowsRun},
         {"welded beam with stiffeners", report_test::StiffenedBeamRun},
+        // The tension-bent web as the panel between stiffeners (formula (80)).
+        {"welded tension-bent beam with stiffeners", report_test::StiffenedTensionBentRun},
         {"welded beam of class 2", report_test::PlasticBeamRun},
         {"welded beam with Ryw above Ry", report_test::WebOfItsOwnRangeRun},
         // The tube reports: round tubes bent, compressed-bent and centrally
@@ -1201,6 +1208,9 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         // The shear of the plane XY of a box and the resultant of a round tube.
         {"rectangular tube with shear in both planes", report_test::TubeShearOfBothPlanesRun},
         {"round tube with shear in both planes", report_test::RoundTubeResultantShearRun},
+        // A round tube whose planes have lengths of their own: (120) takes
+        // the resultant in the long plane, as its φe, not the row's moments.
+        {"round tube of unequal lengths", report_test::RoundTubeUnequalLengthsRun},
         // A box of slender walls: the stability checks take A_d.
         {"square tube of slender walls", report_test::TubeSlenderColumnRun},
         {"square tube of slender walls compressed-bent", report_test::TubeSlenderCompressedBentRun},
@@ -1350,7 +1360,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
                           // and its plastic branches
                           "Формула (105)", "λ̄b ≤ δ·λ̄ub", "M/(Mpl·γc)",
                           // the tube walls and the stability of tubes
-                          "(β·Af/Aw + α)", "ф. (120):\n(", "ф. (121):\n(",
+                          "(β·Af/Aw + α)", "ф. (120):\n(", "ф. (121):\n(", "λ̄ ≤ λ̄u",
                           // the welds
                           "√(T² + V²)/(n·βf·kf·Rwf·γc)", "√(T² + V²)/(n·βz·kf·Rwz·γc)", "T/(n·βf·kf·Rwf·γc)",
                           "T/(n·βz·kf·Rwz·γc)", "kf/(1,2·t)", "kf,min/kf", "T = Q·S/I",
@@ -1666,6 +1676,14 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     const std::string& stocky = reports["welded column failing with a stocky web"];
     ExpectIn(stocky, "Ребра не требуются");
     EXPECT_EQ(stocky.find("Требуется установка ребер"), std::string::npos);
+    // A welded column of compression alone (900 x 6 + 2 x 300 x 14, kf 6 mm)
+    // checks its welds too, the run itself (no kind of its rows has a weld
+    // check), and the weld section follows that of central compression: the
+    // largest leg of the web, 6 / (1.2·6) = 0.83 (п. 14.1.7а).
+    const std::string& compressed = reports["welded column of a slender web"];
+    ExpectIn(compressed, "Поясные сварные швы (сварной двутавр)");
+    ExpectIn(compressed,
+             "По максимальному катету шва стенки в соединении с внешней полкой, п. 14.1.7а][0.83]");
     // Each weld check prints the row of its own factor, not the row that
     // governs the strength. The beam with a web 1000 x 12 (Ix = 12·1000³/12 +
     // 2·(300·20³/12 + 6000·510²) = 4121.6e6 mm⁴), its second row
@@ -1675,7 +1693,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // over the fusion boundary 2·1·6·166.5 = 1998 N/mm: 0.223 (the first
     // row's 100 kN gives T = 74.24 N/mm, 0.05 and 0.04); the strength (106)
     // stays the first row's: 1500e6·520/4121.6e6 = 189.2 MPa, 189.2/240 =
-    // 0.79. The weld section of the tension-bent pass says the same.
+    // 0.79. The weld section says the same, once, in full after the bending
+    // section (the tension-bent pass repeated its strength half).
     const std::string& welds = reports["welded beam with a tension-bent row"];
     ExpectIn(welds, "ф. (106)][0.79]");
     ExpectIn(welds, "шва стенки в соединении с внешней полкой, п. 7.1.6, ф.(193), (194)][0.29]");
@@ -1683,8 +1702,11 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
              "границы сплавления шва стенки в соединении с внешней полкой, п. 7.1.6, ф.(193), (194)][0.22]");
     ExpectIn(welds, "Q = 600000 Н (сочетание с наибольшим коэффициентом этой проверки), S = 3060000 мм³");
     ExpectIn(welds, "T = 445.46 Н/мм");
-    ExpectIn(welds, "Поясные сварные швы (сварной двутавр, составная балка)");
-    ExpectIn(welds, "1) По металлу шва у пояса 1: T/(n·βf·kf·Rwf·γc) ≤ 1, T = Q·S/I; Q = 600000 Н");
+    ExpectIn(welds, "Поясные сварные швы (сварной двутавр)");
+    EXPECT_EQ(welds.find("Поясные сварные швы (сварной двутавр, составная балка)"), std::string::npos);
+    ExpectIn(welds,
+             "1) По металлу шва стенки в соединении с внешней полкой: T/(n·βf·kf·Rwf·γc) ≤ 1, T = Q·S/I; Q "
+             "= 600000 Н");
     ExpectIn(two, "Q = 600000 Н (сочетание с наибольшим коэффициентом этой проверки), S = 3060000 мм³");
     // The composed sections: the shear flow grows with |Q|, so the row of
     // the larger shear gives every weld factor (120 kN against 40 kN; 50 kN
@@ -1722,12 +1744,17 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(tension, "ф.(107)][0.25]");
     ExpectIn(tension, "п. 8.2.1, ф. (42)][0.21]");
     ExpectIn(tension, "Qy = 200000 Н (сочетание с наибольшим коэффициентом этой проверки)");
-    // The tension-bent kind checks no welds: the report shows no weld
-    // section (it showed one of zeros as factors). Its rows are bending rows
-    // for their lateral-torsional stability alone, whose section lists the
-    // welds as not computed (its line says so) and shows no weld section
-    // either.
-    EXPECT_EQ(tension.find("Поясные сварные швы (сварной"), std::string::npos) << tension;
+    // The welds of a welded member are checked whatever the kinds of its
+    // rows: the run of tension-bent rows alone checks them itself and the
+    // report shows their section after the tension-bent one (it showed
+    // none: the tension-bent kind has no weld position, and a table of
+    // zeros before that). The shear flow of the first row (Qz = 200 kN) at
+    // flange 1: S = 250·12·206 = 618000 mm³, T = 200e3·618000/297354667 =
+    // 415.67 N/mm. Its rows are bending rows for their lateral-torsional
+    // stability alone, whose section lists the welds as not computed there
+    // (its line says so).
+    ExpectIn(tension, "Поясные сварные швы (сварной двутавр)");
+    ExpectIn(tension, "T = 415.67 Н/мм");
     ExpectIn(tension, "14) Поясные сварные швы: проверка не выполнялась; коэффициент использования -.");
 
     // Formula (105), n = 1.5 and cx, cy of table Е.1 (cy = 1.47; cx from
@@ -2003,7 +2030,9 @@ TEST_F(TracedReportTest, EveryTableFitsTheTextWidthAtAnyNumberOfElements) {
 //   12 between δ = 1 (31.5) and 2 (33.3): 31.5 + 0.92·1.8 = 33.156, λ̄w =
 //   1000/10·√(240/206000) = 3.4133, σcr = 33.156·240/3.4133² = 683.0 MPa;
 //   μ = 2000/1000 = 2, d = 1000 mm, τcr = 10.3·(1 + 0.76/4)·139.2/3.4133² =
-//   146.4 MPa;
+//   146.4 MPa; the same panel of the beam tension-bent (its web's stability
+//   checked as that of a bent element, hef twice its compressed height)
+//   prints its own with their inputs too;
 //   the limit of a cantilever's deflection, СП 20.13330 table Д.1 by twice
 //   its length: 30Б1 of 3 m, l = 6000 mm, l/200 = 30 mm; f = 0.8·10·3000⁴/
 //   (8·206000·63182200) = 6.2 mm;
@@ -2039,29 +2068,53 @@ TEST_F(TracedReportTest, EveryValuePrintsWhatItComesFrom) {
         return at == std::string::npos ? std::string() : all.substr(at, all.find('\n', at) - at);
     };
 
-    // (80): σcr, τcr and σloc,cr with their inputs.
-    {
-        const std::string panel = line(text(report_test::StiffenedBeamRun, "panel"), "√((σ/σcr");
+    // (80): σcr, τcr and σloc,cr with their inputs, of the bending web and
+    // of the same web panel of a tension-bent row (its section's first
+    // line of (80): the bending section of that run checks its
+    // lateral-torsional stability alone). The tension-bent row N = 200 kN,
+    // My = 1200 kN·m, Qz = 300 kN: A = 22000 mm², Ix = 10·1000³/12 +
+    // 2·(300·20³/12 + 6000·510²) = 3954.93e6 mm⁴, at the web's edges
+    // 200000/22000 ∓ 1200e6·500/3954.93e6 = 9.09 ∓ 151.71: σ = 142.62 MPa
+    // compressed, 160.80 MPa in tension; α = (142.62 + 160.80)/142.62 =
+    // 2.1275, hef = 2·1000/2.1275 = 940.07 mm (twice the compressed
+    // height); λ̄w = 94.007·√(240/206000) = 3.2087; δ = 0.8·(300/940.07)·2³ =
+    // 2.042, ccr between δ = 2 (33.3) and 4 (34.6): 33.3 + 0.042/2·1.3 =
+    // 33.328, σcr = 33.328·240/3.2087² = 776.9 MPa; μ = 2000/940.07 =
+    // 2.1275, d = 940.07 mm, τcr = 10.3·(1 + 0.76/2.1275²)·139.2/3.2087² =
+    // 162.6 MPa.
+    struct PanelCase {
+        report::ReportSnapshot (*make)();
+        double delta, ccr, lambdaW, sigmaCr, mu, d, tauCr;
+    };
+    const PanelCase panels[] = {
+        {report_test::StiffenedBeamRun, 1.92, 33.156, 3.4133, 683.0, 2, 1000, 146.4},
+        {report_test::StiffenedTensionBentRun, 2.042, 33.328, 3.2087, 776.9, 2.1275, 940.07, 162.6},
+    };
+    for (const PanelCase& c : panels) {
+        const std::string all = text(c.make, "panel");
+        const std::string panel = line(all, "√((σ/σcr");
         SCOPED_TRACE(panel);
+        ASSERT_FALSE(panel.empty()) << all;
         const double ccr = number(panel, "ccr = "),
                      delta = number(panel, R"(δ = 0,8·\(bf/hef\)·\(tf/tw\)³ = )");
         const double lw = number(panel, R"(λ̄w = hef/tw·√\(Ry/E\) = )"), hef = number(panel, "hef = ");
         const double tw = number(panel, "tw = "), bf = number(panel, "bf = "), tf = number(panel, "tf = ");
         const double ry = number(panel, "Ry = "), E = number(panel, "E = ");
-        EXPECT_NEAR(delta, 1.92, 0.001);
-        EXPECT_NEAR(ccr, 33.156, 0.001);
-        EXPECT_NEAR(lw, 3.4133, 0.0001);
+        EXPECT_NEAR(delta, c.delta, 0.001);
+        EXPECT_NEAR(ccr, c.ccr, 0.001);
+        EXPECT_NEAR(lw, c.lambdaW, 0.0001);
         EXPECT_NEAR(0.8 * bf / hef * std::pow(tf / tw, 3), delta, 0.001);
-        EXPECT_NEAR(hef / tw * std::sqrt(ry / E), lw, 0.0001);
+        // (hef and d print to 0.1 mm: 0.05 mm of 940 moves λ̄ by 1.7e-4.)
+        EXPECT_NEAR(hef / tw * std::sqrt(ry / E), lw, 0.0002);
         EXPECT_NEAR(ccr * ry / (lw * lw), number(panel, "σcr = "), 0.5);
-        EXPECT_NEAR(number(panel, "σcr = "), 683.0, 0.5);
+        EXPECT_NEAR(number(panel, "σcr = "), c.sigmaCr, 0.5);
         const double mu = number(panel, "μ = "), ld = number(panel, R"(λ̄d = d/tw·√\(Ry/E\) = )");
         const double d = number(panel, "d = "), rs = number(panel, "Rs = ");
-        EXPECT_NEAR(mu, 2, 1e-9);
-        EXPECT_NEAR(d, 1000, 0.05);
-        EXPECT_NEAR(d / tw * std::sqrt(ry / E), ld, 0.0001);
+        EXPECT_NEAR(mu, c.mu, 0.0001);
+        EXPECT_NEAR(d, c.d, 0.05);
+        EXPECT_NEAR(d / tw * std::sqrt(ry / E), ld, 0.0002);
         EXPECT_NEAR(10.3 * (1 + 0.76 / (mu * mu)) * rs / (ld * ld), number(panel, "τcr = "), 0.05);
-        EXPECT_NEAR(number(panel, "τcr = "), 146.4, 0.05);
+        EXPECT_NEAR(number(panel, "τcr = "), c.tauCr, 0.05);
         EXPECT_NE(panel.find("c1 = "), std::string::npos);
         EXPECT_NE(panel.find("c2 = "), std::string::npos);
     }
@@ -2118,15 +2171,25 @@ TEST_F(TracedReportTest, EveryValuePrintsWhatItComesFrom) {
             std::string::npos)
             << walls;
     }
-    // The bent 200x100x6 under My = 30 kN·m: its compressed walls of width
-    // B at σ = 30e6·100/17030000 = 176.2 MPa, λ̄uf = 1.5·√(240/176.2) = 1.75.
+    // The bent 200x100x6 (C245, Ry = 240 MPa) under My = 30 kN·m: its
+    // compressed walls of width B at σ1 = 30e6·100/17030000 = 176.2 MPa,
+    // compressed throughout (ψ = 1, kψ = 4), λ̄u = 1.5·√(240/176.2)·√(4/4) =
+    // 1.75: the limit prints the stress and kψ it is read by. (The line of
+    // the compressed walls now takes every wall N, My and Mz leave
+    // compressed, with ψ and kψ of its ends; it printed λ̄uf by σ alone.)
     {
-        const std::string flange =
-            line(text(report_test::TubeBendingRun, "bent box"), "6) Устойчивость сжатой");
-        EXPECT_NEAR(number(flange, R"(σ = )"), 176.2, 0.05) << flange;
-        EXPECT_NEAR(1.5 * std::sqrt(number(flange, "Ry = ") / number(flange, R"(σ = )")),
-                    number(flange, "λ̄uf = "), 0.005)
+        const std::string all = text(report_test::TubeBendingRun, "bent box");
+        const std::size_t at = all.find("6) Устойчивость сжатых стенок");
+        ASSERT_NE(at, std::string::npos) << all;
+        const std::string flange = line(all.substr(at), "λ̄ ≤ λ̄u");
+        const double sigma = number(flange, "σ1 = "), k = number(flange, "kψ = ");
+        EXPECT_NEAR(sigma, 176.2, 0.05) << flange;
+        EXPECT_NEAR(number(flange, "ψ = "), 1, 1e-9) << flange;
+        EXPECT_NEAR(k, 4, 1e-9) << flange;
+        EXPECT_NE(flange.find("(1,5·√(Ry/σ1)·√(kψ/4))"), std::string::npos) << flange;
+        EXPECT_NEAR(1.5 * std::sqrt(240 / sigma) * std::sqrt(k / 4), number(flange, "λ̄u = "), 0.005)
             << flange;
+        EXPECT_NEAR(number(flange, "λ̄u = "), 1.75, 0.005) << flange;
     }
     EXPECT_NE(text(report_test::SquareTubeCompressedBentRun, "square")
                   .find("c = 1.12 (табл. Е.1, квадратная труба: Af/Aw = B/(2·H) = 0,5)"),

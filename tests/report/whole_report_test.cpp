@@ -115,10 +115,10 @@ TEST_F(WholeReportTest, ACheckedColumn) {
 }
 
 // The welded beam: tables 3 to 7 numbered in the order of the sections, the
-// tension-bent kind once (its second pass adds only its welds where its
-// first ends, before the bending section; it printed the section again as
+// tension-bent kind once (its second pass adds the welds where its first
+// ends only when no other section shows them; it printed the section again as
 // table 8 before), the bending list's sixth performed check (0.8234), the
-// weld tables after the tension-bent and the bending section;
+// weld table once, after the bending section;
 // the beam model with its three cases and two combinations.
 TEST_F(WholeReportTest, AWeldedBeamWithEveryPage) {
     const std::string path = folder.File("beam.docx");
@@ -139,7 +139,8 @@ TEST_F(WholeReportTest, AWeldedBeamWithEveryPage) {
                      "Таблица 4. Центрально-сжатый элемент (двутавр)",
                      "Таблица 5. Сжато-изгибаемый элемент (двутавр)",
                      "Таблица 6. Растянуто-изгибаемый элемент (двутавр)",
-                     "Поясные сварные швы (сварной двутавр, составная балка)",
+                     // The welds once, in full, after the bending section (the
+                     // tension-bent pass printed their strength half again).
                      "Таблица 7. Изгибаемый элемент (двутавр)", "Поясные сварные швы (сварной двутавр)"}));
     const std::string bending = After(outline, "Таблица 7. Изгибаемый элемент (двутавр)");
     EXPECT_NE(bending.find("[6][Прочность стенки по эквивалентным напряжениям, п. 8.2.1 ф. (44)][0.82]"),

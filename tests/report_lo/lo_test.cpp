@@ -194,10 +194,12 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
     ExpectHolds(ReadText(folder.Path() / "run_stiffened_beam.txt"), {"В середине стенки", "τ0 = 109 МПа"});
     ExpectHolds(ReadText(folder.Path() / "run_plastic_beam.txt"), {"п. 8.4.6", "3.20", "0.99"});
     // The weld lines with the shear flow of their own row (445.46 N/mm of
-    // Qz = 600 kN, by hand in tests/report/traced_report_test.cpp), in both
-    // weld sections.
+    // Qz = 600 kN, by hand in tests/report/traced_report_test.cpp), in the
+    // one weld section of the run (the tension-bent pass no longer repeats
+    // the strength half of the bending section's list).
     ExpectHolds(ReadText(folder.Path() / "run_weld_rows.txt"),
-                {"Поясные сварные швы (сварной двутавр)", "T = 445.46 Н/мм", "1) По металлу шва у пояса 1"});
+                {"Поясные сварные швы (сварной двутавр)", "T = 445.46 Н/мм",
+                 "1) По металлу шва стенки в соединении с внешней полкой"});
     for (const auto& run : runs) ExpectHolds(ReadText(folder.Path() / (run.first + ".txt")), {"Таблица 3."});
 }
 

@@ -492,14 +492,14 @@ namespace {
 // the rows given.
 report::ReportSnapshot TubeSectionRun(int series, const std::string& size, double wall,
                                       std::initializer_list<project::SelectProfData::Forces> rows,
-                                      int elementClass = 1) {
+                                      int elementClass = 1, double length = 3000, double muXY = 1) {
     driver_testing::Project p;
     p.UseTubes(series);
     p.data->ElementClass = elementClass;
     p.SetSteel("C245");
     checks::GlobalCatalogue().SetProfil_Tube(series);
     const auto [row, step] = driver_testing::Project::TubeOf(size, wall);
-    const int e = p.AddElement(3000);
+    const int e = p.AddElement(length, 1, muXY);
     for (const auto& f : rows) p.AddRow(e, f);
     return CheckAndSnapshot(p, row, step);
 }
@@ -541,6 +541,10 @@ report::ReportSnapshot TubeShearOfBothPlanesRun() {
 
 report::ReportSnapshot RoundTubeResultantShearRun() {
     return TubeSectionRun(sectiondata::kSeriesRoundTube, "159", 6, {{-100, 5, 60, 2, 80}});
+}
+
+report::ReportSnapshot RoundTubeUnequalLengthsRun() {
+    return TubeSectionRun(sectiondata::kSeriesRoundTube, "219", 6, {{-300, 19.8, 0, 26.4, 0}}, 1, 6000, 0.5);
 }
 
 report::ReportSnapshot TubeTensionBentTwoRowsRun() {
@@ -858,6 +862,15 @@ report::ReportSnapshot TypedCantileverRun() {
     p.AddRow(p.AddElement(3000), {0, -45, 30, 0, 0}, 10);
     checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
     return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "30Б1"), 0);
+}
+
+report::ReportSnapshot StiffenedTensionBentRun() {
+    driver_testing::Project p;
+    MakeWelded(p, "C245", 1000, 10, 300, 20, 300, 20);
+    p.data->EdgeStepGiven = 1;
+    p.data->EdgeStep = 2000;
+    p.AddRow(p.AddElement(6000), {200, 1200, 300, 0, 0});
+    return CheckAndSnapshot(p, 0, 0);
 }
 
 }  // namespace report_test

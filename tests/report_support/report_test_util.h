@@ -239,6 +239,11 @@ report::ReportSnapshot FailingStockyColumnRun();
 // A rectangular and a round tube compressed-bent with shear in both planes.
 report::ReportSnapshot TubeShearOfBothPlanesRun();
 report::ReportSnapshot RoundTubeResultantShearRun();
+// The round tube 219 x 6 of C245 over 6 m with μ 1 in the plane XZ and 0.5
+// in the plane XY, compressed-bent by N = -300 kN, My = 19.8 and Mz = 26.4
+// kN*m (the resultant 33 kN*m): formula (120) takes the resultant in the
+// long plane XZ (its φe), formula (121) in the plane XZ as its own moment.
+report::ReportSnapshot RoundTubeUnequalLengthsRun();
 report::ReportSnapshot TubeTensionBentTwoRowsRun();
 report::ReportSnapshot TubePlasticBendingRun();
 report::ReportSnapshot RoundTubeColumnRun();
@@ -302,6 +307,10 @@ report::ReportSnapshot OverloadedSquareTubeRun();
 // My = -45 kN*m, Qz = 30 kN with qz = 10 kN/m (Krn = 0.8): its deflection
 // limit takes the span of twice its length.
 report::ReportSnapshot TypedCantileverRun();
+// The welded beam of StiffenedBeamRun (1000 x 10 + 2 x 300 x 20 of C245,
+// stiffeners 2000 mm apart) over 6 m, tension-bent: N = 200 kN, My =
+// 1200 kN*m, Qz = 300 kN; its web is the panel between the stiffeners.
+report::ReportSnapshot StiffenedTensionBentRun();
 
 }  // namespace report_test
 

@@ -13,10 +13,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextFrame>
-#include <QTextTable>
 #include <QTextFragment>
+#include <QTextFrame>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <QUrl>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +38,10 @@ void FitPictures(QTextDocument& doc, double textWidth) {
                 std::fprintf(stderr, "make_manual: picture %s not found\n", qPrintable(image.name()));
                 std::exit(1);
             }
+            // Printing lays out a copy of the document, which keeps the resources
+            // added to it but neither the base URL nor what was loaded through it:
+            // without this the copy finds no picture and leaves an empty gap.
+            doc.addResource(QTextDocument::ImageResource, QUrl(image.name()), picture);
             const double width = std::min<double>(textWidth, picture.width());
             image.setWidth(width);
             image.setHeight(width * picture.height() / picture.width());

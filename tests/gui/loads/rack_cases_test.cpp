@@ -304,8 +304,9 @@ TEST_F(RackFrameTest, DeletingEverything) {
 
 // A new project resets the cases, the loads, the supports, the combinations, l_c and the
 // scheme steps, and hides the pages until a height is applied; the regions, their
-// factors, the applied flag and the XY top restraint stay. A project read back shows its
-// l_c.
+// factors, the applied flag and the XY top restraint go too, with the schemes that set
+// them and the region table that showed them (they stayed, and showed in the table of
+// the next rack, while New left them). A project read back shows its l_c and its regions.
 TEST_F(RackFrameTest, ANewProjectAndAProjectReadBack) {
     ApplyHeight("6");
     AddCase(1);
@@ -330,16 +331,28 @@ TEST_F(RackFrameTest, ANewProjectAndAProjectReadBack) {
     EXPECT_EQ(frame.Edit_step_down->Text(), "0");
     EXPECT_EQ(frame.Edit_num_zagr->Text(), "0");
     EXPECT_TRUE(frame.PageControl_BoundCond->isHidden());
-    EXPECT_EQ(frame.Model.RegionCount, 1);
-    EXPECT_EQ(frame.Model.MuXZ[0], 0.7);
-    EXPECT_EQ(frame.Model.RegionsApplied, 1);
-    EXPECT_EQ(frame.Model.XYTopRestraint, 1);
+    EXPECT_EQ(frame.Model.RegionCount, 0);
+    EXPECT_EQ(frame.Model.MuXZ[0], 0);
+    EXPECT_EQ(frame.Model.RegionsApplied, 0);
+    EXPECT_EQ(frame.Model.XYTopRestraint, 0);
+    EXPECT_FALSE(frame.SpeedButtonFix_Pin->isChecked());
+    EXPECT_FALSE(frame.SpeedButton_XY_fix_pin->isChecked());
+    EXPECT_EQ(frame.StringGrid_koeff->RowCount(), 2);
+    EXPECT_EQ(frame.StringGrid_koeff->Cell(1, 1), "");
+    EXPECT_EQ(frame.StringGrid_koeff->Cell(2, 1), "");
 
     frame.Model.L = 6;
     frame.Model.Lc = 2.5;
+    frame.Model.RegionCount = 1;
+    frame.Model.RegionLengths[0] = 6;
+    frame.Model.MuXZ[0] = 0.7;
+    frame.Model.MuXY[0] = 2;
     frame.Fill_field();
     EXPECT_EQ(frame.Edit_step_down->Text(), "2.5");
     EXPECT_FALSE(frame.PageControl_BoundCond->isHidden());
+    EXPECT_EQ(frame.StringGrid_koeff->Cell(1, 1), "6");
+    EXPECT_EQ(frame.StringGrid_koeff->Cell(2, 1), "0.7");
+    EXPECT_EQ(frame.StringGrid_koeff->Cell(3, 1), "2");
 }
 
 }  // namespace

@@ -262,6 +262,29 @@ TEST_F(RackRegionsTest, SchemesInThePlaneXZ) {
     EXPECT_EQ(LoadFrameCore::GlyphOf(frame.SpeedButtonApp_Constr), LoadFrameCore::kGlyphToDo);
 }
 
+// A support scheme shows pressed while the supports stand: the last support
+// deleted from the table, or all of them with a new height, raises it.
+TEST_F(RackRegionsTest, NoSchemeIsPressedWithoutSupports) {
+    SupportsPage();
+    frame.SpeedButtonPin_Pin->click();
+    ASSERT_EQ(SupportPositions(), std::vector<double>({0, 6}));
+    frame.StringGrid_LoadsSelectCell(1, 2);
+    frame.BitBtnDeleteClick();
+    EXPECT_TRUE(frame.SpeedButtonPin_Pin->isChecked()) << "a support stands";
+    frame.StringGrid_LoadsSelectCell(1, 1);
+    frame.BitBtnDeleteClick();
+    ASSERT_TRUE(frame.Model.Supports.empty());
+    EXPECT_FALSE(frame.SpeedButtonPin_Pin->isChecked());
+
+    frame.SpeedButtonFix_Pin->click();
+    ASSERT_EQ(frame.Model.Supports.size(), 2u);
+    boxes.Expect(kHeightQuestion, "", kQuestionBox, platform::kIdYes);
+    ApplyHeight("8");
+    boxes.VerifyAllShown();
+    ASSERT_TRUE(frame.Model.Supports.empty());
+    EXPECT_FALSE(frame.SpeedButtonFix_Pin->isChecked());
+}
+
 // XY schemes add or remove no support; on one region μ_XY is the scheme's, on three the
 // factors stay; the top restraint follows every click, a raising click included.
 TEST_F(RackRegionsTest, SchemesInThePlaneXY) {

@@ -152,12 +152,15 @@ TEST_F(DesignSettingsTest, HandlersActAtOnce) {
         EXPECT_EQ(w.State.ProjectModified, 0);
     }
 
-    // New keeps the options of the welded I-section design, which are not
-    // saved with the project.
+    // New keeps the options of the welded I-section design, which no
+    // project saves: they are the user's for as long as the program runs
+    // (a project opened after them keeps them too); the factors of a
+    // flexible web are those the kept option gives.
     w.CheckBox_gib->SetChecked(true);
     w.ComboBox_Alg->SetItemIndex(2);
     w.ComboBox_AlgChange();
     w.NNewClick();
+    EXPECT_TRUE(w.CheckBox_gib->Checked());
     EXPECT_EQ(w.Edit_d_lambda->Text(), "1.25");
     EXPECT_EQ(w.ComboBox_Alg->ItemIndex(), 2);
     EXPECT_FALSE(w.GroupBox_Set_1->isEnabled());

@@ -760,9 +760,14 @@ TEST_F(LoadSourceTest, RackHeaderRoundTripAndDamagedHeaders) {
     w.RackLoadFrame1->InitRack();
     w.GetDataRack(w.RackHeader, w.RackArrays);
     project::CopyModelArrays(saved.Refs(), w.RackArrays);
+    // The project's elements stay as it holds them (none here): the take-over
+    // of the design forces makes one per region. The regions made them
+    // before, which changed the elements of a project saved before its
+    // take-over: typed elements were lost, or elements without lengths came.
+    const int elements = d().ElementCount;
     w.Fill_field_rack(h, w.RackArrays);
     EXPECT_EQ(m.RegionCount, 2);
-    EXPECT_EQ(d().ElementCount, 2);
+    EXPECT_EQ(d().ElementCount, elements);
     EXPECT_EQ(m.L, 6);
     EXPECT_EQ(m.CaseCount, 3);
     EXPECT_EQ(m.Combinations.Psi, (std::vector<double>{1, 1, 0.9}));
@@ -772,7 +777,7 @@ TEST_F(LoadSourceTest, RackHeaderRoundTripAndDamagedHeaders) {
     h.RegionLengths[0] = 4;
     w.Fill_field_rack(h, w.RackArrays);
     EXPECT_EQ(m.RegionCount, 1);
-    EXPECT_EQ(d().ElementCount, 1);
+    EXPECT_EQ(d().ElementCount, elements);
     EXPECT_EQ(m.RegionLengths[0], 4);
 
     for (int damage = 0; damage < 3; ++damage) {

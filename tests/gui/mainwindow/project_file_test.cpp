@@ -590,7 +590,7 @@ TEST_F(ProjectFileTest, FailedSaveKeepsTheFileOnDisk) {
 // folder is a file, a folder that is missing, a name that is a folder, a
 // folder without write permission (read-only for everyone; root, who runs
 // the tests in CI, saves into it as the user nobody: it ran for users only
-// before).
+// before), a folder that takes no files.
 TEST_F(ProjectFileTest, FailedSavesNameTheirCause) {
     EnterMember(w);
     WriteFile(Path("plain"), Bytes{1, 2, 3});
@@ -609,6 +609,10 @@ TEST_F(ProjectFileTest, FailedSavesNameTheirCause) {
         {"the folder is missing", Path("missing/new.pwkS"), kNoFolder, false},
         {"the name is a folder", Path("folder.pwkS"), kFolderInPlace, false},
         {"a read-only folder", Path("locked/new.pwkS"), kNoPermission, true},
+        // The kernel's /proc is there and takes no file: it was named as a
+        // folder not found.
+        {"a folder of the kernel", "/proc/vornik_" + QString::number(::getpid()) + ".pwkS",
+         "в папке /proc нельзя создавать файлы", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -900,22 +904,49 @@ TEST_F(ProjectFileTest, AMissingModelIsNamedOnOpen) {
     }
 }
 
-// A number that the reader would refuse (a model value that is no number)
-// makes the save fail with its box: the file on disk stays as it was.
+// A value that the reader would refuse makes the save fail with its box,
+// which says why (it named no cause before): a model value that is no
+// number, and values no state of the window writes, as a fault elsewhere
+// would leave them -- a choice outside its list and an entry beyond its
+// range, named with the field, the value and the list or range as «Открыть»
+// names them. The file on disk stays as it was.
 TEST_F(ProjectFileTest, ANumberTheReaderRefusesIsNotSaved) {
     EnterMember(w);
     const QString path = Path("kept.pwkS");
     SaveTo(w, path);
     const Bytes before = FileBytes(path);
-    w.ProfData->ModelDeflection = std::numeric_limits<double>::quiet_NaN();
-    boxes.Expect("Не удалось сохранить проект в файл " + path.toStdString() + ". Файл на диске не изменен.",
-                 " ", kErrorBox);
-    EXPECT_FALSE(w.NSaveClick());
-    boxes.VerifyAllShown();
-    EXPECT_EQ(FileBytes(path), before);
-    EXPECT_EQ(w.State.ProjectModified, 1);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
-        << "no temporary file left";
+    const struct {
+        const char* what;
+        void (*set)(project::SelectProfData&);
+        std::string cause;
+    } cases[] = {
+        {"a model deflection that is no number",
+         [](project::SelectProfData& d) { d.ModelDeflection = std::numeric_limits<double>::quiet_NaN(); },
+         "В проекте есть значения, которые файл проекта не принимает (не конечные числа или коды вне "
+         "допустимых)"},
+        // The weld dialog offers two kinds of welding.
+        {"a weld kind 2", [](project::SelectProfData& d) { d.WeldKind = 2; },
+         "Значение поля \"Вид сварки\" в проекте (2) не входит в список допустимых значений (0, 1)"},
+        // The weld dialog takes Rwf of 180 to 340 MPa (СП 16.13330.2017, table Г.2).
+        {"Rwf 500 MPa", [](project::SelectProfData& d) { d.Rwf = 500; },
+         "Значение поля \"Rwf, табл. Г.2. СП 16.13330.2017\" в проекте (500) выходит за рамки допустимого "
+         "диапазона (180.00 : 340.00)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto kept = std::make_unique<project::SelectProfData>(*w.ProfData);
+        c.set(*w.ProfData);
+        boxes.Expect("Не удалось сохранить проект в файл " + path.toStdString() + ". " + c.cause +
+                         ". Файл на диске не изменен.",
+                     " ", kErrorBox);
+        EXPECT_FALSE(w.NSaveClick());
+        boxes.VerifyAllShown();
+        EXPECT_EQ(FileBytes(path), before);
+        EXPECT_EQ(w.State.ProjectModified, 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+            << "no temporary file left";
+        *w.ProfData = *kept;
+    }
 }
 
 // --- New and Open with the save they ask for ----------------------------------------------

@@ -5,6 +5,7 @@
 // and take-over and is reported; a project without steel and a file that
 // is no project end with status 1 and the cause on the error output, no
 // report written.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,6 +46,14 @@ class ReportProgramTest : public run_test::RunWindowTest {
     // `report.docx` of the test's folder); killed when it has not ended
     // within 60 s.
     Outcome RunProgram(const QString& project, Screen screen = Screen::kOffscreen, QString report = {}) {
+        if (report.isEmpty()) report = temp.filePath("report.docx");
+        QFile::remove(report);
+        Outcome out = Run({"--report", report, project}, screen);
+        out.written = QFileInfo(report).size() > 0;
+        return out;
+    }
+    // The program with these arguments.
+    Outcome Run(const QStringList& arguments, Screen screen = Screen::kOffscreen) {
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (screen == Screen::kOffscreen) {
@@ -56,9 +65,7 @@ class ReportProgramTest : public run_test::RunWindowTest {
         env.insert("XDG_DATA_HOME", temp.filePath("data"));
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(temp.path());
-        if (report.isEmpty()) report = temp.filePath("report.docx");
-        QFile::remove(report);
-        program.start(VORNIK_PROGRAM, {"--report", report, project});
+        program.start(VORNIK_PROGRAM, arguments);
         Outcome out;
         out.finished = program.waitForStarted(10000) && program.waitForFinished(60000);
         if (!out.finished) {
@@ -67,7 +74,6 @@ class ReportProgramTest : public run_test::RunWindowTest {
         }
         out.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
         out.errors = QString::fromUtf8(program.readAllStandardError());
-        out.written = QFileInfo(report).size() > 0;
         return out;
     }
 
@@ -373,9 +379,10 @@ TEST_F(ReportLinesTest, ChecksNotMadePrintNoZeros) {
     for (const char* zero : {"λu = 0", ", k = 0", "|σx| = 0 ", "λ̄w > 0;"})
         EXPECT_EQ(text.find(zero, tension), std::string::npos) << zero;
     EXPECT_NE(
-        text.find("5) Предельная гибкость в плоскости поясов, п. 10.4.1, табл. 33:\nПроверка не выполнялась.",
+        text.find("7) Предельная гибкость в плоскости поясов, п. 10.4.1, табл. 33:\nПроверка не выполнялась.",
                   tension),
-        std::string::npos);
+        std::string::npos)
+        << text.substr(tension);  // the seventh line since the web and flanges are checked (lines 5, 6)
     const std::size_t bending = text.find("Изгибаемый элемент (двутавр)");
     ASSERT_NE(bending, std::string::npos) << text;
     const std::string section = text.substr(bending);
@@ -520,6 +527,47 @@ TEST_F(ReportLinesTest, AnUnwritableTargetNamesItsCause) {
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_TRUE(out.errors.contains(QString::fromUtf8("не существует"))) << out.errors.toStdString();
     EXPECT_TRUE(out.errors.contains(QString::fromUtf8("Отчет не записан"))) << out.errors.toStdString();
+}
+
+// Every target the report cannot be written to ends the program by itself
+// with status 1 and its cause in Russian, with a display or without one: no
+// target at all (an empty argument, or none after --report; it used to abort
+// in the window system without a display, and to wait for ever offscreen),
+// and a folder that exists but takes no files, as the kernel's /proc and
+// /sys, which is not called a folder that does not exist.
+TEST_F(ReportLinesTest, EveryBadTargetEndsWithItsCause) {
+    TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
+    ChooseSteel(2, "С255Б");
+    ChooseSeries(2);
+    const QString project = Save("column.pwkS");
+    const QString name = "vornik_report_" + QString::number(QCoreApplication::applicationPid()) + ".docx";
+    const struct {
+        const char* what;
+        QStringList arguments;
+        const char* cause;  // a part of the cause the error output gives
+    } cases[] = {
+        {"an empty target", {project, "--report", ""}, "не задан файл отчета"},
+        {"no target after --report", {project, "--report"}, "не задан файл отчета"},
+        {"a target in /proc", {"--report", "/proc/" + name, project}, "/proc"},
+        {"a target in /sys", {"--report", "/sys/" + name, project}, "/sys"},
+    };
+    for (const Screen screen : {Screen::kOffscreen, Screen::kNoDisplay})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) +
+                         (screen == Screen::kNoDisplay ? ", no display" : ", offscreen"));
+            if (c.arguments.contains("/sys/" + name) && !QFileInfo(QStringLiteral("/sys")).isDir()) continue;
+            const Outcome out = Run(c.arguments, screen);
+            ASSERT_TRUE(out.finished) << "the program waited";
+            EXPECT_EQ(out.status, 1) << out.errors.toStdString();
+            EXPECT_TRUE(out.errors.contains(QString::fromUtf8("Отчет не записан")))
+                << out.errors.toStdString();
+            EXPECT_TRUE(out.errors.contains(QString::fromUtf8(c.cause))) << out.errors.toStdString();
+            EXPECT_FALSE(out.errors.contains(QString::fromUtf8("не существует"))) << out.errors.toStdString();
+            // Nothing of the window system's own English speaks instead.
+            EXPECT_FALSE(out.errors.contains("qt.qpa")) << out.errors.toStdString();
+        }
+    EXPECT_FALSE(QFileInfo::exists("/proc/" + name));
+    EXPECT_FALSE(QFileInfo::exists("/sys/" + name));
 }
 
 }  // namespace

@@ -44,20 +44,23 @@ TEST_P(CheckLists, ListTheChecksThatApply) {
     EXPECT_EQ(LineCounts(), c.lines);
 }
 
-// Rolled I-beam: 3, 9 (checks 0-4, 8-11), 14, 14 and 6 lines; round tube: 3,
+// Rolled I-beam: 3, 9 (checks 0-4, 8-11), 14, 14 and 8 lines; round tube: 3,
 // 5 (0, 1, 2, 10, 11), 6 (with the resultant shear, 1), 3 (0, 1, 13) and 4;
 // square and rectangular tubes check the shear of both planes (position 2
 // of the bent kinds, one line more in each); welded I-beam: its 16 weld
 // checks; composed beams: 8 weld checks and the bending checks of the rolled
-// beams.
+// beams. Tension-bent I-sections and closed profiles list the stability of
+// the web and flanges (walls) that the row leaves compressed (I-section
+// checks 6 and 7, tube positions 9 and 10): 8 lines, not 6, since a small
+// tension never lifts the compression of a large moment.
 INSTANTIATE_TEST_SUITE_P(Kinds, CheckLists,
-                         testing::Values(ListCase{"Rolled", 0, 11, 0, {3, 9, 14, 14, 6, 0}},
-                                         ListCase{"SquareTube", 1, 8, 0, {3, 7, 11, 7, 6, 0}},
+                         testing::Values(ListCase{"Rolled", 0, 11, 0, {3, 9, 14, 14, 8, 0}},
+                                         ListCase{"SquareTube", 1, 8, 0, {3, 7, 11, 7, 8, 0}},
                                          ListCase{"RoundTube", 1, 10, 0, {3, 5, 6, 3, 4, 0}},
-                                         ListCase{"Welded", 2, -1, 0, {3, 9, 14, 14, 6, 16}},
-                                         ListCase{"Perforated", 3, 11, 0, {3, 9, 14, 17, 6, 0}},
-                                         ListCase{"ComposedTee", 4, 35, 0, {3, 9, 14, 14, 6, 8}},
-                                         ListCase{"ComposedIBeam", 4, 11, 2, {3, 9, 14, 14, 6, 8}}),
+                                         ListCase{"Welded", 2, -1, 0, {3, 9, 14, 14, 8, 16}},
+                                         ListCase{"Perforated", 3, 11, 0, {3, 9, 14, 17, 8, 0}},
+                                         ListCase{"ComposedTee", 4, 35, 0, {3, 9, 14, 14, 8, 8}},
+                                         ListCase{"ComposedIBeam", 4, 11, 2, {3, 9, 14, 14, 8, 8}}),
                          [](const testing::TestParamInfo<ListCase>& i) { return std::string(i.param.name); });
 
 TEST_F(ResultPagesTest, ListLinesAreNumberedTitlesOfTheChecksThatApply) {

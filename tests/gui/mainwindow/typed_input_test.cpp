@@ -276,10 +276,15 @@ class WeldedSection : public RunWindowTest {
         TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
         w.RadioButton_Weld->SetChecked(true);
         ChooseSteel(0, "С345");
+        // The weld parameters as the weld dialog accepts them, every value
+        // given: a compressed welded member checks its welds too.
         d().WeldParamsSet = 1;
         d().Rwf = 180;
         w.WeldParam.set = 1;
         w.WeldParam.Rwf = 180;
+        w.WeldParam.Rwz = 166.5;
+        w.WeldParam.beta_f = 0.7;
+        w.WeldParam.beta_z = 1.0;
     }
     TSect_Param_WeldFrame& frame() { return *w.Sect_Param_WeldFrame1; }
 };

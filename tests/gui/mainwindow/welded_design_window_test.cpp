@@ -119,11 +119,13 @@ class WeldedDesignWindow : public RunWindowTest {
 // to 4-5 mm and at least 700 mm high by the size limits (λw >= 700/5 ·
 // 0.0341 = 4.78; the least height is set since the design searches the
 // plates: a lower web of 5 mm passes) it cannot satisfy п. 8.5.1, so the warning
-// comes after the rows, then the refusal that names the check (the warning
-// used to interrupt the run and the failing section was designed). Each box
-// is the window that takes the input, no progress dialog stands beside it,
-// one click closes it, and the user's section stays. A first row of
-// tension alone (algorithm 1 has no moment to design for) brings the dialog
+// comes after the rows, with the check of the section that failed least, then
+// the box that says the design found no section passing every check (the
+// warning used to interrupt the run and the failing section was designed; then
+// the design refused with a box and kept the user's section, which showed
+// nothing of what kept it from passing). Each box is the window that takes the
+// input, no progress dialog stands beside it, one click closes it. A first row
+// of tension alone (algorithm 1 has no moment to design for) brings the dialog
 // up before the row of the design.
 TEST_F(WeldedDesignWindow, ABoxInTheMiddleOfTheDesignTakesTheClickAndTheDesignGoesOn) {
     w.BitBtn_Add_RSUClick();
@@ -145,15 +147,51 @@ TEST_F(WeldedDesignWindow, ABoxInTheMiddleOfTheDesignTakesTheClickAndTheDesignGo
         ASSERT_EQ(user.texts.size(), 2);
         EXPECT_EQ(user.texts[0], "Шаг ребер не задан. Устойчивость стенки оценивается по п. 8.5.1");
         EXPECT_TRUE(
-            user.texts[1].startsWith("Подбор сечения не выполнен: не получено сечение, удовлетворяющее "
-                                     "проверке \"Проверка устойчивости стенки"))
+            user.texts[1].startsWith("Подбор сварного двутавра не нашел сечения, удовлетворяющего всем "
+                                     "проверкам при заданных настройках."))
             << user.texts[1].toStdString();
         EXPECT_EQ(user.progressBesideBox, 0);
         EXPECT_EQ(user.stuck, 0);
     }
     DesignProgressDialog::ShowAfterMs = showAfter;
-    EXPECT_EQ(w.WeldedSection.hw, hw);
+    EXPECT_NE(w.WeldedSection.hw, hw);
+    EXPECT_GE(w.WeldedSection.hw, 700);
     EXPECT_EQ(w.DesignProgressBox, nullptr);
+}
+
+// The same member in steel C255, the web held to 4-5 mm and at least 700 mm high, no stiffener
+// step: no section passes. The section that failed least is shown, a web of 700 x 5: λ̄w =
+// 700/5·√(240/206000) = 140·0.034133 = 4.779 (Ry 240 MPa of a 5 mm plate, table В.3), above 3.2
+// of п. 8.5.1 and 8.5.9 (4.779/3.2 = 1.49): the web's stability and its stiffeners fail,
+// checks 10 and 11 of the bending page. The box says so, the checks with their factors as the
+// page shows them, and what to change: the stiffener step (the web's checks) and the size
+// limits (they are on). The labels say the same in place of the catalogue's words
+// «Показаны КИ для последнего проверенного профиля сортамента.».
+TEST_F(WeldedDesignWindow, AFailingDesignSaysSoAndWhatToChange) {
+    w.RadioGroup_CheckEdge->SetItemIndex(0);
+    w.CheckBox_ind_minimax->SetChecked(true);
+    w.Edit_min_tsten->SetText("4");
+    w.Edit_max_tsten->SetText("5");
+    w.Edit_min_hsten->SetText("700");
+    boxes.Expect("Шаг ребер не задан. Устойчивость стенки оценивается по п. 8.5.1", "Изгибаемые элементы",
+                 run_test::kWarningBox);
+    boxes.Expect(
+        "Подбор сварного двутавра не нашел сечения, удовлетворяющего всем проверкам при заданных настройках. "
+        "Показано сечение, наименее не удовлетворяющее проверкам. Не выполняются:\n"
+        "«Изгибаемый» 10. Проверка устойчивости стенки, п. 8.5.3, 8.5.6, 8.5.7. — 1.49\n"
+        "«Изгибаемый» 11. Проверка ребер жесткости п. 8.5.9. — 1.49\n"
+        "Измените шаг ребер жесткости или ограничения на размеры сечения и повторите подбор.",
+        " ", run_test::kErrorBox);
+    w.BitBtnExec->Click();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(w.WeldedSection.hw, 700);
+    EXPECT_EQ(w.WeldedSection.tw, 5);
+    const QString shown =
+        "Подбор не нашел сечения, удовлетворяющего всем проверкам: показаны КИ сечения, "
+        "наименее не удовлетворяющего им. ";
+    EXPECT_EQ(w.Label_add_conditions->text(), shown);
+    EXPECT_EQ(w.Label_add_conditions_c->text(), shown);
+    EXPECT_TRUE(w.TabSheet_KI_B->TabVisible());
 }
 
 // The missing weld leg is said before the first row: one box, no progress
