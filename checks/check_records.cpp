@@ -155,6 +155,10 @@ void ClearReportSlots(ConditionRecord& record) {
     record.web_stability = {};
     record.compressed_bent_of_check = ConditionRecord::CompressedBentOfCheck{};
     record.tube_stability = {};
+    record.tube_equivalent = ConditionRecord::TubeEquivalentOfCheck{};
+    record.tube_wall_limits = {};
+    record.deflection_limit = ConditionRecord::DeflectionLimit{};
+    record.web_panel = WebPanelResult{};
     record.local_stability = ConditionRecord::LocalStabilityOfCheck{};
 }
 

@@ -15,6 +15,7 @@
 #include "checks/coefficients/limiting_slenderness.h"
 #include "checks/coefficients/phi_b.h"
 #include "checks/coefficients/stability_coefficients.h"
+#include "checks/coefficients/web_panel.h"
 #include "sectiondata/material_record.h"
 #include "sectiondata/section_record.h"
 
@@ -394,6 +395,7 @@ struct ConditionRecord {
         double phi_y = 0;     // φy of formula (111)
         double lambda_x = 0;  // λx of the slenderness in the plane of the web
         double lambda_y = 0;  // λy of the slenderness in the plane of the flanges
+        double area_111 = 0;  // A of formula (111): the gross area, or A_d of a web beyond its limit
         // The inputs of the coefficients each stability check printed, of
         // the row of its factor: φe of (109), c of (111), and φey with the
         // c of (116) (c with the effective length in the plane of the web).
@@ -425,6 +427,37 @@ struct ConditionRecord {
         double own_moment = 0, other_moment = 0;
     };
     std::array<TubeStabilityOfCheck, 2> tube_stability{};
+    // The point of formula (44) of a tube that gave its factor: the walls
+    // (0 those of height H, in the plane XZ; 1 those of width B, in the plane
+    // XY), the end of the wall (0 on the side of the centre's smaller
+    // coordinate, 1 the other) at `distance` from the centre of gravity, and
+    // τ0 = |Q|·S/(I·2·t) of those walls' own shear at their neutral axis.
+    struct TubeEquivalentOfCheck {
+        std::int32_t walls = -1;
+        std::int32_t end = 0;
+        double distance = 0, q = 0, s = 0, i = 0, t = 0;
+    };
+    TubeEquivalentOfCheck tube_equivalent{};
+    // λ̄uw and λ̄uf of a compressed-bent tube's walls (п. 9.4.7) of the row of
+    // each factor, 0 of the walls of height H, 1 of those of width B: the
+    // limit of central compression at λ̄ (of the plane of the smaller φ),
+    // lowered by 0.01·(1.3·λ̄2 + 5.3)·m with λ̄2 of the walls' plane (held to
+    // 0.8..4) up to m = 5, towards the bent walls' limit up to m = 20.
+    struct TubeWallLimit {
+        double central = 0, lambda_bar = 0, lambda_bar2 = 0, m = 0, bent = 0, value = 0;
+    };
+    std::array<TubeWallLimit, 2> tube_wall_limits{};
+    // The deflection check's limit fu = l/N: the span l (a cantilever's
+    // twice its length, the beam model's longest span) and N (given, or of
+    // СП 20.13330 table Д.1 by l).
+    struct DeflectionLimit {
+        double span = 0, n = 0;
+    };
+    DeflectionLimit deflection_limit{};
+    // The web panel between stiffeners whose formula (80) gave the factor of
+    // the web's stability of a bending or tension-bent I-section, with what
+    // its critical stresses come from.
+    WebPanelResult web_panel{};
     // What the local stability of the webs and of the compressed walls or
     // flanges was judged by, of the row of each factor, for the report: the
     // webs of a bent or tension-bent tube and the web of a tension-bent

@@ -13,6 +13,10 @@ namespace {
 
 // The room between two values, px: closer, "10" and "5" read as "105".
 constexpr int kGap = 6;
+// How far a value may move from where it was written, and the room it keeps
+// from every line, px.
+constexpr int kReach = 120;
+constexpr int kMargin = 2;
 
 // The texts' places of the drawing pass, taken one per text in order.
 struct Placement {
@@ -107,39 +111,84 @@ bool BoxMeetsShape(const QRect& box, const gui::CanvasRecord& shape) {
 }
 
 std::vector<QPoint> ClearTextPlaces(const std::vector<gui::CanvasRecord>& records, const QRect& area,
-                                    int reach, int margin) {
-    std::vector<const gui::CanvasRecord*> shapes;
+                                    int reach, int margin, const std::vector<gui::CanvasRecord>& under) {
+    // A shape with the box of the pixels it may cover (a quick refusal of
+    // the far ones): a wide pen covers pixels beside its line.
+    struct Obstacle {
+        const gui::CanvasRecord* shape;
+        int wide;
+        QRect bounds;
+    };
+    const auto obstacle = [](const gui::CanvasRecord& r) {
+        const int wide = std::max(r.state.penWidth - 1, 0);
+        QRect bounds;
+        const std::size_t n =
+            r.op == gui::CanvasOp::Arc ? std::min<std::size_t>(r.points.size(), 2) : r.points.size();
+        for (std::size_t i = 0; i < n; ++i) bounds |= QRect(r.points[i], QSize(1, 1));
+        return Obstacle{&r, wide, bounds.adjusted(-wide, -wide, wide, wide)};
+    };
+    const auto isShape = [](const gui::CanvasRecord& r) {
+        return r.op == gui::CanvasOp::Polyline || r.op == gui::CanvasOp::Polygon ||
+               r.op == gui::CanvasOp::Arc || r.op == gui::CanvasOp::Ellipse;
+    };
+    std::vector<Obstacle> own;
     for (const gui::CanvasRecord& r : records)
-        if (r.op == gui::CanvasOp::Polyline || r.op == gui::CanvasOp::Polygon || r.op == gui::CanvasOp::Arc ||
-            r.op == gui::CanvasOp::Ellipse)
-            shapes.push_back(&r);
+        if (isShape(r)) own.push_back(obstacle(r));
+    // What lies under the picture: polygons by their edges only (closed
+    // polylines), the texts as texts placed before.
+    std::vector<gui::CanvasRecord> outlines;
+    std::vector<QRect> underTexts;
+    for (const gui::CanvasRecord& r : under) {
+        if (r.op == gui::CanvasOp::TextOut) {
+            underTexts.push_back(gui::TextBox(r));
+        } else if (r.op == gui::CanvasOp::Polygon) {
+            gui::CanvasRecord edges = r;
+            edges.op = gui::CanvasOp::Polyline;
+            if (!edges.points.empty()) edges.points.push_back(edges.points.front());
+            outlines.push_back(std::move(edges));
+        } else if (isShape(r)) {
+            outlines.push_back(r);
+        }
+    }
+    std::vector<Obstacle> below;
+    for (const gui::CanvasRecord& r : outlines) below.push_back(obstacle(r));
+
+    const auto meets = [](const std::vector<Obstacle>& shapes, const QRect& grown) {
+        return std::any_of(shapes.begin(), shapes.end(), [&](const Obstacle& o) {
+            return o.bounds.intersects(grown) &&
+                   BoxMeetsShape(grown.adjusted(-o.wide, -o.wide, o.wide, o.wide), *o.shape);
+        });
+    };
+    const auto nearText = [](const std::vector<QRect>& texts, const QRect& at) {
+        const QRect apart = at.adjusted(-kGap, -kGap, kGap, kGap);
+        return std::any_of(texts.begin(), texts.end(), [&](const QRect& p) { return p.intersects(apart); });
+    };
+
     std::vector<QPoint> places;
     std::vector<QRect> placed;
     for (const gui::CanvasRecord& r : records) {
         if (r.op != gui::CanvasOp::TextOut) continue;
         const QRect box = gui::TextBox(r);
         QPoint chosen = box.topLeft();
-        // Within the picture where a clear place there is near enough, else
-        // anywhere near.
+        // Clear of everything where a place is in reach; else clear of the
+        // picture's own symbols and texts at least (a value crossed by the
+        // member's edge is still read, one over an arrow is not). Within
+        // the picture where such a place is near enough, else anywhere near.
         bool found = false;
-        for (const bool withinArea : {true, false}) {
-            for (const QPoint& move : Moves(reach)) {
-                const QRect at = box.translated(move);
-                if (withinArea && !area.contains(at)) continue;
-                const QRect grown = at.adjusted(-margin, -margin, margin, margin);
-                // A wide pen covers pixels beside its line.
-                const auto meets = [&](const gui::CanvasRecord* s) {
-                    const int wide = std::max(s->state.penWidth - 1, 0);
-                    return BoxMeetsShape(grown.adjusted(-wide, -wide, wide, wide), *s);
-                };
-                if (std::none_of(shapes.begin(), shapes.end(), meets) &&
-                    std::none_of(placed.begin(), placed.end(), [&](const QRect& p) {
-                        return p.intersects(at.adjusted(-kGap, -kGap, kGap, kGap));
-                    })) {
+        for (const bool withUnder : {true, false}) {
+            if (!withUnder && below.empty() && underTexts.empty()) break;
+            for (const bool withinArea : {true, false}) {
+                for (const QPoint& move : Moves(reach)) {
+                    const QRect at = box.translated(move);
+                    if (withinArea && !area.contains(at)) continue;
+                    const QRect grown = at.adjusted(-margin, -margin, margin, margin);
+                    if (meets(own, grown) || nearText(placed, at)) continue;
+                    if (withUnder && (meets(below, grown) || nearText(underTexts, at))) continue;
                     chosen = at.topLeft();
                     found = true;
                     break;
                 }
+                if (found) break;
             }
             if (found) break;
         }
@@ -183,7 +232,7 @@ void DrawWithClearLabels(gui::Image& image, const std::function<void()>& draw) {
 
     int W = 0, H = 0;
     TargetSize(image, W, H);
-    p.places = ClearTextPlaces(rec.records, QRect(0, 0, W, H));
+    p.places = ClearTextPlaces(rec.records, QRect(0, 0, W, H), kReach, kMargin, real->Drawn());
     p.next = 0;
     p.drawing = true;
     draw();

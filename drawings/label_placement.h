@@ -16,7 +16,8 @@ namespace drawings {
 
 // Runs `draw` twice as above: a measuring pass, then the drawing on the
 // image's target (the screen image, the report's picture or an outer
-// measurement). Inside another placement it only draws.
+// measurement). The values keep clear of what the target's canvas drew since
+// its picture was cleared, too. Inside another placement it only draws.
 void DrawWithClearLabels(gui::Image& image, const std::function<void()>& draw);
 
 // The position of the next text of the drawing pass, when a placement moved
@@ -32,8 +33,13 @@ bool BoxMeetsShape(const QRect& box, const gui::CanvasRecord& shape);
 // grown by `margin` px (and by the pen beyond one pixel), meets no shape
 // and keeps 6 px from every text placed before it, within `area` where such a place is in
 // reach (outside it otherwise). A text with no such place stays where it
-// was.
+// was. `under` is what the picture already holds (the member's view): its
+// lines, the edges of its polygons, its arcs and ellipses and its texts are
+// kept clear of as well, the insides of its faces are not (a value may
+// stand on a face between its edges); where no place in reach is clear of
+// them too, the nearest one clear of the rest is taken.
 std::vector<QPoint> ClearTextPlaces(const std::vector<gui::CanvasRecord>& records, const QRect& area,
-                                    int reach = 60, int margin = 2);
+                                    int reach = 60, int margin = 2,
+                                    const std::vector<gui::CanvasRecord>& under = {});
 
 }  // namespace drawings

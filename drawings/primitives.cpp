@@ -137,7 +137,11 @@ void ClearTargetPicture(gui::Image& image) {
     Pc_SetPenColor(image, clBlack);
     Pc_SetBrushColor(image, clWhite);
     Pc_FillRect(image, {0, 0, W, H});
-    if (gui::Canvas* c = SelectCanvas(image)) c->Rectangle(0, 0, W, H);
+    if (gui::Canvas* c = SelectCanvas(image)) {
+        c->Rectangle(0, 0, W, H);
+        // What this picture draws from here on lies under its values.
+        c->RestartDrawnLog();
+    }
 }
 
 void DrawHatching(gui::Image& image, TRect segment, float step, float dirX, float dirY) {

@@ -281,6 +281,18 @@ void WriteElementTable(ReportDocument& doc, const ReportSnapshot& s) {
 // so; a row with qz, which the checks split into a moment row and a shear
 // row, as stored times γn; and a sentence on the beam model's deflection
 // rescaled.
+// m and m0 of the ratio m/m0: the mass per metre of the section under
+// check, A·ρ (ρ = 7850 kg/m³, A of the section the checks took), and the
+// mass the model's section was given.
+std::string MassesOfTheRatio(const project::SelectProfData& d, double ratio) {
+    constexpr double kSteelDensity = 7850e-6;  // kg/m per mm² of section
+    const double m0 = d.ModelUnitMass, m = ratio * m0;
+    if (!(m0 > 0)) return "";
+    return " (m = A·ρ = " + Fixed(m, 2) +
+           " кг/м — масса 1 м проверяемого сечения, A = " + Fixed(m / kSteelDensity, 0) +
+           " мм², ρ = 7850 кг/м³; m0 = " + General(m0) + " кг/м — масса 1 м сечения расчетной модели)";
+}
+
 void WriteDesignForceTable(ReportDocument& doc, const ReportSnapshot& s) {
     const project::SelectProfData& d = s.Data();
     const double gammaN = s.RunInput().gamma_n;
@@ -317,7 +329,7 @@ void WriteDesignForceTable(ReportDocument& doc, const ReportSnapshot& s) {
                         (d.RsuSource == project::kRsuRackModel ? "стойки" : "балки") +
                         " пересчитаны на массу проверяемого сечения: умножены на отношение его массы к массе "
                         "сечения модели m/m0 = " +
-                        Fixed(ratio, 3) + ".");
+                        Fixed(ratio, 3) + MassesOfTheRatio(d, ratio) + ".");
     // The model's deflection as the deflection check took it: its
     // self-weight part grown with m/m0, the whole with I0/Ix.
     const double Ix = s.record.governing.GrossProps().Ix;

@@ -58,7 +58,16 @@ constexpr std::string_view kNames[] = {
     "%PHB_EQW%", "%PHB_HC%", "%PHB_PSI_TERMS%", "%PHB_TABLE%", "%PHB_EQPHI1%", "%PHB_MCR%", "%PHB_C1%",
     "%STR_N%", "%STR_MX%", "%STR_MY%", "%N_XZ%", "%N_YZ%", "%SHEAR_QY%", "%SUPPORT_QY%", "%SUPPORT_QX%",
     // The bending I-section: each check's own row and values.
-    "%CALC_EQ_06", "%LINE_B03%", "%LINE_B07%", "%LINE_B09%", "%LINE_B12%", "%LINE_T03%", "%LINE_T07%", "%LINE_T08%", "%EQ_QY%", "%LT_MX%", "%LT_MY%", "%FLANGE_RY%", "%FLANGE_TAU%", "%FLANGE_QX%",
+    "%CALC_EQ_06", "%LINE_B03%", "%LINE_B07%", "%LINE_B09%", "%LINE_B12%", "%LINE_T03%", "%LINE_T07%", "%LINE_T08%",
+    // The lines of the checks with their values, inserted when the check was made.
+    "%LINE_B02%", "%LINE_B04%", "%LINE_B05%", "%LINE_B11%", "%LINE_B13%", "%LINE_B14%", "%LINE_B15%",
+    "%LINE_C02%", "%LINE_C03%", "%LINE_C04%", "%LINE_C05%", "%LINE_C06%", "%LINE_C07%", "%LINE_C11%",
+    "%LINE_C12%", "%LINE_C13%", "%LINE_T02%", "%PERF_OPENINGS%", "%AR_111%", "%WELDS_NOTE%",
+    // What the web panel's critical stresses, a tube's c, wall limits and
+    // point of formula (44) and a round tube's resultant moments come from.
+    "%FROM_SIG_CR%", "%FROM_TAU_CR%", "%FROM_SIG_LOC_CR%", "%FROM_TUBE_C06%", "%FROM_TUBE_C07%",
+    "%FROM_TUBE_UW%", "%FROM_TUBE_UF%", "%TUBE_EQ_POINT%", "%TUBE_EQ_TAU0%", "%ROUND_RESULTANT%", "%FROM_TUBE_UW_C%",
+    "%EQ_QY%", "%LT_MX%", "%LT_MY%", "%FLANGE_RY%", "%FLANGE_TAU%", "%FLANGE_QX%",
     "%CALC_LT_08", "%LT_LAMBDA_B%", "%LT_LAMBDA_UB%", "%LT_C1X%", "%LT_CX%", "%LT_DELTA%", "%WEB_M%", "%WEB_MPL%",
     "%AR_YZ%", "%AR_XZ%", "%FL1_F%", "%FL2_F%", "%FL1_UF%", "%FL2_UF%", "%FL1_K%", "%FL2_K%",
     "%NC_YZ%", "%NC_XZ%", "%NET_IX%", "%NET_IY%", "%W_FY%", "%DEFLECTION%", "%PLATE_STEEL%", "%PLATE_THICK%", "%PLATE_RYN%", "%PLATE_RY%", "%SECT_INPUTS%",

@@ -100,12 +100,97 @@ std::string CompressBendingCheckFile(int n) {
            ".docx";
 }
 
-std::string BendingLineFile(int n) {
-    return std::string("Report_Ibeam_bending%Line_") + (n < 10 ? "0" : "") + std::to_string(n) + ".docx";
+namespace {
+
+std::string LineFile(const char* stem, int n) {
+    return std::string(stem) + "%Line_" + (n < 10 ? "0" : "") + std::to_string(n) + ".docx";
 }
 
-std::string TensionBentLineFile(int n) {
-    return std::string("Report_Ibeam_tension_bending%Line_0") + std::to_string(n) + ".docx";
+}  // namespace
+
+std::string CheckLineFile(int elementKind, int sectionKind, int series, int n) {
+    constexpr const char* kBent = "Report_Ibeam_bending";
+    constexpr const char* kPerforated = "Report_Ibeam_bending_perfor";
+    constexpr const char* kCompressed = "Report_Ibeam_compress_bending";
+    constexpr const char* kCompressedPerforated = "Select_Ibeam_compress_bending";
+    constexpr const char* kTensioned = "Report_Ibeam_tension_bending";
+    constexpr const char* kTensionedSecond = "Select_Ibeam_tension_bending";
+    const bool perforated = sectionKind == 3, composed = sectionKind == 4;
+    if (sectionKind < 0 || sectionKind > 4) return {};
+    if (sectionKind == 1) {
+        // The stability of a tube by (121) and (120): checks 6 and 7 of a
+        // closed profile, 3 and 4 of a round tube.
+        if (elementKind != checks::kCompressedBent) return {};
+        const bool round = series == kRoundTubeSeries;
+        if (n == (round ? 3 : 6)) return LineFile("Report_rect_compress_bending", 6);
+        if (n == (round ? 4 : 7)) return LineFile("Report_rect_compress_bending", 7);
+        return {};
+    }
+    switch (elementKind) {
+        case checks::kBending:
+            switch (n) {
+                case 2:
+                case 3:
+                case 4:
+                case 5:
+                case 7:
+                case 9:
+                case 11:
+                    return LineFile(kBent, n);
+                case 12:
+                    // The perforated web's (М.20); the flange of the others.
+                    return perforated ? LineFile(kPerforated, 12) : LineFile(kBent, 12);
+                case 13:
+                case 14:
+                    return perforated ? LineFile(kPerforated, n) : std::string();
+                case 15:
+                    return perforated ? LineFile(kBent, 12) : std::string();
+                default:
+                    return {};
+            }
+        case checks::kCompressedBent:
+            if (composed) return {};
+            switch (n) {
+                case 2:
+                case 3:
+                    return LineFile(perforated ? kCompressedPerforated : kCompressed, n);
+                case 5:
+                case 6:
+                case 11:
+                case 12:
+                case 13:
+                    return LineFile(kCompressed, n);
+                default:
+                    return {};
+            }
+        case checks::kTensionBent:
+            switch (n) {
+                case 2:
+                case 3:
+                    // The section of a composed or perforated beam (with the
+                    // net Ix of its own) is the second pass's file.
+                    return LineFile(composed || perforated ? kTensionedSecond : kTensioned, n);
+                case 7:
+                case 8:
+                    // The limiting slenderness of both planes (lines 5 and 6
+                    // are the local stability of the web and the flanges,
+                    // %LOCAL_WEB% and %LOCAL_WALL%).
+                    return LineFile(kTensioned, n);
+                default:
+                    return {};
+            }
+        default:
+            return {};
+    }
+}
+
+std::string CheckLinePlaceholder(int elementKind, int n) {
+    const char* letter = elementKind == checks::kBending          ? "B"
+                         : elementKind == checks::kCompressedBent ? "C"
+                         : elementKind == checks::kTensionBent    ? "T"
+                                                                  : nullptr;
+    if (letter == nullptr) return {};
+    return std::string("%LINE_") + letter + (n < 10 ? "0" : "") + std::to_string(n) + "%";
 }
 
 std::vector<std::string> CheckExtraFiles() {
@@ -115,8 +200,15 @@ std::vector<std::string> CheckExtraFiles() {
                                       kPhiBMonoFile,         kWebSlendernessFile,   kWebPanelFile,
                                       kStiffenerStepFile105, kStiffenerStepFile106, kStiffenerNeedFile};
     for (int n : {4, 7, 8, 9, 10}) files.push_back(CompressBendingCheckFile(n));
-    for (int n : {3, 7, 9, 12}) files.push_back(BendingLineFile(n));
-    for (int n : {3, 7, 8}) files.push_back(TensionBentLineFile(n));
+    // The lines of the checks with their values, each file once.
+    auto add = [&](const std::string& f) {
+        if (!f.empty() && std::find(files.begin(), files.end(), f) == files.end()) files.push_back(f);
+    };
+    for (int g : {checks::kBending, checks::kCompressedBent, checks::kTensionBent})
+        for (int kind = 0; kind <= 4; ++kind)
+            for (int series : {9, 10})
+                for (int n = 1; n <= checks::kMaxChecksPerKind; ++n) add(CheckLineFile(g, kind, series, n));
+    files.push_back(kPerforationOpeningsFile);
     for (const char* f :
          {kLocalWebSlendernessFile, kLocalWebBoxFile, kLocalWebPanelFile, kLocalWallFile, kLocalFlangeFile})
         files.push_back(f);

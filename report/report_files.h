@@ -77,11 +77,18 @@ inline constexpr const char* kLateralTorsionalFile = "Report_Ibeam_bending%Calc_
 inline constexpr const char* kLateralTorsionalPlasticFile = "Report_Ibeam_bending%Calc_lt_plastic.docx";
 // The web of the bending section with plastic deformations (п. 8.5.8).
 inline constexpr const char* kWebPlasticFile = "Report_Ibeam_bending%Calc_stab_10_3.docx";
-// The lines of the bending I-section's checks 3, 7, 9 and 12 with their
-// values, inserted when the check was made.
-std::string BendingLineFile(int n);
-// The lines of the tension-bent I-section's checks 3, 5 and 6.
-std::string TensionBentLineFile(int n);
+// The line of check n of a check section with its formula and values, a
+// sub-document inserted at CheckLinePlaceholder when the check was made (a
+// check not made prints no values: its line says so); empty where the
+// section writes check n in place. By element kind (bending, compressed-bent,
+// tension-bent), section kind and tube series, as CheckSectionFile.
+std::string CheckLineFile(int elementKind, int sectionKind, int series, int n);
+// "%LINE_" + B (bending), C (compressed-bent) or T (tension-bent) + n in two
+// digits + "%"; empty for another kind.
+std::string CheckLinePlaceholder(int elementKind, int n);
+// The openings of a perforated web (a, s and the moduli of the tee), which
+// only its checks (М.20) to (М.22) read.
+inline constexpr const char* kPerforationOpeningsFile = "Report_Ibeam_bending_perfor%Openings.docx";
 // The tensioned fibre of a compressed-bent box, formula (107).
 inline constexpr const char* kTubeFibreFile = "Report_rect_compress_bending%check04.docx";
 // The compressed-bent (and tension-bent, n = 4) check of number n: 4, 7,

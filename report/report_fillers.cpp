@@ -49,6 +49,23 @@ void WriteCheckLine(ReportDocument& doc, double factor, const std::string& place
         doc.ReplaceText(kNotMade, placeholder);
 }
 
+// The line of check n of the section of `kind` with its formula and values
+// where the section keeps them in a sub-document of their own; a check not
+// made says so and prints none of them. A tube's stability by (120) or
+// (121) with δ ≤ 0 prints why the formula does not apply in their place.
+void WriteCheckLineOf(ReportDocument& doc, const ReportSnapshot& s, int kind, int n, double factor) {
+    const std::string file = CheckLineFile(kind, s.Data().SectionKind, s.Data().Series, n);
+    if (file.empty()) return;
+    const std::string slot = CheckLinePlaceholder(kind, n);
+    if (Computed(factor) && IsTube(s)) {
+        if (const std::optional<std::string> sentence = TubeStabilityNotApplicable(s, n)) {
+            doc.ReplaceText(*sentence, slot);
+            return;
+        }
+    }
+    WriteCheckLine(doc, factor, slot, file);
+}
+
 // The factor of the check printed as line `line` of the section of `kind`
 // (the lines count the performed checks), -1 where there is none.
 double FactorOfLine(const ReportSnapshot& s, int kind, int line) {
@@ -62,6 +79,31 @@ double FactorOfLine(const ReportSnapshot& s, int kind, int line) {
         if (++n == line) return s.utilisation.factor[g][ki];
     }
     return -1;
+}
+
+// The number of the checks of `kind` performed (its lines).
+int PerformedCount(const ReportSnapshot& s, int kind) {
+    if (kind < 0 || kind >= checks::kElementKindCount) return 0;
+    const std::size_t g = static_cast<std::size_t>(kind);
+    const int listed = std::clamp(s.Data().CheckCount[g], 0, checks::kMaxChecksPerKind);
+    int n = 0;
+    for (int k = 0; k < listed; ++k) n += s.utilisation.perform_flags[g][static_cast<std::size_t>(k)] == 1;
+    return n;
+}
+
+// The welds' line, the last of the I-sections' bending and compressed-bent
+// lists: a check not made says so (a rolled section has no welds).
+void WriteWeldsNote(ReportDocument& doc, const ReportSnapshot& s, int kind) {
+    const int lines = PerformedCount(s, kind);
+    if (lines == 0 || Computed(FactorOfLine(s, kind, lines))) {
+        doc.ReplaceText("", "%WELDS_NOTE%");
+        return;
+    }
+    const int section = s.Data().SectionKind;
+    const bool rolled = section == project::kSectionRolledI || section == project::kSectionPerforated;
+    doc.ReplaceText(rolled ? "проверка не выполнялась (в прокатном сечении нет поясных швов); "
+                           : "проверка не выполнялась; ",
+                    "%WELDS_NOTE%");
 }
 
 // The local stability lines of a section (bent and tension-bent tubes,
@@ -288,9 +330,17 @@ void WriteSchemeOfSpan(ReportDocument& doc, const ReportSnapshot& s) {
 // coefficient; the conclusion of the need of stiffeners after it.
 void WriteStiffenerCheck(ReportDocument& doc, const ReportSnapshot& s, double factor) {
     const bool given = StiffenerStepGiven(s);
+    // The conditions of the check (λ̄w against its limit) come with the
+    // check; a check not made prints none of them, a step given says why
+    // no stiffeners are needed beside them.
+    const std::string line = CheckLinePlaceholder(checks::kBending, 11);
+    if (!Computed(factor) && !given) {
+        doc.ReplaceText(kNotMade, line);
+        return;
+    }
+    doc.InsertFileAt(CheckLineFile(checks::kBending, s.Data().SectionKind, s.Data().Series, 11), line);
     if (!Computed(factor)) {
-        doc.ReplaceText(given ? "Ребра не требуются, т.к. условная гибкость стенки менее 2.3" : kNotMade,
-                        "%CALC_CHECK_11");
+        doc.ReplaceText("Ребра не требуются, т.к. условная гибкость стенки менее 2.3", "%CALC_CHECK_11");
         return;
     }
     if (given) {
@@ -399,8 +449,11 @@ void Report_CentrCompress(ReportDocument& doc, const ReportSnapshot& s) {
 void Report_CompressBending(ReportDocument& doc, const ReportSnapshot& s) {
     WriteStiffenerHeading(doc, s);
     WriteFormulaBranch(doc, s, false, checks::kCompressedBent);
-    WriteCoefficients(doc, s, checks::kCompressedBent,
-                      [&](int n, double factor) { WriteCompressBendingExtra(doc, s, n, factor); });
+    WriteCoefficients(doc, s, checks::kCompressedBent, [&](int n, double factor) {
+        WriteCompressBendingExtra(doc, s, n, factor);
+        WriteCheckLineOf(doc, s, checks::kCompressedBent, n, factor);
+    });
+    WriteWeldsNote(doc, s, checks::kCompressedBent);
     WriteValues(doc, s, ValueTable::kCompressedBent);
     WriteStiffenerStepBlock(doc, s);
     WriteValues(doc, s, ValueTable::kSignOfN);
@@ -496,13 +549,10 @@ void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
     WriteCoefficients(
         doc, s, checks::kBending,
         [&](int n, double factor) {
-            if (n == 11) WriteStiffenerCheck(doc, s, factor);
-            // The lines of the I-section's checks 3, 7, 9 and 12 with their
-            // values, or that they were not made.
-            if (n == 3 || n == 7 || n == 9 || n == 12)
-                WriteCheckLine(doc, factor,
-                               std::string("%LINE_B") + (n < 10 ? "0" : "") + std::to_string(n) + "%",
-                               BendingLineFile(n));
+            if (n == 11)
+                WriteStiffenerCheck(doc, s, factor);
+            else
+                WriteCheckLineOf(doc, s, checks::kBending, n, factor);
         },
         [&](int n, double factor) {
             // The need of stiffeners, concluded after the coefficient (a
@@ -512,6 +562,18 @@ void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
                 return;
             doc.ReplaceText(factor > 1 ? "Ребра необходимы" : "Ребра не требуются", "%Concl_11");
         });
+    WriteWeldsNote(doc, s, checks::kBending);
+    // The openings of a perforated web, which only its checks (М.20) to
+    // (М.22) read: shown with them.
+    if (s.Data().SectionKind == project::kSectionPerforated) {
+        bool made = false;
+        for (int line = 12; line <= 14; ++line)
+            made = made || Computed(FactorOfLine(s, checks::kBending, line));
+        if (made)
+            doc.InsertFileAt(kPerforationOpeningsFile, "%PERF_OPENINGS%");
+        else
+            doc.ReplaceText(" ", "%PERF_OPENINGS%");
+    }
     WriteValues(doc, s, ValueTable::kBending);
     WriteSchemeOfSpan(doc, s);
 }
@@ -524,10 +586,7 @@ void Report_TensionBending(ReportDocument& doc, const ReportSnapshot& s) {
                         FactorOfLine(s, checks::kTensionBent, 6));
     WriteCoefficients(doc, s, checks::kTensionBent, [&](int n, double factor) {
         if (n == 4) WriteTensileFibreCheck(doc, s, factor, "%TENS_BEND_CHECK04");
-        // The lines of the I-section's checks 3, 7 and 8 with their values,
-        // or that they were not made.
-        if (n == 3 || n == 7 || n == 8)
-            WriteCheckLine(doc, factor, "%LINE_T0" + std::to_string(n) + "%", TensionBentLineFile(n));
+        WriteCheckLineOf(doc, s, checks::kTensionBent, n, factor);
     });
     WriteValues(doc, s, ValueTable::kTensionBent);
     WriteValues(doc, s, ValueTable::kPlasticity);

@@ -9,6 +9,7 @@
 #include "checks/report_slots.h"
 #include "report/report_format.h"
 #include "sectiondata/common/numeric.h"
+#include "sectiondata/standart_profil.h"
 #include "sectiondata/steels.h"
 
 namespace report {
@@ -32,6 +33,9 @@ constexpr NumberFormat kWholeNumber{NumberStyle::kWhole, 0};
 constexpr NumberFormat kFixed0Of9{NumberStyle::kFixed0Of9, 0};
 constexpr NumberFormat Round(int d) {
     return {NumberStyle::kRounded, d};
+}
+constexpr NumberFormat FixSignificant(int d) {
+    return {NumberStyle::kFixedSignificant, d};
 }
 constexpr NumberFormat Fix(int d) {
     return {NumberStyle::kFixed, d};
@@ -144,6 +148,10 @@ double CPhiY(const ReportSnapshot& s) {
 double CheckPhiY(const ReportSnapshot& s) {
     const double v = s.record.compressed_bent_of_check.phi_y;
     return v > 0 ? v : At(s, rs::kPhiY);
+}
+// A of formula (111) of the row of its factor: the gross area, or A_d.
+double OutOfPlaneArea(const ReportSnapshot& s) {
+    return s.record.compressed_bent_of_check.area_111;
 }
 double CheckCPhiY(const ReportSnapshot& s) {
     return At(s, rs::kOutOfPlaneC) * CheckPhiY(s);
@@ -406,13 +414,31 @@ std::optional<std::string> CamberNote(const ReportSnapshot& s) {
     if (!(camber != 0) || !std::isfinite(camber)) return std::string();
     return " (прогиб от нагрузки за вычетом строительного подъема " + FormatNumber(camber, kGen) + " мм)";
 }
+// fu = l/N of the deflection check: N given, or of СП 20.13330 table Д.1
+// by the span l; a cantilever's l is twice its length.
+std::string DeflectionLimitInputs(const ReportSnapshot& s) {
+    const auto& d = s.record.deflection_limit;
+    if (!(d.span > 0 && d.n > 0)) return "";
+    const checks::CheckInput& in = s.RunInput();
+    // The run fills N in by the table where the project gives none.
+    const bool given = s.Data().DeltaLimitN > 0;
+    const bool cantilever = in.support_scheme != 0 && !(in.model_span > 0);
+    std::string text = " = l/" + General(common::RoundTo(d.n, 2)) + " (";
+    text += given ? "N = " + General(common::RoundTo(d.n, 2)) + " задано" : "табл. Д.1 СП 20.13330";
+    if (cantilever)
+        text += "; у консоли l = 2·" + General(common::RoundTo(d.span / 2, 1)) + " = " +
+                General(common::RoundTo(d.span, 1)) + " мм";
+    else
+        text += "; пролет l = " + General(common::RoundTo(d.span, 1)) + " мм";
+    return text + ")";
+}
 // The deflection check, f ≤ fu with both values; where the run made no
 // deflection, what kept it from being made, never f = 0.
 std::optional<std::string> DeflectionLine(const ReportSnapshot& s) {
     const double f = At(s, rs::kDeflection), fu = At(s, rs::kDeflectionLimit);
     if (fu > 0 && f > 0)
         return "f ≤ fu; f = " + FormatNumber(f, Round(1)) + " мм" + CamberNote(s).value_or("") +
-               ", fu = " + FormatNumber(fu, Round(1)) + " мм;";
+               ", fu = " + FormatNumber(fu, Round(1)) + " мм" + DeflectionLimitInputs(s) + ";";
     const project::SelectProfData& d = s.Data();
     bool qz = false;
     for (int e = 0; e < std::clamp(d.ElementCount, 0, project::kMaxElements); ++e)
@@ -954,7 +980,17 @@ std::string CInputs(const checks::CTerms& t) {
         text = " (п. 9.2.5 при 5 < mx < 10: c = c5·(2 − 0,2·mx) + c10·(0,2·mx − 1)" + value + ", " + mx +
                ", c5 = β/(1 + 5·α) = " + Rounded(t.c5, 3) + " по ф. (112), " + alpha + ", " + beta +
                ", c10 = 1/(1 + 10·φy/φb) = " + Rounded(t.c10, 3) + " по ф. (113), " + phis;
-    if (t.capped) text += "; принято c = cmax = " + Rounded(t.cMax, 3) + " по ф. (114) (λ̄y участка между закреплениями сжатого пояса > 3,14)";
+    // c_max of formula (114) with its inputs, where it bounds c.
+    if (t.capped)
+        text += "; принято c = cmax = " + Rounded(t.cMax, 3) +
+                " по ф. (114): cmax = 2/(1 + δ + √((1 − δ)² + 16/μ·(e/h)²)), δ = 4·ρ/μ = " +
+                Rounded(t.deltaMax, 4) + ", ρ = (Ix + Iy)/(Aбр·h²) = " + Rounded(t.rho, 4) +
+                ", μ = 2 + 0,156·It·λy²/(Aбр·h²) = " + Rounded(t.mu, 3) + ", e = |M/N| = " + Rounded(t.e, 1) +
+                " мм, h = " + Rounded(t.h, 1) + " мм — расстояние между осями поясов, Ix = " + Rounded(t.Ix, 0) +
+                " мм⁴, Iy = " + Rounded(t.Iy, 0) + " мм⁴, Aбр = " + Rounded(t.A, 0) + " мм², It = " +
+                Rounded(t.It, 0) + " мм⁴ = 0,43·Σb·t³ листов сечения, λy = " + Rounded(t.lambdaY, 2) +
+                " — гибкость участка между закреплениями сжатого пояса (λ̄y = " + Rounded(t.lambdaBarY, 3) +
+                " > 3,14)";
     return text + ")";
 }
 std::optional<std::string> PhiEOfInPlaneCheck(const ReportSnapshot& s) {
@@ -1020,6 +1056,172 @@ std::optional<std::string> TubeDeltaInputs(const ReportSnapshot& s) {
            ", Aбр = " + Rounded(t.area, 1) + " мм² — площадь сечения брутто";
 }
 
+}  // namespace
+
+std::optional<std::string> TubeStabilityNotApplicable(const ReportSnapshot& s, int n) {
+    const bool round = s.Data().Series == sectiondata::kSeriesRoundTube;
+    const int position = n == (round ? 3 : 6) ? 0 : n == (round ? 4 : 7) ? 1 : -1;
+    if (position < 0) return std::nullopt;
+    const auto& t = s.record.tube_stability[static_cast<std::size_t>(position)];
+    if (!(t.ry > 0) || t.delta > 0) return std::nullopt;
+    // δ = 1 − 0,1·|N|·λ̄²/(A·Ry) vanishes at |N| = 10·A·Ry/λ̄².
+    const std::string lambda = position == 0 ? "λ̄x" : "λ̄y";
+    const double limit = t.lambda_bar > 0 ? 10 * t.area * t.ry / (t.lambda_bar * t.lambda_bar) : 0;
+    return std::string("Формула ") + (position == 0 ? "(121)" : "(120)") + " неприменима: δ = " +
+           Rounded(t.delta, 3) + " = 1 − 0,1·|N|·" + lambda + "²/(Aбр·Ry) ≤ 0 (п. 9.2.10) при |N| = " +
+           Rounded(t.n, 0) +
+           " Н, " + lambda + " = " + Rounded(t.lambda_bar, 3) + ", Aбр = " + Rounded(t.area, 1) +
+           " мм² — площадь сечения брутто, Ry = " + Rounded(t.ry, 1) +
+           " МПа: сжимающая сила не меньше 10·Aбр·Ry/" + lambda + "² = " + Rounded(limit, 0) +
+           " Н, при которой δ обращается в нуль. Устойчивость не обеспечена, коэффициент использования "
+           "условно принят 999.";
+}
+
+namespace {
+
+// What the critical stresses of the web panel of formula (80) come from
+// (п. 8.5.3, tables 12 to 14), "" where no panel gave the factor.
+std::optional<std::string> SigmaCrInputs(const ReportSnapshot& s) {
+    const checks::WebPanelResult& w = s.record.web_panel;
+    if (!(w.HEf > 0)) return std::string();
+    return " (σcr = ccr·Ry/λ̄w², ccr = " + Rounded(w.CCr, 3) +
+           " по табл. 12 при δ = 0,8·(bf/hef)·(tf/tw)³ = " + Rounded(w.Delta, 3) + ", bf = " + General(w.Bf) +
+           " мм, tf = " + General(w.Tf) + " мм — сжатого пояса; λ̄w = hef/tw·√(Ry/E) = " + Rounded(w.LambdaW, 4) +
+           ", hef = " + Rounded(w.HEf, 1) + " мм, tw = " + General(w.Tw) + " мм, Ry = " + General(w.Ry) +
+           " МПа — стали стенки, E = " + General(w.E) + " МПа)";
+}
+std::optional<std::string> TauCrInputs(const ReportSnapshot& s) {
+    const checks::WebPanelResult& w = s.record.web_panel;
+    if (!(w.HEf > 0)) return std::string();
+    return " (τcr = 10,3·(1 + 0,76/μ²)·Rs/λ̄d², μ = " + Rounded(w.Mu, 4) +
+           " — отношение большей стороны отсека к меньшей, a = " + General(w.A) + " мм; λ̄d = d/tw·√(Ry/E) = " +
+           Rounded(w.LambdaD, 4) + ", d = " + Rounded(w.D, 1) + " мм — меньшая сторона отсека, Rs = " +
+           Rounded(w.Rs, 1) + " МПа)";
+}
+std::optional<std::string> SigmaLocCrInputs(const ReportSnapshot& s) {
+    const checks::WebPanelResult& w = s.record.web_panel;
+    if (!(w.HEf > 0)) return std::string();
+    return " (σloc,cr = c1·c2·Ry/λ̄w², c1 = " + Rounded(w.C1, 3) + " по табл. 13 при ρ = 1,04·lef/hef = " +
+           Rounded(w.Rho, 3) + " и a/hef = " + Rounded(w.A / w.HEf, 3) + ", c2 = " + Rounded(w.C2, 3) +
+           " по табл. 14 при δ и a/hef)";
+}
+
+// The point of formula (44) of a tube that gave its factor: the walls and
+// the end of the wall, and τ0 with the walls' own shear.
+std::optional<std::string> TubeEquivalentPoint(const ReportSnapshot& s) {
+    const auto& e = s.record.tube_equivalent;
+    if (e.walls < 0) return std::string(" у конца стенки");
+    return std::string(" у конца ") +
+           (e.walls == 0 ? "стенок высотой H (в плоскости XZ)" : "стенок шириной B (в плоскости XY)") +
+           " на расстоянии " + Rounded(e.distance, 1) + " мм от центра тяжести сечения";
+}
+std::optional<std::string> TubeEquivalentTau0(const ReportSnapshot& s) {
+    const auto& e = s.record.tube_equivalent;
+    if (e.walls < 0) return std::string();
+    const bool xz = e.walls == 0;
+    return std::string(" этих стенок от их поперечной силы: ") + (xz ? "Qy = " : "Qx = ") + Rounded(e.q, 0) +
+           " Н, " + (xz ? "Sx = " : "Sy = ") + Rounded(e.s, 0) + " мм³, " + (xz ? "Ix = " : "Iy = ") +
+           Rounded(e.i, 0) + " мм⁴, t = " + General(e.t) + " мм";
+}
+
+// λ̄uw (walls 0) and λ̄uf (walls 1) of a compressed-bent tube (п. 9.4.7)
+// with their inputs.
+template <int kWalls>
+std::optional<std::string> TubeWallLimitInputs(const ReportSnapshot& s) {
+    const auto& t = s.record.tube_wall_limits[kWalls];
+    if (!(t.value > 0)) return std::string();
+    const std::string own = kWalls == 0 ? "λ̄x" : "λ̄y";
+    const std::string name = kWalls == 0 ? "λ̄uw" : "λ̄uf";
+    const std::string u5 = "λ̄u0 − 0,01·(1,3·" + own + " + 5,3)·m";
+    const std::string inputs = ", λ̄u0 = " + Rounded(t.central, 3) +
+                               " — предельная гибкость стенок центрально-сжатой трубы (1,2 при λ̄ ≤ 1, иначе 1 + "
+                               "0,2·λ̄ ≤ 1,6), λ̄ = " +
+                               Rounded(t.lambda_bar, 3) + " — плоскости с меньшим φ, " + own + " = " +
+                               Rounded(t.lambda_bar2, 3) + " (не менее 0,8 и не более 4)";
+    const std::string m = ", m = " + Rounded(t.m, 3);
+    const std::string bent = name + ",b = " + Rounded(t.bent, 3) + " — предельная гибкость стенок изгибаемой трубы";
+    if (t.m >= 20) return " = " + name + ",b при m ≥ 20 (п. 9.4.7), " + bent + m;
+    if (t.m > 5)
+        return " = " + name + ",5 + (m − 5)·(" + name + ",b − " + name + ",5)/15 при 5 < m < 20 (п. 9.4.7), " +
+               name + ",5 = " + u5 + " при m = 5" + inputs + m + ", " + bent;
+    return " = " + u5 + " (п. 9.4.7)" + inputs + m;
+}
+
+// λ̄uw and λ̄uf of a centrally compressed closed profile (п. 7.3.2) with
+// the λ̄ they are read at, the larger of λ̄x and λ̄y of the element; ""
+// where the slots hold another element's values.
+std::optional<std::string> TubeCentralWallLimit(const ReportSnapshot& s) {
+    const int type = s.record.sections[0].section_type;
+    if (type != checks::kTypeSquareTube && type != checks::kTypeRectTube) return std::string();
+    const double lambda = std::max(At(s, rs::kLambdaXBar), At(s, rs::kLambdaYBar));
+    const double limit = lambda <= 1 ? 1.2 : std::min(1 + 0.2 * lambda, 1.6);
+    if (!(lambda > 0) || std::fabs(limit - At(s, rs::kLambdaUw)) > 1e-6) return std::string();
+    return " = " + std::string(lambda <= 1 ? "1,2 при λ̄ ≤ 1" : "1 + 0,2·λ̄ ≤ 1,6 при λ̄ > 1") +
+           " (стенки центрально-сжатой трубы), λ̄ = " + Rounded(lambda, 3) + " — большая из λ̄x и λ̄y";
+}
+
+// c of the moment term of a tube's stability (formulas (121), (120)): c of
+// table Е.1 in the plane of the moment.
+template <int kPosition>
+std::optional<std::string> TubeCInputs(const ReportSnapshot& s) {
+    switch (s.record.sections[0].section_type) {
+        case checks::kTypeRoundTube:
+            return std::string(" (табл. Е.1, круглая труба)");
+        case checks::kTypeSquareTube:
+            return std::string(" (табл. Е.1, квадратная труба: Af/Aw = B/(2·H) = 0,5)");
+        default: {
+            const double H = At(s, rs::kHeight), B = At(s, rs::kWidth);
+            if (!(H > 0 && B > 0)) return std::string();
+            // (121) bends the walls of height H (webs), (120) those of width
+            // B: the smaller of cx at Af/Aw of the plane and cy of the tube
+            // turned, at the other ratio (both columns describe the plane).
+            const std::string own = kPosition == 0 ? "B/(2·H)" : "H/(2·B)";
+            const std::string other = kPosition == 0 ? "H/(2·B)" : "B/(2·H)";
+            const double ratio = kPosition == 0 ? B / (2 * H) : H / (2 * B);
+            return " (табл. Е.1: меньшее из cx при Af/Aw = " + own + " = " + Rounded(ratio, 3) +
+                   " и cy трубы, повернутой на 90°, при ее Af/Aw = " + other + " = " + Rounded(1 / (4 * ratio), 3) +
+                   "; H = " + General(H) +
+                   " мм, B = " + General(B) + " мм)";
+        }
+    }
+}
+
+// A round tube's checks take the resultant of both moments in the plane of
+// the larger one: the resultant of each check's own row with its parts.
+std::string ResultantOf(const checks::DesignRow* row) {
+    if (row == nullptr) return "";
+    const double mx = row->My * 1e6, my = row->Mz * 1e6;
+    return "M = √(Mx² + My²) = √(" + Rounded(mx, 0) + "² + " + Rounded(my, 0) + "²) = " +
+           Rounded(std::hypot(mx, my), 0) + " Н·мм";
+}
+template <int kKind>
+std::optional<std::string> RoundTubeResultants(const ReportSnapshot& s) {
+    if (s.record.sections[0].section_type != checks::kTypeRoundTube) return std::string(" ");
+    // The stability of a compressed-bent round tube puts the resultant
+    // wholly in each plane with its own effective length (the plane of the
+    // resultant lies between them), (121) and (120) in the plane of the
+    // larger factor; the strength and the other kinds in the plane of the
+    // larger moment.
+    std::string text =
+        kKind == checks::kCompressedBent
+            ? "Круглая труба изгибается равнодействующим моментом M = √(Mx² + My²) (любая ось ее сечения "
+              "главная): в проверке прочности он принят в плоскости большего из моментов, момент другой "
+              "плоскости — равным 0; в проверках устойчивости он принят целиком в каждой из плоскостей XZ и XY "
+              "со своей расчетной длиной (п. 9.2.2), в ф. (121) и (120) — в той из них, где коэффициент "
+              "использования больше (Mx и My проверок — такие моменты); по нему же φe и α табл. 32 обеих "
+              "плоскостей"
+            : "Круглая труба: в проверках прочности и устойчивости моменты обеих плоскостей заменены "
+              "равнодействующим моментом в плоскости большего из них, момент другой плоскости принят равным 0 "
+              "(Mx и My проверок — такие моменты)";
+    const checks::DesignRow* strength = RowOfKindCheck(s, kKind, 0);
+    if (strength) text += "; прочность: " + ResultantOf(strength);
+    if (kKind == checks::kCompressedBent) {
+        if (const checks::DesignRow* r = RowOfKindCheck(s, kKind, 6)) text += "; ф. (121): " + ResultantOf(r);
+        if (const checks::DesignRow* r = RowOfKindCheck(s, kKind, 7)) text += "; ф. (120): " + ResultantOf(r);
+    }
+    return text + ".";
+}
+
 // The coefficients of the compressed-bent checks, φe of п. 9.2.2 and φey,
 // φexy of п. 9.2.9, belong to that kind alone: another kind's table, or a
 // check not made, prints "-" (a bent beam's φe from N = 0 is no value).
@@ -1075,7 +1277,7 @@ std::optional<std::string> StabilityAreaOfTable(const ReportSnapshot& s) {
     const int kind = s.utilisation.max_kind;
     if (kind == checks::kBending || kind == checks::kTensionBent || kind == checks::kCentrallyTensioned)
         return "-";
-    return FormatNumber(At(s, rs::kElementArea) * kCm2, Fix(1));
+    return FormatNumber(At(s, rs::kElementArea) * kCm2, FixSignificant(1));
 }
 
 constexpr ReportValue kSectionParameters[] = {
@@ -1103,11 +1305,11 @@ constexpr ReportValue kSectionParameters[] = {
     {"%PLATE_RYN%", kNoValue, 1, kGen, PlateRyn},
     {"%PLATE_RY%", kNoValue, 1, kGen, PlateRy},
     {"%NELEM", Read(NumberOfGoverningElement), 1, kWholeNumber},
-    {"%AN_", Read(GrossArea), kCm2, Fix(1)},
-    {"%I4Y", Read(GrossIy), kCm4, Round(0)},
-    {"%I4X", Read(GrossIx), kCm4, Round(0)},
-    {"%AD_", Slot(rs::kElementArea), kCm2, Fix(1), StabilityAreaOfTable},
-    {"%IT", Read(GrossIt), kCm4, Fix(0)},
+    {"%AN_", Read(GrossArea), kCm2, FixSignificant(1)},
+    {"%I4Y", Read(GrossIy), kCm4, FixSignificant(0)},
+    {"%I4X", Read(GrossIx), kCm4, FixSignificant(0)},
+    {"%AD_", Slot(rs::kElementArea), kCm2, FixSignificant(1), StabilityAreaOfTable},
+    {"%IT", Read(GrossIt), kCm4, FixSignificant(0)},
     {"%AF_", Read(FlangeToWebArea), 1, Fix(2)},
     {"%AlFA_F", Read(FlangeToWebArea), 1, Fix(2)},
     {"%R_STAB", Slot(rs::kRatioR), 1, Fix(2), LimitOrDash<PlasticRatioR>},
@@ -1191,6 +1393,7 @@ constexpr ReportValue kCentrCompress[] = {
     {"%FL2_K%", Read(AxialValue<&checks::AxialCompressionValues::flange_k, 1>), 1, Round(2)},
     {"%NC_YZ%", Read(AxialRowN<kCc, 1, rs::kCompressionRow>), kN, Round(0)},
     {"%NC_XZ%", Read(AxialRowN<kCc, 2, rs::kCompressionRow>), kN, Round(0)},
+    {"%FROM_TUBE_UW_C%", kNoValue, 1, kGen, TubeCentralWallLimit},
 };
 
 // The values of the compressed-bent sections, in their order. The static
@@ -1236,6 +1439,7 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%FI_EXY", Slot(rs::kPhiExy), 1, Round(3)},
     {"%C%", Slot(rs::kOutOfPlaneC), 1, Round(3)},
     {"%CFI_Y", Read(CheckCPhiY), 1, Round(2)},
+    {"%AR_111%", Read(OutOfPlaneArea), 1, Round(0)},
     {"%ASTEP", Slot(rs::kStiffenerStep), 1, Round(0)},
     {"%HEF", Slot(rs::kEffectiveWebHeight), 1, Round(0)},
     {"%K%", Slot(rs::kSlendernessK), 1, Round(2)},
@@ -1325,6 +1529,13 @@ constexpr auto kCompressedBentValues = std::to_array<ReportValue>({
     {"%FROM_TUBE_FE07%", kNoValue, 1, kGen, TubePhiInputs<1>},
     {"%FROM_TUBE_DEL06%", kNoValue, 1, kGen, TubeDeltaInputs<0>},
     {"%FROM_TUBE_DEL07%", kNoValue, 1, kGen, TubeDeltaInputs<1>},
+    {"%FROM_TUBE_C06%", kNoValue, 1, kGen, TubeCInputs<0>},
+    {"%FROM_TUBE_C07%", kNoValue, 1, kGen, TubeCInputs<1>},
+    {"%FROM_TUBE_UW%", kNoValue, 1, kGen, TubeWallLimitInputs<0>},
+    {"%FROM_TUBE_UF%", kNoValue, 1, kGen, TubeWallLimitInputs<1>},
+    {"%TUBE_EQ_POINT%", kNoValue, 1, kGen, TubeEquivalentPoint},
+    {"%TUBE_EQ_TAU0%", kNoValue, 1, kGen, TubeEquivalentTau0},
+    {"%ROUND_RESULTANT%", kNoValue, 1, kGen, RoundTubeResultants<checks::kCompressedBent>},
 });
 
 // The same values of the tension-bent sections: tubes keep Sx where
@@ -1351,6 +1562,7 @@ constexpr auto kTensionBentValues = [] {
         if (v.name == "%FIBRE_MX%") v.source = Read(TensionFibreMx);
         if (v.name == "%EQV_Q%") v.source = Read(TensionEquivalentQ);
         if (v.name == "%BENT_SHEAR_Q%") v.source = Read(TensionShearQ);
+        if (v.name == "%ROUND_RESULTANT%") v.text = RoundTubeResultants<checks::kTensionBent>;
         // δ and Wxn,t of (107), unrounded in this kind, to the digits the
         // compressed-bent kind computes with.
         if (v.name == "%DELTA4") v.format = Round(3);
@@ -1385,6 +1597,9 @@ constexpr ReportValue kBending[] = {
     {"%SIGYW", Slot(rs::kWebSigmaY), 1, kAbs},
     {"%TAUW", Slot(rs::kWebTau), 1, kAbs},
     {"%TAU0_T%", Slot(rs::kTubeShearAtAxis), 1, kAbs},
+    {"%TUBE_EQ_POINT%", kNoValue, 1, kGen, TubeEquivalentPoint},
+    {"%TUBE_EQ_TAU0%", kNoValue, 1, kGen, TubeEquivalentTau0},
+    {"%ROUND_RESULTANT%", kNoValue, 1, kGen, RoundTubeResultants<checks::kBending>},
     {"%SIGXF", Slot(rs::kFlangeSigmaX), 1, kAbs},
     {"%SIGYF", Slot(rs::kFlangeSigmaY), 1, kAbs},
     {"%TAUF", Slot(rs::kFlangeTau), 1, kAbs},
@@ -1519,6 +1734,9 @@ constexpr ReportValue kWebPanel[] = {
     {"%TAU_CR", Slot(rs::kPanelTauCr), 1, Round(1)},
     {"%SIG_LOC%", Slot(rs::kPanelSigmaLoc), 1, Round(1)},
     {"%SIG_LOC_CR", Slot(rs::kPanelSigmaLocCr), 1, Round(1)},
+    {"%FROM_SIG_CR%", kNoValue, 1, kGen, SigmaCrInputs},
+    {"%FROM_TAU_CR%", kNoValue, 1, kGen, TauCrInputs},
+    {"%FROM_SIG_LOC_CR%", kNoValue, 1, kGen, SigmaLocCrInputs},
 };
 
 // The local stability of the webs and of the compressed walls or flanges
@@ -1618,6 +1836,11 @@ constexpr ReportValue kLocalStability[] = {
     {"%LOC_WALL_SIG", Read(LocalWallSigma), 1, Round(2)},
     {"%LOC_WALL_PSI", Read(LocalWallPsi), 1, Round(3)},
     {"%LOC_WALL_K", Read(LocalWallK), 1, Round(3)},
+    // The panel's critical stresses with their inputs, as the bending
+    // section prints them.
+    {"%FROM_SIG_CR%", kNoValue, 1, kGen, SigmaCrInputs},
+    {"%FROM_TAU_CR%", kNoValue, 1, kGen, TauCrInputs},
+    {"%FROM_SIG_LOC_CR%", kNoValue, 1, kGen, SigmaLocCrInputs},
 };
 
 constexpr ReportValue kSignOfN[] = {{"%VALUE_N", kNoValue, 1, kGen, SignOfN}};
@@ -1703,6 +1926,14 @@ std::string FormatNumber(double x, NumberFormat f) {
             return General(std::fabs(x));
         case NumberStyle::kWhole:
             return std::isfinite(x) ? std::to_string(std::llround(x)) : "0";
+        case NumberStyle::kFixedSignificant: {
+            int d = f.digits;
+            if (std::isfinite(x) && x != 0) {
+                const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+                d = std::clamp(2 - magnitude, f.digits, std::max(f.digits, 4));
+            }
+            return Fixed(x, d);
+        }
         case NumberStyle::kFixed0Of9: {
             // Up to nine digits before the separator in fixed notation, else
             // nine significant digits with an exponent: 1.23456789E+9.

@@ -23,6 +23,10 @@ enum class NumberStyle {
     kAbsolute,   // |x|, general
     kFixed0Of9,  // no decimals, up to 9 digits; exponent form beyond
     kWhole,      // a whole number
+    // `digits` decimals, more where fewer than three significant digits
+    // would show (a small section's 2.94 cm², 6.94 cm⁴, from which its
+    // slenderness is recomputed, not 2.9 and 7)
+    kFixedSignificant,
 };
 struct NumberFormat {
     NumberStyle style = NumberStyle::kGeneral;
@@ -62,6 +66,10 @@ std::optional<std::string> TextOf(const ReportSnapshot& s, const ReportValue& v)
 void WriteValues(ReportDocument& doc, const ReportSnapshot& s, std::span<const ReportValue> values);
 
 bool IsTube(const ReportSnapshot& s);
+// Why the stability check of line n of a tube's compressed-bent section
+// (formula (121) or (120), п. 9.2.10) does not apply where its δ is not
+// above 0, with δ and its inputs; none where it applies.
+std::optional<std::string> TubeStabilityNotApplicable(const ReportSnapshot& s, int n);
 // The moments of a row (report names: Mx the row's My, My its Mz) as the
 // checks of a round tube take them: the resultant sqrt(Mx² + My²) in the
 // place of the larger, the other 0; other sections keep both.

@@ -431,6 +431,17 @@ void Fun_c(int type, const SectionRecord& s, double M, double N, double lef, dou
         t.phiY = phiY;
         t.cMax = cMax;
         t.c = c;
+        t.rho = rho;
+        t.mu = mu;
+        t.deltaMax = delta;
+        t.e = e;
+        t.h = hf;
+        t.It = itPlates;
+        t.lambdaY = lambdaYRestrained;
+        t.lambdaBarY = lambdaBarYRestrained;
+        t.A = p.A;
+        t.Ix = p.Ix;
+        t.Iy = p.Iy;
         *terms = t;
     }
 

@@ -68,6 +68,12 @@ struct CTerms {
     int form = 0;
     bool capped = false;
     double mx = 0, alpha = 0, beta = 0, phiB = 0, phiY = 0, c5 = 0, c10 = 0, cMax = 0, cFormula = 0, c = 0;
+    // c_max of formula (114) = 2/(1 + δ + √((1 − δ)² + 16/μ·(e/h)²)) from
+    // δ = 4ρ/μ, ρ = (Ix + Iy)/(A·h²), μ = 2 + 0.156·It·λy²/(A·h²): e = |M/N|,
+    // h between the flanges' axes, It of the plates, λy of the compressed
+    // flange's length and λ̄y of it (the bound holds beyond λ̄y = 3.14).
+    double rho = 0, mu = 0, deltaMax = 0, e = 0, h = 0, It = 0, lambdaY = 0, lambdaBarY = 0, A = 0, Ix = 0,
+           Iy = 0;
 };
 
 // c of out-of-plane stability of a compressed-bent I-section:

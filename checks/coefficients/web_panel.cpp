@@ -112,6 +112,23 @@ double SectionRatio(const SectionRecord& s, double hw, const EdgeStresses& edges
             std::max(std::sqrt(rSigma * rSigma + rTau * rTau), std::sqrt(rLoc * rLoc + rTau * rTau)) / gammaC;
     }
     if (out) {
+        out->HEf = hEf;
+        out->Tw = s.tw;
+        out->A = a;
+        out->Bf = bf;
+        out->Tf = tf;
+        out->LambdaW = (hEf / s.tw) * std::sqrt(Ry / E);
+        out->Delta = 0.8 * (bf / hEf) * Cube(tf / s.tw);
+        out->CCr = Fun_c_cr(hEf, bf, tf, s.tw);
+        out->D = std::min(hEf, a);
+        out->LambdaD = (out->D / s.tw) * std::sqrt(Ry / E);
+        out->Mu = a >= hEf ? a / hEf : hEf / a;
+        out->Rho = 1.04 * lEf / hEf;
+        out->C1 = Interpolate2D(kC1, 7, 10, kRhoKeys, kC1Ratio, a / hEf, out->Rho);
+        out->C2 = Interpolate2D(kC2, 6, 8, kC2Delta, kC2Ratio, a / hEf, out->Delta);
+        out->Ry = Ry;
+        out->Rs = Rs;
+        out->E = E;
         out->Ratio = ratio;
         out->Sigma = sigma;
         out->SigmaCr = sigmaCr;

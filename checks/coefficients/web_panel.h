@@ -21,6 +21,13 @@ struct WebPanelResult {
     double TauCr = 0;
     double SigmaLoc = 0;  // the local stress passed in
     double SigmaLocCr = 0;
+    // What the critical stresses are computed from: the panel's web (h_ef,
+    // tw, a) and compressed flange (bf, tf), λ̄w = h_ef/tw·√(Ry/E), c_cr of
+    // table 12 by δ = 0.8·(bf/h_ef)·(tf/tw)³; of τcr the smaller side d, λ̄d
+    // and μ, the larger side over the smaller; of σloc,cr c1 (table 13 by
+    // ρ = 1.04·l_ef/h_ef and a/h_ef) and c2 (table 14 by δ); Ry, Rs, E.
+    double HEf = 0, Tw = 0, A = 0, Bf = 0, Tf = 0, LambdaW = 0, Delta = 0, CCr = 0;
+    double D = 0, LambdaD = 0, Mu = 0, Rho = 0, C1 = 0, C2 = 0, Ry = 0, Rs = 0, E = 0;
 };
 
 // c_cr of table 12 by δ = 0.8 (bf/h_ef)(tf/tw)³; δ goes to *deltaOut (when

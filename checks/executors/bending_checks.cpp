@@ -552,6 +552,8 @@ void CheckDeflection(Run& run, const Row& row) {
     if (run.Rises(kDeflection, u)) {
         run.g.Set(279, f);
         run.g.Set(280, fu);
+        // fu = l/N: the model's N with its span, else N of the row's l.
+        run.record.deflection_limit = {fu * in.deflection_limit, in.deflection_limit};
         run.Replace(kDeflection, u, row.e);
     }
 }
@@ -627,6 +629,7 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
                 g.Set(304, panel.TauCr);
                 g.Set(305, panel.SigmaLoc);
                 g.Set(306, panel.SigmaLocCr);
+                run.record.web_panel = panel;
                 run.Replace(kWebStability, u, row.e);
             }
         } else if (run.S == 0) {

@@ -300,6 +300,9 @@ int CheckBendingTube(TubeRun& run) {
                             run.Slot(269, RoundTo(part->sigmaY, 2));
                             run.Slot(270, RoundTo(part->tau, 2));
                             run.Slot(273, RoundTo(part->tau0, 2));
+                            const bool widthB = part == &xy;
+                            RecordTubeEquivalent(run.record, f, widthB ? 1 : 0, *part,
+                                                 widthB ? std::fabs(Qy) : std::fabs(Qz));
                         }
                 if (run.Perform(kEquivalentXY)) run.Offer(kEquivalentXY, xy.factor, e);
             }
@@ -382,21 +385,23 @@ int CheckBendingTube(TubeRun& run) {
             if (run.Perform(kDeflection)) {
                 // СП 20.13330 table Д.1: a cantilever by the span of 2L; the
                 // deflection of the beam model as that model gives it.
-                double deflection = 0, limit = 0;
+                double deflection = 0, span = 0;
                 if (in.model_span > 0) {
                     deflection = std::fabs(in.model_deflection) - in.camber;
-                    limit = in.model_span / DeflectionLimitN(in, in.model_span);
+                    span = in.model_span;
                 } else if (in.support_scheme == kSchemeCantilever) {
                     deflection = std::fabs(q * L * L * L * L / (8 * E * f.Ix)) - in.camber;
-                    limit = 2 * L / DeflectionLimitN(in, 2 * L);
+                    span = 2 * L;
                 } else {
                     deflection = std::fabs(5 * q * L * L * L * L / (384 * E * f.Ix)) - in.camber;
-                    limit = L / DeflectionLimitN(in, L);
+                    span = L;
                 }
+                const double limit = span / DeflectionLimitN(in, span);
                 // The deflection and limit printed are those of the factor.
                 if (run.Result(kDeflection) <= 0 || run.Rises(kDeflection, deflection / limit)) {
                     run.Slot(279, deflection);
                     run.Slot(280, limit);
+                    run.record.deflection_limit = {span, DeflectionLimitN(in, span)};
                 }
                 if (deflection > 0) run.Offer(kDeflection, deflection / limit, e);
             }

@@ -313,12 +313,24 @@ int CheckCompressedBentTube(TubeRun& run) {
                 if (run.Offer(kWallsXZ, f.lambdaW / lambdaWe, e)) {
                     run.Slot(317, 1.0);
                     run.Slot(205, lambdaWe);
+                    run.record.tube_wall_limits[0] = {Fun_lambda_uf_cent(f.type, q.lambdaG),
+                                                      q.lambdaG,
+                                                      std::clamp(f.lambdaXBar[ei], 0.8, 4.0),
+                                                      q.mX,
+                                                      lambdaUwB,
+                                                      lambdaWe};
                 }
             }
             if (run.Perform(kWallsXY)) {
                 if (run.Offer(kWallsXY, f.lambdaF / lambdaFe, e)) {
                     run.Slot(318, 1.0);
                     run.Slot(207, lambdaFe);
+                    run.record.tube_wall_limits[1] = {Fun_lambda_uf_cent(f.type, q.lambdaG),
+                                                      q.lambdaG,
+                                                      std::clamp(f.lambdaYBar[ei], 0.8, 4.0),
+                                                      q.mY,
+                                                      lambdaUfB,
+                                                      lambdaFe};
                 }
             }
             if (!f.round && (run.Perform(kWallsXZ) || run.Perform(kWallsXY))) {

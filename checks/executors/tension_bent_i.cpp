@@ -178,6 +178,7 @@ void CheckWebStability(BentIRun& run, const BentIRow& r, bool& warningShown) {
             l.web_tau = out.Tau;
             l.web_tau_cr = out.TauCr;
             l.web_sigma_loc_cr = out.SigmaLocCr;
+            run.record.web_panel = out;
             run.keep.Replace(kWebStability, u, r.e);
         }
         return;

@@ -311,6 +311,7 @@ EquivalentStress TubeEquivalentStress(const double sigmaX[2], const double sigma
     EquivalentStress out;
     out.factor = std::max({0.87 * s[0] / (Ry * gammaC), 0.87 * s[1] / (Ry * gammaC), tau0 / (Rs * gammaC)});
     const int side = s[0] > s[1] ? 0 : 1;
+    out.side = side;
     out.sigmaX = sigmaX[side];
     out.sigmaY = sigmaY[side];
     out.tau = tau[side];
@@ -418,6 +419,23 @@ void TubeEquivalentParts(const TubeFrame& f, const CheckInput& in, const Eccentr
     xy = TubeEquivalentStress(sxy, sy, absQy * f.p.Sy / (f.Iy * 2 * f.t), ty, f.Ry, f.Rs, in.gamma_c);
 }
 
+void RecordTubeEquivalent(ConditionRecord& record, const TubeFrame& f, int walls, const EquivalentStress& e,
+                          double absQ) {
+    ConditionRecord::TubeEquivalentOfCheck& r = record.tube_equivalent;
+    r.walls = walls;
+    r.end = e.side;
+    // The ends of the walls as TubeEquivalentParts takes them: the inner
+    // faces of the walls across them.
+    if (walls == 0)
+        r.distance = e.side == 0 ? f.y0 - f.tp : f.H - f.y0 - f.tp;
+    else
+        r.distance = e.side == 0 ? f.z0 - f.tp : f.B - f.z0 - f.tp;
+    r.q = absQ;
+    r.s = walls == 0 ? f.p.Sx : f.p.Sy;
+    r.i = walls == 0 ? f.Ix : f.Iy;
+    r.t = f.t;
+}
+
 void OfferTubeEquivalent(TubeRun& run, int k, const EccentricRow& q, double sigmaLoc, int element) {
     EquivalentStress xz, xy;
     TubeEquivalentParts(run.f, run.input, q, sigmaLoc, xz, xy);
@@ -427,6 +445,9 @@ void OfferTubeEquivalent(TubeRun& run, int k, const EccentricRow& q, double sigm
             run.Slot(269, RoundTo(part->sigmaY, 2));
             run.Slot(270, RoundTo(part->tau, 2));
             run.Slot(273, RoundTo(part->tau0, 2));
+            const bool walls = part == &xy;
+            RecordTubeEquivalent(run.record, run.f, walls ? 1 : 0, *part,
+                                 walls ? std::fabs(q.Qy) : std::fabs(q.Qz));
         }
 }
 

@@ -227,7 +227,14 @@ struct EquivalentStress {
     double factor = 0;
     double sigmaX = 0, sigmaY = 0, tau = 0;  // of the side with the larger stress (side 2 on a tie)
     double tau0 = 0;                         // at the neutral axis
+    int side = 1;                            // that side: 0 or 1, as the stresses were passed
 };
+// Records where formula (44) of a tube took the stresses of `e` for the
+// report: the walls (0 of height H, 1 of width B), the end of the wall that
+// `e` took, its distance from the centre of gravity, and the shear |Q|, S, I
+// of the walls' τ0.
+void RecordTubeEquivalent(ConditionRecord& record, const TubeFrame& f, int walls, const EquivalentStress& e,
+                          double absQ);
 EquivalentStress TubeEquivalentStress(const double sigmaX[2], const double sigmaY[2], double tau0,
                                       const double tau[2], double Ry, double Rs, double gammaC);
 

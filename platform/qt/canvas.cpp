@@ -107,6 +107,7 @@ QRect TextBox(const CanvasRecord& text) {
 
 template <typename Paint>
 void Canvas::Draw(CanvasOp op, std::vector<QPoint> points, const QString& text, Paint paint) {
+    if (keepDrawn_) drawn_.push_back(CanvasRecord{op, points, text, state_});
     if (recorder_) recorder_->records.push_back(CanvasRecord{op, std::move(points), text, state_});
     if (picturePainter_) {
         Prepare(*picturePainter_);

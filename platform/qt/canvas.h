@@ -133,6 +133,15 @@ class Canvas {
     // The recorder sees every later primitive (null detaches it).
     void AttachRecorder(CanvasRecorder* recorder) { recorder_ = recorder; }
     CanvasRecorder* Recorder() const { return recorder_; }
+    // From now on every primitive is also kept on the canvas itself, until
+    // the next call: a drawing that goes over a picture reads what lies
+    // under it (the values of the loads keep clear of the member's lines).
+    void RestartDrawnLog() {
+        drawn_.clear();
+        keepDrawn_ = true;
+    }
+    // The primitives since the last RestartDrawnLog (none before it).
+    const std::vector<CanvasRecord>& Drawn() const { return drawn_; }
     // Runs after every primitive (the image widget repaints).
     std::function<void()> OnChanged;
     // Ends the picture's painter; later primitives are only recorded.
@@ -147,6 +156,8 @@ class Canvas {
     QImage* image_ = nullptr;
     std::unique_ptr<QPainter> picturePainter_;
     CanvasRecorder* recorder_ = nullptr;
+    bool keepDrawn_ = false;
+    std::vector<CanvasRecord> drawn_;
 };
 
 }  // namespace gui

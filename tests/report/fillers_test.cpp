@@ -509,9 +509,12 @@ TEST_F(FillerTest, CompressedBentStiffenerStep) {
 // stiffeners when the step is not given. The factor 2.0 marks plastic
 // deformations. A negative factor with the step given writes its sentence
 // where the bending section holds it; without the step the conclusion says
-// the check was not made.
+// the check was not made. The line of the check (its conditions, λ̄w against
+// its limit) comes with the check: a check not made prints none of them.
 TEST_F(FillerTest, BendingStiffenerCheck) {
-    const Lines names = {"%CALC_CHECK_11", "%Coeff_11", "%Concl_11", "%LAMBDA_B", "%STEP_EDGE", "%DEL_A"};
+    const Lines names = {"%LINE_B11%", "%CALC_CHECK_11", "%Coeff_11", "%Concl_11",
+                         "%LAMBDA_B",  "%STEP_EDGE",     "%DEL_A"};
+    const std::string line = "%LINE_B11% <- Report_Ibeam_bending%Line_11.docx";
     const struct {
         double factor;
         bool given;
@@ -521,34 +524,35 @@ TEST_F(FillerTest, BendingStiffenerCheck) {
         {1.05,
          false,
          0,
-         {"%CALC_CHECK_11 <- Report_Ibeam_bending%Calc_edge_11.docx", "%Coeff_11 := 1,05",
+         {line, "%CALC_CHECK_11 <- Report_Ibeam_bending%Calc_edge_11.docx", "%Coeff_11 := 1,05",
           "%Concl_11 := Ребра необходимы"}},
         {1.00,
          false,
          0,
-         {"%CALC_CHECK_11 <- Report_Ibeam_bending%Calc_edge_11.docx", "%Coeff_11 := 1,00",
+         {line, "%CALC_CHECK_11 <- Report_Ibeam_bending%Calc_edge_11.docx", "%Coeff_11 := 1,00",
           "%Concl_11 := Ребра не требуются"}},
         {2.0,
          false,
          1,
-         {"%CALC_CHECK_11 := Ребра необходимы, т.к. учитываются пластические деформации",
+         {line, "%CALC_CHECK_11 := Ребра необходимы, т.к. учитываются пластические деформации",
           "%Coeff_11 := 2,00"}},
         // Not computed: the line says so and prints no limit of 0 (the
         // sub-document of the need printed λ̄w,lim = 0 before).
-        {-1, false, 0, {"%CALC_CHECK_11 := Проверка не выполнялась.", "%Coeff_11 := -"}},
+        {-1, false, 0, {"%LINE_B11% := Проверка не выполнялась.", "%Coeff_11 := -"}},
         {-1,
          true,
          0,
-         {"%CALC_CHECK_11 := Ребра не требуются, т.к. условная гибкость стенки менее 2.3", "%Coeff_11 := -"}},
+         {line, "%CALC_CHECK_11 := Ребра не требуются, т.к. условная гибкость стенки менее 2.3",
+          "%Coeff_11 := -"}},
         {0.8,
          true,
          1,
-         {"%CALC_CHECK_11 <- Report_Ibeam_bending%Calc_step_11_105.docx", "%LAMBDA_B := 0",
+         {line, "%CALC_CHECK_11 <- Report_Ibeam_bending%Calc_step_11_105.docx", "%LAMBDA_B := 0",
           "%STEP_EDGE := 1500", "%DEL_A := 3000", "%Coeff_11 := 0,80"}},
         {2.0,
          true,
          0,
-         {"%CALC_CHECK_11 <- Report_Ibeam_bending%Calc_step_11_106.docx", "%STEP_EDGE := 1500",
+         {line, "%CALC_CHECK_11 <- Report_Ibeam_bending%Calc_step_11_106.docx", "%STEP_EDGE := 1500",
           "%DEL_A := 3000", "%Coeff_11 := 2,00"}},
     };
     for (const auto& c : cases) {

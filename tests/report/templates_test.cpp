@@ -69,12 +69,21 @@ TEST(ReportTemplates, EveryFileTheBuilderInsertsIsPacked) {
     // of a compressed-bent box (its line of zeros when Ryn ≤ 440 MPa became
     // a sentence that says why it is not made), and the lines of checks 3,
     // 7, 9 and 12 of the bending I-section and of checks 3, 7 and 8 of the
-    // tension-bent one (a check not made prints none of their zeros), and
-    // the five of local stability (a web by its slenderness, a box's webs by
-    // formula (80), a web panel, a tube's compressed wall, an I-section's
-    // flange overhang) that bent and tension-bent tubes and tension-bent
-    // I-sections print with the values of their factors' rows
-    EXPECT_EQ(report::CheckExtraFiles().size(), 46u);
+    // tension-bent one (a check not made prints none of their zeros); and
+    // the lines of every other check that prints values and may not be
+    // made, so that its line prints none of them: of the bending I-section
+    // 2, 4, 5 and 11, of the perforated web (М.20) to (М.22) and its
+    // openings, of the compressed-bent I-section 2, 3, 5, 6, 11, 12, 13
+    // (the perforated one's own 2 and 3), of the tension-bent 2 (the second
+    // pass's own 2 and 3), and the stability (121) and (120) of tubes, which
+    // says where δ ≤ 0 that its formula does not apply; and the five of
+    // local stability (a web by its slenderness, a box's webs by formula
+    // (80), a web panel, a tube's compressed wall, an I-section's flange
+    // overhang) that bent and tension-bent tubes and tension-bent I-sections
+    // print with the values of their factors' rows. (63 lines before the
+    // five of local stability came; the tension-bent lines of the limiting
+    // slenderness moved from 5 and 6 to 7 and 8 with them, the same files.)
+    EXPECT_EQ(report::CheckExtraFiles().size(), 68u);
 }
 
 struct Skeleton {

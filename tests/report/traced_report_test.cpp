@@ -22,7 +22,9 @@
 //   slenderness λ/(k·λu); local stability λ̄/(k·λ̄u); deflection f/fu;
 //   the need of stiffeners λ̄w/λ̄w,lim; the perforated web (М.20) to (М.22);
 //   tube walls λ̄w/λ̄uw and formula (80) of a box "(β·Af/Aw + α)"; the
-//   stability of tubes (120), (121) "ф. (120): (", "ф. (121): (".
+//   stability of tubes (120), (121) "ф. (120):\n(", "ф. (121):\n(" (the
+//   formula in a paragraph of its own after the title, as every line whose
+//   check may not be made).
 //   (107)  |N/An + |Mx|/(δ·Wxn,t)|·γu/(Ru·γc)                 "ф. (107)"
 //   the step of the stiffeners of a compressed-bent web a/(3·hef).
 // Beside the formulas: no "%" name is left, no check section appears twice,
@@ -260,6 +262,10 @@ struct Formula {
     std::function<Factors(const Values&)> factor;
 };
 
+// Defined below, beside the steps they serve.
+bool Meets(Range printed, Range computed, double slack);
+std::string Show(Range r);
+
 Range RyGc(const Values& v) {
     return v({"Ry"}) * v({"γc"});
 }
@@ -318,16 +324,24 @@ const std::vector<Formula>& Formulas() {
              // The web's own resistance Ryw where the report prints it.
              const Range R = v({"Ryw", "Ry"}) * v({"γc"});
              std::vector<Range> all{0.87 * Sqrt(base - sx * sy) / R, 0.87 * Sqrt(base + sx * sy) / R};
+             // The walls of a tube print τ0 = |Q|·S/(I·2·t) at the neutral
+             // axis, with the shear of the walls that gave the factor (Qy of
+             // those of height H with Sx, Ix; Qx of those of width B with Sy,
+             // Iy): τ0 printed is that of the values beside it.
+             if (v.PrintsOwn("τ0")) {
+                 const Range t0 = v({"τ0"}) / (v({"Rs"}) * v({"γc"}));
+                 for (Range& r : all) r = {std::max(r.lo, t0.lo), std::max(r.hi, t0.hi)};
+                 const bool xz = v.PrintsOwn("Qy");
+                 const Range tau0 = Abs(v({xz ? "Qy" : "Qx"})) * v({xz ? "Sx" : "Sy"}) /
+                                    (v({xz ? "Ix" : "Iy"}) * v({"t"}) * 2.0);
+                 EXPECT_TRUE(Meets(v({"τ0"}), tau0, 0.011)) << "τ0 of " << Show(tau0);
+                 return all;
+             }
              // A line that also holds the shear at the neutral axis Q·S/(Ix·tw)
              // (its own Q) takes the larger of the two conditions.
              if (v.PrintsOwn("Q") || v.PrintsOwn("Qy")) {
                  const Range t0 =
                      Abs(v({"Q", "Qy"})) * v({"S"}) / (v({"Ix"}) * v({"tw"}) * v({"Rs"}) * v({"γc"}));
-                 for (Range& r : all) r = {std::max(r.lo, t0.lo), std::max(r.hi, t0.hi)};
-             }
-             // The walls of a tube print τ0 = |Q|·S/(I·2·t) at the neutral axis.
-             if (v.PrintsOwn("τ0")) {
-                 const Range t0 = v({"τ0"}) / (v({"Rs"}) * v({"γc"}));
                  for (Range& r : all) r = {std::max(r.lo, t0.lo), std::max(r.hi, t0.hi)};
              }
              return all;
@@ -424,13 +438,13 @@ const std::vector<Formula>& Formulas() {
         // The stability of tubes, п. 9.2.10: (|N|/(φe·A) + |M|/(c·δ·W))/(Ry·γc),
         // φe of one plane with the moment of the other: (120) φe of the plane
         // XZ with My, (121) φe of the plane XY with Mx.
-        {"ф. (120): (",
+        {"ф. (120):\n(",
          [](const Values& v) {
              return (Abs(v({"N"})) / (v({"φe"}) * v({"A"})) +
                      Abs(v({"My"})) / (v({"c"}) * v({"δ"}) * v({"W"}))) /
                     RyGc(v);
          }},
-        {"ф. (121): (",
+        {"ф. (121):\n(",
          [](const Values& v) {
              return (Abs(v({"N"})) / (v({"φe"}) * v({"A"})) +
                      Abs(v({"Mx"})) / (v({"c"}) * v({"δ"}) * v({"W"}))) /
@@ -484,8 +498,10 @@ std::optional<Range> AxialFactor(const CheckText& c, const Values& v) {
     if (c.title.rfind("Прочность, п. 7.1.1", 0) == 0)
         return Abs(v({"N"})) / (v({"An"}) * v({"R"}) * v({"γc"}));
     if (c.title.find("ф.(7)") != std::string::npos) {
-        const bool yz = c.title.find("YZ") != std::string::npos;
-        return Abs(v({"N"})) / (v({yz ? "φy" : "φx"}) * v({"A"}) * RyGc(v));
+        // The plane of the flanges, XY (the report's one name for it; the
+        // tables once said YZ).
+        const bool xy = c.title.find("XY") != std::string::npos;
+        return Abs(v({"N"})) / (v({xy ? "φy" : "φx"}) * v({"A"}) * RyGc(v));
     }
     return std::nullopt;
 }
@@ -693,6 +709,36 @@ void TraceWeldForces(const Section& s, std::set<std::string>& met) {
             EXPECT_TRUE(resultant->hi >= r.lo && resultant->lo <= r.hi)
                 << "√(T² + V²) [" << r.lo << ", " << r.hi << "]";
         }
+    }
+}
+
+// A check not made prints none of the values it would have taken: its
+// text holds no "name = number" (no inputs, no zeros) and says that it was
+// not made, or why (a reason with its own inputs, such as λ̄w below the
+// limit that asks for stiffeners, stands in its heading). A factor of 999,
+// the mark of a formula that does not apply, says so beside it.
+void ExpectChecksNotMadePrintNoValues(const Section& s) {
+    SCOPED_TRACE(s.heading);
+    for (const CheckText& c : s.checks) {
+        if (c.text.empty()) continue;
+        if (c.factor == "999.00") {
+            EXPECT_NE(c.text.find("неприменима"), std::string::npos) << c.text;
+            EXPECT_NE(c.text.find("условно принят 999"), std::string::npos) << c.text;
+            continue;
+        }
+        if (c.factor != "-") continue;
+        // The body of the line: past its title (which names the clause and
+        // may hold the conditions of a reason).
+        const std::size_t colon = c.text.find(":\n");
+        const std::string body = colon == std::string::npos ? c.text : c.text.substr(colon + 2);
+        const bool says = body.find("роверка не выполн") != std::string::npos ||
+                          body.find("не требуются") != std::string::npos;
+        EXPECT_TRUE(says || c.text.find("роверка не выполн") != std::string::npos)
+            << "a check not made says so:\n"
+            << c.text;
+        EXPECT_EQ(NamedNumbers(body), (std::map<std::string, std::string>{}))
+            << "a check not made prints values:\n"
+            << c.text;
     }
 }
 
@@ -1145,6 +1191,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"welded beam of the beam model", report_test::BeamModelRun},
         {"welded beam of two rows", report_test::BendingTwoRowsRun},
         {"welded beam with stiffeners", report_test::StiffenedBeamRun},
+        // The tension-bent web as the panel between stiffeners (formula (80)).
+        {"welded tension-bent beam with stiffeners", report_test::StiffenedTensionBentRun},
         {"welded beam of class 2", report_test::PlasticBeamRun},
         {"welded beam with Ryw above Ry", report_test::WebOfItsOwnRangeRun},
         // The tube reports: round tubes bent, compressed-bent and centrally
@@ -1237,6 +1285,11 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"column of three elements", report_test::ThreeElementsColumnRun},
         // A composed beam whose profile and plate lie in two ranges.
         {"I-beam with a plate of two ranges", report_test::ComposedTwoRangesRun},
+        // Checks not made: the bending checks of tension-bent rows (their
+        // lateral-torsional stability alone), and a tube whose δ of (120),
+        // (121) is below 0.
+        {"rolled tension-bent in both planes", report_test::TensionBentBothPlanesRun},
+        {"square tube overloaded", report_test::OverloadedSquareTubeRun},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -1248,6 +1301,10 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         // TRACE_DUMP=1 in the environment prints every report's outline.
         if (std::getenv("TRACE_DUMP")) std::cout << "=== " << run.name << "\n" << text;
         EXPECT_EQ(text.find('%'), std::string::npos) << text;
+        // One name for one thing: the plane of the flanges is XY throughout
+        // (tables 1 and 2 name it so); the welds of a plate name it a plate.
+        EXPECT_EQ(text.find("YZ"), std::string::npos) << text;
+        EXPECT_EQ(text.find("листа"), std::string::npos) << text;
         const std::vector<Section> sections = CheckSections(outline);
         EXPECT_FALSE(sections.empty());
         std::set<std::string> seen;
@@ -1264,6 +1321,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
             markers.insert(t.markers.begin(), t.markers.end());
             TracePhiB(s, markers);
             TraceWeldForces(s, markers);
+            ExpectChecksNotMadePrintNoValues(s);
         }
         EXPECT_GT(traced, 0) << text;
         TraceModelDeflection(text, markers);
@@ -1302,7 +1360,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
                           // and its plastic branches
                           "Формула (105)", "λ̄b ≤ δ·λ̄ub", "M/(Mpl·γc)",
                           // the tube walls and the stability of tubes
-                          "(β·Af/Aw + α)", "ф. (120): (", "ф. (121): (", "λ̄ ≤ λ̄u",
+                          "(β·Af/Aw + α)", "ф. (120):\n(", "ф. (121):\n(", "λ̄ ≤ λ̄u",
                           // the welds
                           "√(T² + V²)/(n·βf·kf·Rwf·γc)", "√(T² + V²)/(n·βz·kf·Rwz·γc)", "T/(n·βf·kf·Rwf·γc)",
                           "T/(n·βz·kf·Rwz·γc)", "kf/(1,2·t)", "kf,min/kf", "T = Q·S/I",
@@ -1464,7 +1522,11 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // self-weight parts My 20 kN*m and Qz 10 kN grow by 0.727 of themselves:
     // My = 1500 + 14.54 = 1514.5, Qz = 1000 + 7.27 = 1007.3.
     ExpectIn(reports["welded beam of the beam model"], "[1][0.0][1514.5][1007.3][0.0][0.0][0.0]");
-    ExpectIn(reports["welded beam of the beam model"], "m/m0 = 1.727.");
+    // (m and m0 of the ratio beside it: A = 22000 mm², 22000·7.85e-3 =
+    // 172.70 kg/m, of the model 100 kg/m.)
+    ExpectIn(reports["welded beam of the beam model"],
+             "m/m0 = 1.727 (m = A·ρ = 172.70 кг/м — масса 1 м проверяемого сечения, A = 22000 мм², ρ = 7850 "
+             "кг/м³; m0 = 100 кг/м — масса 1 м сечения расчетной модели).");
     // Each check of a beam of two rows prints the forces of its own row. The
     // welded beam 1000 x 10 + 2 x 300 x 20 of C245 (Ry = 240, Rs = 0.58 Ry =
     // 139.2 MPa, γc = 1): Ix = 10·1000³/12 + 2·(300·20³/12 + 6000·510²) =
@@ -1689,10 +1751,11 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // zeros before that). The shear flow of the first row (Qz = 200 kN) at
     // flange 1: S = 250·12·206 = 618000 mm³, T = 200e3·618000/297354667 =
     // 415.67 N/mm. Its rows are bending rows for their lateral-torsional
-    // stability alone, whose section lists the welds as not computed.
+    // stability alone, whose section lists the welds as not computed there
+    // (its line says so).
     ExpectIn(tension, "Поясные сварные швы (сварной двутавр)");
     ExpectIn(tension, "T = 415.67 Н/мм");
-    ExpectIn(tension, "14) Поясные сварные швы: коэффициент использования -.");
+    ExpectIn(tension, "14) Поясные сварные швы: проверка не выполнялась; коэффициент использования -.");
 
     // Formula (105), n = 1.5 and cx, cy of table Е.1 (cy = 1.47; cx from
     // Af/Aw by interpolation between 1.12 at 0.5 and 1.07 at 1.0). The
@@ -1733,8 +1796,10 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // √(0.1·9200·240/100000)) = 1.25 raises both the web and the flange limit
     // (the flange line printed k = 1 beside λ̄f/(1.25·λ̄uf)).
     const std::string& raised = reports["welded compressed-bent column, raised limits"];
-    ExpectIn(raised, "п. 9.4.7: λ̄f ≤ k·λ̄uf; λ̄f = 0.34, λ̄uf = ");
-    ExpectIn(raised, ", k = 1.25; коэффициент использования");
+    // (The line's values stand in a paragraph of their own, the factor in
+    // the next: a check not made prints none of them.)
+    ExpectIn(raised, "п. 9.4.7:\nλ̄f ≤ k·λ̄uf; λ̄f = 0.34, λ̄uf = ");
+    ExpectIn(raised, ", k = 1.25.\nКоэффициент использования");
     // The deflection line of a beam from the beam model prints the
     // deflection of the checked beam under its loads, f = 5·(g·m/m0 +
     // p)·L⁴/(384·E·I): the model's f0 with its self-weight part grown by
@@ -1748,9 +1813,14 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // 13.37/30 = 0.45. The table of design forces holds the forces checked:
     // Qz = 36.77 + 0.2811·0.773 = 36.99, My = 55.16 + 0.2811·1.159 = 55.49.
     const std::string& modelRolled = reports["rolled beam of the beam model"];
-    ExpectIn(modelRolled, "f ≤ fu; f = 13.4 мм, fu = 30 мм; коэффициент использования 0.45.");
+    // (fu with its l and N: 6000/200 = 30 mm; m and m0 beside their ratio.)
+    ExpectIn(modelRolled,
+             "f ≤ fu; f = 13.4 мм, fu = 30 мм = l/200 (табл. Д.1 СП 20.13330; пролет l = 6000 мм); "
+             "коэффициент использования 0.45.");
     ExpectIn(modelRolled, "[1][0.0][0.0][37.0][0.0][0.0][0.0] / [2][0.0][55.5][0.0][0.0][0.0][0.0]");
-    ExpectIn(modelRolled, "m/m0 = 1.281.");
+    ExpectIn(modelRolled,
+             "m/m0 = 1.281 (m = A·ρ = 32.03 кг/м — масса 1 м проверяемого сечения, A = 4080 мм², ρ = 7850 "
+             "кг/м³; m0 = 25 кг/м — масса 1 м сечения расчетной модели).");
     ExpectIn(modelRolled,
              "f = ((m/m0 − 1)·fg + f0)·I0/Ix = ((1.281 − 1)·0.402 + 16.785)·5000.0/6318.2 = 13.37 мм");
     // The welded beam 500 x 8 + 2 x 200 x 12 (A = 8800 mm², m = 69.08 kg/m,
@@ -1763,9 +1833,12 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // -110.78 − 0.1513·2.781 = -111.20, Qz = 92.32 + 0.1513·2.318 = 92.67,
     // My = 62.31 + 0.1513·1.564 = 62.55.
     const std::string& twoSpans = reports["welded beam of two spans of the beam model"];
-    ExpectIn(twoSpans, "f ≤ fu; f = 1.8 мм, fu = 30 мм; коэффициент использования 0.06.");
+    ExpectIn(twoSpans,
+             "f ≤ fu; f = 1.8 мм, fu = 30 мм = l/200 (табл. Д.1 СП 20.13330; пролет l = 6000 мм); "
+             "коэффициент использования 0.06.");
     ExpectIn(twoSpans, "[1][0.0][-111.2][92.7][0.0][0.0][0.0] / [2][0.0][62.5][0.0][0.0][0.0][0.0]");
-    ExpectIn(twoSpans, "m/m0 = 1.151.");
+    ExpectIn(twoSpans, "m/m0 = 1.151 (m = A·ρ = 69.08 кг/м — масса 1 м проверяемого сечения, A = 8800 мм²");
+    ExpectIn(twoSpans, "m0 = 60 кг/м — масса 1 м сечения расчетной модели).");
     ExpectIn(twoSpans, "·35000.0/39796.4 = 1.77 мм");
     // A typed row of 30Б1 over 6 m, My = 90 kN·m, Qz = 60 kN with qz =
     // 20 kN/m, gives the support row (My − qz·L²/8 = 0, Qz = 60 kN) and the
@@ -1780,13 +1853,15 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
              "Mx = 90000000 Н·мм, My = 0 Н·мм (усилия сочетания с наибольшим коэффициентом этой проверки)");
     ExpectIn(typedQz, "ф. (42)][0.19]");
     ExpectIn(typedQz, "Qy = 60000 Н (сочетание с наибольшим коэффициентом этой проверки)");
-    ExpectIn(typedQz, "f ≤ fu; f = 20.7 мм, fu = 30 мм; коэффициент использования 0.69.");
+    ExpectIn(typedQz,
+             "f ≤ fu; f = 20.7 мм, fu = 30 мм = l/200 (табл. Д.1 СП 20.13330; пролет l = 6000 мм); "
+             "коэффициент использования 0.69.");
     // With a camber of 10 mm the check takes 20.74 − 10 = 10.74 mm, and the
     // line says so: 10.74/30 = 0.36.
     ExpectIn(
         reports["rolled beam under qz with a camber"],
-        "f = 10.7 мм (прогиб от нагрузки за вычетом строительного подъема 10 мм), fu = 30 мм; коэффициент "
-        "использования 0.36.");
+        "f = 10.7 мм (прогиб от нагрузки за вычетом строительного подъема 10 мм), fu = 30 мм = l/200 (табл. "
+        "Д.1 СП 20.13330; пролет l = 6000 мм); коэффициент использования 0.36.");
     // The rack column of two regions prints each check with the values of
     // the element that gave its factor. 20К2: ix = 3000/34.82 = 86.16 mm,
     // iy = 2100/41.83 = 50.20 mm; the lower region (lef 3000 and 2100 mm)
@@ -1805,14 +1880,100 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(three, "[Расчетная длина lef, мм][6000][6000] / ");
     ExpectIn(three, "[Коэффициент устойчивости φ (п. 7.1.3)][0.62][0.42]");
     const std::string& rack = reports["rolled column of the rack model"];
-    ExpectIn(rack, "λx = 69.64, λu = 150, k = 1; коэффициент использования 0.46.");
-    ExpectIn(rack, "λy = 59.75, λu = 150, k = 1; коэффициент использования 0.40.");
+    // (Values and factor in paragraphs of their own, as above.)
+    ExpectIn(rack, "λx = 69.64, λu = 150, k = 1.\nКоэффициент использования 0.46.");
+    ExpectIn(rack, "λy = 59.75, λu = 150, k = 1.\nКоэффициент использования 0.40.");
     ExpectIn(rack, "φy = 0.74, c·φy = 0.17");
+    // φb of (111) names the rule it is computed by (table Ж.1 for a flange
+    // with restraints that divide the span, any load), not the scheme and
+    // load of the lateral-torsional check, which it does not read (a rack
+    // under a point load printed «Равномерно распределенная»).
+    const std::string phiB111 = rack.substr(rack.find("Коэффициент φb при расчете по ф. (111)"));
+    EXPECT_NE(
+        phiB111.substr(0, phiB111.find('\n'))
+            .find(" — по прил. Ж с ψ по табл. Ж.1 для сжатого пояса с закреплениями, делящими пролет на "
+                  "равные части (нагрузка любая"),
+        std::string::npos)
+        << phiB111;
+    EXPECT_EQ(phiB111.substr(0, phiB111.find('\n')).find("нагрузка в пролете"), std::string::npos);
+    // The welds of the tee and its plate name the plate a plate in their
+    // table as in their lines (the table said «листа» and «полки с
+    // пластиной»).
+    ExpectIn(
+        reports["composed tee with a plate"],
+        "[2][По металлу границы сплавления шва стенки в соединении с пластиной, п. 7.1.6, ф.(193), (194)]");
+    ExpectIn(reports["composed tee with a plate"],
+             "[3][По металлу шва пластины в соединении со стенкой, п. 7.1.6, ф.(193), (194)]");
 }
 
 }  // namespace
 
 namespace {
+
+// A check not made prints its title, «Проверка не выполнялась.» and its
+// factor "-", nothing else: the bending table of the tension-bent 40Б1
+// (N = +400 kN, My = 110, Mz = 6 kN·m, Qz = 70, Qy = 3 kN; lef 6 and 3 m),
+// whose rows are bending rows for their lateral-torsional stability alone
+// (its lines 2, 4 and 5 printed Qy = 70000 Н, Aw, Af and «сочетание с
+// наибольшим коэффициентом этой проверки», line 11 its λ̄w = 2.1).
+// The square tube 40x40x2 (A = 2.94 cm², I = 6.94 cm⁴ of its table) of
+// C245 over 3 m under N = -300 kN, My = 30, Mz = 10 kN·m: i = √(69400/294)
+// = 15.364 mm, λ = 3000/15.364 = 195.26, λ̄ = 195.26·√(240/206000) = 6.665
+// in both planes; δ = 1 − 0.1·300000·6.665²/(294·240) = 1 − 18.887 =
+// −17.887 < 0: (120) and (121) do not apply (δ vanishes at |N| =
+// 10·294·240/6.665² = 15885 N); the lines said δ = −17.886 beside a factor
+// 999.00 and printed φe, c and W that mean nothing there.
+TEST_F(TracedReportTest, ChecksNotMadePrintThatAlone) {
+    boxes.AllowAny();
+    const std::vector<Section> beam = CheckSections(Outline(report_test::TensionBentBothPlanesRun(), "40b1"));
+    const Section* bending = nullptr;
+    for (const Section& s : beam)
+        if (s.heading.find("Изгибаемый элемент") != std::string::npos) bending = &s;
+    ASSERT_NE(bending, nullptr);
+    const std::map<int, std::string> titles = {
+        {2, "2) Прочность стенки при действии поперечной силы, п. 8.2.1, ф. (42):"},
+        {4, "4) Прочность стенки в опорном сечении, п. 8.2.3, ф. (54):"},
+        {5, "5) Прочность поясов в опорном сечении, п. 8.2.3, ф. (55):"},
+        {11, "11) Проверка необходимости ребер жесткости, п. 8.5.9:"}};
+    for (const CheckText& c : bending->checks) {
+        if (!titles.count(c.number)) continue;
+        EXPECT_EQ(c.factor, "-");
+        EXPECT_EQ(c.text, titles.at(c.number) + "\nПроверка не выполнялась.\nКоэффициент использования -.\n");
+    }
+    // Its lateral-torsional stability, made, prints its values.
+    for (const CheckText& c : bending->checks) {
+        if (c.number == 8) {
+            EXPECT_NE(c.text.find("Mx = 110000000 Н·мм"), std::string::npos) << c.text;
+        }
+    }
+
+    const std::vector<Section> tube = CheckSections(Outline(report_test::OverloadedSquareTubeRun(), "tube"));
+    ASSERT_FALSE(tube.empty());
+    const auto number = [](const std::string& text, const std::string& name) {
+        const auto values = NamedNumbers(text);
+        const auto it = values.find(name);
+        return it == values.end() ? NAN : std::stod(it->second);
+    };
+    int lines = 0;
+    for (const CheckText& c : tube[0].checks) {
+        if (c.number != 6 && c.number != 7) continue;
+        ++lines;
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.factor, "999.00");
+        EXPECT_NE(c.text.find(c.number == 6 ? "Формула (121) неприменима" : "Формула (120) неприменима"),
+                  std::string::npos);
+        EXPECT_NEAR(number(c.text, "δ"), -17.887, 0.003);
+        EXPECT_NEAR(number(c.text, "|N|"), 300000, 0.5);
+        EXPECT_NEAR(number(c.text, c.number == 6 ? "λ̄x" : "λ̄y"), 6.665, 0.0006);
+        EXPECT_NEAR(number(c.text, "Aбр"), 294, 0.05);
+        EXPECT_NEAR(number(c.text, "Ry"), 240, 0.05);
+        EXPECT_NE(c.text.find(" = 15885 Н"), std::string::npos);
+        // Nothing of the formula that does not apply.
+        for (const char* name : {"φe", "c", "W", "m_ef"})
+            EXPECT_TRUE(std::isnan(number(c.text, name))) << name;
+    }
+    EXPECT_EQ(lines, 2);
+}
 
 // The tables of a report keep to the text width of its page at any number
 // of elements, and no number is broken inside its cell: the element table
@@ -1861,6 +2022,189 @@ TEST_F(TracedReportTest, EveryTableFitsTheTextWidthAtAnyNumberOfElements) {
 }
 
 }  // namespace
+
+// Every value prints what it comes from, and the inputs printed give it
+// back (hand values beside them):
+//   the web panel of formula (80) of the welded beam 1000 x 10, 2 x 300 x 20
+//   (C245, a = 2000 mm): δ = 0.8·(300/1000)·(20/10)³ = 1.92, ccr of table
+//   12 between δ = 1 (31.5) and 2 (33.3): 31.5 + 0.92·1.8 = 33.156, λ̄w =
+//   1000/10·√(240/206000) = 3.4133, σcr = 33.156·240/3.4133² = 683.0 MPa;
+//   μ = 2000/1000 = 2, d = 1000 mm, τcr = 10.3·(1 + 0.76/4)·139.2/3.4133² =
+//   146.4 MPa; the same panel of the beam tension-bent (its web's stability
+//   checked as that of a bent element, hef twice its compressed height)
+//   prints its own with their inputs too;
+//   the limit of a cantilever's deflection, СП 20.13330 table Д.1 by twice
+//   its length: 30Б1 of 3 m, l = 6000 mm, l/200 = 30 mm; f = 0.8·10·3000⁴/
+//   (8·206000·63182200) = 6.2 mm;
+//   c of table Е.1 of the tube 200x100x6 in (121): the smaller of cx at
+//   Af/Aw = 100/400 = 0.25 (1.19) and cy of the tube turned at 200/200 = 1
+//   (1.19): 1.19; in (120): cx at 1 (1.07) and cy at 0.25 (1.07): 1.07;
+//   the square tube's 1.12 (Af/Aw = 0.5);
+//   the walls' limits of the same tube (п. 9.4.7): λ̄u0 = 1 + 0.2·λ̄ ≤ 1.6
+//   beyond λ̄ = 1, less 0.01·(1.3·λ̄2 + 5.3)·m up to m = 5, and of central
+//   compression λ̄u0 itself;
+//   the resultant moment of the round tube 159 x 6 under My = 5, Mz = 2
+//   kN·m: √(5² + 2²)·10⁶ = 5385165 N·mm;
+//   formula (44) of the tube 200x100x6 under N = -50 kN, My = 25 kN·m,
+//   Qz = 10 kN: the walls of width B governed (at their ends, y = 100 mm,
+//   σx = 50000/3363 + 25e6·100/17030000 = 161.7 MPa beside 138.0 MPa at the
+//   ends of the walls of height H, y = 94 mm), whose own shear Qx = 0 gives
+//   them τ0 = 0 (it printed τ0 = 0 beside Qz = 10 kN, naming no walls).
+TEST_F(TracedReportTest, EveryValuePrintsWhatItComesFrom) {
+    boxes.AllowAny();
+    const std::string num = R"((-?[0-9]+(?:\.[0-9]+)?))";
+    auto number = [&](const std::string& text, const std::string& pattern) -> double {
+        std::smatch m;
+        if (!std::regex_search(text, m, std::regex(pattern + num))) return NAN;
+        return std::stod(m[1].str());
+    };
+    auto text = [&](report::ReportSnapshot (*make)(), const char* name) {
+        std::string all;
+        for (const std::string& l : Outline(make(), name)) all += l + "\n";
+        return all;
+    };
+    auto line = [](const std::string& all, const std::string& from) {
+        const std::size_t at = all.find(from);
+        return at == std::string::npos ? std::string() : all.substr(at, all.find('\n', at) - at);
+    };
+
+    // (80): σcr, τcr and σloc,cr with their inputs, of the bending web and
+    // of the same web panel of a tension-bent row (its section's first
+    // line of (80): the bending section of that run checks its
+    // lateral-torsional stability alone). The tension-bent row N = 200 kN,
+    // My = 1200 kN·m, Qz = 300 kN: A = 22000 mm², Ix = 10·1000³/12 +
+    // 2·(300·20³/12 + 6000·510²) = 3954.93e6 mm⁴, at the web's edges
+    // 200000/22000 ∓ 1200e6·500/3954.93e6 = 9.09 ∓ 151.71: σ = 142.62 MPa
+    // compressed, 160.80 MPa in tension; α = (142.62 + 160.80)/142.62 =
+    // 2.1275, hef = 2·1000/2.1275 = 940.07 mm (twice the compressed
+    // height); λ̄w = 94.007·√(240/206000) = 3.2087; δ = 0.8·(300/940.07)·2³ =
+    // 2.042, ccr between δ = 2 (33.3) and 4 (34.6): 33.3 + 0.042/2·1.3 =
+    // 33.328, σcr = 33.328·240/3.2087² = 776.9 MPa; μ = 2000/940.07 =
+    // 2.1275, d = 940.07 mm, τcr = 10.3·(1 + 0.76/2.1275²)·139.2/3.2087² =
+    // 162.6 MPa.
+    struct PanelCase {
+        report::ReportSnapshot (*make)();
+        double delta, ccr, lambdaW, sigmaCr, mu, d, tauCr;
+    };
+    const PanelCase panels[] = {
+        {report_test::StiffenedBeamRun, 1.92, 33.156, 3.4133, 683.0, 2, 1000, 146.4},
+        {report_test::StiffenedTensionBentRun, 2.042, 33.328, 3.2087, 776.9, 2.1275, 940.07, 162.6},
+    };
+    for (const PanelCase& c : panels) {
+        const std::string all = text(c.make, "panel");
+        const std::string panel = line(all, "√((σ/σcr");
+        SCOPED_TRACE(panel);
+        ASSERT_FALSE(panel.empty()) << all;
+        const double ccr = number(panel, "ccr = "),
+                     delta = number(panel, R"(δ = 0,8·\(bf/hef\)·\(tf/tw\)³ = )");
+        const double lw = number(panel, R"(λ̄w = hef/tw·√\(Ry/E\) = )"), hef = number(panel, "hef = ");
+        const double tw = number(panel, "tw = "), bf = number(panel, "bf = "), tf = number(panel, "tf = ");
+        const double ry = number(panel, "Ry = "), E = number(panel, "E = ");
+        EXPECT_NEAR(delta, c.delta, 0.001);
+        EXPECT_NEAR(ccr, c.ccr, 0.001);
+        EXPECT_NEAR(lw, c.lambdaW, 0.0001);
+        EXPECT_NEAR(0.8 * bf / hef * std::pow(tf / tw, 3), delta, 0.001);
+        // (hef and d print to 0.1 mm: 0.05 mm of 940 moves λ̄ by 1.7e-4.)
+        EXPECT_NEAR(hef / tw * std::sqrt(ry / E), lw, 0.0002);
+        EXPECT_NEAR(ccr * ry / (lw * lw), number(panel, "σcr = "), 0.5);
+        EXPECT_NEAR(number(panel, "σcr = "), c.sigmaCr, 0.5);
+        const double mu = number(panel, "μ = "), ld = number(panel, R"(λ̄d = d/tw·√\(Ry/E\) = )");
+        const double d = number(panel, "d = "), rs = number(panel, "Rs = ");
+        EXPECT_NEAR(mu, c.mu, 0.0001);
+        EXPECT_NEAR(d, c.d, 0.05);
+        EXPECT_NEAR(d / tw * std::sqrt(ry / E), ld, 0.0002);
+        EXPECT_NEAR(10.3 * (1 + 0.76 / (mu * mu)) * rs / (ld * ld), number(panel, "τcr = "), 0.05);
+        EXPECT_NEAR(number(panel, "τcr = "), c.tauCr, 0.05);
+        EXPECT_NE(panel.find("c1 = "), std::string::npos);
+        EXPECT_NE(panel.find("c2 = "), std::string::npos);
+    }
+    // fu of a cantilever: l/N with l = 2·3000 mm.
+    {
+        const std::string deflection =
+            line(text(report_test::TypedCantileverRun, "cantilever"), "13) Предельный");
+        EXPECT_NE(
+            deflection.find("f = 6.2 мм, fu = 30 мм = l/200 (табл. Д.1 СП 20.13330; у консоли l = 2·3000 = "
+                            "6000 мм); коэффициент использования 0.21."),
+            std::string::npos)
+            << deflection;
+    }
+    // c, the walls' limits and formula (44) of the tube 200x100x6.
+    {
+        const std::string all = text(report_test::TubeCompressedBentTwoRowsRun, "box");
+        EXPECT_NE(all.find("c = 1.19 (табл. Е.1: меньшее из cx при Af/Aw = B/(2·H) = 0.25 и cy трубы, "
+                           "повернутой на 90°, при ее Af/Aw = H/(2·B) = 1; H = 200 мм, B = 100 мм)"),
+                  std::string::npos)
+            << all;
+        EXPECT_NE(
+            all.find("c = 1.07 (табл. Е.1: меньшее из cx при Af/Aw = H/(2·B) = 1 и cy трубы, повернутой "
+                     "на 90°, при ее Af/Aw = B/(2·H) = 0.25; H = 200 мм, B = 100 мм)"),
+            std::string::npos)
+            << all;
+        for (const char* from :
+             {"8) Устойчивость стенок в плоскости XZ", "9) Устойчивость стенок в плоскости XY"}) {
+            const std::string walls = line(all, from);
+            SCOPED_TRACE(walls);
+            const bool xz = walls.find("λ̄uw = ") != std::string::npos;
+            const double limit = number(walls, xz ? "λ̄uw = " : "λ̄uf = ");
+            const double u0 = number(walls, "λ̄u0 = "), lambda = number(walls, "λ̄ = ");
+            const double own = number(walls, xz ? "λ̄x = " : "λ̄y = "), m = number(walls, "m = ");
+            ASSERT_LE(m, 5);
+            EXPECT_NEAR(lambda <= 1 ? 1.2 : std::min(1 + 0.2 * lambda, 1.6), u0, 0.001);
+            EXPECT_NEAR(u0 - 0.01 * (1.3 * own + 5.3) * m, limit, 0.006);
+        }
+        const std::string eq = line(all, "4) Прочность стенок по приведенным");
+        EXPECT_NE(
+            eq.find("|τxy| = 0 МПа у конца стенок шириной B (в плоскости XY) на расстоянии 44 мм от центра "
+                    "тяжести сечения, τ0 = 0 МПа этих стенок от их поперечной силы: Qx = 0 Н, Sy = "),
+            std::string::npos)
+            << eq;
+        EXPECT_NEAR(number(eq, R"(\|σx\| = )"), 161.7, 0.05);
+    }
+    // The centrally compressed 200x100x6 (lef 6 m in XZ: ix = √(17030000/3363)
+    // = 71.16 mm, λ̄x = 6000/71.16·√(240/206000) = 2.878): its walls' limit
+    // 1 + 0.2·2.878 = 1.576 with the λ̄ it is read at.
+    {
+        const std::string walls =
+            line(text(report_test::TubeColumnRun, "column"), "4) Местная устойчивость стенок");
+        EXPECT_NE(
+            walls.find("λ̄uw = 1.58 = 1 + 0,2·λ̄ ≤ 1,6 при λ̄ > 1 (стенки центрально-сжатой трубы), λ̄ = 2.878"),
+            std::string::npos)
+            << walls;
+    }
+    // The bent 200x100x6 (C245, Ry = 240 MPa) under My = 30 kN·m: its
+    // compressed walls of width B at σ1 = 30e6·100/17030000 = 176.2 MPa,
+    // compressed throughout (ψ = 1, kψ = 4), λ̄u = 1.5·√(240/176.2)·√(4/4) =
+    // 1.75: the limit prints the stress and kψ it is read by. (The line of
+    // the compressed walls now takes every wall N, My and Mz leave
+    // compressed, with ψ and kψ of its ends; it printed λ̄uf by σ alone.)
+    {
+        const std::string all = text(report_test::TubeBendingRun, "bent box");
+        const std::size_t at = all.find("6) Устойчивость сжатых стенок");
+        ASSERT_NE(at, std::string::npos) << all;
+        const std::string flange = line(all.substr(at), "λ̄ ≤ λ̄u");
+        const double sigma = number(flange, "σ1 = "), k = number(flange, "kψ = ");
+        EXPECT_NEAR(sigma, 176.2, 0.05) << flange;
+        EXPECT_NEAR(number(flange, "ψ = "), 1, 1e-9) << flange;
+        EXPECT_NEAR(k, 4, 1e-9) << flange;
+        EXPECT_NE(flange.find("(1,5·√(Ry/σ1)·√(kψ/4))"), std::string::npos) << flange;
+        EXPECT_NEAR(1.5 * std::sqrt(240 / sigma) * std::sqrt(k / 4), number(flange, "λ̄u = "), 0.005)
+            << flange;
+        EXPECT_NEAR(number(flange, "λ̄u = "), 1.75, 0.005) << flange;
+    }
+    EXPECT_NE(text(report_test::SquareTubeCompressedBentRun, "square")
+                  .find("c = 1.12 (табл. Е.1, квадратная труба: Af/Aw = B/(2·H) = 0,5)"),
+              std::string::npos);
+    // The round tube's resultant, of each check's own row.
+    {
+        const std::string round = text(report_test::RoundTubeResultantShearRun, "round");
+        for (const char* check : {"прочность: ", "ф. (121): ", "ф. (120): "})
+            EXPECT_NE(
+                round.find(std::string(check) + "M = √(Mx² + My²) = √(5000000² + 2000000²) = 5385165 Н·мм"),
+                std::string::npos)
+                << check << "\n"
+                << round;
+    }
+}
 
 // The stability coefficients of the compressed-bent checks print what they
 // come from, and each recomputes from what it prints (within 0.5 %).
@@ -1931,6 +2275,32 @@ TEST_F(TracedReportTest, EachStabilityCoefficientRecomputesFromTheInputsItPrints
             EXPECT_TRUE(near(c112, *formula));
             EXPECT_TRUE(near(*c, *cmax));
             EXPECT_LE(*cmax, *formula);
+            // c_max of (114) from the inputs it prints: ρ = (Ix + Iy)/(A·h²),
+            // μ = 2 + 0.156·It·λy²/(A·h²), δ = 4ρ/μ, cmax = 2/(1 + δ +
+            // √((1 − δ)² + 16/μ·(e/h)²)). For the 30Б1 under N = -300 kN,
+            // My = 40 kN·m: e = 40e6/3e5 = 133.3 mm, h = 298 − 8 = 290 mm
+            // between the flanges' axes, It = 0.43·(2·149·8³ + 282·5.5³) =
+            // 85781 mm⁴ of the plates.
+            const auto rho = number(text, R"(ρ = \(Ix \+ Iy\)/\(Aбр·h²\) = )" + num);
+            const auto mu = number(text, R"(μ = 2 \+ 0,156·It·λy²/\(Aбр·h²\) = )" + num);
+            const auto delta = number(text, "δ = 4·ρ/μ = " + num);
+            const auto e = number(text, R"(e = \|M/N\| = )" + num);
+            const auto h = number(text, ", h = " + num);
+            const auto ix = number(text, ", Ix = " + num), iy = number(text, ", Iy = " + num);
+            const auto area = number(text, ", Aбр = " + num), it = number(text, ", It = " + num);
+            const auto lambdaY = number(text, ", λy = " + num);
+            ASSERT_TRUE(rho && mu && delta && e && h && ix && iy && area && it && lambdaY) << text;
+            EXPECT_NEAR(*e, 133.3, 0.05);
+            EXPECT_NEAR(*h, 290, 0.05);
+            EXPECT_NEAR(*it, 85781, 1);
+            const double ah2 = *area * *h * *h;
+            EXPECT_TRUE(near((*ix + *iy) / ah2, *rho)) << *rho;
+            EXPECT_TRUE(near(2 + 0.156 * *it * *lambdaY * *lambdaY / ah2, *mu)) << *mu;
+            EXPECT_TRUE(near(4 * *rho / *mu, *delta)) << *delta;
+            const double eh = *e / *h;
+            const double c114 =
+                2 / (1 + *delta + std::sqrt((1 - *delta) * (1 - *delta) + 16 / *mu * eh * eh));
+            EXPECT_TRUE(near(c114, *cmax)) << c114 << " against cmax = " << *cmax;
         } else {
             EXPECT_TRUE(near(c112, *c)) << c112 << " against c = " << *c;
         }

@@ -842,4 +842,35 @@ report::ReportSnapshot ComposedTwoRangesRun() {
     return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesSh, "20Ш1"), 0);
 }
 
+report::ReportSnapshot TensionBentBothPlanesRun() {
+    driver_testing::Project p;
+    p.SetWelds();
+    p.AddRow(p.AddElement(6000, 1, 0.5), {400, 110, 70, 6, 3});
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "40Б1"), 0);
+}
+
+report::ReportSnapshot OverloadedSquareTubeRun() {
+    return TubeSectionRun(sectiondata::kSeriesSquareTube, "40*40", 2, {{-300, 30, 0, 10, 0}});
+}
+
+report::ReportSnapshot TypedCantileverRun() {
+    driver_testing::Project p;
+    p.SetWelds();
+    p.data->Krn = 0.8;
+    p.data->SupportScheme = 1;
+    p.AddRow(p.AddElement(3000), {0, -45, 30, 0, 0}, 10);
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "30Б1"), 0);
+}
+
+report::ReportSnapshot StiffenedTensionBentRun() {
+    driver_testing::Project p;
+    MakeWelded(p, "C245", 1000, 10, 300, 20, 300, 20);
+    p.data->EdgeStepGiven = 1;
+    p.data->EdgeStep = 2000;
+    p.AddRow(p.AddElement(6000), {200, 1200, 300, 0, 0});
+    return CheckAndSnapshot(p, 0, 0);
+}
+
 }  // namespace report_test

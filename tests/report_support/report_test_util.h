@@ -296,6 +296,22 @@ report::ReportSnapshot ManyElementsColumnRun(int count);
 // ranges of the steel.
 report::ReportSnapshot ComposedTwoRangesRun();
 
+// Checks not made and the values of the tube's stability: the rolled 40Б1
+// of C390Б tension-bent in both planes (N = 400 kN, My = 110 kN*m, Qz =
+// 70 kN, Mz = 6 kN*m, Qy = 3 kN) over 6 m, lef 6 m in the plane XZ and 3 m
+// in the plane XY; the square tube 40x40x2 of C245 over 3 m, compressed-bent
+// far beyond its strength (N = -300 kN, My = 30 kN*m, Mz = 10 kN*m).
+report::ReportSnapshot TensionBentBothPlanesRun();
+report::ReportSnapshot OverloadedSquareTubeRun();
+// The rolled 30Б1 of C390Б as a cantilever of 3 m under a typed row
+// My = -45 kN*m, Qz = 30 kN with qz = 10 kN/m (Krn = 0.8): its deflection
+// limit takes the span of twice its length.
+report::ReportSnapshot TypedCantileverRun();
+// The welded beam of StiffenedBeamRun (1000 x 10 + 2 x 300 x 20 of C245,
+// stiffeners 2000 mm apart) over 6 m, tension-bent: N = 200 kN, My =
+// 1200 kN*m, Qz = 300 kN; its web is the panel between the stiffeners.
+report::ReportSnapshot StiffenedTensionBentRun();
+
 }  // namespace report_test
 
 namespace report_test {

@@ -3,7 +3,7 @@
 // value's box (the recorder's text box) meets no arrow, arc, band or support
 // line of the loads, with a pixel between, and keeps 2 px from every other
 // value's box (closer, the moment's "10" beside the torque's "5" read
-// "105"). Lines are sampled every
+// "105"), and none of the member's own lines. Lines are sampled every
 // quarter pixel, a wide pen taken with the pixels beside its line.
 #include <gtest/gtest.h>
 
@@ -36,18 +36,6 @@ bool IsLoadColour(gui::Colour c) {
     return c == clRed || c == clGreen || c == clBlue || c == clPurple || c == clFuchsia;
 }
 
-// Whether the drawn line a-b of a pen `width` wide touches the box.
-bool LineTouches(QPointF a, QPointF b, int width, const QRect& box) {
-    const int grow = width / 2;
-    const QRectF area = QRectF(box.adjusted(-grow, -grow, grow, grow)).adjusted(0, 0, -1, -1);
-    const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(b.x() - a.x(), b.y() - a.y()) * 4)));
-    for (int i = 0; i <= steps; ++i) {
-        const QPointF p = a + (b - a) * (static_cast<double>(i) / steps);
-        if (area.contains(p)) return true;
-    }
-    return false;
-}
-
 // Every text against every load symbol and every other text; `what` names
 // the picture in the failures. Gives the number of texts looked at.
 int ExpectValuesClear(const std::vector<gui::CanvasRecord>& records, const std::string& what) {
@@ -73,9 +61,10 @@ int ExpectValuesClear(const std::vector<gui::CanvasRecord>& records, const std::
                 touches = QRect(p[0], p[1]).normalized().intersects(clear);
             } else {
                 for (std::size_t k = 0; k + 1 < p.size(); ++k)
-                    touches = touches || LineTouches(p[k], p[k + 1], s.state.penWidth, clear);
+                    touches = touches || picture_test::LineTouches(p[k], p[k + 1], s.state.penWidth, clear);
                 if (s.op == gui::CanvasOp::Polygon && p.size() > 2)
-                    touches = touches || LineTouches(p.back(), p.front(), s.state.penWidth, clear) ||
+                    touches = touches ||
+                              picture_test::LineTouches(p.back(), p.front(), s.state.penWidth, clear) ||
                               QPolygon(QList<QPoint>(p.begin(), p.end()))
                                   .containsPoint(clear.center(), Qt::OddEvenFill);
             }
@@ -106,6 +95,16 @@ sectiondata::SectionRecord Beam10B1() {
     sectiondata::SectionRecord s;
     EXPECT_EQ(catalogue.SetSectionFromRow(s, 0), 0);
     return s;
+}
+
+// The records without the tripod's axis names: they belong to the member's
+// view, drawn before the loads, and are no values to be placed.
+std::vector<gui::CanvasRecord> WithoutAxisNames(const std::vector<gui::CanvasRecord>& records) {
+    std::vector<gui::CanvasRecord> out;
+    for (const gui::CanvasRecord& r : records)
+        if (r.op != gui::CanvasOp::TextOut || (r.text != "X" && r.text != "Y" && r.text != "Z"))
+            out.push_back(r);
+    return out;
 }
 
 class LabelClearanceTest : public testing::Test {
@@ -160,6 +159,7 @@ TEST_F(LabelClearanceTest, DesignForceWindow) {
         form.Draw_All();
         EXPECT_TRUE(rec.Texts().contains("qz =10 кН/м")) << name;
         EXPECT_GE(ExpectValuesClear(rec.records, name), 3);
+        picture_test::ExpectValuesClearOfTheMember(WithoutAxisNames(rec.records), name);
         Keep(form.Image_DRsu->Picture(), name);
     }
 }
@@ -227,3 +227,70 @@ TEST_F(LabelClearanceTest, LoadCasesOfTheModels) {
 }
 
 }  // namespace
+
+// The values clear of the member's own lines too (its faces' edges, its
+// cap and its axis tripod), on the screen and in the report: the 6 m rack of
+// 10Б1 with its self weight qN -0.079 kN/m alone (the value lay across both
+// flanges), with N -500 and Q 20 kN at the top (both values on the front
+// flange's edges), and with everything together and My 15 kN*m; the 6 m
+// beam with a band of 4 kN/m, an axial band of 2 kN/m, N +50 at its end and
+// Q 20 with My 10 at mid-span. Every value also stays clear of the loads.
+TEST_F(LabelClearanceTest, ValuesClearOfTheMembersOwnLines) {
+    const sectiondata::SectionRecord s = Beam10B1();
+    using loads::LinearRange;
+    using loads::PointLoad;
+    using loads::SupportRecord;
+    const std::vector<SupportRecord> beamSupports = {{0, kRestrained, kRestrained, 0},
+                                                     {6, 0, kRestrained, 0}};
+    const std::vector<SupportRecord> foot = {{0, kRestrained, kRestrained, kRestrained}};
+    struct Case {
+        const char* name;
+        bool rack;
+        std::vector<LinearRange> q, n;
+        std::vector<PointLoad> p;
+    };
+    const Case cases[] = {
+        {"rack_self_weight", true, {}, {{0, 6, -0.079, -0.079}}, {}},
+        {"rack_N_and_Q", true, {}, {}, {{6, -500, 20, 0}}},
+        {"rack_all", true, {{0, 6, 4, 4}}, {{0, 6, -0.079, -0.079}}, {{6, -500, 20, 15}}},
+        {"beam_all", false, {{0, 6, 4, 4}}, {{0, 6, 2, 2}}, {{6, 50, 0, 0}, {3, 0, 20, 10}}},
+    };
+    for (const Case& c : cases) {
+        TDraw_RSU_Frame frame;
+        frame.SetShowList({"Нагрузки", "Значения нагрузок", "Систему координат", "Опоры", "Раскрепления",
+                           "Позиции нагрузок и опор"},
+                          {true, true, true, true, false, false}, 400, true);
+        frame.SectHeight = s.hw + 2 * s.t1;
+        frame.BeamLength = 6;
+        frame.RackHeight = 6;
+        frame.RegionCount = 1;
+        frame.RegionLengths[0] = 6;
+        const std::vector<double> e(c.p.size(), 0), en(c.n.size(), 0);
+        const auto draw = [&] {
+            ClearTargetPicture(*frame.Image1);
+            Draw3d_dvutavr(*frame.Image1, s, c.rack ? 7 : 3, 4.0f, 60, true, false, 0, 0, 0);
+            if (c.rack)
+                frame.Draw_load_rack(0, c.q, c.n, c.p, foot, en, e);
+            else
+                frame.Draw_load_balka(0, c.q, c.n, c.p, beamSupports, {}, {});
+        };
+        gui::CanvasRecorder rec;
+        frame.Image1->Canvas().AttachRecorder(&rec);
+        DrawFitted(*frame.Image1, draw);
+        const auto screen = WithoutAxisNames(rec.records);
+        EXPECT_GE(picture_test::ExpectValuesClearOfTheMember(screen, std::string(c.name) + " (screen)"), 2);
+        ExpectValuesClear(screen, std::string(c.name) + " (screen)");
+        Keep(frame.Image1->Picture(), c.name);
+        frame.Image1->Canvas().AttachRecorder(nullptr);
+
+        gui::CanvasRecorder report;
+        ReportPictureScope scope;
+        scope.NewPicture();
+        DrawTarget().ReportMetafileCanvas->AttachRecorder(&report);
+        DrawFitted(*frame.Image1, draw);
+        const auto inReport = WithoutAxisNames(report.records);
+        EXPECT_GE(picture_test::ExpectValuesClearOfTheMember(inReport, std::string(c.name) + " (report)"), 2);
+        ExpectValuesClear(inReport, std::string(c.name) + " (report)");
+        Keep(scope.PicturePng(2), (std::string(c.name) + "_report").c_str());
+    }
+}

@@ -1,7 +1,8 @@
 // The load frames' dialog commands in the main window, with the three load
 // dialogs scripted: the forwarders that no control of the frame is bound to
 // run their dialog and redraw the scheme, and the rack source built through
-// the rack frame's own controls up to its design forces in the project.
+// the rack frame's own controls up to its design forces in the project;
+// the values of the rack's scheme clear of the member's lines.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include "loads/comb_load_form.h"
 #include "loads/tabl_zagr_form.h"
 #include "loads/zagr_plus_form.h"
+#include "platform/core/number_text.h"
+#include "tests/gui/drawings/picture_records.h"
 #include "tests/gui/loads/dialog_support.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
 #include "tests/gui/mainwindow/scheme_redraws.h"
@@ -548,3 +551,59 @@ TEST_F(SavedRackTest, TheCheckedSectionAndItsSelfWeightComeBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The records of the scheme's last picture: from its last clearing on.
+std::vector<gui::CanvasRecord> LastPicture(const gui::CanvasRecorder& rec) {
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < rec.records.size(); ++i)
+        if (rec.records[i].op == gui::CanvasOp::FillRect) from = i;
+    std::vector<gui::CanvasRecord> out;
+    for (std::size_t i = from; i < rec.records.size(); ++i)
+        if (rec.records[i].op != gui::CanvasOp::TextOut ||
+            (rec.records[i].text != "X" && rec.records[i].text != "Y" && rec.records[i].text != "Z"))
+            out.push_back(rec.records[i]);
+    return out;
+}
+
+}  // namespace
+
+// The rack's scheme on the main window: a 6 m rack of 10Б1 with its self
+// weight (qN = -0.079 kN/m: A 10.32 cm² · 7850 kg/m³ · 9.81 m/s² = 0.0795
+// kN/m), then a second case with N -500 kN and Q 20 kN at the top. Each
+// value stands clear of the member's own lines (the flanges' edges, the
+// cap, the tripod), as it did of the loads' symbols.
+TEST_F(ModelFrameCommandsTest, RackSchemeValuesClearOfTheMember) {
+    gui::CanvasRecorder rec;
+    gui::Canvas& canvas = w.Draw_RSU_Frame1->Image1->Canvas();
+    canvas.AttachRecorder(&rec);
+    w.RadioGroup_Loads_Set(2);
+    TRackLoadFrame& rack = *w.RackLoadFrame1;
+    rack.Edit_Length->SetText("6");
+    rack.SpeedButton_Apply->Click();
+    ASSERT_EQ(rack.Model.Working.NLoads.size(), 1u);
+    std::vector<gui::CanvasRecord> picture = LastPicture(rec);
+    EXPECT_TRUE(gui::CanvasRecorder{picture}.Texts().contains(
+        "qN =" + QString::fromStdString(platform::FormatGeneral(rack.Model.Working.NLoads[0].Value1)) +
+        " кН/м"));
+    picture_test::ExpectValuesClearOfTheMember(picture, "the self weight");
+
+    rec.Clear();
+    AnswerCaseDialog(1, "1.2", "1");
+    rack.SpeedButton_Add->Click();
+    rack.PageControl_Load->SetActivePage(rack.TabSheet_Point);
+    rack.PageControl_LoadChange();
+    rack.Edit_X0Load->SetText("6");
+    rack.Edit_Fz->SetText("20");
+    rack.Edit_Fx->SetText("-500");
+    rack.Edit_My->SetText("0");
+    rack.Edit_excentr_Load->SetText("0");
+    rack.BitBtn_Add->Click();
+    picture = LastPicture(rec);
+    const QStringList texts = gui::CanvasRecorder{picture}.Texts();
+    EXPECT_TRUE(texts.contains("-500")) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains("20")) << texts.join(" | ").toStdString();
+    picture_test::ExpectValuesClearOfTheMember(picture, "N and Q at the top");
+    canvas.AttachRecorder(nullptr);
+}

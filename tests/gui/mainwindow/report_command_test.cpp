@@ -117,9 +117,15 @@ TEST_F(ReportCommandTest, TableTwoHoldsTheRackRowsAsChecked) {
     ASSERT_EQ(report.NewDocument(gui::FromQ(desktop.documents.front())), 0);
     std::string text;
     for (const std::string& p : report.ParagraphTexts()) text += p + "\n";
+    // The ratio with the masses it is taken of (printed since): m = 13600·
+    // 7.85e-3 = 106.76 kg/m of the checked section, m0 = 5200·7.85e-3 =
+    // 40.82 kg/m of the model's.
     EXPECT_NE(
-        text.find("Усилия расчетной модели от собственного веса стойки пересчитаны на массу проверяемого "
-                  "сечения: умножены на отношение его массы к массе сечения модели m/m0 = 2.615."),
+        text.find(
+            "Усилия расчетной модели от собственного веса стойки пересчитаны на массу проверяемого "
+            "сечения: умножены на отношение его массы к массе сечения модели m/m0 = 2.615 (m = A·ρ = "
+            "106.76 кг/м — масса 1 м проверяемого сечения, A = 13600 мм², ρ = 7850 кг/м³; m0 = 40.82 кг/м — "
+            "масса 1 м сечения расчетной модели)."),
         std::string::npos)
         << text;
     // The N column of table 2 (kN, one decimal) and every N of a check line (N).

@@ -398,8 +398,44 @@ TEST_F(ReportLinesTest, ChecksNotMadePrintNoZeros) {
           "ф. (44):\nПроверка не выполнялась.",
           "9) Условная гибкость стенки, п. 8.5.3:\nПроверка не выполнялась.",
           "10) Устойчивость стенки, п. 8.5.3 – 8.5.8:\nПроверка не выполнялась.",
-          "12) Местная устойчивость сжатого пояса, п. 8.5.18:\nПроверка не выполнялась."})
+          "12) Местная устойчивость сжатого пояса, п. 8.5.18:\nПроверка не выполнялась.",
+          // The shear of the web, the support checks (54), (55) and the need
+          // of stiffeners printed their inputs and «сочетание с наибольшим
+          // коэффициентом этой проверки» beside a factor "-".
+          "2) Прочность стенки при действии поперечной силы, п. 8.2.1, ф. (42):\nПроверка не выполнялась.\n",
+          "4) Прочность стенки в опорном сечении, п. 8.2.3, ф. (54):\nПроверка не выполнялась.\n",
+          "5) Прочность поясов в опорном сечении, п. 8.2.3, ф. (55):\nПроверка не выполнялась.\n",
+          "11) Проверка необходимости ребер жесткости, п. 8.5.9:\nПроверка не выполнялась.\n"})
         EXPECT_NE(section.find(line), std::string::npos) << line << "\n" << section;
+}
+
+// The square tube 40×40×2 of C245 over 3 m under N = −300 kN, My = 30, Mz =
+// 10 kN·m: δ = 1 − 0.1·|N|·λ̄²/(A·Ry) of formulas (121), (120) is below 0
+// (A = 294 mm², i = √(69400/294) = 15.36 mm, λ̄ = 3000/15.36·√(240/206000)
+// = 6.665, δ = 1 − 30000·44.42/70560 = −17.89), so neither formula applies:
+// each line says so with δ and its inputs, and prints no φe, c or W (it
+// printed δ < 0 beside a factor 999.00 and no word why). Reported without a
+// display.
+TEST_F(ReportLinesTest, AnOverloadedTubeSaysItsStabilityFormulasDoNotApply) {
+    Member("3", "3", "3", {{"-300", "30", "0", "10", "0", "0"}});
+    w.RadioButton_Tube->SetChecked(true);
+    w.ComboBox_Tube->SetItemIndex(0);
+    w.ComboBox_TubeChange();
+    ChooseSteel(1, "С245");
+    TSectSelectCom_ParamFrame& f = *w.SectSelectCom_ParamFrame1;
+    f.ComboBox_h_b_rect->SetItemIndex(f.ComboBox_h_b_rect->Items().indexOf("40*40"));
+    f.ComboBox_h_b_rectChange();
+    f.ComboBox_t_rect->SetItemIndex(f.ComboBox_t_rect->Items().indexOf("2"));
+    f.ComboBox_t_rectChange();
+    const std::string text = Reported(Save("overloaded-tube.pwkS"));
+    for (const char* formula : {"(121)", "(120)"}) {
+        const std::string line = LineFrom(text, std::string("Формула ") + formula + " неприменима");
+        ASSERT_FALSE(line.empty()) << formula << "\n" << text;
+        EXPECT_NEAR(Printed(line, "δ"), -17.89, 0.01) << line;
+        EXPECT_NEAR(Printed(line, "|N|"), 300000, 0.5) << line;
+        EXPECT_NE(line.find("условно принят 999"), std::string::npos) << line;
+        for (const char* name : {"φe", "c", "W"}) EXPECT_TRUE(std::isnan(Printed(line, name))) << name;
+    }
 }
 
 // A cantilever of 10Б1 (C255Б, lef 6 m, My = −90 kN·m) under a uniform load

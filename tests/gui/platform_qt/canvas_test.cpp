@@ -181,6 +181,31 @@ TEST(Canvas, StateIsKeptBetweenCallsAndRecorded) {
     EXPECT_EQ(CountOf(image, kRed, QRect(8, 17, 4, 3)), 0);
 }
 
+// The canvas keeps what it drew only after RestartDrawnLog, and from each
+// restart on: nothing before it, everything after it, with a recorder
+// attached or not.
+TEST(Canvas, DrawnLogFromTheLastRestart) {
+    QImage image = White(40, 40);
+    Canvas c(&image);
+    const std::vector<QPoint> line = {{5, 35}, {35, 35}};
+    c.Polyline(line, 1);
+    EXPECT_TRUE(c.Drawn().empty());
+    c.RestartDrawnLog();
+    c.SetPenColor(kRed);
+    c.Polygon(line, 1);
+    c.TextOut(2, 3, "N");
+    ASSERT_EQ(c.Drawn().size(), 2u);
+    EXPECT_EQ(c.Drawn()[0].op, CanvasOp::Polygon);
+    EXPECT_EQ(c.Drawn()[0].points, line);
+    EXPECT_EQ(c.Drawn()[0].state.penColour, kRed);
+    EXPECT_EQ(c.Drawn()[1].text, "N");
+    EXPECT_EQ(c.Drawn()[1].points, (std::vector<QPoint>{{2, 3}}));
+    c.RestartDrawnLog();
+    EXPECT_TRUE(c.Drawn().empty());
+    c.Ellipse(0, 0, 4, 4);
+    EXPECT_EQ(c.Drawn().size(), 1u);
+}
+
 TEST(Canvas, PictureIsRecordedForReplay) {
     QPicture picture;
     {
