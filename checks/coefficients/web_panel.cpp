@@ -98,7 +98,11 @@ double SectionRatio(const SectionRecord& s, double hw, const EdgeStresses& edges
     }
     const double tau = std::fabs(Q) / (s.tw * hw);
     const double sigmaCr = Fun_sigma_cr(Ry, E, hEf, bf, tf, s.tw);
-    const double tauCr = Fun_tau_cr(Ry, Rs, E, hEf, s.tw, a);
+    // Shear buckling is a property of the panel as it stands, hw by a
+    // (п. 8.5.3: d the smaller of its sides): the part of the web that the
+    // normal stress compresses (hef of σcr) neither shortens nor lengthens
+    // it, or a tension added to the member would raise τcr.
+    const double tauCr = Fun_tau_cr(Ry, Rs, E, hw, s.tw, a);
     const double sigmaLocCr = Fun_sigma_loc_cr(Ry, E, hEf, lEf, 0.8, bf, tf, s.tw, a);
     const double rSigma = sigma / sigmaCr;
     const double rTau = tau / tauCr;
@@ -120,9 +124,9 @@ double SectionRatio(const SectionRecord& s, double hw, const EdgeStresses& edges
         out->LambdaW = (hEf / s.tw) * std::sqrt(Ry / E);
         out->Delta = 0.8 * (bf / hEf) * Cube(tf / s.tw);
         out->CCr = Fun_c_cr(hEf, bf, tf, s.tw);
-        out->D = std::min(hEf, a);
+        out->D = std::min(hw, a);
         out->LambdaD = (out->D / s.tw) * std::sqrt(Ry / E);
-        out->Mu = a >= hEf ? a / hEf : hEf / a;
+        out->Mu = a >= hw ? a / hw : hw / a;
         out->Rho = 1.04 * lEf / hEf;
         out->C1 = Interpolate2D(kC1, 7, 10, kRhoKeys, kC1Ratio, a / hEf, out->Rho);
         out->C2 = Interpolate2D(kC2, 6, 8, kC2Delta, kC2Ratio, a / hEf, out->Delta);

@@ -129,6 +129,36 @@ TEST(WebPanel, PanelWithoutCompressedEdgeStillChecksShear) {
                 50.0 / 216.593, 1e-4);
 }
 
+// τcr belongs to the panel, 1000 x 2000 mm: d = 1000, μ = 2, τcr = 10.3 ·
+// 1.19 · 139.2 / 11.6505 = 146.45 MPa, whatever axial force the member
+// carries with its moment. With M giving ±100 MPa at the web's edges and a
+// tension that adds up to 50 MPa, α = (σ − σ')/σ runs from 2 up to
+// (50 + 150)/50 = 4 and hef of σcr falls from 1000 mm to 2·1000/α = 500 mm;
+// τcr stayed with hef before and doubled as the tension grew, so the shear
+// of a tension-bent web came out safer than that of the same web bent
+// alone.
+TEST(WebPanel, ShearBucklingOfAPanelDoesNotDependOnTheAxialForce) {
+    const double M = 100.0 * 3954933333.0 / 500.0;
+    const double A = 1000 * 10 + 2 * 300 * 20;
+    double ratioBefore = 0;
+    for (double sigmaN : {0.0, 10.0, 20.0, 30.0, 40.0, 50.0}) {
+        SCOPED_TRACE(sigmaN);
+        WebPanelResult out;
+        const double ratio =
+            Fun_web_panel(Welded(), Welded(), 0, 0, M, M, 3e5, sigmaN * A, kRy, kRs, kE, 2000, 0, 1.0, out);
+        EXPECT_NEAR(out.TauCr, 10.3 * 1.19 * kRs / kLambdaSq, 1e-6);
+        EXPECT_NEAR(out.D, 1000, 1e-9);
+        EXPECT_NEAR(out.Mu, 2, 1e-12);
+        // τ = 300000/(10·1000) = 30 MPa: the shear term alone is 30/146.45;
+        // added tension never raises the panel's factor above the bent one.
+        EXPECT_GE(ratio, 30.0 / out.TauCr - 1e-9);
+        if (sigmaN > 0) {
+            EXPECT_LE(ratio, ratioBefore + 1e-9);
+        }
+        ratioBefore = ratio;
+    }
+}
+
 TEST(WebPanel, SectionWithoutPropertiesCannotPass) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.AllowAny();  // the property routine may name the refusal

@@ -2079,16 +2079,17 @@ TEST_F(TracedReportTest, EveryValuePrintsWhatItComesFrom) {
     // 2.1275, hef = 2·1000/2.1275 = 940.07 mm (twice the compressed
     // height); λ̄w = 94.007·√(240/206000) = 3.2087; δ = 0.8·(300/940.07)·2³ =
     // 2.042, ccr between δ = 2 (33.3) and 4 (34.6): 33.3 + 0.042/2·1.3 =
-    // 33.328, σcr = 33.328·240/3.2087² = 776.9 MPa; μ = 2000/940.07 =
-    // 2.1275, d = 940.07 mm, τcr = 10.3·(1 + 0.76/2.1275²)·139.2/3.2087² =
-    // 162.6 MPa.
+    // 33.328, σcr = 33.328·240/3.2087² = 776.9 MPa; τcr of the panel as it
+    // stands, 1000 by 2000 mm, as in bending: μ = 2, d = 1000 mm, 146.4 MPa
+    // (it took d and μ from hef of σcr and printed 162.6 MPa, a shear
+    // resistance the added tension had raised).
     struct PanelCase {
         report::ReportSnapshot (*make)();
         double delta, ccr, lambdaW, sigmaCr, mu, d, tauCr;
     };
     const PanelCase panels[] = {
         {report_test::StiffenedBeamRun, 1.92, 33.156, 3.4133, 683.0, 2, 1000, 146.4},
-        {report_test::StiffenedTensionBentRun, 2.042, 33.328, 3.2087, 776.9, 2.1275, 940.07, 162.6},
+        {report_test::StiffenedTensionBentRun, 2.042, 33.328, 3.2087, 776.9, 2, 1000, 146.4},
     };
     for (const PanelCase& c : panels) {
         const std::string all = text(c.make, "panel");
