@@ -107,6 +107,10 @@ struct CheckInput {
     std::array<double, kMaxElements> lef_xy{};            // effective length in the plane of the flanges, mm
     std::array<double, kMaxElements> restraint_step_1{};  // mm
     std::array<double, kMaxElements> restraint_step_2{};  // mm
+    // 1 where the project gives the element no restraint step (the
+    // executors fill l_c with lef_xy): φb of one restraint in mid-span then
+    // takes the half of the element.
+    std::array<std::uint8_t, kMaxElements> restraint_step_empty{};
     double brace_length_a = 0;                            // never filled by the driver
     double brace_length_b = 0;                            // never filled by the driver
     double camber = 0;                                    // mm

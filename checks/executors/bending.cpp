@@ -248,18 +248,42 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     const double bp = input.plate_width;
     const double tp = input.plate_thickness;
     const int kind = input.composed_kind;
+    // φb takes the restraint steps as the project gives them (0: none) and
+    // the element's length, of which one restraint in mid-span leaves half.
+    const bool noStep = input.restraint_step_empty[ei] != 0;
+    const double given1 = noStep ? 0.0 : lc1;
+    const double given2 = noStep ? 0.0 : lc2;
+    const auto phiBOf = [&](std::uint8_t load, PhiBResult& out) {
+        if (run.composed)
+            return Fun_phi_b_composed(run.type, run.s, bp, tp, row.My, row.N, lefXY, given1, given2, p, run.Ry,
+                                      E, input.support_scheme, input.restraints_in_span, load,
+                                      input.load_flange, out, kind, row.L);
+        return Fun_phi_b(run.type, run.s, row.My, row.N, lefXY, given1, given2, p, run.Ry, E,
+                         input.support_scheme, input.restraints_in_span, load, input.load_flange, out, row.L);
+    };
+    row.phiB = phiBOf(input.load_kind, row.phiBRecord);
+    // A cantilever's row whose moment is more than its shear force times
+    // the cantilever's length explains carries a moment at the free end
+    // (transverse loads of one sense give |M| <= |Q|·l at every section): a
+    // constant moment over the length is judged too, and the lower φb
+    // kept. A typed row without its shear force counts as a moment.
+    if (input.support_scheme == kSchemeCantilever && input.load_kind != kCantileverMoment &&
+        row.M > bending::kEndMomentMargin * row.Qz * row.L && std::fabs(d.My) > input.m_zero) {
+        PhiBResult moment;
+        const double phiB = phiBOf(kCantileverMoment, moment);
+        if (phiB < row.phiB) {
+            moment.RowMoment = row.M;
+            moment.ShearTimesLength = row.Qz * row.L;
+            row.phiB = phiB;
+            row.phiBRecord = moment;
+        }
+    }
     if (run.composed) {
         Fun_phi_e_composed(run.type, run.s, bp, tp, row.My, row.N, 0, lefXZ, p, run.Ry, E, pe, kind);
-        row.phiB = Fun_phi_b_composed(run.type, run.s, bp, tp, row.My, row.N, lefXY, lc1, lc2, p, run.Ry, E,
-                                      input.support_scheme, input.restraints_in_span, input.load_kind,
-                                      input.load_flange, row.phiBRecord, kind);
         Fun_c_composed(run.type, run.s, bp, tp, row.My, row.N, lefXY, lc1, lc2, p, run.Ry, E, pc, row.phiB,
                        kind);
     } else {
         Fun_phi_e(run.type, run.s, row.My, row.N, 0, lefXZ, p, run.Ry, E, pe);
-        row.phiB =
-            Fun_phi_b(run.type, run.s, row.My, row.N, lefXY, lc1, lc2, p, run.Ry, E, input.support_scheme,
-                      input.restraints_in_span, input.load_kind, input.load_flange, row.phiBRecord);
         Fun_c(run.type, run.s, row.My, row.N, lefXY, lc1, lc2, p, run.Ry, E, pc, row.phiB);
     }
     row.mEf = pe[0];

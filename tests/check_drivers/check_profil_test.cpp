@@ -1099,36 +1099,90 @@ TEST(CheckProfil, LateralTorsionalCheckIsContinuousAcrossThePlasticSwitch) {
     EXPECT_LT(std::fabs(factors[1] - factors[0]), 0.05);
 }
 
-// The section turned over under the opposite moment is the same beam: the
-// same φb and check 8 for every scheme, restraints and load flange (web 600
-// x 8, flanges 300 x 16 and 180 x 10, 6 m, My ±180 kN·m, uniform load or the
-// tip load of a cantilever).
-TEST(CheckProfil, LateralTorsionalCheckOfTheSectionTurnedOver) {
+// A member turned over under the turned load is the same member: the same
+// φb and check 8 for every scheme, restraints and load kind. The turned
+// member has its flanges swapped, the opposite moment and the load on the
+// other flange: gravity on the upper flange against uplift on the lower
+// one, and the reverse (the sign of the moment tells the load's direction:
+// a simple beam sags and a cantilever hogs under a downward load).
+// Welded web 600 x 8, flanges 300 x 16 and 180 x 10, C245, 6 m, My ±180
+// kN·m; rolled 30Б1 (turned over it is itself) ±30 kN·m. A cantilever's
+// row carries the shear of its load (a tip load Q = M/l, a distributed one
+// 2M/l) or none (a moment at the free end). This test kept the load flange
+// of the section turned over before, when the rule read a load on the
+// upper flange as one on the compressed flange whichever way it acted.
+// Hand values of the rolled beam, uniform load without restraints: 30Б1
+// (H 298, Iy 4.42e6, Ix 63.1822e6, It 85782 of the program's properties)
+// in C245 (Ry 240): α = (It/Iy)(l/H)² = 0.019407·405.39 = 7.87; gravity
+// on the upper flange and uplift on the lower one: ψ = 1.13 (sqrt(0.95·7.87
+// + 6.09·0.46² + 5.78) - 2.47·0.46) = 1.13·(3.81380 - 1.1362) = 3.02569, φ1
+// = 3.02569·(4.42/63.1822)·(298/6000)²·206000/240 = 0.448 = φb (the uplift
+// on the lower flange took the stabilising ψ before: φb 0.829, 1.83 times
+// the elastic critical moment 46.0 kN·m); check 8 = 30e6/(0.448·424042·240)
+// = 0.65801.
+TEST(CheckProfil, LateralTorsionalCheckOfTheMemberTurnedOver) {
     struct Setting {
         int scheme, restraints, load;
+        double shear;  // Qz per kN·m of My over the length (0: a moment)
     };
-    for (const Setting& g : {Setting{0, 0, 1}, Setting{0, 1, 0}, Setting{0, 2, 2}, Setting{1, 0, 0}})
+    const Setting settings[] = {{0, 0, 1, 0},      {0, 0, 0, 0},      {0, 1, 0, 0},    {0, 2, 2, 0},
+                                {1, 0, 0, 1.0 / 6}, {1, 0, 1, 2.0 / 6}, {1, 0, 1, 0}};
+    const auto rolled = [](int loadFlange, const Setting& g, double My, double& phiB) {
+        Project p;
+        p.data->Series = sectiondata::kSeriesB;
+        p.SetSteel("C245");
+        driver_testing::WindowFlags(p);
+        p.data->QyPosition = loadFlange;
+        p.data->SupportScheme = g.scheme;
+        p.data->G1_Count = g.restraints;
+        p.data->G1_Load = g.load;
+        p.AddRow(p.AddElement(6000), {0, My, std::fabs(My) * g.shear, 0, 0});
+        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+        std::uint8_t flag = 0;
+        Check_profil(p.ctx, RowOf(sectiondata::kSeriesB, "30Б1"), 0, flag);
+        phiB = checks::GlobalConditionRecord().governing.Get(232);
+        return p.utilisation->factor[3][8];
+    };
+    for (const Setting& g : settings)
         for (int loadFlange : {0, 1, 2})
-            for (double My : {180.0, -180.0}) {
+            for (double sign : {1.0, -1.0}) {
                 SCOPED_TRACE(testing::Message() << "scheme " << g.scheme << ", restraints " << g.restraints
-                                                << ", load flange " << loadFlange << ", My " << My);
+                                                << ", load " << g.load << ", shear " << g.shear
+                                                << ", load flange " << loadFlange << ", sign " << sign);
+                const int mirrored = loadFlange == 2 ? 2 : 1 - loadFlange;
                 double factors[2], phiB[2];
                 for (int turned = 0; turned < 2; ++turned) {
                     testing_support::ScriptedMessageBoxes boxes;
                     boxes.AllowAny();
                     LateralBeam p(
                         turned ? Welded(8, 600, 180, 10, 300, 16) : Welded(8, 600, 300, 16, 180, 10), 6000,
-                        loadFlange);
+                        turned ? mirrored : loadFlange);
                     p.data->SupportScheme = g.scheme;
                     p.data->G1_Count = g.restraints;
                     p.data->G1_Load = g.load;
-                    factors[turned] = p.Check8(turned ? -My : My);
+                    const double My = (turned ? -180 : 180) * sign;
+                    factors[turned] = p.Check8(My, std::fabs(My) * g.shear);
                     phiB[turned] = checks::GlobalConditionRecord().governing.Get(232);
                 }
                 EXPECT_GT(factors[0], 0);
                 EXPECT_NEAR(factors[1], factors[0], 1e-9);
                 EXPECT_NEAR(phiB[1], phiB[0], 1e-12);
+
+                testing_support::ScriptedMessageBoxes boxes;
+                boxes.AllowAny();
+                const double u = rolled(loadFlange, g, 30 * sign, phiB[0]);
+                EXPECT_GT(u, 0);
+                EXPECT_NEAR(rolled(mirrored, g, -30 * sign, phiB[1]), u, 1e-9);
+                EXPECT_NEAR(phiB[1], phiB[0], 1e-12);
             }
+    // The hand case: gravity on the upper flange, uplift on the lower one.
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    double phiB = 0;
+    EXPECT_NEAR(rolled(1, settings[0], -30, phiB), 0.65801, 2e-5);
+    EXPECT_NEAR(phiB, 0.448, 1e-12);
+    EXPECT_NEAR(rolled(0, settings[0], 30, phiB), 0.65801, 2e-5);
+    EXPECT_NEAR(phiB, 0.448, 1e-12);
 }
 
 // The forces of a cantilever model loaded both at its tip and along its
@@ -1139,9 +1193,10 @@ TEST(CheckProfil, LateralTorsionalCheckOfTheSectionTurnedOver) {
 // which takes the upper values) the tip load's 1 + 0.16α (welded: by the
 // equivalent section) is below the distributed load's 1.42√α for every α of
 // 1 to 28, on the lower flange 6.2 + 0.08α is above it; so the tip load
-// governs a load on the upper flange and the distributed load one on the
-// lower flange until both φb reach 1 (then the tip run stays: equal factors
-// keep the first). The invariant is taken over doubly and singly symmetric
+// governs a load on the side it comes from (the table's upper flange under a
+// downward load, the lower flange under an upward one) and the distributed
+// load one on the far side until both φb reach 1 (then the tip run stays:
+// equal factors keep the first). The invariant is taken over doubly and singly symmetric
 // sections (either flange the larger) of a 6 m cantilever, both signs of
 // the root moment and the three load levels; a section without the model's
 // flag keeps the kind of its list, and a beam on two supports never takes
@@ -1176,7 +1231,11 @@ TEST(CheckProfil, ACantileverWithBothLoadKindsKeepsTheLargerCheck8) {
                 const double distributed = run(false, kDistributed, 1, phiB[kDistributed], kind);
                 ASSERT_GT(tip, 0);
                 ASSERT_GT(distributed, 0);
-                if (loadFlange == 1)
+                // The load on the far side of its direction: on the lower
+                // flange acting downward (a hogging moment), on the upper one
+                // acting upward (a sagging moment). (This compared the lower
+                // flange alone before, whichever way the load acted.)
+                if (loadFlange != 2 && (loadFlange == 1) == (My < 0))
                     EXPECT_LE(tip, distributed);
                 else
                     EXPECT_GT(tip, distributed);

@@ -69,8 +69,10 @@ TEST(ReportTemplates, EveryFileTheBuilderInsertsIsPacked) {
     // of a compressed-bent box (its line of zeros when Ryn ≤ 440 MPa became
     // a sentence that says why it is not made), and the lines of checks 3,
     // 7, 9 and 12 of the bending I-section and of checks 3, 5 and 6 of the
-    // tension-bent one (a check not made prints none of their zeros)
-    EXPECT_EQ(report::CheckExtraFiles().size(), 41u);
+    // tension-bent one (a check not made prints none of their zeros), and
+    // φb of a cantilever under a moment at its free end (42 since that rule
+    // came)
+    EXPECT_EQ(report::CheckExtraFiles().size(), 42u);
 }
 
 struct Skeleton {
