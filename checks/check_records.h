@@ -107,10 +107,6 @@ struct CheckInput {
     std::array<double, kMaxElements> lef_xy{};            // effective length in the plane of the flanges, mm
     std::array<double, kMaxElements> restraint_step_1{};  // mm
     std::array<double, kMaxElements> restraint_step_2{};  // mm
-    // 1 where the project gives the element no restraint step (the
-    // executors fill l_c with lef_xy): φb of one restraint in mid-span then
-    // takes the half of the element.
-    std::array<std::uint8_t, kMaxElements> restraint_step_empty{};
     double brace_length_a = 0;                            // never filled by the driver
     double brace_length_b = 0;                            // never filled by the driver
     double camber = 0;                                    // mm
@@ -142,6 +138,10 @@ struct CheckInput {
     // load kind of table Ж.2 and the larger factor kept (the driver sets
     // load_kind to the kind that governs).
     std::uint8_t both_cantilever_loads = 0;
+    // 1 where the project gives the element no restraint step (the
+    // executors fill l_c with lef_xy): φb of one restraint in mid-span then
+    // takes the half of the element.
+    std::array<std::uint8_t, kMaxElements> restraint_step_empty{};
     std::int32_t element_kind = 0;
     std::int32_t check_count = 0;
     std::array<std::uint8_t, kMaxPerformFlags> perform{};

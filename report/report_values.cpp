@@ -231,8 +231,9 @@ std::string LoadSideText(const checks::PhiBResult& r, const checks::CheckInput& 
     std::string t = std::string("нагрузка к ") + (in.load_flange == 0 ? "верхнему" : "нижнему") +
                     " поясу, направлена " + (r.LoadUpward == 1 ? "вверх" : "вниз") + " (по знаку момента)";
     if (cantilever)
-        return t + (itsSide ? ", приложена со стороны, откуда действует: как нагрузка к верхнему поясу табл. Ж.2"
-                            : ", приложена с противоположной стороны: как нагрузка к нижнему поясу табл. Ж.2");
+        return t + (itsSide
+                        ? ", приложена со стороны, откуда действует: как нагрузка к верхнему поясу табл. Ж.2"
+                        : ", приложена с противоположной стороны: как нагрузка к нижнему поясу табл. Ж.2");
     return t + (itsSide ? " — к сжатому поясу" : " — к растянутому поясу");
 }
 
@@ -265,8 +266,8 @@ const char* Table2Line(int line) {
 // lines are printed, and the one taken.
 std::string Table2Psi(const checks::PhiBResult& r, bool weldedAlpha) {
     using R = checks::PhiBResult;
-    const bool minRule =
-        r.PsiLine == R::kPsiTip1Plus016 || r.PsiLine == R::kPsiTip07Plus02 || r.PsiLine == R::kPsiTip068Plus024;
+    const bool minRule = r.PsiLine == R::kPsiTip1Plus016 || r.PsiLine == R::kPsiTip07Plus02 ||
+                         r.PsiLine == R::kPsiTip068Plus024;
     std::string t = "ψ = ";
     if (minRule)
         t += std::string("min(1 + 0,16·α; ") + (weldedAlpha ? "0,7 + 0,2·α" : "0,68 + 0,24·α") + ") = ";
@@ -336,8 +337,8 @@ std::optional<std::string> PhiBPsiTerms(const ReportSnapshot& s) {
     const checks::CheckInput& in = s.RunInput();
     t += "; B = " + rule + " = " + Rounded(r.TermB, 3) + " (табл. Ж.4: " + LoadSideText(r, in);
     if (centre) t += ", на высоте центра тяжести сечения";
-    t += std::string(", ") + (larger ? "сжат более развитый пояс" : "сжат менее развитый пояс") + "), δ = n + " +
-         (point ? "0,734" : "1,145") + "·β = " + Rounded(r.Delta, 3) +
+    t += std::string(", ") + (larger ? "сжат более развитый пояс" : "сжат менее развитый пояс") +
+         "), δ = n + " + (point ? "0,734" : "1,145") + "·β = " + Rounded(r.Delta, 3) +
          ", β = (2·n − 1)·(0,47 − 0,035·(b1/h)·(1 + b1/h − 0,072·(b1/h)²)) = " + Rounded(r.Beta, 4) +
          ", b1 = " + General(r.B1) + " мм — ширина более развитого пояса";
     return t;

@@ -186,7 +186,9 @@ double EndMomentPhiB(const SectionRecord& s, const SectionProps& p, int compress
     const double iw = ic * ib * h * h / (ic + ib);
     // ∫z(x² + z²)dA of the three plates: a plate b x t at height z gives
     // b·t·(z³ + z·t²/4) + z·I, I its second moment about the web's axis.
-    const auto wagner = [](double b, double t, double z, double i) { return b * t * (z * z * z + z * t * t / 4) + z * i; };
+    const auto wagner = [](double b, double t, double z, double i) {
+        return b * t * (z * z * z + z * t * t / 4) + z * i;
+    };
     const double integral = wagner(s.b1, s.t1, z1, if1) + wagner(s.tw, s.hw, zw, s.hw * Cube(s.tw) / 12) +
                             wagner(s.b2, s.t2, z2, if2);
     const double zj = zs - integral / (2 * p.Ix);
@@ -451,8 +453,9 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
 
     out.CentreLoad = centre ? 1 : 0;
     out.C1 = centre && !cantilever && restraints == kNoRestraints ? c1 : 0;
-    out.Side = centre ? PhiBResult::kLoadAtCentre : flange == 0 ? PhiBResult::kLoadOnItsSide
-                                                                : PhiBResult::kLoadOnFarSide;
+    out.Side = centre        ? PhiBResult::kLoadAtCentre
+               : flange == 0 ? PhiBResult::kLoadOnItsSide
+                             : PhiBResult::kLoadOnFarSide;
     out.LoadUpward = (cantilever ? compressed.flange == 1 : compressed.flange == 2) ? 1 : 0;
     out.PsiLine = line;
     out.PhiB = phiB;
@@ -482,8 +485,8 @@ double Fun_phi_b(int type, const SectionRecord& s, double M, double N, double le
                  const SectionProps& p, double Ry, double E, std::uint8_t scheme, std::uint8_t restraints,
                  std::uint8_t load, std::uint8_t loadFlange, PhiBResult& out, double span) {
     if (type != 1) return 1.0;
-    return PhiBOf(s, M, N, lef, l1, l2, p, Ry, E, scheme, restraints, load, loadFlange, out, nullptr,
-                  nullptr, span);
+    return PhiBOf(s, M, N, lef, l1, l2, p, Ry, E, scheme, restraints, load, loadFlange, out, nullptr, nullptr,
+                  span);
 }
 
 double Fun_phi_b_composed(int type, const SectionRecord& s, double plateWidth, double plateThickness,
@@ -501,8 +504,8 @@ double Fun_phi_b_composed(int type, const SectionRecord& s, double plateWidth, d
             e.b2 = plateWidth;
             const double i1 = s.t1 * Cube(s.b1) / 12;
             const double i2 = s.t2 * Cube(s.b2) / 12 + plateThickness * Cube(plateWidth) / 12;
-            return PhiBOf(e, M, N, lef, l1, l2, p, Ry, E, scheme, restraints, load, loadFlange, out, &i1,
-                          &i2, span);
+            return PhiBOf(e, M, N, lef, l1, l2, p, Ry, E, scheme, restraints, load, loadFlange, out, &i1, &i2,
+                          span);
         }
     } else if (type == 7) {
         e = TeeWithPlateAsISection(s, plateWidth, plateThickness, composedKind);

@@ -39,7 +39,7 @@ struct PhiBResult {
         kEndMoment = 4,        // a cantilever under a moment at its free end: elastic Mcr in closed form
     };
     int RuleKind = kDoublySymmetric;
-    int CentreLoad = 0;        // the load at the centre of the section
+    int CentreLoad = 0;  // the load at the centre of the section
     // Where the load acts against its direction (taken from the sign of the
     // moment: a simple beam sags and a cantilever hogs under a downward
     // load): 0 on the side it comes from (a downward load on the upper

@@ -255,8 +255,8 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     const double given2 = noStep ? 0.0 : lc2;
     const auto phiBOf = [&](std::uint8_t load, PhiBResult& out) {
         if (run.composed)
-            return Fun_phi_b_composed(run.type, run.s, bp, tp, row.My, row.N, lefXY, given1, given2, p, run.Ry,
-                                      E, input.support_scheme, input.restraints_in_span, load,
+            return Fun_phi_b_composed(run.type, run.s, bp, tp, row.My, row.N, lefXY, given1, given2, p,
+                                      run.Ry, E, input.support_scheme, input.restraints_in_span, load,
                                       input.load_flange, out, kind, row.L);
         return Fun_phi_b(run.type, run.s, row.My, row.N, lefXY, given1, given2, p, run.Ry, E,
                          input.support_scheme, input.restraints_in_span, load, input.load_flange, out, row.L);

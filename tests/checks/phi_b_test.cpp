@@ -1269,9 +1269,11 @@ TEST(PhiB, OneRestraintInMidSpanHalvesTheSpan) {
 // span went into α and φ1 beside the braced ψ: 40Б1 failed with the
 // restraint and passed without it.) The restrained rule of unequal flanges
 // takes the lateral stiffness of both flanges equal to the smaller one when
-// it is compressed, a conservative step of its own: there it may lie up to
-// 5 % below п. Ж.3 of the unrestrained beam loaded on its tension flange
-// (300 x 14 / 150 x 10, 15 m, uniform: 0.361 against 0.38).
+// it is compressed, a conservative step of its own that lay up to 9 %
+// below п. Ж.3 of the unrestrained beam loaded on its tension flange (300 x
+// 14 / 150 x 10, 15 m, uniform: 0.361 against 0.38); the larger of the two
+// is taken (this test allowed 5 % there before). A typed step of the whole
+// span (the restrained rule at l = L) is no weaker either.
 TEST(PhiB, RestraintInMidSpanNeverWeakens) {
     for (const BoundBeam& b : BoundBeams())
         for (double l : {3000.0, 6000.0, 9000.0, 12000.0, 15000.0})
@@ -1283,8 +1285,14 @@ TEST(PhiB, RestraintInMidSpanNeverWeakens) {
                         PhiBResult a, r;
                         const double none = PhiBOfBeam(b, M, l, 0, 0, unrestrained, flange, a);
                         const double one = PhiBOfBeam(b, M, l, 0, 2, restrained, flange, r);
-                        const bool smallerBraced =
-                            r.RuleKind == PhiBResult::kRestrained && !r.LargerCompressed;
-                        EXPECT_GE(one, (smallerBraced ? 0.95 : 1.0) * none);
+                        EXPECT_GE(one, none);
+                        // The step typed as the whole span.
+                        const SectionProps& p = b.section.p;
+                        const double typed =
+                            b.plateWidth > 0
+                                ? Fun_phi_b_composed(1, b.s, b.plateWidth, b.plateThickness, M, 0, l, l, l, p,
+                                                     kRy, kE, 0, 2, restrained, flange, r, 0)
+                                : Fun_phi_b(1, b.s, M, 0, l, l, l, p, kRy, kE, 0, 2, restrained, flange, r);
+                        EXPECT_GE(typed, none);
                     }
 }
