@@ -379,6 +379,26 @@ std::optional<std::string> PhiBTable(const ReportSnapshot& s) {
 double PhiBRowMoment(const ReportSnapshot& s) {
     return s.record.lateral_torsional.RowMoment;
 }
+// The share m of the end moment in the root moment, with its k.
+std::optional<std::string> PhiBMomentShare(const ReportSnapshot& s) {
+    const checks::PhiBResult& r = s.record.lateral_torsional;
+    const bool tip = r.ExplainedShare > 0.75;
+    return "доля момента на свободном конце m = " + Rounded(r.MomentShare, 3) +
+           " = 1 − k·|Q|·l/|M|, k = " + Rounded(r.ExplainedShare, 2) + " (" +
+           (tip ? "сосредоточенная нагрузка: 1·1,02" : "равномерно распределенная нагрузка: 0,5·1,02") +
+           ", множитель 1,02 — на округление усилий)";
+}
+// φ1 of the end moment combined with that of the load by the share m: the
+// critical moments of the two moment diagrams add as their ordinates do.
+std::optional<std::string> PhiBMomentBlend(const ReportSnapshot& s) {
+    const checks::PhiBResult& r = s.record.lateral_torsional;
+    if (r.MomentShare >= 1) return "φ1 = φ1,M = " + Rounded(r.Phi1, 3);
+    const bool tip = r.ExplainedShare > 0.75;
+    return "φ1 = 1/((1 − m)/φ1,q + m/φ1,M) = " + Rounded(r.Phi1, 3) + ", φ1,q = " + Rounded(r.LoadPhi1, 3) +
+           " — φ1 нагрузки по табл. Ж.2 (" +
+           (tip ? "сосредоточенная нагрузка на конце консоли" : "равномерно распределенная нагрузка") +
+           "; критический момент эпюры линеен по ее ординатам)";
+}
 
 // Texts.
 // A welded I-section has no catalogue name: its plates name it.
@@ -1512,6 +1532,9 @@ constexpr ReportValue kBending[] = {
     {"%PHB_ZS%", Read(PhiBField<&checks::PhiBResult::Zs>), 1, Round(2)},
     {"%PHB_WAGNER%", Read(PhiBField<&checks::PhiBResult::Wagner>), 1, Round(0)},
     {"%PHB_WC%", Read(PhiBField<&checks::PhiBResult::Wc>), 1, Round(0)},
+    {"%PHB_PHI1M%", Read(PhiBField<&checks::PhiBResult::MomentPhi1>), 1, Round(3)},
+    {"%PHB_SHARE%", kNoValue, 1, kGen, PhiBMomentShare},
+    {"%PHB_BLEND%", kNoValue, 1, kGen, PhiBMomentBlend},
     {"%AlFA_F", Slot(rs::kFlangeToWebArea), 1, Fix(2)},
     {"%R_STAB", Slot(rs::kRatioR), 1, Fix(2)},
     {"%AlFA_STAB", Slot(rs::kAlphaPlastic), 1, Fix(2)},

@@ -451,7 +451,8 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
         }
     }
 
-    out.CentreLoad = centre ? 1 : 0;
+    // A moment at the free end has no load height.
+    out.CentreLoad = centre && out.RuleKind != PhiBResult::kEndMoment ? 1 : 0;
     out.C1 = centre && !cantilever && restraints == kNoRestraints ? c1 : 0;
     out.Side = centre        ? PhiBResult::kLoadAtCentre
                : flange == 0 ? PhiBResult::kLoadOnItsSide
@@ -487,6 +488,22 @@ double Fun_phi_b(int type, const SectionRecord& s, double M, double N, double le
     if (type != 1) return 1.0;
     return PhiBOf(s, M, N, lef, l1, l2, p, Ry, E, scheme, restraints, load, loadFlange, out, nullptr, nullptr,
                   span);
+}
+
+double Fun_phi_b_end_moment(const PhiBResult& load, double share, PhiBResult& moment) {
+    const double m = std::clamp(share, 0.0, 1.0);
+    moment.MomentShare = m;
+    moment.LoadPhi1 = load.Phi1;
+    moment.MomentPhi1 = moment.Phi1;
+    // A φ1 of 0 is a resistance of 0, whatever the other.
+    double phi1 = 0;
+    if (load.Phi1 > 0 && moment.MomentPhi1 > 0)
+        phi1 = RoundTo(1 / ((1 - m) / load.Phi1 + m / moment.MomentPhi1), 3);
+    else if (m == 1)
+        phi1 = moment.MomentPhi1;
+    moment.Phi1 = phi1;
+    moment.PhiB = PhiBOfPhi1(phi1);
+    return moment.PhiB;
 }
 
 double Fun_phi_b_composed(int type, const SectionRecord& s, double plateWidth, double plateThickness,

@@ -105,8 +105,12 @@ struct PhiBResult {
     // Mcr = π²E·Iy/lef²·(zj + √(zj² + Iw/Iy + lef²·G·It/(π²E·Iy))).
     double Lef = 0, Iw = 0, Zs = 0, Wagner = 0, Zj = 0, G = 0;
     // The row's moment and its shear force times the cantilever's length,
-    // when the moment is more than the shear explains (filled by the check).
-    double RowMoment = 0, ShearTimesLength = 0;
+    // when the moment is more than the load explains (filled by the check),
+    // with k of the explained moment k·|Q|·l; the share m of the moment at
+    // the free end, φ1 of the load kind and of the constant moment alone
+    // (Phi1 above: combined).
+    double RowMoment = 0, ShearTimesLength = 0, ExplainedShare = 0;
+    double MomentShare = 0, LoadPhi1 = 0, MomentPhi1 = 0;
 };
 
 // Codes of the beam model's stability settings.
@@ -138,6 +142,15 @@ double Fun_phi_b(int type, const sectiondata::SectionRecord& s, double M, double
                  double l2, const sectiondata::SectionProps& p, double Ry, double E, std::uint8_t scheme,
                  std::uint8_t restraints, std::uint8_t load, std::uint8_t loadFlange, PhiBResult& out,
                  double span = 0);
+
+// φb of a cantilever whose root moment holds the share m (0 < m <= 1) of a
+// moment at its free end beside its load: φ1 of the load kind (the record
+// `load`) and of the constant moment (the record `moment` of Fun_phi_b with
+// kCantileverMoment) combined as their critical moments, 1/φ1 = (1 − m)/
+// φ1,load + m/φ1,moment (the equivalent uniform moment of a moment diagram
+// is linear in its ordinates), to 3 decimals, and φb of φ1 by п. Ж.1. The
+// moment record takes m, both φ1, φ1 and φb.
+double Fun_phi_b_end_moment(const PhiBResult& load, double share, PhiBResult& moment);
 
 // Fun_phi_b of the equivalent I-section of a composed beam; p are the
 // properties of the whole composed section. The plate keeps its width.

@@ -215,6 +215,8 @@ void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double
     // on the section and the loaded flange.
     in.both_cantilever_loads =
         ctx.state.CantileverBothLoads != 0 && beamModel && d.SupportScheme == 1 ? 1 : 0;
+    in.cantilever_point_loads =
+        ctx.state.CantileverPointLoads != 0 && beamModel && d.SupportScheme == 1 ? 1 : 0;
     in.stiffener_step_given = d.EdgeStepGiven != 0 ? 1 : 0;
     in.simple_beam = d.SimpleBeam != 0 ? 1 : 0;
     in.beam_model_rows = d.RsuSource == project::kRsuBeamModel ? 1 : 0;

@@ -262,20 +262,31 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
                          input.support_scheme, input.restraints_in_span, load, input.load_flange, out, row.L);
     };
     row.phiB = phiBOf(input.load_kind, row.phiBRecord);
-    // A cantilever's row whose moment is more than its shear force times
-    // the cantilever's length explains carries a moment at the free end
-    // (transverse loads of one sense give |M| <= |Q|·l at every section): a
-    // constant moment over the length is judged too, and the lower φb
-    // kept. A typed row without its shear force counts as a moment.
+    // A cantilever's row whose moment is more than its load explains
+    // carries a moment at the free end: loads of one sense give at most
+    // |Q|·l at the root (a tip load), a uniform load |Q|·l/2, so the share
+    // m = 1 − k·|Q|·l/|M| of the moment (k 1, or 1/2 of a distributed load
+    // where no point load is judged or known, with 2 % for the rounding of
+    // the forces) is a constant moment over the length. Its φb combines with
+    // that of the load and the lower is kept; a typed row without its shear
+    // force is a moment alone.
     if (input.support_scheme == kSchemeCantilever && input.load_kind != kCantileverMoment &&
-        row.M > bending::kEndMomentMargin * row.Qz * row.L && std::fabs(d.My) > input.m_zero) {
-        PhiBResult moment;
-        const double phiB = phiBOf(kCantileverMoment, moment);
-        if (phiB < row.phiB) {
-            moment.RowMoment = row.M;
-            moment.ShearTimesLength = row.Qz * row.L;
-            row.phiB = phiB;
-            row.phiBRecord = moment;
+        std::fabs(d.My) > input.m_zero) {
+        const bool tip = input.load_kind == kCantileverTip || input.both_cantilever_loads != 0 ||
+                         input.cantilever_point_loads != 0;
+        const double k = bending::kEndMomentMargin * (tip ? 1.0 : 0.5);
+        const double share = 1 - k * row.Qz * row.L / row.M;
+        if (share > 0) {
+            PhiBResult moment;
+            phiBOf(kCantileverMoment, moment);
+            const double phiB = Fun_phi_b_end_moment(row.phiBRecord, share, moment);
+            if (phiB < row.phiB) {
+                moment.RowMoment = row.M;
+                moment.ShearTimesLength = row.Qz * row.L;
+                moment.ExplainedShare = k;
+                row.phiB = phiB;
+                row.phiBRecord = moment;
+            }
         }
     }
     if (run.composed) {

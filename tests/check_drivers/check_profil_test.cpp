@@ -1219,6 +1219,9 @@ TEST(CheckProfil, ACantileverWithBothLoadKindsKeepsTheLargerCheck8) {
                     p.data->SupportScheme = scheme;
                     p.data->G1_Load = item;
                     p.state.CantileverBothLoads = both ? 1 : 0;
+                    // The model's tip load: the rows' moments (|M| = |Q|·l)
+                    // are explained whichever kind is judged.
+                    p.state.CantileverPointLoads = 1;
                     const double u = p.Check8(My, 20);
                     phiB = checks::GlobalConditionRecord().governing.Get(232);
                     kind = p.data->G1_Load;
@@ -1325,11 +1328,13 @@ TEST(CheckProfil, OneRestraintInMidSpanLeavesHalfOfTheElement) {
     }
 }
 
-// A moment on a cantilever is no load of table Ж.2: a typed row whose
-// moment its shear does not explain (|M| > |Q|·l; without a shear force at
-// all) is judged by the elastic critical moment of a constant moment over
-// lef = 2·l as well, and the lower φb kept. 30Б1 in C245 (Ry 240), 6 m, My
-// −28.6 kN·m, «Равномерно распределенная»:
+// A moment on a cantilever is no load of table Ж.2: the share m = 1 −
+// k·|Q|·l/|M| of a typed row's moment that its load does not explain (k =
+// 1.02 of a tip load, 0.51 of a uniform one; m = 1 without a shear force)
+// is a constant moment over the length, judged by its elastic critical
+// moment over lef = 2·l; φ1 of the two combines as 1/φ1 = (1 − m)/φ1,q +
+// m/φ1,M and the lower φb is kept. 30Б1 in C245 (Ry 240), 6 m, My −28.6
+// kN·m, «Равномерно распределенная»:
 //  Qz 0: Mcr = π²E·Iy/lef²·√(Iw/Iy + lef²·G·It/(π²E·Iy)), lef = 12 m, G =
 //  0.78e5, Iw = If·h²/2 with If = 8·149³/12 = 2205299 and h = 290: 9.27328e10;
 //  π²·206000·4.42e6/1.44e8 = 62406.1, Iw/Iy = 20980.3, lef²·G·It/(π²E·Iy) =
@@ -1343,7 +1348,12 @@ TEST(CheckProfil, OneRestraintInMidSpanLeavesHalfOfTheElement) {
 //  28.6e6/(0.732·424041.6·240) = 0.38392.
 //  Qz 4.767 (a tip load, M/l): the tip on the upper flange, α = 12.12, ψ =
 //  1 + 0.16·12.12 = 2.9392, φ1 = 0.435, check 8 = 0.64603.
-// The mirrored member (My +28.6, the load on the lower flange) gives the same.
+//  Qz 4.767 with the distributed item: m = 1 − 0.51·28.6/28.6 = 0.49, φ1 =
+//  1/(0.51/0.732 + 0.49/0.220) = 0.342, check 8 = 28.6e6/(0.342·424041.6·
+//  240) = 0.82172.
+// The mirrored member (My +28.6, the load on the lower flange) gives the
+// same. Qz swept from the uniform load's shear to 0 in steps of 1 %: φb
+// falls without a step (by at most 0.02 a step) and never rises.
 TEST(CheckProfil, ACantileversMomentIsJudgedByItsElasticCriticalMoment) {
     struct Case {
         const char* what;
@@ -1358,6 +1368,7 @@ TEST(CheckProfil, ACantileversMomentIsJudgedByItsElasticCriticalMoment) {
         {"the shear of a uniform load", 1, 2 * 28.6 / 6, checks::PhiBResult::kDoublySymmetric, 0.732,
          0.38392},
         {"the shear of a tip load", 0, 28.6 / 6, checks::PhiBResult::kDoublySymmetric, 0.435, 0.64603},
+        {"half the shear of a uniform load", 1, 28.6 / 6, checks::PhiBResult::kEndMoment, 0.342, 0.82172},
     };
     for (const Case& c : cases)
         for (const double sign : {-1.0, 1.0}) {
@@ -1372,8 +1383,26 @@ TEST(CheckProfil, ACantileversMomentIsJudgedByItsElasticCriticalMoment) {
             if (c.rule == checks::PhiBResult::kEndMoment) {
                 EXPECT_NEAR(cr.lateral_torsional.Mcr, 22.344e6, 0.001e6);
                 EXPECT_EQ(cr.lateral_torsional.Lef, 12000);
+                EXPECT_NEAR(cr.lateral_torsional.MomentPhi1, 0.220, 1e-12);
             }
         }
+    double before = 0;
+    for (int step = 0; step <= 100; ++step) {
+        SCOPED_TRACE(step);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        RolledLateralBeam p("C245", 6000, 1, 0, 1, 0);
+        p.Check8(-28.6, 2 * 28.6 / 6 * (1 - step / 100.0));
+        const double phiB = checks::GlobalConditionRecord().governing.Get(232);
+        if (step == 0) {
+            EXPECT_NEAR(phiB, 0.732, 1e-12);
+        } else {
+            EXPECT_LE(phiB, before + 1e-12);
+            EXPECT_GE(phiB, before - 0.02);
+        }
+        before = phiB;
+    }
+    EXPECT_NEAR(before, 0.220, 1e-12);
 }
 
 // A welded flange no wider than it is thick is no plate of an I-section: α

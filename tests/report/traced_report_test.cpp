@@ -761,9 +761,29 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
                 base * (z + Sqrt(z * z + v({"Iw"}) / Iy + lef * lef * v({"G"}) * v({"It"}) / (pi2 * E * Iy)));
             ASSERT_EQ(v.Missing(), std::vector<std::string>{});
             EXPECT_TRUE(Meets(v({"Mcr"}), mcr, 0.0005 * mcr.hi)) << "Mcr " << Interval(mcr);
-            const Range phi1 = v({"Mcr"}) / (v({"Ry"}) * v({"Wcx"}));
-            EXPECT_TRUE(Meets(v({"φ1"}), phi1)) << "φ1 " << Interval(phi1);
-            EXPECT_TRUE(Meets(v({"φb"}), PhiBOfPhi(v({"φ1"}))));
+            const Range phi1M = v({"Mcr"}) / (v({"Ry"}) * v({"Wcx"}));
+            EXPECT_TRUE(Meets(v({"φ1,M"}), phi1M)) << "φ1,M " << Interval(phi1M);
+            // The share m of the end moment and φ1 of the load and of the
+            // end moment combined by it.
+            const std::optional<Range> m = NumberAfter(t, "доля момента на свободном конце m"),
+                                       k = NumberAfter(t, "1 − k·|Q|·l/|M|, k");
+            ASSERT_TRUE(m && k) << t;
+            const Range share = Range{1, 1} - *k * v({"|Q|·l"}) / v({"|M|"});
+            EXPECT_TRUE(Meets(*m, share, 0.0015)) << "m " << Interval(share);
+            std::optional<Range> phi1;
+            if (Has(t, "φ1 = φ1,M = ")) {
+                phi1 = NumberAfter(t, "φ1 = φ1,M");
+                ASSERT_TRUE(phi1);
+                EXPECT_GT(m->hi, 0.999);
+                EXPECT_TRUE(Meets(*phi1, v({"φ1,M"}), 0));
+            } else {
+                met.insert("φb: момент на конце консоли и нагрузка");
+                phi1 = NumberAfter(t, "φ1 = 1/((1 − m)/φ1,q + m/φ1,M)");
+                ASSERT_TRUE(phi1);
+                const Range blend = Range{1, 1} / ((Range{1, 1} - *m) / v({"φ1,q"}) + *m / v({"φ1,M"}));
+                EXPECT_TRUE(Meets(*phi1, blend)) << "φ1 " << Interval(blend);
+            }
+            EXPECT_TRUE(Meets(v({"φb"}), PhiBOfPhi(*phi1)));
         }
         if (Has(t, "Консоль с неравными поясами")) {
             // ψ of the line of table Ж.2 printed.
@@ -1363,6 +1383,12 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
          [] {
              return report_test::RolledPhiBRun("30Б1", {0, 0, 0, 0, 6000, -28.6, 1, 0, 1, 2});
          }},
+        // Half of the moment at the free end (the shear of half a uniform
+        // load: m = 1 − 0.51·|Q|·l/|M| = 0.49).
+        {"rolled cantilever, moment at the free end beside a load",
+         [] {
+             return report_test::RolledPhiBRun("30Б1", {0, 0, 0, 0, 6000, -28.6, 1, 0, 1, 2, 28.6 / 6});
+         }},
         {"welded cantilever of unequal flanges, moment at the free end",
          [] {
              return report_test::PhiBRun({180, 10, 300, 16, 9000, 100, 1, 0, 1, 2});
@@ -1452,8 +1478,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
           // every step of φb
           "φb: центр", "Ж.3: φb = φ1", "Ж.3: φb из φ1 и φ2", "Ж.3: снижение φ2", "Ж.3: φb из φ2",
           "φb: закрепления, неравные пояса", "φb: консоль, сечение S_min", "φb: момент на конце консоли",
-          "Ж.3: B у центра тяжести", "φb: закрепление не ослабляет балку",
-          "табл. Ж.2: ψ = min(1 + 0,16·α; 0,7 + 0,2·α) = 0,7 + 0,2·α",
+          "φb: момент на конце консоли и нагрузка", "Ж.3: B у центра тяжести",
+          "φb: закрепление не ослабляет балку", "табл. Ж.2: ψ = min(1 + 0,16·α; 0,7 + 0,2·α) = 0,7 + 0,2·α",
           "табл. Ж.2: ψ = min(1 + 0,16·α; 0,68 + 0,24·α) = 0,68 + 0,24·α", "табл. Ж.2: ψ = 6,2 + 0,08·α",
           // the bending I-section's web, flanges and stiffeners
           "Ryw стенки: 0,87", "τ0/(Rs·γc)", "τf/(Rs·γc)", "λ̄w ≤ λ̄w,max", "λ̄w ≤ λ̄uw", "ф. (80)", "a ≤ amax",

@@ -449,16 +449,19 @@ TEST_F(LoadSourceTest, ACantileverTakesItsLoadKindFromTheModel) {
 // counted as distributed before: φb 0.880, 0.61 of its check 8).
 // A moment at the tip is no load of table Ж.2: the self weight and My = 75
 // kN·m at the tip (γf 1.2) make a distributed model, whose root row
-// carries M = 75·1.2 + 0.406·1.05·5²/2 = 95.33 kN·m against |Q|·l =
-// 0.406·1.05·5·5 = 10.7 kN·m: a moment at the free end. Its elastic
+// carries M = 75·1.2 + 0.406·1.05·5²/2 = 95.329 kN·m, of which a uniform
+// load explains k·|Q|·l = 0.51·0.406·1.05·5·5 = 5.435 kN·m: the share m =
+// 1 − 5.435/95.329 = 0.943 is a moment at the free end. Its elastic
 // critical moment, a constant moment over lef = 2·5 = 10 m: Iy = 7.9154e6,
 // It = 139552 (1.29/3·Σ b·t³ of 35Б1), If = 9·174³/12 = 3951018, h = 337,
 // Iw = If·h²/2 = 2.24356e11, G = 0.78e5: π²·206000·7.9154e6/1e8 = 160931.1,
 // Iw/Iy = 28344.3, lef²·G·It/(π²E·Iy) = 1e8·78000·139552/1.609311e13 =
-// 67638.6, Mcr = 160931.1·√95982.9 = 49.86 kN·m; φ1 = 49.858e6/(641300·250)
-// = 0.311 = φb (ψ of (Ж.1) at l = 5 m: 1.10), check 8 = 95.33e6/(0.311·
-// 641300·250) = 1.912 (0.68 before, judged as the distributed load); the
-// list keeps «Равномерно распределенная» and the log names the moment.
+// 67638.6, Mcr = 160931.1·√95982.9 = 49.86 kN·m; φ1,M = 49.858e6/(641300·
+// 250) = 0.311; with φ1,q = 0.952 of the distributed load: φ1 = 1/(0.057/
+// 0.952 + 0.943/0.311) = 0.323 = φb (ψ of (Ж.1) at l = 5 m: 1.15), check 8
+// = 95.329e6/(0.323·641300·250) = 1.841 (0.68 before, judged as the
+// distributed load); the list keeps «Равномерно распределенная» and the log
+// names the moment.
 TEST_F(LoadSourceTest, ACantileverModelsPointLoadsAndTipMoment) {
     ChooseSteel(2, "С255Б");
     ChooseSeries(0);
@@ -484,8 +487,10 @@ TEST_F(LoadSourceTest, ACantileverModelsPointLoadsAndTipMoment) {
     const checks::PhiBResult& r = checks::GlobalConditionRecord().lateral_torsional;
     EXPECT_EQ(r.RuleKind, checks::PhiBResult::kEndMoment);
     EXPECT_NEAR(r.Mcr, 49.858e6, 0.005e6);
-    EXPECT_NEAR(r.PhiB, 0.311, 1e-12);
-    EXPECT_NEAR(factor, 1.912, 0.002);
+    EXPECT_NEAR(r.MomentPhi1, 0.311, 1e-12);
+    EXPECT_NEAR(r.MomentShare, 0.943, 5e-4);
+    EXPECT_NEAR(r.PhiB, 0.323, 1e-12);
+    EXPECT_NEAR(factor, 1.841, 0.002);
     EXPECT_EQ(w.ComboBox_G1_Load->ItemIndex(), kDistributed);
     bool named = false;
     for (const auto& line : w.RichEditOut->Lines())
