@@ -1029,6 +1029,58 @@ TEST(PhiB, ImpliedMomentNeverAboveElasticBuckling) {
                     }
 }
 
+// A cantilever's moment at the free end beside a tip load or a uniform
+// load: the share m of the root moment is the end moment's, φ1 of the load
+// and of the constant moment combined as 1/φ1 = (1 − m)/φ1,q + m/φ1,M. The
+// moment that φb promises is never above 1.05 times the elastic critical
+// moment of the combined moment diagram (ElasticMcr's energy model with the
+// load scaled to (1 − m) of the root moment and the end moment m), for
+// every section, both signs (the load acting down or up) and every load
+// flange. The blend meets the load alone at m = 0 and the moment alone at
+// m = 1.
+TEST(PhiB, EndMomentBesideALoadNeverAboveElasticBuckling) {
+    for (const BoundBeam& b : BoundBeams())
+        for (double l : {2000.0, 4000.0, 6000.0, 9000.0})
+            for (double M : {kMoment, -kMoment})
+                for (std::uint8_t load : {0, 1})
+                    for (std::uint8_t flange : {0, 1, 2})
+                        for (double share : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+                            SCOPED_TRACE(testing::Message()
+                                         << b.what << ", l " << l << ", M " << M << ", load " << int(load)
+                                         << ", flange " << int(flange) << ", share " << share);
+                            PhiBResult q, m;
+                            const double phiQ = PhiBOfBeam(b, M, l, 1, 0, load, flange, q);
+                            const double phiM = PhiBOfBeam(b, M, l, 1, 0, kCantileverMoment, flange, m);
+                            const double phiB = Fun_phi_b_end_moment(q, share, m);
+                            if (share == 0) {
+                                EXPECT_EQ(phiB, phiQ);
+                            }
+                            if (share == 1) {
+                                EXPECT_EQ(phiB, phiM);
+                            }
+                            EXPECT_EQ(m.MomentShare, share);
+                            // The energy model: root moment 1, the load's part 1 − m.
+                            const int compressed = M > 0 ? 1 : 2;
+                            const Constants c = ConstantsOf(b.section, compressed);
+                            const int loaded = flange == 0 ? 1 : 2;
+                            const double zLoad = flange == 2 ? 0.0 : loaded == compressed ? c.hc : c.hb;
+                            const SectionProps& p = b.section.p;
+                            Energy r{kE * p.Iy, kE * c.Iw, kE / 2.6 * p.It, 2 * c.zj, l, true, nullptr};
+                            r.e = c.zs - zLoad;
+                            if (load == 0) {
+                                r.m = [l, share](double x) { return (1 - share) * (l - x) / l + share; };
+                                r.points = {{l, (1 - share) / l}};
+                            } else {
+                                r.m = [l, share](double x) {
+                                    return (1 - share) * (l - x) * (l - x) / (l * l) + share;
+                                };
+                                r.q = 2 * (1 - share) / (l * l);
+                            }
+                            const double mcr = CriticalLoadFactor(r);
+                            EXPECT_LE(phiB * kRy * Wc(p, M), 1.05 * mcr) << phiB * kRy * Wc(p, M) / mcr;
+                        }
+}
+
 // Length sweeps in 1 % steps across the switches of the rules: φ2 = 0.85 of
 // п. Ж.3 with the larger flange compressed (a point load and a uniform one,
 // on the flange and at the centre), α = 4 of a cantilever's tip load
