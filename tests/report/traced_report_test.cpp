@@ -1472,29 +1472,33 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         EXPECT_GT(checkTables, 0);
     }
     // The formulas this table of runs reaches.
+    for (const char* m : {"Формула (106)", "ф. (42)", "ф. (44): 0,87", "ф. (109)", "ф. (69)", "λy/(k·λu)",
+                          "λx/(k·λu)", "axial", "ф. (М.20)", "ф. (М.21)", "ф. (М.22)", "Ж.1", "Ж.3",
+                          // every step of φb
+                          "φb: центр", "Ж.3: φb = φ1", "Ж.3: φb из φ1 и φ2", "Ж.3: снижение φ2",
+                          "Ж.3: φb из φ2", "φb: закрепления, неравные пояса", "φb: консоль, сечение S_min",
+                          // the bending I-section's web, flanges and stiffeners
+                          "Ryw стенки: 0,87", "τ0/(Rs·γc)", "τf/(Rs·γc)", "λ̄w ≤ λ̄w,max", "λ̄w ≤ λ̄uw",
+                          "ф. (80)", "a ≤ amax", "ф. (55)",
+                          // and its plastic branches
+                          "Формула (105)", "λ̄b ≤ δ·λ̄ub", "M/(Mpl·γc)",
+                          // the tube walls and the stability of tubes
+                          "(β·Af/Aw + α)", "ф. (120): (", "ф. (121): (",
+                          // the welds
+                          "√(T² + V²)/(n·βf·kf·Rwf·γc)", "√(T² + V²)/(n·βz·kf·Rwz·γc)", "T/(n·βf·kf·Rwf·γc)",
+                          "T/(n·βz·kf·Rwz·γc)", "kf/(1,2·t)", "kf,min/kf", "T = Q·S/I",
+                          // the compressed- and tension-bent I-sections
+                          "ф. (111)", "ф. (116)", "λ̄w ≤ k·λ̄uw", "λ̄f ≤ k·λ̄uf", "ф. (107)", "a/(3·hef) ≤ 1",
+                          // the deflection of a typed row under qz and of the beam model
+                          "f ≤ fu", "f = ((m/m0 − 1)·fg + f0)·I0/Ix"})
+        EXPECT_TRUE(markers.count(m)) << m;
+    // The steps of φb of a cantilever's table Ж.2 by the line printed, its
+    // moment at the free end (alone and beside a load), B of п. Ж.3 at the
+    // centroid and the beam a restraint does not weaken.
     for (const char* m :
-         {"Формула (106)", "ф. (42)", "ф. (44): 0,87", "ф. (109)", "ф. (69)", "λy/(k·λu)", "λx/(k·λu)",
-          "axial", "ф. (М.20)", "ф. (М.21)", "ф. (М.22)", "Ж.1", "Ж.3",
-          // every step of φb
-          "φb: центр", "Ж.3: φb = φ1", "Ж.3: φb из φ1 и φ2", "Ж.3: снижение φ2", "Ж.3: φb из φ2",
-          "φb: закрепления, неравные пояса", "φb: консоль, сечение S_min", "φb: момент на конце консоли",
-          "φb: момент на конце консоли и нагрузка", "Ж.3: B у центра тяжести",
+         {"φb: момент на конце консоли", "φb: момент на конце консоли и нагрузка", "Ж.3: B у центра тяжести",
           "φb: закрепление не ослабляет балку", "табл. Ж.2: ψ = min(1 + 0,16·α; 0,7 + 0,2·α) = 0,7 + 0,2·α",
-          "табл. Ж.2: ψ = min(1 + 0,16·α; 0,68 + 0,24·α) = 0,68 + 0,24·α", "табл. Ж.2: ψ = 6,2 + 0,08·α",
-          // the bending I-section's web, flanges and stiffeners
-          "Ryw стенки: 0,87", "τ0/(Rs·γc)", "τf/(Rs·γc)", "λ̄w ≤ λ̄w,max", "λ̄w ≤ λ̄uw", "ф. (80)", "a ≤ amax",
-          "ф. (55)",
-          // and its plastic branches
-          "Формула (105)", "λ̄b ≤ δ·λ̄ub", "M/(Mpl·γc)",
-          // the tube walls and the stability of tubes
-          "(β·Af/Aw + α)", "ф. (120): (", "ф. (121): (",
-          // the welds
-          "√(T² + V²)/(n·βf·kf·Rwf·γc)", "√(T² + V²)/(n·βz·kf·Rwz·γc)", "T/(n·βf·kf·Rwf·γc)",
-          "T/(n·βz·kf·Rwz·γc)", "kf/(1,2·t)", "kf,min/kf", "T = Q·S/I",
-          // the compressed- and tension-bent I-sections
-          "ф. (111)", "ф. (116)", "λ̄w ≤ k·λ̄uw", "λ̄f ≤ k·λ̄uf", "ф. (107)", "a/(3·hef) ≤ 1",
-          // the deflection of a typed row under qz and of the beam model
-          "f ≤ fu", "f = ((m/m0 − 1)·fg + f0)·I0/Ix"})
+          "табл. Ж.2: ψ = min(1 + 0,16·α; 0,68 + 0,24·α) = 0,68 + 0,24·α", "табл. Ж.2: ψ = 6,2 + 0,08·α"})
         EXPECT_TRUE(markers.count(m)) << m;
 
     // The limits of λ̄w printed are those the checks use: 2.3 of п. 9.4.4
