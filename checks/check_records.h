@@ -142,6 +142,13 @@ struct CheckInput {
     // load kind of table Ж.2 and the larger factor kept (the driver sets
     // load_kind to the kind that governs).
     std::uint8_t both_cantilever_loads = 0;
+    // 1 for the forces of a cantilever model with transverse point loads:
+    // their moment at the root reaches |Q|·l whatever load kind is judged.
+    std::uint8_t cantilever_point_loads = 0;
+    // 1 where the project gives the element no restraint step (the
+    // executors fill l_c with lef_xy): φb of one restraint in mid-span then
+    // takes the half of the element.
+    std::array<std::uint8_t, kMaxElements> restraint_step_empty{};
     std::int32_t element_kind = 0;
     std::int32_t check_count = 0;
     std::array<std::uint8_t, kMaxPerformFlags> perform{};

@@ -12,6 +12,7 @@
 
 #include "checks/check_status.h"
 #include "checks/check_titles.h"
+#include "checks/coefficients/phi_b.h"
 #include "checks/drivers/check_context.h"
 #include "checks/drivers/executive.h"
 #include "checks/executors/weld_checks.h"
@@ -23,6 +24,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/number_text.h"
 #include "platform/qt/text.h"
+#include "sectiondata/common/messages.h"
 #include "sectiondata/common/numeric.h"
 #include "sectiondata/plates.h"
 #include "sectiondata/steels.h"
@@ -414,6 +416,14 @@ void TSelectProfilSectForm::SectChecking(int item, int variant) {
     // with either load kind: the list shows the one that governed.
     if (ComboBox_G1_Load->ItemIndex() != d.G1_Load && d.G1_Load >= 0 && d.G1_Load < ComboBox_G1_Load->Count())
         ComboBox_G1_Load->SetItemIndex(d.G1_Load);
+    // A cantilever whose check 8 a moment at its free end decided: the list
+    // has no item for it, the log names it.
+    if (ReportableStatus(status) && d.SupportScheme == 1 &&
+        checks::GlobalConditionRecord().lateral_torsional.RuleKind == checks::PhiBResult::kEndMoment)
+        common::LogInfo(
+            "Устойчивость консоли по изгибно-крутильной форме (проверка 8) определил момент на свободном "
+            "конце: момент РСУ больше произведения поперечной силы на длину консоли, φb принят по упругому "
+            "критическому моменту постоянного момента (lef = 2·l)");
     ShowRunResult(status, item < 0, best, mass);
 }
 

@@ -293,6 +293,7 @@ void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_CreateRSUClick() {
     // After the restraints in the span: a new item of theirs makes the load
     // list anew.
     State.CantileverBothLoads = 0;
+    State.CantileverPointLoads = 0;
     if (scheme == 1) TakeCantileverLoadKind(f.Model);
 }
 
@@ -312,6 +313,7 @@ void TSelectProfilSectForm::TakeCantileverLoadKind(const loads::LoadModel& model
         case project::CantileverLoads::kNone:
             return;
         case project::CantileverLoads::kTipPoint:
+            State.CantileverPointLoads = 1;
             item = kTip;
             break;
         case project::CantileverLoads::kDistributed:
@@ -319,6 +321,7 @@ void TSelectProfilSectForm::TakeCantileverLoadKind(const loads::LoadModel& model
             break;
         case project::CantileverLoads::kBoth:
             State.CantileverBothLoads = 1;
+            State.CantileverPointLoads = 1;
             item = MoreSevereCantileverLoad(kTip, kDistributed);
             break;
     }
@@ -328,9 +331,12 @@ void TSelectProfilSectForm::TakeCantileverLoadKind(const loads::LoadModel& model
 
 void TSelectProfilSectForm::DeriveCantileverBothLoads() {
     const loads::LoadModel& m = BalkaLoadFrame1->Model;
-    const bool both = ProfData->RsuSource == project::kRsuBeamModel && project::BeamIsCantilever(m) &&
-                      project::ClassifyCantileverLoads(m) == project::CantileverLoads::kBoth;
-    State.CantileverBothLoads = both ? 1 : 0;
+    const bool cantilever = ProfData->RsuSource == project::kRsuBeamModel && project::BeamIsCantilever(m);
+    const project::CantileverLoads kinds =
+        cantilever ? project::ClassifyCantileverLoads(m) : project::CantileverLoads::kNone;
+    State.CantileverBothLoads = kinds == project::CantileverLoads::kBoth ? 1 : 0;
+    State.CantileverPointLoads =
+        kinds == project::CantileverLoads::kBoth || kinds == project::CantileverLoads::kTipPoint ? 1 : 0;
 }
 
 int TSelectProfilSectForm::MoreSevereCantileverLoad(int tip, int distributed) {
@@ -378,6 +384,7 @@ void TSelectProfilSectForm::RackLoadFrame1BitBtn_CreateRSUClick() {
         return;
     }
     State.CantileverBothLoads = 0;
+    State.CantileverPointLoads = 0;
     ShowTakenOverDesignForces(0, false);
 }
 

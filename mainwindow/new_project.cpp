@@ -46,6 +46,7 @@ void TSelectProfilSectForm::ResetToNewProject() {
     State.RsuApplied = 1;
     State.PlateWidthPrompts = 0;
     State.CantileverBothLoads = 0;
+    State.CantileverPointLoads = 0;
 
     GroupBox_RSU->setVisible(false);
     CheckBoxAddLimit->SetChecked(false);

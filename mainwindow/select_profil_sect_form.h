@@ -270,8 +270,8 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void TakeCantileverLoadKind(const loads::LoadModel& model);
     // Of the two items, the load kind of the lower φb of the section shown.
     int MoreSevereCantileverLoad(int tip, int distributed);
-    // State.CantileverBothLoads of a project opened, from the beam model it
-    // holds (the file keeps no mark of it).
+    // State.CantileverBothLoads and CantileverPointLoads of a project
+    // opened, from the beam model it holds (the file keeps no mark of them).
     void DeriveCantileverBothLoads();
     // The beam frame's commands that change the scheme: the frame's handler,
     // then the scheme redrawn (PageControl_LoadChange and the unbound

@@ -191,11 +191,15 @@ bool TakeOverRackRsu(const loads::LoadModel& model, const loads::RackRsu& rsu, S
 
 CantileverLoads ClassifyCantileverLoads(const loads::LoadModel& model) {
     if (model.Supports.empty()) return CantileverLoads::kNone;
-    // The free end is the end away from the clamp; a tip load lies within
-    // 1 mm of it.
+    // A transverse point load anywhere on the cantilever counts with the
+    // tip load (at the tip its moment diagram destabilises most; inside it
+    // the tip kind stays on the safe side); a load over a length and the
+    // member's own weight with the distributed one. A moment is no load of
+    // table Ж.2: the check judges a row whose moment its shear does not
+    // explain by the elastic critical moment of a constant moment.
+    // A point load over the clamp loads the support alone.
     const double clamp = model.Supports.front().X;
-    const double tip = clamp < model.L / 2 ? model.L : 0.0;
-    bool tipPoint = false;
+    bool point = false;
     bool distributed = false;
     const int cases = std::clamp(model.CaseCount, 0, loads::kMaxCases);
     for (int k = 0; k < cases; ++k) {
@@ -203,13 +207,11 @@ CantileverLoads ClassifyCantileverLoads(const loads::LoadModel& model) {
         const loads::CaseLoads c = model.CaseAt(k);
         for (const loads::LinearRange& q : c.QLoads)
             if (q.Length > 0 && (q.Value1 != 0 || q.Value2 != 0)) distributed = true;
-        for (const loads::PointLoad& p : c.PointLoads) {
-            if (p.Q != 0) (std::fabs(p.X - tip) <= 1e-3 ? tipPoint : distributed) = true;
-            if (p.My != 0) distributed = true;
-        }
+        for (const loads::PointLoad& p : c.PointLoads)
+            if (p.Q != 0 && std::fabs(p.X - clamp) > 1e-3) point = true;
     }
-    if (tipPoint && distributed) return CantileverLoads::kBoth;
-    if (tipPoint) return CantileverLoads::kTipPoint;
+    if (point && distributed) return CantileverLoads::kBoth;
+    if (point) return CantileverLoads::kTipPoint;
     return distributed ? CantileverLoads::kDistributed : CantileverLoads::kNone;
 }
 

@@ -46,9 +46,9 @@ inline bool BeamIsCantilever(const loads::LoadModel& model) {
 }
 
 // The loads of a cantilever model by the kinds of table Ж.2 of СП 16.13330:
-// transverse point loads at the free end, distributed loads (a load over a
-// length, the member's own weight, and a point load or moment away from the
-// tip, which a tip load does not describe), both, or none.
+// transverse point loads (at the free end or inside it, judged with the tip
+// load), distributed loads (a load over a length, the member's own weight),
+// both, or none. Moments are judged by the check, row by row.
 enum class CantileverLoads { kNone, kTipPoint, kDistributed, kBoth };
 CantileverLoads ClassifyCantileverLoads(const loads::LoadModel& model);
 

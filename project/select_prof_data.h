@@ -290,6 +290,10 @@ struct MainWindowState {
     // its lateral-torsional stability with both load kinds. Set by the
     // take-over, derived again from the model a project file holds.
     std::uint8_t CantileverBothLoads = 0;
+    // 1 when that cantilever carries transverse point loads (alone or with
+    // distributed ones): a row's moment is then explained up to |Q|·l by its
+    // loads, whichever load kind is judged. Set and derived as above.
+    std::uint8_t CantileverPointLoads = 0;
     std::string SectionName;  // catalogue name of the section of the last run (UTF-8)
     std::string ProjectPath;  // UTF-8
     std::string ModelName;    // UTF-8

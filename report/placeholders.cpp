@@ -56,6 +56,12 @@ constexpr std::string_view kNames[] = {
     "%CALC_PHB_STEP", "%CALC_PHB_LOAD", "%PHB_COMPRESSED%", "%PHB_I1%", "%PHB_I2%", "%PHB_PHI2F%", "%PHB_LB%",
     "%PHB_NOTE%", "%PHB_EQB%", "%PHB_EQT%", "%PHB_TW%", "%PHB_EQIY%", "%PHB_IY_NOTE%", "%PHB_EQIX%",
     "%PHB_EQW%", "%PHB_HC%", "%PHB_PSI_TERMS%", "%PHB_TABLE%", "%PHB_EQPHI1%", "%PHB_MCR%", "%PHB_C1%",
+    // The line of table Ж.2 that gave ψ, the beam without restraints that a
+    // restraint in mid-span does not weaken, and the moment at the free end
+    // of a cantilever with the inputs of its critical moment.
+    "%PHB_PSI_LINE%", "%PHB_WR_NOTE%", "%PHB_ROW_M%", "%PHB_QL%", "%PHB_LEF2%", "%PHB_G%", "%PHB_IT%",
+    "%PHB_IW%", "%PHB_ZJ%", "%PHB_ZS%", "%PHB_WAGNER%", "%PHB_WC%", "%PHB_PHI1M%", "%PHB_SHARE%",
+    "%PHB_BLEND%",
     "%STR_N%", "%STR_MX%", "%STR_MY%", "%N_XZ%", "%N_YZ%", "%SHEAR_QY%", "%SUPPORT_QY%", "%SUPPORT_QX%",
     // The bending I-section: each check's own row and values.
     "%CALC_EQ_06", "%LINE_B03%", "%LINE_B07%", "%LINE_B09%", "%LINE_B12%", "%LINE_T03%", "%LINE_T07%", "%LINE_T08%",

@@ -222,7 +222,8 @@ std::vector<std::string> CheckExtraFiles() {
     files.push_back(kWebPlasticFile);
     // The steps of φb.
     for (const char* f : {kPhiBRestrainedFile, kPhiBCantileverFile, kPhiBLargerPhi1File, kPhiBLargerBlendFile,
-                          kPhiBSmallerReducedFile, kPhiBSmallerFile, kPhiBCentreFile, kPhiBCentreUpperFile})
+                          kPhiBSmallerReducedFile, kPhiBSmallerFile, kPhiBCentreFile, kPhiBCentreUpperFile,
+                          kPhiBEndMomentFile})
         files.push_back(f);
     return files;
 }

@@ -54,6 +54,7 @@ inline constexpr const char* kPhiBMonoFile = "Report_Ibeam_bending%Calc_fi_b_mon
 // The other rules of unequal flanges: restraints in the span, a cantilever.
 inline constexpr const char* kPhiBRestrainedFile = "Report_Ibeam_bending%Calc_fi_b_restrained.docx";
 inline constexpr const char* kPhiBCantileverFile = "Report_Ibeam_bending%Calc_fi_b_cantilever.docx";
+inline constexpr const char* kPhiBEndMomentFile = "Report_Ibeam_bending%Calc_fi_b_end_moment.docx";
 // The step from φ1 and φ2 to φb of п. Ж.3, by the flange compressed.
 inline constexpr const char* kPhiBLargerPhi1File = "Report_Ibeam_bending%Calc_fi_b_larger_phi1.docx";
 inline constexpr const char* kPhiBLargerBlendFile = "Report_Ibeam_bending%Calc_fi_b_larger_blend.docx";

@@ -320,8 +320,8 @@ void WriteSchemeOfSpan(ReportDocument& doc, const ReportSnapshot& s) {
                 break;
         }
     }
-    // The flanges by their place, as the window names them: a cantilever's
-    // upper flange is its tensioned one.
+    // The flanges by their place, as the window names them (the load's
+    // direction comes from the sign of the moment).
     static constexpr const char* kLevels[] = {"К верхнему поясу", "К нижнему поясу", "Ко всему сечению"};
     if (in.load_flange <= 2) doc.ReplaceText(kLevels[in.load_flange], "%SCHEMA_UP_DOWN");
 }
@@ -487,6 +487,9 @@ void WritePhiBSteps(ReportDocument& doc, const ReportSnapshot& s) {
         case PhiBResult::kCantilever:
             doc.InsertFileAt(kPhiBCantileverFile, "%CALC_FI_B");
             break;
+        case PhiBResult::kEndMoment:
+            doc.InsertFileAt(kPhiBEndMomentFile, "%CALC_FI_B");
+            break;
         default:
             doc.InsertFileAt(PhiB(s) <= 0.85 ? kPhiBLessFile : kPhiBMoreFile, "%CALC_FI_B");
             break;
@@ -495,11 +498,9 @@ void WritePhiBSteps(ReportDocument& doc, const ReportSnapshot& s) {
         doc.ReplaceText("", "%CALC_PHB_LOAD");
     else if (r.RuleKind == PhiBResult::kMonosymmetric)
         doc.ReplaceText(
-            " Нагрузка приложена к центру тяжести сечения: член D положения нагрузки в ψ принят на высоте "
-            "центра "
-            "тяжести, между значениями для нагрузки на сжатый и на растянутый пояс (к D нагрузки на сжатый "
-            "пояс "
-            "добавлено hc/h, hc — расстояние от оси сжатого пояса до центра тяжести).",
+            " Нагрузка приложена к центру тяжести сечения: член B положения нагрузки в ψ (табл. Ж.4) принят "
+            "на высоте центра тяжести, между значениями для нагрузки на сжатый и на растянутый пояс: B "
+            "нагрузки на сжатый пояс плюс hc/h.",
             "%CALC_PHB_LOAD");
     else
         doc.InsertFileAt(r.C1 > 0 ? kPhiBCentreFile : kPhiBCentreUpperFile, "%CALC_PHB_LOAD");

@@ -227,6 +227,86 @@ std::optional<std::string> PhiBNote(const ReportSnapshot& s) {
     return "без снижения, lef/b < 5";
 }
 
+// The load as the rule of φb took it: the flange the window names, the
+// direction the sign of the moment gives it (a simple beam sags and a
+// cantilever hogs under a downward load) and the side it acts on: a load
+// applied on the side it comes from destabilises, as the tables' load on
+// the upper flange under a downward load.
+std::string LoadSideText(const checks::PhiBResult& r, const checks::CheckInput& in) {
+    if (r.Side == checks::PhiBResult::kLoadAtCentre) return "нагрузка приложена ко всему сечению";
+    const bool cantilever = in.support_scheme != 0;
+    const bool itsSide = r.Side == checks::PhiBResult::kLoadOnItsSide;
+    std::string t = std::string("нагрузка к ") + (in.load_flange == 0 ? "верхнему" : "нижнему") +
+                    " поясу, направлена " + (r.LoadUpward == 1 ? "вверх" : "вниз") + " (по знаку момента)";
+    if (cantilever)
+        return t + (itsSide
+                        ? ", приложена со стороны, откуда действует: как нагрузка к верхнему поясу табл. Ж.2"
+                        : ", приложена с противоположной стороны: как нагрузка к нижнему поясу табл. Ж.2");
+    return t + (itsSide ? " — к сжатому поясу" : " — к растянутому поясу");
+}
+
+// The formula of a line of table Ж.2.
+const char* Table2Line(int line) {
+    using R = checks::PhiBResult;
+    switch (line) {
+        case R::kPsiTip1Plus016:
+            return "1 + 0,16·α";
+        case R::kPsiTip07Plus02:
+            return "0,7 + 0,2·α";
+        case R::kPsiTip068Plus024:
+            return "0,68 + 0,24·α";
+        case R::kPsiTip4Plus005:
+            return "4 + 0,05·α";
+        case R::kPsiTip62Plus008:
+            return "6,2 + 0,08·α";
+        case R::kPsiTip7Plus005:
+            return "7 + 0,05·α";
+        case R::kPsiSpread142:
+            return "1,42·√α";
+        default:
+            return "";
+    }
+}
+
+// ψ of table Ж.2 by the line that gave it. A tip load on the side it comes
+// from below α = 28 takes the smaller of 1 + 0.16α and the line that meets
+// it below α = 4 (α of formula (Ж.2), rolled) or 7.5 (α of (Ж.3)): both
+// lines are printed, and the one taken.
+std::string Table2Psi(const checks::PhiBResult& r, bool weldedAlpha) {
+    using R = checks::PhiBResult;
+    const bool minRule = r.PsiLine == R::kPsiTip1Plus016 || r.PsiLine == R::kPsiTip07Plus02 ||
+                         r.PsiLine == R::kPsiTip068Plus024;
+    std::string t = "ψ = ";
+    if (minRule)
+        t += std::string("min(1 + 0,16·α; ") + (weldedAlpha ? "0,7 + 0,2·α" : "0,68 + 0,24·α") + ") = ";
+    return t + Table2Line(r.PsiLine);
+}
+
+// The line of table Ж.2 of a cantilever: its load and the ψ it gave.
+std::string CantileverPsiLine(const ReportSnapshot& s, bool weldedAlpha) {
+    const checks::PhiBResult& r = s.record.lateral_torsional;
+    const checks::CheckInput& in = s.RunInput();
+    const bool tip = in.load_kind == 0;
+    std::string t = std::string("консоль, ") +
+                    (tip ? "сосредоточенная нагрузка на конце" : "равномерно распределенная нагрузка");
+    if (tip) t += ", " + LoadSideText(r, in);
+    return t + ": " + Table2Psi(r, weldedAlpha);
+}
+std::optional<std::string> PhiBPsiLine(const ReportSnapshot& s) {
+    // The section S_min of unequal flanges takes α of formula (Ж.3).
+    return CantileverPsiLine(s, true);
+}
+
+// One restraint in mid-span that gives a smaller φb than the same beam
+// without restraints: the latter's rule is printed, and why.
+std::optional<std::string> PhiBRestraintNote(const ReportSnapshot& s) {
+    if (s.record.lateral_torsional.WithoutRestraints != 1) return std::string();
+    return "Закрепление сжатого пояса в середине пролета не ослабляет балку: по правилу балки с закреплением "
+           "φb меньше, чем у той же балки без закреплений в пролете, принято φb балки без закреплений "
+           "(пролет lef = " +
+           Rounded(s.record.lateral_torsional.Length, 0) + " мм). ";
+}
+
 // ψ of п. Ж.3 by its terms, each with what it comes from: D and C of table
 // Ж.3, B of table Ж.4; α where C takes it (n above 0.9), of the flange it
 // is computed for.
@@ -252,16 +332,21 @@ std::optional<std::string> PhiBPsiTerms(const ReportSnapshot& s) {
     else
         t += " = C1 + (n − 0,9)·(C2 − C1)/0,1 (табл. Ж.3, интерполяция между n = 0,9 и n = 1), C1 = " + c1 +
              ", C2 = " + c2 + ", " + mu + ", " + alpha;
+    // B of table Ж.4 by the flange compressed and the side of the load: on
+    // the compressed flange δ − 1 or −δ, on the tension flange one more; a
+    // load at the centre of the section takes the compressed flange's value
+    // and the centroid's depth below that flange's mid-plane over h (h1 of
+    // the more developed flange, h2 of the other, as printed with φ1 and φ2).
     const bool larger = r.LargerCompressed == 1;
-    const int flange = s.RunInput().load_flange;
-    const bool upper = flange != 1;
-    const std::string rule = larger ? (upper ? "δ − 1" : "δ") : (upper ? "−δ" : "1 − δ");
-    t += "; B = " + rule + " = " + Rounded(r.TermB, 3) + " (табл. Ж.4: нагрузка " +
-         (flange == 2 ? "ко всему сечению, по значению для верхнего пояса"
-          : upper     ? "к верхнему поясу"
-                      : "к нижнему поясу") +
-         ", " + (larger ? "сжат более развитый пояс" : "сжат менее развитый пояс") + "), δ = n + " +
-         (point ? "0,734" : "1,145") + "·β = " + Rounded(r.Delta, 3) +
+    const bool centre = r.Side == checks::PhiBResult::kLoadAtCentre;
+    const bool compressedSide = r.Side != checks::PhiBResult::kLoadOnFarSide;
+    std::string rule = larger ? (compressedSide ? "δ − 1" : "δ") : (compressedSide ? "−δ" : "1 − δ");
+    if (centre) rule += larger ? " + h1/h" : " + h2/h";
+    const checks::CheckInput& in = s.RunInput();
+    t += "; B = " + rule + " = " + Rounded(r.TermB, 3) + " (табл. Ж.4: " + LoadSideText(r, in);
+    if (centre) t += ", на высоте центра тяжести сечения";
+    t += std::string(", ") + (larger ? "сжат более развитый пояс" : "сжат менее развитый пояс") +
+         "), δ = n + " + (point ? "0,734" : "1,145") + "·β = " + Rounded(r.Delta, 3) +
          ", β = (2·n − 1)·(0,47 − 0,035·(b1/h)·(1 + b1/h − 0,072·(b1/h)²)) = " + Rounded(r.Beta, 4) +
          ", b1 = " + General(r.B1) + " мм — ширина более развитого пояса";
     return t;
@@ -270,12 +355,14 @@ std::optional<std::string> PhiBPsiTerms(const ReportSnapshot& s) {
 // table Ж.2 of a cantilever, table Ж.1 of a beam; α by formula (Ж.2) of a
 // rolled section, (Ж.3) of a welded one, with their inputs, as the check
 // computed it (the code's factors 1.54 and 8 with restraints in the span
-// and for a cantilever, 1 and 4 with the whole height otherwise).
+// and for a cantilever, 1 and 4 with the whole height otherwise, and so for
+// the beam without restraints whose φb a restraint in mid-span does not
+// lower).
 std::optional<std::string> PhiBTable(const ReportSnapshot& s) {
     const checks::PhiBResult& r = s.record.lateral_torsional;
     const checks::CheckInput& in = s.RunInput();
     const bool cantilever = in.support_scheme != 0;
-    const bool code = cantilever || in.restraints_in_span != 0;
+    const bool code = cantilever || (in.restraints_in_span != 0 && r.WithoutRestraints != 1);
     const sectiondata::SectionRecord sec = G(s).Section();
     std::string t = std::string(cantilever ? "табл. Ж.2" : "табл. Ж.1") + " при α = " + Rounded(r.Alpha, 2);
     if (sec.group < 0) {
@@ -289,21 +376,36 @@ std::optional<std::string> PhiBTable(const ReportSnapshot& s) {
         t += std::string(" = ") + (code ? "1,54·" : "") + "(It/Iy)·(lef/h)², It = " + Rounded(p.It, 0) +
              " мм⁴, Iy = " + Rounded(p.Iy, 0) + " мм⁴, h = " + General(p.H) + " мм";
     }
-    if (cantilever) {
-        const bool upper = in.load_flange != 1;
-        std::string form;
-        if (in.load_kind != 0)
-            form = "1,42·√α";
-        else if (upper)
-            form = r.Alpha <= 28 ? "1 + 0,16·α" : "4 + 0,05·α";
-        else
-            form = r.Alpha <= 28 ? "6,2 + 0,08·α" : "7 + 0,05·α";
-        t += "; консоль, " +
-             std::string(in.load_kind == 0 ? "сосредоточенная нагрузка на конце"
-                                           : "равномерно распределенная нагрузка") +
-             (in.load_kind == 0 ? (upper ? " к верхнему поясу" : " к нижнему поясу") : "") + ": ψ = " + form;
-    }
+    if (cantilever)
+        t += "; " + CantileverPsiLine(s, sec.group < 0);
+    else if (r.Side != checks::PhiBResult::kLoadAtCentre)
+        t += "; " + LoadSideText(r, in);
     return t;
+}
+
+// φb of a cantilever under a moment at its free end: why the row is one.
+double PhiBRowMoment(const ReportSnapshot& s) {
+    return s.record.lateral_torsional.RowMoment;
+}
+// The share m of the end moment in the root moment, with its k.
+std::optional<std::string> PhiBMomentShare(const ReportSnapshot& s) {
+    const checks::PhiBResult& r = s.record.lateral_torsional;
+    const bool tip = r.ExplainedShare > 0.75;
+    return "доля момента на свободном конце m = " + Rounded(r.MomentShare, 3) +
+           " = 1 − k·|Q|·l/|M|, k = " + Rounded(r.ExplainedShare, 2) + " (" +
+           (tip ? "сосредоточенная нагрузка: 1·1,02" : "равномерно распределенная нагрузка: 0,5·1,02") +
+           ", множитель 1,02 — на округление усилий)";
+}
+// φ1 of the end moment combined with that of the load by the share m: the
+// critical moments of the two moment diagrams add as their ordinates do.
+std::optional<std::string> PhiBMomentBlend(const ReportSnapshot& s) {
+    const checks::PhiBResult& r = s.record.lateral_torsional;
+    if (r.MomentShare >= 1) return "φ1 = φ1,M = " + Rounded(r.Phi1, 3);
+    const bool tip = r.ExplainedShare > 0.75;
+    return "φ1 = 1/((1 − m)/φ1,q + m/φ1,M) = " + Rounded(r.Phi1, 3) + ", φ1,q = " + Rounded(r.LoadPhi1, 3) +
+           " — φ1 нагрузки по табл. Ж.2 (" +
+           (tip ? "сосредоточенная нагрузка на конце консоли" : "равномерно распределенная нагрузка") +
+           "; критический момент эпюры линеен по ее ординатам)";
 }
 
 // Texts.
@@ -1650,6 +1752,21 @@ constexpr ReportValue kBending[] = {
     {"%PHB_EQPHI1%", Read(PhiBField<&checks::PhiBResult::EqPhi1>), 1, Round(3)},
     {"%PHB_MCR%", Read(PhiBField<&checks::PhiBResult::Mcr>), 1, Round(0)},
     {"%PHB_C1%", Read(PhiBField<&checks::PhiBResult::C1>), 1, Round(2)},
+    {"%PHB_PSI_LINE%", kNoValue, 1, kGen, PhiBPsiLine},
+    {"%PHB_WR_NOTE%", kNoValue, 1, kGen, PhiBRestraintNote},
+    {"%PHB_ROW_M%", Read(PhiBRowMoment), 1, Round(0)},
+    {"%PHB_QL%", Read(PhiBField<&checks::PhiBResult::ShearTimesLength>), 1, Round(0)},
+    {"%PHB_LEF2%", Read(PhiBField<&checks::PhiBResult::Lef>), 1, Round(0)},
+    {"%PHB_G%", Read(PhiBField<&checks::PhiBResult::G>), 1, Round(0)},
+    {"%PHB_IT%", Read(PhiBField<&checks::PhiBResult::It>), 1, Round(0)},
+    {"%PHB_IW%", Read(PhiBField<&checks::PhiBResult::Iw>), 1, Round(0)},
+    {"%PHB_ZJ%", Read(PhiBField<&checks::PhiBResult::Zj>), 1, Round(2)},
+    {"%PHB_ZS%", Read(PhiBField<&checks::PhiBResult::Zs>), 1, Round(2)},
+    {"%PHB_WAGNER%", Read(PhiBField<&checks::PhiBResult::Wagner>), 1, Round(0)},
+    {"%PHB_WC%", Read(PhiBField<&checks::PhiBResult::Wc>), 1, Round(0)},
+    {"%PHB_PHI1M%", Read(PhiBField<&checks::PhiBResult::MomentPhi1>), 1, Round(3)},
+    {"%PHB_SHARE%", kNoValue, 1, kGen, PhiBMomentShare},
+    {"%PHB_BLEND%", kNoValue, 1, kGen, PhiBMomentBlend},
     {"%AlFA_F", Slot(rs::kFlangeToWebArea), 1, Fix(2)},
     {"%R_STAB", Slot(rs::kRatioR), 1, Fix(2)},
     {"%AlFA_STAB", Slot(rs::kAlphaPlastic), 1, Fix(2)},

@@ -88,14 +88,18 @@ double DoublySymmetricAlpha(bool welded, bool codeAlpha, double l, double b, dou
     return RoundTo(alpha, 2);
 }
 
-// ψ of tables Ж.1 and Ж.2. flange: 0 upper, 1 lower; centre: the load at
-// the centre of the section, which the tables give for a simple beam
-// without restraints only (ψ without the load-height terms); elsewhere it
-// takes the value of the upper flange. welded: α is that of formula (Ж.3),
-// else of (Ж.2). c1 receives C1 of the centre form.
+// ψ of tables Ж.1 and Ж.2. flange: the side of the load, 0 the side it
+// comes from (of a simple beam the compressed flange, of a cantilever the
+// tension flange: the tables' upper flange under a downward load), 1 the
+// other side; centre: the load at the centre of the section, which the
+// tables give for a simple beam without restraints only (ψ without the
+// load-height terms); elsewhere it takes the value of side 0. welded: α is
+// that of formula (Ж.3), else of (Ж.2). c1 receives C1 of the centre form,
+// line the line of table Ж.2 that gave ψ of a cantilever.
 // A beam with an unknown restraints code gives 0.
 double TablePsi(std::uint8_t scheme, std::uint8_t restraints, std::uint8_t load, int flange, bool centre,
-                bool welded, double alpha, double& c1) {
+                bool welded, double alpha, double& c1, int& line) {
+    line = PhiBResult::kPsiNotTable2;
     if (scheme == kSchemeBeam) {
         if (restraints == kNoRestraints) {
             c1 = load == 0 ? 1.37 : 1.13;
@@ -126,11 +130,27 @@ double TablePsi(std::uint8_t scheme, std::uint8_t restraints, std::uint8_t load,
     // 0.68 + 0.24α, which meets 1 + 0.16α at α = 4.
     if (load == 0) {
         if (flange == 0) {
-            if (alpha > 28) return 4 + 0.05 * alpha;
-            return std::min(1 + 0.16 * alpha, welded ? 0.7 + 0.2 * alpha : 0.68 + 0.24 * alpha);
+            if (alpha > 28) {
+                line = PhiBResult::kPsiTip4Plus005;
+                return 4 + 0.05 * alpha;
+            }
+            const double table = 1 + 0.16 * alpha;
+            const double below = welded ? 0.7 + 0.2 * alpha : 0.68 + 0.24 * alpha;
+            if (table <= below) {
+                line = PhiBResult::kPsiTip1Plus016;
+                return table;
+            }
+            line = welded ? PhiBResult::kPsiTip07Plus02 : PhiBResult::kPsiTip068Plus024;
+            return below;
         }
-        return alpha <= 28 ? 6.2 + 0.08 * alpha : 7 + 0.05 * alpha;
+        if (alpha <= 28) {
+            line = PhiBResult::kPsiTip62Plus008;
+            return 6.2 + 0.08 * alpha;
+        }
+        line = PhiBResult::kPsiTip7Plus005;
+        return 7 + 0.05 * alpha;
     }
+    line = PhiBResult::kPsiSpread142;
     return 1.42 * std::sqrt(alpha);
 }
 
@@ -139,34 +159,105 @@ double PhiBOfPhi1(double phi1) {
     return phi1 <= 0.85 ? phi1 : RoundTo(std::min(0.68 + 0.21 * phi1, 1.0), 3);
 }
 
+// φb of a cantilever under a moment at its free end: a constant moment over
+// its length. Clamped at the root against lateral bending, twist and
+// warping and free at the tip, it buckles as half of a simply supported
+// beam of lef = 2l in pure bending, whose elastic critical moment is
+// closed: Mcr = π²E·Iy/lef²·(zj + √(zj² + Iw/Iy + lef²·G·It/(π²E·Iy))), with
+// Iw = Ic·Ib·h²/(Ic + Ib) of the flanges' lateral second moments and zj the
+// Wagner term of unequal flanges, zs − ∫z(x² + z²)dA/(2·Ix), z from the
+// centroid toward the compressed flange (0 at equal flanges, where Mcr is
+// (π/lef)·√(E·Iy·G·It)·√(1 + π²E·Iw/(G·It·lef²))). φ1 = Mcr/(Wc·Ry) and φb
+// of φ1 as in п. Ж.1. G = 0.78·10⁵ MPa at E = 2.06·10⁵ (table Г.10).
+double EndMomentPhiB(const SectionRecord& s, const SectionProps& p, int compressedFlange, double l, double Ry,
+                     double E, double if1, double if2, PhiBResult& out) {
+    constexpr double kPi = 3.14159265358979323846;
+    const double h = s.hw + (s.t1 + s.t2) / 2;  // between the mid-planes of the flanges
+    const bool first = compressedFlange == 1;
+    // Heights above the centroid toward the compressed flange.
+    const double d1 = p.y0 - s.t1 / 2;
+    const double z1 = first ? d1 : -d1;
+    const double z2 = first ? d1 - h : h - d1;
+    const double zw = first ? p.y0 - (s.t1 + s.hw / 2) : s.t1 + s.hw / 2 - p.y0;
+    const double ic = first ? if1 : if2;
+    const double ib = first ? if2 : if1;
+    const double hc = first ? z1 : z2;
+    const double zs = hc - h * ib / (ic + ib);  // the shear centre
+    const double iw = ic * ib * h * h / (ic + ib);
+    // ∫z(x² + z²)dA of the three plates: a plate b x t at height z gives
+    // b·t·(z³ + z·t²/4) + z·I, I its second moment about the web's axis.
+    const auto wagner = [](double b, double t, double z, double i) {
+        return b * t * (z * z * z + z * t * t / 4) + z * i;
+    };
+    const double integral = wagner(s.b1, s.t1, z1, if1) + wagner(s.tw, s.hw, zw, s.hw * Cube(s.tw) / 12) +
+                            wagner(s.b2, s.t2, z2, if2);
+    const double zj = zs - integral / (2 * p.Ix);
+    const double G = E * 0.78 / 2.06;
+    const double lef = 2 * l;
+    const double pi2 = kPi * kPi;
+    const double mcr = pi2 * E * p.Iy / (lef * lef) *
+                       (zj + std::sqrt(zj * zj + iw / p.Iy + lef * lef * G * p.It / (pi2 * E * p.Iy)));
+    const double wc = p.Ix / (first ? p.y0 : p.H - p.y0);
+    const double phi1 = RoundTo(mcr / (wc * Ry), 3);
+    out.RuleKind = PhiBResult::kEndMoment;
+    out.Phi1 = phi1;
+    out.Length = l;
+    out.Height = h;
+    out.Lef = lef;
+    out.I1 = ic;
+    out.I2 = ib;
+    out.Zs = zs;
+    out.Wagner = integral;
+    out.Iw = iw;
+    out.Zj = zj;
+    out.G = G;
+    out.It = p.It;
+    out.Mcr = mcr;
+    out.Wc = wc;
+    return PhiBOfPhi1(phi1);
+}
+
 // The full rule; iL1, iL2 the lateral second moments of flange 1 and 2 when
 // they are not those of their plates (a flange and a plate as one flange).
 double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1, double l2,
               const SectionProps& p, double Ry, double E, std::uint8_t scheme, std::uint8_t restraints,
               std::uint8_t load, std::uint8_t loadFlange, PhiBResult& out, const double* iL1,
-              const double* iL2) {
+              const double* iL2, double span) {
     if (scheme == kSchemeBeam && restraints > kRestraintMidSpan) return 1.0;
     out = PhiBResult{};
     const CompressedFlange compressed = FindCompressedFlange(p, M, N, lef, l1, l2);
-    // One restraint in mid-span divides the span: without a typed step the
-    // compressed flange is free over half of it (table Ж.1 gives ψ of that
-    // half).
-    const bool halfSpan = scheme == kSchemeBeam && restraints == kRestraintMidSpan && !compressed.typed;
-    const double l = halfSpan ? compressed.length / 2 : compressed.length;
-    // A load at the centre of the section has no height above the shear
-    // centre; where a table gives flange values only, it takes the upper one.
-    const bool centre = loadFlange > 1;
-    const int flange = centre ? 0 : loadFlange;
-    const bool welded = s.group < 0;
     const bool cantilever = scheme != kSchemeBeam;
+    // One restraint in mid-span divides the span: without a given step the
+    // compressed flange is free over half of the element (table Ж.1 gives
+    // ψ of that half), whatever its effective length.
+    const double spanLength = span > 0 ? span : lef;
+    const bool halfSpan = !cantilever && restraints == kRestraintMidSpan && !compressed.typed;
+    const double l = halfSpan ? spanLength / 2 : compressed.length;
+    // The load acts downward where it sags a simple beam (flange 1, the
+    // upper one, compressed) or hogs a cantilever (flange 2 compressed),
+    // upward otherwise. Applied on the side it comes from it destabilises:
+    // the tables' load on the upper flange (of a simple beam the compressed
+    // flange, of a cantilever the tension one) under a downward load. A load
+    // at the centre of the section has no height above the shear centre;
+    // where a table gives flange values only, it takes those of that side.
+    const bool centre = loadFlange > 1;
+    const int loaded = loadFlange == 0 ? 1 : 2;
+    const bool onItsSide = cantilever ? loaded != compressed.flange : loaded == compressed.flange;
+    const int flange = centre || onItsSide ? 0 : 1;
+    const bool welded = s.group < 0;
+    const double if1 = iL1 ? *iL1 : s.t1 * Cube(s.b1) / 12;
+    const double if2 = iL2 ? *iL2 : s.t2 * Cube(s.b2) / 12;
     double phiB;
     double c1 = 0;
+    int line = PhiBResult::kPsiNotTable2;
 
-    if (s.t1 == s.t2 && s.b1 == s.b2) {
+    if (cantilever && load == kCantileverMoment) {
+        phiB = EndMomentPhiB(s, p, compressed.flange, l, Ry, E, if1, if2, out);
+    } else if (s.t1 == s.t2 && s.b1 == s.b2) {
         // Doubly symmetric section.
         const double alpha = DoublySymmetricAlpha(welded, cantilever || restraints != kNoRestraints, l, s.b1,
                                                   s.t1, s.hw, s.tw, p.It, p.Iy, p.H);
-        const double psi = TablePsi(scheme, restraints, load, flange, centre, welded, alpha, c1);
+        const double psi = TablePsi(scheme, restraints, load, flange, centre, welded, alpha, c1, line);
         const double hPrime = welded ? p.H - s.t1 : p.H;
         const double phi1 = RoundTo(psi * (p.Iy / p.Ix) * Square(hPrime / l) * (E / Ry), 3);
         phiB = PhiBOfPhi1(phi1);
@@ -184,8 +275,6 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
         // are the second moments of the flanges about the axis of symmetry
         // of the section (the web's axis), t·b³/12; the more developed
         // flange is the one of the larger of them (equal: of the larger area).
-        const double if1 = iL1 ? *iL1 : s.t1 * Cube(s.b1) / 12;
-        const double if2 = iL2 ? *iL2 : s.t2 * Cube(s.b2) / 12;
         const double a1 = s.b1 * s.t1;
         const double a2 = s.b2 * s.t2;
         const int larger = if1 > if2 || (if1 == if2 && a1 > a2) ? 1 : 2;
@@ -215,7 +304,7 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
             const double bc = compressed.flange == 1 ? s.b1 : s.b2;
             const double tc = compressed.flange == 1 ? s.t1 : s.t2;
             const double alpha = FlangeAlpha(l, h, bc, tc, s.tw);
-            const double psi = TablePsi(scheme, restraints, load, flange, centre, true, alpha, c1);
+            const double psi = TablePsi(scheme, restraints, load, flange, centre, true, alpha, c1, line);
             const double iy = largerCompressed ? p.Iy : 2 * iS + s.hw * Cube(s.tw) / 12;
             const double phi1 = RoundTo(psi * (iy / p.Ix) * (2 * h * hc / (l * l)) * (E / Ry), 3);
             phiB = PhiBOfPhi1(phi1);
@@ -238,7 +327,7 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
             const double iym = 2 * iS + s.hw * Cube(s.tw) / 12;
             const double wm = ixm / (hm / 2 + tS / 2);
             const double alpha = FlangeAlpha(l, hm, bS, tS, s.tw);
-            const double psi = TablePsi(scheme, restraints, load, flange, centre, true, alpha, c1);
+            const double psi = TablePsi(scheme, restraints, load, flange, centre, true, alpha, c1, line);
             const double phi1m = RoundTo(psi * (iym / ixm) * Square(hm / l) * (E / Ry), 3);
             const double wc = p.Ix / (compressed.flange == 1 ? p.y0 : p.H - p.y0);
             const double mcr = phi1m * Ry * wm;
@@ -273,7 +362,8 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
             // the compressed flange.
             double D = largerCompressed ? c - 1 : -c;
             if (centre) {
-                D += (largerCompressed ? hL : hS) / h;
+                out.CentroidTerm = (largerCompressed ? hL : hS) / h;
+                D += out.CentroidTerm;
             } else if (flange == 1) {
                 D += 1;
             }
@@ -361,9 +451,32 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
         }
     }
 
-    out.CentreLoad = centre ? 1 : 0;
+    // A moment at the free end has no load height.
+    out.CentreLoad = centre && out.RuleKind != PhiBResult::kEndMoment ? 1 : 0;
     out.C1 = centre && !cantilever && restraints == kNoRestraints ? c1 : 0;
+    out.Side = centre        ? PhiBResult::kLoadAtCentre
+               : flange == 0 ? PhiBResult::kLoadOnItsSide
+                             : PhiBResult::kLoadOnFarSide;
+    out.LoadUpward = (cantilever ? compressed.flange == 1 : compressed.flange == 2) ? 1 : 0;
+    out.PsiLine = line;
     out.PhiB = phiB;
+
+    // A restraint never makes a beam weaker: one restraint in mid-span
+    // against the same beam without restraints under the same load in the
+    // middle or spread along it (the restrained rule of unequal flanges
+    // takes the lateral stiffness of the smaller flange when it is
+    // compressed, a step of its own). A load at the quarter points has no
+    // rule without restraints to compare with.
+    if (!cantilever && restraints == kRestraintMidSpan && load != 1) {
+        PhiBResult free;
+        const double none = PhiBOf(s, M, N, spanLength, 0, 0, p, Ry, E, kSchemeBeam, kNoRestraints,
+                                   load == 0 ? 0 : 1, loadFlange, free, iL1, iL2, 0);
+        if (none > phiB) {
+            out = free;
+            out.WithoutRestraints = 1;
+            phiB = none;
+        }
+    }
     return phiB;
 }
 
@@ -371,16 +484,33 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
 
 double Fun_phi_b(int type, const SectionRecord& s, double M, double N, double lef, double l1, double l2,
                  const SectionProps& p, double Ry, double E, std::uint8_t scheme, std::uint8_t restraints,
-                 std::uint8_t load, std::uint8_t loadFlange, PhiBResult& out) {
+                 std::uint8_t load, std::uint8_t loadFlange, PhiBResult& out, double span) {
     if (type != 1) return 1.0;
-    return PhiBOf(s, M, N, lef, l1, l2, p, Ry, E, scheme, restraints, load, loadFlange, out, nullptr,
-                  nullptr);
+    return PhiBOf(s, M, N, lef, l1, l2, p, Ry, E, scheme, restraints, load, loadFlange, out, nullptr, nullptr,
+                  span);
+}
+
+double Fun_phi_b_end_moment(const PhiBResult& load, double share, PhiBResult& moment) {
+    const double m = std::clamp(share, 0.0, 1.0);
+    moment.MomentShare = m;
+    moment.LoadPhi1 = load.Phi1;
+    moment.MomentPhi1 = moment.Phi1;
+    // A φ1 of 0 is a resistance of 0, whatever the other.
+    double phi1 = 0;
+    if (load.Phi1 > 0 && moment.MomentPhi1 > 0)
+        phi1 = RoundTo(1 / ((1 - m) / load.Phi1 + m / moment.MomentPhi1), 3);
+    else if (m == 1)
+        phi1 = moment.MomentPhi1;
+    moment.Phi1 = phi1;
+    moment.PhiB = PhiBOfPhi1(phi1);
+    return moment.PhiB;
 }
 
 double Fun_phi_b_composed(int type, const SectionRecord& s, double plateWidth, double plateThickness,
                           double M, double N, double lef, double l1, double l2, const SectionProps& p,
                           double Ry, double E, std::uint8_t scheme, std::uint8_t restraints,
-                          std::uint8_t load, std::uint8_t loadFlange, PhiBResult& out, int composedKind) {
+                          std::uint8_t load, std::uint8_t loadFlange, PhiBResult& out, int composedKind,
+                          double span) {
     SectionRecord e = s;
     if (type == 1) {
         // Flange 2 and the plate become one flange of the plate's width; its
@@ -391,13 +521,13 @@ double Fun_phi_b_composed(int type, const SectionRecord& s, double plateWidth, d
             e.b2 = plateWidth;
             const double i1 = s.t1 * Cube(s.b1) / 12;
             const double i2 = s.t2 * Cube(s.b2) / 12 + plateThickness * Cube(plateWidth) / 12;
-            return PhiBOf(e, M, N, lef, l1, l2, p, Ry, E, scheme, restraints, load, loadFlange, out, &i1,
-                          &i2);
+            return PhiBOf(e, M, N, lef, l1, l2, p, Ry, E, scheme, restraints, load, loadFlange, out, &i1, &i2,
+                          span);
         }
     } else if (type == 7) {
         e = TeeWithPlateAsISection(s, plateWidth, plateThickness, composedKind);
     }
-    return Fun_phi_b(1, e, M, N, lef, l1, l2, p, Ry, E, scheme, restraints, load, loadFlange, out);
+    return Fun_phi_b(1, e, M, N, lef, l1, l2, p, Ry, E, scheme, restraints, load, loadFlange, out, span);
 }
 
 }  // namespace checks

@@ -36,9 +36,37 @@ struct PhiBResult {
         kMonosymmetric = 1,    // п. Ж.3, a simple beam without restraints
         kRestrained = 2,       // unequal flanges, restraints in the span: table Ж.1 by the compressed flange
         kCantilever = 3,       // unequal flanges, cantilever: the section of the weaker flange
+        kEndMoment = 4,        // a cantilever under a moment at its free end: elastic Mcr in closed form
     };
     int RuleKind = kDoublySymmetric;
-    int CentreLoad = 0;        // the load at the centre of the section
+    int CentreLoad = 0;  // the load at the centre of the section
+    // Where the load acts against its direction (taken from the sign of the
+    // moment: a simple beam sags and a cantilever hogs under a downward
+    // load): 0 on the side it comes from (a downward load on the upper
+    // flange, an upward one on the lower: it destabilises), 1 on the other
+    // side, 2 at the centre of the section. LoadUpward: the load acts upward.
+    enum LoadSide : int { kLoadOnItsSide = 0, kLoadOnFarSide = 1, kLoadAtCentre = 2 };
+    int Side = kLoadOnItsSide;
+    int LoadUpward = 0;
+    // The line of table Ж.2 that gave ψ of a cantilever (doubly symmetric or
+    // S_min), 0 for the other rules.
+    enum PsiLineKind : int {
+        kPsiNotTable2 = 0,
+        kPsiTip1Plus016 = 1,    // 1 + 0.16α
+        kPsiTip07Plus02 = 2,    // 0.7 + 0.2α, welded, below α = 7.5
+        kPsiTip068Plus024 = 3,  // 0.68 + 0.24α, rolled, below α = 4
+        kPsiTip4Plus005 = 4,    // 4 + 0.05α, α above 28
+        kPsiTip62Plus008 = 5,   // 6.2 + 0.08α
+        kPsiTip7Plus005 = 6,    // 7 + 0.05α, α above 28
+        kPsiSpread142 = 7,      // 1.42·√α
+    };
+    int PsiLine = kPsiNotTable2;
+    // One restraint in mid-span: 1 when the same beam without restraints
+    // gives the larger φb, whose rule and values the record then holds.
+    int WithoutRestraints = 0;
+    // п. Ж.3 with the load at the centre: hc/h, the centroid's depth below
+    // the compressed flange's mid-plane over h, added to B.
+    double CentroidTerm = 0;
     double C1 = 0;             // of the centre-load ψ = C1·√(0.95α + 5.78), a beam without restraints
     int LargerCompressed = 0;  // unequal flanges: 1 when the more developed flange is compressed
     double I1 = 0, I2 = 0;     // lateral second moments of the larger and the smaller flange
@@ -68,10 +96,29 @@ struct PhiBResult {
     // the more developed flange's width; α of the flange b1 x AlphaT.
     double TermB = 0, TermC = 0, TermD = 0, Delta = 0, Beta = 0, Mu = 0;
     double B1 = 0, It = 0, AlphaT = 0;
+    // A moment at the free end of a cantilever: lef = 2l, the sectorial
+    // constant Iw = I1·I2·h²/(I1 + I2) (I1, I2 above: of the compressed and
+    // the other flange), the shear centre zs and ∫z(x² + z²)dA (Wagner) of
+    // zj = zs − Wagner/(2·Ix) (heights from the centroid toward the
+    // compressed flange; zj positive when the more developed flange is
+    // compressed), G, and Mcr (in Mcr above) of
+    // Mcr = π²E·Iy/lef²·(zj + √(zj² + Iw/Iy + lef²·G·It/(π²E·Iy))).
+    double Lef = 0, Iw = 0, Zs = 0, Wagner = 0, Zj = 0, G = 0;
+    // The row's moment and its shear force times the cantilever's length,
+    // when the moment is more than the load explains (filled by the check),
+    // with k of the explained moment k·|Q|·l; the share m of the moment at
+    // the free end, φ1 of the load kind and of the constant moment alone
+    // (Phi1 above: combined).
+    double RowMoment = 0, ShearTimesLength = 0, ExplainedShare = 0;
+    double MomentShare = 0, LoadPhi1 = 0, MomentPhi1 = 0;
 };
 
 // Codes of the beam model's stability settings.
 enum PhiBScheme : std::uint8_t { kSchemeBeam = 0, kSchemeCantilever = 1 };
+// Load codes of a cantilever: the list offers the first two; a moment at the
+// free end is judged by the check where a row's moment is more than its
+// shear force explains.
+enum PhiBCantileverLoad : std::uint8_t { kCantileverTip = 0, kCantileverSpread = 1, kCantileverMoment = 2 };
 enum PhiBRestraints : std::uint8_t { kNoRestraints = 0, kRestraintsEqualParts = 1, kRestraintMidSpan = 2 };
 enum PhiBLoadFlange : std::uint8_t { kLoadUpperFlange = 0, kLoadLowerFlange = 1, kLoadWholeSection = 2 };
 
@@ -87,9 +134,23 @@ double Fun_phi_b_simple(int type, const sectiondata::SectionRecord& s, double M,
 
 // The full rule for a beam or a cantilever. A computed φb of 0 is returned
 // as 0: such a beam has no lateral-torsional resistance and must fail.
+// loadFlange names the flange the load is applied to (0 upper = flange 1,
+// 1 lower, 2 the whole section); the sign of M tells which way it acts.
+// span: the element's length, of which one restraint in mid-span leaves
+// half free when no step is given (0: lef).
 double Fun_phi_b(int type, const sectiondata::SectionRecord& s, double M, double N, double lef, double l1,
                  double l2, const sectiondata::SectionProps& p, double Ry, double E, std::uint8_t scheme,
-                 std::uint8_t restraints, std::uint8_t load, std::uint8_t loadFlange, PhiBResult& out);
+                 std::uint8_t restraints, std::uint8_t load, std::uint8_t loadFlange, PhiBResult& out,
+                 double span = 0);
+
+// φb of a cantilever whose root moment holds the share m (0 < m <= 1) of a
+// moment at its free end beside its load: φ1 of the load kind (the record
+// `load`) and of the constant moment (the record `moment` of Fun_phi_b with
+// kCantileverMoment) combined as their critical moments, 1/φ1 = (1 − m)/
+// φ1,load + m/φ1,moment (the equivalent uniform moment of a moment diagram
+// is linear in its ordinates), to 3 decimals, and φb of φ1 by п. Ж.1. The
+// moment record takes m, both φ1, φ1 and φb.
+double Fun_phi_b_end_moment(const PhiBResult& load, double share, PhiBResult& moment);
 
 // Fun_phi_b of the equivalent I-section of a composed beam; p are the
 // properties of the whole composed section. The plate keeps its width.
@@ -97,6 +158,6 @@ double Fun_phi_b_composed(int type, const sectiondata::SectionRecord& s, double 
                           double plateThickness, double M, double N, double lef, double l1, double l2,
                           const sectiondata::SectionProps& p, double Ry, double E, std::uint8_t scheme,
                           std::uint8_t restraints, std::uint8_t load, std::uint8_t loadFlange,
-                          PhiBResult& out, int composedKind);
+                          PhiBResult& out, int composedKind, double span = 0);
 
 }  // namespace checks

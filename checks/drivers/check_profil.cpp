@@ -188,6 +188,9 @@ void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double
         in.lef_xy[ei] = d.L[ei] * d.mu_XY[ei];
         in.restraint_step_1[ei] = elementSteps ? d.l_c[ei] : d.ModelRestraintStep1;
         in.restraint_step_2[ei] = elementSteps ? d.l_c[ei] : d.ModelRestraintStep2;
+        // The models always give a step (their bracing, or lef_XY); a typed
+        // element may leave it empty.
+        in.restraint_step_empty[ei] = in.restraint_step_1[ei] == 0 || in.restraint_step_2[ei] == 0 ? 1 : 0;
     }
     in.camber = d.Strela;
     in.deflection_limit = d.DeltaLimitN;
@@ -215,6 +218,8 @@ void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double
     // on the section and the loaded flange.
     in.both_cantilever_loads =
         ctx.state.CantileverBothLoads != 0 && beamModel && d.SupportScheme == 1 ? 1 : 0;
+    in.cantilever_point_loads =
+        ctx.state.CantileverPointLoads != 0 && beamModel && d.SupportScheme == 1 ? 1 : 0;
     in.stiffener_step_given = d.EdgeStepGiven != 0 ? 1 : 0;
     in.simple_beam = d.SimpleBeam != 0 ? 1 : 0;
     in.beam_model_rows = d.RsuSource == project::kRsuBeamModel ? 1 : 0;
@@ -482,6 +487,13 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
     // local stability (a negative overhang) would read as a pass.
     if (welded && placed.s.tw > 0 && !(placed.s.b1 > placed.s.tw && placed.s.b2 > placed.s.tw)) {
         ShowError("Проверки не выполняются: полка сварного двутавра не шире его стенки.");
+        return kStatusAborted;
+    }
+    // A flange no wider than it is thick is no plate of an I-section: the
+    // α of formula (Ж.3), which counts b·t³ for it, would give it a
+    // lateral-torsional resistance it does not have.
+    if (welded && !(placed.s.b1 > placed.s.t1 && placed.s.b2 > placed.s.t2)) {
+        ShowError("Проверки не выполняются: полка сварного двутавра не шире своей толщины.");
         return kStatusAborted;
     }
     cr.sections[0].section_type = placed.type;

@@ -44,6 +44,11 @@ enum Check : int {
 // A compressive stress of a flange or a web edge counts beyond 0.5 MPa.
 inline constexpr double kCompressedStress = -0.5;
 
+// The moment a cantilever's load explains is taken 2 % larger than |Q|·l
+// (or |Q|·l/2): the rounding of the forces (rows of a model are rounded to
+// 10 N and 10 N·m, typed ones to what the user wrote) makes no end moment.
+inline constexpr double kEndMomentMargin = 1.02;
+
 // The web slenderness from which п. 8.5.8 bounds the plastic moment by the
 // web's stability (up to 5.5).
 inline constexpr double kPlasticWebSlendernessFrom = 2.2;

@@ -1178,36 +1178,90 @@ TEST(CheckProfil, LateralTorsionalCheckIsContinuousAcrossThePlasticSwitch) {
     EXPECT_LT(std::fabs(factors[1] - factors[0]), 0.05);
 }
 
-// The section turned over under the opposite moment is the same beam: the
-// same φb and check 8 for every scheme, restraints and load flange (web 600
-// x 8, flanges 300 x 16 and 180 x 10, 6 m, My ±180 kN·m, uniform load or the
-// tip load of a cantilever).
-TEST(CheckProfil, LateralTorsionalCheckOfTheSectionTurnedOver) {
+// A member turned over under the turned load is the same member: the same
+// φb and check 8 for every scheme, restraints and load kind. The turned
+// member has its flanges swapped, the opposite moment and the load on the
+// other flange: gravity on the upper flange against uplift on the lower
+// one, and the reverse (the sign of the moment tells the load's direction:
+// a simple beam sags and a cantilever hogs under a downward load).
+// Welded web 600 x 8, flanges 300 x 16 and 180 x 10, C245, 6 m, My ±180
+// kN·m; rolled 30Б1 (turned over it is itself) ±30 kN·m. A cantilever's
+// row carries the shear of its load (a tip load Q = M/l, a distributed one
+// 2M/l) or none (a moment at the free end). This test kept the load flange
+// of the section turned over before, when the rule read a load on the
+// upper flange as one on the compressed flange whichever way it acted.
+// Hand values of the rolled beam, uniform load without restraints: 30Б1
+// (H 298, Iy 4.42e6, Ix 63.1822e6, It 85782 of the program's properties)
+// in C245 (Ry 240): α = (It/Iy)(l/H)² = 0.019407·405.39 = 7.87; gravity
+// on the upper flange and uplift on the lower one: ψ = 1.13 (sqrt(0.95·7.87
+// + 6.09·0.46² + 5.78) - 2.47·0.46) = 1.13·(3.81380 - 1.1362) = 3.02569, φ1
+// = 3.02569·(4.42/63.1822)·(298/6000)²·206000/240 = 0.448 = φb (the uplift
+// on the lower flange took the stabilising ψ before: φb 0.829, 1.83 times
+// the elastic critical moment 46.0 kN·m); check 8 = 30e6/(0.448·424042·240)
+// = 0.65801.
+TEST(CheckProfil, LateralTorsionalCheckOfTheMemberTurnedOver) {
     struct Setting {
         int scheme, restraints, load;
+        double shear;  // Qz per kN·m of My over the length (0: a moment)
     };
-    for (const Setting& g : {Setting{0, 0, 1}, Setting{0, 1, 0}, Setting{0, 2, 2}, Setting{1, 0, 0}})
+    const Setting settings[] = {{0, 0, 1, 0},       {0, 0, 0, 0},       {0, 1, 0, 0}, {0, 2, 2, 0},
+                                {1, 0, 0, 1.0 / 6}, {1, 0, 1, 2.0 / 6}, {1, 0, 1, 0}};
+    const auto rolled = [](int loadFlange, const Setting& g, double My, double& phiB) {
+        Project p;
+        p.data->Series = sectiondata::kSeriesB;
+        p.SetSteel("C245");
+        driver_testing::WindowFlags(p);
+        p.data->QyPosition = loadFlange;
+        p.data->SupportScheme = g.scheme;
+        p.data->G1_Count = g.restraints;
+        p.data->G1_Load = g.load;
+        p.AddRow(p.AddElement(6000), {0, My, std::fabs(My) * g.shear, 0, 0});
+        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+        std::uint8_t flag = 0;
+        Check_profil(p.ctx, RowOf(sectiondata::kSeriesB, "30Б1"), 0, flag);
+        phiB = checks::GlobalConditionRecord().governing.Get(232);
+        return p.utilisation->factor[3][8];
+    };
+    for (const Setting& g : settings)
         for (int loadFlange : {0, 1, 2})
-            for (double My : {180.0, -180.0}) {
+            for (double sign : {1.0, -1.0}) {
                 SCOPED_TRACE(testing::Message() << "scheme " << g.scheme << ", restraints " << g.restraints
-                                                << ", load flange " << loadFlange << ", My " << My);
+                                                << ", load " << g.load << ", shear " << g.shear
+                                                << ", load flange " << loadFlange << ", sign " << sign);
+                const int mirrored = loadFlange == 2 ? 2 : 1 - loadFlange;
                 double factors[2], phiB[2];
                 for (int turned = 0; turned < 2; ++turned) {
                     testing_support::ScriptedMessageBoxes boxes;
                     boxes.AllowAny();
                     LateralBeam p(
                         turned ? Welded(8, 600, 180, 10, 300, 16) : Welded(8, 600, 300, 16, 180, 10), 6000,
-                        loadFlange);
+                        turned ? mirrored : loadFlange);
                     p.data->SupportScheme = g.scheme;
                     p.data->G1_Count = g.restraints;
                     p.data->G1_Load = g.load;
-                    factors[turned] = p.Check8(turned ? -My : My);
+                    const double My = (turned ? -180 : 180) * sign;
+                    factors[turned] = p.Check8(My, std::fabs(My) * g.shear);
                     phiB[turned] = checks::GlobalConditionRecord().governing.Get(232);
                 }
                 EXPECT_GT(factors[0], 0);
                 EXPECT_NEAR(factors[1], factors[0], 1e-9);
                 EXPECT_NEAR(phiB[1], phiB[0], 1e-12);
+
+                testing_support::ScriptedMessageBoxes boxes;
+                boxes.AllowAny();
+                const double u = rolled(loadFlange, g, 30 * sign, phiB[0]);
+                EXPECT_GT(u, 0);
+                EXPECT_NEAR(rolled(mirrored, g, -30 * sign, phiB[1]), u, 1e-9);
+                EXPECT_NEAR(phiB[1], phiB[0], 1e-12);
             }
+    // The hand case: gravity on the upper flange, uplift on the lower one.
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    double phiB = 0;
+    EXPECT_NEAR(rolled(1, settings[0], -30, phiB), 0.65801, 2e-5);
+    EXPECT_NEAR(phiB, 0.448, 1e-12);
+    EXPECT_NEAR(rolled(0, settings[0], 30, phiB), 0.65801, 2e-5);
+    EXPECT_NEAR(phiB, 0.448, 1e-12);
 }
 
 // The forces of a cantilever model loaded both at its tip and along its
@@ -1218,9 +1272,10 @@ TEST(CheckProfil, LateralTorsionalCheckOfTheSectionTurnedOver) {
 // which takes the upper values) the tip load's 1 + 0.16α (welded: by the
 // equivalent section) is below the distributed load's 1.42√α for every α of
 // 1 to 28, on the lower flange 6.2 + 0.08α is above it; so the tip load
-// governs a load on the upper flange and the distributed load one on the
-// lower flange until both φb reach 1 (then the tip run stays: equal factors
-// keep the first). The invariant is taken over doubly and singly symmetric
+// governs a load on the side it comes from (the table's upper flange under a
+// downward load, the lower flange under an upward one) and the distributed
+// load one on the far side until both φb reach 1 (then the tip run stays:
+// equal factors keep the first). The invariant is taken over doubly and singly symmetric
 // sections (either flange the larger) of a 6 m cantilever, both signs of
 // the root moment and the three load levels; a section without the model's
 // flag keeps the kind of its list, and a beam on two supports never takes
@@ -1243,6 +1298,9 @@ TEST(CheckProfil, ACantileverWithBothLoadKindsKeepsTheLargerCheck8) {
                     p.data->SupportScheme = scheme;
                     p.data->G1_Load = item;
                     p.state.CantileverBothLoads = both ? 1 : 0;
+                    // The model's tip load: the rows' moments (|M| = |Q|·l)
+                    // are explained whichever kind is judged.
+                    p.state.CantileverPointLoads = 1;
                     const double u = p.Check8(My, 20);
                     phiB = checks::GlobalConditionRecord().governing.Get(232);
                     kind = p.data->G1_Load;
@@ -1255,7 +1313,11 @@ TEST(CheckProfil, ACantileverWithBothLoadKindsKeepsTheLargerCheck8) {
                 const double distributed = run(false, kDistributed, 1, phiB[kDistributed], kind);
                 ASSERT_GT(tip, 0);
                 ASSERT_GT(distributed, 0);
-                if (loadFlange == 1)
+                // The load on the far side of its direction: on the lower
+                // flange acting downward (a hogging moment), on the upper one
+                // acting upward (a sagging moment). (This compared the lower
+                // flange alone before, whichever way the load acted.)
+                if (loadFlange != 2 && (loadFlange == 1) == (My < 0))
                     EXPECT_LE(tip, distributed);
                 else
                     EXPECT_GT(tip, distributed);
@@ -1272,4 +1334,192 @@ TEST(CheckProfil, ACantileverWithBothLoadKindsKeepsTheLargerCheck8) {
                 EXPECT_DOUBLE_EQ(run(true, kDistributed, 0, phiBBeam[1], kind), beamDistributed);
                 EXPECT_EQ(kind, kDistributed);
             }
+}
+
+// --- Lateral-torsional stability on the user's road: restraints, moments, flanges ---------
+
+namespace {
+
+// A rolled beam of 30Б1 (H 298, b 149, tw 5.5, tf 8; Iy 4.42e6, Ix
+// 63182200, Wc = Ix/149 = 424041.6, It = 1.29/3·Σ b·t³ = 85782 of the
+// program's properties) with the window's flags, one element of L (m μXY)
+// and its restraint step l_c (0: the cell left empty), one row.
+struct RolledLateralBeam : Project {
+    RolledLateralBeam(const char* steel, double L, int scheme, int restraints, int load, int loadFlange,
+                      double lc = 0, double muXY = 1) {
+        data->Series = sectiondata::kSeriesB;
+        SetSteel(steel);
+        driver_testing::WindowFlags(*this);
+        data->SupportScheme = scheme;
+        data->G1_Count = restraints;
+        data->G1_Load = load;
+        data->QyPosition = loadFlange;
+        const int e = AddElement(L, 1, muXY);
+        data->l_c[e] = lc;
+    }
+    double Check8(double My, double Qz, int* status = nullptr) {
+        AddRow(0, {0, My, Qz, 0, 0});
+        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+        std::uint8_t flag = 0;
+        const int s = Check_profil(ctx, RowOf(sectiondata::kSeriesB, "30Б1"), 0, flag);
+        if (status) *status = s;
+        return utilisation->factor[3][8];
+    }
+};
+
+}  // namespace
+
+// One restraint in mid-span («Одно в середине») of a simple beam leaves the
+// compressed flange free over half of the element, whatever lef is, unless a
+// step is typed. 30Б1 in С255Б (Ry 250 at 8 mm), uniform load on the upper
+// flange, My 80 kN·m:
+//  9 m: l = 4500, α = 1.54·(85782/4.42e6)·(4500/298)² = 6.82, ψ = 1.14·(2.25
+//  + 0.07·6.82) = 3.10924, φ1 = 3.10924·(4.42e6/63182200)·(298/4500)²·
+//  206000/250 = 0.786 = φb, check 8 = 80e6/(0.786·424041.6·250) = 0.96011.
+//  The same with the step empty, typed 4500, and empty with μXY 0.5 (lef
+//  4.5 m: half of lef would be 2250 mm, 2.1 times the elastic critical
+//  moment). Before: the empty step was filled with lef before φb and counted
+//  as typed: l = 9000, φb 0.300, check 8 2.515.
+//  18 m: l = 9000, α = 27.26, ψ = 1.14·(2.25 + 0.07·27.26) = 4.74035, φ1 =
+//  0.300 (0.142 with l = 18 m before), check 8 = 80e6/(0.300·424041.6·250)
+//  = 2.51548.
+TEST(CheckProfil, OneRestraintInMidSpanLeavesHalfOfTheElement) {
+    struct Case {
+        const char* what;
+        double L, lc, muXY;
+        double phiB, check8;
+    };
+    const Case cases[] = {
+        {"9 m, step empty", 9000, 0, 1, 0.786, 0.96011},
+        {"9 m, 4500 typed", 9000, 4500, 1, 0.786, 0.96011},
+        {"9 m, step empty, μXY 0.5", 9000, 0, 0.5, 0.786, 0.96011},
+        {"18 m, step empty", 18000, 0, 1, 0.300, 2.51548},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        RolledLateralBeam p("C255Б", c.L, 0, 2, 2, 0, c.lc, c.muXY);
+        EXPECT_NEAR(p.Check8(80, 0), c.check8, 2e-5);
+        const checks::ConditionRecord& cr = checks::GlobalConditionRecord();
+        EXPECT_NEAR(cr.governing.Get(232), c.phiB, 1e-12);
+        EXPECT_EQ(cr.lateral_torsional.Length, c.L / 2);
+    }
+}
+
+// A moment on a cantilever is no load of table Ж.2: the share m = 1 −
+// k·|Q|·l/|M| of a typed row's moment that its load does not explain (k =
+// 1.02 of a tip load, 0.51 of a uniform one; m = 1 without a shear force)
+// is a constant moment over the length, judged by its elastic critical
+// moment over lef = 2·l; φ1 of the two combines as 1/φ1 = (1 − m)/φ1,q +
+// m/φ1,M and the lower φb is kept. 30Б1 in C245 (Ry 240), 6 m, My −28.6
+// kN·m, «Равномерно распределенная»:
+//  Qz 0: Mcr = π²E·Iy/lef²·√(Iw/Iy + lef²·G·It/(π²E·Iy)), lef = 12 m, G =
+//  0.78e5, Iw = If·h²/2 with If = 8·149³/12 = 2205299 and h = 290: 9.27328e10;
+//  π²·206000·4.42e6/1.44e8 = 62406.1, Iw/Iy = 20980.3, lef²·G·It/(π²E·Iy) =
+//  1.44e8·78000·85782/8.98647e12 = 107217.0: Mcr = 62406.1·√128197.3 =
+//  22.344 kN·m (22.5 with G = E/2.6). φ1 = 22.344e6/(424041.6·240) = 0.220 =
+//  φb, check 8 = 28.6e6/(0.220·424041.6·240) = 1.27739: the member fails (it
+//  passed with 0.384 as a uniform load, φb 0.732, 2.6 times that moment).
+//  Qz 9.533 (the shear of a uniform load, 2M/l): |Q|·l = 57.2 kN·m explains
+//  the moment; α = 1.54·(85782/4.42e6)·(6000/298)² = 12.12, ψ = 1.42·√12.12
+//  = 4.9436, φ1 = 4.9436·0.0699572·(298/6000)²·858.333 = 0.732, check 8 =
+//  28.6e6/(0.732·424041.6·240) = 0.38392.
+//  Qz 4.767 (a tip load, M/l): the tip on the upper flange, α = 12.12, ψ =
+//  1 + 0.16·12.12 = 2.9392, φ1 = 0.435, check 8 = 0.64603.
+//  Qz 4.767 with the distributed item: m = 1 − 0.51·28.6/28.6 = 0.49, φ1 =
+//  1/(0.51/0.732 + 0.49/0.220) = 0.342, check 8 = 28.6e6/(0.342·424041.6·
+//  240) = 0.82172.
+// The mirrored member (My +28.6, the load on the lower flange) gives the
+// same. Qz swept from the uniform load's shear to 0 in steps of 1 %: φb
+// falls without a step (by at most 0.02 a step) and never rises.
+TEST(CheckProfil, ACantileversMomentIsJudgedByItsElasticCriticalMoment) {
+    struct Case {
+        const char* what;
+        int load;
+        double Qz;
+        int rule;
+        double phiB, check8;
+    };
+    const Case cases[] = {
+        {"no shear: a moment", 1, 0, checks::PhiBResult::kEndMoment, 0.220, 1.27739},
+        {"tip item, no shear: a moment", 0, 0, checks::PhiBResult::kEndMoment, 0.220, 1.27739},
+        {"the shear of a uniform load", 1, 2 * 28.6 / 6, checks::PhiBResult::kDoublySymmetric, 0.732,
+         0.38392},
+        {"the shear of a tip load", 0, 28.6 / 6, checks::PhiBResult::kDoublySymmetric, 0.435, 0.64603},
+        {"half the shear of a uniform load", 1, 28.6 / 6, checks::PhiBResult::kEndMoment, 0.342, 0.82172},
+    };
+    for (const Case& c : cases)
+        for (const double sign : {-1.0, 1.0}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", sign " << sign);
+            testing_support::ScriptedMessageBoxes boxes;
+            boxes.AllowAny();
+            RolledLateralBeam p("C245", 6000, 1, 0, c.load, sign < 0 ? 0 : 1);
+            EXPECT_NEAR(p.Check8(28.6 * sign, c.Qz), c.check8, 2e-5);
+            const checks::ConditionRecord& cr = checks::GlobalConditionRecord();
+            EXPECT_NEAR(cr.governing.Get(232), c.phiB, 1e-12);
+            EXPECT_EQ(cr.lateral_torsional.RuleKind, c.rule);
+            if (c.rule == checks::PhiBResult::kEndMoment) {
+                EXPECT_NEAR(cr.lateral_torsional.Mcr, 22.344e6, 0.001e6);
+                EXPECT_EQ(cr.lateral_torsional.Lef, 12000);
+                EXPECT_NEAR(cr.lateral_torsional.MomentPhi1, 0.220, 1e-12);
+            }
+        }
+    double before = 0;
+    for (int step = 0; step <= 100; ++step) {
+        SCOPED_TRACE(step);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        RolledLateralBeam p("C245", 6000, 1, 0, 1, 0);
+        p.Check8(-28.6, 2 * 28.6 / 6 * (1 - step / 100.0));
+        const double phiB = checks::GlobalConditionRecord().governing.Get(232);
+        if (step == 0) {
+            EXPECT_NEAR(phiB, 0.732, 1e-12);
+        } else {
+            EXPECT_LE(phiB, before + 1e-12);
+            EXPECT_GE(phiB, before - 0.02);
+        }
+        before = phiB;
+    }
+    EXPECT_NEAR(before, 0.220, 1e-12);
+}
+
+// A welded flange no wider than it is thick is no plate of an I-section: α
+// of formula (Ж.3) counts b·t³ for it and gave a cantilever (3 m, web 370 x
+// 5, My −150 kN·m, tip load, С345) with flanges 20 wide and 60 thick φb
+// 0.989 and a pass, where flanges 60 x 20 (8.6 times its Iy, the same
+// torsion constant) fail. The check refuses such a section with its box
+// before any result; a flange 1 mm wider than thick is checked.
+TEST(CheckProfil, AWeldedFlangeThickerThanWideIsRefused) {
+    const char* const text = "Проверки не выполняются: полка сварного двутавра не шире своей толщины.";
+    struct Case {
+        double b1, t1, b2, t2;
+        bool refused;
+    } cases[] = {{20, 60, 20, 60, true},
+                 {30, 30, 60, 20, true},
+                 {60, 20, 30, 30, true},
+                 {31, 30, 31, 30, false},
+                 {60, 20, 60, 20, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.b1 << " x " << c.t1 << ", " << c.b2 << " x " << c.t2);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        LateralBeam p(Welded(5, 370, c.b1, c.t1, c.b2, c.t2), 3000, 0);
+        p.SetSteel("C345");
+        p.data->SupportScheme = 1;
+        p.data->G1_Load = 0;
+        p.utilisation->factor[3][8] = -1;
+        p.AddRow(0, {0, -150, 50, 0, 0});
+        std::uint8_t flag = 0;
+        const int status = Check_profil(p.ctx, 0, 0, flag);
+        bool shown = false;
+        for (const auto& b : boxes.Shown()) shown = shown || b.text == text;
+        EXPECT_EQ(shown, c.refused);
+        if (c.refused) {
+            EXPECT_EQ(status, checks::kStatusAborted);
+            EXPECT_EQ(p.utilisation->factor[3][8], -1);
+        } else {
+            EXPECT_GT(p.utilisation->factor[3][8], 0);
+        }
+    }
 }

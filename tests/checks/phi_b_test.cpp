@@ -200,7 +200,13 @@ TEST(PhiB, MonosymmetricSectionTurnedOverUnderTheOppositeMoment) {
         p.H = 424;
         p.y0 = c.y0;
         PhiBResult out;
-        const double phiB = Fun_phi_b(1, s, c.M, 0, c.l, 0, 0, p, kRy, kE, 0, 0, 1, 0, out);
+        // The load on the compressed flange: on the upper flange under a
+        // sagging moment (acting downward), on the lower one under a hogging
+        // moment (acting upward). These cases passed the upper flange for
+        // both signs before, when the rule took a load on the upper flange
+        // for one on the compressed flange whichever way it acted.
+        const std::uint8_t loadFlange = c.M > 0 ? 0 : 1;
+        const double phiB = Fun_phi_b(1, s, c.M, 0, c.l, 0, 0, p, kRy, kE, 0, 0, 1, loadFlange, out);
         EXPECT_EQ(out.RuleKind, PhiBResult::kMonosymmetric);
         EXPECT_NEAR(out.PsiMono, c.psi, 1e-4);
         EXPECT_NEAR(phiB, c.phiB, 1e-4);
@@ -245,17 +251,33 @@ TEST(PhiB, CantileverTipLoadTakesTheSmallerPsiOnTheUpperFlange) {
     // α = 8 (3000*12/(412*200))² (1 + 0.5*412*8³/(200*12³)) = 8*0.190876*1.305185 = 1.99.
     // Below the table's first α = 4 the upper flange's 1 + 0.16α (1.3184)
     // is not extrapolated upward: 0.7 + 0.2α = 1.098.
+    // The table's loads act downward and hog the cantilever (a negative
+    // moment; this test passed a positive one before, when the direction of
+    // the load was not looked at). An upward load (a positive moment) on the
+    // lower flange is applied on the side it comes from, as a downward one on
+    // the upper flange: the same ψ, and the reverse.
     const double alpha = 1.99;
     struct Case {
+        double M;
         std::uint8_t loadFlange;
         double psi;
+        int line;
     };
-    const Case cases[] = {{0, 0.7 + 0.2 * alpha}, {1, 6.2 + 0.08 * alpha}, {2, 0.7 + 0.2 * alpha}};
+    const Case cases[] = {
+        {-kMoment, 0, 0.7 + 0.2 * alpha, PhiBResult::kPsiTip07Plus02},
+        {-kMoment, 1, 6.2 + 0.08 * alpha, PhiBResult::kPsiTip62Plus008},
+        {-kMoment, 2, 0.7 + 0.2 * alpha, PhiBResult::kPsiTip07Plus02},
+        {kMoment, 1, 0.7 + 0.2 * alpha, PhiBResult::kPsiTip07Plus02},
+        {kMoment, 0, 6.2 + 0.08 * alpha, PhiBResult::kPsiTip62Plus008},
+        {kMoment, 2, 0.7 + 0.2 * alpha, PhiBResult::kPsiTip07Plus02},
+    };
     for (const auto& c : cases) {
         PhiBResult out;
-        Fun_phi_b(1, WeldedI(), kMoment, 0, 3000, 0, 0, WeldedIProps(), kRy, kE, 1, 0, 0, c.loadFlange, out);
-        SCOPED_TRACE(int(c.loadFlange));
+        Fun_phi_b(1, WeldedI(), c.M, 0, 3000, 0, 0, WeldedIProps(), kRy, kE, 1, 0, 0, c.loadFlange, out);
+        SCOPED_TRACE(testing::Message() << "M " << c.M << ", flange " << int(c.loadFlange));
         EXPECT_NEAR(out.Psi, c.psi, 1e-9);
+        EXPECT_EQ(out.PsiLine, c.line);
+        EXPECT_EQ(out.LoadUpward, c.M > 0 ? 1 : 0);
     }
 }
 
@@ -425,8 +447,11 @@ TEST(PhiB, NOfTheFlangesAboutTheWebsAxis) {
          {std::tuple{kMoment, 1.01811, 0.5005}, std::tuple{-kMoment, 2.62525, 0.799247}}) {
         SCOPED_TRACE(M);
         PhiBResult out;
-        const double got =
-            Fun_phi_b_composed(1, rolled, 300, 10, M, 0, 6000, 0, 0, p, kRy, kE, 0, 0, 1, 0, out, 0);
+        // The load on the compressed flange (the lower one, acting upward,
+        // under the hogging moment; the upper flange was passed for both signs
+        // before, when the rule did not look at the load's direction).
+        const double got = Fun_phi_b_composed(1, rolled, 300, 10, M, 0, 6000, 0, 0, p, kRy, kE, 0, 0, 1,
+                                              M > 0 ? 0 : 1, out, 0);
         EXPECT_NEAR(out.NRatio, 0.792208, 1e-6);
         EXPECT_NEAR(out.PsiMono, psi, 1e-4);
         EXPECT_NEAR(got, phiB, 1e-4);
@@ -590,7 +615,13 @@ double ClassicalMcr(const PlatesSection& s, double M, double l, std::uint8_t loa
     const double zs = hc - h * ib / (ic + ib);
     const double Iw = ic * ib * h * h / (ic + ib);
     const double zj = zs - wagner / (2 * s.p.Ix);
-    const double zLoad = loadFlange == 0 ? hc : loadFlange == 1 ? hb : 0.0;
+    // The load flange by its place (0 upper = flange 1, 1 lower); a positive
+    // moment (flange 1 compressed) sags the beam under a downward load, a
+    // negative one under an upward load. (This took flange 0 for the
+    // compressed one whatever the moment's sign, before the rule looked at
+    // the load's direction.)
+    const int loaded = loadFlange == 0 ? 1 : 2;
+    const double zLoad = loadFlange == 2 ? 0.0 : loaded == compressed ? hc : hb;
     const double a = C2 * (zLoad - zs) - C3 * zj;
     const double pi2 = M_PI * M_PI;
     const double Iz = s.p.Iy;
@@ -782,17 +813,30 @@ Constants ConstantsOf(const PlatesSection& s, int compressed) {
 // restraint at mid-span, a fork at both (restraints 2: exact for the
 // symmetric loads, whose lowest mode is antisymmetric, a lower bound for the
 // quarter-point load); a cantilever fixed at its root. l is the length φb
-// takes (the span, the step, the half span, the cantilever); the load
-// flange 0 is the compressed flange of a simple beam and the upper, tension
-// flange of a cantilever (a load acting downward).
+// takes (the span, the step, the half span, the cantilever). The load
+// flange is named by its place, 0 the upper flange (flange 1), 1 the lower
+// one, 2 the centroid; the sign of M tells the load's direction: a positive
+// moment (flange 1 compressed) sags a simple beam under a downward load and
+// hogs a cantilever under an upward one. (The load flange 0 was taken as
+// the compressed flange of a simple beam and the tension flange of a
+// cantilever, whatever the sign of M, before the rule looked at the
+// direction.) A cantilever's load 2 is a moment at its free end: a constant
+// moment over its length.
 double ElasticMcr(const PlatesSection& s, double M, double l, std::uint8_t scheme, std::uint8_t restraints,
                   std::uint8_t load, std::uint8_t loadFlange) {
-    const Constants c = ConstantsOf(s, M > 0 ? 1 : 2);
-    const double zLoad = loadFlange == 2 ? 0.0 : (loadFlange == 0) == (scheme == kSchemeBeam) ? c.hc : c.hb;
+    const int compressed = M > 0 ? 1 : 2;
+    const Constants c = ConstantsOf(s, compressed);
+    const int loaded = loadFlange == 0 ? 1 : 2;
+    const double zLoad = loadFlange == 2 ? 0.0 : loaded == compressed ? c.hc : c.hb;
     Energy r{kE * s.p.Iy, kE * c.Iw, kE / 2.6 * s.p.It, 2 * c.zj, l, scheme != kSchemeBeam, nullptr};
-    // A downward load; a simple beam has its compressed flange up, a cantilever down.
+    // In the frame with the compressed flange up a simple beam's load acts
+    // downward, a cantilever's upward (toward its compressed flange).
     r.e = scheme == kSchemeBeam ? zLoad - c.zs : c.zs - zLoad;
     if (scheme != kSchemeBeam) {
+        if (load == kCantileverMoment) {
+            r.m = [](double) { return 1.0; };
+            return CriticalLoadFactor(r);
+        }
         if (load == 0) {
             r.m = [l](double x) { return l - x; };
             r.points = {{l, 1.0}};
@@ -949,12 +993,17 @@ double Wc(const SectionProps& p, double M) {
 // point with one restraint in mid-span (1.14ψ1 and 1.6ψ1) are the code's own
 // and reach 1.12 (against a lower-bound reference there). Before the mends
 // п. Ж.3's transition reached 1.55 and the cantilever's tip load 1.06.
+// Both signs of M with each load flange are downward and upward loads (an
+// upward load on the lower flange of a simple beam reached 1.83 and on a
+// cantilever's 1.46 when the rule did not look at the direction); the
+// cantilever's load 2 is a moment at its free end (as a load of table Ж.2
+// its constant moment reached 2.6).
 TEST(PhiB, ImpliedMomentNeverAboveElasticBuckling) {
     struct Setting {
         std::uint8_t scheme, restraints, load;
     };
-    const Setting settings[] = {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 2, 0},
-                                {0, 2, 1}, {0, 2, 2}, {1, 0, 0}, {1, 0, 1}};
+    const Setting settings[] = {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 2, 0}, {0, 2, 1},
+                                {0, 2, 2}, {1, 0, 0}, {1, 0, 1}, {1, 0, 2}};
     for (const BoundBeam& b : BoundBeams())
         for (double l : {2000.0, 4000.0, 6000.0, 9000.0, 12000.0, 15000.0})
             for (double M : {kMoment, -kMoment})
@@ -969,7 +1018,8 @@ TEST(PhiB, ImpliedMomentNeverAboveElasticBuckling) {
                         const double lef = g.restraints == kRestraintMidSpan && g.scheme == 0 ? 2 * l : l;
                         const double phiB =
                             PhiBOfBeam(b, M, lef, g.scheme, g.restraints, g.load, flange, out);
-                        EXPECT_EQ(out.Length, l);
+                        // (The same beam without restraints may give the larger φb.)
+                        EXPECT_EQ(out.Length, out.WithoutRestraints ? lef : l);
                         const double implied = phiB * kRy * Wc(b.section.p, M);
                         const double mcr =
                             ElasticMcr(b.section, M, l, g.scheme, g.restraints, g.load, flange);
@@ -977,6 +1027,58 @@ TEST(PhiB, ImpliedMomentNeverAboveElasticBuckling) {
                             g.scheme == 0 && g.restraints == kRestraintMidSpan && g.load == 1;
                         EXPECT_LE(implied, (quarter ? 1.12 : 1.05) * mcr) << implied / mcr;
                     }
+}
+
+// A cantilever's moment at the free end beside a tip load or a uniform
+// load: the share m of the root moment is the end moment's, φ1 of the load
+// and of the constant moment combined as 1/φ1 = (1 − m)/φ1,q + m/φ1,M. The
+// moment that φb promises is never above 1.05 times the elastic critical
+// moment of the combined moment diagram (ElasticMcr's energy model with the
+// load scaled to (1 − m) of the root moment and the end moment m), for
+// every section, both signs (the load acting down or up) and every load
+// flange. The blend meets the load alone at m = 0 and the moment alone at
+// m = 1.
+TEST(PhiB, EndMomentBesideALoadNeverAboveElasticBuckling) {
+    for (const BoundBeam& b : BoundBeams())
+        for (double l : {2000.0, 4000.0, 6000.0, 9000.0})
+            for (double M : {kMoment, -kMoment})
+                for (std::uint8_t load : {0, 1})
+                    for (std::uint8_t flange : {0, 1, 2})
+                        for (double share : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+                            SCOPED_TRACE(testing::Message()
+                                         << b.what << ", l " << l << ", M " << M << ", load " << int(load)
+                                         << ", flange " << int(flange) << ", share " << share);
+                            PhiBResult q, m;
+                            const double phiQ = PhiBOfBeam(b, M, l, 1, 0, load, flange, q);
+                            const double phiM = PhiBOfBeam(b, M, l, 1, 0, kCantileverMoment, flange, m);
+                            const double phiB = Fun_phi_b_end_moment(q, share, m);
+                            if (share == 0) {
+                                EXPECT_EQ(phiB, phiQ);
+                            }
+                            if (share == 1) {
+                                EXPECT_EQ(phiB, phiM);
+                            }
+                            EXPECT_EQ(m.MomentShare, share);
+                            // The energy model: root moment 1, the load's part 1 − m.
+                            const int compressed = M > 0 ? 1 : 2;
+                            const Constants c = ConstantsOf(b.section, compressed);
+                            const int loaded = flange == 0 ? 1 : 2;
+                            const double zLoad = flange == 2 ? 0.0 : loaded == compressed ? c.hc : c.hb;
+                            const SectionProps& p = b.section.p;
+                            Energy r{kE * p.Iy, kE * c.Iw, kE / 2.6 * p.It, 2 * c.zj, l, true, nullptr};
+                            r.e = c.zs - zLoad;
+                            if (load == 0) {
+                                r.m = [l, share](double x) { return (1 - share) * (l - x) / l + share; };
+                                r.points = {{l, (1 - share) / l}};
+                            } else {
+                                r.m = [l, share](double x) {
+                                    return (1 - share) * (l - x) * (l - x) / (l * l) + share;
+                                };
+                                r.q = 2 * (1 - share) / (l * l);
+                            }
+                            const double mcr = CriticalLoadFactor(r);
+                            EXPECT_LE(phiB * kRy * Wc(p, M), 1.05 * mcr) << phiB * kRy * Wc(p, M) / mcr;
+                        }
 }
 
 // Length sweeps in 1 % steps across the switches of the rules: φ2 = 0.85 of
@@ -1182,7 +1284,13 @@ TEST(PhiB, CentreLoadOfUnequalFlangesAtTheCentroidsHeight) {
 // flange's 1.14ψ1): l = 4 m, α = 8 (4000*14/(614*250))²*1.229131 = 1.31, ψ =
 // 1.14 (2.25 + 0.07*1.31) = 2.66954, φ1 = 2.66954*0.0453861*(614/4000)²*
 // 858.333 = 2.45, φb = 1.000 (with l = 8 m, as before: φb 0.684). A typed
-// step of the compressed flange stands: l1 = 8000 gives φ1 = 0.684 again.
+// step of the compressed flange stands: l1 = 8000 gives φ1 = 0.684 again,
+// the restrained rule over the whole span, which lies below the same beam
+// without restraints, centre load: ψ = 1.13 sqrt(0.95*2.51 + 5.78) = 3.22882,
+// φb = 0.741 (PhiB.LoadAtTheCentreOfTheSection). A restraint never makes a
+// beam weaker: 0.741 is taken (this case expected 0.684 before).
+// The element's length given as the span takes the place of lef: with lef
+// = 4000 (μ 0.5) and the span 8000, l = 4000 as above (not lef/2 = 2000).
 TEST(PhiB, OneRestraintInMidSpanHalvesTheSpan) {
     const SectionRecord s = WeldedPlates(8, 600, 250, 14, 250, 14);
     const SectionProps p = PropsOf(s);
@@ -1191,8 +1299,13 @@ TEST(PhiB, OneRestraintInMidSpanHalvesTheSpan) {
     EXPECT_EQ(out.Length, 4000);
     EXPECT_NEAR(out.Psi, 2.66954, 1e-5);
     EXPECT_NEAR(out.Phi1, 2.45, 1e-12);
-    EXPECT_NEAR(Fun_phi_b(1, s, kMoment, 0, 8000, 8000, 0, p, kRy, kE, 0, 2, 2, 2, out), 0.684, 1e-12);
+    EXPECT_NEAR(Fun_phi_b(1, s, kMoment, 0, 8000, 8000, 0, p, kRy, kE, 0, 2, 2, 2, out), 0.741, 1e-12);
     EXPECT_EQ(out.Length, 8000);
+    EXPECT_EQ(out.WithoutRestraints, 1);
+    EXPECT_NEAR(out.Psi, 3.22882, 1e-5);
+    EXPECT_NEAR(Fun_phi_b(1, s, kMoment, 0, 4000, 0, 0, p, kRy, kE, 0, 2, 2, 2, out, 8000), 1.0, 1e-12);
+    EXPECT_EQ(out.Length, 4000);
+    EXPECT_NEAR(out.Phi1, 2.45, 1e-12);
     // The step of the tensioned flange does not count; restraints dividing the
     // span into equal parts keep lef as their step.
     Fun_phi_b(1, s, kMoment, 0, 8000, 0, 8000, p, kRy, kE, 0, 2, 2, 2, out);
@@ -1208,9 +1321,11 @@ TEST(PhiB, OneRestraintInMidSpanHalvesTheSpan) {
 // span went into α and φ1 beside the braced ψ: 40Б1 failed with the
 // restraint and passed without it.) The restrained rule of unequal flanges
 // takes the lateral stiffness of both flanges equal to the smaller one when
-// it is compressed, a conservative step of its own: there it may lie up to
-// 5 % below п. Ж.3 of the unrestrained beam loaded on its tension flange
-// (300 x 14 / 150 x 10, 15 m, uniform: 0.361 against 0.38).
+// it is compressed, a conservative step of its own that lay up to 9 %
+// below п. Ж.3 of the unrestrained beam loaded on its tension flange (300 x
+// 14 / 150 x 10, 15 m, uniform: 0.361 against 0.38); the larger of the two
+// is taken (this test allowed 5 % there before). A typed step of the whole
+// span (the restrained rule at l = L) is no weaker either.
 TEST(PhiB, RestraintInMidSpanNeverWeakens) {
     for (const BoundBeam& b : BoundBeams())
         for (double l : {3000.0, 6000.0, 9000.0, 12000.0, 15000.0})
@@ -1222,8 +1337,14 @@ TEST(PhiB, RestraintInMidSpanNeverWeakens) {
                         PhiBResult a, r;
                         const double none = PhiBOfBeam(b, M, l, 0, 0, unrestrained, flange, a);
                         const double one = PhiBOfBeam(b, M, l, 0, 2, restrained, flange, r);
-                        const bool smallerBraced =
-                            r.RuleKind == PhiBResult::kRestrained && !r.LargerCompressed;
-                        EXPECT_GE(one, (smallerBraced ? 0.95 : 1.0) * none);
+                        EXPECT_GE(one, none);
+                        // The step typed as the whole span.
+                        const SectionProps& p = b.section.p;
+                        const double typed =
+                            b.plateWidth > 0
+                                ? Fun_phi_b_composed(1, b.s, b.plateWidth, b.plateThickness, M, 0, l, l, l, p,
+                                                     kRy, kE, 0, 2, restrained, flange, r, 0)
+                                : Fun_phi_b(1, b.s, M, 0, l, l, l, p, kRy, kE, 0, 2, restrained, flange, r);
+                        EXPECT_GE(typed, none);
                     }
 }

@@ -456,10 +456,13 @@ TEST(ModelTakeOver, ValuesThatAreNoNumberTakeNothing) {
 }
 
 // The loads of a cantilever model by the kinds of table Ж.2: a transverse
-// point load within 1 mm of the free end (the end away from the clamp) is a
-// tip load; a load over a length, the self weight, a point load elsewhere
-// and a concentrated moment count as distributed; a pure axial load as
-// neither.
+// point load anywhere on the cantilever counts with the tip load (a load
+// 2 mm or 0.1·l inside the tip and at midlength counted as distributed
+// before, and a selection took a section that fails under the tip kind); a
+// point load over the clamp loads nothing; a load over a length and the
+// self weight count as distributed; a concentrated moment (counted as
+// distributed before, 2.6 times its elastic critical moment) and a pure
+// axial load as neither: the check judges a moment row by row.
 TEST(ModelTakeOver, TheLoadsOfACantileverByTheirKind) {
     using project::CantileverLoads;
     const auto q = [](double start, double length, double value) {
@@ -493,8 +496,29 @@ TEST(ModelTakeOver, TheLoadsOfACantileverByTheirKind) {
          5,
          {{points({{0, 0, 15, 0}}), live}},
          CantileverLoads::kTipPoint},
-        {"a point load at midlength", 0, {{points({{2.5, 0, 15, 0}}), live}}, CantileverLoads::kDistributed},
-        {"a tip moment", 0, {{points({{5, 0, 0, 10}}), live}}, CantileverLoads::kDistributed},
+        {"a tip load 2 mm short of the end",
+         0,
+         {{points({{4.998, 0, 15, 0}}), live}},
+         CantileverLoads::kTipPoint},
+        {"a point load 0.1·l short of the end",
+         0,
+         {{points({{4.5, 0, 15, 0}}), live}},
+         CantileverLoads::kTipPoint},
+        {"a point load 0.1·l short of the end, clamped at the far end",
+         5,
+         {{points({{0.5, 0, 15, 0}}), live}},
+         CantileverLoads::kTipPoint},
+        {"a point load at midlength", 0, {{points({{2.5, 0, 15, 0}}), live}}, CantileverLoads::kTipPoint},
+        {"a point load over the clamp", 0, {{points({{0, 0, 15, 0}}), live}}, CantileverLoads::kNone},
+        {"a tip moment", 0, {{points({{5, 0, 0, 10}}), live}}, CantileverLoads::kNone},
+        {"the self weight and a tip moment",
+         0,
+         {{q(0, 5, 0.4), own}, {points({{5, 0, 0, 10}}), live}},
+         CantileverLoads::kDistributed},
+        {"the self weight and a point load 0.1·l short of the end",
+         0,
+         {{q(0, 5, 0.4), own}, {points({{4.5, 0, 15, 0}}), live}},
+         CantileverLoads::kBoth},
         {"an axial tip load", 0, {{points({{5, -100, 0, 0}}), live}}, CantileverLoads::kNone},
         {"a distributed load", 0, {{q(0, 5, 10), live}}, CantileverLoads::kDistributed},
         {"the self weight", 0, {{q(0, 5, 0.4), own}}, CantileverLoads::kDistributed},

@@ -82,8 +82,10 @@ TEST(ReportTemplates, EveryFileTheBuilderInsertsIsPacked) {
     // overhang) that bent and tension-bent tubes and tension-bent I-sections
     // print with the values of their factors' rows. (63 lines before the
     // five of local stability came; the tension-bent lines of the limiting
-    // slenderness moved from 5 and 6 to 7 and 8 with them, the same files.)
-    EXPECT_EQ(report::CheckExtraFiles().size(), 68u);
+    // slenderness moved from 5 and 6 to 7 and 8 with them, the same files);
+    // and φb of a cantilever under a moment at its free end (69 since that
+    // rule came).
+    EXPECT_EQ(report::CheckExtraFiles().size(), 69u);
 }
 
 struct Skeleton {

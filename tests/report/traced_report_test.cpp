@@ -578,6 +578,54 @@ Range AlphaZh3(const Values& v) {
     return 8.0 * r * r * (Range{1, 1} + 0.5 * v({"h"}) * tw3 / (v({"b"}) * t3));
 }
 
+// The first number printed after `marker` with " = " before it (a value
+// whose name the line prints as a formula: "B = −δ + h2/h = -0.543").
+std::optional<Range> NumberAfter(const std::string& t, const std::string& marker) {
+    const std::size_t at = t.find(marker);
+    if (at == std::string::npos) return std::nullopt;
+    static const std::regex number(R"( = (-?[0-9]+(?:\.[0-9]+)?))");
+    std::smatch m;
+    const std::string rest = t.substr(at + marker.size());
+    if (!std::regex_search(rest, m, number)) return std::nullopt;
+    return Printed(m[1]);
+}
+
+// ψ of table Ж.2 by the line printed as the one taken: a tip load on the
+// side it comes from takes min(1 + 0.16α, the line below α = 7.5 or 4),
+// which both are printed; the other lines alone. The rule met is added.
+void TraceTable2Psi(const std::string& t, const Values& v, std::set<std::string>& met) {
+    struct Line {
+        const char* printed;
+        double a, b;            // ψ = a + b·α, or b·√α with a < 0
+        double otherA, otherB;  // the other line of the min (0, 0: none)
+    };
+    static const Line lines[] = {
+        {"ψ = min(1 + 0,16·α; 0,7 + 0,2·α) = 1 + 0,16·α", 1, 0.16, 0.7, 0.2},
+        {"ψ = min(1 + 0,16·α; 0,7 + 0,2·α) = 0,7 + 0,2·α", 0.7, 0.2, 1, 0.16},
+        {"ψ = min(1 + 0,16·α; 0,68 + 0,24·α) = 1 + 0,16·α", 1, 0.16, 0.68, 0.24},
+        {"ψ = min(1 + 0,16·α; 0,68 + 0,24·α) = 0,68 + 0,24·α", 0.68, 0.24, 1, 0.16},
+        {"ψ = 4 + 0,05·α", 4, 0.05, 0, 0},
+        {"ψ = 6,2 + 0,08·α", 6.2, 0.08, 0, 0},
+        {"ψ = 7 + 0,05·α", 7, 0.05, 0, 0},
+        {"ψ = 1,42·√α", -1, 1.42, 0, 0},
+    };
+    int found = 0;
+    for (const Line& l : lines) {
+        if (!Has(t, l.printed)) continue;
+        ++found;
+        met.insert(std::string("табл. Ж.2: ") + l.printed);
+        const Range alpha = v({"α"});
+        const Range psi = l.a < 0 ? l.b * Sqrt(alpha) : Range{l.a, l.a} + l.b * alpha;
+        EXPECT_TRUE(Meets(v({"ψ"}), psi)) << l.printed << ": ψ " << Interval(psi);
+        if (l.otherB > 0) {
+            // The line taken is the smaller one.
+            const Range other = Range{l.otherA, l.otherA} + l.otherB * alpha;
+            EXPECT_LE(psi.lo, other.hi + 1e-9) << l.printed;
+        }
+    }
+    EXPECT_EQ(found, 1) << "the line of table Ж.2: " << t;
+}
+
 // Every step of φb printed against the values printed beside it: φ1 of
 // (Ж.1) and φb of φ1; the ψ of a load at the centre of the section; п. Ж.3
 // with n of the flanges, φ1, φ2 and the step to φb by the flange
@@ -602,6 +650,19 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
             const double p1 = (printed.lo + printed.hi) / 2;
             const double expected = p1 <= 0.85 ? p1 : std::min(0.68 + 0.21 * p1, 1.0);
             EXPECT_NEAR((phiB.lo + phiB.hi) / 2, expected, 0.0151);
+            // A cantilever: α of (Ж.2) or (Ж.3) from its printed inputs and
+            // ψ of the line of table Ж.2 printed.
+            if (Has(t, "табл. Ж.2 при α")) {
+                if (Has(t, "1,54·(It/Iy)·(lef/h)²")) {
+                    const Range r = v({"lef"}) / v({"h"});
+                    const Range alpha = 1.54 * v({"It"}) / v({"Iy"}) * r * r;
+                    EXPECT_TRUE(Meets(v({"α"}), alpha)) << "α " << Interval(alpha);
+                } else {
+                    EXPECT_TRUE(Meets(v({"α"}), AlphaZh3(v))) << "α " << Interval(AlphaZh3(v));
+                }
+                TraceTable2Psi(t, v, met);
+            }
+            if (Has(t, "не ослабляет балку")) met.insert("φb: закрепление не ослабляет балку");
         }
         if (Has(t, "Нагрузка приложена к центру тяжести сечения (без плеча")) {
             met.insert("φb: центр");
@@ -616,6 +677,36 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
             const Range phi1 = k * v({"h1"}), phi2 = k * v({"h2"});
             const Range p1 = v({"φ1"}), p2 = v({"φ2"}), n = v({"n"}), phiB = v({"φb"});
             ASSERT_EQ(v.Missing(), std::vector<std::string>{});
+            // ψ = D·(B + √(B² + C)) of its printed terms, and B of table Ж.4
+            // from δ by the flange compressed and the side of the load (a
+            // load at the centre adds the centroid's depth over h).
+            {
+                const std::optional<Range> b = NumberAfter(t, "; B = "), d = NumberAfter(t, "δ = n + ");
+                ASSERT_TRUE(b && d) << t;
+                const Range B = *b, delta = *d, h = v({"h"});
+                const Range psi = v({"D"}) * (B + Sqrt(B * B + v({"C"})));
+                ASSERT_EQ(v.Missing(), std::vector<std::string>{});
+                EXPECT_TRUE(Meets(v({"ψ"}), psi)) << "ψ " << Interval(psi);
+                const Range one{1, 1};
+                Range rule{NAN, NAN};
+                if (Has(t, "B = δ − 1 + h1/h")) {
+                    rule = delta - one + v({"h1"}) / h;
+                    met.insert("Ж.3: B у центра тяжести");
+                } else if (Has(t, "B = −δ + h2/h")) {
+                    rule = Range{0, 0} - delta + v({"h2"}) / h;
+                    met.insert("Ж.3: B у центра тяжести");
+                } else if (Has(t, "B = δ − 1 =")) {
+                    rule = delta - one;
+                } else if (Has(t, "B = −δ =")) {
+                    rule = Range{0, 0} - delta;
+                } else if (Has(t, "B = δ =")) {
+                    rule = delta;
+                } else if (Has(t, "B = 1 − δ =")) {
+                    rule = one - delta;
+                }
+                ASSERT_FALSE(std::isnan(rule.lo)) << "B of table Ж.4";
+                EXPECT_TRUE(Meets(B, rule, 0.0015)) << "B " << Interval(rule);
+            }
             EXPECT_TRUE(p1.hi >= phi1.lo && p1.lo <= phi1.hi) << "φ1 [" << phi1.lo << ", " << phi1.hi << "]";
             EXPECT_TRUE(p2.hi >= phi2.lo && p2.lo <= phi2.hi) << "φ2 [" << phi2.lo << ", " << phi2.hi << "]";
             // n of the flanges' second moments about the axis of symmetry.
@@ -674,7 +765,50 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
             EXPECT_TRUE(Meets(v({"φ1"}), phi1)) << "φ1 " << Interval(phi1);
             EXPECT_TRUE(Meets(v({"φb"}), PhiBOfPhi(v({"φ1"}))));
         }
+        if (Has(t, "Консоль с моментом на свободном конце")) {
+            met.insert("φb: момент на конце консоли");
+            // The row's moment is more than its shear explains.
+            EXPECT_GT(v({"|M|"}).hi, v({"|Q|·l"}).lo);
+            const Range lef = v({"lef"}), Iy = v({"Iy"}), E = v({"E"});
+            EXPECT_TRUE(Meets(lef, 2.0 * v({"l"}), 1)) << "lef = 2·l";
+            const Range iw = v({"Ifc"}) * v({"Ift"}) * v({"h"}) * v({"h"}) / (v({"Ifc"}) + v({"Ift"}));
+            EXPECT_TRUE(Meets(v({"Iw"}), iw, 0)) << "Iw " << Interval(iw);
+            const Range zj = v({"zs"}) - v({"Wj"}) / (2.0 * v({"Ix"}));
+            EXPECT_TRUE(Meets(v({"zj"}), zj, 0.011)) << "zj " << Interval(zj);
+            const double pi2 = M_PI * M_PI;
+            const Range base = pi2 * E * Iy / (lef * lef);
+            const Range z = v({"zj"});
+            const Range mcr =
+                base * (z + Sqrt(z * z + v({"Iw"}) / Iy + lef * lef * v({"G"}) * v({"It"}) / (pi2 * E * Iy)));
+            ASSERT_EQ(v.Missing(), std::vector<std::string>{});
+            EXPECT_TRUE(Meets(v({"Mcr"}), mcr, 0.0005 * mcr.hi)) << "Mcr " << Interval(mcr);
+            const Range phi1M = v({"Mcr"}) / (v({"Ry"}) * v({"Wcx"}));
+            EXPECT_TRUE(Meets(v({"φ1,M"}), phi1M)) << "φ1,M " << Interval(phi1M);
+            // The share m of the end moment and φ1 of the load and of the
+            // end moment combined by it.
+            const std::optional<Range> m = NumberAfter(t, "доля момента на свободном конце m"),
+                                       k = NumberAfter(t, "1 − k·|Q|·l/|M|, k");
+            ASSERT_TRUE(m && k) << t;
+            const Range share = Range{1, 1} - *k * v({"|Q|·l"}) / v({"|M|"});
+            EXPECT_TRUE(Meets(*m, share, 0.0015)) << "m " << Interval(share);
+            std::optional<Range> phi1;
+            if (Has(t, "φ1 = φ1,M = ")) {
+                phi1 = NumberAfter(t, "φ1 = φ1,M");
+                ASSERT_TRUE(phi1);
+                EXPECT_GT(m->hi, 0.999);
+                EXPECT_TRUE(Meets(*phi1, v({"φ1,M"}), 0));
+            } else {
+                met.insert("φb: момент на конце консоли и нагрузка");
+                phi1 = NumberAfter(t, "φ1 = 1/((1 − m)/φ1,q + m/φ1,M)");
+                ASSERT_TRUE(phi1);
+                const Range blend = Range{1, 1} / ((Range{1, 1} - *m) / v({"φ1,q"}) + *m / v({"φ1,M"}));
+                EXPECT_TRUE(Meets(*phi1, blend)) << "φ1 " << Interval(blend);
+            }
+            EXPECT_TRUE(Meets(v({"φb"}), PhiBOfPhi(*phi1)));
+        }
         if (Has(t, "Консоль с неравными поясами")) {
+            // ψ of the line of table Ж.2 printed.
+            TraceTable2Psi(t, v, met);
             met.insert("φb: консоль, сечение S_min");
             const Range alpha = AlphaZh3(v);
             EXPECT_TRUE(Meets(v({"α"}), alpha)) << "α " << Interval(alpha);
@@ -704,7 +838,10 @@ void TraceWeldForces(const Section& s, std::set<std::string>& met) {
         ASSERT_EQ(v.Missing(), std::vector<std::string>{});
         EXPECT_TRUE(printed.hi >= flow.lo && printed.lo <= flow.hi)
             << "T [" << flow.lo << ", " << flow.hi << "]";
-        if (const auto resultant = v.Find({"V²)"})) {
+        // The resultant of the line's own text (a section whose inner welds
+        // print one took it for the outer welds' lines too, until a
+        // cantilever's run gave them different T).
+        if (const auto resultant = v.PrintsOwn("V²)") ? v.Find({"V²)"}) : std::nullopt) {
             const Range r = Sqrt(Sq(printed) + Sq(v({"V"})));
             EXPECT_TRUE(resultant->hi >= r.lo && resultant->lo <= r.hi)
                 << "√(T² + V²) [" << r.lo << ", " << r.hi << "]";
@@ -1268,9 +1405,61 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
          [] {
              return report_test::PhiBRun({180, 10, 300, 16, 3000, 100, 0, 1, 0, 0});
          }},
+        // (A tip load: Qz = M/l; the row carried no shear before, now the
+        // mark of a moment at the free end.)
         {"welded cantilever of unequal flanges",
          [] {
-             return report_test::PhiBRun({180, 10, 300, 16, 3000, -100, 1, 0, 0, 2});
+             return report_test::PhiBRun({180, 10, 300, 16, 3000, -100, 1, 0, 0, 2, 100.0 / 3});
+         }},
+        // The lines of table Ж.2 of a tip load below α = 4 and 7.5 (rolled
+        // 30Б1, 3 m, α = 3.03: 0.68 + 0.24·α; welded 2 x 250 x 14, 3 m, α =
+        // 0.74: 0.7 + 0.2·α), the same loads acting upward on the lower
+        // flange, and a distributed one on the lower flange acting
+        // downward (6.2 + 0.08α is of the tip load alone: 1.42√α).
+        {"rolled cantilever, tip load",
+         [] {
+             return report_test::RolledPhiBRun("30Б1", {0, 0, 0, 0, 3000, -60, 1, 0, 0, 0, 20});
+         }},
+        {"rolled cantilever, tip load upward on the lower flange",
+         [] {
+             return report_test::RolledPhiBRun("30Б1", {0, 0, 0, 0, 3000, 60, 1, 0, 0, 1, 20});
+         }},
+        {"rolled cantilever, tip load on the lower flange",
+         [] {
+             return report_test::RolledPhiBRun("30Б1", {0, 0, 0, 0, 3000, -60, 1, 0, 0, 1, 20});
+         }},
+        {"welded cantilever, tip load",
+         [] {
+             return report_test::PhiBRun({250, 14, 250, 14, 3000, -200, 1, 0, 0, 0, 200.0 / 3});
+         }},
+        // A moment at the free end of a cantilever (a row without shear); of
+        // unequal flanges the smaller one compressed (an upward moment on
+        // the upper flange 180 x 10, 9 m): the Wagner term zj < 0.
+        {"rolled cantilever, moment at the free end",
+         [] {
+             return report_test::RolledPhiBRun("30Б1", {0, 0, 0, 0, 6000, -28.6, 1, 0, 1, 2});
+         }},
+        // Half of the moment at the free end (the shear of half a uniform
+        // load: m = 1 − 0.51·|Q|·l/|M| = 0.49).
+        {"rolled cantilever, moment at the free end beside a load",
+         [] {
+             return report_test::RolledPhiBRun("30Б1", {0, 0, 0, 0, 6000, -28.6, 1, 0, 1, 2, 28.6 / 6});
+         }},
+        {"welded cantilever of unequal flanges, moment at the free end",
+         [] {
+             return report_test::PhiBRun({180, 10, 300, 16, 9000, 100, 1, 0, 1, 2});
+         }},
+        // п. Ж.3 with the load at the centre of the section: B with the
+        // centroid's term (web 600 x 8, 200 x 12 over 300 x 16, 6 m).
+        {"welded beam of unequal flanges, centre load",
+         [] {
+             return report_test::PhiBRun({200, 12, 300, 16, 6000, 250, 0, 0, 1, 2});
+         }},
+        // One restraint in mid-span with the step typed as the whole span:
+        // the beam without restraints gives the larger φb (2 x 250 x 14, 8 m).
+        {"welded beam, restraint in mid-span weaker than none",
+         [] {
+             return report_test::PhiBRun({250, 14, 250, 14, 8000, 200, 0, 2, 2, 2, 0, 8000});
          }},
         {"welded beam of unequal flanges, φ2 reduced",
          [] {
@@ -1368,6 +1557,14 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
                           "ф. (111)", "ф. (116)", "λ̄w ≤ k·λ̄uw", "λ̄f ≤ k·λ̄uf", "ф. (107)", "a/(3·hef) ≤ 1",
                           // the deflection of a typed row under qz and of the beam model
                           "f ≤ fu", "f = ((m/m0 − 1)·fg + f0)·I0/Ix"})
+        EXPECT_TRUE(markers.count(m)) << m;
+    // The steps of φb of a cantilever's table Ж.2 by the line printed, its
+    // moment at the free end (alone and beside a load), B of п. Ж.3 at the
+    // centroid and the beam a restraint does not weaken.
+    for (const char* m :
+         {"φb: момент на конце консоли", "φb: момент на конце консоли и нагрузка", "Ж.3: B у центра тяжести",
+          "φb: закрепление не ослабляет балку", "табл. Ж.2: ψ = min(1 + 0,16·α; 0,7 + 0,2·α) = 0,7 + 0,2·α",
+          "табл. Ж.2: ψ = min(1 + 0,16·α; 0,68 + 0,24·α) = 0,68 + 0,24·α", "табл. Ж.2: ψ = 6,2 + 0,08·α"})
         EXPECT_TRUE(markers.count(m)) << m;
 
     // The limits of λ̄w printed are those the checks use: 2.3 of п. 9.4.4

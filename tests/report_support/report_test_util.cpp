@@ -799,8 +799,26 @@ report::ReportSnapshot PhiBRun(const PhiBSetting& g) {
     d.G1_Count = g.restraints;
     d.G1_Load = g.load;
     d.QyPosition = g.loadFlange;
-    p.AddRow(p.AddElement(g.L), {0, g.My, 0, 0, 0});
+    const int e = p.AddElement(g.L);
+    d.l_c[e] = g.lc;
+    p.AddRow(e, {0, g.My, g.Qz, 0, 0});
     return CheckAndSnapshot(p, 0, 0);
+}
+
+report::ReportSnapshot RolledPhiBRun(const char* name, const PhiBSetting& g) {
+    driver_testing::Project p;
+    p.data->Series = sectiondata::kSeriesB;
+    p.SetSteel("C255Б");
+    project::SelectProfData& d = *p.data;
+    d.SupportScheme = g.scheme;
+    d.G1_Count = g.restraints;
+    d.G1_Load = g.load;
+    d.QyPosition = g.loadFlange;
+    const int e = p.AddElement(g.L);
+    d.l_c[e] = g.lc;
+    p.AddRow(e, {0, g.My, g.Qz, 0, 0});
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, name), 0);
 }
 
 report::ReportSnapshot ThreeElementsColumnRun() {

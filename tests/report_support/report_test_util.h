@@ -318,11 +318,16 @@ namespace report_test {
 
 // The welded beam of the φb steps (web 600 x 8, C245, one element of L with
 // the load in the span described by the beam model's stability settings,
-// one row of My kN·m): flanges b1 x t1 and b2 x t2.
+// one row of My kN·m and Qz kN): flanges b1 x t1 and b2 x t2; lc the
+// element's restraint step (mm, 0 none).
 struct PhiBSetting {
     double b1, t1, b2, t2, L, My;
     int scheme, restraints, load, loadFlange;
+    double Qz = 0, lc = 0;
 };
 report::ReportSnapshot PhiBRun(const PhiBSetting& g);
+// The same settings on a rolled I-beam of series Б (`name`) in C255Б: b1 to
+// t2 are not read.
+report::ReportSnapshot RolledPhiBRun(const char* name, const PhiBSetting& g);
 
 }  // namespace report_test

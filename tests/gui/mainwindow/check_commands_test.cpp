@@ -721,4 +721,54 @@ TEST_F(CheckCommandTest, ASelectionOnBeamModelRowsNamesTheSkippedSections) {
         "пропущены ("));
 }
 
+// One restraint of the compressed flange in mid-span («Одно в середине»)
+// with the restraint step left at 0 in the element table: the flange is free
+// over half of the element (before, the check filled the empty step with lef
+// and took the whole span: φb 0.300, check 8 2.52, red). 30Б1 of С255Б (Ry
+// 250 at 8 mm), a simple beam of 9 m, My = 80 kN·m, uniform load on the
+// upper flange: l = 4500, α = 1.54·(It/Iy)·(l/h)² = 1.54·(85782/4.42e6)·
+// (4500/298)² = 6.82, ψ = 1.14·(2.25 + 0.07·6.82) = 3.10924, φ1 = 3.10924·
+// (4.42e6/63182200)·(298/4500)²·206000/250 = 0.786 = φb; check 8 = 80e6/
+// (0.786·424041.6·250) = 0.96011, shown 0.96 and black. The same with 4.5 m
+// typed as the step, and with the step empty and lef_XY = 4.5 m (μ 0.5: half
+// of lef would be 2.25 m).
+TEST_F(CheckCommandTest, OneRestraintInMidSpanWithTheStepLeftEmpty) {
+    boxes.AllowAny();  // the beam's own warnings are not the subject
+    ChooseSteel(2, "С255Б");
+    ChooseSeries(0);
+    ChooseSection("30Б1");
+    struct Case {
+        const char* what;
+        QString lxy, step;
+    };
+    TypeMember("9", {{"0", "80", "0", "0", "0", "0"}});
+    for (const Case& c : {Case{"step empty", "9", "0"}, Case{"4.5 m typed", "9", "4.5"},
+                          Case{"step empty, lef_XY 4.5 m", "4.5", "0"}}) {
+        SCOPED_TRACE(c.what);
+        w.StringGrid_Length->SetCell(3, 1, c.lxy);
+        w.StringGrid_Length->SetCell(4, 1, c.step);
+        w.BitBtn_ApplyLenClick();
+        ASSERT_EQ(d().ElementCount, 1);
+        ASSERT_EQ(d().l_c[0], c.step == "0" ? 0.0 : 4500.0);
+        ASSERT_EQ(d().lef_XY[0], c.lxy == "9" ? 9000.0 : 4500.0);
+        w.RadioGroup_Schema_constr->SetItemIndex(0);
+        w.RadioGroup_Schema_constrClick();
+        w.ComboBox_G1_Count->SetItemIndex(2);
+        w.ComboBox_G1_CountChange();
+        w.ComboBox_G1_Load->SetItemIndex(2);
+        w.ComboBox_index_Qy->SetItemIndex(0);
+        w.ComboBox_index_QyChange();
+        w.BitBtnCheck->Click();
+        ASSERT_TRUE(w.TabSheet_KI_B->TabVisible());
+        EXPECT_NEAR(w.Utilisation.factor[checks::kBending][8], 0.96011, 2e-5);
+        int line = -1;
+        for (int i = 0; i < w.ListBox_KI_B->Count(); ++i)
+            if (w.ListBox_KI_B->Item(i).contains("Устойчивость по изгибно-крутильной форме")) line = i;
+        ASSERT_GE(line, 0);
+        EXPECT_EQ(Lines(w.RichEdit_KI_B).value(line).trimmed(), "0.96");
+        EXPECT_EQ(Colours(w.RichEdit_KI_B).value(line), "black");
+        EXPECT_NEAR(checks::GlobalConditionRecord().governing.Get(232), 0.786, 1e-12);
+    }
+}
+
 }  // namespace

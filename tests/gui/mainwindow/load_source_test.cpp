@@ -51,8 +51,11 @@ class LoadSourceTest : public run_test::RunWindowTest {
     // taken over: the self weight of 35Б1 (41.4 kg/m · 9.81 = 0.406 kN/m,
     // γf 1.05) when asked, and a case with γf 1.2 of a point load at the tip
     // and a load q along the whole length; the loads on the flange of
-    // `loadLevel` (ComboBox_index_Qy: 0 upper, 1 lower).
-    void TakeOverCantilever(bool selfWeight, double tipLoad, double q, int loadLevel) {
+    // `loadLevel` (ComboBox_index_Qy: 0 upper, 1 lower). The point load may
+    // stand at `tipAt` m in place of the tip, and a moment `tipMoment` kN·m
+    // act at the tip in that case.
+    void TakeOverCantilever(bool selfWeight, double tipLoad, double q, int loadLevel, double tipAt = 5,
+                            double tipMoment = 0) {
         w.ComboBox_index_Qy->SetItemIndex(loadLevel);
         w.ComboBox_index_QyChange();
         loads::LoadModel& m = w.BalkaLoadFrame1->Model;
@@ -67,13 +70,15 @@ class LoadSourceTest : public run_test::RunWindowTest {
             input.push_back({own, model_test::Fields(0, "1.05", "1", true)});
         }
         loads::CaseLoads live;
-        if (tipLoad != 0) live.PointLoads = {{5, 0, tipLoad, 0}};
+        if (tipLoad != 0) live.PointLoads.push_back({tipAt, 0, tipLoad, 0});
+        if (tipMoment != 0) live.PointLoads.push_back({5, 0, 0, tipMoment});
         if (q != 0) {
             live.QLoads = {{0, 5, q, q}};
             live.PlaceCodes = {-1};
             live.Distances = {0};
         }
-        if (tipLoad != 0 || q != 0) input.push_back({live, model_test::Fields(1, "1.2", "1")});
+        if (tipLoad != 0 || q != 0 || tipMoment != 0)
+            input.push_back({live, model_test::Fields(1, "1.2", "1")});
         model_test::AddCases(m, input);
         m.Supports = {{0, 1e30, 1e30, 1e30}};
         m.Combinations = {1, 1, std::vector<double>(input.size(), 1.0)};
@@ -435,6 +440,62 @@ TEST_F(LoadSourceTest, ACantileverTakesItsLoadKindFromTheModel) {
             EXPECT_NEAR(cr.lateral_torsional.PhiB, c.loadLevel == 0 ? 0.537 : 0.880, 1e-3);
         }
     }
+}
+
+// Every transverse point load of a cantilever model counts with the tip
+// load: 15 kN at the tip, 2 mm inside it and 0.1·l inside it, beside the
+// self weight, make both kinds, and check 8 takes the tip load's φb 0.537
+// on the upper flange (the hand values above; the load inside the tip
+// counted as distributed before: φb 0.880, 0.61 of its check 8).
+// A moment at the tip is no load of table Ж.2: the self weight and My = 75
+// kN·m at the tip (γf 1.2) make a distributed model, whose root row
+// carries M = 75·1.2 + 0.406·1.05·5²/2 = 95.329 kN·m, of which a uniform
+// load explains k·|Q|·l = 0.51·0.406·1.05·5·5 = 5.435 kN·m: the share m =
+// 1 − 5.435/95.329 = 0.943 is a moment at the free end. Its elastic
+// critical moment, a constant moment over lef = 2·5 = 10 m: Iy = 7.9154e6,
+// It = 139552 (1.29/3·Σ b·t³ of 35Б1), If = 9·174³/12 = 3951018, h = 337,
+// Iw = If·h²/2 = 2.24356e11, G = 0.78e5: π²·206000·7.9154e6/1e8 = 160931.1,
+// Iw/Iy = 28344.3, lef²·G·It/(π²E·Iy) = 1e8·78000·139552/1.609311e13 =
+// 67638.6, Mcr = 160931.1·√95982.9 = 49.86 kN·m; φ1,M = 49.858e6/(641300·
+// 250) = 0.311; with φ1,q = 0.952 of the distributed load: φ1 = 1/(0.057/
+// 0.952 + 0.943/0.311) = 0.323 = φb (ψ of (Ж.1) at l = 5 m: 1.15), check 8
+// = 95.329e6/(0.323·641300·250) = 1.841 (0.68 before, judged as the
+// distributed load); the list keeps «Равномерно распределенная» and the log
+// names the moment.
+TEST_F(LoadSourceTest, ACantileverModelsPointLoadsAndTipMoment) {
+    ChooseSteel(2, "С255Б");
+    ChooseSeries(0);
+    ChooseSection("35Б1");
+    ChooseSource(1);
+    boxes.AllowAny();
+    constexpr int kTip = 0, kDistributed = 1;
+    for (const double at : {5.0, 4.998, 4.5}) {
+        SCOPED_TRACE(at);
+        TakeOverCantilever(true, 15, 0, 0, at);
+        EXPECT_EQ(w.State.CantileverBothLoads, 1);
+        EXPECT_EQ(w.ComboBox_G1_Load->ItemIndex(), kTip);
+        CheckWithLoadItem(kDistributed);
+        EXPECT_EQ(w.ComboBox_G1_Load->ItemIndex(), kTip);
+        EXPECT_NEAR(checks::GlobalConditionRecord().lateral_torsional.PhiB, 0.537, 1e-3);
+    }
+
+    TakeOverCantilever(true, 0, 0, 0, 5, 75);
+    EXPECT_EQ(w.State.CantileverBothLoads, 0);
+    EXPECT_EQ(w.ComboBox_G1_Load->ItemIndex(), kDistributed);
+    w.RichEditOut->Clear();
+    const double factor = CheckWithLoadItem(kDistributed);
+    const checks::PhiBResult& r = checks::GlobalConditionRecord().lateral_torsional;
+    EXPECT_EQ(r.RuleKind, checks::PhiBResult::kEndMoment);
+    EXPECT_NEAR(r.Mcr, 49.858e6, 0.005e6);
+    EXPECT_NEAR(r.MomentPhi1, 0.311, 1e-12);
+    EXPECT_NEAR(r.MomentShare, 0.943, 5e-4);
+    EXPECT_NEAR(r.PhiB, 0.323, 1e-12);
+    EXPECT_NEAR(factor, 1.841, 0.002);
+    EXPECT_EQ(w.ComboBox_G1_Load->ItemIndex(), kDistributed);
+    bool named = false;
+    for (const auto& line : w.RichEditOut->Lines())
+        named = named || line.text.contains("определил момент на свободном конце");
+    EXPECT_TRUE(named);
 }
 
 // A cantilever model with both kinds of load (the self weight and 15 kN at

@@ -438,14 +438,16 @@ TEST_F(ReportLinesTest, AnOverloadedTubeSaysItsStabilityFormulasDoNotApply) {
     }
 }
 
-// A cantilever of 10Б1 (C255Б, lef 6 m, My = −90 kN·m) under a uniform load
-// whose hidden span setting holds a restraint in mid-span: the φb line
-// prints no span restraints and no load of the span's list, but the
-// cantilever's load, table Ж.2 with its ψ = 1,42·√α (table Ж.2,
-// uniform load) and α = 1,54·(It/Iy)·(lef/h)² with the inputs that recompute
-// both, and φb with the three decimals the check used.
+// A cantilever of 10Б1 (C255Б, lef 6 m, My = −90 kN·m, Qz = 30 kN: a
+// uniform load, Q = 2M/l) under a uniform load whose hidden span setting
+// holds a restraint in mid-span: the φb line prints no span restraints and
+// no load of the span's list, but the cantilever's load, table Ж.2 with its
+// ψ = 1,42·√α (table Ж.2, uniform load) and α = 1,54·(It/Iy)·(lef/h)² with
+// the inputs that recompute both, and φb with the three decimals the check
+// used. (The row carried no shear before; a cantilever's row whose moment
+// its shear does not explain is now judged as a moment at the free end.)
 TEST_F(ReportLinesTest, ACantileverPrintsItsOwnSchemeAndTableZh2) {
-    Member("6", "6", "6", {{"0", "-90", "0", "0", "0", "0"}});
+    Member("6", "6", "6", {{"0", "-90", "30", "0", "0", "0"}});
     ChooseSteel(2, "С255Б");
     ChooseSeries(0);
     ChooseSection("10Б1");
@@ -484,7 +486,11 @@ TEST_F(ReportLinesTest, ACantileverPrintsItsOwnSchemeAndTableZh2) {
 // terms, ψ = D·(B + √(B² + C)), within 0.5 %. By hand: I1 = 16·300³/12 =
 // 36·10⁶ mm⁴, I2 = 12·200³/12 = 8·10⁶ mm⁴, n = 36/44 = 0.818 ≤ 0.9, so C =
 // 0.481·μ (uniform load) and α does not enter ψ: the line prints no α. My > 0
-// compresses the upper flange, the less developed one: B = −δ (table Ж.4).
+// compresses the upper flange, the less developed one: B = −δ (table Ж.4)
+// for a load on it; the load at the centre of the section (the window's
+// default) lies h2 below that flange's axis, B = −δ + h2/h, recomputed from
+// the printed δ, h2 and h (the line printed "B = −δ = −0.543" beside δ =
+// 1.142 before, the centroid's term only in words).
 TEST_F(ReportLinesTest, PsiOfZh3IsRecomputedFromItsTerms) {
     Member("6", "6", "6", {{"0", "250", "0", "0", "0", "0"}});
     w.RadioButton_Weld->SetChecked(true);
@@ -504,10 +510,13 @@ TEST_F(ReportLinesTest, PsiOfZh3IsRecomputedFromItsTerms) {
     const std::string line = LineFrom(text, "Сечение с одной осью симметрии");
     ASSERT_FALSE(line.empty()) << text;
     EXPECT_NEAR(Printed(line, "n"), 0.818, 0.0005) << line;
-    const double psi = Printed(line, "ψ"), D = Printed(line, "D"), B = Printed(line, "B = −δ");
+    const double psi = Printed(line, "ψ"), D = Printed(line, "D"), B = Printed(line, "B = −δ + h2/h");
     const double C = Printed(line, "C"), mu = Printed(line, "μ = (1 − n)·(9,87·n + 0,385·(It/I2)·(lef/h)²)");
-    ASSERT_FALSE(std::isnan(psi) || std::isnan(D) || std::isnan(B) || std::isnan(C) || std::isnan(mu))
+    const double delta = Printed(line, "δ = n + 1,145·β"), h2 = Printed(line, "h2"), h = Printed(line, ", h");
+    ASSERT_FALSE(std::isnan(psi) || std::isnan(D) || std::isnan(B) || std::isnan(C) || std::isnan(mu) ||
+                 std::isnan(delta) || std::isnan(h2) || std::isnan(h))
         << line;
+    EXPECT_NEAR(-delta + h2 / h, B, 0.0015) << line;
     EXPECT_NEAR(D * (B + std::sqrt(B * B + C)), psi, 0.005 * psi) << line;
     EXPECT_NEAR(0.481 * mu, C, 0.005 * C) << line;
     EXPECT_EQ(line.find("α ="), std::string::npos) << line;
