@@ -20,6 +20,7 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/text.h"
 #include "project/model_takeover.h"
+#include "sectiondata/common/numeric.h"
 
 namespace {
 
@@ -415,7 +416,9 @@ void TSelectProfilSectForm::ShowTakenOverDesignForces(int restraintCountItem, bo
         for (int c = 0; c < project::kRsuForces; ++c)
             rows.SetCell(c + 1, s + 1, text(d.Rsu[0][si][static_cast<std::size_t>(c)]));
         rows.SetCell(6, s + 1, text(d.qz[0][si]));
-        rows.SetCell(7, s + 1, text(d.ModelRsuX[0][si]));
+        // The position to the cm, as the table shows it later: the point of
+        // the analysis (3.0006 m) would widen the column for good.
+        rows.SetCell(7, s + 1, text(common::RoundTo(d.ModelRsuX[0][si], 2)));
     }
 
     // The design forces are obtained.

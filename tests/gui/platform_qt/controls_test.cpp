@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <functional>
 #include <set>
 
 #include "platform/qt/page_control.h"
@@ -145,10 +146,13 @@ TEST(PageControl, HiddenPagesKeepTheirIndex) {
     EXPECT_TRUE(pages.ActivePage() == common || pages.ActivePage() == prof);
 }
 
-// A bar too narrow for its tabs on one line shows the captions of more than
-// one word on two lines, broken at the space nearest the middle, and holds
-// every tab without its scroll arrows; a wide bar, or a bar whose tabs fit
-// once a page is hidden, shows them on one line again. The captions stay.
+// A bar too narrow for its tabs on one line shows their captions on as few
+// lines as make it fit (two, balanced; then three for the longest), holds
+// every tab without its scroll arrows, and makes each tab as tall as its
+// lines; a wide bar, or a bar whose tabs fit once a page is hidden, shows
+// them on one line again. The captions stay. (Changed: captions broke on
+// two lines at most, so a bar narrower than that scrolled; the test now
+// narrows the bar step by step instead of halving it.)
 TEST(PageControl, WrappedCaptionsKeepEveryTabInSight) {
     QWidget parent;
     auto* pages = new PageControl(&parent);
@@ -164,22 +168,59 @@ TEST(PageControl, WrappedCaptionsKeepEveryTabInSight) {
             if (b->isVisible()) return true;
         return false;
     };
+    const auto lines = [pages](int tab) { return pages->tabText(tab).count('\n') + 1; };
+    const auto tallEnough = [pages] {
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->tabBar()->tabRect(i).height() <
+                pages->tabBar()->fontMetrics().size(0, pages->tabText(i)).height())
+                return false;
+        return true;
+    };
+    // Narrows the control 10 px at a time until `until` holds.
+    const auto narrowUntil = [pages](int width, const std::function<bool()>& until) {
+        while (width > 0 && !until()) {
+            width -= 10;
+            pages->resize(width, 200);
+            QApplication::processEvents();
+        }
+        return width;
+    };
 
     pages->resize(2000, 200);
     QApplication::processEvents();
     const int oneLine = pages->tabBar()->sizeHint().width();
-    pages->resize(oneLine / 2, 200);
-    QApplication::processEvents();
-    const int twoLines = pages->tabBar()->sizeHint().width();
-    ASSERT_LT(twoLines + 20, oneLine);
-    pages->resize(twoLines + 20, 200);
-    QApplication::processEvents();
+    const int twoLines = narrowUntil(oneLine + 10, [&] { return lines(1) > 1; });
     EXPECT_EQ(pages->tabText(0), "Общие\nданные");
     EXPECT_EQ(pages->tabText(1), "Длины элементов и\nрасчетные сочетания усилий");
     EXPECT_EQ(pages->tabText(3), "Коэффициенты\nиспользования");
     EXPECT_EQ(part->Caption(), " Длины элементов и расчетные сочетания усилий");
     EXPECT_FALSE(arrowsShown());
+    EXPECT_TRUE(tallEnough());
 
+    // Narrower still, the longest caption takes a third line; the two-word
+    // captions stay on two.
+    narrowUntil(twoLines, [&] { return lines(1) > 2; });
+    EXPECT_EQ(lines(1), 3);
+    EXPECT_EQ(pages->tabText(0), "Общие\nданные");
+    EXPECT_FALSE(arrowsShown());
+    EXPECT_TRUE(tallEnough());
+
+    // The control asks for no less room than its bar with every caption
+    // broken at each blank, and there its tabs are still in sight.
+    const int least = pages->minimumSizeHint().width();
+    EXPECT_LT(least, twoLines);
+    pages->resize(least, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(pages->tabText(1), "Длины\nэлементов\nи\nрасчетные\nсочетания\nусилий");
+    EXPECT_FALSE(arrowsShown());
+    EXPECT_TRUE(tallEnough());
+    // A bar that may scroll asks for no such room.
+    pages->SetKeepTabsInSight(false);
+    EXPECT_LT(pages->minimumSizeHint().width(), least);
+    pages->SetKeepTabsInSight(true);
+
+    pages->resize(twoLines, 200);
+    QApplication::processEvents();
     part->SetTabVisible(false);
     ki->SetTabVisible(false);
     QApplication::processEvents();
@@ -193,6 +234,25 @@ TEST(PageControl, WrappedCaptionsKeepEveryTabInSight) {
     QApplication::processEvents();
     for (TabSheet* p : {common, part, prof, ki}) EXPECT_EQ(pages->tabText(pages->indexOf(p)), p->Caption());
     EXPECT_FALSE(arrowsShown());
+}
+
+// A caption breaks after a hyphen inside a word as well as at its blanks: a
+// standard's number that is wider than the bar's share takes two lines.
+TEST(PageControl, CaptionsBreakAfterHyphensInsideWords) {
+    QWidget parent;
+    auto* pages = new PageControl(&parent);
+    pages->AddPage("ГОСТ Р 57837");
+    pages->AddPage("ТУ 24107-016-00186269-2021");
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    pages->resize(pages->minimumSizeHint().width(), 100);
+    QApplication::processEvents();
+    const QString tu = pages->tabText(1);
+    EXPECT_TRUE(tu.contains("-\n")) << tu.toStdString();
+    QString joined = tu;
+    joined.replace("-\n", "-").replace('\n', ' ');
+    EXPECT_EQ(joined, "ТУ 24107-016-00186269-2021") << "the hyphens stay, the blanks come back";
+    for (const QToolButton* b : pages->tabBar()->findChildren<QToolButton*>()) EXPECT_FALSE(b->isVisible());
 }
 
 TEST(PageControl, UserChoiceRunsOnChangeWithTheNewPageActive) {
