@@ -287,10 +287,11 @@ void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_CreateRSUClick() {
         RadioGroup_Schema_constrClick();
     }
     d.SupportScheme = scheme;
-    // A cantilever on its one clamp is statically determinate: no moment
-    // redistributes, as in a simple beam.
+    // «Разрезная балка» by the supports: a beam on two supports, with or
+    // without overhangs, and a cantilever on its one clamp are statically
+    // determinate (no moment redistributes); a continuous beam is not.
     ShowTakenOverDesignForces(project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1),
-                              scheme == 1 || project::BeamIsSimplySupported(f.Envelope));
+                              project::BeamIsSimplySupported(f.Model));
     // After the restraints in the span: a new item of theirs makes the load
     // list anew.
     State.CantileverBothLoads = 0;
@@ -379,7 +380,9 @@ void TSelectProfilSectForm::RackLoadFrame1BitBtn_CreateRSUClick() {
         return;
     }
     State.CantileverBothLoads = 0;
-    ShowTakenOverDesignForces(0, false);
+    // A column is no beam of the model: «Разрезная балка» stays the typed
+    // member's.
+    ShowTakenOverDesignForces(0, TypedSimpleBeam);
 }
 
 void TSelectProfilSectForm::ShowTakenOverDesignForces(int restraintCountItem, bool simplySupported) {
