@@ -61,49 +61,87 @@ bool OpensOnGostTees(int tavrBase) {
 // choice of the composed kind can tell that it was refused.
 int upperPlateRefusals = 0;
 
+// A plate above, on the flange of the tee: recommended 204 mm narrower than
+// the flange, at most 160 mm narrower (rounded down to 10 mm, so that the
+// greatest width keeps the margin itself), and the tee is too narrow when
+// the recommended width, rounded up to 10 mm, stays below 50 mm.
+constexpr double kUpperPlateRecommendedMargin = 204;
+constexpr double kUpperPlateLeastMargin = 160;
+constexpr double kUpperPlateLeastRecommended = 50;
+
+double UpperPlateRecommended(double b) {
+    return common::RoundUpToStep(b - kUpperPlateRecommendedMargin, 10);
+}
+
+double UpperPlateGreatest(double b) {
+    return common::RoundDownToStep(b - kUpperPlateLeastMargin, 10);
+}
+
+// Whether the flange b is wide enough for an upper plate whatever its width:
+// the recommended width reaches 50 mm, i.e. b is wider than 244 mm.
+bool TakesAnUpperPlate(double b) {
+    return UpperPlateRecommended(b) >= kUpperPlateLeastRecommended;
+}
+
+// The flange every wider one takes an upper plate: 50 - 10 + 204 = 244 mm.
+constexpr double kUpperPlateFlangeAbove = kUpperPlateLeastRecommended - 10 + kUpperPlateRecommendedMargin;
+
 // An upper plate of width w fits a tee of flange b unless the recommended
-// width b - 204 lies more than 10 mm from w and, rounded up to 10 mm, is
-// below 50 mm.
+// width b - 204 lies more than 10 mm from w and the flange takes no upper
+// plate.
 bool UpperPlateFits(double b, double w) {
-    return std::fabs(w - (b - 204)) <= 10 || common::RoundUpToStep(b - 204, 10) >= 50;
+    return std::fabs(w - (b - kUpperPlateRecommendedMargin)) <= 10 || TakesAnUpperPlate(b);
 }
 
 // The row of the loaded tee series nearest to `row` (by place in the list,
 // the following row first at equal distance) whose flange takes an upper
-// plate of width w; -1 when none does.
-int NearestTeeForUpperPlate(const sectiondata::TStandartProfil& catalogue, int row, double w) {
+// plate; -1 when none does.
+int NearestTeeForUpperPlate(const sectiondata::TStandartProfil& catalogue, int row) {
     for (int step = 1; step < catalogue.Count; ++step)
         for (int candidate : {row + step, row - step}) {
             const double* r = catalogue.GetRow(candidate);
-            if (r != nullptr && UpperPlateFits(r[sectiondata::kColB], w)) return candidate;
+            if (r != nullptr && TakesAnUpperPlate(r[sectiondata::kColB])) return candidate;
         }
     return -1;
 }
 
 // A tee chosen under a plate below that is too narrow for a plate above:
-// the nearest row of its series that takes the typed plate becomes the
-// chosen tee (the list, the pictures, the grid and the check follow it),
-// and the log says which tee gave way to which. A width that is no number
-// or a series without such a row leaves the tee, for the pick to refuse.
-void MoveToATeeForUpperPlate(sectiondata::SectionRecord* s, const QString& widthText) {
+// the nearest row of its series whose flange takes an upper plate becomes
+// the chosen tee (the list, the pictures, the grid and the check follow
+// it), the typed plate wider than the new tee's greatest width is brought
+// down to it, and one log line says which rule moved the tee and what the
+// plate became. A width that is no number or a series without such a row
+// leaves the tee and the plate, for the pick to refuse.
+void MoveToATeeForUpperPlate(sectiondata::SectionRecord* s, gui::Edit* widthEdit) {
     if (s == nullptr || !s->IsFilled() || !sectiondata::TStandartProfil::IsTeeSeries(s->group)) return;
     // The width as typed, read without a box: the pick that follows reads
     // it again and names a refused text.
-    std::string typed = gui::FromQ(widthText);
+    std::string typed = gui::FromQ(widthEdit->Text());
     std::replace(typed.begin(), typed.end(), ',', '.');
     int error = 0;
     const double width = common::EvaluateExpression(typed, &error);
-    if (error != 0 || UpperPlateFits(s->b1, width)) return;
+    if (error != 0 || !std::isfinite(width) || UpperPlateFits(s->b1, width)) return;
     sectiondata::TStandartProfil catalogue;
     catalogue.SetProfil(s->group);
     if (!catalogue.RolledLoaded()) return;
-    const int row = NearestTeeForUpperPlate(catalogue, s->index, width);
+    const int row = NearestTeeForUpperPlate(catalogue, s->index);
     if (row < 0) return;
     const double b = catalogue.GetRow(row)[sectiondata::kColB];
-    common::LogInfo("Ширина полки тавра " + catalogue.Name(s->index) + " (" + mainwindow::FloatToText(s->b1) +
-                    " мм) недостаточна для верхней пластины шириной " + mainwindow::FloatToText(width) +
-                    " мм: выбран ближайший подходящий тавр " + catalogue.Name(row) + " (ширина полки " +
-                    mainwindow::FloatToText(b) + " мм)");
+    const auto mm = [](double v) { return mainwindow::FloatToText(v) + " мм"; };
+    std::string line = "Ширина полки тавра " + catalogue.Name(s->index) + " (" + mm(s->b1) +
+                       ") недостаточна для того, чтобы ширина верхней пластины была больше " +
+                       mm(kUpperPlateLeastRecommended) + " (нужна полка шире " + mm(kUpperPlateFlangeAbove) +
+                       "): выбран ближайший подходящий тавр " + catalogue.Name(row) + " (ширина полки " +
+                       mm(b) + ")";
+    // The limit of the plate-width rules: a plate more than b - 160 wide
+    // takes the greatest width.
+    const double greatest = UpperPlateGreatest(b);
+    if (width > b - kUpperPlateLeastMargin) {
+        line += "; ширина пластины " + mm(width) + " больше наибольшей для него " + mm(greatest) +
+                " и уменьшена до " + mm(greatest);
+        widthEdit->SetText(NumberText(greatest));
+    }
+    common::LogInfo(line);
     s->index = row;
     s->b1 = b;
 }
@@ -200,7 +238,7 @@ void TSelectProfilSectForm::ComboBox_ComposedBeamChange() {
     const int previous = d.ComposedKind;
     const int refusals = upperPlateRefusals;
     const bool tee = IsTeeKind(item);
-    if (item == 1 && previous != 1) MoveToATeeForUpperPlate(FrameLink.Section, Edit_width_comp->Text());
+    if (item == 1 && previous != 1) MoveToATeeForUpperPlate(FrameLink.Section, Edit_width_comp);
     d.ComposedKind = item;
     f.ComposedKind = item;
     FillWeldList();  // the welds of this kind
@@ -368,15 +406,11 @@ bool TSelectProfilSectForm::PlateWidthRules(bool upperPlate, double b, double& w
     };
     const auto mm = [](double v) { return mainwindow::FloatToText(v) + " мм"; };
     // A plate below: 200 mm wider than the flange, at least 160 mm wider.
-    // A plate above, on the flange of the tee: 204 mm narrower than the
-    // flange, at most 160 mm narrower (the limit rounded so that it keeps
-    // itself).
-    const double recommended =
-        upperPlate ? common::RoundUpToStep(b - 204, 10) : common::RoundDownToStep(b + 200, 10);
-    const double limit =
-        upperPlate ? common::RoundDownToStep(b - 160, 10) : common::RoundUpToStep(b + 160, 10);
-    const bool far = std::fabs(w - (upperPlate ? b - 204 : b + 200)) > 10;
-    const bool breaks = upperPlate ? b - 160 < w : b + 160 > w;
+    // A plate above: UpperPlateRecommended and UpperPlateGreatest.
+    const double recommended = upperPlate ? UpperPlateRecommended(b) : common::RoundDownToStep(b + 200, 10);
+    const double limit = upperPlate ? UpperPlateGreatest(b) : common::RoundUpToStep(b + 160, 10);
+    const bool far = std::fabs(w - (upperPlate ? b - kUpperPlateRecommendedMargin : b + 200)) > 10;
+    const bool breaks = upperPlate ? b - kUpperPlateLeastMargin < w : b + 160 > w;
     if (upperPlate && !UpperPlateFits(b, w)) {
         ++upperPlateRefusals;
         platform::MessageBox(
