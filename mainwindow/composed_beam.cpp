@@ -4,6 +4,7 @@
 // rolled part, "Применить" and the properties of the composed section.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -105,6 +106,20 @@ int NearestTeeForUpperPlate(const sectiondata::TStandartProfil& catalogue, int r
     return -1;
 }
 
+// The plate width as typed, read without a box (the pick that follows
+// reads it again and names a refused text); none for a text that is no
+// number within the field's range.
+std::optional<double> TypedPlateWidth(const QString& text) {
+    std::string typed = gui::FromQ(text);
+    std::replace(typed.begin(), typed.end(), ',', '.');
+    int error = 0;
+    const double width = common::EvaluateExpression(typed, &error);
+    if (error != 0 || !std::isfinite(width) || width < project::kPlateWidthRange.min ||
+        width > project::kPlateWidthRange.max)
+        return std::nullopt;
+    return width;
+}
+
 // A tee chosen under a plate below that is too narrow for a plate above:
 // the nearest row of its series whose flange takes an upper plate becomes
 // the chosen tee (the list, the pictures, the grid and the check follow
@@ -114,13 +129,9 @@ int NearestTeeForUpperPlate(const sectiondata::TStandartProfil& catalogue, int r
 // leaves the tee and the plate, for the pick to refuse.
 void MoveToATeeForUpperPlate(sectiondata::SectionRecord* s, gui::Edit* widthEdit) {
     if (s == nullptr || !s->IsFilled() || !sectiondata::TStandartProfil::IsTeeSeries(s->group)) return;
-    // The width as typed, read without a box: the pick that follows reads
-    // it again and names a refused text.
-    std::string typed = gui::FromQ(widthEdit->Text());
-    std::replace(typed.begin(), typed.end(), ',', '.');
-    int error = 0;
-    const double width = common::EvaluateExpression(typed, &error);
-    if (error != 0 || !std::isfinite(width) || UpperPlateFits(s->b1, width)) return;
+    const std::optional<double> typed = TypedPlateWidth(widthEdit->Text());
+    if (!typed || UpperPlateFits(s->b1, *typed)) return;
+    const double width = *typed;
     sectiondata::TStandartProfil catalogue;
     catalogue.SetProfil(s->group);
     if (!catalogue.RolledLoaded()) return;
@@ -386,7 +397,13 @@ void TSelectProfilSectForm::ComposedSectionChosen(bool tee) {
 
     if (section != nullptr && section->IsFilled()) {
         const bool upperPlate = tee && d.ComposedKind == 1;
-        if (!PlateWidthRules(upperPlate, section->b1, width)) return;
+        bool cancelled = false;
+        if (!PlateWidthRules(upperPlate, section->b1, width, &cancelled)) return;
+        // «Отмена»: the plate stays the section's.
+        if (cancelled) {
+            ShowStoredPlate();
+            return;
+        }
     }
 
     Draw_prof_ax(State.ShownItem);
@@ -398,8 +415,9 @@ void TSelectProfilSectForm::ComposedSectionChosen(bool tee) {
 // question that names the recommended width and the limit. Questions are
 // asked only while PlateWidthPrompts is 1; the width taken is written into
 // its edit. False when the tee is too narrow for an upper plate.
-bool TSelectProfilSectForm::PlateWidthRules(bool upperPlate, double b, double& w) {
+bool TSelectProfilSectForm::PlateWidthRules(bool upperPlate, double b, double& w, bool* cancelled) {
     const bool prompts = State.PlateWidthPrompts == 1;
+    if (cancelled != nullptr) *cancelled = false;
     const auto take = [&](double v) {
         Edit_width_comp->SetText(NumberText(v));
         w = v;
@@ -435,7 +453,15 @@ bool TSelectProfilSectForm::PlateWidthRules(bool upperPlate, double b, double& w
     const int answer = platform::MessageBox(text, "", platform::kMbYesNoCancel | platform::kMbIconQuestion);
     if (answer == platform::kIdYes) take(recommended);
     if (answer == platform::kIdNo) take(limit);
+    if (answer == platform::kIdCancel && cancelled != nullptr) *cancelled = true;
     return true;
+}
+
+void TSelectProfilSectForm::ShowStoredPlate() {
+    const project::SelectProfData& d = *ProfData;
+    Edit_thick_comp->SetText(NumberText(d.PlateThickness));
+    Edit_width_comp->SetText(NumberText(d.PlateWidth));
+    Edit_kf_comp->SetText(NumberText(d.kf));
 }
 
 // --- "Применить" and the second frame applied again ---------------------------------
@@ -456,6 +482,35 @@ void TSelectProfilSectForm::SectSelectCom_ParamFrame2Button_ApplyClick0() {
 }
 
 void TSelectProfilSectForm::BitBtn_CompApplyClick() {
+    // The plate width is settled with the user against the rolled part shown
+    // before anything is applied: «Отмена» in its question leaves the
+    // section, its results and the plate's fields as they were. The frame
+    // is then applied again with the answer, asking nothing more.
+    const project::SelectProfData& d = *ProfData;
+    const sectiondata::SectionRecord* s = FrameLink.Section;
+    const bool tee = IsTeeKind(d.ComposedKind);
+    const std::optional<double> typed = TypedPlateWidth(Edit_width_comp->Text());
+    if (s != nullptr && s->IsFilled() && s->group == d.Series &&
+        sectiondata::TStandartProfil::IsTeeSeries(s->group) == tee && typed) {
+        double width = *typed;
+        bool cancelled = false;
+        bool fits = false;
+        {
+            const PromptsOn prompts(State.PlateWidthPrompts);
+            fits = PlateWidthRules(tee && d.ComposedKind == 1, s->b1, width, &cancelled);
+        }
+        if (cancelled) {
+            ShowStoredPlate();
+            return;
+        }
+        // A tee too narrow for its upper plate: the box has said so.
+        if (!fits) return;
+        SectSelectCom_ParamFrame2Button_ApplyClick0();
+        return;
+    }
+    // A width that is no number, or a section not yet of this kind's
+    // series: the frame applied with the questions on, the parser naming a
+    // refused width.
     const PromptsOn prompts(State.PlateWidthPrompts);
     SectSelectCom_ParamFrame2Button_ApplyClick0();
 }

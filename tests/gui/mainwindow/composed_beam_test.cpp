@@ -247,6 +247,55 @@ TEST_F(ComposedBeamTest, ApplyAsksWhatAPickDoesNot) {
     EXPECT_EQ(w.State.ShownItem, 17) << "the section stays";
 }
 
+// «Отмена» in the plate question leaves the section as it was before
+// «Применить»: 10БТ1 (b = 55 mm, A = 5.2 cm²) under the plate of 200 × 10
+// mm shows A = 5.2 + 200 · 10 / 100 = 25.2 cm². 100 mm typed and applied
+// breaks the least width, 55 + 160 = 215 rounded up to 220 mm, and the
+// question recommends 55 + 200 = 255 rounded down to 250 mm. Cancel keeps
+// the 200 mm plate in the project, its field and the grid, and the last
+// results (before, the typed 100 mm was applied: A = 5.2 + 10 = 15.2). No
+// then takes the least: A = 5.2 + 22 = 27.2.
+TEST_F(ComposedBeamTest, CancelInThePlateQuestionLeavesTheSection) {
+    ChooseComposed(0);
+    PickGostTee(0, 0);
+    boxes.VerifyAllShown();
+    ASSERT_EQ(w.SectSelectCom_ParamFrame2->ComboBox_Tavr->Text(), "10БТ1");
+    ASSERT_EQ(w.CurrentSection.b1, 55);
+    ASSERT_EQ(d().PlateWidth, 200);
+    ASSERT_EQ(w.StringGrid_Comp->Cell(1, 0), "25.2");
+    const QStringList grid = GridValues();
+    w.State.ReportAllowed = 1;
+    w.TabSheet_KI->SetTabVisible(true);
+    w.Label_mass_c->setText("Масса");
+
+    const std::string question =
+        "Ширина пластины 100 мм меньше наименьшей 220 мм. Принять рекомендуемую 250 мм (Да) или наименьшую "
+        "220 мм (Нет)?";
+    w.Edit_width_comp->SetText("100");
+    boxes.Expect(question, "", kThreeWay, kIdCancel);
+    w.BitBtn_CompApply->Click();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(d().PlateWidth, 200);
+    EXPECT_EQ(w.Edit_width_comp->Text(), "200") << "the field shows the plate the section has";
+    EXPECT_EQ(GridValues(), grid);
+    EXPECT_EQ(w.State.ReportAllowed, 1) << "the results stay those of the section";
+    EXPECT_TRUE(w.TabSheet_KI->TabVisible());
+    EXPECT_EQ(w.Label_mass_c->text(), "Масса");
+    EXPECT_EQ(w.State.PlateWidthPrompts, 0);
+    // The next redraw reads the fields: the plate stays 200 mm.
+    w.Draw_prof_ax(w.State.ShownItem);
+    EXPECT_EQ(d().PlateWidth, 200);
+
+    w.Edit_width_comp->SetText("100");
+    boxes.Expect(question, "", kThreeWay, kIdNo);
+    w.BitBtn_CompApply->Click();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(w.Edit_width_comp->Text(), "220");
+    EXPECT_EQ(d().PlateWidth, 220);
+    EXPECT_EQ(w.StringGrid_Comp->Cell(1, 0), "27.2");
+    EXPECT_EQ(w.State.ReportAllowed, 0);
+}
+
 // A change of the composed kind keeps the tee chosen: with 40КТ1 picked
 // under a plate below, «сверху» shows, draws and checks 40КТ1 + plate (before,
 // the list kept 40КТ1 while the section shown and checked went to the first
