@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QTabBar>
 #include <QTest>
@@ -115,6 +116,52 @@ TEST(ComboBox, UserPickRunsOnSelectInPlaceOfOnChange) {
     EXPECT_EQ(changes, 0);
     QTest::keyClick(c->lineEdit(), Qt::Key_1);
     EXPECT_EQ(changes, 1) << "typing still runs OnChange";
+}
+
+// A fixed list reads the letters typed to find an item through TypedText,
+// closed or open: a Latin C typed finds the item written with the Cyrillic
+// С, and the choice runs OnChange as a pick does. Without TypedText the
+// list's own search finds no such item. Other keys keep their meaning.
+TEST(ComboBox, TypedLettersAreReadThroughTypedText) {
+    QWidget parent;
+    const QStringList grades{"С245", "С345", "К390"};  // Cyrillic С and К
+    auto* c = new ComboBox(grades, 0, ComboBox::Style::DropDownList, &parent);
+    auto* plain = new ComboBox(grades, 0, ComboBox::Style::DropDownList, &parent);
+    int changes = 0;
+    c->OnChange = [&] { ++changes; };
+    c->TypedText = [](QString typed) {
+        return typed.replace('C', QChar(0x0421)).replace('K', QChar(0x041A));
+    };
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+
+    QTest::keyClicks(plain, "C3");
+    EXPECT_EQ(plain->Text(), "С245") << "the list's own search: no item begins with the Latin C";
+
+    QTest::keyClicks(c, "C3");
+    EXPECT_EQ(c->Text(), "С345");
+    EXPECT_GE(changes, 1);
+
+    // Up and Down still step through the list.
+    QTest::keyClick(c, Qt::Key_Down);
+    EXPECT_EQ(c->Text(), "К390");
+
+    // The open list (of a list of its own: a search goes on from the
+    // letters typed a moment before): the letters move its current row,
+    // Enter picks it.
+    auto* open = new ComboBox(grades, 0, ComboBox::Style::DropDownList, &parent);
+    open->TypedText = c->TypedText;
+    int picks = 0;
+    open->OnChange = [&] { ++picks; };
+    open->show();
+    open->showPopup();
+    QApplication::processEvents();
+    QTest::keyClicks(open->view(), "K");
+    EXPECT_EQ(open->view()->currentIndex().row(), 2);
+    QTest::keyClick(open->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(open->Text(), "К390");
+    EXPECT_EQ(picks, 1);
 }
 
 TEST(PageControl, HiddenPagesKeepTheirIndex) {
