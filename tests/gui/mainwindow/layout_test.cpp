@@ -206,13 +206,14 @@ void ClickTab(gui::PageControl& pages, gui::TabSheet* page) {
 // Every page shows whole on a 1280 × 800 screen (1264 × 690 inside the
 // window's frame) and at the opening size of a larger one, for every
 // section kind and every source of the design forces, with the results'
-// page shown as a check shows it and the model's design forces taken over
-// (the design-force grid with its «X сеч., м»): no page scrolls sideways,
-// no tab bar scrolls (the pages', the models' load, support and
-// combination pages, the standards of the section frames) and no text or
-// grid column is cut. Each model has a case of its own loads and its
-// combinations, so that all its load tabs and its table of combinations
-// show; the models' inner pages are visited too.
+// page shown as a check shows it (rows of every stress state) and the
+// model's design forces taken over (the design-force grid with its «X сеч.,
+// м»): no page scrolls sideways, no tab bar scrolls (the pages', the
+// results', the models' load, support and combination pages, the standards
+// of the section frames) and no text or grid column is cut. Each model has
+// a case of its own loads and its combinations, so that all its load tabs
+// and its table of combinations show; the models' inner pages are visited
+// too.
 // (Before: at 1264 «Общие данные» needed 893 px in 890, the models' three
 // load tabs 694 px in 409, «ТУ 24107-016-00186269-2021» of the composed
 // page 318 px in 215, and the design-force grid's columns 483 px in 456.)
@@ -270,7 +271,10 @@ TEST_F(LayoutTest, EveryPageShowsWholeWithoutScrollingSideways) {
                 if (rsuSource != project::kRsuTyped && w.StringGrid_RSU->ColCount() == 8 &&
                     w.TabSheet_Part->TabVisible())
                     takenOver[rsuSource] = true;
+                // The results of rows of every stress state, with the welds.
                 w.TabSheet_KI->SetTabVisible(true);
+                for (int i = 0; i < w.PageControl_KI->PageCount(); ++i)
+                    w.PageControl_KI->Page(i)->SetTabVisible(true);
                 QApplication::processEvents();
                 for (int p = 0; p < w.PageControl_Data->PageCount(); ++p) {
                     gui::TabSheet* page = w.PageControl_Data->Page(p);
