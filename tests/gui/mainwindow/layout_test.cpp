@@ -93,10 +93,17 @@ QStringList CutTexts(QWidget* root) {
     return cut;
 }
 
+// The window inside its frame on a 1280 × 800 screen: the frame's borders
+// leave 1264 px of the width (the tests took 1270 before, which left the
+// last 6 px of a page unchecked), 690 px of height. And the size the window
+// opens at on a larger screen.
+const QSize kSmallScreen(1264, 690);
+const QSize kOpeningSize(1340, 690);
+
 class LayoutTest : public run_test::RunWindowTest {
   protected:
     LayoutTest() {
-        w.resize(1340, 690);
+        w.resize(kOpeningSize);
         w.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
     }
@@ -140,7 +147,7 @@ TEST_F(LayoutTest, EveryPageShowsItsTextsWholeAtBothOpeningSizes) {
         f->SpeedButton_ApplyClick();
     }
     w.RackLoadFrame1->PageControl_BoundCond->SetActivePage(w.RackLoadFrame1->TabSheet_Constr);
-    for (const QSize size : {QSize(1340, 690), QSize(1264, 690)}) {
+    for (const QSize size : {kOpeningSize, kSmallScreen}) {
         w.resize(size);
         QApplication::processEvents();
         EXPECT_EQ(w.size(), size) << "the window fits the screen";
@@ -160,7 +167,7 @@ TEST_F(LayoutTest, EveryPageShowsItsTextsWholeAtBothOpeningSizes) {
 TEST_F(LayoutTest, TheWeldedPageShowsWholeWithoutScrolling) {
     w.RadioButton_Weld->SetChecked(true);
     const TSect_Param_WeldFrame& f = *w.Sect_Param_WeldFrame1;
-    for (const QSize size : {QSize(1264, 690), QSize(1340, 690)}) {
+    for (const QSize size : {kSmallScreen, kOpeningSize}) {
         w.resize(size);
         ShowPage(w.TabSheet_Weld);
         QApplication::processEvents();
@@ -247,9 +254,9 @@ TEST_F(LayoutTest, EveryPageShowsWholeWithoutScrollingSideways) {
     // The larger screen too in an optimised build; under the sanitizers,
     // where every redraw costs many times as much, the 1280 × 800 screen.
 #if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
-    const std::vector<QSize> sizes{QSize(1264, 690), QSize(1340, 690)};
+    const std::vector<QSize> sizes{kSmallScreen, kOpeningSize};
 #else
-    const std::vector<QSize> sizes{QSize(1264, 690)};
+    const std::vector<QSize> sizes{kSmallScreen};
 #endif
     std::set<gui::TabSheet*> seen;
     bool takenOver[3] = {false, false, false};
@@ -333,7 +340,7 @@ TEST_F(LayoutTest, TheWeldedSketchAndTheRackSchemesKeepTheirSize) {
     TRackLoadFrame& rack = *w.RackLoadFrame1;
     rack.Edit_Length->SetText("6");
     rack.SpeedButton_ApplyClick();
-    for (const QSize size : {QSize(1340, 690), QSize(1264, 690)}) {
+    for (const QSize size : {kOpeningSize, kSmallScreen}) {
         w.resize(size);
         ShowPage(w.TabSheet_Weld);
         EXPECT_GE(w.Sect_Param_WeldFrame1->Image1->width(), 174);
