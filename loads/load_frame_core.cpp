@@ -60,15 +60,24 @@ gui::LabeledEdit* NewField(const QString& caption, const QString& text = "0") {
 gui::Button* NewToolButton(const QString& caption, const QString& hint) {
     auto* b = new gui::Button(caption);
     b->setToolTip(hint);
+    // A sign («+», «−») on a square button: the style's least width of a
+    // button is meant for words, and the case row then leaves the frame
+    // room on a 1280 × 800 screen.
+    if (caption.size() == 1)
+        b->setFixedWidth(std::max(b->sizeHint().height(), b->fontMetrics().horizontalAdvance(caption) + 16));
     return b;
 }
 
 gui::StringGrid* NewTable(int cols) {
     auto* g = new gui::StringGrid(cols, 1);
     g->SetColWidth(0, 30);
-    g->SetDefaultColWidth(64);
+    // The columns widen to their titles and values: a narrow start leaves
+    // the entry fields beside the table room on a 1280 × 800 screen.
+    g->SetDefaultColWidth(50);
     g->SetEditing(true);
-    g->setMinimumWidth(300);
+    // Every column in sight: the page scrolls where the window is too
+    // narrow for the table.
+    g->SetShowAllColumns(true);
     return g;
 }
 
@@ -201,8 +210,9 @@ LoadFrameCore::LoadFrameCore(loads::ModelKind kind, QWidget* parent) : QFrame(pa
     PageControl_BoundCond->SetWrapCaptions(true);
     StringGrid_Combin = new gui::StringGrid(1, 1);
     StringGrid_Combin->SetCell(0, 0, "№ комб.");
-    StringGrid_Combin->SetColWidth(0, 65);
+    // The default first: it lays every column out anew.
     StringGrid_Combin->SetDefaultColWidth(40);
+    StringGrid_Combin->SetColWidth(0, 65);
     StringGrid_Combin->OnSelectCell = [this](int col, int row, bool&) {
         StringGrid_CombinSelectCell(col, row);
     };

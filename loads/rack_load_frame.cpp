@@ -37,7 +37,11 @@ void Refuse(const std::string& text) {
 }
 
 gui::Button* NewSchemeButton(const QString& hint) {
-    auto* b = new gui::Button(hint);
+    // The lower end over the upper one: three schemes in a row leave the
+    // tables beside them room on a 1280 × 800 screen.
+    QString text = hint;
+    text.replace(" – ", " –\n");
+    auto* b = new gui::Button(text);
     b->setToolTip(hint);
     b->setCheckable(true);
     // Each scheme keeps room for its picture at any window size.
@@ -100,6 +104,7 @@ TRackLoadFrame::TRackLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKind
     StringGrid_koeff->SetColWidth(0, 55);
     StringGrid_koeff->SetDefaultColWidth(95);
     StringGrid_koeff->SetFitColumnsToText(true);
+    StringGrid_koeff->SetShowAllColumns(true);
     const QStringList titles = {"Участок", kTopTitle, "μ_XZ", "μ_XY"};
     for (int c = 0; c < titles.size(); ++c) StringGrid_koeff->SetCell(c, 0, titles[c]);
     BitBtn_AddElem = new gui::Button("Добавить участок");
@@ -112,6 +117,7 @@ TRackLoadFrame::TRackLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKind
     Edit_step_down->setToolTip(
         "Должен быть задан для вычисления fi_b изгибаемых и сжато-изгибаемых элементов");
     Label2 = new QLabel("*При нулевом значении принимается  равным длине участка стойки");
+    Label2->setWordWrap(true);
 
     auto* constr = static_cast<QVBoxLayout*>(TabSheet_Constr->layout());
     constr->insertWidget(0, GroupBox_Scheme);

@@ -4,6 +4,7 @@
 // rolled part, "Применить" and the properties of the composed section.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -61,49 +62,97 @@ bool OpensOnGostTees(int tavrBase) {
 // choice of the composed kind can tell that it was refused.
 int upperPlateRefusals = 0;
 
+// A plate above, on the flange of the tee: recommended 204 mm narrower than
+// the flange, at most 160 mm narrower (rounded down to 10 mm, so that the
+// greatest width keeps the margin itself), and the tee is too narrow when
+// the recommended width, rounded up to 10 mm, stays below 50 mm.
+constexpr double kUpperPlateRecommendedMargin = 204;
+constexpr double kUpperPlateLeastMargin = 160;
+constexpr double kUpperPlateLeastRecommended = 50;
+
+double UpperPlateRecommended(double b) {
+    return common::RoundUpToStep(b - kUpperPlateRecommendedMargin, 10);
+}
+
+double UpperPlateGreatest(double b) {
+    return common::RoundDownToStep(b - kUpperPlateLeastMargin, 10);
+}
+
+// Whether the flange b is wide enough for an upper plate whatever its width:
+// the recommended width reaches 50 mm, i.e. b is wider than 244 mm.
+bool TakesAnUpperPlate(double b) {
+    return UpperPlateRecommended(b) >= kUpperPlateLeastRecommended;
+}
+
+// The flange every wider one takes an upper plate: 50 - 10 + 204 = 244 mm.
+constexpr double kUpperPlateFlangeAbove = kUpperPlateLeastRecommended - 10 + kUpperPlateRecommendedMargin;
+
 // An upper plate of width w fits a tee of flange b unless the recommended
-// width b - 204 lies more than 10 mm from w and, rounded up to 10 mm, is
-// below 50 mm.
+// width b - 204 lies more than 10 mm from w and the flange takes no upper
+// plate.
 bool UpperPlateFits(double b, double w) {
-    return std::fabs(w - (b - 204)) <= 10 || common::RoundUpToStep(b - 204, 10) >= 50;
+    return std::fabs(w - (b - kUpperPlateRecommendedMargin)) <= 10 || TakesAnUpperPlate(b);
 }
 
 // The row of the loaded tee series nearest to `row` (by place in the list,
 // the following row first at equal distance) whose flange takes an upper
-// plate of width w; -1 when none does.
-int NearestTeeForUpperPlate(const sectiondata::TStandartProfil& catalogue, int row, double w) {
+// plate; -1 when none does.
+int NearestTeeForUpperPlate(const sectiondata::TStandartProfil& catalogue, int row) {
     for (int step = 1; step < catalogue.Count; ++step)
         for (int candidate : {row + step, row - step}) {
             const double* r = catalogue.GetRow(candidate);
-            if (r != nullptr && UpperPlateFits(r[sectiondata::kColB], w)) return candidate;
+            if (r != nullptr && TakesAnUpperPlate(r[sectiondata::kColB])) return candidate;
         }
     return -1;
 }
 
-// A tee chosen under a plate below that is too narrow for a plate above:
-// the nearest row of its series that takes the typed plate becomes the
-// chosen tee (the list, the pictures, the grid and the check follow it),
-// and the log says which tee gave way to which. A width that is no number
-// or a series without such a row leaves the tee, for the pick to refuse.
-void MoveToATeeForUpperPlate(sectiondata::SectionRecord* s, const QString& widthText) {
-    if (s == nullptr || !s->IsFilled() || !sectiondata::TStandartProfil::IsTeeSeries(s->group)) return;
-    // The width as typed, read without a box: the pick that follows reads
-    // it again and names a refused text.
-    std::string typed = gui::FromQ(widthText);
+// The plate width as typed, read without a box (the pick that follows
+// reads it again and names a refused text); none for a text that is no
+// number within the field's range.
+std::optional<double> TypedPlateWidth(const QString& text) {
+    std::string typed = gui::FromQ(text);
     std::replace(typed.begin(), typed.end(), ',', '.');
     int error = 0;
     const double width = common::EvaluateExpression(typed, &error);
-    if (error != 0 || UpperPlateFits(s->b1, width)) return;
+    if (error != 0 || !std::isfinite(width) || width < project::kPlateWidthRange.min ||
+        width > project::kPlateWidthRange.max)
+        return std::nullopt;
+    return width;
+}
+
+// A tee chosen under a plate below that is too narrow for a plate above:
+// the nearest row of its series whose flange takes an upper plate becomes
+// the chosen tee (the list, the pictures, the grid and the check follow
+// it), the typed plate wider than the new tee's greatest width is brought
+// down to it, and one log line says which rule moved the tee and what the
+// plate became. A width that is no number or a series without such a row
+// leaves the tee and the plate, for the pick to refuse.
+void MoveToATeeForUpperPlate(sectiondata::SectionRecord* s, gui::Edit* widthEdit) {
+    if (s == nullptr || !s->IsFilled() || !sectiondata::TStandartProfil::IsTeeSeries(s->group)) return;
+    const std::optional<double> typed = TypedPlateWidth(widthEdit->Text());
+    if (!typed || UpperPlateFits(s->b1, *typed)) return;
+    const double width = *typed;
     sectiondata::TStandartProfil catalogue;
     catalogue.SetProfil(s->group);
     if (!catalogue.RolledLoaded()) return;
-    const int row = NearestTeeForUpperPlate(catalogue, s->index, width);
+    const int row = NearestTeeForUpperPlate(catalogue, s->index);
     if (row < 0) return;
     const double b = catalogue.GetRow(row)[sectiondata::kColB];
-    common::LogInfo("Ширина полки тавра " + catalogue.Name(s->index) + " (" + mainwindow::FloatToText(s->b1) +
-                    " мм) недостаточна для верхней пластины шириной " + mainwindow::FloatToText(width) +
-                    " мм: выбран ближайший подходящий тавр " + catalogue.Name(row) + " (ширина полки " +
-                    mainwindow::FloatToText(b) + " мм)");
+    const auto mm = [](double v) { return mainwindow::FloatToText(v) + " мм"; };
+    std::string line = "Ширина полки тавра " + catalogue.Name(s->index) + " (" + mm(s->b1) +
+                       ") недостаточна для того, чтобы ширина верхней пластины была больше " +
+                       mm(kUpperPlateLeastRecommended) + " (нужна полка шире " + mm(kUpperPlateFlangeAbove) +
+                       "): выбран ближайший подходящий тавр " + catalogue.Name(row) + " (ширина полки " +
+                       mm(b) + ")";
+    // The limit of the plate-width rules: a plate more than b - 160 wide
+    // takes the greatest width.
+    const double greatest = UpperPlateGreatest(b);
+    if (width > b - kUpperPlateLeastMargin) {
+        line += "; ширина пластины " + mm(width) + " больше наибольшей для него " + mm(greatest) +
+                " и уменьшена до " + mm(greatest);
+        widthEdit->SetText(NumberText(greatest));
+    }
+    common::LogInfo(line);
     s->index = row;
     s->b1 = b;
 }
@@ -200,7 +249,7 @@ void TSelectProfilSectForm::ComboBox_ComposedBeamChange() {
     const int previous = d.ComposedKind;
     const int refusals = upperPlateRefusals;
     const bool tee = IsTeeKind(item);
-    if (item == 1 && previous != 1) MoveToATeeForUpperPlate(FrameLink.Section, Edit_width_comp->Text());
+    if (item == 1 && previous != 1) MoveToATeeForUpperPlate(FrameLink.Section, Edit_width_comp);
     d.ComposedKind = item;
     f.ComposedKind = item;
     FillWeldList();  // the welds of this kind
@@ -348,7 +397,13 @@ void TSelectProfilSectForm::ComposedSectionChosen(bool tee) {
 
     if (section != nullptr && section->IsFilled()) {
         const bool upperPlate = tee && d.ComposedKind == 1;
-        if (!PlateWidthRules(upperPlate, section->b1, width)) return;
+        bool cancelled = false;
+        if (!PlateWidthRules(upperPlate, section->b1, width, &cancelled)) return;
+        // «Отмена»: the plate stays the section's.
+        if (cancelled) {
+            ShowStoredPlate();
+            return;
+        }
     }
 
     Draw_prof_ax(State.ShownItem);
@@ -360,23 +415,20 @@ void TSelectProfilSectForm::ComposedSectionChosen(bool tee) {
 // question that names the recommended width and the limit. Questions are
 // asked only while PlateWidthPrompts is 1; the width taken is written into
 // its edit. False when the tee is too narrow for an upper plate.
-bool TSelectProfilSectForm::PlateWidthRules(bool upperPlate, double b, double& w) {
+bool TSelectProfilSectForm::PlateWidthRules(bool upperPlate, double b, double& w, bool* cancelled) {
     const bool prompts = State.PlateWidthPrompts == 1;
+    if (cancelled != nullptr) *cancelled = false;
     const auto take = [&](double v) {
         Edit_width_comp->SetText(NumberText(v));
         w = v;
     };
     const auto mm = [](double v) { return mainwindow::FloatToText(v) + " мм"; };
     // A plate below: 200 mm wider than the flange, at least 160 mm wider.
-    // A plate above, on the flange of the tee: 204 mm narrower than the
-    // flange, at most 160 mm narrower (the limit rounded so that it keeps
-    // itself).
-    const double recommended =
-        upperPlate ? common::RoundUpToStep(b - 204, 10) : common::RoundDownToStep(b + 200, 10);
-    const double limit =
-        upperPlate ? common::RoundDownToStep(b - 160, 10) : common::RoundUpToStep(b + 160, 10);
-    const bool far = std::fabs(w - (upperPlate ? b - 204 : b + 200)) > 10;
-    const bool breaks = upperPlate ? b - 160 < w : b + 160 > w;
+    // A plate above: UpperPlateRecommended and UpperPlateGreatest.
+    const double recommended = upperPlate ? UpperPlateRecommended(b) : common::RoundDownToStep(b + 200, 10);
+    const double limit = upperPlate ? UpperPlateGreatest(b) : common::RoundUpToStep(b + 160, 10);
+    const bool far = std::fabs(w - (upperPlate ? b - kUpperPlateRecommendedMargin : b + 200)) > 10;
+    const bool breaks = upperPlate ? b - kUpperPlateLeastMargin < w : b + 160 > w;
     if (upperPlate && !UpperPlateFits(b, w)) {
         ++upperPlateRefusals;
         platform::MessageBox(
@@ -401,7 +453,15 @@ bool TSelectProfilSectForm::PlateWidthRules(bool upperPlate, double b, double& w
     const int answer = platform::MessageBox(text, "", platform::kMbYesNoCancel | platform::kMbIconQuestion);
     if (answer == platform::kIdYes) take(recommended);
     if (answer == platform::kIdNo) take(limit);
+    if (answer == platform::kIdCancel && cancelled != nullptr) *cancelled = true;
     return true;
+}
+
+void TSelectProfilSectForm::ShowStoredPlate() {
+    const project::SelectProfData& d = *ProfData;
+    Edit_thick_comp->SetText(NumberText(d.PlateThickness));
+    Edit_width_comp->SetText(NumberText(d.PlateWidth));
+    Edit_kf_comp->SetText(NumberText(d.kf));
 }
 
 // --- "Применить" and the second frame applied again ---------------------------------
@@ -422,6 +482,35 @@ void TSelectProfilSectForm::SectSelectCom_ParamFrame2Button_ApplyClick0() {
 }
 
 void TSelectProfilSectForm::BitBtn_CompApplyClick() {
+    // The plate width is settled with the user against the rolled part shown
+    // before anything is applied: «Отмена» in its question leaves the
+    // section, its results and the plate's fields as they were. The frame
+    // is then applied again with the answer, asking nothing more.
+    const project::SelectProfData& d = *ProfData;
+    const sectiondata::SectionRecord* s = FrameLink.Section;
+    const bool tee = IsTeeKind(d.ComposedKind);
+    const std::optional<double> typed = TypedPlateWidth(Edit_width_comp->Text());
+    if (s != nullptr && s->IsFilled() && s->group == d.Series &&
+        sectiondata::TStandartProfil::IsTeeSeries(s->group) == tee && typed) {
+        double width = *typed;
+        bool cancelled = false;
+        bool fits = false;
+        {
+            const PromptsOn prompts(State.PlateWidthPrompts);
+            fits = PlateWidthRules(tee && d.ComposedKind == 1, s->b1, width, &cancelled);
+        }
+        if (cancelled) {
+            ShowStoredPlate();
+            return;
+        }
+        // A tee too narrow for its upper plate: the box has said so.
+        if (!fits) return;
+        SectSelectCom_ParamFrame2Button_ApplyClick0();
+        return;
+    }
+    // A width that is no number, or a section not yet of this kind's
+    // series: the frame applied with the questions on, the parser naming a
+    // refused width.
     const PromptsOn prompts(State.PlateWidthPrompts);
     SectSelectCom_ParamFrame2Button_ApplyClick0();
 }

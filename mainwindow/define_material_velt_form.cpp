@@ -114,6 +114,11 @@ TDefine_Material_VELTForm::TDefine_Material_VELTForm(QWidget* parent) : gui::For
     Label2 = new QLabel("Сталь");
     ComboBox_gost = new gui::ComboBox({}, -1, gui::ComboBox::Style::DropDownList);
     ComboBox_steel = new gui::ComboBox({}, -1, gui::ComboBox::Style::DropDownList);
+    // A grade typed with the Latin C or K finds the grade the list writes
+    // with the Cyrillic letters.
+    ComboBox_steel->TypedText = [](const QString& typed) {
+        return gui::ToQ(sectiondata::GradeLettersAsWritten(gui::FromQ(typed)));
+    };
     top->addWidget(Label1, 0, 0);
     top->addWidget(Edit_Num, 0, 1);
     top->addWidget(Label2, 1, 0);

@@ -20,6 +20,7 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/text.h"
 #include "project/model_takeover.h"
+#include "sectiondata/common/numeric.h"
 
 namespace {
 
@@ -286,10 +287,11 @@ void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_CreateRSUClick() {
         RadioGroup_Schema_constrClick();
     }
     d.SupportScheme = scheme;
-    // A cantilever on its one clamp is statically determinate: no moment
-    // redistributes, as in a simple beam.
+    // «Разрезная балка» by the supports: a beam on two supports, with or
+    // without overhangs, and a cantilever on its one clamp are statically
+    // determinate (no moment redistributes); a continuous beam is not.
     ShowTakenOverDesignForces(project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1),
-                              scheme == 1 || project::BeamIsSimplySupported(f.Envelope));
+                              project::BeamIsSimplySupported(f.Model));
     // After the restraints in the span: a new item of theirs makes the load
     // list anew.
     State.CantileverBothLoads = 0;
@@ -385,7 +387,9 @@ void TSelectProfilSectForm::RackLoadFrame1BitBtn_CreateRSUClick() {
     }
     State.CantileverBothLoads = 0;
     State.CantileverPointLoads = 0;
-    ShowTakenOverDesignForces(0, false);
+    // A column is no beam of the model: «Разрезная балка» stays the typed
+    // member's.
+    ShowTakenOverDesignForces(0, TypedSimpleBeam);
 }
 
 void TSelectProfilSectForm::ShowTakenOverDesignForces(int restraintCountItem, bool simplySupported) {
@@ -422,7 +426,9 @@ void TSelectProfilSectForm::ShowTakenOverDesignForces(int restraintCountItem, bo
         for (int c = 0; c < project::kRsuForces; ++c)
             rows.SetCell(c + 1, s + 1, text(d.Rsu[0][si][static_cast<std::size_t>(c)]));
         rows.SetCell(6, s + 1, text(d.qz[0][si]));
-        rows.SetCell(7, s + 1, text(d.ModelRsuX[0][si]));
+        // The position to the cm, as the table shows it later: the point of
+        // the analysis (3.0006 m) would widen the column for good.
+        rows.SetCell(7, s + 1, text(common::RoundTo(d.ModelRsuX[0][si], 2)));
     }
 
     // The design forces are obtained.

@@ -463,9 +463,10 @@ void TSelectProfilSectForm::Fill_field() {
     }
 
     CheckBox_razrez->SetChecked(d.SimpleBeam == 1);
-    // A project of a model source keeps the model's setting only: typed
+    // A project of the beam model keeps the model's setting only: typed
     // forces chosen later start from a simple beam, as a new project does.
-    TypedSimpleBeam = d.RsuSource == project::kRsuTyped ? d.SimpleBeam == 1 : true;
+    // The rack's column keeps the typed member's, which the project holds.
+    TypedSimpleBeam = d.RsuSource == project::kRsuBeamModel ? true : d.SimpleBeam == 1;
     RadioGroup_CheckEdge->SetItemIndex(d.EdgeStepGiven);
     if (d.EdgeArrangement == -1) {
         CheckBox_edge_choose->SetChecked(false);

@@ -128,16 +128,21 @@ TSelectProfilSectForm::TSelectProfilSectForm(QWidget* parent)
     Column(TabSheetPerfor)->addWidget(Scrolled(BuildPerforatedPage()));
     Column(TabSheet_KonstrParam)->addWidget(Scrolled(BuildDesignParameterPage()));
     BalkaLoadFrame1 = new TBalkaLoadFrame;
-    BalkaLoadFrame1->setMinimumSize(BalkaLoadFrame1->minimumSizeHint().expandedTo({600, 300}));
+    // The load frames' pages scroll where the frames need more room than
+    // they get; their least size follows their tabs and tables as these
+    // change (a least size fixed now would keep the room of tabs that are
+    // hidden later).
     Column(TabSheet_BeamModel)->addWidget(Scrolled(BalkaLoadFrame1));
     Column(TabSheet_sect_comp)->addWidget(Scrolled(BuildComposedPage()));
     RackLoadFrame1 = new TRackLoadFrame;
-    RackLoadFrame1->setMinimumSize(RackLoadFrame1->minimumSizeHint().expandedTo({600, 300}));
     Column(TabSheet_RackModel)->addWidget(Scrolled(RackLoadFrame1));
     TabSheet_Kolonn->SetTabVisible(false);
     // Once the results' page joins the others their captions take two lines
     // where one would make the bar scroll (a 1280 × 800 screen).
     PageControl_Data->SetWrapCaptions(true);
+    // The window does not grow past the screen for its bar: with more pages
+    // shown than any section kind shows, the bar scrolls.
+    PageControl_Data->SetKeepTabsInSight(false);
     PageControl_Data->SetActivePage(TabSheet_sect_prof);
     left->addWidget(PageControl_Data, 1);
 
@@ -332,12 +337,9 @@ QWidget* TSelectProfilSectForm::BuildCommonPage() {
     Column(TabSheet_TU)->addWidget(ComboBox_Dvutavr_TU);
     PageControl_Dvutavr->SetActivePage(TabSheet_GOST);
     PageControl_Dvutavr->setMaximumHeight(70);
+    // The standards' tabs break onto two lines where the column is
+    // narrower than they are on one (a 1280 × 800 screen).
     kind->addWidget(PageControl_Dvutavr);
-    // Wide enough for both standards' tabs, and no wider: the page shows
-    // whole at 1280 × 800.
-    const QMargins kindMargins = kind->contentsMargins();
-    GroupBox_SectKind->setMinimumWidth(PageControl_Dvutavr->tabBar()->sizeHint().width() +
-                                       kindMargins.left() + kindMargins.right() + 2);
 
     ComboBox_Tube =
         new ComboBox({"Квадратные", "Прямоугольные ", "Круглые"}, 0, ComboBox::Style::DropDownList);
@@ -471,8 +473,12 @@ QWidget* TSelectProfilSectForm::BuildLengthPage() {
     Label_GridLen = NewLabel("Длины и расчетные длины элементов, м");
     StringGrid_Length = new gui::StringGrid(5, 2);
     StringGrid_Length->SetEditing(true);
-    StringGrid_Length->SetDefaultColWidth(72);
+    // Columns as wide as their titles and values, every one in sight: the
+    // design forces beside the lengths show whole at 1280 × 800, the
+    // model's «X сеч., м» included.
+    StringGrid_Length->SetDefaultColWidth(60);
     StringGrid_Length->SetFitColumnsToText(true);
+    StringGrid_Length->SetShowAllColumns(true);
     lengths->addWidget(Label_GridLen);
     lengths->addWidget(StringGrid_Length, 1);
     Label_step_prim = NewLabel("*l_c - шаг раскрепления сжатого пояса");
@@ -506,9 +512,10 @@ QWidget* TSelectProfilSectForm::BuildLengthPage() {
     auto* rsu = new QVBoxLayout(GroupBox_RSU);
     StringGrid_RSU = new gui::StringGrid(7, 4);
     StringGrid_RSU->SetEditing(true);
-    StringGrid_RSU->SetDefaultColWidth(62);
+    StringGrid_RSU->SetDefaultColWidth(56);
     StringGrid_RSU->SetColWidth(0, 32);
     StringGrid_RSU->SetFitColumnsToText(true);
+    StringGrid_RSU->SetShowAllColumns(true);
     // The convention of a row with a distributed load, as the check reads it.
     StringGrid_RSU->setToolTip(kRsuGridHint);
     rsu->addWidget(StringGrid_RSU, 1);

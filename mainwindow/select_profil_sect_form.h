@@ -374,7 +374,11 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     // part (a plate below, or above a tee): questions only while
     // State.PlateWidthPrompts is 1, a Yes writes the width into its edit.
     // False when the tee is too narrow for a plate above it (after its box).
-    bool PlateWidthRules(bool upperPlate, double b, double& w);
+    // «Отмена» in a question leaves w as typed and sets *cancelled.
+    bool PlateWidthRules(bool upperPlate, double b, double& w, bool* cancelled = nullptr);
+    // The plate's edits show the plate of the section again (its stored
+    // thickness, width and weld leg).
+    void ShowStoredPlate();
 
     // --- Design settings ---------------------------------------------------------
     // γc read when an item is picked or its editing ends.

@@ -215,6 +215,15 @@ CantileverLoads ClassifyCantileverLoads(const loads::LoadModel& model) {
     return distributed ? CantileverLoads::kDistributed : CantileverLoads::kNone;
 }
 
+bool BeamIsSimplySupported(const loads::LoadModel& model) {
+    int transverse = 0, rotation = 0;
+    for (const loads::SupportRecord& s : model.Supports) {
+        transverse += s.TZ != 0;
+        rotation += s.RY != 0;
+    }
+    return transverse >= 1 && transverse + rotation == 2;
+}
+
 int BeamRestraintCountItem(double length, double step) {
     if (!(step > 0) || !std::isfinite(length / step)) return 0;
     const double k = length / step;

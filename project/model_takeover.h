@@ -33,11 +33,13 @@ bool TakeOverRackRsu(const loads::LoadModel& model, const loads::RackRsu& rsu, S
 // "Два и более, делящие пролет на равные части" (1).
 int BeamRestraintCountItem(double length, double step);
 
-// Whether the beam counts as simply supported ("Разрезная балка"): its
-// support to span moment ratio not above 0.01.
-inline bool BeamIsSimplySupported(const loads::RsuEnvelope& envelope) {
-    return envelope.SupportMomentRatio <= 0.01;
-}
+// Whether the beam counts as simply supported ("Разрезная балка"): it is
+// statically determinate in its plane of bending, held by two transverse
+// restraints and no restraint of rotation (a beam on two supports, with or
+// without overhangs) or by one support that holds both (a cantilever). Its
+// moments then follow from statics alone and none redistributes; a further
+// restraint (a third support, a clamped end) makes the beam continuous.
+bool BeamIsSimplySupported(const loads::LoadModel& model);
 
 // A beam model on a single support that holds its rotation (a clamp, rigid
 // or elastic) is a cantilever: «Схема опирания» «Консоль».

@@ -104,6 +104,23 @@ std::string GradeName(std::string_view grade) {
     return platform::Cp1251ToUtf8(WithCyrillicLetters(grade));
 }
 
+std::string GradeLettersAsWritten(std::string_view typed) {
+    std::string out;
+    for (const char c : typed) {
+        if (c == 'C')
+            out += "С";
+        else if (c == 'c')
+            out += "с";
+        else if (c == 'K')
+            out += "К";
+        else if (c == 'k')
+            out += "к";
+        else
+            out += c;
+    }
+    return out;
+}
+
 std::string GradeOfName(std::string_view name) {
     const std::string bytes = platform::Utf8ToCp1251(name);
     const std::string written = WithCyrillicLetters(bytes);

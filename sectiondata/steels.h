@@ -80,6 +80,12 @@ std::string SteelName(std::string_view key);
 // A grade (CP1251, no suffix) as shown: "C355П" gives "С355П" (UTF-8).
 std::string GradeName(std::string_view grade);
 
+// A grade as the user types it (UTF-8), with the Latin C and K of either
+// case written as the Cyrillic С and К of the standards ("c345k" gives
+// "с345к"); every other character stays. A list of grades finds its item
+// by this text whichever letters were typed.
+std::string GradeLettersAsWritten(std::string_view typed);
+
 // The grade of the tables (CP1251, Latin C and K) that a name written with
 // either letters stands for ("С345К" or "C345K" gives "C345K"); the name's
 // own bytes when no grade of the tables is written so.

@@ -1,5 +1,6 @@
 #include "platform/qt/controls.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFocusEvent>
@@ -132,6 +133,41 @@ ComboBox::ComboBox(const QStringList& items, int itemIndex, Style style, QWidget
     setCurrentIndex(itemIndex);
     QObject::connect(this, &QComboBox::activated, this,
                      [this](int) { Dispatch(OnSelect ? OnSelect : OnChange); });
+    // The open list's own search reads the keys too.
+    view()->installEventFilter(this);
+}
+
+QString ComboBox::MappedText(const QKeyEvent* event) const {
+    if (!TypedText || isEditable() || event->text().isEmpty() ||
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0)
+        return {};
+    const QString mapped = TypedText(event->text());
+    return mapped != event->text() ? mapped : QString();
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+    const QString mapped = MappedText(event);
+    if (mapped.isEmpty()) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    // The list's search (which chooses the item found and runs the user's
+    // choice) with the letters read through TypedText.
+    QKeyEvent read(event->type(), event->key(), event->modifiers(), mapped, event->isAutoRepeat(),
+                   static_cast<quint16>(event->count()));
+    QComboBox::keyPressEvent(&read);
+    event->setAccepted(read.isAccepted());
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view() && event->type() == QEvent::KeyPress) {
+        const QString mapped = MappedText(static_cast<QKeyEvent*>(event));
+        if (!mapped.isEmpty()) {
+            view()->keyboardSearch(mapped);
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 int ComboBox::ItemIndex() const {

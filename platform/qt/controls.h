@@ -106,6 +106,19 @@ class ComboBox : public QComboBox {
     Handler OnSelect;
     // The editing of an editable list ended: Enter, or the focus left it.
     Handler OnExit;
+    // When set, the letters the user types into a fixed list to find its
+    // item, closed or open, are read through it first (a grade typed with
+    // the Latin C finds the item written with the Cyrillic С).
+    std::function<QString(const QString&)> TypedText;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // The typed text of a key event read through TypedText; empty when the
+    // event types nothing or the text stays as it is.
+    QString MappedText(const QKeyEvent* event) const;
 };
 
 // A single-line edit.

@@ -47,12 +47,19 @@ class PageControl : public QTabWidget {
     void SetActivePage(TabSheet* page);
     void SetActivePageIndex(int index);
     // Where the visible tabs would not fit the bar on one line, their
-    // captions of more than one word show on two lines, so that every tab
-    // stays in sight without scrolling; a wider bar shows them on one line
-    // again. Off by default.
+    // captions break at blanks (and after the hyphens inside a word) onto
+    // as few lines as make the bar fit, so that every tab stays in sight
+    // without scrolling; a wider bar shows them on one line again. On by
+    // default.
     void SetWrapCaptions(bool wrap);
-    // The text a page's tab shows: its caption, on two lines while wrapped.
+    // While captions wrap, the control is never narrower than its bar with
+    // every caption broken as far as it goes: a layout with less room
+    // scrolls its page instead of the bar. On by default; a control whose
+    // window cannot grow with it lets its bar scroll as the last resort.
+    void SetKeepTabsInSight(bool keep);
+    // The text a page's tab shows: its caption, on the lines of its bar.
     QString TabText(const TabSheet* page) const;
+    QSize minimumSizeHint() const override;
     Handler OnChange;
 
   protected:
@@ -66,10 +73,13 @@ class PageControl : public QTabWidget {
     void FitCaptions();
     // Where a page's tab stands in the bar: the number of visible pages before it.
     int TabPosition(const TabSheet* page) const;
+    // The most lines a visible caption breaks into.
+    int MostLines() const;
     std::vector<TabSheet*> pages_;
     bool quiet_ = false;
-    bool wrapCaptions_ = false;
-    bool wrapped_ = false;
+    bool wrapCaptions_ = true;
+    bool keepTabsInSight_ = true;
+    int lines_ = 1;  // the most lines of a caption in the bar
     bool fitting_ = false;
 };
 

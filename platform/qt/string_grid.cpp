@@ -5,7 +5,9 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <vector>
 
 namespace gui {
@@ -127,6 +129,10 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent)
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
+    // The room the columns ask for follows their widths.
+    QObject::connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (showAllColumns_) updateGeometry();
+    });
 }
 
 StringGrid::~StringGrid() {
@@ -149,6 +155,7 @@ void StringGrid::SetColCount(int count) {
     quiet_ = false;
     ApplyColumnWidths();
     SetSelection(keep);
+    if (showAllColumns_) updateGeometry();
 }
 
 void StringGrid::SetRowCount(int count) {
@@ -248,6 +255,22 @@ void StringGrid::SetColWidth(int col, int width) {
 void StringGrid::SetFitColumnsToText(bool on) {
     fitColumns_ = on;
     ApplyColumnWidths();
+}
+
+void StringGrid::SetShowAllColumns(bool on) {
+    showAllColumns_ = on;
+    updateGeometry();
+}
+
+QSize StringGrid::minimumSizeHint() const {
+    QSize size = QTableView::minimumSizeHint();
+    if (!showAllColumns_) return size;
+    int columns = 0;
+    for (int c = 0; c < ColCount(); ++c)
+        if (!isColumnHidden(c)) columns += columnWidth(c);
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    size.setWidth(std::max(size.width(), columns + 2 * frameWidth() + scrollBar));
+    return size;
 }
 
 void StringGrid::FitColumn(int col, const QString& text) {

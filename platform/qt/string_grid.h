@@ -59,6 +59,11 @@ class StringGrid : public QTableView {
     // Whether every column widens to show its titles and values whole (off
     // at creation). Columns never narrow below their set width.
     void SetFitColumnsToText(bool on);
+    // Whether the grid asks its layout for room to show every column whole
+    // beside a vertical scroll bar (off at creation): the grid then never
+    // scrolls sideways, its page does where the window is too narrow.
+    void SetShowAllColumns(bool on);
+    QSize minimumSizeHint() const override;
 
     // Whether (col, row) lies in the title row or the number column.
     bool IsHeading(int col, int row) const;
@@ -108,6 +113,7 @@ class StringGrid : public QTableView {
     bool numberColumn_ = true;
     bool quiet_ = false;
     bool fitColumns_ = false;
+    bool showAllColumns_ = false;
     std::vector<int> setWidths_;  // per column; 0 = the default width
 };
 

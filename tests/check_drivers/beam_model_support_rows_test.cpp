@@ -77,7 +77,7 @@ TEST(BeamModelSupportRows, AnOverhangsShearReachesTheWebCheckWhicheverWayTheBeam
         ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
         ASSERT_TRUE(project::TakeOverBeamRsu(m, e, d));
         d.RsuSource = project::kRsuBeamModel;
-        d.SimpleBeam = project::BeamIsSimplySupported(e) ? 1 : 0;
+        d.SimpleBeam = project::BeamIsSimplySupported(m) ? 1 : 0;
         d.G1_Count = project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1);
 
         std::uint8_t flag = 0;

@@ -385,14 +385,45 @@ TEST(ModelTakeOver, BeamLengthsAndSteps) {
     }
 }
 
-// "Разрезная балка" for a support to span moment ratio not above 0.01; the
-// count item of a step that is no number of a length is item 0.
-TEST(ModelTakeOver, SimplySupportedAndCountGuards) {
-    loads::RsuEnvelope env;
-    env.SupportMomentRatio = 0.01;
-    EXPECT_TRUE(project::BeamIsSimplySupported(env));
-    env.SupportMomentRatio = 0.02;
-    EXPECT_FALSE(project::BeamIsSimplySupported(env));
+// "Разрезная балка" for a beam that statics alone solves: in its plane of
+// bending a beam has three unknowns of support (two taken by the vertical
+// equilibrium and that of moments once the axial one is set apart), so two
+// transverse restraints (pin and roller, with or without an overhang) or one
+// support holding both translation and rotation (a cantilever) leave it
+// determinate; a third restraint (a middle support, a clamped end of a
+// propped or fixed beam) makes it continuous. (Before, the ratio of the
+// moment over a support to the span's decided, so that an overhang, whose
+// moment over its support is no redistribution, unticked the box.)
+TEST(ModelTakeOver, SimplySupportedIsStaticallyDeterminate) {
+    using solver_test::Clamp;
+    using solver_test::Pin;
+    using solver_test::Roller;
+    struct Case {
+        const char* what;
+        double L;  // m
+        std::vector<loads::SupportRecord> supports;
+        bool simple;
+    };
+    const Case cases[] = {
+        {"pin and roller at the ends", 6, {Pin(0), Roller(6)}, true},
+        {"hinge at 0, support at 6, L 8: an overhang", 8, {Pin(0), Roller(6)}, true},
+        {"overhangs at both ends", 8, {Roller(1), Pin(7)}, true},
+        {"cantilever on its clamp", 3, {Clamp(0)}, true},
+        {"three supports: continuous", 6, {Pin(0), Roller(3), Roller(6)}, false},
+        {"clamp and roller: propped cantilever", 6, {Clamp(0), Roller(6)}, false},
+        {"clamped at both ends", 6, {Clamp(0), Clamp(6)}, false},
+        {"an elastic middle support still restrains", 6, {Pin(0), {3, 0, 1e4, 0}, Roller(6)}, false},
+        {"a support holding the axis only takes no bending", 6, {Pin(0), Roller(6), {3, 1e30, 0, 0}}, true},
+    };
+    for (const Case& c : cases) {
+        loads::LoadModel m = model_test::NewModel(loads::ModelKind::Beam, c.L);
+        m.Supports = c.supports;
+        EXPECT_EQ(project::BeamIsSimplySupported(m), c.simple) << c.what;
+    }
+}
+
+// The count item of a step that is no number of a length is item 0.
+TEST(ModelTakeOver, CountGuards) {
     EXPECT_EQ(project::BeamRestraintCountItem(6000, 0), 0);
     EXPECT_EQ(project::BeamRestraintCountItem(6000, 1999.99), 1);  // k = 3.00002
     EXPECT_EQ(project::BeamRestraintCountItem(6000, 2000.01), 2);  // k = 2.99999

@@ -465,6 +465,20 @@ TEST(SteelLookups, GradesAreShownInTheStandardsLettersAndFoundEitherWay) {
     EXPECT_EQ(GetSteel(Key("С345КX"), &s), kUnknownGrade);
 }
 
+// A grade typed with the Latin C or K of either case is written with the
+// Cyrillic letters a list of grades shows; the other letters and the digits
+// stay (Б, П, the Г and С of a Cyrillic grade such as 09Г2С).
+TEST(SteelLookups, TypedLatinGradeLettersAreWrittenAsTheStandardsWriteThem) {
+    const std::pair<const char*, const char*> typed[] = {{"C345", "С345"},
+                                                         {"c345k", "с345к"},
+                                                         {"C355-K", "С355-К"},
+                                                         {"C345Б-1", "С345Б-1"},
+                                                         {"С345К", "С345К"},
+                                                         {"09Г2С", "09Г2С"},
+                                                         {"", ""}};
+    for (const auto& [in, out] : typed) EXPECT_EQ(GradeLettersAsWritten(in), out) << in;
+}
+
 TEST(SteelLookups, BoxShowsTheUsersDecimalSeparator) {
     platform::SetDecimalSeparator(',');
     {

@@ -1,6 +1,7 @@
 // The composed beam in the main window: choosing the kind, the plate-width
 // rules with their questions, "Применить", the section shown and the
 // properties of the composed section against parallel-axis sums by hand.
+#include <string>
 #include <vector>
 
 #include "drawings/draw_rsu_form.h"
@@ -246,6 +247,55 @@ TEST_F(ComposedBeamTest, ApplyAsksWhatAPickDoesNot) {
     EXPECT_EQ(w.State.ShownItem, 17) << "the section stays";
 }
 
+// «Отмена» in the plate question leaves the section as it was before
+// «Применить»: 10БТ1 (b = 55 mm, A = 5.2 cm²) under the plate of 200 × 10
+// mm shows A = 5.2 + 200 · 10 / 100 = 25.2 cm². 100 mm typed and applied
+// breaks the least width, 55 + 160 = 215 rounded up to 220 mm, and the
+// question recommends 55 + 200 = 255 rounded down to 250 mm. Cancel keeps
+// the 200 mm plate in the project, its field and the grid, and the last
+// results (before, the typed 100 mm was applied: A = 5.2 + 10 = 15.2). No
+// then takes the least: A = 5.2 + 22 = 27.2.
+TEST_F(ComposedBeamTest, CancelInThePlateQuestionLeavesTheSection) {
+    ChooseComposed(0);
+    PickGostTee(0, 0);
+    boxes.VerifyAllShown();
+    ASSERT_EQ(w.SectSelectCom_ParamFrame2->ComboBox_Tavr->Text(), "10БТ1");
+    ASSERT_EQ(w.CurrentSection.b1, 55);
+    ASSERT_EQ(d().PlateWidth, 200);
+    ASSERT_EQ(w.StringGrid_Comp->Cell(1, 0), "25.2");
+    const QStringList grid = GridValues();
+    w.State.ReportAllowed = 1;
+    w.TabSheet_KI->SetTabVisible(true);
+    w.Label_mass_c->setText("Масса");
+
+    const std::string question =
+        "Ширина пластины 100 мм меньше наименьшей 220 мм. Принять рекомендуемую 250 мм (Да) или наименьшую "
+        "220 мм (Нет)?";
+    w.Edit_width_comp->SetText("100");
+    boxes.Expect(question, "", kThreeWay, kIdCancel);
+    w.BitBtn_CompApply->Click();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(d().PlateWidth, 200);
+    EXPECT_EQ(w.Edit_width_comp->Text(), "200") << "the field shows the plate the section has";
+    EXPECT_EQ(GridValues(), grid);
+    EXPECT_EQ(w.State.ReportAllowed, 1) << "the results stay those of the section";
+    EXPECT_TRUE(w.TabSheet_KI->TabVisible());
+    EXPECT_EQ(w.Label_mass_c->text(), "Масса");
+    EXPECT_EQ(w.State.PlateWidthPrompts, 0);
+    // The next redraw reads the fields: the plate stays 200 mm.
+    w.Draw_prof_ax(w.State.ShownItem);
+    EXPECT_EQ(d().PlateWidth, 200);
+
+    w.Edit_width_comp->SetText("100");
+    boxes.Expect(question, "", kThreeWay, kIdNo);
+    w.BitBtn_CompApply->Click();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(w.Edit_width_comp->Text(), "220");
+    EXPECT_EQ(d().PlateWidth, 220);
+    EXPECT_EQ(w.StringGrid_Comp->Cell(1, 0), "27.2");
+    EXPECT_EQ(w.State.ReportAllowed, 0);
+}
+
 // A change of the composed kind keeps the tee chosen: with 40КТ1 picked
 // under a plate below, «сверху» shows, draws and checks 40КТ1 + plate (before,
 // the list kept 40КТ1 while the section shown and checked went to the first
@@ -301,44 +351,87 @@ TEST_F(ComposedBeamTest, ANarrowTeeUnderAnUpperPlateIsRefusedBeforeAnyResult) {
 }
 
 // An upper plate chosen on a tee too narrow for it: the kind is taken and
-// the tee moves to the nearest row of its series that takes the plate, said
-// in the log with both tees (before, the box refused the kind and the plate
-// below came back, so a user could not reach the upper plate from a narrow
-// tee). 30БТ2 (row 17) has b = 150 mm; with the plate 200 mm wide a tee
-// fits when |200 - (b - 204)| <= 10 or b - 204, rounded up to 10 mm, is at
-// least 50, i.e. b > 244 mm. The Б tees of ГОСТ Р 57837 between 30БТ2 and
-// 60БТ4 have b <= 222 mm (55Б: 220..222); the first wider row is 70БТ1
-// (70Б1: b = 260 mm, 260 - 204 = 56 -> 60 mm), row 45. The list, the
-// section shown and checked and the grid are then 70БТ1 + the upper plate.
+// the tee moves to the nearest row of its series whose flange takes an upper
+// plate, the plate is brought within the new tee's greatest width, and one
+// log line names the rule and both (before, the box refused the kind and
+// the plate below came back, so a user could not reach the upper plate from
+// a narrow tee; then the line claimed the flange was too narrow "for an
+// upper plate 200 mm wide" and kept a plate wider than the new tee allows).
+// A flange takes an upper plate when the recommended width b - 204, rounded
+// up to 10 mm, is at least 50 mm, i.e. b > 244 mm, whatever the plate: 10БТ1
+// (b = 55 mm, row 0) and 30БТ2 (b = 150 mm, row 17) move to the same tee for
+// a 200 and a 100 mm plate. The Б tees of ГОСТ Р 57837 up to 60БТ4 have
+// b <= 222 mm (55Б: 220..222); the first wider row is 70БТ1 (70Б1: b = 260
+// mm, 260 - 204 = 56 -> 60 mm), row 45. Its greatest plate is b - 160 = 100
+// mm: the 200 mm plate becomes 100 mm, and the composed area is that of the
+// tee, 82.4 cm² (70Б1: 164.7 / 2), plus 100 · 10 mm = 10 cm²: 92.4 cm²; the
+// 100 mm plate stays. The list, the section shown and checked and the grid
+// are then 70БТ1 + the upper plate.
 TEST_F(ComposedBeamTest, AnUpperPlateMovesANarrowTeeToTheNearestThatFits) {
+    const std::string rule =
+        " недостаточна для того, чтобы ширина верхней пластины была больше 50 мм (нужна "
+        "полка шире 244 мм): выбран ближайший подходящий тавр 70БТ1 (ширина полки 260 мм)";
+    struct Case {
+        int row;
+        const char* tee;
+        double b;
+        const char* typed;
+        const char* plate;  // the width after the move
+        const char* area;   // A of the composed section, cm²
+        std::string line;
+    };
+    const Case cases[] = {
+        {0, "10БТ1", 55, "200", "100", "92.4",
+         "Ширина полки тавра 10БТ1 (55 мм)" + rule +
+             "; ширина пластины 200 мм больше наибольшей для него 100 мм и уменьшена до 100 мм"},
+        {0, "10БТ1", 55, "100", "100", "92.4", "Ширина полки тавра 10БТ1 (55 мм)" + rule},
+        {17, "30БТ2", 150, "200", "100", "92.4",
+         "Ширина полки тавра 30БТ2 (150 мм)" + rule +
+             "; ширина пластины 200 мм больше наибольшей для него 100 мм и уменьшена до 100 мм"},
+    };
     TypeMember("6", {{"0", "100", "50", "0", "0", "0"}});
     ChooseSteel(0, "С345");
-    ChooseComposed(0);
-    PickGostTee(0, 17);
     const TSectSelectCom_ParamFrame& f = *w.SectSelectCom_ParamFrame2;
-    ASSERT_EQ(f.ComboBox_Tavr->Text(), "30БТ2");
-    ASSERT_EQ(w.CurrentSection.b1, 150);
-    w.RichEditOut->Clear();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tee) + ", plate " + c.typed);
+        ChooseComposed(0);
+        w.ComboBox_ComposedBeam->SetItemIndex(0);
+        w.ComboBox_ComposedBeamChange();
+        w.Edit_width_comp->SetText(c.typed);
+        PickGostTee(0, c.row);
+        boxes.VerifyAllShown();
+        ASSERT_EQ(f.ComboBox_Tavr->Text(), c.tee);
+        ASSERT_EQ(w.CurrentSection.b1, c.b);
+        w.RichEditOut->Clear();
 
-    w.ComboBox_ComposedBeam->SetItemIndex(1);
-    w.ComboBox_ComposedBeamChange();
-    boxes.VerifyAllShown();  // no refusal box
-    EXPECT_EQ(d().ComposedKind, 1);
-    EXPECT_EQ(w.ComboBox_ComposedBeam->ItemIndex(), 1);
-    EXPECT_EQ(f.ComposedKind, 1);
-    EXPECT_EQ(w.Draw_RSU_Frame1->ComposedKind, 1) << "the scheme draws the plate above";
-    EXPECT_EQ(f.ComboBox_Tavr->Text(), "70БТ1");
-    EXPECT_EQ(w.State.ShownItem, 45);
-    EXPECT_EQ(w.CurrentSection.index, 45);
-    EXPECT_EQ(w.CurrentSection.b1, 260);
-    EXPECT_EQ(w.State.ShownSection.index, 45) << "the section a save stores";
-    EXPECT_EQ(w.Edit_width_comp->Text(), "200");
-    EXPECT_FALSE(GridValues().contains(QString())) << GridValues().join("|").toStdString();
-    QStringList log;
-    for (const gui::RichText::Line& l : w.RichEditOut->Lines()) log << l.text;
-    EXPECT_EQ(log,
-              QStringList{"Ширина полки тавра 30БТ2 (150 мм) недостаточна для верхней пластины шириной 200 "
-                          "мм: выбран ближайший подходящий тавр 70БТ1 (ширина полки 260 мм)"});
+        w.ComboBox_ComposedBeam->SetItemIndex(1);
+        w.ComboBox_ComposedBeamChange();
+        boxes.VerifyAllShown();  // no refusal box
+        EXPECT_EQ(d().ComposedKind, 1);
+        EXPECT_EQ(w.ComboBox_ComposedBeam->ItemIndex(), 1);
+        EXPECT_EQ(f.ComposedKind, 1);
+        EXPECT_EQ(w.Draw_RSU_Frame1->ComposedKind, 1) << "the scheme draws the plate above";
+        EXPECT_EQ(f.ComboBox_Tavr->Text(), "70БТ1");
+        EXPECT_EQ(w.State.ShownItem, 45);
+        EXPECT_EQ(w.CurrentSection.index, 45);
+        EXPECT_EQ(w.CurrentSection.b1, 260);
+        EXPECT_EQ(w.State.ShownSection.index, 45) << "the section a save stores";
+        EXPECT_EQ(w.Edit_width_comp->Text(), c.plate);
+        EXPECT_EQ(d().PlateWidth, QString(c.plate).toDouble()) << "the redraw took the width";
+        EXPECT_EQ(w.StringGrid_Comp->Cell(1, 0), c.area);
+        EXPECT_FALSE(GridValues().contains(QString())) << GridValues().join("|").toStdString();
+        QStringList log;
+        for (const gui::RichText::Line& l : w.RichEditOut->Lines()) log << l.text;
+        EXPECT_EQ(log, QStringList{QString::fromStdString(c.line)});
+
+        // «Применить» finds the plate within the greatest width: it only
+        // recommends 60 mm (56 rounded up), which No declines.
+        boxes.Expect("Рекомендуемая ширина пластины 60 мм (наибольшая 100 мм). Изменить?", "", kQuestion,
+                     kIdNo);
+        w.BitBtn_CompApply->Click();
+        boxes.VerifyAllShown();
+        EXPECT_EQ(w.Edit_width_comp->Text(), c.plate);
+    }
 
     // The check runs on the section shown, without the refusal.
     boxes.AllowAny();

@@ -20,12 +20,14 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "loads/balka_load_frame.h"
 #include "loads/rack_load_frame.h"
 #include "mainwindow/sect_param_weld_frame.h"
 #include "platform/qt/string_grid.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
+#include "tests/loads_core/load_model_fixture.h"
 
 namespace {
 
@@ -68,24 +70,40 @@ QStringList CutTexts(QWidget* root) {
     }
     for (gui::StringGrid* g : root->findChildren<gui::StringGrid*>()) {
         if (!g->isVisibleTo(root)) continue;
-        for (int c = 0; c < g->ColCount(); ++c)
-            if (!g->isColumnHidden(c) && g->columnWidth(c) > 0 &&
-                g->columnWidth(c) < g->fontMetrics().horizontalAdvance(g->Cell(c, 0)) + kCellPadding)
+        // A column past the grid's right edge is cut too.
+        int right = 0;
+        for (int c = 0; c < g->ColCount(); ++c) {
+            if (g->isColumnHidden(c)) continue;
+            right += g->columnWidth(c);
+            if (g->columnWidth(c) > 0 &&
+                (g->columnWidth(c) < g->fontMetrics().horizontalAdvance(g->Cell(c, 0)) + kCellPadding ||
+                 right > g->viewport()->width()))
                 cut << g->Cell(c, 0);
+        }
     }
     for (QTabBar* t : root->findChildren<QTabBar*>()) {
         if (!t->isVisibleTo(root)) continue;
-        for (int i = 0; i < t->count(); ++i)
-            if (t->isTabVisible(i) && t->tabRect(i).width() < t->fontMetrics().size(0, t->tabText(i)).width())
+        for (int i = 0; i < t->count(); ++i) {
+            const QSize text = t->fontMetrics().size(0, t->tabText(i));
+            if (t->isTabVisible(i) &&
+                (t->tabRect(i).width() < text.width() || t->tabRect(i).height() < text.height()))
                 cut << t->tabText(i);
+        }
     }
     return cut;
 }
 
+// The window inside its frame on a 1280 × 800 screen: the frame's borders
+// leave 1264 px of the width (the tests took 1270 before, which left the
+// last 6 px of a page unchecked), 690 px of height. And the size the window
+// opens at on a larger screen.
+const QSize kSmallScreen(1264, 690);
+const QSize kOpeningSize(1340, 690);
+
 class LayoutTest : public run_test::RunWindowTest {
   protected:
     LayoutTest() {
-        w.resize(1340, 690);
+        w.resize(kOpeningSize);
         w.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
     }
@@ -118,7 +136,8 @@ TEST_F(LayoutTest, NumberFieldsOfTheWindowShowTheirValuesWhole) {
 }
 
 // The window at its opening size on a 1600 × 1000 screen (1340 × 690) and
-// on a 1280 × 800 screen (1270 × 690 inside the window frame): every page,
+// on a 1280 × 800 screen (1264 × 690 inside the window frame; 1270 before,
+// which the frame's borders do not leave): every page,
 // the beam and rack models with their tables open, shows its texts whole;
 // a page with less room than it needs scrolls.
 TEST_F(LayoutTest, EveryPageShowsItsTextsWholeAtBothOpeningSizes) {
@@ -128,7 +147,7 @@ TEST_F(LayoutTest, EveryPageShowsItsTextsWholeAtBothOpeningSizes) {
         f->SpeedButton_ApplyClick();
     }
     w.RackLoadFrame1->PageControl_BoundCond->SetActivePage(w.RackLoadFrame1->TabSheet_Constr);
-    for (const QSize size : {QSize(1340, 690), QSize(1270, 690)}) {
+    for (const QSize size : {kOpeningSize, kSmallScreen}) {
         w.resize(size);
         QApplication::processEvents();
         EXPECT_EQ(w.size(), size) << "the window fits the screen";
@@ -148,7 +167,7 @@ TEST_F(LayoutTest, EveryPageShowsItsTextsWholeAtBothOpeningSizes) {
 TEST_F(LayoutTest, TheWeldedPageShowsWholeWithoutScrolling) {
     w.RadioButton_Weld->SetChecked(true);
     const TSect_Param_WeldFrame& f = *w.Sect_Param_WeldFrame1;
-    for (const QSize size : {QSize(1270, 690), QSize(1340, 690)}) {
+    for (const QSize size : {kSmallScreen, kOpeningSize}) {
         w.resize(size);
         ShowPage(w.TabSheet_Weld);
         QApplication::processEvents();
@@ -170,62 +189,149 @@ TEST_F(LayoutTest, TheWeldedPageShowsWholeWithoutScrolling) {
     }
 }
 
-// Every page shows whole from a 1280 × 800 screen on, for every section
-// kind and every source of the design forces, with the results' page
-// shown as a check shows it: the page needs no scrolling sideways, the
-// tab bar holds every tab without its scroll arrows and no text is cut.
-// (Before: «Общие данные» needed 959 px in 914, the rack model 1074 in
-// 900, and the bar of five pages or more scrolled.)
-TEST_F(LayoutTest, EveryPageShowsWholeWithoutScrollingSideways) {
-    for (LoadFrameCore* f :
-         {static_cast<LoadFrameCore*>(w.BalkaLoadFrame1), static_cast<LoadFrameCore*>(w.RackLoadFrame1)}) {
-        f->Edit_Length->SetText("6");
-        f->SpeedButton_ApplyClick();
+// The tab bars of the window that show: none scrolls with its arrows, and
+// its last tab ends inside it. Names the bars that do not.
+QStringList ScrollingTabBars(QWidget* root) {
+    QStringList scrolling;
+    for (QTabBar* bar : root->findChildren<QTabBar*>()) {
+        if (!bar->isVisibleTo(root) || bar->count() == 0) continue;
+        bool arrows = false;
+        for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
+            arrows = arrows || arrow->isVisible();
+        if (arrows || bar->tabRect(bar->count() - 1).right() > bar->width())
+            scrolling << bar->tabText(bar->count() - 1).replace('\n', ' ');
     }
-    w.RackLoadFrame1->PageControl_BoundCond->SetActivePage(w.RackLoadFrame1->TabSheet_Constr);
+    return scrolling;
+}
+
+// The user chooses a page by its tab.
+void ClickTab(gui::PageControl& pages, gui::TabSheet* page) {
+    QTabBar* bar = pages.tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(pages.indexOf(page)).center());
+}
+
+// Every page shows whole on a 1280 × 800 screen (1264 × 690 inside the
+// window's frame) and at the opening size of a larger one, for every
+// section kind and every source of the design forces, with the results'
+// page shown as a check shows it (rows of every stress state) and the
+// model's design forces taken over (the design-force grid with its «X сеч.,
+// м»): no page scrolls sideways, no tab bar scrolls (the pages', the
+// results', the models' load, support and combination pages, the standards
+// of the section frames) and no text or grid column is cut. Each model has
+// a case of its own loads and its combinations, so that all its load tabs
+// and its table of combinations show; the models' inner pages are visited
+// too.
+// (Before: at 1264 «Общие данные» needed 893 px in 890, the models' three
+// load tabs 694 px in 409, «ТУ 24107-016-00186269-2021» of the composed
+// page 318 px in 215, and the design-force grid's columns 483 px in 456.)
+TEST_F(LayoutTest, EveryPageShowsWholeWithoutScrollingSideways) {
+    {
+        loads::LoadModel& m = w.BalkaLoadFrame1->Model;
+        m.Reset();
+        m.L = 6;
+        loads::CaseLoads q;
+        q.QLoads = {{0, 6, 10, 10}};
+        q.PlaceCodes = {-1};
+        q.Distances = {0};
+        loads::CaseLoads point;
+        point.PointLoads = {{3, 20, 0, 0}};
+        model_test::AddCases(
+            m, {{q, model_test::Fields(0, "1.2", "1")}, {point, model_test::Fields(1, "1.3", "1")}});
+        m.Supports = {solver_test::Pin(0), solver_test::Roller(6)};
+        m.Combinations = {1, 1, {1, 0.9}};
+        m.BracingStepXY = 3;
+        m.BracingStepUpper = 3;
+        m.CurrentCase = 0;
+        w.BalkaLoadFrame1->Fill_field();
+        model_test::TwoRegionRack(w.RackLoadFrame1->Model);
+        w.RackLoadFrame1->Fill_field();
+    }
     const std::pair<gui::RadioButton*, const char*> kinds[] = {{w.RadioButton_Dvutavr, "rolled"},
                                                                {w.RadioButton_Weld, "welded"},
                                                                {w.RadioButtonPerfor, "perforated"},
                                                                {w.RadioButton_Tube, "tube"},
                                                                {w.RadioButton_ComposedBeam, "composed"}};
+    // The larger screen too in an optimised build; under the sanitizers,
+    // where every redraw costs many times as much, the 1280 × 800 screen.
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+    const std::vector<QSize> sizes{kSmallScreen, kOpeningSize};
+#else
+    const std::vector<QSize> sizes{kSmallScreen};
+#endif
     std::set<gui::TabSheet*> seen;
-    for (const QSize size : {QSize(1270, 690), QSize(1340, 690)}) {
+    bool takenOver[3] = {false, false, false};
+    for (const QSize& size : sizes) {
         w.resize(size);
         for (int source = 0; source < 3; ++source) {
             for (const auto& [kind, name] : kinds) {
+                // The perforated beam asks before it clears the design forces.
+                if (kind == w.RadioButtonPerfor && d().ElementCount > 0)
+                    boxes.Expect(
+                        "При выборе балки с перфорированной стенкой будут обнулены все РСУ. Продолжить? ",
+                        " ", platform::kMbYesNo | platform::kMbIconQuestion, platform::kIdYes);
                 kind->SetChecked(true);
                 w.RadioGroup_Loads->SetItemIndex(source);
+                // The model's design forces, as «Выполнить расчет и создать РСУ» takes them over.
+                const int rsuSource = d().RsuSource;
+                if (rsuSource == project::kRsuBeamModel) w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+                if (rsuSource == project::kRsuRackModel) w.RackLoadFrame1->BitBtn_CreateRSU->Click();
+                if (rsuSource != project::kRsuTyped && w.StringGrid_RSU->ColCount() == 8 &&
+                    w.TabSheet_Part->TabVisible())
+                    takenOver[rsuSource] = true;
+                // The results of rows of every stress state, with the welds.
                 w.TabSheet_KI->SetTabVisible(true);
+                for (int i = 0; i < w.PageControl_KI->PageCount(); ++i)
+                    w.PageControl_KI->Page(i)->SetTabVisible(true);
                 QApplication::processEvents();
-                QTabBar* bar = w.PageControl_Data->tabBar();
                 for (int p = 0; p < w.PageControl_Data->PageCount(); ++p) {
                     gui::TabSheet* page = w.PageControl_Data->Page(p);
                     if (!page->TabVisible()) continue;
                     w.PageControl_Data->SetActivePage(page);
                     seen.insert(page);
-                    // The scroll area follows the page's layout an event later.
-                    QApplication::processEvents();
-                    QApplication::processEvents();
-                    const std::string where = std::to_string(size.width()) + ", source " +
-                                              std::to_string(source) + ", " + name + ", " +
-                                              page->Caption().toStdString();
-                    for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
-                        EXPECT_FALSE(arrow->isVisible()) << where << ": the tab bar scrolls";
-                    EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width()) << where;
-                    if (auto* scroll = page->findChild<QScrollArea*>()) {
-                        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
-                            << where << ": needs " << scroll->widget()->minimumSizeHint().width() << " px in "
-                            << scroll->viewport()->width();
+                    // A model's page with each of its inner pages in turn (the
+                    // frames take the section kind's settings only for the
+                    // composed beam).
+                    std::vector<std::pair<gui::PageControl*, gui::TabSheet*>> inner{{nullptr, nullptr}};
+                    const bool innerPages =
+                        kind == w.RadioButton_Dvutavr || kind == w.RadioButton_ComposedBeam;
+                    for (LoadFrameCore* f : {static_cast<LoadFrameCore*>(w.BalkaLoadFrame1),
+                                             static_cast<LoadFrameCore*>(w.RackLoadFrame1)}) {
+                        if (!innerPages || !page->isAncestorOf(f)) continue;
+                        for (gui::PageControl* pages : {f->PageControl_BoundCond, f->PageControl1})
+                            for (int i = 0; i < pages->PageCount(); ++i)
+                                if (pages->Page(i)->TabVisible()) inner.emplace_back(pages, pages->Page(i));
                     }
-                    const QStringList cut = CutTexts(&w);
-                    EXPECT_TRUE(cut.isEmpty()) << where << ": " << cut.join(" | ").toStdString();
+                    for (const auto& [pages, innerPage] : inner) {
+                        if (pages != nullptr) ClickTab(*pages, innerPage);
+                        // The scroll area follows the page's layout an event later.
+                        QApplication::processEvents();
+                        QApplication::processEvents();
+                        const std::string where =
+                            std::to_string(size.width()) + ", source " + std::to_string(source) + ", " +
+                            name + ", " + page->Caption().toStdString() +
+                            (innerPage != nullptr ? " / " + innerPage->Caption().toStdString() : "");
+                        const QStringList scrolling = ScrollingTabBars(&w);
+                        EXPECT_TRUE(scrolling.isEmpty())
+                            << where << ": the tab bar scrolls, " << scrolling.join(" | ").toStdString();
+                        if (auto* scroll = page->findChild<QScrollArea*>()) {
+                            EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
+                                << where << ": needs " << scroll->widget()->minimumSizeHint().width()
+                                << " px in " << scroll->viewport()->width();
+                        }
+                        const QStringList cut = CutTexts(&w);
+                        EXPECT_TRUE(cut.isEmpty()) << where << ": " << cut.join(" | ").toStdString();
+                    }
+                    if (inner.size() > 1) ClickTab(*inner[1].first, inner[1].second);
                 }
             }
         }
     }
-    // Every page but the column's, which the window never shows.
+    // Every page but the column's, which the window never shows, with both
+    // models' design forces taken over.
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(w.PageControl_Data->PageCount() - 1));
     EXPECT_EQ(seen.count(w.TabSheet_Kolonn), 0u);
+    EXPECT_TRUE(takenOver[project::kRsuBeamModel]);
+    EXPECT_TRUE(takenOver[project::kRsuRackModel]);
 }
 
 // Pictures keep their design size: the welded section's sketch (174 × 214)
@@ -234,7 +340,7 @@ TEST_F(LayoutTest, TheWeldedSketchAndTheRackSchemesKeepTheirSize) {
     TRackLoadFrame& rack = *w.RackLoadFrame1;
     rack.Edit_Length->SetText("6");
     rack.SpeedButton_ApplyClick();
-    for (const QSize size : {QSize(1340, 690), QSize(1270, 690)}) {
+    for (const QSize size : {kOpeningSize, kSmallScreen}) {
         w.resize(size);
         ShowPage(w.TabSheet_Weld);
         EXPECT_GE(w.Sect_Param_WeldFrame1->Image1->width(), 174);

@@ -98,18 +98,19 @@ class LoadSourceTest : public run_test::RunWindowTest {
     }
 
     // The beam model as its frame holds it after the user's commands: a
-    // simply supported beam of 6 m (TX, TZ at 0, TZ at 6), one long-term
-    // case q = 10 kN/m with γf 1.2, one combination ψ = 1, bracing in the
-    // plane XY and of the upper flange every 3 m; the section of
-    // TestSection (EI = 2.06e13 N*mm2).
-    void SimpleBeam(bool withCombination = true) {
+    // simply supported beam of 6 m (TX, TZ at 0, TZ at 6; a longer beam
+    // overhangs the support at 6), one long-term case q = 10 kN/m over the
+    // whole length with γf 1.2, one combination ψ = 1, bracing in the plane
+    // XY and of the upper flange every 3 m; the section of TestSection
+    // (EI = 2.06e13 N*mm2).
+    void SimpleBeam(bool withCombination = true, double length = 6) {
         TBalkaLoadFrame& f = *w.BalkaLoadFrame1;
         loads::LoadModel& m = f.Model;
         m.PutParamSect(TestSection());
         m.Reset();
-        m.L = 6;
-        m.Working.Regions = {{0, 6, 0, 0}};
-        m.Working.QLoads = {{0, 6, 10, 10}};
+        m.L = length;
+        m.Working.Regions = {{0, length, 0, 0}};
+        m.Working.QLoads = {{0, length, 10, 10}};
         m.Working.PlaceCodes = {-1};
         m.Working.Distances = {0};
         ASSERT_EQ(m.Put_beam_data({1, false, "1.2", "1"}), 0);
@@ -609,10 +610,14 @@ TEST_F(LoadSourceTest, AMixedCantileverIsJudgedWithBothLoadKindsForEverySection)
 // Class 2 asks for plastic work (п. 8.2.3 of СП 16.13330.2017), which a
 // continuous beam does not take without the moment redistribution of
 // п. 8.2.10: the warning is about a continuous beam of the model only. A
-// cantilever on its one clamp is statically determinate (no moment to
-// redistribute): no warning, «Разрезная балка» ticked. Three supports at 0,
-// 3 and 6 m make the beam continuous: the warning. Back to typed forces the
-// box is the typed member's own again, whatever the model set.
+// cantilever on its one clamp and a beam on two supports with an overhang
+// (hinge at 0, support at 6, L 8: the moment over the support, -10·2²/2·1.2
+// = -24 kN*m, follows from statics) are statically determinate (no moment
+// to redistribute): no warning, «Разрезная балка» ticked. Three supports at
+// 0, 3 and 6 m make the beam continuous: the warning. Back to typed forces
+// the box is the typed member's own again, whatever the model set; a rack's
+// column keeps the typed member's setting, warned only when that is a
+// continuous beam.
 TEST_F(LoadSourceTest, TheClassTwoWarningIsAboutAContinuousModelBeamOnly) {
     const std::string continuous = "Для неразрезной балки задан класс элементов конструкции по НДС \"2\"";
     const auto warned = [&] {
@@ -638,7 +643,18 @@ TEST_F(LoadSourceTest, TheClassTwoWarningIsAboutAContinuousModelBeamOnly) {
     w.BitBtnCheck->Click();
     EXPECT_FALSE(warned()) << "cantilever";
 
-    m.Supports = twoSupports;
+    SimpleBeam(true, 8);
+    w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+    ASSERT_EQ(w.RadioGroup_Schema_constr->ItemIndex(), 0);
+    double supportMoment = 0;
+    for (int r = 0; r < d().RsuCount[0]; ++r)
+        supportMoment = std::min(supportMoment, d().Rsu[0][static_cast<std::size_t>(r)][project::kRsuMy]);
+    ASSERT_NEAR(supportMoment, -24, 0.01) << "the moment over the support";
+    EXPECT_TRUE(w.CheckBox_razrez->Checked());
+    w.BitBtnCheck->Click();
+    EXPECT_FALSE(warned()) << "overhang";
+
+    SimpleBeam();
     m.Supports.insert(m.Supports.begin() + 1, loads::SupportRecord{3, 0, 1e30, 0});
     w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
     EXPECT_FALSE(w.CheckBox_razrez->Checked());
@@ -664,6 +680,33 @@ TEST_F(LoadSourceTest, TheClassTwoWarningIsAboutAContinuousModelBeamOnly) {
     EXPECT_TRUE(w.CheckBox_razrez->Checked());
     ChooseSource(0);
     EXPECT_FALSE(w.CheckBox_razrez->Checked());
+
+    // The rack's column keeps the typed member's setting: continuous here,
+    // so the check warns; once the typed member is a simple beam, it does
+    // not.
+    const auto warnedSince = [&](std::size_t first) {
+        bool found = false;
+        for (std::size_t i = first; i < boxes.Shown().size(); ++i)
+            found = found || boxes.Shown()[i].text.find(continuous) != std::string::npos;
+        return found;
+    };
+    ChooseSource(2);
+    TwoRegionRack();
+    w.RackLoadFrame1->BitBtn_CreateRSU->Click();
+    ASSERT_TRUE(w.TabSheet_Part->TabVisible());
+    EXPECT_FALSE(w.CheckBox_razrez->Checked());
+    std::size_t first = boxes.Shown().size();
+    w.BitBtnCheck->Click();
+    EXPECT_TRUE(warnedSince(first)) << "rack, typed continuous beam";
+
+    ChooseSource(0);
+    w.CheckBox_razrez->SetChecked(true);
+    ChooseSource(2);
+    w.RackLoadFrame1->BitBtn_CreateRSU->Click();
+    EXPECT_TRUE(w.CheckBox_razrez->Checked());
+    first = boxes.Shown().size();
+    w.BitBtnCheck->Click();
+    EXPECT_FALSE(warnedSince(first)) << "rack, typed simple beam";
 }
 
 // The design-force table shows a model's rows as the checks took them. The
@@ -768,7 +811,9 @@ TEST_F(LoadSourceTest, RackDesignForcesAreCheckedWithTheirOwnSteps) {
     EXPECT_EQ(LengthRow(1), (std::vector<double>{1, 3, 3, 2.1, 2.1}));
     EXPECT_EQ(LengthRow(2), (std::vector<double>{2, 3, 6, 3, 3}));
     EXPECT_EQ(w.ComboBox_G1_Count->ItemIndex(), 0);
-    EXPECT_FALSE(w.CheckBox_razrez->Checked());
+    EXPECT_TRUE(w.CheckBox_razrez->Checked())
+        << "a column keeps the typed member's setting, a new project's simple beam (before, every rack "
+           "unticked it)";
     EXPECT_EQ(w.State.RsuApplied, 1);
     ASSERT_EQ(d().RsuCount[1], 1);
     EXPECT_NEAR(d().Rsu[1][0][project::kRsuN], -111.26, 1e-9);

@@ -2,6 +2,9 @@
 // parameters dialog. Expected resistances are those of the steel tables of
 // СП 16.13330.2017 (В.3, В.4), ГОСТ 27772-2015 (tables 4, 5) and
 // ГОСТ Р 57837-2017 (table 7) for the range that holds 20 mm.
+#include <QTest>
+#include <string>
+
 #include "sectiondata/steels.h"
 #include "tests/gui/mainwindow/input_window_fixture.h"
 
@@ -136,6 +139,54 @@ TEST_F(SteelTest, TheDialogShowsTheRangesOfTheGrade) {
     material.ComboBox_steelChange();
     EXPECT_EQ(row(1)[0], " ≤ 10");
     EXPECT_EQ(row(grid.RowCount() - 1)[0], "Св. 100");
+}
+
+// A grade typed into the dialog's list of grades is found whichever letters
+// it is typed with: the Latin C and K (of either case) as the Cyrillic С and
+// К the standards and the list write (before, only the Cyrillic letters found
+// it; «C345» typed with the Latin C left the list on its first grade, С245).
+// The project then holds the key of the tables and the panel the grade as
+// written; С345 of ГОСТ 27772-2015 table 5 over 10 up to 20 mm: Ry 320.
+TEST_F(SteelTest, AGradeTypedInLatinOrCyrillicLettersIsFound) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"C345", "С345", "C345"},     // Latin C
+        {"С345", "С345", "C345"},     // Cyrillic С
+        {"c345k", "С345К", "C345K"},  // Latin, lower case
+        {"С345К", "С345К", "C345K"},  // Cyrillic
+    };
+    d().SectionKind = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        // A dialog of its own: the list's search goes on from the letters
+        // typed a moment before.
+        TDefine_Material_VELTForm dialog;
+        Define_Material_VELTForm = &dialog;
+        QString first;
+        WhenShown([&dialog, &c, &first] {
+            dialog.ComboBox_gost->SetItemIndex(0);
+            dialog.ComboBox_gostChange();
+            first = dialog.ComboBox_steel->Text();
+            // Each letter as its key types it (Cyrillic ones included).
+            for (const QChar letter : QString::fromUtf8(c.typed))
+                QTest::sendKeyEvent(QTest::Click, dialog.ComboBox_steel, Qt::Key_unknown, QString(letter),
+                                    Qt::NoModifier);
+            dialog.BitBtn_OK->Click();
+        });
+        w.BitBtnMaterial->Click();
+        Define_Material_VELTForm = &material;
+        EXPECT_EQ(first, "С245");
+        EXPECT_EQ(w.Panel_mater->text(), c.shown);
+        EXPECT_EQ(d().GradeBytes(), c.key);
+        EXPECT_EQ(dialog.TableKey, std::string(c.key) + "BG");
+        if (std::string(c.key) == "C345") {
+            EXPECT_EQ(d().ProfileMaterial.Ry, 320);
+        }
+    }
 }
 
 TEST_F(SteelTest, AGradeListedUnderAnotherStandardIsNotKept) {

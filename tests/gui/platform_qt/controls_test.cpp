@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <functional>
 #include <set>
 
 #include "platform/qt/page_control.h"
@@ -116,6 +118,52 @@ TEST(ComboBox, UserPickRunsOnSelectInPlaceOfOnChange) {
     EXPECT_EQ(changes, 1) << "typing still runs OnChange";
 }
 
+// A fixed list reads the letters typed to find an item through TypedText,
+// closed or open: a Latin C typed finds the item written with the Cyrillic
+// С, and the choice runs OnChange as a pick does. Without TypedText the
+// list's own search finds no such item. Other keys keep their meaning.
+TEST(ComboBox, TypedLettersAreReadThroughTypedText) {
+    QWidget parent;
+    const QStringList grades{"С245", "С345", "К390"};  // Cyrillic С and К
+    auto* c = new ComboBox(grades, 0, ComboBox::Style::DropDownList, &parent);
+    auto* plain = new ComboBox(grades, 0, ComboBox::Style::DropDownList, &parent);
+    int changes = 0;
+    c->OnChange = [&] { ++changes; };
+    c->TypedText = [](QString typed) {
+        return typed.replace('C', QChar(0x0421)).replace('K', QChar(0x041A));
+    };
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+
+    QTest::keyClicks(plain, "C3");
+    EXPECT_EQ(plain->Text(), "С245") << "the list's own search: no item begins with the Latin C";
+
+    QTest::keyClicks(c, "C3");
+    EXPECT_EQ(c->Text(), "С345");
+    EXPECT_GE(changes, 1);
+
+    // Up and Down still step through the list.
+    QTest::keyClick(c, Qt::Key_Down);
+    EXPECT_EQ(c->Text(), "К390");
+
+    // The open list (of a list of its own: a search goes on from the
+    // letters typed a moment before): the letters move its current row,
+    // Enter picks it.
+    auto* open = new ComboBox(grades, 0, ComboBox::Style::DropDownList, &parent);
+    open->TypedText = c->TypedText;
+    int picks = 0;
+    open->OnChange = [&] { ++picks; };
+    open->show();
+    open->showPopup();
+    QApplication::processEvents();
+    QTest::keyClicks(open->view(), "K");
+    EXPECT_EQ(open->view()->currentIndex().row(), 2);
+    QTest::keyClick(open->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(open->Text(), "К390");
+    EXPECT_EQ(picks, 1);
+}
+
 TEST(PageControl, HiddenPagesKeepTheirIndex) {
     PageControl pages;
     TabSheet* common = pages.AddPage("Общие данные");
@@ -145,10 +193,13 @@ TEST(PageControl, HiddenPagesKeepTheirIndex) {
     EXPECT_TRUE(pages.ActivePage() == common || pages.ActivePage() == prof);
 }
 
-// A bar too narrow for its tabs on one line shows the captions of more than
-// one word on two lines, broken at the space nearest the middle, and holds
-// every tab without its scroll arrows; a wide bar, or a bar whose tabs fit
-// once a page is hidden, shows them on one line again. The captions stay.
+// A bar too narrow for its tabs on one line shows their captions on as few
+// lines as make it fit (two, balanced; then three for the longest), holds
+// every tab without its scroll arrows, and makes each tab as tall as its
+// lines; a wide bar, or a bar whose tabs fit once a page is hidden, shows
+// them on one line again. The captions stay. (Changed: captions broke on
+// two lines at most, so a bar narrower than that scrolled; the test now
+// narrows the bar step by step instead of halving it.)
 TEST(PageControl, WrappedCaptionsKeepEveryTabInSight) {
     QWidget parent;
     auto* pages = new PageControl(&parent);
@@ -164,22 +215,59 @@ TEST(PageControl, WrappedCaptionsKeepEveryTabInSight) {
             if (b->isVisible()) return true;
         return false;
     };
+    const auto lines = [pages](int tab) { return pages->tabText(tab).count('\n') + 1; };
+    const auto tallEnough = [pages] {
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->tabBar()->tabRect(i).height() <
+                pages->tabBar()->fontMetrics().size(0, pages->tabText(i)).height())
+                return false;
+        return true;
+    };
+    // Narrows the control 10 px at a time until `until` holds.
+    const auto narrowUntil = [pages](int width, const std::function<bool()>& until) {
+        while (width > 0 && !until()) {
+            width -= 10;
+            pages->resize(width, 200);
+            QApplication::processEvents();
+        }
+        return width;
+    };
 
     pages->resize(2000, 200);
     QApplication::processEvents();
     const int oneLine = pages->tabBar()->sizeHint().width();
-    pages->resize(oneLine / 2, 200);
-    QApplication::processEvents();
-    const int twoLines = pages->tabBar()->sizeHint().width();
-    ASSERT_LT(twoLines + 20, oneLine);
-    pages->resize(twoLines + 20, 200);
-    QApplication::processEvents();
+    const int twoLines = narrowUntil(oneLine + 10, [&] { return lines(1) > 1; });
     EXPECT_EQ(pages->tabText(0), "Общие\nданные");
     EXPECT_EQ(pages->tabText(1), "Длины элементов и\nрасчетные сочетания усилий");
     EXPECT_EQ(pages->tabText(3), "Коэффициенты\nиспользования");
     EXPECT_EQ(part->Caption(), " Длины элементов и расчетные сочетания усилий");
     EXPECT_FALSE(arrowsShown());
+    EXPECT_TRUE(tallEnough());
 
+    // Narrower still, the longest caption takes a third line; the two-word
+    // captions stay on two.
+    narrowUntil(twoLines, [&] { return lines(1) > 2; });
+    EXPECT_EQ(lines(1), 3);
+    EXPECT_EQ(pages->tabText(0), "Общие\nданные");
+    EXPECT_FALSE(arrowsShown());
+    EXPECT_TRUE(tallEnough());
+
+    // The control asks for no less room than its bar with every caption
+    // broken at each blank, and there its tabs are still in sight.
+    const int least = pages->minimumSizeHint().width();
+    EXPECT_LT(least, twoLines);
+    pages->resize(least, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(pages->tabText(1), "Длины\nэлементов\nи\nрасчетные\nсочетания\nусилий");
+    EXPECT_FALSE(arrowsShown());
+    EXPECT_TRUE(tallEnough());
+    // A bar that may scroll asks for no such room.
+    pages->SetKeepTabsInSight(false);
+    EXPECT_LT(pages->minimumSizeHint().width(), least);
+    pages->SetKeepTabsInSight(true);
+
+    pages->resize(twoLines, 200);
+    QApplication::processEvents();
     part->SetTabVisible(false);
     ki->SetTabVisible(false);
     QApplication::processEvents();
@@ -193,6 +281,25 @@ TEST(PageControl, WrappedCaptionsKeepEveryTabInSight) {
     QApplication::processEvents();
     for (TabSheet* p : {common, part, prof, ki}) EXPECT_EQ(pages->tabText(pages->indexOf(p)), p->Caption());
     EXPECT_FALSE(arrowsShown());
+}
+
+// A caption breaks after a hyphen inside a word as well as at its blanks: a
+// standard's number that is wider than the bar's share takes two lines.
+TEST(PageControl, CaptionsBreakAfterHyphensInsideWords) {
+    QWidget parent;
+    auto* pages = new PageControl(&parent);
+    pages->AddPage("ГОСТ Р 57837");
+    pages->AddPage("ТУ 24107-016-00186269-2021");
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    pages->resize(pages->minimumSizeHint().width(), 100);
+    QApplication::processEvents();
+    const QString tu = pages->tabText(1);
+    EXPECT_TRUE(tu.contains("-\n")) << tu.toStdString();
+    QString joined = tu;
+    joined.replace("-\n", "-").replace('\n', ' ');
+    EXPECT_EQ(joined, "ТУ 24107-016-00186269-2021") << "the hyphens stay, the blanks come back";
+    for (const QToolButton* b : pages->tabBar()->findChildren<QToolButton*>()) EXPECT_FALSE(b->isVisible());
 }
 
 TEST(PageControl, UserChoiceRunsOnChangeWithTheNewPageActive) {
