@@ -204,15 +204,16 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     row.q0 = std::fabs(record.qz_rows[ri][0]);
     row.L = input.length[ei];
 
-    // The deflection limit l/N: the first row without a given N fills it in
-    // (СП 20.13330 table Д.1, l the span); a cantilever is limited as a span
-    // of twice its length. The beam model gives its longest span: a beam of
-    // several spans is limited by its span, not by its whole length.
+    // The deflection limit l/N: N given by the user, else by each row's own
+    // span (СП 20.13330 table Д.1), so that an element of 12 m is not held
+    // to the N of a 3 m element typed before it; a cantilever is limited as
+    // a span of twice its length. The beam model gives its longest span: a
+    // beam of several spans is limited by its span, not by its whole length.
     if (stabilityPass) {
         const bool cantilever = input.support_scheme != 0 && input.model_span == 0;
         const double span = input.model_span > 0 ? input.model_span : cantilever ? 2 * row.L : row.L;
-        if (!(input.deflection_limit > 0)) input.deflection_limit = DeflectionLimitN(span);
-        row.fu = span / input.deflection_limit;
+        row.limitN = input.deflection_limit > 0 ? input.deflection_limit : DeflectionLimitN(span);
+        row.fu = span / row.limitN;
     }
 
     // Stresses at the ends of the straight web, each on the side of its

@@ -545,7 +545,7 @@ void CheckDeflection(Run& run, const Row& row) {
     } else {
         // The deflection of the beam model.
         f = std::fabs(in.model_deflection) - in.camber;
-        fu = in.model_span / in.deflection_limit;
+        fu = in.model_span / row.limitN;
     }
     if (!(f > 0)) return;
     const double u = std::fabs(f / fu);
@@ -553,7 +553,7 @@ void CheckDeflection(Run& run, const Row& row) {
         run.g.Set(279, f);
         run.g.Set(280, fu);
         // fu = l/N: the model's N with its span, else N of the row's l.
-        run.record.deflection_limit = {fu * in.deflection_limit, in.deflection_limit};
+        run.record.deflection_limit = {fu * row.limitN, row.limitN};
         run.Replace(kDeflection, u, row.e);
     }
 }

@@ -106,6 +106,7 @@ struct Row {
     // Flange loading in the plane of the flanges by qy_index.
     double AfY = 0, Wy = 0, Ify = 0, Sfy = 0, tfy = 0;
     double fu = 0;  // the deflection limit of the row
+    double limitN = 0;  // N of the row's limit l/N
     FlangeStresses fs;
 };
 

@@ -481,9 +481,33 @@ TEST(BendingDeflection, SpanCantileverModelAndCamber) {
         if (c.factor > 0) {
             EXPECT_NEAR(run.Slots().Get(280), c.fu, 1e-9);
         }
-        // The first bending row fills the limit in, and the record keeps it.
-        EXPECT_NEAR(run.input.deflection_limit, c.limitN, 1e-9);
-        EXPECT_NEAR(run.record->input.deflection_limit, c.limitN, 1e-9);
+        // The record keeps the limit the factor was found against.
+        if (c.factor > 0) {
+            EXPECT_NEAR(run.record->deflection_limit.n, c.limitN, 1e-9);
+        }
+    }
+}
+
+// Each element is held to the N of its own span: elements of 3 m and 12 m
+// under q = 20 N/mm, typed in either order. The 12 m element: f = 16 ·
+// 0.414255 = 6.62808 mm (the 6 m beam above scaled by L⁴), N(12000) = 250,
+// f_u = 48 mm, 0.138085; the 3 m one is far below it. The first row once
+// filled N in for every element: typed first, the 3 m element left the
+// 12 m one at N(3000) = 150, f_u = 80 mm, 0.08285.
+TEST(BendingDeflection, EveryElementByItsOwnSpan) {
+    for (const bool shortFirst : {true, false}) {
+        SCOPED_TRACE(shortFirst ? "3 m first" : "12 m first");
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        BendingRun run(Beam());
+        run.Element(0, shortFirst ? 3000 : 12000);
+        run.Element(1, shortFirst ? 12000 : 3000);
+        run.AddRow(0, {0, 0, 100, 0, 0, 0}, 20);
+        run.AddRow(1, {0, 0, 100, 0, 0, 0}, 20);
+        ASSERT_EQ(run.Run(), 0);
+        EXPECT_NEAR(run.results[20], 16 * 0.414255 / 48, 5e-6);
+        EXPECT_NEAR(run.record->deflection_limit.n, 250, 1e-9);
+        EXPECT_NEAR(run.record->deflection_limit.span, 12000, 1e-6);
     }
 }
 
