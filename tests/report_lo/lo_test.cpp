@@ -19,44 +19,15 @@
 #include "tests/docx_support/docx_test_util.h"
 #include "tests/report_support/report_test_util.h"
 #include "tests/support/scripted_message_boxes.h"
+#include "tests/support/external_tools.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The program on the PATH, or empty.
-std::string Find(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "");
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        const fs::path candidate = fs::path(dir) / program;
-        if (!dir.empty() && ::access(candidate.c_str(), X_OK) == 0) return candidate.string();
-    }
-    return {};
-}
-
-// Runs a program with its arguments (no shell); its exit status.
-int RunProgram(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    const pid_t pid = ::fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        ::execv(args[0], args.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    if (::waitpid(pid, &status, 0) < 0) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing_support::Find;
+using testing_support::ReadText;
+using testing_support::RunProgram;
 
 void ExpectHolds(const std::string& text, const std::vector<std::string>& pieces) {
     for (const std::string& p : pieces) EXPECT_NE(text.find(p), std::string::npos) << p;

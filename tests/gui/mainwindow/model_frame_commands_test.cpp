@@ -21,6 +21,7 @@
 #include "loads/zagr_plus_form.h"
 #include "platform/core/number_text.h"
 #include "tests/gui/drawings/picture_records.h"
+#include "tests/gui/loads/case_dialogs.h"
 #include "tests/gui/loads/dialog_support.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
 #include "tests/gui/mainwindow/scheme_redraws.h"
@@ -42,26 +43,11 @@ class ModelFrameCommandsTest : public run_test::RunWindowTest {
         CombLoadForm = nullptr;
     }
 
-    // The load case dialog answered with a kind (0 C, 1 L, 2 S), γf and
-    // reduction, once it is shown.
     void AnswerCaseDialog(int kind, const QString& gammaF, const QString& reduction) {
-        loads_test::WhenShown([this, kind, gammaF, reduction] {
-            plus.ComboBox_type_zagr->SetItemIndex(kind);
-            plus.ComboBox_type_zagrChange();
-            plus.Edit_gamma_f->SetText(gammaF);
-            plus.Edit_koef_low->SetText(reduction);
-            plus.BitBtnDone->Click();
-        });
+        loads_test::AnswerCaseDialog(plus, kind, gammaF, reduction);
     }
-    // The combination dialog accepted with these rows of ψ, once it is shown.
     void AnswerCombinationDialog(const std::vector<QStringList>& rows) {
-        loads_test::WhenShown([this, rows] {
-            gui::StringGrid& g = *combinations.StringGrid_Combin;
-            g.SetRowCount(static_cast<int>(rows.size()) + 1);
-            for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-                for (int c = 0; c < rows[r].size(); ++c) g.SetCell(c + 1, r + 1, rows[r][c]);
-            combinations.BitBtn_Apply->Click();
-        });
+        loads_test::AnswerCombinationDialog(combinations, rows);
     }
 
     // A second case of the 8 m rack through the frame's own controls: γf 1.2

@@ -25,6 +25,7 @@
 #include "loads/comb_load_form.h"
 #include "loads/tabl_zagr_form.h"
 #include "loads/zagr_plus_form.h"
+#include "tests/gui/loads/case_dialogs.h"
 #include "tests/gui/loads/dialog_support.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
 #include "tests/gui/mainwindow/widget_states.h"
@@ -95,22 +96,10 @@ class NewProjectTest : public run_test::RunWindowTest {
     }
 
     void AnswerCaseDialog(int kind, const QString& gammaF, const QString& reduction) {
-        loads_test::WhenShown([this, kind, gammaF, reduction] {
-            plus.ComboBox_type_zagr->SetItemIndex(kind);
-            plus.ComboBox_type_zagrChange();
-            plus.Edit_gamma_f->SetText(gammaF);
-            plus.Edit_koef_low->SetText(reduction);
-            plus.BitBtnDone->Click();
-        });
+        loads_test::AnswerCaseDialog(plus, kind, gammaF, reduction);
     }
     void AnswerCombinationDialog(const std::vector<QStringList>& rows) {
-        loads_test::WhenShown([this, rows] {
-            gui::StringGrid& g = *combinations.StringGrid_Combin;
-            g.SetRowCount(static_cast<int>(rows.size()) + 1);
-            for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-                for (int c = 0; c < rows[r].size(); ++c) g.SetCell(c + 1, r + 1, rows[r][c]);
-            combinations.BitBtn_Apply->Click();
-        });
+        loads_test::AnswerCombinationDialog(combinations, rows);
     }
 
     // The user answers New's questions: close the project, do not save it.
