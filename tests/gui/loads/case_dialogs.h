@@ -6,11 +6,33 @@
 #include <vector>
 
 #include "loads/comb_load_form.h"
+#include "loads/tabl_zagr_form.h"
 #include "loads/zagr_plus_form.h"
 #include "platform/qt/string_grid.h"
 #include "tests/gui/loads/dialog_support.h"
 
 namespace loads_test {
+
+// The three load dialogs as the program creates them, where the model frames
+// look for them, for as long as this lives.
+struct LoadDialogs {
+    LoadDialogs() {
+        TablZagrForm = &table;
+        ZagrPlusForm = &plus;
+        CombLoadForm = &combinations;
+    }
+    ~LoadDialogs() {
+        TablZagrForm = nullptr;
+        ZagrPlusForm = nullptr;
+        CombLoadForm = nullptr;
+    }
+    LoadDialogs(const LoadDialogs&) = delete;
+    LoadDialogs& operator=(const LoadDialogs&) = delete;
+
+    TTablZagrForm table;
+    TZagrPlusForm plus;
+    TCombLoadForm combinations;
+};
 
 // The load case dialog answered with a kind (0 C, 1 L, 2 S), γf and
 // reduction.

@@ -32,22 +32,11 @@ constexpr int kQuestionBox = platform::kMbYesNo | platform::kMbIconQuestion;
 
 class ModelFrameCommandsTest : public run_test::RunWindowTest {
   protected:
-    ModelFrameCommandsTest() {
-        TablZagrForm = &table;
-        ZagrPlusForm = &plus;
-        CombLoadForm = &combinations;
-    }
-    ~ModelFrameCommandsTest() override {
-        TablZagrForm = nullptr;
-        ZagrPlusForm = nullptr;
-        CombLoadForm = nullptr;
-    }
-
     void AnswerCaseDialog(int kind, const QString& gammaF, const QString& reduction) {
-        loads_test::AnswerCaseDialog(plus, kind, gammaF, reduction);
+        loads_test::AnswerCaseDialog(dialogs.plus, kind, gammaF, reduction);
     }
     void AnswerCombinationDialog(const std::vector<QStringList>& rows) {
-        loads_test::AnswerCombinationDialog(combinations, rows);
+        loads_test::AnswerCombinationDialog(dialogs.combinations, rows);
     }
 
     // A second case of the 8 m rack through the frame's own controls: γf 1.2
@@ -73,9 +62,7 @@ class ModelFrameCommandsTest : public run_test::RunWindowTest {
         rack.BitBtn_Add->Click();
     }
 
-    TTablZagrForm table;
-    TZagrPlusForm plus;
-    TCombLoadForm combinations;
+    loads_test::LoadDialogs dialogs;
     QTemporaryDir temp;
 };
 
@@ -102,12 +89,12 @@ TEST_F(ModelFrameCommandsTest, DialogForwardersRunTheirDialogAndRedraw) {
 
     // Case 2's γf changed in the load table.
     loads_test::WhenShown([this] {
-        table.Edit_gamma_f->SetText("1.3");
-        table.BitBtn_Apply->Click();
+        dialogs.table.Edit_gamma_f->SetText("1.3");
+        dialogs.table.BitBtn_Apply->Click();
     });
     w.BalkaLoadFrame1SpeedButtonTablClick();
     EXPECT_EQ(redraws.Count(), 2);
-    EXPECT_TRUE(table.Accepted);
+    EXPECT_TRUE(dialogs.table.Accepted);
     EXPECT_DOUBLE_EQ(beam.Model.Cases[1].GammaF, 1.3);
 
     AnswerCombinationDialog({{"1", "0.9"}});

@@ -76,17 +76,6 @@ void ChangeEveryField(QWidget& root) {
 
 class NewProjectTest : public run_test::RunWindowTest {
   protected:
-    NewProjectTest() {
-        TablZagrForm = &table;
-        ZagrPlusForm = &plus;
-        CombLoadForm = &combinations;
-    }
-    ~NewProjectTest() override {
-        TablZagrForm = nullptr;
-        ZagrPlusForm = nullptr;
-        CombLoadForm = nullptr;
-    }
-
     // Both windows as the program shows its window: sized and on screen
     // (where the pages lay out and scroll).
     static void Show(TSelectProfilSectForm& x) {
@@ -96,10 +85,10 @@ class NewProjectTest : public run_test::RunWindowTest {
     }
 
     void AnswerCaseDialog(int kind, const QString& gammaF, const QString& reduction) {
-        loads_test::AnswerCaseDialog(plus, kind, gammaF, reduction);
+        loads_test::AnswerCaseDialog(dialogs.plus, kind, gammaF, reduction);
     }
     void AnswerCombinationDialog(const std::vector<QStringList>& rows) {
-        loads_test::AnswerCombinationDialog(combinations, rows);
+        loads_test::AnswerCombinationDialog(dialogs.combinations, rows);
     }
 
     // The user answers New's questions: close the project, do not save it.
@@ -180,9 +169,7 @@ class NewProjectTest : public run_test::RunWindowTest {
             for (int c = 0; c < 3; ++c) rack.StringGrid_koeff->SetCell(c + 1, r + 1, regions[r][c]);
     }
 
-    TTablZagrForm table;
-    TZagrPlusForm plus;
-    TCombLoadForm combinations;
+    loads_test::LoadDialogs dialogs;
 };
 
 // A whole session on one window, then New, against a window just started:
