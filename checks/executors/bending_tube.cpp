@@ -19,8 +19,6 @@
 
 namespace checks {
 
-using common::RoundTo;
-
 namespace {
 
 // Positions of the tube list of bent elements.
@@ -60,7 +58,6 @@ int CheckBendingTube(TubeRun& run) {
     const double Ry = f.Ry, Rs = f.Rs, E = f.E, gc = in.gamma_c;
     const double hF = f.hFlat;
     const double h = f.H;
-    const double bMax = f.B;
     const double sqrtERy = 1.0 / f.sqrtRyE;
 
     int formula = 1;  // 1 while formula (105) is admissible; it only falls
@@ -274,36 +271,15 @@ int CheckBendingTube(TubeRun& run) {
                 // plane XZ: My, Qz, the local load) and in those of width B
                 // (the plane XY: Mz, Qy), each with the stress the other
                 // moment adds at its face.
-                double sx[2] = {N / f.A - (f.y0 - f.tp) * My / f.Ix, N / f.A + (h - f.y0 - f.tp) * My / f.Ix};
-                AddOtherPlaneStress(sx, sigmaY, OtherPlaneStress(Mz, f.Iy, f.z0, f.B - f.z0));
-                const double taus[2] = {std::fabs(Qz) * f.p.SxF1 / (2 * f.Ix * f.t),
-                                        std::fabs(Qz) * f.p.SxF2 / (2 * f.Ix * f.t)};
-                const EquivalentStress xz = TubeEquivalentStress(
-                    sx, sigmaY, std::fabs(Qz) * f.p.Sx / (2 * f.Ix * f.t), taus, Ry, Rs, gc);
-                double sxy[2] = {N / f.A - (bMax / 2 - f.tp) * Mz / f.Iy,
-                                 N / f.A + (bMax - bMax / 2 - f.tp) * Mz / f.Iy};
-                const double noLoad[2] = {0, 0};
-                AddOtherPlaneStress(sxy, noLoad, OtherPlaneStress(My, f.Ix, f.y0, h - f.y0));
-                const double tausXY[2] = {std::fabs(Qy) * f.p.SyW1 / (2 * f.Iy * f.t),
-                                          std::fabs(Qy) * f.p.SyW2 / (2 * f.Iy * f.t)};
-                const EquivalentStress xy = TubeEquivalentStress(
-                    sxy, noLoad, std::fabs(Qy) * f.p.Sy / (2 * f.Iy * f.t), tausXY, Ry, Rs, gc);
+                EquivalentStress xz, xy;
+                TubeEquivalentParts(f, in, N, My, Qz, Mz, Qy, sigmaLoc, xz, xy);
                 // Position 6 takes the walls of both planes, as the
                 // compressed-bent and tension-bent kinds do: the walls that
                 // the moment bends in their own plane are those of height H
                 // under My and those of width B under Mz, and a square tube
                 // is the same whichever of its planes the moment acts in.
                 if (run.Perform(kEquivalentXZ))
-                    for (const EquivalentStress* part : {&xz, &xy})
-                        if (run.Offer(kEquivalentXZ, part->factor, e)) {
-                            run.Slot(268, RoundTo(part->sigmaX, 2));
-                            run.Slot(269, RoundTo(part->sigmaY, 2));
-                            run.Slot(270, RoundTo(part->tau, 2));
-                            run.Slot(273, RoundTo(part->tau0, 2));
-                            const bool widthB = part == &xy;
-                            RecordTubeEquivalent(run.record, f, widthB ? 1 : 0, *part,
-                                                 widthB ? std::fabs(Qy) : std::fabs(Qz));
-                        }
+                    OfferTubeEquivalentParts(run, kEquivalentXZ, xz, xy, Qz, Qy, e);
                 if (run.Perform(kEquivalentXY)) run.Offer(kEquivalentXY, xy.factor, e);
             }
             if (run.Perform(kLateralTorsional)) run.Fix(kLateralTorsional, -1.0);

@@ -401,20 +401,20 @@ double EccentricWallArea(const TubeFrame& f, double lambdaE, double lambdaWall, 
     return f.A - f.t * (flat - kept);
 }
 
-void TubeEquivalentParts(const TubeFrame& f, const CheckInput& in, const EccentricRow& q, double sigmaLoc,
-                         EquivalentStress& xz, EquivalentStress& xy) {
-    const double absQz = std::fabs(q.Qz), absQy = std::fabs(q.Qy);
+void TubeEquivalentParts(const TubeFrame& f, const CheckInput& in, double N, double My, double Qz, double Mz,
+                         double Qy, double sigmaLoc, EquivalentStress& xz, EquivalentStress& xy) {
+    const double absQz = std::fabs(Qz), absQy = std::fabs(Qy);
     double sy[2];
     TubeTransverseStresses(f, in, sigmaLoc, 0, sy[0], sy[1]);
-    double sx[2] = {q.N / f.A - (f.y0 - f.tp) * q.My / f.Ix, q.N / f.A + (f.H - f.y0 - f.tp) * q.My / f.Ix};
-    AddOtherPlaneStress(sx, sy, OtherPlaneStress(q.Mz, f.Iy, f.z0, f.B - f.z0));
+    double sx[2] = {N / f.A - (f.y0 - f.tp) * My / f.Ix, N / f.A + (f.H - f.y0 - f.tp) * My / f.Ix};
+    AddOtherPlaneStress(sx, sy, OtherPlaneStress(Mz, f.Iy, f.z0, f.B - f.z0));
     // Both walls of a closed section carry the shear (formula (43) with the
     // thickness of the cut, 2t), as in the shear check (42).
     const double tx[2] = {absQz * f.p.SxF1 / (f.Ix * 2 * f.t), absQz * f.p.SxF2 / (f.Ix * 2 * f.t)};
     xz = TubeEquivalentStress(sx, sy, absQz * f.p.Sx / (f.Ix * 2 * f.t), tx, f.Ry, f.Rs, in.gamma_c);
     TubeTransverseStresses(f, in, sigmaLoc, 3, sy[0], sy[1]);
-    double sxy[2] = {q.N / f.A - (f.z0 - f.tp) * q.Mz / f.Iy, q.N / f.A + (f.B - f.z0 - f.tp) * q.Mz / f.Iy};
-    AddOtherPlaneStress(sxy, sy, OtherPlaneStress(q.My, f.Ix, f.y0, f.H - f.y0));
+    double sxy[2] = {N / f.A - (f.z0 - f.tp) * Mz / f.Iy, N / f.A + (f.B - f.z0 - f.tp) * Mz / f.Iy};
+    AddOtherPlaneStress(sxy, sy, OtherPlaneStress(My, f.Ix, f.y0, f.H - f.y0));
     const double ty[2] = {absQy * f.p.SyW1 / (f.Iy * 2 * f.t), absQy * f.p.SyW2 / (f.Iy * 2 * f.t)};
     xy = TubeEquivalentStress(sxy, sy, absQy * f.p.Sy / (f.Iy * 2 * f.t), ty, f.Ry, f.Rs, in.gamma_c);
 }
@@ -436,9 +436,8 @@ void RecordTubeEquivalent(ConditionRecord& record, const TubeFrame& f, int walls
     r.t = f.t;
 }
 
-void OfferTubeEquivalent(TubeRun& run, int k, const EccentricRow& q, double sigmaLoc, int element) {
-    EquivalentStress xz, xy;
-    TubeEquivalentParts(run.f, run.input, q, sigmaLoc, xz, xy);
+void OfferTubeEquivalentParts(TubeRun& run, int k, const EquivalentStress& xz, const EquivalentStress& xy,
+                              double Qz, double Qy, int element) {
     for (const EquivalentStress* part : {&xz, &xy})
         if (run.Offer(k, part->factor, element)) {
             run.Slot(268, RoundTo(part->sigmaX, 2));
@@ -447,8 +446,14 @@ void OfferTubeEquivalent(TubeRun& run, int k, const EccentricRow& q, double sigm
             run.Slot(273, RoundTo(part->tau0, 2));
             const bool walls = part == &xy;
             RecordTubeEquivalent(run.record, run.f, walls ? 1 : 0, *part,
-                                 walls ? std::fabs(q.Qy) : std::fabs(q.Qz));
+                                 walls ? std::fabs(Qy) : std::fabs(Qz));
         }
+}
+
+void OfferTubeEquivalent(TubeRun& run, int k, const EccentricRow& q, double sigmaLoc, int element) {
+    EquivalentStress xz, xy;
+    TubeEquivalentParts(run.f, run.input, q.N, q.My, q.Qz, q.Mz, q.Qy, sigmaLoc, xz, xy);
+    OfferTubeEquivalentParts(run, k, xz, xy, q.Qz, q.Qy, element);
 }
 
 double RoundTubeShearFactor(const TubeFrame& f, double Qz, double Qy, double gammaC) {

@@ -268,14 +268,18 @@ EccentricRow EccentricRowQuantities(const TubeRun& run, int row, int element);
 double EccentricWallArea(const TubeFrame& f, double lambdaE, double lambdaWall, double lambdaBar,
                          double flat);
 
-// The reduced stresses of formula (44) in a wall of height H (plane XZ,
-// transverse stress codes 0..2) and in a wall of width B (plane XY, codes
-// 3..5) of a compressed-bent or tension-bent row; both walls take the shear.
-void TubeEquivalentParts(const TubeFrame& f, const CheckInput& input, const EccentricRow& q, double sigmaLoc,
-                         EquivalentStress& xz, EquivalentStress& xy);
-// Formula (44) of a compressed-bent or tension-bent row: the walls of either
-// plane offer their factor to position k; the one that enters leaves its
-// stresses at the wall's end (268..270) and τ0 at the neutral axis (273).
+// The reduced stresses of formula (44) of a row of a square or rectangular
+// tube under N, My, Qz, Mz, Qy: in a wall of height H (plane XZ, transverse
+// stress codes 0..2) and in a wall of width B (plane XY, codes 3..5); both
+// walls take the shear.
+void TubeEquivalentParts(const TubeFrame& f, const CheckInput& input, double N, double My, double Qz,
+                         double Mz, double Qy, double sigmaLoc, EquivalentStress& xz, EquivalentStress& xy);
+// The walls of either plane offer their factor of formula (44) to position
+// k; the one that enters leaves its stresses at the wall's end (268..270)
+// and τ0 at the neutral axis (273), and RecordTubeEquivalent its point.
+void OfferTubeEquivalentParts(TubeRun& run, int k, const EquivalentStress& xz, const EquivalentStress& xy,
+                              double Qz, double Qy, int element);
+// Formula (44) of a compressed-bent or tension-bent row: both of the above.
 void OfferTubeEquivalent(TubeRun& run, int k, const EccentricRow& q, double sigmaLoc, int element);
 // The normal stresses at the two ends of a wall (σx of formula (44)) with
 // the stress `other` that the moment of the other plane adds at the outer
