@@ -355,7 +355,8 @@ int CheckBendingTube(TubeRun& run) {
                 // п. 8.5.18, 8.5.19: every wall that N, My and Mz leave
                 // compressed, by its own slenderness and the stress at its more
                 // compressed end.
-                OfferCompressedWalls(run, kWallsXY, formula, N, My, Mz, lambdaUwB, lambdaUfB, e);
+                OfferCompressedWalls(run, kWallsXY, kWallsXY, formula, walls, My, Mz, lambdaUwB, lambdaUfB,
+                                     e);
                 if (run.Result(kWallsXY) > 0) run.Slot(207, record.local_stability.wall_limit);
             }
             if (run.Perform(kDeflection)) {

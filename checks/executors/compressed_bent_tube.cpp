@@ -343,17 +343,18 @@ int CheckCompressedBentTube(TubeRun& run) {
                                                               lambdaUfB, Ry, Rs, gc)
                                         ? 1
                                         : 0;
-                for (const TubeWall& w : TubeWalls(f, N, q.My, q.Mz)) {
-                    const int k = w.ofHeight ? kWallsXZ : kWallsXY;
-                    if (!run.Perform(k)) continue;
-                    const CompressedWall c = CompressedWallCheck(
-                        formula, Ry, w.ofHeight ? f.lambdaW : f.lambdaF, w.end1, w.end2,
-                        w.ofHeight ? WebLimitOfPlane(q.Mz, lambdaUfB) : WebLimitOfPlane(q.My, lambdaUwB),
-                        in.n_zero_large_neg);
-                    if (c.compressed && run.Offer(k, c.factor, e)) {
-                        run.Slot(w.ofHeight ? 317 : 318, 1.0);
-                        run.Slot(w.ofHeight ? 205 : 207, c.limit);
-                    }
+                const std::array<CompressedWall, 2> entered =
+                    OfferCompressedWalls(run, kWallsXZ, kWallsXY, formula, TubeWalls(f, N, q.My, q.Mz), q.My,
+                                         q.Mz, lambdaUwB, lambdaUfB, e);
+                // A wall that entered was held by its stress, not by the
+                // limit of п. 9.4.7 that the record of its walls describes:
+                // the report prints the limit that gave the factor, without
+                // the inputs of the other.
+                for (int walls = 0; walls < 2; ++walls) {
+                    if (!entered[static_cast<std::size_t>(walls)].compressed) continue;
+                    run.Slot(walls == 0 ? 317 : 318, 1.0);
+                    run.Slot(walls == 0 ? 205 : 207, entered[static_cast<std::size_t>(walls)].limit);
+                    run.record.tube_wall_limits[static_cast<std::size_t>(walls)] = {};
                 }
             }
             EccentricSlendernessChecks(run, q, e, k, kSlendernessXZ);

@@ -246,7 +246,8 @@ int CheckTensionBentTube(TubeRun& run) {
             if (run.Perform(kWalls) && !f.round)
                 OfferTubeWebs(run, kWalls, rowFormula, walls, q.My, q.Qz, q.Mz, q.Qy, sigmaLoc, true, e);
             if (run.Perform(kFaceWalls) && !f.round)
-                OfferCompressedWalls(run, kFaceWalls, rowFormula, N, q.My, q.Mz, lambdaUwB, lambdaUfB, e);
+                OfferCompressedWalls(run, kFaceWalls, kFaceWalls, rowFormula, walls, q.My, q.Mz, lambdaUwB,
+                                     lambdaUfB, e);
             run.Slot(316, k);
             // Table 33: a tensioned row is held to the limiting slenderness
             // of tensioned elements, not to the 180 - 60 α of compressed

@@ -723,15 +723,20 @@ CompressedWall CompressedWallCheck(int formula, double Ry, double lambdaWall, do
     return c;
 }
 
-void OfferCompressedWalls(TubeRun& run, int k, int formula, double N, double My, double Mz, double lambdaUwB,
-                          double lambdaUfB, int element) {
+std::array<CompressedWall, 2> OfferCompressedWalls(TubeRun& run, int ofHeight, int ofWidth, int formula,
+                                                   const std::array<TubeWall, 4>& walls, double My, double Mz,
+                                                   double lambdaUwB, double lambdaUfB, int element) {
     const TubeFrame& f = run.f;
-    for (const TubeWall& w : TubeWalls(f, N, My, Mz)) {
+    std::array<CompressedWall, 2> entered{};
+    for (const TubeWall& w : walls) {
+        const int k = w.ofHeight ? ofHeight : ofWidth;
+        if (!run.Perform(k)) continue;
         const double lambda = w.ofHeight ? f.lambdaW : f.lambdaF;
         const double lambdaUw = w.ofHeight ? WebLimitOfPlane(Mz, lambdaUfB) : WebLimitOfPlane(My, lambdaUwB);
         const CompressedWall c =
             CompressedWallCheck(formula, f.Ry, lambda, w.end1, w.end2, lambdaUw, run.input.n_zero_large_neg);
         if (!c.compressed || !run.Offer(k, c.factor, element)) continue;
+        entered[w.ofHeight ? 0 : 1] = c;
         ConditionRecord::LocalStabilityOfCheck& r = run.record.local_stability;
         r.wall_made = 1;
         r.wall_plastic = formula == 1 ? 1 : 0;
@@ -743,6 +748,7 @@ void OfferCompressedWalls(TubeRun& run, int k, int formula, double N, double My,
         r.wall_limit = c.limit;
         r.wall_lambda_uw = lambdaUw;
     }
+    return entered;
 }
 
 double OfferTubeWebs(TubeRun& run, int k, int formula, const std::array<TubeWall, 4>& walls, double My,

@@ -395,11 +395,17 @@ CompressedWall CompressedWallCheck(int formula, double Ry, double lambdaWall, do
 inline double WebLimitOfPlane(double M, double lambdaUwBend) {
     return std::fabs(M) < 0.1 ? 5.5 : lambdaUwBend;
 }
-// Each of the four walls of a square or rectangular tube into position k by
-// CompressedWallCheck (the formula of the row, λ̄uw of the plane whose webs
-// hold each wall); the wall that raises the factor goes to the report.
-void OfferCompressedWalls(TubeRun& run, int k, int formula, double N, double My, double Mz, double lambdaUwB,
-                          double lambdaUfB, int element);
+// Each of the four walls of a square or rectangular tube (`walls`, of N, My
+// and Mz) by CompressedWallCheck (the formula of the row, λ̄uw of the plane
+// whose webs hold each wall): the walls of height H into position
+// `ofHeight`, those of width B into `ofWidth` (the same position when one
+// takes all four), each when that position is performed; the wall that
+// raises a factor goes to local_stability. Returns the check of the wall
+// that entered last, of the walls of height H and of width B (compressed
+// false where none did).
+std::array<CompressedWall, 2> OfferCompressedWalls(TubeRun& run, int ofHeight, int ofWidth, int formula,
+                                                   const std::array<TubeWall, 4>& walls, double My, double Mz,
+                                                   double lambdaUwB, double lambdaUfB, int element);
 // The webs of each plane whose moment counts (the walls of height H under
 // My, those of width B under Mz; without either moment those of height H)
 // into position k: λ̄ against 3.5 (2.5 under a local load) of п. 8.5.1, or

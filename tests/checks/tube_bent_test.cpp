@@ -166,6 +166,50 @@ TEST(CompressedBentTube, FlangePlaneMomentByTheSlendernessOfThatPlane) {
     EXPECT_NEAR(run.Slot(236), 0.4613, 3e-4);
 }
 
+// The walls of a compressed-bent 100×100×4 (R = 8, A = 14.95 cm², I = 225.1
+// cm⁴, z0 = 50 mm), C245 (Ry = 240 MPa), class 1, L = lef = 4000 mm: both
+// walls λ̄ = 84/4·0.0341328 = 0.716789; i = 38.8032 mm, λ̄x = λ̄y =
+// 103.0843·0.0341328 = 3.51856, λ̄u0 = 1 + 0.2·λ̄ ≤ 1.6 = 1.6.
+//   N = -100 kN alone (m = 0): each position by the limit of п. 9.4.7,
+//     λ̄uw = λ̄uf = λ̄u0 = 1.6, 0.716789/1.6 = 0.447993; the walls by their
+//     stress, 1.5·sqrt(240/66.890) = 2.8413, give less.
+//   N = -200 kN, Mz = 5 kN·m: the limits of п. 9.4.7 give λ̄uw = 1.6 (My = 0)
+//     and λ̄uf = 1.6 - 0.01·(1.3·3.51856 + 5.3)·0.83019 = 1.51803 (m =
+//     25·1495/45020); the walls at the face that Mz compresses carry
+//     σ = -133.779 - 5e6·50/2251000 = -244.841 MPa (the walls of width B at
+//     that corner, ψ = -22.717/-244.841 > 0, k = 4), limit
+//     1.5·sqrt(240/244.841) = 1.485098, so 0.716789/1.485098 = 0.482651 at
+//     both positions, above 0.447993 and 0.47218.
+// The report prints λ̄uw (slot 205) and λ̄uf (207) beside the factor, and
+// explains them by the record of п. 9.4.7 only when that limit gave it: the
+// factor is always the walls' λ̄ over the printed limit.
+TEST(CompressedBentTube, WallLimitPrintedIsThatOfTheFactor) {
+    struct Case {
+        const char* name;
+        double N, Mz;
+        double limit;   // printed at both positions
+        double record;  // the limit of п. 9.4.7 the record explains (0: none)
+    };
+    constexpr double kLambda = 0.716789;
+    for (const Case& c : {Case{"ByTheLimitOfTheMember", -100, 0, 1.6, 1.6},
+                          Case{"ByTheStressOfTheWalls", -200, 5, 1.485098, 0}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScriptedMessageBoxes boxes;
+        TubeRun run("C245", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "100*100", 4));
+        run.Element(0, 4000);
+        run.AddRow(0, kCompressedBent, {c.N, 0, 0, 0, c.Mz, 0});
+        run.PerformOnly({9, 10});
+        ASSERT_EQ(run.Execute(kCompressedBent, 16), 0);
+        for (int walls = 0; walls < 2; ++walls) {
+            SCOPED_TRACE(walls);
+            const double printed = run.Slot(walls == 0 ? 205 : 207);
+            EXPECT_NEAR(printed, c.limit, 5e-6);
+            EXPECT_NEAR(run.results[9 + walls], kLambda / c.limit, 5e-6);
+            EXPECT_NEAR(run.record->tube_wall_limits[walls].value, c.record, 5e-6);
+        }
+    }
+}
+
 // Table Д.1 of СП 20.13330 on 100×100×4 (I = 225.1 cm⁴), q = 1 kN/m after
 // Krn and γn:
 //   L = 6000: f = 5·1·6000⁴/(384·206000·2251000) = 36.392 mm, f_u = 6000/200 = 30;
