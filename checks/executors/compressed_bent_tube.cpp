@@ -40,18 +40,13 @@ enum CompressedBentTubeCheck : int {
 
 constexpr const char* kRoundCompressedBent = "1100001100011000";
 
-// The coefficient of the axial term of formulas (120) and (121) (п. 9.2.10):
-// φe of the other plane, by п. 9.2.2 with the moment of that plane; with no
-// moment there (none that the program counts) the central φ of that plane
-// (п. 7.1.3). The moment of the formula's own plane enters once, by its own
-// term with c and δ.
-bool NoMomentCounted(const CheckInput& in, double moment) {
-    return moment == 0 || std::fabs(moment) < in.m_zero * 1e6;
-}
-
 // One reading of formula (121) or (120): the moment of the formula's own
 // plane (its term with c, δ and W) and the moment of the other plane, by
 // which the φ of the axial term is φe of that plane or its central φ.
+// The coefficient of the axial term (п. 9.2.10): φe of the other plane, by
+// п. 9.2.2 with the moment of that plane; with no moment there (none that
+// the program counts) the central φ of that plane (п. 7.1.3). The moment of
+// the formula's own plane enters once, by its own term with c and δ.
 struct StabilityReading {
     double own = 0, other = 0;  // N*mm
     double phi = 0;
@@ -64,7 +59,7 @@ StabilityReading ReadStability(const TubeFrame& f, const CheckInput& in, double 
     StabilityReading r;
     r.own = own;
     r.other = other;
-    r.central = NoMomentCounted(in, other);
+    r.central = !MomentCounted(in, other);
     r.phi = r.central ? phiCentral : phiE;
     r.factor = TubeInPlaneStability(f, in.gamma_c, own, c, delta, W, absN, r.phi, A);
     return r;
