@@ -135,6 +135,9 @@ int CheckCompressedBentTube(TubeRun& run) {
     int strengthFormula = 1;
     // n, c_x, c_y of the last row that used the plastic formula (0 until one did).
     double plasticN = 0, plasticCx = 0, plasticCy = 0;
+    // Whether each row took the plastic formula in pass 0, for its walls in
+    // pass 1.
+    std::array<std::uint8_t, kMaxDesignRows> rowPlastic{};
 
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 0; i < record.row_count; ++i) {
@@ -172,6 +175,7 @@ int CheckCompressedBentTube(TubeRun& run) {
                 const double sigmaN = absN / f.A;
                 const bool plasticApplies = TubePlasticFormulaApplies(f, in, N, q.My, q.Qz, q.Mz, q.Qy,
                                                                       lambdaUwB, lambdaUfB, Ry, Rs, gc);
+                rowPlastic[static_cast<std::size_t>(i)] = plasticApplies ? 1 : 0;
                 if (plasticApplies) {
                     double n = 0, cx = 0, cy = 0;
                     Fun_cx_cy_n(0, f.type, f.slot, n, cx, cy);
@@ -334,10 +338,7 @@ int CheckCompressedBentTube(TubeRun& run) {
                 // flange is also held by its stress (п. 8.5.18, 8.5.19): each
                 // wall by its own slenderness and the stress that N, My and Mz
                 // give at its more compressed end.
-                const int formula = TubePlasticFormulaApplies(f, in, N, q.My, q.Qz, q.Mz, q.Qy, lambdaUwB,
-                                                              lambdaUfB, Ry, Rs, gc)
-                                        ? 1
-                                        : 0;
+                const int formula = rowPlastic[static_cast<std::size_t>(i)];
                 const std::array<CompressedWall, 2> entered =
                     OfferCompressedWalls(run, kWallsXZ, kWallsXY, formula, TubeWalls(f, N, q.My, q.Mz), q.My,
                                          q.Mz, lambdaUwB, lambdaUfB, e);

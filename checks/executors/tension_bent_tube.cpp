@@ -61,7 +61,9 @@ int CheckTensionBentTube(TubeRun& run) {
     BeginBentReport(run, Af / (f.t * f.H));
     record.local_stability = ConditionRecord::LocalStabilityOfCheck{};
     double maxN = 0, maxQz = 0, maxMy = 0;
-    int formula = 1;  // renewed by every row of pass 0
+    // The formula (105) or (106) each row's strength took in pass 0, for
+    // its walls in pass 1.
+    std::array<std::uint8_t, kMaxDesignRows> rowFormula{};
     // The formula of the row that holds the strength factor: the report
     // prints the strength by it.
     int strengthFormula = 1;
@@ -110,10 +112,11 @@ int CheckTensionBentTube(TubeRun& run) {
                 // 1, 3–5. The formula of the row: the walls of each plane the
                 // row bends (table 19) and the shear of either plane.
                 const double sigmaN = absN / f.A;
-                formula = TubePlasticFormulaApplies(f, in, N, q.My, q.Qz, q.Mz, q.Qy, lambdaUwB, lambdaUfB,
-                                                    Ry, Rs, gc)
-                              ? 1
-                              : 0;
+                const int formula = TubePlasticFormulaApplies(f, in, N, q.My, q.Qz, q.Mz, q.Qy, lambdaUwB,
+                                                              lambdaUfB, Ry, Rs, gc)
+                                        ? 1
+                                        : 0;
+                rowFormula[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(formula);
                 // 6. Strength, whatever the flag of position 0.
                 if (formula == 1) {
                     double n = 0, cx = 0, cy = 0;
@@ -236,18 +239,17 @@ int CheckTensionBentTube(TubeRun& run) {
             // bending hold (п. 8.5.1, 8.5.8, 8.5.18, 8.5.19), with N in the
             // stresses, and a row at the bound of bending (m_ef = 20) is
             // judged alike on either side of it.
-            const std::array<TubeWall, 4> walls =
-                f.round ? std::array<TubeWall, 4>{} : TubeWalls(f, N, q.My, q.Mz);
-            // The row's own formula (105) or (106), as its strength took it.
-            const int rowFormula =
-                TubePlasticFormulaApplies(f, in, N, q.My, q.Qz, q.Mz, q.Qy, lambdaUwB, lambdaUfB, Ry, Rs, gc)
-                    ? 1
-                    : 0;
-            if (run.Perform(kWalls) && !f.round)
-                OfferTubeWebs(run, kWalls, rowFormula, walls, q.My, q.Qz, q.Mz, q.Qy, sigmaLoc, true, e);
-            if (run.Perform(kFaceWalls) && !f.round)
-                OfferCompressedWalls(run, kFaceWalls, kFaceWalls, rowFormula, walls, q.My, q.Mz, lambdaUwB,
-                                     lambdaUfB, e);
+            if (!f.round && (run.Perform(kWalls) || run.Perform(kFaceWalls))) {
+                const std::array<TubeWall, 4> walls = TubeWalls(f, N, q.My, q.Mz);
+                // The row's own formula (105) or (106), as its strength took it.
+                const int formulaOfRow = rowFormula[static_cast<std::size_t>(i)];
+                if (run.Perform(kWalls))
+                    OfferTubeWebs(run, kWalls, formulaOfRow, walls, q.My, q.Qz, q.Mz, q.Qy, sigmaLoc, true,
+                                  e);
+                if (run.Perform(kFaceWalls))
+                    OfferCompressedWalls(run, kFaceWalls, kFaceWalls, formulaOfRow, walls, q.My, q.Mz,
+                                         lambdaUwB, lambdaUfB, e);
+            }
             run.Slot(316, k);
             // Table 33: a tensioned row is held to the limiting slenderness
             // of tensioned elements, not to the 180 - 60 α of compressed
