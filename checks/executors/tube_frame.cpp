@@ -598,14 +598,28 @@ int EccentricBraceChecks(TubeRun& run, const EccentricRow& q, int element, int b
 
 namespace {
 
-// Formula (80) of the two webs of a plane: flat height `flat`, wall t,
-// overall height `height` (of τ), slenderness λ̄, against the flange of the
-// plane (area Af).
-double PlaneWebRatio(const TubeFrame& f, double M, double Q, double flat, double t, double height,
-                     double lambdaWall, double Af, double gammaC) {
-    const double websArea = 2 * t * flat;
-    const double alpha = Fun_alpha_tab(lambdaWall, std::fabs(Q) / (2 * t * height) / f.Rs);
-    return std::fabs(M) / ((Af / websArea + alpha) * f.Ry * gammaC * flat * flat * 2 * t);
+// The webs of a plane and the flange they are held against: of the plane
+// XZ (0) the walls of height H under My, of the plane XY (1) those of width
+// B under Mz. Flat height, wall, overall height (of τ), slenderness λ̄ of
+// the webs and the area Af of the plane's flange.
+struct PlaneWebs {
+    double flat, t, height, lambda, Af;
+};
+PlaneWebs WebsOfPlane(const TubeFrame& f, int plane) {
+    if (plane == 0) return {f.hFlat, f.t, f.H, f.lambdaW, f.B * f.tp};
+    return {f.bFlat, f.tp, f.B, f.lambdaF, f.H * f.t};
+}
+
+// α of formula (80) of the webs under the shear Q of their plane.
+double PlaneWebAlpha(const TubeFrame& f, const PlaneWebs& w, double Q) {
+    return Fun_alpha_tab(w.lambda, std::fabs(Q) / (2 * w.t * w.height) / f.Rs);
+}
+
+// Formula (80) of the two webs of a plane under its moment M and shear Q.
+double PlaneWebRatio(const TubeFrame& f, const PlaneWebs& w, double M, double Q, double gammaC) {
+    const double websArea = 2 * w.t * w.flat;
+    return std::fabs(M) /
+           ((w.Af / websArea + PlaneWebAlpha(f, w, Q)) * f.Ry * gammaC * w.flat * w.flat * 2 * w.t);
 }
 
 // The flanges of a plane (slenderness λ̄) at each outer fibre that is compressed.
@@ -619,30 +633,17 @@ double PlaneFlangeRatio(const TubeFrame& f, double lambdaWall, double sigma1, do
 
 }  // namespace
 
-double TubePlaneWebRatio(const TubeFrame& f, double M, double Q, double flat, double t, double height,
-                         double lambdaWall, double Af, double gammaC) {
-    return PlaneWebRatio(f, M, Q, flat, t, height, lambdaWall, Af, gammaC);
-}
-
-double TubePlasticWebRatio(const TubeFrame& f, double My, double Qz, double hF, double gammaC) {
-    return PlaneWebRatio(f, My, Qz, hF, f.t, f.H, f.lambdaW, f.B * f.tp, gammaC);
-}
-
-double TubePlasticFlangeRatio(const TubeFrame& f, double sigma1, double sigma2, double lambdaUw) {
-    return PlaneFlangeRatio(f, f.lambdaF, sigma1, sigma2, lambdaUw);
-}
-
 PlasticWallRatios TubePlasticWallRatios(const TubeFrame& f, double N, double My, double Qz, double Mz,
                                         double Qy, double lambdaUwB, double lambdaUfB, double gammaC) {
     const bool none = My == 0 && Mz == 0;
     PlasticWallRatios r;
     if (My != 0 || none) {
-        r.web = TubePlasticWebRatio(f, My, Qz, f.hFlat, gammaC);
-        r.flange = TubePlasticFlangeRatio(f, N / f.A - My * f.y0 / f.Ix, N / f.A + (f.H - f.y0) * My / f.Ix,
-                                          lambdaUwB);
+        r.web = PlaneWebRatio(f, WebsOfPlane(f, 0), My, Qz, gammaC);
+        r.flange = PlaneFlangeRatio(f, f.lambdaF, N / f.A - My * f.y0 / f.Ix,
+                                    N / f.A + (f.H - f.y0) * My / f.Ix, lambdaUwB);
     }
     if (Mz != 0 || none) {
-        r.web = std::max(r.web, PlaneWebRatio(f, Mz, Qy, f.bFlat, f.tp, f.B, f.lambdaF, f.H * f.t, gammaC));
+        r.web = std::max(r.web, PlaneWebRatio(f, WebsOfPlane(f, 1), Mz, Qy, gammaC));
         r.flange = std::max(r.flange, PlaneFlangeRatio(f, f.lambdaW, N / f.A - Mz * f.z0 / f.Iy,
                                                        N / f.A + (f.B - f.z0) * Mz / f.Iy, lambdaUfB));
     }
@@ -764,40 +765,37 @@ double OfferTubeWebs(TubeRun& run, int k, int formula, const std::array<TubeWall
         return false;
     };
     double largest = 0;
-    auto web = [&](int plane, double M, double Q, double flat, double t, double height, double lambdaWall,
-                   double Af) {
+    auto web = [&](int plane, double M, double Q) {
         if (!compressed(plane == 0)) return;
+        const PlaneWebs w = WebsOfPlane(f, plane);
         ConditionRecord::LocalStabilityOfCheck& r = run.record.local_stability;
         if (formula == 1) {
             // п. 8.5.8, formula (80): both webs of the plane against its flanges.
-            const double alpha = Fun_alpha_tab(lambdaWall, std::fabs(Q) / (2 * t * height) / f.Rs);
-            if (!run.Offer(k, TubePlaneWebRatio(f, M, Q, flat, t, height, lambdaWall, Af, in.gamma_c),
-                           element))
-                return;
+            if (!run.Offer(k, PlaneWebRatio(f, w, M, Q, in.gamma_c), element)) return;
             r.web_form = 2;
             r.web_plane = plane;
-            r.web_size = height;
+            r.web_size = w.height;
             r.web_moment = std::fabs(M);
-            r.web_flat = flat;
-            r.web_thickness = t;
-            r.web_flange_ratio = Af / (2 * t * flat);
-            r.web_alpha = alpha;
-            r.web_lambda = lambdaWall;
+            r.web_flat = w.flat;
+            r.web_thickness = w.t;
+            r.web_flange_ratio = w.Af / (2 * w.t * w.flat);
+            r.web_alpha = PlaneWebAlpha(f, w, Q);
+            r.web_lambda = w.lambda;
             return;
         }
         // п. 8.5.1: λ̄ of a web without stiffeners, which a closed profile
         // cannot have.
         const double limit = sigmaLoc < 1.0 ? 3.5 : 2.5;
-        largest = std::max(largest, lambdaWall / limit);
-        if (!run.Offer(k, lambdaWall / limit, element)) return;
+        largest = std::max(largest, w.lambda / limit);
+        if (!run.Offer(k, w.lambda / limit, element)) return;
         r.web_form = 1;
         r.web_plane = plane;
-        r.web_size = height;
-        r.web_lambda = lambdaWall;
+        r.web_size = w.height;
+        r.web_lambda = w.lambda;
         r.web_limit = limit;
     };
-    if (planeXZ) web(0, My, Qz, f.hFlat, f.t, f.H, f.lambdaW, f.B * f.tp);
-    if (planeXY) web(1, Mz, Qy, f.bFlat, f.tp, f.B, f.lambdaF, f.H * f.t);
+    if (planeXZ) web(0, My, Qz);
+    if (planeXY) web(1, Mz, Qy);
     return largest;
 }
 

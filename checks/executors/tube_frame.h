@@ -176,35 +176,25 @@ double TubeBraceFactor(const TubeFrame& f, const CheckInput& input, double lambd
 // smaller is zero.
 double TubeStressRatio(double s1, double s2);
 
-// The ratios of the plastic condition of a square or rectangular tube
-// (п. 8.2.3 with п. 8.5.8 and 8.5.19); a ratio above 1 keeps the member
-// elastic.
-// Walls of height H: formula (80) with both walls, Aw = 2 t h_f against the
-// wall of width B, Af = B t', and α of τ = |Qz|/(2 t H):
-//   |My| / ((B t'/(2 t h_f) + α) Ry γc h_f² 2 t).
-double TubePlasticWebRatio(const TubeFrame& f, double My, double Qz, double hF, double gammaC);
-// Formula (80) of the two webs of one plane under its moment M and shear Q:
-// flat height `flat`, wall t, overall height `height` (of τ = |Q|/(2 t
-// height)), slenderness λ̄ of the webs, Af of the flange of the plane.
-double TubePlaneWebRatio(const TubeFrame& f, double M, double Q, double flat, double t, double height,
-                         double lambdaWall, double Af, double gammaC);
 // A moment that counts: above the zero band of the run (m_zero, kN*m).
 inline bool MomentCounted(const CheckInput& in, double M) {
     return M != 0 && std::fabs(M) >= in.m_zero * 1e6;
 }
-// Walls of width B, held on both edges by the walls of height H: λ̄f against
-// the limit of a box wall of a member with plastic deformations,
-// 0.675 + 0.15 λ̄uw (п. 8.5.19), at each outer fibre that is compressed
-// (σ1, σ2 < 0); 0 when neither is.
-double TubePlasticFlangeRatio(const TubeFrame& f, double sigma1, double sigma2, double lambdaUw);
-// The ratios of the plastic condition over the planes the row bends: the
-// plane XZ (My, Qz: webs the walls of height H, flanges the walls of width
-// B, as above) and the plane XY (Mz, Qy: webs the walls of width B, flanges
-// the walls of height H, Af = H t), each the same rule, so that a tube turned
-// by 90° under the exchanged forces meets the same condition. A plane
-// without a moment adds nothing; a row without any moment takes both.
-// lambdaUwB, lambdaUfB: the limits of the webs of either plane; the flat
-// heights are the frame's hFlat and bFlat.
+// The ratios of the plastic condition of a square or rectangular tube
+// (п. 8.2.3 with п. 8.5.8 and 8.5.19) over the planes the row bends; a ratio
+// above 1 keeps the member elastic. Each plane by the same rule, so that a
+// tube turned by 90° under the exchanged forces meets the same condition:
+// the webs by formula (80) with both walls, Aw = 2 t h_f against the
+// flange Af of the plane, and α of τ = |Q|/(2 t h),
+//   |M| / ((Af/(2 t h_f) + α) Ry γc h_f² 2 t),
+// and the flanges, held on both edges by the webs, by their λ̄ against the
+// limit of a box wall of a member with plastic deformations,
+// 0.675 + 0.15 λ̄uw (п. 8.5.19), at each outer fibre that is compressed.
+// The plane XZ (My, Qz): webs the walls of height H (h_f the frame's
+// hFlat), flanges those of width B, Af = B t'; the plane XY (Mz, Qy): webs
+// the walls of width B (bFlat), flanges those of height H, Af = H t. A
+// plane without a moment adds nothing; a row without any moment takes
+// both. lambdaUwB, lambdaUfB: the limits of the webs of either plane.
 struct PlasticWallRatios {
     double web = 0, flange = 0;
 };
