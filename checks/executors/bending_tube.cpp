@@ -346,8 +346,14 @@ int CheckBendingTube(TubeRun& run) {
                 }
             }
             if (run.Perform(kStiffenersNeeded)) {
-                // п. 8.5.9: the value of the last row.
-                const double u = formula == 1 ? 10.0 : (N <= -10 ? f.lambdaW / 2.3 : f.lambdaW / 3.2);
+                // п. 8.5.9: the value of the last row, by the webs of each
+                // plane whose moment counts (the walls of height H under My,
+                // those of width B under Mz; without either moment those of
+                // height H), as the web check takes them.
+                const bool planeXY = MomentCounted(in, Mz);
+                const double lambdaWeb = std::max(MomentCounted(in, My) || !planeXY ? f.lambdaW : 0.0,
+                                                  planeXY ? f.lambdaF : 0.0);
+                const double u = formula == 1 ? 10.0 : (N <= -10 ? lambdaWeb / 2.3 : lambdaWeb / 3.2);
                 run.Fix(kStiffenersNeeded, u);
                 run.SetElement(kStiffenersNeeded, e);
             }

@@ -299,6 +299,49 @@ TEST(BendingTube, StiffenerNeedIsTheLastRowsValue) {
     EXPECT_EQ(run.elements[11], 1);
 }
 
+// Position 11 judges the webs of the planes whose moment counts, each by its
+// own λ̄ against 3.2 (N 0, elastic class 1). Rectangular 200×100×6 (R = 12),
+// C245, sqrt(Ry/E) = sqrt(240/206000) = 0.0341328; the flat walls are
+// H - 2R and B - 2R:
+//   the 200 mm walls: 176/6·0.0341328 = 1.00123, 1.00123/3.2 = 0.31288;
+//   the 100 mm walls:  76/6·0.0341328 = 0.43235, 0.43235/3.2 = 0.13511.
+// Standing (H 200): My bends the 200 mm walls, Mz the 100 mm ones; turned by
+// 90° (H 100) the other way round; both moments take the larger. The tube
+// listed under Mz is the turned one under My. Square 100×100×4 (R = 8):
+// 84/4·0.0341328/3.2 = 0.22400 in either plane. (Only the walls of height H
+// were judged: turned under Mz gave 0.13511 for its bent 200 mm webs.)
+TEST(BendingTube, StiffenerNeedByTheWebsOfTheBentPlane) {
+    struct Case {
+        const char* name;
+        int series;
+        const char* size;
+        double wall;
+        int orientation;
+        double My, Mz;
+        double expected;
+    };
+    const Case cases[] = {
+        {"StandingMy", kSeriesRectTube, "200*100", 6, 0, 20, 0, 0.31288},
+        {"StandingMz", kSeriesRectTube, "200*100", 6, 0, 0, 20, 0.13511},
+        {"StandingBoth", kSeriesRectTube, "200*100", 6, 0, 20, 20, 0.31288},
+        {"TurnedMy", kSeriesRectTube, "200*100", 6, 1, 20, 0, 0.13511},
+        {"TurnedMz", kSeriesRectTube, "200*100", 6, 1, 0, 20, 0.31288},
+        {"TurnedBoth", kSeriesRectTube, "200*100", 6, 1, 20, 20, 0.31288},
+        {"SquareMy", kSeriesSquareTube, "100*100", 4, 0, 5, 0, 0.22400},
+        {"SquareMz", kSeriesSquareTube, "100*100", 4, 0, 0, 5, 0.22400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScriptedMessageBoxes boxes;
+        TubeRun run("C245", c.series, CatalogueTube(c.series, c.size, c.wall, c.orientation));
+        run.Element(0, 3000);
+        run.AddRow(0, kBending, {0, 0, c.My, 0, c.Mz, 0});
+        run.PerformOnly({11});
+        ASSERT_EQ(run.Execute(kBending, 14), 0);
+        EXPECT_NEAR(run.results[11], c.expected, 5e-5);
+    }
+}
+
 TEST(BendingTube, RoundTubeRunsStrengthShearAndDeflectionOnly) {
     testing_support::ScriptedMessageBoxes boxes;
     TubeRun run("C245", kSeriesRoundTube, CatalogueTube(kSeriesRoundTube, "219", 6));
