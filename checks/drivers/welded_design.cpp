@@ -12,6 +12,7 @@
 
 #include "checks/check_status.h"
 #include "checks/check_titles.h"
+#include "checks/coefficients/phi_b.h"
 #include "checks/design/beam_design.h"
 #include "checks/design/column_design.h"
 #include "checks/drivers/check_profil.h"
@@ -608,39 +609,22 @@ struct NecessaryConditions {
     }
 
     // The bent rows for the lateral-torsional stability: per element the
-    // largest |My| and the length l between the restraints of the
-    // compressed flange; the scheme: 0 a beam, 1 a cantilever.
+    // largest |My| and the length l of the compressed flange that the check
+    // takes (or a shorter one); the scheme and the restraints in the span by
+    // the codes of the check (PhiBScheme, PhiBRestraints).
     struct Lateral {
         double M, l;
     };
     std::vector<Lateral> lateral;
-    int scheme = 0;
-    int restraints = 0;  // in the span: 0 none, 1 two and more, 2 one in the middle
+    std::uint8_t scheme = kSchemeBeam;
+    std::uint8_t restraints = kNoRestraints;
 
-    // ψ of a braced flange (table Ж.1).
-    static double PsiBraced(double alpha) {
-        return alpha <= 40 ? 2.25 + 0.07 * alpha : 3.6 + 0.04 * alpha - 0.000035 * alpha * alpha;
-    }
-    // The largest ψ of tables Ж.1 and Ж.2 for the scheme and the restraints
-    // at α, whatever the load and the flange it acts on, with a margin.
-    double PsiBound(double alpha) const {
-        constexpr double kMargin = 1.3;
-        double psi = 0;
-        if (scheme == 1) {
-            psi = std::max(alpha <= 28 ? 6.2 + 0.08 * alpha : 7 + 0.05 * alpha, 1.42 * std::sqrt(alpha));
-        } else if (restraints == 0) {
-            psi = 1.37 * (std::sqrt(0.95 * alpha + 6.09 * 0.55 * 0.55 + 5.78) + 2.47 * 0.55);
-        } else if (restraints == 1) {
-            psi = PsiBraced(alpha);
-        } else {
-            psi = 1.75 * PsiBraced(alpha);
-        }
-        return kMargin * psi;
-    }
     // The smallest factor of the lateral-torsional stability a doubly
     // symmetric welded section can have: M / (φb c W Ry) with φb of φ1 =
-    // ψ (Iy/Ix) (h/l)² E/Ry (Appendix Ж) at the largest ψ and α (of a braced
-    // flange) and the largest plastic factor c.
+    // ψ (Iy/Ix) (h/l)² E/Ry (Appendix Ж) at the largest ψ of the scheme and
+    // the restraints with a margin, α of a braced flange and the largest
+    // plastic factor c. A ψ of 0 is an unknown restraints code, of which the
+    // check takes φb as 1.
     double LateralFactor(double tw, double hw, double b, double t) const {
         if (lateral.empty()) return 0;
         const double Ix = SecondMoment(tw, hw, b, t);
@@ -653,8 +637,10 @@ struct NecessaryConditions {
             if (!(r.l > 0)) continue;
             const double lt = r.l * t / (h * b);
             const double alpha = 8 * lt * lt * (1 + 0.5 * h * tw * tw * tw / (b * t * t * t));
-            const double phi1 = PsiBound(alpha) * Iy / Ix * (H / r.l) * (H / r.l) * E / RyLeast;
-            const double phiB = phi1 <= 0.85 ? phi1 : std::min(1.0, 0.68 + 0.21 * phi1);
+            constexpr double kMargin = 1.3;
+            const double psi = kMargin * Fun_psi_largest(scheme, restraints, true, alpha);
+            const double phiB =
+                psi > 0 ? PhiBOfPhi1(psi * Iy / Ix * (H / r.l) * (H / r.l) * E / RyLeast) : 1.0;
             most = std::max(most, r.M / (phiB * kMostPlastic * W * Ry));
         }
         return most;
@@ -1446,18 +1432,22 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
         need.RyLeast =
             lookup == 0 && RyThick > 0 && std::isfinite(RyThick) ? std::min(Ry, RyThick) : 0.5 * Ry;
     }
-    need.scheme = d.SupportScheme;
-    need.restraints = d.G1_Count;
+    need.scheme = static_cast<std::uint8_t>(d.SupportScheme);
+    need.restraints = static_cast<std::uint8_t>(d.G1_Count);
     for (int e = 0; e < elements; ++e) {
         const std::size_t ei = static_cast<std::size_t>(e);
         if (!(lateral[ei] > 0)) continue;
-        // The length between the restraints of the compressed flange, as
-        // the checks take it: the step of the restraints, else the
-        // effective length out of the web's plane.
-        double l = d.L[ei] * d.mu_XY[ei];
+        // The length of the compressed flange, as the check takes it: the
+        // step of its restraints; with a step left empty the effective
+        // length out of the web's plane, or half the element where one
+        // restraint in mid-span divides a beam. Of the steps the shorter.
         const bool typed = d.RsuSource != project::kRsuBeamModel;
-        for (const double step :
-             {typed ? d.l_c[ei] : d.ModelRestraintStep1, typed ? 0.0 : d.ModelRestraintStep2})
+        const double step1 = typed ? d.l_c[ei] : d.ModelRestraintStep1;
+        const double step2 = typed ? d.l_c[ei] : d.ModelRestraintStep2;
+        double l = d.L[ei] * d.mu_XY[ei];
+        if ((step1 == 0 || step2 == 0) && need.scheme == kSchemeBeam && need.restraints == kRestraintMidSpan)
+            l = d.L[ei] / 2;
+        for (const double step : {step1, step2})
             if (step > 0) l = std::min(l, step);
         need.lateral.push_back({lateral[ei], l});
     }
