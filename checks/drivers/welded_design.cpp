@@ -222,9 +222,6 @@ char CorrectionOf(int kind, int position) {
     return position < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(position)] : '.';
 }
 
-// The lateral-torsional stability of a beam (п. 8.4.1, 8.4.4, 8.4.6).
-constexpr int kLateralTorsionalPositions[] = {8, 9};
-
 // A check of the table that fails: its kind, position and factor.
 struct Failure {
     int kind = -1;
@@ -438,7 +435,6 @@ struct Run {
     SectionRecord section{};
     int stopStatus = kStatusPassed;  // a status that stops the whole command
     std::string failure;             // the check a section that did not pass could not satisfy
-    double worst = 0;                // its largest factor (a run cut short: above every factor)
 };
 
 double MemberMass(const Design& design, const SectionRecord& s) {
@@ -500,7 +496,6 @@ Run Alg_Weld(Design& design, int algorithm, const DesignForces& forces, double l
             break;
         }
         run.failure = FailureText(ctx.utilisation, check);
-        run.worst = WorstFailure(ctx.utilisation, check);
         if (check != kStatusFailed) break;
         const SectionRecord before = s;
         if (!Correct(ctx.utilisation, ctx.data.kf, design.bands, keep, mayThin, ctx.data.EdgeStepGiven != 0,
@@ -1271,7 +1266,9 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
     // could not satisfy.
     std::vector<SectionRecord> candidates;
     bool anyFailing = false;
-    Run failing;  // the least failing run
+    // The first run that did not pass: its failure is named only when no
+    // section failed with a factor to show (every run then was cut short).
+    Run failing;
     int failingElement = 0, failingRow = 0;
     int done = 0;
     NecessaryConditions need;
@@ -1330,7 +1327,7 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
                     }
                     // A run that checked a section and did not pass.
                     if (run->status == kDesignNothingToDo && !run->failure.empty()) {
-                        if (!anyFailing || run->worst < failing.worst) {
+                        if (!anyFailing) {
                             anyFailing = true;
                             failing = *run;
                             failingElement = e;
