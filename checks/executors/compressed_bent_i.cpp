@@ -43,7 +43,7 @@ enum Check : int {
     kSlendernessXZ = 18,
     kRestraintOuter = 19,
     kRestraintInner = 20,
-    kWelds = 21,
+    kWelds = kWeldCheckPosition,
 };
 
 // What one run keeps beyond the shared state.
