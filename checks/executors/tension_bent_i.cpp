@@ -173,11 +173,6 @@ void CheckWebStability(BentIRun& run, const BentIRow& r, bool& warningShown) {
         if (run.keep.Rises(kWebStability, u)) {
             ConditionRecord::LocalStabilityOfCheck& l = run.record.local_stability;
             l.web_form = 3;
-            l.web_sigma = out.Sigma;
-            l.web_sigma_cr = out.SigmaCr;
-            l.web_tau = out.Tau;
-            l.web_tau_cr = out.TauCr;
-            l.web_sigma_loc_cr = out.SigmaLocCr;
             run.record.web_panel = out;
             run.keep.Replace(kWebStability, u, r.e);
         }
