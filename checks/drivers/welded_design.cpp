@@ -532,6 +532,22 @@ struct NecessaryConditions {
         const double d = (hw + t) / 2;
         return tw * hw * hw * hw / 12 + 2 * (b * t * t * t / 12 + b * t * d * d);
     }
+    // A doubly symmetric section of web hw x tw and flanges b x t: its area,
+    // second moments about the web's plane and across it, and modulus.
+    struct Plates {
+        double tw, hw, b, t, A, Ix, Iy, W;
+    };
+    static Plates PlatesOf(double tw, double hw, double b, double t) {
+        const double Ix = SecondMoment(tw, hw, b, t);
+        return {tw,
+                hw,
+                b,
+                t,
+                2 * b * t + hw * tw,
+                Ix,
+                t * b * b * b / 6 + hw * tw * tw * tw / 12,
+                Ix / (hw / 2 + t)};
+    }
 
     // φ of curve a (п. 7.1.3), which no other curve exceeds.
     static double PhiA(double l) {
@@ -556,9 +572,8 @@ struct NecessaryConditions {
     // A doubly symmetric section of web hw x tw and flanges b x t.
     bool Hold(double tw, double hw, double b, double t) const {
         constexpr double kSlack = 1.05;
-        const double A = 2 * b * t + hw * tw;
-        const double Ix = SecondMoment(tw, hw, b, t);
-        const double W = Ix / (hw / 2 + t);
+        const Plates s = PlatesOf(tw, hw, b, t);
+        const double A = s.A, Ix = s.Ix, W = s.W;
         // The strength by the resistance of the thicker plate, which the
         // checks of the gross section take (that of the web for its shear).
         const double R = std::max(RyAt(std::max(tw, t)), 0.0);
@@ -571,14 +586,13 @@ struct NecessaryConditions {
             const double n = r.N / (A * R);
             if (n * n + r.M / (kMostPlastic * W * R) > kSlack) return false;
         }
-        if (LateralFactor(tw, hw, b, t) > kSlack) return false;
+        if (LateralFactor(s) > kSlack) return false;
         if (!squash.empty()) {
-            const double Iy = t * b * b * b / 6 + hw * tw * tw * tw / 12;
-            const double i = std::sqrt(std::min(Ix, Iy) / A);
+            const double i = std::sqrt(std::min(Ix, s.Iy) / A);
             const double slender = std::sqrt(0.8 * Ry / E);
             for (const auto& [n, lef] : squash)
                 if (n > kSlack * PhiA(lef / i * slender) * A * Ry) return false;
-            if (OutOfPlane(tw, hw, b, t) * outOfPlaneScale > kSlack) return false;
+            if (OutOfPlane(s) * outOfPlaneScale > kSlack) return false;
         }
         return hw / tw <= webRatio && (learntWebRatio == 0 || hw / tw <= learntWebRatio);
     }
@@ -587,11 +601,9 @@ struct NecessaryConditions {
     // M (п. 9.2.4) that the section can have: c = β / (1 + α mx) with β, at
     // most 1, and α, at least 0.65 (table 21), at a relative eccentricity mx
     // up to 5; φ of curve a.
-    double OutOfPlane(double tw, double hw, double b, double t) const {
-        const double A = 2 * b * t + hw * tw;
-        const double Ix = SecondMoment(tw, hw, b, t);
-        const double W = Ix / (hw / 2 + t);
-        const double iy = std::sqrt((t * b * b * b / 6 + hw * tw * tw * tw / 12) / A);
+    double OutOfPlane(const Plates& s) const {
+        const double A = s.A, W = s.W;
+        const double iy = std::sqrt(s.Iy / A);
         const double slender = std::sqrt(0.8 * Ry / E);
         double most = 0;
         for (const Bent& r : bent) {
@@ -620,13 +632,11 @@ struct NecessaryConditions {
     // the restraints with a margin, α of a braced flange and the largest
     // plastic factor c. A ψ of 0 is an unknown restraints code, of which the
     // check takes φb as 1.
-    double LateralFactor(double tw, double hw, double b, double t) const {
+    double LateralFactor(const Plates& s) const {
         if (lateral.empty()) return 0;
-        const double Ix = SecondMoment(tw, hw, b, t);
-        const double Iy = t * b * b * b / 6 + hw * tw * tw * tw / 12;
-        const double H = hw + 2 * t;
-        const double W = Ix / (H / 2);
-        const double h = hw + t;
+        const double tw = s.tw, b = s.b, t = s.t, Ix = s.Ix, Iy = s.Iy, W = s.W;
+        const double H = s.hw + 2 * t;
+        const double h = s.hw + t;
         double most = 0;
         for (const Lateral& r : lateral) {
             if (!(r.l > 0)) continue;
@@ -653,7 +663,7 @@ struct NecessaryConditions {
     void Learn(const UtilisationTable& u, double tw, double hw, double b, double t) {
         const double f = u.factor[kCompressedBent][kOutOfPlanePosition];
         if (UtilisationTable::IsComputed(f) && f > 1) {
-            const double bound = OutOfPlane(tw, hw, b, t);
+            const double bound = OutOfPlane(PlatesOf(tw, hw, b, t));
             if (bound > 0) {
                 const double scale = std::max(1.0, 0.9 * f / bound);
                 outOfPlaneScale = outOfPlaneLearnt ? std::min(outOfPlaneScale, scale) : scale;
@@ -1419,7 +1429,6 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
         need.webRatio = 5.8 * slenderness;
         need.overhang = 1.0 * slenderness;
     }
-    need.RyLeast = need.Ry;
     {
         // The least resistance of the steel's plates (its thickest range).
         int lookup = 0;
