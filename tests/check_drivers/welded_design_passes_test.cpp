@@ -559,9 +559,10 @@ TEST(WeldedDesignPasses, TheLateralTorsionalStabilityIsDesignedFor) {
 // Ry = 1.75 at Ry = 240 MPa (4 to 20 mm), φb = min(0.68 + 0.21·φ1, 1) = 1; the factor
 // 600·10⁶ / (2 503 365·240) = 0.999. The bound of the plate search took the whole 12 m: α 3.29,
 // ψ at most 1.3·1.75·(2.25 + 0.07·3.29) = 5.64, φ1 = ψ·(Iy/Ix)·(795/12000)²·206000/230 = 0.65
-// (Ry 230 MPa of the thickest plates), and 600·10⁶ / (1.05·0.65·1.2·W·240) = 1.22 above it:
-// the search dropped that section, and the design gave 715 x 5, 290 x 10 (9375 mm²). The bound
-// takes the check's half span now: the design is no heavier than that section (9075 mm²).
+// (Ry 230 MPa of the thickest plates), and 600·10⁶ / (1.05·0.65·1.2·W·250) = 1.17 above it
+// (Ry 250 MPa of the thinnest): the search dropped that section, and the design gave 715 x 5,
+// 290 x 10 (9375 mm²). The bound takes the check's half span now: the design is no heavier
+// than that section (9075 mm²).
 TEST(WeldedDesignPasses, OneRestraintInTheMiddleWithoutAStepBoundsByHalfTheSpan) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.AllowAny();
