@@ -481,8 +481,6 @@ struct ConditionRecord {
         double web_size = 0;         // the height of the webs (a tube's H or B)
         double web_lambda = 0, web_limit = 0;
         double web_moment = 0, web_flat = 0, web_thickness = 0, web_flange_ratio = 0, web_alpha = 0;
-        double web_sigma = 0, web_sigma_cr = 0, web_tau = 0, web_tau_cr = 0,
-               web_sigma_loc_cr = 0;  // the panel
         std::int32_t wall_made = 0;
         std::int32_t wall_plastic = 0;  // the limit of a member with plastic deformations
         double wall_lambda = 0, wall_width = 0, wall_sigma = 0, wall_psi = 1, wall_k = 4, wall_limit = 0;

@@ -383,10 +383,8 @@ std::optional<std::string> PhiBTable(const ReportSnapshot& s) {
     return t;
 }
 
-// φb of a cantilever under a moment at its free end: why the row is one.
-double PhiBRowMoment(const ReportSnapshot& s) {
-    return s.record.lateral_torsional.RowMoment;
-}
+// φb of a cantilever under a moment at its free end: why the row is one
+// (%PHB_ROW_M%, %PHB_QL%).
 // The share m of the end moment in the root moment, with its k.
 std::optional<std::string> PhiBMomentShare(const ReportSnapshot& s) {
     const checks::PhiBResult& r = s.record.lateral_torsional;
@@ -1754,7 +1752,7 @@ constexpr ReportValue kBending[] = {
     {"%PHB_C1%", Read(PhiBField<&checks::PhiBResult::C1>), 1, Round(2)},
     {"%PHB_PSI_LINE%", kNoValue, 1, kGen, PhiBPsiLine},
     {"%PHB_WR_NOTE%", kNoValue, 1, kGen, PhiBRestraintNote},
-    {"%PHB_ROW_M%", Read(PhiBRowMoment), 1, Round(0)},
+    {"%PHB_ROW_M%", Read(PhiBField<&checks::PhiBResult::RowMoment>), 1, Round(0)},
     {"%PHB_QL%", Read(PhiBField<&checks::PhiBResult::ShearTimesLength>), 1, Round(0)},
     {"%PHB_LEF2%", Read(PhiBField<&checks::PhiBResult::Lef>), 1, Round(0)},
     {"%PHB_G%", Read(PhiBField<&checks::PhiBResult::G>), 1, Round(0)},
@@ -1859,62 +1857,21 @@ constexpr ReportValue kWebPanel[] = {
 // The local stability of the webs and of the compressed walls or flanges
 // (bent and tension-bent tubes, tension-bent I-sections), of the row of
 // each factor.
-const checks::ConditionRecord::LocalStabilityOfCheck& Local(const ReportSnapshot& s) {
+using LocalValues = checks::ConditionRecord::LocalStabilityOfCheck;
+const LocalValues& Local(const ReportSnapshot& s) {
     return s.record.local_stability;
 }
-double LocalWebLambda(const ReportSnapshot& s) {
-    return Local(s).web_lambda;
+template <double LocalValues::*field>
+double LocalField(const ReportSnapshot& s) {
+    return Local(s).*field;
 }
-double LocalWebLimit(const ReportSnapshot& s) {
-    return Local(s).web_limit;
-}
-double LocalWebMoment(const ReportSnapshot& s) {
-    return Local(s).web_moment;
-}
-double LocalWebFlangeRatio(const ReportSnapshot& s) {
-    return Local(s).web_flange_ratio;
-}
-double LocalWebAlpha(const ReportSnapshot& s) {
-    return Local(s).web_alpha;
-}
-double LocalWebFlat(const ReportSnapshot& s) {
-    return Local(s).web_flat;
-}
-double LocalWebThickness(const ReportSnapshot& s) {
-    return Local(s).web_thickness;
-}
-double LocalPanelSigma(const ReportSnapshot& s) {
-    return Local(s).web_sigma;
-}
-double LocalPanelSigmaCr(const ReportSnapshot& s) {
-    return Local(s).web_sigma_cr;
-}
-double LocalPanelTau(const ReportSnapshot& s) {
-    return Local(s).web_tau;
-}
-double LocalPanelTauCr(const ReportSnapshot& s) {
-    return Local(s).web_tau_cr;
-}
-double LocalPanelSigmaLocCr(const ReportSnapshot& s) {
-    return Local(s).web_sigma_loc_cr;
-}
-double LocalWallLambda(const ReportSnapshot& s) {
-    return Local(s).wall_lambda;
-}
-double LocalWallWidth(const ReportSnapshot& s) {
-    return Local(s).wall_width;
+// The panel between the given stiffeners of a tension-bent I-section.
+template <double checks::WebPanelResult::*field>
+double PanelField(const ReportSnapshot& s) {
+    return s.record.web_panel.*field;
 }
 double LocalWallSigma(const ReportSnapshot& s) {
     return std::fabs(Local(s).wall_sigma);
-}
-double LocalWallPsi(const ReportSnapshot& s) {
-    return Local(s).wall_psi;
-}
-double LocalWallK(const ReportSnapshot& s) {
-    return Local(s).wall_k;
-}
-double LocalWallLimit(const ReportSnapshot& s) {
-    return Local(s).wall_limit;
 }
 // Which webs: those of a tube's plane with the moment that bends them (the
 // report's Mx is the row's My), or the web of an I-section.
@@ -1934,25 +1891,25 @@ std::optional<std::string> LocalWallRule(const ReportSnapshot& s) {
 }
 constexpr ReportValue kLocalStability[] = {
     {"%LOC_WEB_WHAT%", kNoValue, 1, kGen, LocalWebWhat},
-    {"%LOC_WEB_LU", Read(LocalWebLimit), 1, Round(2)},
-    {"%LOC_WEB_L", Read(LocalWebLambda), 1, Round(3)},
-    {"%LOC_WEB_M", Read(LocalWebMoment), 1, Round(0)},
-    {"%LOC_WEB_AFAW", Read(LocalWebFlangeRatio), 1, Round(3)},
-    {"%LOC_WEB_ALPHA", Read(LocalWebAlpha), 1, Round(3)},
-    {"%LOC_WEB_HEF", Read(LocalWebFlat), 1, kGen},
-    {"%LOC_WEB_T", Read(LocalWebThickness), 1, kGen},
-    {"%LOC_SIG_LOC_CR", Read(LocalPanelSigmaLocCr), 1, Round(1)},
-    {"%LOC_SIG_CR", Read(LocalPanelSigmaCr), 1, Round(1)},
-    {"%LOC_SIG", Read(LocalPanelSigma), 1, Round(1)},
-    {"%LOC_TAU_CR", Read(LocalPanelTauCr), 1, Round(1)},
-    {"%LOC_TAU", Read(LocalPanelTau), 1, Round(1)},
+    {"%LOC_WEB_LU", Read(LocalField<&LocalValues::web_limit>), 1, Round(2)},
+    {"%LOC_WEB_L", Read(LocalField<&LocalValues::web_lambda>), 1, Round(3)},
+    {"%LOC_WEB_M", Read(LocalField<&LocalValues::web_moment>), 1, Round(0)},
+    {"%LOC_WEB_AFAW", Read(LocalField<&LocalValues::web_flange_ratio>), 1, Round(3)},
+    {"%LOC_WEB_ALPHA", Read(LocalField<&LocalValues::web_alpha>), 1, Round(3)},
+    {"%LOC_WEB_HEF", Read(LocalField<&LocalValues::web_flat>), 1, kGen},
+    {"%LOC_WEB_T", Read(LocalField<&LocalValues::web_thickness>), 1, kGen},
+    {"%LOC_SIG_LOC_CR", Read(PanelField<&checks::WebPanelResult::SigmaLocCr>), 1, Round(1)},
+    {"%LOC_SIG_CR", Read(PanelField<&checks::WebPanelResult::SigmaCr>), 1, Round(1)},
+    {"%LOC_SIG", Read(PanelField<&checks::WebPanelResult::Sigma>), 1, Round(1)},
+    {"%LOC_TAU_CR", Read(PanelField<&checks::WebPanelResult::TauCr>), 1, Round(1)},
+    {"%LOC_TAU", Read(PanelField<&checks::WebPanelResult::Tau>), 1, Round(1)},
     {"%LOC_WALL_RULE%", kNoValue, 1, kGen, LocalWallRule},
-    {"%LOC_WALL_LU", Read(LocalWallLimit), 1, Round(3)},
-    {"%LOC_WALL_L", Read(LocalWallLambda), 1, Round(3)},
-    {"%LOC_WALL_B", Read(LocalWallWidth), 1, kGen},
+    {"%LOC_WALL_LU", Read(LocalField<&LocalValues::wall_limit>), 1, Round(3)},
+    {"%LOC_WALL_L", Read(LocalField<&LocalValues::wall_lambda>), 1, Round(3)},
+    {"%LOC_WALL_B", Read(LocalField<&LocalValues::wall_width>), 1, kGen},
     {"%LOC_WALL_SIG", Read(LocalWallSigma), 1, Round(2)},
-    {"%LOC_WALL_PSI", Read(LocalWallPsi), 1, Round(3)},
-    {"%LOC_WALL_K", Read(LocalWallK), 1, Round(3)},
+    {"%LOC_WALL_PSI", Read(LocalField<&LocalValues::wall_psi>), 1, Round(3)},
+    {"%LOC_WALL_K", Read(LocalField<&LocalValues::wall_k>), 1, Round(3)},
     // The panel's critical stresses with their inputs, as the bending
     // section prints them.
     {"%FROM_SIG_CR%", kNoValue, 1, kGen, SigmaCrInputs},

@@ -154,10 +154,26 @@ double TablePsi(std::uint8_t scheme, std::uint8_t restraints, std::uint8_t load,
     return 1.42 * std::sqrt(alpha);
 }
 
-// φb of φ1 by п. Ж.1: φ1 up to 0.85, else 0.68 + 0.21·φ1 <= 1, to 3 decimals.
+}  // namespace
+
+double Fun_psi_largest(std::uint8_t scheme, std::uint8_t restraints, bool welded, double alpha) {
+    double largest = 0;
+    double c1 = 0;
+    int line = 0;
+    // The loads of either scheme: codes 0 to 2.
+    for (std::uint8_t load = 0; load <= 2; ++load)
+        for (const int flange : {0, 1})
+            for (const bool centre : {false, true})
+                largest = std::max(
+                    largest, TablePsi(scheme, restraints, load, flange, centre, welded, alpha, c1, line));
+    return largest;
+}
+
 double PhiBOfPhi1(double phi1) {
     return phi1 <= 0.85 ? phi1 : RoundTo(std::min(0.68 + 0.21 * phi1, 1.0), 3);
 }
+
+namespace {
 
 // φb of a cantilever under a moment at its free end: a constant moment over
 // its length. Clamped at the root against lateral bending, twist and

@@ -126,6 +126,15 @@ enum PhiBLoadFlange : std::uint8_t { kLoadUpperFlange = 0, kLoadLowerFlange = 1,
 // dividing the span into equal parts (table Ж.1).
 double Fun_psi_braced(double alpha);
 
+// The largest ψ of tables Ж.1 and Ж.2 at α for the scheme and the
+// restraints in the span, whatever the load, the flange it acts on or its
+// height; welded: α is that of formula (Ж.3), else of (Ж.2). 0 for a beam
+// with an unknown restraints code (whose φb is taken as 1).
+double Fun_psi_largest(std::uint8_t scheme, std::uint8_t restraints, bool welded, double alpha);
+
+// φb of φ1 by п. Ж.1: φ1 up to 0.85, else 0.68 + 0.21·φ1 <= 1, to 3 decimals.
+double PhiBOfPhi1(double phi1);
+
 // The short rule of the compressed-bent and tension-bent checks: braced
 // compressed flange, doubly symmetric formula. l1, l2 are the restraint
 // steps of flange 1 and 2 (0 = take lef).

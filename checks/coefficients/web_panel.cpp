@@ -97,13 +97,14 @@ double SectionRatio(const SectionRecord& s, double hw, const EdgeStresses& edges
         sigma = 0;
     }
     const double tau = std::fabs(Q) / (s.tw * hw);
-    const double sigmaCr = Fun_sigma_cr(Ry, E, hEf, bf, tf, s.tw);
+    WebBucklingTerms terms;
+    const double sigmaCr = Fun_sigma_cr(Ry, E, hEf, bf, tf, s.tw, &terms);
     // Shear buckling is a property of the panel as it stands, hw by a
     // (п. 8.5.3: d the smaller of its sides): the part of the web that the
     // normal stress compresses (hef of σcr) neither shortens nor lengthens
     // it, or a tension added to the member would raise τcr.
-    const double tauCr = Fun_tau_cr(Ry, Rs, E, hw, s.tw, a);
-    const double sigmaLocCr = Fun_sigma_loc_cr(Ry, E, hEf, lEf, 0.8, bf, tf, s.tw, a);
+    const double tauCr = Fun_tau_cr(Ry, Rs, E, hw, s.tw, a, &terms);
+    const double sigmaLocCr = Fun_sigma_loc_cr(Ry, E, hEf, lEf, 0.8, bf, tf, s.tw, a, &terms);
     const double rSigma = sigma / sigmaCr;
     const double rTau = tau / tauCr;
     const double rLoc = sigmaLoc / sigmaLocCr;
@@ -121,15 +122,15 @@ double SectionRatio(const SectionRecord& s, double hw, const EdgeStresses& edges
         out->A = a;
         out->Bf = bf;
         out->Tf = tf;
-        out->LambdaW = (hEf / s.tw) * std::sqrt(Ry / E);
-        out->Delta = 0.8 * (bf / hEf) * Cube(tf / s.tw);
-        out->CCr = Fun_c_cr(hEf, bf, tf, s.tw);
-        out->D = std::min(hw, a);
-        out->LambdaD = (out->D / s.tw) * std::sqrt(Ry / E);
-        out->Mu = a >= hw ? a / hw : hw / a;
-        out->Rho = 1.04 * lEf / hEf;
-        out->C1 = Interpolate2D(kC1, 7, 10, kRhoKeys, kC1Ratio, a / hEf, out->Rho);
-        out->C2 = Interpolate2D(kC2, 6, 8, kC2Delta, kC2Ratio, a / hEf, out->Delta);
+        out->LambdaW = terms.LambdaW;
+        out->Delta = terms.Delta;
+        out->CCr = terms.CCr;
+        out->D = terms.D;
+        out->LambdaD = terms.LambdaD;
+        out->Mu = terms.Mu;
+        out->Rho = terms.Rho;
+        out->C1 = terms.C1;
+        out->C2 = terms.C2;
         out->Ry = Ry;
         out->Rs = Rs;
         out->E = E;
@@ -146,38 +147,66 @@ double SectionRatio(const SectionRecord& s, double hw, const EdgeStresses& edges
 
 }  // namespace
 
-double Fun_c_cr(double hEf, double bf, double tf, double tw, float* deltaOut) {
-    const double delta = 0.8 * (bf / hEf) * Cube(tf / tw);
+namespace {
+
+// δ = 0.8 (bf/h_ef)(tf/tw)³ and c_cr of table 12 by it.
+double SigmaCrDelta(double hEf, double bf, double tf, double tw) {
+    return 0.8 * (bf / hEf) * Cube(tf / tw);
+}
+double CCrOfDelta(double delta) {
     if (delta < 0.8) return 30.0;
     if (delta > 30) return 35.5;
-    if (deltaOut) *deltaOut = static_cast<float>(delta);
     return common::Interpolate(kDeltaKeys, kCcr, delta, 7);
 }
 
-double Fun_sigma_cr(double Ry, double E, double hEf, double bf, double tf, double tw, float* deltaOut,
-                    float* cCrOut) {
+}  // namespace
+
+double Fun_c_cr(double hEf, double bf, double tf, double tw, float* deltaOut) {
+    const double delta = SigmaCrDelta(hEf, bf, tf, tw);
+    if (deltaOut && !(delta < 0.8) && !(delta > 30)) *deltaOut = static_cast<float>(delta);
+    return CCrOfDelta(delta);
+}
+
+double Fun_sigma_cr(double Ry, double E, double hEf, double bf, double tf, double tw,
+                    WebBucklingTerms* terms) {
     const double lambdaW = (hEf / tw) * std::sqrt(Ry / E);
-    const double cCr = Fun_c_cr(hEf, bf, tf, tw, deltaOut);
-    if (cCrOut) *cCrOut = static_cast<float>(cCr);
+    const double delta = SigmaCrDelta(hEf, bf, tf, tw);
+    const double cCr = CCrOfDelta(delta);
+    if (terms) {
+        terms->LambdaW = lambdaW;
+        terms->Delta = delta;
+        terms->CCr = cCr;
+    }
     return cCr * Ry / (lambdaW * lambdaW);
 }
 
-double Fun_tau_cr(double Ry, double Rs, double E, double hEf, double tw, double a) {
-    const double d = std::min(hEf, a);
+double Fun_tau_cr(double Ry, double Rs, double E, double hw, double tw, double a, WebBucklingTerms* terms) {
+    const double d = std::min(hw, a);
     const double lambdaD = (d / tw) * std::sqrt(Ry / E);
-    if (lambdaD == 0) return 1e6;
-    double mu = a / hEf;
+    double mu = a / hw;
     if (mu < 1) mu = 1 / mu;
+    if (terms) {
+        terms->D = d;
+        terms->LambdaD = lambdaD;
+        terms->Mu = mu;
+    }
+    if (lambdaD == 0) return 1e6;
     return 10.3 * (1 + 0.76 / (mu * mu)) * Rs / (lambdaD * lambdaD);
 }
 
 double Fun_sigma_loc_cr(double Ry, double E, double hEf, double lEf, double beta, double bf, double tf,
-                        double tw, double a) {
+                        double tw, double a, WebBucklingTerms* terms) {
     const double lambdaW = (hEf / tw) * std::sqrt(Ry / E);
     const double ratio = a / hEf;
-    const double c1 = Interpolate2D(kC1, 7, 10, kRhoKeys, kC1Ratio, ratio, 1.04 * lEf / hEf);
+    const double rho = 1.04 * lEf / hEf;
+    const double c1 = Interpolate2D(kC1, 7, 10, kRhoKeys, kC1Ratio, ratio, rho);
     const double delta = beta * (bf / hEf) * Cube(tf / tw);
     const double c2 = Interpolate2D(kC2, 6, 8, kC2Delta, kC2Ratio, ratio, delta);
+    if (terms) {
+        terms->Rho = rho;
+        terms->C1 = c1;
+        terms->C2 = c2;
+    }
     return c1 * c2 * Ry / (lambdaW * lambdaW);
 }
 

@@ -30,15 +30,26 @@ struct WebPanelResult {
     double D = 0, LambdaD = 0, Mu = 0, Rho = 0, C1 = 0, C2 = 0, Ry = 0, Rs = 0, E = 0;
 };
 
+// The terms of the critical stresses, each filled by the function that
+// takes it (when given): λ̄w, δ and c_cr of σcr; d, λ̄d and μ of τcr; ρ, c1
+// and c2 of σloc,cr.
+struct WebBucklingTerms {
+    double LambdaW = 0, Delta = 0, CCr = 0;
+    double D = 0, LambdaD = 0, Mu = 0;
+    double Rho = 0, C1 = 0, C2 = 0;
+};
+
 // c_cr of table 12 by δ = 0.8 (bf/h_ef)(tf/tw)³; δ goes to *deltaOut (when
 // given) only when it lies between 0.8 and 30.
 double Fun_c_cr(double hEf, double bf, double tf, double tw, float* deltaOut = nullptr);
 double Fun_sigma_cr(double Ry, double E, double hEf, double bf, double tf, double tw,
-                    float* deltaOut = nullptr, float* cCrOut = nullptr);
-double Fun_tau_cr(double Ry, double Rs, double E, double hEf, double tw, double a);
+                    WebBucklingTerms* terms = nullptr);
+// τcr of the panel hw x a (d the smaller side).
+double Fun_tau_cr(double Ry, double Rs, double E, double hw, double tw, double a,
+                  WebBucklingTerms* terms = nullptr);
 // σloc,cr; the callers pass β = 0.8.
 double Fun_sigma_loc_cr(double Ry, double E, double hEf, double lEf, double beta, double bf, double tf,
-                        double tw, double a);
+                        double tw, double a, WebBucklingTerms* terms = nullptr);
 
 // Utilisation of a panel of length a; sEnd gives the web height at the
 // second end. loadFlange 0: the local load acts on flange 1, 1: on flange 2.

@@ -217,8 +217,10 @@ int Alg_Beam_Weld(WeldedSectionSettings& settings, SectionRecord& section, const
             else
                 sigma2 = 0;
         }
-        const bool sizeFirst = sigma1 < 0 || (sigma2 >= 0 && sigma1 <= sigma2);
-        const bool sizeSecond = sigma2 < 0 || (sigma1 >= 0 && sigma2 < sigma1);
+        // At most one face is compressed now: the flanges are sized from the
+        // face of the lower stress (of equal ones, flange 1).
+        const bool sizeFirst = sigma1 <= sigma2;
+        const bool sizeSecond = sigma2 < sigma1;
 
         // 9-12. Flange distance, web thickness, web slenderness, web share.
         hf = (w.t1 + w.t2) / 2 + w.hw;

@@ -624,6 +624,14 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
     bool failed = false;
     const bool severalKinds = std::count_if(ctx.state.KindsPresent.begin(), ctx.state.KindsPresent.end(),
                                             [](std::uint8_t present) { return present != 0; }) > 1;
+    // The weld settings, the same for every kind.
+    cr.weld_log = &ctx.host;
+    cr.weld_check_count = d.WeldCheckCount;
+    for (int k = 0; k < kMaxChecksPerKind; ++k)
+        cr.weld_perform[static_cast<std::size_t>(k)] =
+            ctx.utilisation.perform_flags[UtilisationTable::kWeldPerformRow][static_cast<std::size_t>(k)] == 1
+                ? 1
+                : 0;
     for (int g = 0; g < kElementKindCount; ++g) {
         const std::size_t gi = static_cast<std::size_t>(g);
         if (!ctx.state.KindsPresent[gi]) continue;
@@ -634,15 +642,6 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
         for (int k = 0; k < count; ++k)
             input.perform[static_cast<std::size_t>(k)] =
                 ctx.utilisation.perform_flags[gi][static_cast<std::size_t>(k)] == 1 ? 1 : 0;
-        cr.weld_log = &ctx.host;
-        cr.weld_check_count = d.WeldCheckCount;
-        for (int k = 0; k < kMaxChecksPerKind; ++k)
-            cr.weld_perform[static_cast<std::size_t>(k)] =
-                ctx.utilisation
-                            .perform_flags[UtilisationTable::kWeldPerformRow][static_cast<std::size_t>(k)] ==
-                        1
-                    ? 1
-                    : 0;
 
         ExecutorResults results{};
         ExecutorElements elements{};

@@ -12,6 +12,7 @@
 
 #include "checks/check_status.h"
 #include "checks/check_titles.h"
+#include "checks/coefficients/phi_b.h"
 #include "checks/design/beam_design.h"
 #include "checks/design/column_design.h"
 #include "checks/drivers/check_profil.h"
@@ -220,9 +221,6 @@ char CorrectionOf(int kind, int position) {
     const std::string_view list = kCorrections[static_cast<std::size_t>(kind)];
     return position < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(position)] : '.';
 }
-
-// The lateral-torsional stability of a beam (п. 8.4.1, 8.4.4, 8.4.6).
-constexpr int kLateralTorsionalPositions[] = {8, 9};
 
 // A check of the table that fails: its kind, position and factor.
 struct Failure {
@@ -437,7 +435,6 @@ struct Run {
     SectionRecord section{};
     int stopStatus = kStatusPassed;  // a status that stops the whole command
     std::string failure;             // the check a section that did not pass could not satisfy
-    double worst = 0;                // its largest factor (a run cut short: above every factor)
 };
 
 double MemberMass(const Design& design, const SectionRecord& s) {
@@ -499,7 +496,6 @@ Run Alg_Weld(Design& design, int algorithm, const DesignForces& forces, double l
             break;
         }
         run.failure = FailureText(ctx.utilisation, check);
-        run.worst = WorstFailure(ctx.utilisation, check);
         if (check != kStatusFailed) break;
         const SectionRecord before = s;
         if (!Correct(ctx.utilisation, ctx.data.kf, design.bands, keep, mayThin, ctx.data.EdgeStepGiven != 0,
@@ -536,6 +532,22 @@ struct NecessaryConditions {
         const double d = (hw + t) / 2;
         return tw * hw * hw * hw / 12 + 2 * (b * t * t * t / 12 + b * t * d * d);
     }
+    // A doubly symmetric section of web hw x tw and flanges b x t: its area,
+    // second moments about the web's plane and across it, and modulus.
+    struct Plates {
+        double tw, hw, b, t, A, Ix, Iy, W;
+    };
+    static Plates PlatesOf(double tw, double hw, double b, double t) {
+        const double Ix = SecondMoment(tw, hw, b, t);
+        return {tw,
+                hw,
+                b,
+                t,
+                2 * b * t + hw * tw,
+                Ix,
+                t * b * b * b / 6 + hw * tw * tw * tw / 12,
+                Ix / (hw / 2 + t)};
+    }
 
     // φ of curve a (п. 7.1.3), which no other curve exceeds.
     static double PhiA(double l) {
@@ -560,9 +572,8 @@ struct NecessaryConditions {
     // A doubly symmetric section of web hw x tw and flanges b x t.
     bool Hold(double tw, double hw, double b, double t) const {
         constexpr double kSlack = 1.05;
-        const double A = 2 * b * t + hw * tw;
-        const double Ix = SecondMoment(tw, hw, b, t);
-        const double W = Ix / (hw / 2 + t);
+        const Plates s = PlatesOf(tw, hw, b, t);
+        const double A = s.A, Ix = s.Ix, W = s.W;
         // The strength by the resistance of the thicker plate, which the
         // checks of the gross section take (that of the web for its shear).
         const double R = std::max(RyAt(std::max(tw, t)), 0.0);
@@ -575,14 +586,13 @@ struct NecessaryConditions {
             const double n = r.N / (A * R);
             if (n * n + r.M / (kMostPlastic * W * R) > kSlack) return false;
         }
-        if (LateralFactor(tw, hw, b, t) > kSlack) return false;
+        if (LateralFactor(s) > kSlack) return false;
         if (!squash.empty()) {
-            const double Iy = t * b * b * b / 6 + hw * tw * tw * tw / 12;
-            const double i = std::sqrt(std::min(Ix, Iy) / A);
+            const double i = std::sqrt(std::min(Ix, s.Iy) / A);
             const double slender = std::sqrt(0.8 * Ry / E);
             for (const auto& [n, lef] : squash)
                 if (n > kSlack * PhiA(lef / i * slender) * A * Ry) return false;
-            if (OutOfPlane(tw, hw, b, t) * outOfPlaneScale > kSlack) return false;
+            if (OutOfPlane(s) * outOfPlaneScale > kSlack) return false;
         }
         return hw / tw <= webRatio && (learntWebRatio == 0 || hw / tw <= learntWebRatio);
     }
@@ -591,11 +601,9 @@ struct NecessaryConditions {
     // M (п. 9.2.4) that the section can have: c = β / (1 + α mx) with β, at
     // most 1, and α, at least 0.65 (table 21), at a relative eccentricity mx
     // up to 5; φ of curve a.
-    double OutOfPlane(double tw, double hw, double b, double t) const {
-        const double A = 2 * b * t + hw * tw;
-        const double Ix = SecondMoment(tw, hw, b, t);
-        const double W = Ix / (hw / 2 + t);
-        const double iy = std::sqrt((t * b * b * b / 6 + hw * tw * tw * tw / 12) / A);
+    double OutOfPlane(const Plates& s) const {
+        const double A = s.A, W = s.W;
+        const double iy = std::sqrt(s.Iy / A);
         const double slender = std::sqrt(0.8 * Ry / E);
         double most = 0;
         for (const Bent& r : bent) {
@@ -608,53 +616,36 @@ struct NecessaryConditions {
     }
 
     // The bent rows for the lateral-torsional stability: per element the
-    // largest |My| and the length l between the restraints of the
-    // compressed flange; the scheme: 0 a beam, 1 a cantilever.
+    // largest |My| and the length l of the compressed flange that the check
+    // takes (or a shorter one); the scheme and the restraints in the span by
+    // the codes of the check (PhiBScheme, PhiBRestraints).
     struct Lateral {
         double M, l;
     };
     std::vector<Lateral> lateral;
-    int scheme = 0;
-    int restraints = 0;  // in the span: 0 none, 1 two and more, 2 one in the middle
+    std::uint8_t scheme = kSchemeBeam;
+    std::uint8_t restraints = kNoRestraints;
 
-    // ψ of a braced flange (table Ж.1).
-    static double PsiBraced(double alpha) {
-        return alpha <= 40 ? 2.25 + 0.07 * alpha : 3.6 + 0.04 * alpha - 0.000035 * alpha * alpha;
-    }
-    // The largest ψ of tables Ж.1 and Ж.2 for the scheme and the restraints
-    // at α, whatever the load and the flange it acts on, with a margin.
-    double PsiBound(double alpha) const {
-        constexpr double kMargin = 1.3;
-        double psi = 0;
-        if (scheme == 1) {
-            psi = std::max(alpha <= 28 ? 6.2 + 0.08 * alpha : 7 + 0.05 * alpha, 1.42 * std::sqrt(alpha));
-        } else if (restraints == 0) {
-            psi = 1.37 * (std::sqrt(0.95 * alpha + 6.09 * 0.55 * 0.55 + 5.78) + 2.47 * 0.55);
-        } else if (restraints == 1) {
-            psi = PsiBraced(alpha);
-        } else {
-            psi = 1.75 * PsiBraced(alpha);
-        }
-        return kMargin * psi;
-    }
     // The smallest factor of the lateral-torsional stability a doubly
     // symmetric welded section can have: M / (φb c W Ry) with φb of φ1 =
-    // ψ (Iy/Ix) (h/l)² E/Ry (Appendix Ж) at the largest ψ and α (of a braced
-    // flange) and the largest plastic factor c.
-    double LateralFactor(double tw, double hw, double b, double t) const {
+    // ψ (Iy/Ix) (h/l)² E/Ry (Appendix Ж) at the largest ψ of the scheme and
+    // the restraints with a margin, α of a braced flange and the largest
+    // plastic factor c. A ψ of 0 is an unknown restraints code, of which the
+    // check takes φb as 1.
+    double LateralFactor(const Plates& s) const {
         if (lateral.empty()) return 0;
-        const double Ix = SecondMoment(tw, hw, b, t);
-        const double Iy = t * b * b * b / 6 + hw * tw * tw * tw / 12;
-        const double H = hw + 2 * t;
-        const double W = Ix / (H / 2);
-        const double h = hw + t;
+        const double tw = s.tw, b = s.b, t = s.t, Ix = s.Ix, Iy = s.Iy, W = s.W;
+        const double H = s.hw + 2 * t;
+        const double h = s.hw + t;
         double most = 0;
         for (const Lateral& r : lateral) {
             if (!(r.l > 0)) continue;
             const double lt = r.l * t / (h * b);
             const double alpha = 8 * lt * lt * (1 + 0.5 * h * tw * tw * tw / (b * t * t * t));
-            const double phi1 = PsiBound(alpha) * Iy / Ix * (H / r.l) * (H / r.l) * E / RyLeast;
-            const double phiB = phi1 <= 0.85 ? phi1 : std::min(1.0, 0.68 + 0.21 * phi1);
+            constexpr double kMargin = 1.3;
+            const double psi = kMargin * Fun_psi_largest(scheme, restraints, true, alpha);
+            const double phiB =
+                psi > 0 ? PhiBOfPhi1(psi * Iy / Ix * (H / r.l) * (H / r.l) * E / RyLeast) : 1.0;
             most = std::max(most, r.M / (phiB * kMostPlastic * W * Ry));
         }
         return most;
@@ -672,7 +663,7 @@ struct NecessaryConditions {
     void Learn(const UtilisationTable& u, double tw, double hw, double b, double t) {
         const double f = u.factor[kCompressedBent][kOutOfPlanePosition];
         if (UtilisationTable::IsComputed(f) && f > 1) {
-            const double bound = OutOfPlane(tw, hw, b, t);
+            const double bound = OutOfPlane(PlatesOf(tw, hw, b, t));
             if (bound > 0) {
                 const double scale = std::max(1.0, 0.9 * f / bound);
                 outOfPlaneScale = outOfPlaneLearnt ? std::min(outOfPlaneScale, scale) : scale;
@@ -1285,7 +1276,9 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
     // could not satisfy.
     std::vector<SectionRecord> candidates;
     bool anyFailing = false;
-    Run failing;  // the least failing run
+    // The first run that did not pass: its failure is named only when no
+    // section failed with a factor to show (every run then was cut short).
+    Run failing;
     int failingElement = 0, failingRow = 0;
     int done = 0;
     NecessaryConditions need;
@@ -1344,7 +1337,7 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
                     }
                     // A run that checked a section and did not pass.
                     if (run->status == kDesignNothingToDo && !run->failure.empty()) {
-                        if (!anyFailing || run->worst < failing.worst) {
+                        if (!anyFailing) {
                             anyFailing = true;
                             failing = *run;
                             failingElement = e;
@@ -1436,7 +1429,6 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
         need.webRatio = 5.8 * slenderness;
         need.overhang = 1.0 * slenderness;
     }
-    need.RyLeast = need.Ry;
     {
         // The least resistance of the steel's plates (its thickest range).
         int lookup = 0;
@@ -1446,18 +1438,22 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
         need.RyLeast =
             lookup == 0 && RyThick > 0 && std::isfinite(RyThick) ? std::min(Ry, RyThick) : 0.5 * Ry;
     }
-    need.scheme = d.SupportScheme;
-    need.restraints = d.G1_Count;
+    need.scheme = static_cast<std::uint8_t>(d.SupportScheme);
+    need.restraints = static_cast<std::uint8_t>(d.G1_Count);
     for (int e = 0; e < elements; ++e) {
         const std::size_t ei = static_cast<std::size_t>(e);
         if (!(lateral[ei] > 0)) continue;
-        // The length between the restraints of the compressed flange, as
-        // the checks take it: the step of the restraints, else the
-        // effective length out of the web's plane.
-        double l = d.L[ei] * d.mu_XY[ei];
+        // The length of the compressed flange, as the check takes it: the
+        // step of its restraints; with a step left empty the effective
+        // length out of the web's plane, or half the element where one
+        // restraint in mid-span divides a beam. Of the steps the shorter.
         const bool typed = d.RsuSource != project::kRsuBeamModel;
-        for (const double step :
-             {typed ? d.l_c[ei] : d.ModelRestraintStep1, typed ? 0.0 : d.ModelRestraintStep2})
+        const double step1 = typed ? d.l_c[ei] : d.ModelRestraintStep1;
+        const double step2 = typed ? d.l_c[ei] : d.ModelRestraintStep2;
+        double l = d.L[ei] * d.mu_XY[ei];
+        if ((step1 == 0 || step2 == 0) && need.scheme == kSchemeBeam && need.restraints == kRestraintMidSpan)
+            l = d.L[ei] / 2;
+        for (const double step : {step1, step2})
             if (step > 0) l = std::min(l, step);
         need.lateral.push_back({lateral[ei], l});
     }

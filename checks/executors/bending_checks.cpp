@@ -534,7 +534,7 @@ void CheckDeflection(Run& run, const Row& row) {
     if (!run.Perform(kDeflection)) return;
     const CheckInput& in = run.input;
     double f = 0;
-    double fu = row.fu;
+    const double fu = row.fu;  // l/N of the row's span, or of the model's
     if (in.model_span == 0) {
         // Typed forces: the beam under q, simply supported 5 q L⁴/(384 E I),
         // a cantilever q L⁴/(8 E I).
@@ -545,7 +545,6 @@ void CheckDeflection(Run& run, const Row& row) {
     } else {
         // The deflection of the beam model.
         f = std::fabs(in.model_deflection) - in.camber;
-        fu = in.model_span / row.limitN;
     }
     if (!(f > 0)) return;
     const double u = std::fabs(f / fu);

@@ -38,7 +38,7 @@ enum Check : int {
     kUpperFlangeSlenderness = 18,
     kLowerFlangeSlenderness = 19,
     kDeflection = 20,
-    kWelds = 21,
+    kWelds = kWeldCheckPosition,
 };
 
 // A compressive stress of a flange or a web edge counts beyond 0.5 MPa.
@@ -105,7 +105,7 @@ struct Row {
     double lambdaUwB = 0, lambdaUw = 0, hd = 0, Ad = 0;
     // Flange loading in the plane of the flanges by qy_index.
     double AfY = 0, Wy = 0, Ify = 0, Sfy = 0, tfy = 0;
-    double fu = 0;  // the deflection limit of the row
+    double fu = 0;      // the deflection limit of the row
     double limitN = 0;  // N of the row's limit l/N
     FlangeStresses fs;
 };

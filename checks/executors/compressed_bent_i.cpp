@@ -43,7 +43,7 @@ enum Check : int {
     kSlendernessXZ = 18,
     kRestraintOuter = 19,
     kRestraintInner = 20,
-    kWelds = 21,
+    kWelds = kWeldCheckPosition,
 };
 
 // What one run keeps beyond the shared state.
@@ -351,11 +351,9 @@ void CheckLocalStability(CompressedBentRun& run, const BentIRow& r, double f5) {
     // flange 2, and a member whose check 16 is off is still checked), each
     // at its more compressed tip: Mz bends the whole section about the web's
     // axis, so each tip adds Mz (b/2)/Iy with one sign or the other.
-    const double tip1 = r.N / pn.A - r.My * pn.yF1 / pn.Ix -
-                        WholeSectionFlangeMinorAxis(r.Mz, 0, f.b1, f.t1, pn.Iy).tipStress;
-    const double tip2 = r.flange2 ? (pn.hf - pn.yF1) * r.My / pn.Ix + r.N / pn.A -
-                                        WholeSectionFlangeMinorAxis(r.Mz, 0, f.b2, f.t2, pn.Iy).tipStress
-                                  : 0.0;
+    const double tip1 = FlangeTipStress(r.N / pn.A - r.My * pn.yF1 / pn.Ix, r.Mz, f.b1, pn.Iy);
+    const double tip2 =
+        r.flange2 ? FlangeTipStress((pn.hf - pn.yF1) * r.My / pn.Ix + r.N / pn.A, r.Mz, f.b2, pn.Iy) : 0.0;
     auto compressedFlange = [&](double sf, double lambdaF) {
         const double luf = flangeLimit(sf);
         const double u = lambdaF / (r.mu * luf);

@@ -173,11 +173,6 @@ void CheckWebStability(BentIRun& run, const BentIRow& r, bool& warningShown) {
         if (run.keep.Rises(kWebStability, u)) {
             ConditionRecord::LocalStabilityOfCheck& l = run.record.local_stability;
             l.web_form = 3;
-            l.web_sigma = out.Sigma;
-            l.web_sigma_cr = out.SigmaCr;
-            l.web_tau = out.Tau;
-            l.web_tau_cr = out.TauCr;
-            l.web_sigma_loc_cr = out.SigmaLocCr;
             run.record.web_panel = out;
             run.keep.Replace(kWebStability, u, r.e);
         }
@@ -208,8 +203,8 @@ void CheckFlange(BentIRun& run, const BentIRow& r, int formulaFlag) {
     const ISectionFrame& f = run.f;
     const auto& p = f.gross;
     const double nA = r.N / p.A;
-    auto overhang = [&](double face, double b, double t, double lambdaF) {
-        const double tip = face - WholeSectionFlangeMinorAxis(r.Mz, 0, b, t, p.Iy).tipStress;
+    auto overhang = [&](double face, double b, double lambdaF) {
+        const double tip = FlangeTipStress(face, r.Mz, b, p.Iy);
         if (!(tip < run.input.n_zero_large_neg)) return;
         const double limit = Fun_lambda_uf_bend(formulaFlag, f.Ry, tip, r.lambdaUwB);
         if (!run.keep.Rises(kFlange1, lambdaF / limit)) return;
@@ -223,8 +218,8 @@ void CheckFlange(BentIRun& run, const BentIRow& r, int formulaFlag) {
         l.wall_lambda_uw = r.lambdaUwB;
         run.keep.Replace(kFlange1, lambdaF / limit, r.e);
     };
-    overhang(nA - r.My * p.y0 / p.Ix, f.b1, f.t1, r.lambdaF1Bar);
-    if (r.flange2) overhang(nA + r.My * (p.H - p.y0) / p.Ix, f.b2, f.t2, r.lambdaF2Bar);
+    overhang(nA - r.My * p.y0 / p.Ix, f.b1, r.lambdaF1Bar);
+    if (r.flange2) overhang(nA + r.My * (p.H - p.y0) / p.Ix, f.b2, r.lambdaF2Bar);
 }
 
 // The report values of the closing: the governing row's element and N, the

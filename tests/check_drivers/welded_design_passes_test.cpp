@@ -551,6 +551,42 @@ TEST(WeldedDesignPasses, TheLateralTorsionalStabilityIsDesignedFor) {
     EXPECT_LE(p.utilisation->factor[checks::kBending][8], 1);
 }
 
+// One restraint in the middle of a 12 m beam (μXY = 1) with no step typed: the check takes
+// the compressed flange free over half of the element, l = 6 m. Web 775 x 5, flanges 260 x 10
+// (C255), a concentrated load in the middle, My = 600 kN·m: Ix = 995 087 656 mm⁴, Iy =
+// 29 301 406 mm⁴, W = Ix / 397.5 = 2 503 365 mm³; α = 8·(6000·10/(785·260))²·(1 + 0.5·785·125/
+// (260·1000)) = 0.82, ψ = 1.75·(2.25 + 0.07·0.82) = 4.038, φ1 = ψ·(Iy/Ix)·(785/6000)²·206000/
+// Ry = 1.75 at Ry = 240 MPa (4 to 20 mm), φb = min(0.68 + 0.21·φ1, 1) = 1; the factor
+// 600·10⁶ / (2 503 365·240) = 0.999. The bound of the plate search took the whole 12 m: α 3.29,
+// ψ at most 1.3·1.75·(2.25 + 0.07·3.29) = 5.64, φ1 = ψ·(Iy/Ix)·(795/12000)²·206000/230 = 0.65
+// (Ry 230 MPa of the thickest plates), and 600·10⁶ / (1.05·0.65·1.2·W·250) = 1.17 above it
+// (Ry 250 MPa of the thinnest): the search dropped that section, and the design gave 715 x 5,
+// 290 x 10 (9375 mm²). The bound takes the check's half span now: the design is no heavier
+// than that section (9075 mm²).
+TEST(WeldedDesignPasses, OneRestraintInTheMiddleWithoutAStepBoundsByHalfTheSpan) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    WeldedProject p;
+    const int e = p.AddElement(12000);
+    p.data->l_c[e] = 0;
+    p.data->EdgeStepGiven = 1;
+    p.data->G1_Count = 2;
+    p.data->SupportScheme = 0;
+    p.data->G1_Load = 0;
+    p.AddRow(e, {0, 600, 100, 0, 0});
+
+    p.weldedSection = {5, 775, 260, 10, 260, 10, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    ASSERT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed);
+    EXPECT_NEAR(p.utilisation->factor[checks::kBending][8], 0.999, 0.002);
+
+    double mass = 0;
+    ASSERT_EQ(checks::WeldedSectionSelection(p.ctx, mass), checks::kStatusPassed);
+    EXPECT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed);
+    const SectionRecord& s = p.weldedSection;
+    EXPECT_LE(s.hw * s.tw + s.b1 * s.t1 + s.b2 * s.t2, 775 * 5 + 2 * 260 * 10)
+        << s.hw << " x " << s.tw << ", " << s.b1 << " x " << s.t1;
+}
+
 // Algorithm 1 alone at e = 0.4 m: its sections are far too slender out of the plane of the web
 // (φ <= 0.01) and none passes; the search of the plates finds one that does (it used to be
 // refused with the box; 760 x 8 / 570 x 18 passes in C255). The check says so in words, not as

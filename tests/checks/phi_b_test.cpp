@@ -30,6 +30,36 @@ TEST(PsiBraced, TwoFormulasOfTableZh1) {
     EXPECT_NEAR(Fun_psi_braced(100), 3.6 + 4 - 0.35, 1e-12);
 }
 
+// The largest ψ of the tables at α, whatever the load, its flange and its height: a beam
+// without restraints under a concentrated load on the flange away from it (C1 1.37, C2
+// 0.55: 1.37·(√(0.95·10 + 6.09·0.3025 + 5.78) + 2.47·0.55) = 7.5301 at α = 10), restraints
+// in equal parts (table Ж.1 alone), one in mid-span under a concentrated load (1.75·ψ);
+// a cantilever (whatever the restraints code) under a tip load on the lower flange
+// (6.2 + 0.08α up to 28, 7 + 0.05α beyond) or, past α of about 40.5, the spread load's
+// 1.42·√α (1.42·√50 = 10.04 against 7 + 2.5 = 9.5). An unknown restraints code of a beam
+// has no ψ.
+TEST(PsiLargest, TheLargestOfTheTablesByTheSchemeAndTheRestraints) {
+    struct Case {
+        std::uint8_t scheme, restraints;
+        double alpha, psi;
+    };
+    const Case cases[] = {
+        {kSchemeBeam, kNoRestraints, 10, 7.5301},
+        {kSchemeBeam, kRestraintsEqualParts, 10, 2.95},
+        {kSchemeBeam, kRestraintMidSpan, 10, 1.75 * 2.95},
+        {kSchemeBeam, kRestraintMidSpan, 50, 1.75 * (3.6 + 2 - 0.0875)},
+        {kSchemeCantilever, kNoRestraints, 10, 7.0},
+        {kSchemeCantilever, kRestraintMidSpan, 30, 8.5},
+        {kSchemeCantilever, kNoRestraints, 50, 1.42 * std::sqrt(50.0)},
+        {kSchemeCantilever, kNoRestraints, 200, 1.42 * std::sqrt(200.0)},
+        {kSchemeBeam, 3, 10, 0},
+    };
+    for (const Case& c : cases)
+        for (const bool welded : {true, false})
+            EXPECT_NEAR(Fun_psi_largest(c.scheme, c.restraints, welded, c.alpha), c.psi, 1e-4)
+                << int(c.scheme) << " " << int(c.restraints) << " " << c.alpha;
+}
+
 TEST(PhiB, BeamWithoutRestraintsUniformLoadOnEitherFlange) {
     // l = 6000 mm; α = 4 (6000*12/(424*200))² (1 + 0.5*424*8³/(200*12³)) = 4*0.720897*1.314074 = 3.79.
     // Uniform load: C1 = 1.13, C2 = 0.46; root = sqrt(0.95*3.79 + 6.09*0.46² + 5.78) = 3.266365.
