@@ -69,6 +69,16 @@ inline int RowOf(int series, const std::string& name) {
     return -1;
 }
 
+struct Project;
+inline void WindowFlags(Project& p);
+
+// A row of perform flags as a string of applicability gives it: '1'
+// performed, every other position (and every one past the string) not.
+inline void FillFlags(auto& row, std::string_view flags) {
+    row.fill(0);
+    for (std::size_t k = 0; k < flags.size(); ++k) row[k] = flags[k] == '1' ? 1 : 0;
+}
+
 struct Project : checks::OwnedProject<FakeHost> {
     // A rolled I-beam of series 11 in steel C390Б (Ry 380 MPa up to 30 mm),
     // typed design forces, every check listed and performed.
@@ -104,22 +114,7 @@ struct Project : checks::OwnedProject<FakeHost> {
         d.SectionKind = project::kSectionTube;
         d.Series = series;
         d.CheckCount = {3, 15, 16, 14, 16};
-        const bool round = series == sectiondata::kSeriesRoundTube;
-        const std::vector<std::vector<int>> positions =
-            round ? std::vector<std::vector<int>>{{0, 1, 2},
-                                                  {0, 1, 2, 10, 11},
-                                                  {0, 1, 6, 7, 11, 12},
-                                                  {0, 1, 13},
-                                                  {0, 1, 12, 13}}
-                  : std::vector<std::vector<int>>{{0, 1, 2},
-                                                  {0, 1, 2, 8, 9, 10, 11},
-                                                  {0, 1, 2, 4, 5, 6, 7, 9, 10, 11, 12},
-                                                  {0, 1, 2, 6, 10, 12, 13},
-                                                  {0, 1, 2, 4, 9, 10, 12, 13}};
-        for (int g = 0; g < 5; ++g) {
-            utilisation->perform_flags[g].fill(0);
-            for (int k : positions[static_cast<std::size_t>(g)]) utilisation->perform_flags[g][k] = 1;
-        }
+        WindowFlags(*this);
     }
     // The size and wall indices of a tube of the loaded series.
     static std::pair<int, int> TubeOf(const std::string& size, double wall) {
@@ -169,23 +164,23 @@ struct Project : checks::OwnedProject<FakeHost> {
     }
 };
 
-// The checks the window performs for the project's section kind.
+// The checks the window performs in element kind g for the project's
+// section kind.
+inline void WindowFlags(Project& p, int g) {
+    FillFlags(p.utilisation->perform_flags[static_cast<std::size_t>(g)],
+              checks::CheckApplicability(g, p.data->SectionKind, p.data->Series));
+}
+// The checks the window performs in every element kind.
 inline void WindowFlags(Project& p) {
-    for (int g = 0; g < 5; ++g) {
-        const std::string_view flags = checks::CheckApplicability(g, p.data->SectionKind, p.data->Series);
-        auto& row = p.utilisation->perform_flags[static_cast<std::size_t>(g)];
-        row.fill(0);
-        for (std::size_t k = 0; k < flags.size(); ++k) row[k] = flags[k] == '1' ? 1 : 0;
-    }
+    for (int g = 0; g < 5; ++g) WindowFlags(p, g);
 }
 
-// The weld checks the window performs for the project's section kind.
-inline void WindowWeldFlags(Project& p) {
+// The weld checks the window performs for the project's section kind, and
+// (unless told not to) their count.
+inline void WindowWeldFlags(Project& p, bool setCount = true) {
     const std::string_view flags = checks::WeldApplicability(p.data->SectionKind, p.data->ComposedKind);
-    auto& row = p.utilisation->perform_flags[checks::UtilisationTable::kWeldPerformRow];
-    row.fill(0);
-    for (std::size_t k = 0; k < flags.size(); ++k) row[k] = flags[k] == '1' ? 1 : 0;
-    p.data->WeldCheckCount = static_cast<std::int32_t>(flags.size());
+    FillFlags(p.utilisation->perform_flags[checks::UtilisationTable::kWeldPerformRow], flags);
+    if (setCount) p.data->WeldCheckCount = static_cast<std::int32_t>(flags.size());
 }
 
 }  // namespace driver_testing

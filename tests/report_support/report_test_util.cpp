@@ -179,17 +179,8 @@ namespace {
 // The perform flags the window sets for the section's family, the weld
 // checks of welded and composed beams included.
 void WindowPerformFlags(driver_testing::Project& p) {
-    const project::SelectProfData& d = *p.data;
-    for (int g = 0; g < 5; ++g) {
-        auto& row = p.utilisation->perform_flags[static_cast<std::size_t>(g)];
-        row.fill(0);
-        const std::string_view flags = checks::CheckApplicability(g, d.SectionKind, d.Series);
-        for (std::size_t k = 0; k < flags.size(); ++k) row[k] = flags[k] == '1' ? 1 : 0;
-    }
-    auto& welds = p.utilisation->perform_flags[checks::UtilisationTable::kWeldPerformRow];
-    welds.fill(0);
-    const std::string_view flags = checks::WeldApplicability(d.SectionKind, d.ComposedKind);
-    for (std::size_t k = 0; k < flags.size(); ++k) welds[k] = flags[k] == '1' ? 1 : 0;
+    driver_testing::WindowFlags(p);
+    driver_testing::WindowWeldFlags(p, false);  // the weld count as the run left it
 }
 
 // The check command over catalogue row `row` (tubes: wall `step`), and the
