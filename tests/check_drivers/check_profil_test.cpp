@@ -1108,6 +1108,33 @@ sectiondata::SectionRecord Welded(double tw, double hw, double b1, double t1, do
     return {tw, hw, b1, t1, b2, t2, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
 }
 
+// A rolled beam of 30Б1 (H 298, b 149, tw 5.5, tf 8; Iy 4.42e6, Ix
+// 63182200, Wc = Ix/149 = 424041.6, It = 1.29/3·Σ b·t³ = 85782 of the
+// program's properties) with the window's flags, one element of L (m μXY)
+// and its restraint step l_c (0: the cell left empty), one row.
+struct RolledLateralBeam : Project {
+    RolledLateralBeam(const char* steel, double L, int scheme, int restraints, int load, int loadFlange,
+                      double lc = 0, double muXY = 1) {
+        data->Series = sectiondata::kSeriesB;
+        SetSteel(steel);
+        driver_testing::WindowFlags(*this);
+        data->SupportScheme = scheme;
+        data->G1_Count = restraints;
+        data->G1_Load = load;
+        data->QyPosition = loadFlange;
+        const int e = AddElement(L, 1, muXY);
+        data->l_c[e] = lc;
+    }
+    double Check8(double My, double Qz, int* status = nullptr) {
+        AddRow(0, {0, My, Qz, 0, 0});
+        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+        std::uint8_t flag = 0;
+        const int s = Check_profil(ctx, RowOf(sectiondata::kSeriesB, "30Б1"), 0, flag);
+        if (status) *status = s;
+        return utilisation->factor[3][8];
+    }
+};
+
 }  // namespace
 
 // Check 8 = M/(φb Wc Ry γc) with φb of appendix Ж.
@@ -1207,20 +1234,10 @@ TEST(CheckProfil, LateralTorsionalCheckOfTheMemberTurnedOver) {
     const Setting settings[] = {{0, 0, 1, 0},       {0, 0, 0, 0},       {0, 1, 0, 0}, {0, 2, 2, 0},
                                 {1, 0, 0, 1.0 / 6}, {1, 0, 1, 2.0 / 6}, {1, 0, 1, 0}};
     const auto rolled = [](int loadFlange, const Setting& g, double My, double& phiB) {
-        Project p;
-        p.data->Series = sectiondata::kSeriesB;
-        p.SetSteel("C245");
-        driver_testing::WindowFlags(p);
-        p.data->QyPosition = loadFlange;
-        p.data->SupportScheme = g.scheme;
-        p.data->G1_Count = g.restraints;
-        p.data->G1_Load = g.load;
-        p.AddRow(p.AddElement(6000), {0, My, std::fabs(My) * g.shear, 0, 0});
-        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
-        std::uint8_t flag = 0;
-        Check_profil(p.ctx, RowOf(sectiondata::kSeriesB, "30Б1"), 0, flag);
+        RolledLateralBeam p("C245", 6000, g.scheme, g.restraints, g.load, loadFlange);
+        const double u = p.Check8(My, std::fabs(My) * g.shear);
         phiB = checks::GlobalConditionRecord().governing.Get(232);
-        return p.utilisation->factor[3][8];
+        return u;
     };
     for (const Setting& g : settings)
         for (int loadFlange : {0, 1, 2})
@@ -1337,37 +1354,6 @@ TEST(CheckProfil, ACantileverWithBothLoadKindsKeepsTheLargerCheck8) {
 }
 
 // --- Lateral-torsional stability on the user's road: restraints, moments, flanges ---------
-
-namespace {
-
-// A rolled beam of 30Б1 (H 298, b 149, tw 5.5, tf 8; Iy 4.42e6, Ix
-// 63182200, Wc = Ix/149 = 424041.6, It = 1.29/3·Σ b·t³ = 85782 of the
-// program's properties) with the window's flags, one element of L (m μXY)
-// and its restraint step l_c (0: the cell left empty), one row.
-struct RolledLateralBeam : Project {
-    RolledLateralBeam(const char* steel, double L, int scheme, int restraints, int load, int loadFlange,
-                      double lc = 0, double muXY = 1) {
-        data->Series = sectiondata::kSeriesB;
-        SetSteel(steel);
-        driver_testing::WindowFlags(*this);
-        data->SupportScheme = scheme;
-        data->G1_Count = restraints;
-        data->G1_Load = load;
-        data->QyPosition = loadFlange;
-        const int e = AddElement(L, 1, muXY);
-        data->l_c[e] = lc;
-    }
-    double Check8(double My, double Qz, int* status = nullptr) {
-        AddRow(0, {0, My, Qz, 0, 0});
-        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
-        std::uint8_t flag = 0;
-        const int s = Check_profil(ctx, RowOf(sectiondata::kSeriesB, "30Б1"), 0, flag);
-        if (status) *status = s;
-        return utilisation->factor[3][8];
-    }
-};
-
-}  // namespace
 
 // One restraint in mid-span («Одно в середине») of a simple beam leaves the
 // compressed flange free over half of the element, whatever lef is, unless a
