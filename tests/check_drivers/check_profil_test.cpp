@@ -17,11 +17,13 @@
 #include "platform/core/message_box.h"
 #include "platform/core/number_text.h"
 #include "tests/check_drivers/driver_fixture.h"
+#include "tests/checks/welded_i_section.h"
 #include "tests/support/scripted_message_boxes.h"
 
 namespace {
 
 using checks::Check_profil;
+using checks_testing::WeldedPlates;
 using driver_testing::Gammas;
 using driver_testing::kGammaCases;
 using driver_testing::Project;
@@ -1104,10 +1106,6 @@ struct LateralBeam : Project {
     }
 };
 
-sectiondata::SectionRecord Welded(double tw, double hw, double b1, double t1, double b2, double t2) {
-    return {tw, hw, b1, t1, b2, t2, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
-}
-
 // A rolled beam of 30Б1 (H 298, b 149, tw 5.5, tf 8; Iy 4.42e6, Ix
 // 63182200, Wc = Ix/149 = 424041.6, It = 1.29/3·Σ b·t³ = 85782 of the
 // program's properties) with the window's flags, one element of L (m μXY)
@@ -1163,10 +1161,10 @@ TEST(CheckProfil, LateralTorsionalStabilityOfWeldedBeams) {
         double My, check8;
     };
     const Case cases[] = {
-        {"centre load", Welded(8, 600, 250, 14, 250, 14), 8000, 2, 200, 0.43929},
-        {"upper flange", Welded(8, 600, 250, 14, 250, 14), 8000, 0, 200, 0.64715},
-        {"larger flange compressed", Welded(8, 600, 300, 16, 180, 10), 6000, 0, 180, 0.29281},
-        {"turned over, smaller compressed", Welded(8, 600, 180, 10, 300, 16), 6000, 0, 180, 1.00554},
+        {"centre load", WeldedPlates(8, 600, 250, 14, 250, 14), 8000, 2, 200, 0.43929},
+        {"upper flange", WeldedPlates(8, 600, 250, 14, 250, 14), 8000, 0, 200, 0.64715},
+        {"larger flange compressed", WeldedPlates(8, 600, 300, 16, 180, 10), 6000, 0, 180, 0.29281},
+        {"turned over, smaller compressed", WeldedPlates(8, 600, 180, 10, 300, 16), 6000, 0, 180, 1.00554},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1188,7 +1186,7 @@ TEST(CheckProfil, LateralTorsionalStabilityOfWeldedBeams) {
 //  0.6 (c1x - 1)/(cx - 1) = 0.994 or so for cx of about 1.3: check 8 = 0.5704/
 //  0.994 = 0.574. With c1x taken as β·cx (δ = 0.4) it was 1.426.
 TEST(CheckProfil, LateralTorsionalCheckIsContinuousAcrossThePlasticSwitch) {
-    const auto s = Welded(8, 600, 300, 16, 180, 10);
+    const auto s = WeldedPlates(8, 600, 300, 16, 180, 10);
     double factors[2];
     const double moments[2] = {420, 425};
     for (int i = 0; i < 2; ++i) {
@@ -1250,9 +1248,9 @@ TEST(CheckProfil, LateralTorsionalCheckOfTheMemberTurnedOver) {
                 for (int turned = 0; turned < 2; ++turned) {
                     testing_support::ScriptedMessageBoxes boxes;
                     boxes.AllowAny();
-                    LateralBeam p(
-                        turned ? Welded(8, 600, 180, 10, 300, 16) : Welded(8, 600, 300, 16, 180, 10), 6000,
-                        turned ? mirrored : loadFlange);
+                    LateralBeam p(turned ? WeldedPlates(8, 600, 180, 10, 300, 16)
+                                         : WeldedPlates(8, 600, 300, 16, 180, 10),
+                                  6000, turned ? mirrored : loadFlange);
                     p.data->SupportScheme = g.scheme;
                     p.data->G1_Count = g.restraints;
                     p.data->G1_Load = g.load;
@@ -1299,8 +1297,8 @@ TEST(CheckProfil, LateralTorsionalCheckOfTheMemberTurnedOver) {
 // the flag.
 TEST(CheckProfil, ACantileverWithBothLoadKindsKeepsTheLargerCheck8) {
     const sectiondata::SectionRecord sections[] = {
-        Welded(8, 500, 250, 14, 250, 14), Welded(8, 500, 180, 10, 250, 14), Welded(8, 500, 250, 14, 180, 10),
-        Welded(6, 300, 120, 8, 120, 8)};
+        WeldedPlates(8, 500, 250, 14, 250, 14), WeldedPlates(8, 500, 180, 10, 250, 14),
+        WeldedPlates(8, 500, 250, 14, 180, 10), WeldedPlates(6, 300, 120, 8, 120, 8)};
     constexpr int kTip = 0, kDistributed = 1;
     for (std::size_t i = 0; i < std::size(sections); ++i)
         for (int loadFlange : {0, 1, 2})
@@ -1490,7 +1488,7 @@ TEST(CheckProfil, AWeldedFlangeThickerThanWideIsRefused) {
         SCOPED_TRACE(testing::Message() << c.b1 << " x " << c.t1 << ", " << c.b2 << " x " << c.t2);
         testing_support::ScriptedMessageBoxes boxes;
         boxes.AllowAny();
-        LateralBeam p(Welded(5, 370, c.b1, c.t1, c.b2, c.t2), 3000, 0);
+        LateralBeam p(WeldedPlates(5, 370, c.b1, c.t1, c.b2, c.t2), 3000, 0);
         p.SetSteel("C345");
         p.data->SupportScheme = 1;
         p.data->G1_Load = 0;

@@ -59,12 +59,9 @@ struct JointProject : Project {
     }
     // A tube of the series.
     JointProject(const std::string& steel, int series, const std::string& size, double wall) {
-        UseTubes(series);
-        SetSteel(steel);
-        checks::GlobalCatalogue().SetProfil_Tube(series);
-        std::tie(row, step) = TubeOf(size, wall);
+        std::tie(row, step) = UseTube(series, size, wall);
         EXPECT_GE(row, 0) << size;
-        driver_testing::WindowFlags(*this);
+        SetSteel(steel);
     }
     // A welded I-section: web hw x tw, flanges 2 x b x t.
     JointProject(const std::string& steel, double hw, double tw, double b, double t) {
