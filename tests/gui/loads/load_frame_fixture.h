@@ -15,6 +15,7 @@
 #include "sectiondata/section_record.h"
 #include "tests/gui/loads/case_dialogs.h"
 #include "tests/gui/loads/dialog_support.h"
+#include "tests/gui/loads/frame_steps.h"
 #include "tests/support/scripted_message_boxes.h"
 
 namespace loads_test {
@@ -34,17 +35,9 @@ template <class Frame>
 class LoadFrameTest : public testing::Test {
   protected:
     // The entry page of a kind made active as the user does.
-    void Entry(int kind) {
-        frame.PageControl_Load->SetActivePage(kind == LoadFrameCore::kQLoads   ? frame.TabSheet_q
-                                              : kind == LoadFrameCore::kNLoads ? frame.TabSheet_N
-                                                                               : frame.TabSheet_Point);
-        frame.PageControl_LoadChange();
-    }
+    void Entry(int kind) { ShowEntryPage(frame, kind); }
     // The supports page (the rack's regions too) made active as the user does.
-    void SupportsPage() {
-        frame.PageControl_BoundCond->SetActivePage(frame.TabSheet_Constr);
-        frame.PageControl_BoundCondChange();
-    }
+    void SupportsPage() { ShowSupportsPage(frame); }
     // "Добавить загружение" through the load case dialog: item of its kind
     // list, γf and reduction texts.
     void AddCase(int kind, const QString& gammaF = "1.1", const QString& reduction = "1",
