@@ -259,16 +259,18 @@ report::ReportSnapshot TubeColumnRun() {
 namespace {
 
 // A rolled or composed section of series `series` named `name`, C390Б (the
-// driver project's steel), one element of length L with one row.
+// driver project's steel), one element of length L (μXY given) with one row
+// (qz given).
 report::ReportSnapshot RolledRun(int kind, int series, const std::string& name, double L,
                                  project::SelectProfData::Forces forces,
-                                 void (*prepare)(driver_testing::Project&) = nullptr) {
+                                 void (*prepare)(driver_testing::Project&) = nullptr, double muXY = 1,
+                                 double qz = 0) {
     driver_testing::Project p;
     p.data->SectionKind = kind;
     p.data->Series = series;
     p.SetWelds();
     if (prepare) prepare(p);
-    p.AddRow(p.AddElement(L), forces);
+    p.AddRow(p.AddElement(L, 1, muXY), forces, qz);
     checks::GlobalCatalogue().SetProfil(series);
     return CheckAndSnapshot(p, driver_testing::RowOf(series, name), 0);
 }
@@ -782,9 +784,11 @@ report::ReportSnapshot TwoElementsColumnRun() {
 
 namespace report_test {
 
-report::ReportSnapshot PhiBRun(const PhiBSetting& g) {
-    driver_testing::Project p;
-    MakeWelded(p, "C245", 600, 8, g.b1, g.t1, g.b2, g.t2);
+namespace {
+
+// The supports, restraints and load of a setting, and its one element with
+// its restraint step and one row.
+void PlaceLoading(driver_testing::Project& p, const PhiBSetting& g) {
     project::SelectProfData& d = *p.data;
     d.SupportScheme = g.scheme;
     d.G1_Count = g.restraints;
@@ -793,6 +797,14 @@ report::ReportSnapshot PhiBRun(const PhiBSetting& g) {
     const int e = p.AddElement(g.L);
     d.l_c[e] = g.lc;
     p.AddRow(e, {0, g.My, g.Qz, 0, 0});
+}
+
+}  // namespace
+
+report::ReportSnapshot PhiBRun(const PhiBSetting& g) {
+    driver_testing::Project p;
+    MakeWelded(p, "C245", 600, 8, g.b1, g.t1, g.b2, g.t2);
+    PlaceLoading(p, g);
     return CheckAndSnapshot(p, 0, 0);
 }
 
@@ -800,14 +812,7 @@ report::ReportSnapshot RolledPhiBRun(const char* name, const PhiBSetting& g) {
     driver_testing::Project p;
     p.data->Series = sectiondata::kSeriesB;
     p.SetSteel("C255Б");
-    project::SelectProfData& d = *p.data;
-    d.SupportScheme = g.scheme;
-    d.G1_Count = g.restraints;
-    d.G1_Load = g.load;
-    d.QyPosition = g.loadFlange;
-    const int e = p.AddElement(g.L);
-    d.l_c[e] = g.lc;
-    p.AddRow(e, {0, g.My, g.Qz, 0, 0});
+    PlaceLoading(p, g);
     checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
     return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, name), 0);
 }
@@ -852,11 +857,8 @@ report::ReportSnapshot ComposedTwoRangesRun() {
 }
 
 report::ReportSnapshot TensionBentBothPlanesRun() {
-    driver_testing::Project p;
-    p.SetWelds();
-    p.AddRow(p.AddElement(6000, 1, 0.5), {400, 110, 70, 6, 3});
-    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
-    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "40Б1"), 0);
+    return RolledRun(project::kSectionRolledI, sectiondata::kSeriesB, "40Б1", 6000, {400, 110, 70, 6, 3},
+                     /*prepare=*/nullptr, /*muXY=*/0.5);
 }
 
 report::ReportSnapshot OverloadedSquareTubeRun() {
@@ -864,13 +866,12 @@ report::ReportSnapshot OverloadedSquareTubeRun() {
 }
 
 report::ReportSnapshot TypedCantileverRun() {
-    driver_testing::Project p;
-    p.SetWelds();
-    p.data->Krn = 0.8;
-    p.data->SupportScheme = 1;
-    p.AddRow(p.AddElement(3000), {0, -45, 30, 0, 0}, 10);
-    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
-    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "30Б1"), 0);
+    const auto cantilever = [](driver_testing::Project& p) {
+        p.data->Krn = 0.8;
+        p.data->SupportScheme = 1;
+    };
+    return RolledRun(project::kSectionRolledI, sectiondata::kSeriesB, "30Б1", 3000, {0, -45, 30, 0, 0},
+                     cantilever, /*muXY=*/1, /*qz=*/10);
 }
 
 report::ReportSnapshot StiffenedTensionBentRun() {
