@@ -19,7 +19,6 @@
 #include "loads/comb_load_form.h"
 #include "loads/tabl_zagr_form.h"
 #include "loads/zagr_plus_form.h"
-#include "platform/core/number_text.h"
 #include "tests/gui/drawings/picture_records.h"
 #include "tests/gui/loads/case_dialogs.h"
 #include "tests/gui/loads/dialog_support.h"
@@ -509,10 +508,12 @@ std::vector<gui::CanvasRecord> LastPicture(const gui::CanvasRecorder& rec) {
 }  // namespace
 
 // The rack's scheme on the main window: a 6 m rack of 10Б1 with its self
-// weight (qN = -0.079 kN/m: A 10.32 cm² · 7850 kg/m³ · 9.81 m/s² = 0.0795
-// kN/m), then a second case with N -500 kN and Q 20 kN at the top. Each
+// weight, then a second case with N -500 kN and Q 20 kN at the top. Each
 // value stands clear of the member's own lines (the flanges' edges, the
-// cap, the tripod), as it did of the loads' symbols.
+// cap, the tripod), as it did of the loads' symbols. The self weight: A
+// 10.32 cm² · 7850 kg/m³ = 8.1012 kg/m, · 9.81e-3 kN/kg = 0.0794728 kN/m
+// down the rack; the frame types it rounded to 3 decimals, "-0.079", and
+// the scheme labels the stored -0.079 as it is: "qN =-0.079 кН/м".
 TEST_F(ModelFrameCommandsTest, RackSchemeValuesClearOfTheMember) {
     gui::CanvasRecorder rec;
     gui::Canvas& canvas = w.Draw_RSU_Frame1->Image1->Canvas();
@@ -523,9 +524,7 @@ TEST_F(ModelFrameCommandsTest, RackSchemeValuesClearOfTheMember) {
     rack.SpeedButton_Apply->Click();
     ASSERT_EQ(rack.Model.Working.NLoads.size(), 1u);
     std::vector<gui::CanvasRecord> picture = LastPicture(rec);
-    EXPECT_TRUE(gui::CanvasRecorder{picture}.Texts().contains(
-        "qN =" + QString::fromStdString(platform::FormatGeneral(rack.Model.Working.NLoads[0].Value1)) +
-        " кН/м"));
+    EXPECT_TRUE(gui::CanvasRecorder{picture}.Texts().contains("qN =-0.079 кН/м"));
     picture_test::ExpectValuesClearOfTheMember(picture, "the self weight");
 
     rec.Clear();
