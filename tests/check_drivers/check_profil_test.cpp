@@ -705,6 +705,56 @@ TEST(CheckProfil, TheModelSpanOnlyWithTheBeamModelsForces) {
     }
 }
 
+// Typed forces without a limit given: each element's deflection is held to
+// l/N of its own span (СП 20.13330 table Д.1: 3 m → 150, 6 m → 200, 12 m
+// → 250), whichever element is typed first. 35Б1 (Ix = 11 094.49 cm⁴, EI
+// = 206000·1.109449e8 N·mm²) with the window's checks, two elements under
+// uniform q, f = 5 q L⁴/(384 E I), My = qL²/8 and Qz = qL/2 typed:
+//  - 6 m and 12 m under 3 kN/m: the 12 m element f = 35.4414 mm against
+//    12000/250 = 48 mm, 0.738362 (the 6 m one 2.2151 mm against 30 mm,
+//    0.0738); the 6 m element typed first once left it at l/200, 60 mm,
+//    0.5907;
+//  - 3 m under 150 kN/m and 12 m under 1 kN/m: the 3 m element f = 6.92214
+//    mm against 3000/150 = 20 mm, 0.346107 (the 12 m one 11.8138 mm against
+//    48 mm, 0.2461); the 12 m element typed first once held it to l/250,
+//    12 mm, 0.5768.
+TEST(CheckProfil, TypedDeflectionOfEachElementByItsOwnSpan) {
+    struct Element {
+        double L, q;  // mm, kN/m
+    };
+    struct Case {
+        const char* what;
+        Element a, b;
+        double factor, limitN, span;  // the governing element's
+    };
+    const Case cases[] = {
+        {"6 m and 12 m", {6000, 3}, {12000, 3}, 0.738362, 250, 12000},
+        {"3 m heavy and 12 m light", {3000, 150}, {12000, 1}, 0.346107, 150, 3000},
+    };
+    for (const Case& c : cases)
+        for (const bool swapped : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (swapped ? ", the second typed first" : ""));
+            testing_support::ScriptedMessageBoxes boxes;
+            boxes.AllowAny();
+            RolledProject p;
+            p.row = RowOf(sectiondata::kSeriesB, "35Б1");
+            driver_testing::WindowFlags(p);
+            const Element order[] = {swapped ? c.b : c.a, swapped ? c.a : c.b};
+            for (const Element& m : order) {
+                const int e = p.AddElement(m.L);
+                p.data->l_c[e] = 1000;
+                const double L = m.L / 1000;
+                p.AddRow(e, {0, m.q * L * L / 8, m.q * L / 2, 0, 0}, m.q);
+            }
+            std::uint8_t flag = 0;
+            p.Check(flag);
+            EXPECT_NEAR(p.utilisation->factor[3][20], c.factor, 1e-4 * c.factor);
+            EXPECT_EQ(p.utilisation->factor_element[3][20], order[0].L == c.span ? 0 : 1);
+            EXPECT_EQ(checks::GlobalConditionRecord().deflection_limit.n, c.limitN);
+            EXPECT_NEAR(checks::GlobalConditionRecord().deflection_limit.span, c.span, 1e-6);
+        }
+}
+
 // The beam model hands over the governing segment's deflection and the
 // length its limit is taken for: for a cantilever of 5 m twice its length.
 // 28.73 mm against 10 000/233.33 = 42.86 mm (N 233.33 between 6 m → 200 and
