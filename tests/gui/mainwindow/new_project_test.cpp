@@ -33,10 +33,10 @@
 
 namespace {
 
+using run_test::kAsk;
+using run_test::kClose;
 using run_test::kErrorBox;
-constexpr int kAsk = platform::kMbYesNo | platform::kMbIconQuestion;
-constexpr const char* kClose = "Закрыть текущий проект?";
-constexpr const char* kSaveFirst = "Текущий проект не сохранен, сохранить?";
+using run_test::kSaveFirst;
 
 // Every field of `root` that the user can change, changed as the user does:
 // a text typed at the end of each edit, another item picked in each list,
@@ -163,9 +163,7 @@ class NewProjectTest : public run_test::RunWindowTest {
 // options, how the pictures show the member) are the user's before.
 TEST_F(NewProjectTest, NewShowsEveryFieldAsAFreshStart) {
     TSelectProfilSectForm fresh;
-    fresh.RadioGroup_mu->SetItemIndex(0);
-    fresh.ResetLengthAndRsuTables();
-    fresh.FormShow();
+    run_test::StartWindow(fresh);
     Show(fresh);
     Show(w);
 
