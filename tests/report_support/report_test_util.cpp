@@ -248,10 +248,8 @@ report::ReportSnapshot CompressedBentColumnRun() {
 
 report::ReportSnapshot TubeColumnRun() {
     driver_testing::Project p;
-    p.UseTubes(sectiondata::kSeriesRectTube);
+    const auto [size, wall] = p.UseTube(sectiondata::kSeriesRectTube, "200*100", 6);
     p.SetSteel("C245");
-    checks::GlobalCatalogue().SetProfil_Tube(sectiondata::kSeriesRectTube);
-    const auto [size, wall] = driver_testing::Project::TubeOf("200*100", 6);
     p.AddRow(p.AddElement(3000, 2, 1), {-100, 0, 0, 0, 0});
     return CheckAndSnapshot(p, size, wall);
 }
@@ -312,10 +310,8 @@ report::ReportSnapshot CompressedBeyondMefRun() {
 
 report::ReportSnapshot TubeBendingRun() {
     driver_testing::Project p;
-    p.UseTubes(sectiondata::kSeriesRectTube);
+    const auto [size, wall] = p.UseTube(sectiondata::kSeriesRectTube, "200*100", 6);
     p.SetSteel("C245");
-    checks::GlobalCatalogue().SetProfil_Tube(sectiondata::kSeriesRectTube);
-    const auto [size, wall] = driver_testing::Project::TubeOf("200*100", 6);
     p.AddRow(p.AddElement(3000), {0, 30, 20, 0, 0});
     return CheckAndSnapshot(p, size, wall);
 }
@@ -487,11 +483,9 @@ report::ReportSnapshot TubeSectionRun(int series, const std::string& size, doubl
                                       std::initializer_list<project::SelectProfData::Forces> rows,
                                       int elementClass = 1, double length = 3000, double muXY = 1) {
     driver_testing::Project p;
-    p.UseTubes(series);
+    const auto [row, step] = p.UseTube(series, size, wall);
     p.data->ElementClass = elementClass;
     p.SetSteel("C245");
-    checks::GlobalCatalogue().SetProfil_Tube(series);
-    const auto [row, step] = driver_testing::Project::TubeOf(size, wall);
     const int e = p.AddElement(length, 1, muXY);
     for (const auto& f : rows) p.AddRow(e, f);
     return CheckAndSnapshot(p, row, step);
@@ -819,10 +813,8 @@ report::ReportSnapshot RolledPhiBRun(const char* name, const PhiBSetting& g) {
 
 report::ReportSnapshot ThreeElementsColumnRun() {
     driver_testing::Project p;
-    p.UseTubes(sectiondata::kSeriesRectTube);
+    const auto [size, wall] = p.UseTube(sectiondata::kSeriesRectTube, "160*120", 5);
     p.SetSteel("C245");
-    checks::GlobalCatalogue().SetProfil_Tube(sectiondata::kSeriesRectTube);
-    const auto [size, wall] = driver_testing::Project::TubeOf("160*120", 5);
     p.AddRow(p.AddElement(3000), {-50, 25, 10, 0, 0});
     p.AddRow(p.AddElement(6000), {-250, 8, 4, 0, 0});
     p.AddRow(p.AddElement(3000, 1, 0.5), {-20, 5, 2, 0, 0});
