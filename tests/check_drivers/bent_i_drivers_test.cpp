@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cmath>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,10 +25,6 @@ using driver_testing::RowOf;
 
 constexpr int kError = platform::kMbOk | platform::kMbIconError;
 
-// The checks the window performs by default for I-sections of kinds 2 and 4.
-constexpr std::string_view kCompressedBentFlags = "1101111110000111011001";
-constexpr std::string_view kTensionBentFlags = "1111001111";
-
 // A project of the given section kind in C245 with the weld parameters set
 // (kf 6 mm, βf 0.7, βz 1.0, Rwf 180, Rwz 166.5 MPa) and the window's default
 // checks of kinds 2 and 4; the welded section is the column of the executor
@@ -43,13 +38,8 @@ struct BentProject : Project {
         d.CheckCount = {3, 15, 22, 22, 10};
         d.WeldCheckCount = 24;
         weldedSection = {8, 400, 250, 12, 250, 12, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
-        Flags(2, kCompressedBentFlags);
-        Flags(4, kTensionBentFlags);
-    }
-    void Flags(int kind, std::string_view flags) {
-        auto& row = utilisation->perform_flags[static_cast<std::size_t>(kind)];
-        row.fill(0);
-        for (std::size_t k = 0; k < flags.size(); ++k) row[k] = flags[k] == '1';
+        driver_testing::WindowFlags(*this, 2);
+        driver_testing::WindowFlags(*this, 4);
     }
     int Check(int row = 0) {
         std::uint8_t flag = 0;

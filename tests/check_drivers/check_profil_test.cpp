@@ -17,11 +17,13 @@
 #include "platform/core/message_box.h"
 #include "platform/core/number_text.h"
 #include "tests/check_drivers/driver_fixture.h"
+#include "tests/checks/welded_i_section.h"
 #include "tests/support/scripted_message_boxes.h"
 
 namespace {
 
 using checks::Check_profil;
+using checks_testing::WeldedPlates;
 using driver_testing::Gammas;
 using driver_testing::kGammaCases;
 using driver_testing::Project;
@@ -703,6 +705,56 @@ TEST(CheckProfil, TheModelSpanOnlyWithTheBeamModelsForces) {
     }
 }
 
+// Typed forces without a limit given: each element's deflection is held to
+// l/N of its own span (СП 20.13330 table Д.1: 3 m → 150, 6 m → 200, 12 m
+// → 250), whichever element is typed first. 35Б1 (Ix = 11 094.49 cm⁴, EI
+// = 206000·1.109449e8 N·mm²) with the window's checks, two elements under
+// uniform q, f = 5 q L⁴/(384 E I), My = qL²/8 and Qz = qL/2 typed:
+//  - 6 m and 12 m under 3 kN/m: the 12 m element f = 35.4414 mm against
+//    12000/250 = 48 mm, 0.738362 (the 6 m one 2.2151 mm against 30 mm,
+//    0.0738); the 6 m element typed first once left it at l/200, 60 mm,
+//    0.5907;
+//  - 3 m under 150 kN/m and 12 m under 1 kN/m: the 3 m element f = 6.92214
+//    mm against 3000/150 = 20 mm, 0.346107 (the 12 m one 11.8138 mm against
+//    48 mm, 0.2461); the 12 m element typed first once held it to l/250,
+//    12 mm, 0.5768.
+TEST(CheckProfil, TypedDeflectionOfEachElementByItsOwnSpan) {
+    struct Element {
+        double L, q;  // mm, kN/m
+    };
+    struct Case {
+        const char* what;
+        Element a, b;
+        double factor, limitN, span;  // the governing element's
+    };
+    const Case cases[] = {
+        {"6 m and 12 m", {6000, 3}, {12000, 3}, 0.738362, 250, 12000},
+        {"3 m heavy and 12 m light", {3000, 150}, {12000, 1}, 0.346107, 150, 3000},
+    };
+    for (const Case& c : cases)
+        for (const bool swapped : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (swapped ? ", the second typed first" : ""));
+            testing_support::ScriptedMessageBoxes boxes;
+            boxes.AllowAny();
+            RolledProject p;
+            p.row = RowOf(sectiondata::kSeriesB, "35Б1");
+            driver_testing::WindowFlags(p);
+            const Element order[] = {swapped ? c.b : c.a, swapped ? c.a : c.b};
+            for (const Element& m : order) {
+                const int e = p.AddElement(m.L);
+                p.data->l_c[e] = 1000;
+                const double L = m.L / 1000;
+                p.AddRow(e, {0, m.q * L * L / 8, m.q * L / 2, 0, 0}, m.q);
+            }
+            std::uint8_t flag = 0;
+            p.Check(flag);
+            EXPECT_NEAR(p.utilisation->factor[3][20], c.factor, 1e-4 * c.factor);
+            EXPECT_EQ(p.utilisation->factor_element[3][20], order[0].L == c.span ? 0 : 1);
+            EXPECT_EQ(checks::GlobalConditionRecord().deflection_limit.n, c.limitN);
+            EXPECT_NEAR(checks::GlobalConditionRecord().deflection_limit.span, c.span, 1e-6);
+        }
+}
+
 // The beam model hands over the governing segment's deflection and the
 // length its limit is taken for: for a cantilever of 5 m twice its length.
 // 28.73 mm against 10 000/233.33 = 42.86 mm (N 233.33 between 6 m → 200 and
@@ -1104,9 +1156,32 @@ struct LateralBeam : Project {
     }
 };
 
-sectiondata::SectionRecord Welded(double tw, double hw, double b1, double t1, double b2, double t2) {
-    return {tw, hw, b1, t1, b2, t2, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
-}
+// A rolled beam of 30Б1 (H 298, b 149, tw 5.5, tf 8; Iy 4.42e6, Ix
+// 63182200, Wc = Ix/149 = 424041.6, It = 1.29/3·Σ b·t³ = 85782 of the
+// program's properties) with the window's flags, one element of L (m μXY)
+// and its restraint step l_c (0: the cell left empty), one row.
+struct RolledLateralBeam : Project {
+    RolledLateralBeam(const char* steel, double L, int scheme, int restraints, int load, int loadFlange,
+                      double lc = 0, double muXY = 1) {
+        data->Series = sectiondata::kSeriesB;
+        SetSteel(steel);
+        driver_testing::WindowFlags(*this);
+        data->SupportScheme = scheme;
+        data->G1_Count = restraints;
+        data->G1_Load = load;
+        data->QyPosition = loadFlange;
+        const int e = AddElement(L, 1, muXY);
+        data->l_c[e] = lc;
+    }
+    double Check8(double My, double Qz, int* status = nullptr) {
+        AddRow(0, {0, My, Qz, 0, 0});
+        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+        std::uint8_t flag = 0;
+        const int s = Check_profil(ctx, RowOf(sectiondata::kSeriesB, "30Б1"), 0, flag);
+        if (status) *status = s;
+        return utilisation->factor[3][8];
+    }
+};
 
 }  // namespace
 
@@ -1136,10 +1211,10 @@ TEST(CheckProfil, LateralTorsionalStabilityOfWeldedBeams) {
         double My, check8;
     };
     const Case cases[] = {
-        {"centre load", Welded(8, 600, 250, 14, 250, 14), 8000, 2, 200, 0.43929},
-        {"upper flange", Welded(8, 600, 250, 14, 250, 14), 8000, 0, 200, 0.64715},
-        {"larger flange compressed", Welded(8, 600, 300, 16, 180, 10), 6000, 0, 180, 0.29281},
-        {"turned over, smaller compressed", Welded(8, 600, 180, 10, 300, 16), 6000, 0, 180, 1.00554},
+        {"centre load", WeldedPlates(8, 600, 250, 14, 250, 14), 8000, 2, 200, 0.43929},
+        {"upper flange", WeldedPlates(8, 600, 250, 14, 250, 14), 8000, 0, 200, 0.64715},
+        {"larger flange compressed", WeldedPlates(8, 600, 300, 16, 180, 10), 6000, 0, 180, 0.29281},
+        {"turned over, smaller compressed", WeldedPlates(8, 600, 180, 10, 300, 16), 6000, 0, 180, 1.00554},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1161,7 +1236,7 @@ TEST(CheckProfil, LateralTorsionalStabilityOfWeldedBeams) {
 //  0.6 (c1x - 1)/(cx - 1) = 0.994 or so for cx of about 1.3: check 8 = 0.5704/
 //  0.994 = 0.574. With c1x taken as β·cx (δ = 0.4) it was 1.426.
 TEST(CheckProfil, LateralTorsionalCheckIsContinuousAcrossThePlasticSwitch) {
-    const auto s = Welded(8, 600, 300, 16, 180, 10);
+    const auto s = WeldedPlates(8, 600, 300, 16, 180, 10);
     double factors[2];
     const double moments[2] = {420, 425};
     for (int i = 0; i < 2; ++i) {
@@ -1207,20 +1282,10 @@ TEST(CheckProfil, LateralTorsionalCheckOfTheMemberTurnedOver) {
     const Setting settings[] = {{0, 0, 1, 0},       {0, 0, 0, 0},       {0, 1, 0, 0}, {0, 2, 2, 0},
                                 {1, 0, 0, 1.0 / 6}, {1, 0, 1, 2.0 / 6}, {1, 0, 1, 0}};
     const auto rolled = [](int loadFlange, const Setting& g, double My, double& phiB) {
-        Project p;
-        p.data->Series = sectiondata::kSeriesB;
-        p.SetSteel("C245");
-        driver_testing::WindowFlags(p);
-        p.data->QyPosition = loadFlange;
-        p.data->SupportScheme = g.scheme;
-        p.data->G1_Count = g.restraints;
-        p.data->G1_Load = g.load;
-        p.AddRow(p.AddElement(6000), {0, My, std::fabs(My) * g.shear, 0, 0});
-        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
-        std::uint8_t flag = 0;
-        Check_profil(p.ctx, RowOf(sectiondata::kSeriesB, "30Б1"), 0, flag);
+        RolledLateralBeam p("C245", 6000, g.scheme, g.restraints, g.load, loadFlange);
+        const double u = p.Check8(My, std::fabs(My) * g.shear);
         phiB = checks::GlobalConditionRecord().governing.Get(232);
-        return p.utilisation->factor[3][8];
+        return u;
     };
     for (const Setting& g : settings)
         for (int loadFlange : {0, 1, 2})
@@ -1233,9 +1298,9 @@ TEST(CheckProfil, LateralTorsionalCheckOfTheMemberTurnedOver) {
                 for (int turned = 0; turned < 2; ++turned) {
                     testing_support::ScriptedMessageBoxes boxes;
                     boxes.AllowAny();
-                    LateralBeam p(
-                        turned ? Welded(8, 600, 180, 10, 300, 16) : Welded(8, 600, 300, 16, 180, 10), 6000,
-                        turned ? mirrored : loadFlange);
+                    LateralBeam p(turned ? WeldedPlates(8, 600, 180, 10, 300, 16)
+                                         : WeldedPlates(8, 600, 300, 16, 180, 10),
+                                  6000, turned ? mirrored : loadFlange);
                     p.data->SupportScheme = g.scheme;
                     p.data->G1_Count = g.restraints;
                     p.data->G1_Load = g.load;
@@ -1282,8 +1347,8 @@ TEST(CheckProfil, LateralTorsionalCheckOfTheMemberTurnedOver) {
 // the flag.
 TEST(CheckProfil, ACantileverWithBothLoadKindsKeepsTheLargerCheck8) {
     const sectiondata::SectionRecord sections[] = {
-        Welded(8, 500, 250, 14, 250, 14), Welded(8, 500, 180, 10, 250, 14), Welded(8, 500, 250, 14, 180, 10),
-        Welded(6, 300, 120, 8, 120, 8)};
+        WeldedPlates(8, 500, 250, 14, 250, 14), WeldedPlates(8, 500, 180, 10, 250, 14),
+        WeldedPlates(8, 500, 250, 14, 180, 10), WeldedPlates(6, 300, 120, 8, 120, 8)};
     constexpr int kTip = 0, kDistributed = 1;
     for (std::size_t i = 0; i < std::size(sections); ++i)
         for (int loadFlange : {0, 1, 2})
@@ -1337,37 +1402,6 @@ TEST(CheckProfil, ACantileverWithBothLoadKindsKeepsTheLargerCheck8) {
 }
 
 // --- Lateral-torsional stability on the user's road: restraints, moments, flanges ---------
-
-namespace {
-
-// A rolled beam of 30Б1 (H 298, b 149, tw 5.5, tf 8; Iy 4.42e6, Ix
-// 63182200, Wc = Ix/149 = 424041.6, It = 1.29/3·Σ b·t³ = 85782 of the
-// program's properties) with the window's flags, one element of L (m μXY)
-// and its restraint step l_c (0: the cell left empty), one row.
-struct RolledLateralBeam : Project {
-    RolledLateralBeam(const char* steel, double L, int scheme, int restraints, int load, int loadFlange,
-                      double lc = 0, double muXY = 1) {
-        data->Series = sectiondata::kSeriesB;
-        SetSteel(steel);
-        driver_testing::WindowFlags(*this);
-        data->SupportScheme = scheme;
-        data->G1_Count = restraints;
-        data->G1_Load = load;
-        data->QyPosition = loadFlange;
-        const int e = AddElement(L, 1, muXY);
-        data->l_c[e] = lc;
-    }
-    double Check8(double My, double Qz, int* status = nullptr) {
-        AddRow(0, {0, My, Qz, 0, 0});
-        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
-        std::uint8_t flag = 0;
-        const int s = Check_profil(ctx, RowOf(sectiondata::kSeriesB, "30Б1"), 0, flag);
-        if (status) *status = s;
-        return utilisation->factor[3][8];
-    }
-};
-
-}  // namespace
 
 // One restraint in mid-span («Одно в середине») of a simple beam leaves the
 // compressed flange free over half of the element, whatever lef is, unless a
@@ -1504,7 +1538,7 @@ TEST(CheckProfil, AWeldedFlangeThickerThanWideIsRefused) {
         SCOPED_TRACE(testing::Message() << c.b1 << " x " << c.t1 << ", " << c.b2 << " x " << c.t2);
         testing_support::ScriptedMessageBoxes boxes;
         boxes.AllowAny();
-        LateralBeam p(Welded(5, 370, c.b1, c.t1, c.b2, c.t2), 3000, 0);
+        LateralBeam p(WeldedPlates(5, 370, c.b1, c.t1, c.b2, c.t2), 3000, 0);
         p.SetSteel("C345");
         p.data->SupportScheme = 1;
         p.data->G1_Load = 0;

@@ -17,10 +17,12 @@
 #include "checks/global_catalogue.h"
 #include "sectiondata/standart_profil.h"
 #include "tests/check_drivers/driver_fixture.h"
+#include "tests/checks/welded_i_section.h"
 #include "tests/support/scripted_message_boxes.h"
 
 namespace {
 
+using checks_testing::WeldedPlates;
 using driver_testing::Project;
 using Factors = decltype(checks::UtilisationTable::factor);
 
@@ -31,30 +33,11 @@ double At(const Factors& f, int kind, int k) {
     return f[static_cast<std::size_t>(kind)][static_cast<std::size_t>(k)];
 }
 
-// A tube of the catalogue, listed (orientation 0) or turned by the user.
-struct TubeProject : Project {
-    int row = 0, step = 0;
-    TubeProject(int series, const std::string& size, double wall, int orientation) {
-        UseTubes(series);
-        SetSteel("C245");
-        data->QyPosition = 2;
-        state.TubeOrientation = orientation;
-        checks::GlobalCatalogue().SetProfil_Tube(series);
-        std::tie(row, step) = TubeOf(size, wall);
-        EXPECT_GE(row, 0) << size;
-        driver_testing::WindowFlags(*this);
-    }
-};
-
-// One row (N, My, Qz, Mz, Qy in kN, kN·m) on one element of 3 m.
+// One row (N, My, Qz, Mz, Qy in kN, kN·m) on one element of 3 m, load on
+// the whole section.
 Factors RunTube(int series, const std::string& size, int orientation,
                 project::SelectProfData::Forces forces) {
-    testing_support::ScriptedMessageBoxes boxes;
-    TubeProject p(series, size, 6, orientation);
-    p.AddRow(p.AddElement(3000), forces);
-    std::uint8_t flag = 0;
-    checks::Check_profil(p.ctx, p.row, p.step, flag);
-    return p.utilisation->factor;
+    return driver_testing::RunTube(series, size, orientation, forces, {.loadPosition = 2});
 }
 
 // The welded I-section 500 × 6 + 2 × 400 × 10 (or another) in C245.
@@ -70,10 +53,6 @@ struct WeldedProject : Project {
         driver_testing::WindowFlags(*this);
     }
 };
-
-sectiondata::SectionRecord Welded(double tw, double hw, double b1, double t1, double b2, double t2) {
-    return {tw, hw, b1, t1, b2, t2, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
-}
 
 Factors RunWelded(const sectiondata::SectionRecord& s, project::SelectProfData::Forces forces) {
     testing_support::ScriptedMessageBoxes boxes;
@@ -241,7 +220,7 @@ TEST(CompressedWallsThroughTheWindow, TensionLowersTheTurnedTubesWallsByTheirStr
 // The web stays at λ̄w/3.2 = 0.888875 of a welded web without stiffeners
 // (check 11 bent, check 6 tension-bent).
 TEST(CompressedWallsThroughTheWindow, TensionLowersTheWeldedFlangeByItsStress) {
-    const sectiondata::SectionRecord s = Welded(6, 500, 400, 10, 400, 10);
+    const sectiondata::SectionRecord s = WeldedPlates(6, 500, 400, 10, 400, 10);
     double previous = 2;
     for (double N = 0; N <= 400; N += 10) {
         SCOPED_TRACE("N " + std::to_string(N));
@@ -289,8 +268,8 @@ TEST(CompressedWallsThroughTheWindow, MinorAxisMomentOnWeldedFlangesWhateverTheS
         double Mz, strength, equivalent, overhang;
     };
     const Case cases[] = {
-        {"equal flanges", Welded(6, 500, 400, 10, 400, 10), 115, 0.898367, 0.781579, 1.274678},
-        {"unequal flanges", Welded(6, 500, 400, 10, 300, 12), 60, 0.622338, 0.541434, 1.060918},
+        {"equal flanges", WeldedPlates(6, 500, 400, 10, 400, 10), 115, 0.898367, 0.781579, 1.274678},
+        {"unequal flanges", WeldedPlates(6, 500, 400, 10, 300, 12), 60, 0.622338, 0.541434, 1.060918},
     };
     for (const Case& c : cases)
         for (const double N : {-0.001, 0.0, 0.001}) {
@@ -317,7 +296,7 @@ TEST(CompressedWallsThroughTheWindow, MinorAxisMomentByTheFlangesThatCarryIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.qy);
         testing_support::ScriptedMessageBoxes boxes;
-        WeldedProject p(Welded(6, 500, 400, 10, 400, 10));
+        WeldedProject p(WeldedPlates(6, 500, 400, 10, 400, 10));
         p.data->QyPosition = c.qy;
         p.AddRow(p.AddElement(3000), {0, 0, 0, 20, 0});
         std::uint8_t flag = 0;

@@ -1,14 +1,19 @@
 #pragma once
 // A project over plain records and a fake main window for the tests of the
 // check and selection drivers.
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "checks/check_applicability.h"
 #include "checks/check_records.h"
+#include "checks/drivers/check_profil.h"
 #include "checks/drivers/owned_project.h"
 #include "checks/engine_host.h"
 #include "checks/global_catalogue.h"
@@ -17,6 +22,7 @@
 #include "project/select_prof_data.h"
 #include "sectiondata/section_record.h"
 #include "sectiondata/standart_profil.h"
+#include "tests/support/scripted_message_boxes.h"
 
 namespace driver_testing {
 
@@ -69,6 +75,16 @@ inline int RowOf(int series, const std::string& name) {
     return -1;
 }
 
+struct Project;
+inline void WindowFlags(Project& p);
+
+// A row of perform flags as a string of applicability gives it: '1'
+// performed, every other position (and every one past the string) not.
+inline void FillFlags(auto& row, std::string_view flags) {
+    row.fill(0);
+    for (std::size_t k = 0; k < flags.size(); ++k) row[k] = flags[k] == '1' ? 1 : 0;
+}
+
 struct Project : checks::OwnedProject<FakeHost> {
     // A rolled I-beam of series 11 in steel C390Б (Ry 380 MPa up to 30 mm),
     // typed design forces, every check listed and performed.
@@ -104,22 +120,14 @@ struct Project : checks::OwnedProject<FakeHost> {
         d.SectionKind = project::kSectionTube;
         d.Series = series;
         d.CheckCount = {3, 15, 16, 14, 16};
-        const bool round = series == sectiondata::kSeriesRoundTube;
-        const std::vector<std::vector<int>> positions =
-            round ? std::vector<std::vector<int>>{{0, 1, 2},
-                                                  {0, 1, 2, 10, 11},
-                                                  {0, 1, 6, 7, 11, 12},
-                                                  {0, 1, 13},
-                                                  {0, 1, 12, 13}}
-                  : std::vector<std::vector<int>>{{0, 1, 2},
-                                                  {0, 1, 2, 8, 9, 10, 11},
-                                                  {0, 1, 2, 4, 5, 6, 7, 9, 10, 11, 12},
-                                                  {0, 1, 2, 6, 10, 12, 13},
-                                                  {0, 1, 2, 4, 9, 10, 12, 13}};
-        for (int g = 0; g < 5; ++g) {
-            utilisation->perform_flags[g].fill(0);
-            for (int k : positions[static_cast<std::size_t>(g)]) utilisation->perform_flags[g][k] = 1;
-        }
+        WindowFlags(*this);
+    }
+    // A tube of a series with the window's flags, the series loaded in the
+    // catalogue: the size and wall indices of the tube (-1 when not there).
+    std::pair<int, int> UseTube(int series, const std::string& size, double wall) {
+        UseTubes(series);
+        checks::GlobalCatalogue().SetProfil_Tube(series);
+        return TubeOf(size, wall);
     }
     // The size and wall indices of a tube of the loaded series.
     static std::pair<int, int> TubeOf(const std::string& size, double wall) {
@@ -169,23 +177,68 @@ struct Project : checks::OwnedProject<FakeHost> {
     }
 };
 
-// The checks the window performs for the project's section kind.
+// The checks the window performs in element kind g for the project's
+// section kind.
+inline void WindowFlags(Project& p, int g) {
+    FillFlags(p.utilisation->perform_flags[static_cast<std::size_t>(g)],
+              checks::CheckApplicability(g, p.data->SectionKind, p.data->Series));
+}
+// The checks the window performs in every element kind.
 inline void WindowFlags(Project& p) {
-    for (int g = 0; g < 5; ++g) {
-        const std::string_view flags = checks::CheckApplicability(g, p.data->SectionKind, p.data->Series);
-        auto& row = p.utilisation->perform_flags[static_cast<std::size_t>(g)];
-        row.fill(0);
-        for (std::size_t k = 0; k < flags.size(); ++k) row[k] = flags[k] == '1' ? 1 : 0;
-    }
+    for (int g = 0; g < 5; ++g) WindowFlags(p, g);
 }
 
-// The weld checks the window performs for the project's section kind.
-inline void WindowWeldFlags(Project& p) {
+// The weld checks the window performs for the project's section kind, and
+// (unless told not to) their count.
+inline void WindowWeldFlags(Project& p, bool setCount = true) {
     const std::string_view flags = checks::WeldApplicability(p.data->SectionKind, p.data->ComposedKind);
-    auto& row = p.utilisation->perform_flags[checks::UtilisationTable::kWeldPerformRow];
-    row.fill(0);
-    for (std::size_t k = 0; k < flags.size(); ++k) row[k] = flags[k] == '1' ? 1 : 0;
-    p.data->WeldCheckCount = static_cast<std::int32_t>(flags.size());
+    FillFlags(p.utilisation->perform_flags[checks::UtilisationTable::kWeldPerformRow], flags);
+    if (setCount) p.data->WeldCheckCount = static_cast<std::int32_t>(flags.size());
+}
+
+// A tube of the catalogue in C245 with the window's flags, listed
+// (orientation 0) or turned by the user.
+struct TubeProject : Project {
+    int row = 0, step = 0;
+    TubeProject(int series, const std::string& size, double wall, int orientation) {
+        std::tie(row, step) = UseTube(series, size, wall);
+        EXPECT_GE(row, 0) << size;
+        SetSteel("C245");
+        state.TubeOrientation = orientation;
+    }
+    int Check() {
+        std::uint8_t flag = 0;
+        return checks::Check_profil(ctx, row, step, flag);
+    }
+};
+
+using Factors = decltype(checks::UtilisationTable::factor);
+
+// What a tube run sets besides the tube and the row: the element's class,
+// the load's position (QyPosition: 0 upper flange, 2 the whole section),
+// the element's length and μ of the planes XZ and XY, and whether boxes are
+// answered and recorded (otherwise any box fails the test).
+struct TubeRun {
+    int cls = 1;
+    int loadPosition = 0;
+    double L = 3000, muXZ = 1, muXY = 1;
+    bool anyBox = false;
+};
+
+// One row (N, My, Qz, Mz, Qy in kN, kN·m) on one element of a tube with a
+// 6 mm wall through the window's run: the factors, and the run's status
+// when asked.
+inline Factors RunTube(int series, const std::string& size, int orientation,
+                       project::SelectProfData::Forces forces, const TubeRun& run, int* status = nullptr) {
+    testing_support::ScriptedMessageBoxes boxes;
+    if (run.anyBox) boxes.AllowAny();
+    TubeProject p(series, size, 6, orientation);
+    p.data->ElementClass = run.cls;
+    p.data->QyPosition = run.loadPosition;
+    p.AddRow(p.AddElement(run.L, run.muXZ, run.muXY), forces);
+    const int s = p.Check();
+    if (status != nullptr) *status = s;
+    return p.utilisation->factor;
 }
 
 }  // namespace driver_testing

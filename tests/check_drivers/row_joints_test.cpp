@@ -59,12 +59,9 @@ struct JointProject : Project {
     }
     // A tube of the series.
     JointProject(const std::string& steel, int series, const std::string& size, double wall) {
-        UseTubes(series);
-        SetSteel(steel);
-        checks::GlobalCatalogue().SetProfil_Tube(series);
-        std::tie(row, step) = TubeOf(size, wall);
+        std::tie(row, step) = UseTube(series, size, wall);
         EXPECT_GE(row, 0) << size;
-        driver_testing::WindowFlags(*this);
+        SetSteel(steel);
     }
     // A welded I-section: web hw x tw, flanges 2 x b x t.
     JointProject(const std::string& steel, double hw, double tw, double b, double t) {
@@ -380,12 +377,13 @@ TEST(RowJoints, WebOfACentrallyCompressedMemberKeepsOneMeaning) {
 // 300e3/(0.480·4080·240·0.9) = 0.7092, λux = 180 − 60·0.7092 = 137.45,
 // λx/λux = 0.818 > αx: kx = sqrt(1/0.7092) = 1.1875; the web, λ̄w =
 // (298 − 2·8 − 2·13)/5.5·0.034133 = 1.5887 against λ̄uw = 2.3 (table 9 at
-// λ̄ = 3.84), 1.5887/(1.1875·2.3) = 0.5817 → 0.58 (without γc in kx,
-// 1.25: 0.55). The square 350×6 over 16 m under N -700 kN and My 2 kN·m
-// has walls of width B (λ̄f = 1.855) between the limit the raise of its
-// plane XY lifts them over and the one it does not: formula (120), which
-// has no moment of its own plane, takes A or A_d by γc too; centrally
-// compressed, its walls' limits are raised by γ < 1.25 as well.
+// λ̄ = 3.84), 1.5887/(1.1875·2.3) = 0.5817, kept rounded to 2 decimals as
+// the web's factor is: 0.58 (without γc in kx, 1.25: 0.55). The square
+// 350×6 over 16 m under N -700 kN and My 2 kN·m has walls of width B
+// (λ̄f = 1.855) between the limit the raise of its plane XY lifts them
+// over and the one it does not: formula (120), which has no moment of its
+// own plane, takes A or A_d by γc too; centrally compressed, its walls'
+// limits are raised by γ < 1.25 as well.
 TEST(RowJoints, GammaCInTheRaisedLimits) {
     struct Case {
         const char* what;
@@ -427,6 +425,7 @@ TEST(RowJoints, GammaCInTheRaisedLimits) {
     const Outcome o = Member(Rolled("C245", "30Б1"), 3600, {-300, 0, 0, 0, 0}, 0.9, 1);
     EXPECT_NEAR(o.Factor(checks::kCentrallyCompressed, kCFlange1), 0.3007, 5e-4);
     const Outcome slender = Member(Rolled("C245", "30Б1"), 14000, {-300, 0, 0, 0, 0}, 0.9, 1, 0.2);
+    // 0.5817 rounded to 2 decimals: exactly 0.58.
     EXPECT_NEAR(slender.Factor(checks::kCentrallyCompressed, kCWeb), 0.58, 1e-9);
 }
 

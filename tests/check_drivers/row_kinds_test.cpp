@@ -16,7 +16,6 @@
 #include <string>
 #include <utility>
 
-#include "checks/check_applicability.h"
 #include "checks/check_status.h"
 #include "checks/drivers/check_profil.h"
 #include "checks/drivers/executive.h"
@@ -47,24 +46,13 @@ struct KindsProject : Project {
         checks::GlobalCatalogue().SetProfil(series);
         row = RowOf(series, name);
         EXPECT_GE(row, 0) << name;
-        WindowFlags();
+        driver_testing::WindowFlags(*this);
     }
     // A tube of the series.
     KindsProject(const std::string& steel, int series, const std::string& size, double wall) {
-        UseTubes(series);
-        SetSteel(steel);
-        checks::GlobalCatalogue().SetProfil_Tube(series);
-        std::tie(row, step) = TubeOf(size, wall);
+        std::tie(row, step) = UseTube(series, size, wall);
         EXPECT_GE(row, 0) << size;
-        WindowFlags();
-    }
-    void WindowFlags() {
-        for (int g = 0; g < checks::kElementKindCount; ++g) {
-            const std::string_view flags = checks::CheckApplicability(g, data->SectionKind, data->Series);
-            auto& row = utilisation->perform_flags[static_cast<std::size_t>(g)];
-            row.fill(0);
-            for (std::size_t k = 0; k < flags.size() && k < row.size(); ++k) row[k] = flags[k] == '1' ? 1 : 0;
-        }
+        SetSteel(steel);
     }
     int Check() {
         std::uint8_t flag = 0;

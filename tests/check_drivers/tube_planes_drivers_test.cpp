@@ -24,36 +24,14 @@ namespace {
 
 using driver_testing::Project;
 
-struct TubeProject : Project {
-    int row = 0, step = 0;
-    TubeProject(int series, const std::string& size, double wall, int orientation, int cls) {
-        UseTubes(series);
-        SetSteel("C245");
-        data->ElementClass = cls;
-        state.TubeOrientation = orientation;
-        checks::GlobalCatalogue().SetProfil_Tube(series);
-        std::tie(row, step) = TubeOf(size, wall);
-        EXPECT_GE(row, 0) << size;
-        driver_testing::WindowFlags(*this);
-    }
-    int Check() {
-        std::uint8_t flag = 0;
-        return checks::Check_profil(ctx, row, step, flag);
-    }
-};
-
 using Factors = decltype(checks::UtilisationTable::factor);
 
 // One row on one element of length L (μ of the planes XZ and XY) through
-// the window's run.
+// the window's run, any box answered.
 Factors RunTube(int series, const std::string& size, int orientation, int cls, double L,
                 project::SelectProfData::Forces forces, int& status, double muXZ = 1, double muXY = 1) {
-    testing_support::ScriptedMessageBoxes boxes;
-    boxes.AllowAny();
-    TubeProject p(series, size, 6, orientation, cls);
-    p.AddRow(p.AddElement(L, muXZ, muXY), forces);
-    status = p.Check();
-    return p.utilisation->factor;
+    return driver_testing::RunTube(series, size, orientation, forces,
+                                   {.cls = cls, .L = L, .muXZ = muXZ, .muXY = muXY, .anyBox = true}, &status);
 }
 
 // Rectangular 250×150×6 at L 8 m under 60 kN·m and at L 4 m under 40 kN·m,

@@ -83,7 +83,11 @@ TEST(WeldLegs, EveryKindOfRowChecksTheLegsOfTheSection) {
     };
     struct Section {
         double tw, kf, factor;
-        int line;  // the weld line of the governing leg (0-based; the box lists the 16 performed)
+        // The box line of the governing leg (0-based). The box lists the 16
+        // performed weld positions, 0-7 (the strength) and 16-23 (the legs):
+        // line 8 is position 16, the largest leg of the web to flange 1;
+        // line 12 is position 20, the smallest leg of the same weld.
+        int line;
         const KindCase* cases;
     };
     const Section sections[] = {{4, 8, 8 / 4.8, 8, thin}, {6, 3, 4.0 / 3, 12, shear}};

@@ -2,6 +2,8 @@
 // The welded I-section design in tests: the window's default design
 // settings, the start section of a row, and a welded project with the checks
 // the window performs by default.
+#include <string_view>
+
 #include "project/select_prof_data.h"
 #include "sectiondata/section_record.h"
 #include "tests/check_drivers/driver_fixture.h"
@@ -57,18 +59,13 @@ struct WeldedProject : driver_testing::Project {
         SetWelds();
         d.QyPosition = 2;
         d.EdgeStep = 1000;
-        d.WeldCheckCount = 24;
-        const char* const flags[5] = {"111", "111110001111000", "1101111110000111011001",
-                                      "1111101110111000010011", "1111001111"};
-        for (int g = 0; g < 5; ++g) Perform(g, flags[g]);
-        Perform(checks::UtilisationTable::kWeldPerformRow, "111111110000000011111111");
+        driver_testing::WindowFlags(*this);
+        driver_testing::WindowWeldFlags(*this);  // 24 weld checks
         weldedSettings = DefaultSettings();
         weldedSection = {8, 500, 300, 20, 300, 20, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
     }
-    void Perform(int row, const char* flags) {
-        auto& target = utilisation->perform_flags[static_cast<std::size_t>(row)];
-        target.fill(0);
-        for (std::size_t k = 0; flags[k] != '\0'; ++k) target[k] = flags[k] == '1';
+    void Perform(int row, std::string_view flags) {
+        driver_testing::FillFlags(utilisation->perform_flags[static_cast<std::size_t>(row)], flags);
     }
 };
 

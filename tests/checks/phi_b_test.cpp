@@ -623,6 +623,16 @@ PlatesSection Plates(std::vector<Plate> plates) {
     return r;
 }
 
+// The height of the load over the centroid, in the frame with the
+// compressed flange (1 or 2) up, by the load's place (0 upper = flange 1,
+// 1 lower = flange 2, 2 the centroid): hc on the compressed flange, hb on
+// the other, 0 at the centroid.
+double LoadHeight(int loadFlange, int compressed, double hc, double hb) {
+    if (loadFlange == 2) return 0.0;
+    const int loaded = loadFlange == 0 ? 1 : 2;
+    return loaded == compressed ? hc : hb;
+}
+
 double ClassicalMcr(const PlatesSection& s, double M, double l, std::uint8_t load, std::uint8_t loadFlange) {
     const double C1 = load == 0 ? 1.365 : 1.132, C2 = load == 0 ? 0.553 : 0.459,
                  C3 = load == 0 ? 0.411 : 0.525;
@@ -645,13 +655,11 @@ double ClassicalMcr(const PlatesSection& s, double M, double l, std::uint8_t loa
     const double zs = hc - h * ib / (ic + ib);
     const double Iw = ic * ib * h * h / (ic + ib);
     const double zj = zs - wagner / (2 * s.p.Ix);
-    // The load flange by its place (0 upper = flange 1, 1 lower); a positive
-    // moment (flange 1 compressed) sags the beam under a downward load, a
-    // negative one under an upward load. (This took flange 0 for the
+    // A positive moment (flange 1 compressed) sags the beam under a downward
+    // load, a negative one under an upward load. (This took flange 0 for the
     // compressed one whatever the moment's sign, before the rule looked at
     // the load's direction.)
-    const int loaded = loadFlange == 0 ? 1 : 2;
-    const double zLoad = loadFlange == 2 ? 0.0 : loaded == compressed ? hc : hb;
+    const double zLoad = LoadHeight(loadFlange, compressed, hc, hb);
     const double a = C2 * (zLoad - zs) - C3 * zj;
     const double pi2 = M_PI * M_PI;
     const double Iz = s.p.Iy;
@@ -856,8 +864,7 @@ double ElasticMcr(const PlatesSection& s, double M, double l, std::uint8_t schem
                   std::uint8_t load, std::uint8_t loadFlange) {
     const int compressed = M > 0 ? 1 : 2;
     const Constants c = ConstantsOf(s, compressed);
-    const int loaded = loadFlange == 0 ? 1 : 2;
-    const double zLoad = loadFlange == 2 ? 0.0 : loaded == compressed ? c.hc : c.hb;
+    const double zLoad = LoadHeight(loadFlange, compressed, c.hc, c.hb);
     Energy r{kE * s.p.Iy, kE * c.Iw, kE / 2.6 * s.p.It, 2 * c.zj, l, scheme != kSchemeBeam, nullptr};
     // In the frame with the compressed flange up a simple beam's load acts
     // downward, a cantilever's upward (toward its compressed flange).
@@ -1092,8 +1099,7 @@ TEST(PhiB, EndMomentBesideALoadNeverAboveElasticBuckling) {
                             // The energy model: root moment 1, the load's part 1 − m.
                             const int compressed = M > 0 ? 1 : 2;
                             const Constants c = ConstantsOf(b.section, compressed);
-                            const int loaded = flange == 0 ? 1 : 2;
-                            const double zLoad = flange == 2 ? 0.0 : loaded == compressed ? c.hc : c.hb;
+                            const double zLoad = LoadHeight(flange, compressed, c.hc, c.hb);
                             const SectionProps& p = b.section.p;
                             Energy r{kE * p.Iy, kE * c.Iw, kE / 2.6 * p.It, 2 * c.zj, l, true, nullptr};
                             r.e = c.zs - zLoad;

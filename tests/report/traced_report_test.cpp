@@ -2350,6 +2350,9 @@ TEST_F(TracedReportTest, EveryValuePrintsWhatItComesFrom) {
             EXPECT_NEAR(lambda <= 1 ? 1.2 : std::min(1 + 0.2 * lambda, 1.6), u0, 0.001);
             EXPECT_NEAR(u0 - 0.01 * (1.3 * own + 5.3) * m, limit, 0.006);
         }
+        // Formula (44) at the end of the walls of width B, where they meet
+        // the inner face of the walls across them: B/2 - t = 100/2 - 6 = 44
+        // mm from the centroid.
         const std::string eq = line(all, "4) Прочность стенок по приведенным");
         EXPECT_NE(
             eq.find("|τxy| = 0 МПа у конца стенок шириной B (в плоскости XY) на расстоянии 44 мм от центра "

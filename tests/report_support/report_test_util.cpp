@@ -179,17 +179,8 @@ namespace {
 // The perform flags the window sets for the section's family, the weld
 // checks of welded and composed beams included.
 void WindowPerformFlags(driver_testing::Project& p) {
-    const project::SelectProfData& d = *p.data;
-    for (int g = 0; g < 5; ++g) {
-        auto& row = p.utilisation->perform_flags[static_cast<std::size_t>(g)];
-        row.fill(0);
-        const std::string_view flags = checks::CheckApplicability(g, d.SectionKind, d.Series);
-        for (std::size_t k = 0; k < flags.size(); ++k) row[k] = flags[k] == '1' ? 1 : 0;
-    }
-    auto& welds = p.utilisation->perform_flags[checks::UtilisationTable::kWeldPerformRow];
-    welds.fill(0);
-    const std::string_view flags = checks::WeldApplicability(d.SectionKind, d.ComposedKind);
-    for (std::size_t k = 0; k < flags.size(); ++k) welds[k] = flags[k] == '1' ? 1 : 0;
+    driver_testing::WindowFlags(p);
+    driver_testing::WindowWeldFlags(p, false);  // the weld count as the run left it
 }
 
 // The check command over catalogue row `row` (tubes: wall `step`), and the
@@ -257,10 +248,8 @@ report::ReportSnapshot CompressedBentColumnRun() {
 
 report::ReportSnapshot TubeColumnRun() {
     driver_testing::Project p;
-    p.UseTubes(sectiondata::kSeriesRectTube);
+    const auto [size, wall] = p.UseTube(sectiondata::kSeriesRectTube, "200*100", 6);
     p.SetSteel("C245");
-    checks::GlobalCatalogue().SetProfil_Tube(sectiondata::kSeriesRectTube);
-    const auto [size, wall] = driver_testing::Project::TubeOf("200*100", 6);
     p.AddRow(p.AddElement(3000, 2, 1), {-100, 0, 0, 0, 0});
     return CheckAndSnapshot(p, size, wall);
 }
@@ -268,16 +257,18 @@ report::ReportSnapshot TubeColumnRun() {
 namespace {
 
 // A rolled or composed section of series `series` named `name`, C390Б (the
-// driver project's steel), one element of length L with one row.
+// driver project's steel), one element of length L (μXY given) with one row
+// (qz given).
 report::ReportSnapshot RolledRun(int kind, int series, const std::string& name, double L,
                                  project::SelectProfData::Forces forces,
-                                 void (*prepare)(driver_testing::Project&) = nullptr) {
+                                 void (*prepare)(driver_testing::Project&) = nullptr, double muXY = 1,
+                                 double qz = 0) {
     driver_testing::Project p;
     p.data->SectionKind = kind;
     p.data->Series = series;
     p.SetWelds();
     if (prepare) prepare(p);
-    p.AddRow(p.AddElement(L), forces);
+    p.AddRow(p.AddElement(L, 1, muXY), forces, qz);
     checks::GlobalCatalogue().SetProfil(series);
     return CheckAndSnapshot(p, driver_testing::RowOf(series, name), 0);
 }
@@ -319,10 +310,8 @@ report::ReportSnapshot CompressedBeyondMefRun() {
 
 report::ReportSnapshot TubeBendingRun() {
     driver_testing::Project p;
-    p.UseTubes(sectiondata::kSeriesRectTube);
+    const auto [size, wall] = p.UseTube(sectiondata::kSeriesRectTube, "200*100", 6);
     p.SetSteel("C245");
-    checks::GlobalCatalogue().SetProfil_Tube(sectiondata::kSeriesRectTube);
-    const auto [size, wall] = driver_testing::Project::TubeOf("200*100", 6);
     p.AddRow(p.AddElement(3000), {0, 30, 20, 0, 0});
     return CheckAndSnapshot(p, size, wall);
 }
@@ -494,11 +483,9 @@ report::ReportSnapshot TubeSectionRun(int series, const std::string& size, doubl
                                       std::initializer_list<project::SelectProfData::Forces> rows,
                                       int elementClass = 1, double length = 3000, double muXY = 1) {
     driver_testing::Project p;
-    p.UseTubes(series);
+    const auto [row, step] = p.UseTube(series, size, wall);
     p.data->ElementClass = elementClass;
     p.SetSteel("C245");
-    checks::GlobalCatalogue().SetProfil_Tube(series);
-    const auto [row, step] = driver_testing::Project::TubeOf(size, wall);
     const int e = p.AddElement(length, 1, muXY);
     for (const auto& f : rows) p.AddRow(e, f);
     return CheckAndSnapshot(p, row, step);
@@ -791,9 +778,11 @@ report::ReportSnapshot TwoElementsColumnRun() {
 
 namespace report_test {
 
-report::ReportSnapshot PhiBRun(const PhiBSetting& g) {
-    driver_testing::Project p;
-    MakeWelded(p, "C245", 600, 8, g.b1, g.t1, g.b2, g.t2);
+namespace {
+
+// The supports, restraints and load of a setting, and its one element with
+// its restraint step and one row.
+void PlaceLoading(driver_testing::Project& p, const PhiBSetting& g) {
     project::SelectProfData& d = *p.data;
     d.SupportScheme = g.scheme;
     d.G1_Count = g.restraints;
@@ -802,6 +791,14 @@ report::ReportSnapshot PhiBRun(const PhiBSetting& g) {
     const int e = p.AddElement(g.L);
     d.l_c[e] = g.lc;
     p.AddRow(e, {0, g.My, g.Qz, 0, 0});
+}
+
+}  // namespace
+
+report::ReportSnapshot PhiBRun(const PhiBSetting& g) {
+    driver_testing::Project p;
+    MakeWelded(p, "C245", 600, 8, g.b1, g.t1, g.b2, g.t2);
+    PlaceLoading(p, g);
     return CheckAndSnapshot(p, 0, 0);
 }
 
@@ -809,24 +806,15 @@ report::ReportSnapshot RolledPhiBRun(const char* name, const PhiBSetting& g) {
     driver_testing::Project p;
     p.data->Series = sectiondata::kSeriesB;
     p.SetSteel("C255Б");
-    project::SelectProfData& d = *p.data;
-    d.SupportScheme = g.scheme;
-    d.G1_Count = g.restraints;
-    d.G1_Load = g.load;
-    d.QyPosition = g.loadFlange;
-    const int e = p.AddElement(g.L);
-    d.l_c[e] = g.lc;
-    p.AddRow(e, {0, g.My, g.Qz, 0, 0});
+    PlaceLoading(p, g);
     checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
     return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, name), 0);
 }
 
 report::ReportSnapshot ThreeElementsColumnRun() {
     driver_testing::Project p;
-    p.UseTubes(sectiondata::kSeriesRectTube);
+    const auto [size, wall] = p.UseTube(sectiondata::kSeriesRectTube, "160*120", 5);
     p.SetSteel("C245");
-    checks::GlobalCatalogue().SetProfil_Tube(sectiondata::kSeriesRectTube);
-    const auto [size, wall] = driver_testing::Project::TubeOf("160*120", 5);
     p.AddRow(p.AddElement(3000), {-50, 25, 10, 0, 0});
     p.AddRow(p.AddElement(6000), {-250, 8, 4, 0, 0});
     p.AddRow(p.AddElement(3000, 1, 0.5), {-20, 5, 2, 0, 0});
@@ -861,11 +849,8 @@ report::ReportSnapshot ComposedTwoRangesRun() {
 }
 
 report::ReportSnapshot TensionBentBothPlanesRun() {
-    driver_testing::Project p;
-    p.SetWelds();
-    p.AddRow(p.AddElement(6000, 1, 0.5), {400, 110, 70, 6, 3});
-    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
-    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "40Б1"), 0);
+    return RolledRun(project::kSectionRolledI, sectiondata::kSeriesB, "40Б1", 6000, {400, 110, 70, 6, 3},
+                     /*prepare=*/nullptr, /*muXY=*/0.5);
 }
 
 report::ReportSnapshot OverloadedSquareTubeRun() {
@@ -873,13 +858,12 @@ report::ReportSnapshot OverloadedSquareTubeRun() {
 }
 
 report::ReportSnapshot TypedCantileverRun() {
-    driver_testing::Project p;
-    p.SetWelds();
-    p.data->Krn = 0.8;
-    p.data->SupportScheme = 1;
-    p.AddRow(p.AddElement(3000), {0, -45, 30, 0, 0}, 10);
-    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
-    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "30Б1"), 0);
+    const auto cantilever = [](driver_testing::Project& p) {
+        p.data->Krn = 0.8;
+        p.data->SupportScheme = 1;
+    };
+    return RolledRun(project::kSectionRolledI, sectiondata::kSeriesB, "30Б1", 3000, {0, -45, 30, 0, 0},
+                     cantilever, /*muXY=*/1, /*qz=*/10);
 }
 
 report::ReportSnapshot StiffenedTensionBentRun() {

@@ -164,55 +164,58 @@ TEST_F(LabelClearanceTest, DesignForceWindow) {
     }
 }
 
-// The load cases, on the screen and in the report: a tension N +50 at each
-// end of a 6 m beam, with a band of 4 kN/m and a moment of 10 kN*m at
-// mid-span; the rack (6 m, fixed at the foot) with qz 4 kN/m over 3.5..6 m
-// and Q 5 kN at the top (the band's label lay across the head of the Q
-// arrow), and with My 7 kN*m there too.
-TEST_F(LabelClearanceTest, LoadCasesOfTheModels) {
+// A load case of a 6 m model of 10Б1: the rack (fixed at the foot) or the
+// simply supported beam, with its q bands, n bands and point loads.
+struct LoadCase {
+    const char* name;
+    bool rack;
+    std::vector<loads::LinearRange> q, n;
+    std::vector<loads::PointLoad> p;
+};
+
+// Each case drawn as the model frame draws it, on the screen and in the
+// report: at least two values, clear of the loads and of each other. With
+// `axes` the coordinate system and the member's tripod are shown, and the
+// values are also clear of the member's own lines (at least two of them;
+// the tripod's axis names are no values).
+void ExpectLoadCasesClear(const std::vector<LoadCase>& cases, bool axes) {
     const sectiondata::SectionRecord s = Beam10B1();
-    using loads::LinearRange;
-    using loads::PointLoad;
     using loads::SupportRecord;
     const std::vector<SupportRecord> beamSupports = {{0, kRestrained, kRestrained, 0},
                                                      {6, 0, kRestrained, 0}};
     const std::vector<SupportRecord> foot = {{0, kRestrained, kRestrained, kRestrained}};
-    struct Case {
-        const char* name;
-        bool rack;
-        std::vector<LinearRange> q;
-        std::vector<PointLoad> p;
+    const auto expectClear = [axes](const std::vector<gui::CanvasRecord>& records, const std::string& what) {
+        if (!axes) {
+            EXPECT_GE(ExpectValuesClear(records, what), 2);
+            return;
+        }
+        const auto values = WithoutAxisNames(records);
+        EXPECT_GE(picture_test::ExpectValuesClearOfTheMember(values, what), 2);
+        ExpectValuesClear(values, what);
     };
-    const Case cases[] = {
-        {"beam_tension_end", false, {}, {{6, 50, 0, 0}}},
-        {"beam_tension_both_ends", false, {{0, 6, 4, 4}}, {{0, 50, 0, 0}, {6, 50, 0, 0}, {3, 0, 0, 10}}},
-        {"rack_q_and_Q", true, {{3.5, 2.5, 4, 4}}, {{6, 0, 5, 0}}},
-        {"rack_q_Q_and_M", true, {{3.5, 2.5, 4, 4}}, {{6, -30, 5, 7}}},
-    };
-    for (const Case& c : cases) {
+    for (const LoadCase& c : cases) {
         TDraw_RSU_Frame frame;
         frame.SetShowList({"Нагрузки", "Значения нагрузок", "Систему координат", "Опоры", "Раскрепления",
                            "Позиции нагрузок и опор"},
-                          {true, true, false, true, false, false}, 400, true);
+                          {true, true, axes, true, false, false}, 400, true);
         frame.SectHeight = s.hw + 2 * s.t1;
         frame.BeamLength = 6;
         frame.RackHeight = 6;
         frame.RegionCount = 1;
         frame.RegionLengths[0] = 6;
-        const std::vector<LinearRange> none;
-        const std::vector<double> e(c.p.size(), 0);
+        const std::vector<double> e(c.p.size(), 0), en(c.n.size(), 0);
         const auto draw = [&] {
             ClearTargetPicture(*frame.Image1);
-            Draw3d_dvutavr(*frame.Image1, s, c.rack ? 7 : 3, 4.0f, 60, false, false, 0, 0, 0);
+            Draw3d_dvutavr(*frame.Image1, s, c.rack ? 7 : 3, 4.0f, 60, axes, false, 0, 0, 0);
             if (c.rack)
-                frame.Draw_load_rack(0, c.q, none, c.p, foot, {}, e);
+                frame.Draw_load_rack(0, c.q, c.n, c.p, foot, en, e);
             else
-                frame.Draw_load_balka(0, c.q, none, c.p, beamSupports, {}, {});
+                frame.Draw_load_balka(0, c.q, c.n, c.p, beamSupports, {}, {});
         };
         gui::CanvasRecorder rec;
         frame.Image1->Canvas().AttachRecorder(&rec);
         DrawFitted(*frame.Image1, draw);
-        EXPECT_GE(ExpectValuesClear(rec.records, std::string(c.name) + " (screen)"), 2);
+        expectClear(rec.records, std::string(c.name) + " (screen)");
         Keep(frame.Image1->Picture(), c.name);
         frame.Image1->Canvas().AttachRecorder(nullptr);
 
@@ -221,9 +224,24 @@ TEST_F(LabelClearanceTest, LoadCasesOfTheModels) {
         scope.NewPicture();
         DrawTarget().ReportMetafileCanvas->AttachRecorder(&report);
         DrawFitted(*frame.Image1, draw);
-        EXPECT_GE(ExpectValuesClear(report.records, std::string(c.name) + " (report)"), 2);
+        expectClear(report.records, std::string(c.name) + " (report)");
         Keep(scope.PicturePng(2), (std::string(c.name) + "_report").c_str());
     }
+}
+
+// The load cases, on the screen and in the report: a tension N +50 at each
+// end of a 6 m beam, with a band of 4 kN/m and a moment of 10 kN*m at
+// mid-span; the rack (6 m, fixed at the foot) with qz 4 kN/m over 3.5..6 m
+// and Q 5 kN at the top (the band's label lay across the head of the Q
+// arrow), and with My 7 kN*m there too.
+TEST_F(LabelClearanceTest, LoadCasesOfTheModels) {
+    const std::vector<LoadCase> cases = {
+        {"beam_tension_end", false, {}, {}, {{6, 50, 0, 0}}},
+        {"beam_tension_both_ends", false, {{0, 6, 4, 4}}, {}, {{0, 50, 0, 0}, {6, 50, 0, 0}, {3, 0, 0, 10}}},
+        {"rack_q_and_Q", true, {{3.5, 2.5, 4, 4}}, {}, {{6, 0, 5, 0}}},
+        {"rack_q_Q_and_M", true, {{3.5, 2.5, 4, 4}}, {}, {{6, -30, 5, 7}}},
+    };
+    ExpectLoadCasesClear(cases, false);
 }
 
 }  // namespace
@@ -236,61 +254,11 @@ TEST_F(LabelClearanceTest, LoadCasesOfTheModels) {
 // beam with a band of 4 kN/m, an axial band of 2 kN/m, N +50 at its end and
 // Q 20 with My 10 at mid-span. Every value also stays clear of the loads.
 TEST_F(LabelClearanceTest, ValuesClearOfTheMembersOwnLines) {
-    const sectiondata::SectionRecord s = Beam10B1();
-    using loads::LinearRange;
-    using loads::PointLoad;
-    using loads::SupportRecord;
-    const std::vector<SupportRecord> beamSupports = {{0, kRestrained, kRestrained, 0},
-                                                     {6, 0, kRestrained, 0}};
-    const std::vector<SupportRecord> foot = {{0, kRestrained, kRestrained, kRestrained}};
-    struct Case {
-        const char* name;
-        bool rack;
-        std::vector<LinearRange> q, n;
-        std::vector<PointLoad> p;
-    };
-    const Case cases[] = {
+    const std::vector<LoadCase> cases = {
         {"rack_self_weight", true, {}, {{0, 6, -0.079, -0.079}}, {}},
         {"rack_N_and_Q", true, {}, {}, {{6, -500, 20, 0}}},
         {"rack_all", true, {{0, 6, 4, 4}}, {{0, 6, -0.079, -0.079}}, {{6, -500, 20, 15}}},
         {"beam_all", false, {{0, 6, 4, 4}}, {{0, 6, 2, 2}}, {{6, 50, 0, 0}, {3, 0, 20, 10}}},
     };
-    for (const Case& c : cases) {
-        TDraw_RSU_Frame frame;
-        frame.SetShowList({"Нагрузки", "Значения нагрузок", "Систему координат", "Опоры", "Раскрепления",
-                           "Позиции нагрузок и опор"},
-                          {true, true, true, true, false, false}, 400, true);
-        frame.SectHeight = s.hw + 2 * s.t1;
-        frame.BeamLength = 6;
-        frame.RackHeight = 6;
-        frame.RegionCount = 1;
-        frame.RegionLengths[0] = 6;
-        const std::vector<double> e(c.p.size(), 0), en(c.n.size(), 0);
-        const auto draw = [&] {
-            ClearTargetPicture(*frame.Image1);
-            Draw3d_dvutavr(*frame.Image1, s, c.rack ? 7 : 3, 4.0f, 60, true, false, 0, 0, 0);
-            if (c.rack)
-                frame.Draw_load_rack(0, c.q, c.n, c.p, foot, en, e);
-            else
-                frame.Draw_load_balka(0, c.q, c.n, c.p, beamSupports, {}, {});
-        };
-        gui::CanvasRecorder rec;
-        frame.Image1->Canvas().AttachRecorder(&rec);
-        DrawFitted(*frame.Image1, draw);
-        const auto screen = WithoutAxisNames(rec.records);
-        EXPECT_GE(picture_test::ExpectValuesClearOfTheMember(screen, std::string(c.name) + " (screen)"), 2);
-        ExpectValuesClear(screen, std::string(c.name) + " (screen)");
-        Keep(frame.Image1->Picture(), c.name);
-        frame.Image1->Canvas().AttachRecorder(nullptr);
-
-        gui::CanvasRecorder report;
-        ReportPictureScope scope;
-        scope.NewPicture();
-        DrawTarget().ReportMetafileCanvas->AttachRecorder(&report);
-        DrawFitted(*frame.Image1, draw);
-        const auto inReport = WithoutAxisNames(report.records);
-        EXPECT_GE(picture_test::ExpectValuesClearOfTheMember(inReport, std::string(c.name) + " (report)"), 2);
-        ExpectValuesClear(inReport, std::string(c.name) + " (report)");
-        Keep(scope.PicturePng(2), (std::string(c.name) + "_report").c_str());
-    }
+    ExpectLoadCasesClear(cases, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The load-case and combination dialogs answered as a user answers them,
-// once each is up (for window tests that build a model through its frame).
+// once each is up (for the model frame fixtures and the window tests that
+// build a model through its frame).
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -35,11 +36,13 @@ struct LoadDialogs {
 };
 
 // The load case dialog answered with a kind (0 C, 1 L, 2 S), γf and
-// reduction.
-inline void AnswerCaseDialog(TZagrPlusForm& plus, int kind, const QString& gammaF, const QString& reduction) {
-    WhenShown([&plus, kind, gammaF, reduction] {
+// reduction, the self-weight box ticked when asked.
+inline void AnswerCaseDialog(TZagrPlusForm& plus, int kind, const QString& gammaF, const QString& reduction,
+                             bool selfWeight = false) {
+    WhenShown([&plus, kind, gammaF, reduction, selfWeight] {
         plus.ComboBox_type_zagr->SetItemIndex(kind);
         plus.ComboBox_type_zagrChange();
+        if (selfWeight) plus.CheckBox_Weight->SetChecked(true);
         plus.Edit_gamma_f->SetText(gammaF);
         plus.Edit_koef_low->SetText(reduction);
         plus.BitBtnDone->Click();

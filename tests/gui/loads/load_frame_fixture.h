@@ -13,7 +13,9 @@
 #include "loads/tabl_zagr_form.h"
 #include "loads/zagr_plus_form.h"
 #include "sectiondata/section_record.h"
+#include "tests/gui/loads/case_dialogs.h"
 #include "tests/gui/loads/dialog_support.h"
+#include "tests/gui/loads/frame_steps.h"
 #include "tests/support/scripted_message_boxes.h"
 
 namespace loads_test {
@@ -32,36 +34,15 @@ inline sectiondata::SectionProps FrameSection(double area) {
 template <class Frame>
 class LoadFrameTest : public testing::Test {
   protected:
-    LoadFrameTest() {
-        TablZagrForm = &table;
-        ZagrPlusForm = &plus;
-        CombLoadForm = &combinations;
-    }
-
     // The entry page of a kind made active as the user does.
-    void Entry(int kind) {
-        frame.PageControl_Load->SetActivePage(kind == LoadFrameCore::kQLoads   ? frame.TabSheet_q
-                                              : kind == LoadFrameCore::kNLoads ? frame.TabSheet_N
-                                                                               : frame.TabSheet_Point);
-        frame.PageControl_LoadChange();
-    }
+    void Entry(int kind) { ShowEntryPage(frame, kind); }
     // The supports page (the rack's regions too) made active as the user does.
-    void SupportsPage() {
-        frame.PageControl_BoundCond->SetActivePage(frame.TabSheet_Constr);
-        frame.PageControl_BoundCondChange();
-    }
+    void SupportsPage() { ShowSupportsPage(frame); }
     // "Добавить загружение" through the load case dialog: item of its kind
     // list, γf and reduction texts.
     void AddCase(int kind, const QString& gammaF = "1.1", const QString& reduction = "1",
                  bool selfWeight = false) {
-        WhenShown([this, kind, gammaF, reduction, selfWeight] {
-            plus.ComboBox_type_zagr->SetItemIndex(kind);
-            plus.ComboBox_type_zagrChange();
-            if (selfWeight) plus.CheckBox_Weight->SetChecked(true);
-            plus.Edit_gamma_f->SetText(gammaF);
-            plus.Edit_koef_low->SetText(reduction);
-            plus.BitBtnDone->Click();
-        });
+        AnswerCaseDialog(plus, kind, gammaF, reduction, selfWeight);
         frame.SpeedButton_AddClick();
     }
     void ChooseCase(int index) {
@@ -70,22 +51,17 @@ class LoadFrameTest : public testing::Test {
     }
     // The combination dialog accepted with these rows of ψ.
     void SetCombinations(const std::vector<QStringList>& rows) {
-        WhenShown([this, rows] {
-            gui::StringGrid& g = *combinations.StringGrid_Combin;
-            g.SetRowCount(static_cast<int>(rows.size()) + 1);
-            for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-                for (int c = 0; c < rows[r].size(); ++c) g.SetCell(c + 1, r + 1, rows[r][c]);
-            combinations.BitBtn_Apply->Click();
-        });
+        AnswerCombinationDialog(combinations, rows);
         frame.SpeedButton_CallCombinClick();
     }
     // The stored loads of case k.
     loads::CaseLoads Stored(int k) const { return frame.Model.CaseAt(k); }
 
     testing_support::ScriptedMessageBoxes boxes;
-    TTablZagrForm table;
-    TZagrPlusForm plus;
-    TCombLoadForm combinations;
+    LoadDialogs dialogs;
+    TTablZagrForm& table = dialogs.table;
+    TZagrPlusForm& plus = dialogs.plus;
+    TCombLoadForm& combinations = dialogs.combinations;
     Frame frame;
 };
 

@@ -36,21 +36,10 @@ class RackFrameTest : public LoadFrameTest<TRackLoadFrame> {
         frame.SpeedButton_ApplyClick();
     }
     void AddPoint(const QString& x, const QString& q, const QString& n, const QString& e = "0") {
-        Entry(LoadFrameCore::kPointLoads);
-        frame.Edit_X0Load->SetText(x);
-        frame.Edit_Fz->SetText(q);
-        frame.Edit_Fx->SetText(n);
-        frame.Edit_My->SetText("0");
-        frame.Edit_excentr_Load->SetText(e);
-        frame.BitBtn_AddClick();
+        loads_test::AddPoint(frame, x, q, n, e);
     }
     void AddQ(const QString& x1, const QString& x2, const QString& q1) {
-        Entry(LoadFrameCore::kQLoads);
-        frame.Edit_x0->SetText(x1);
-        frame.Edit_Len->SetText(x2);
-        frame.Edit_p1->SetText(q1);
-        frame.Edit_p1Change();
-        frame.BitBtn_AddClick();
+        loads_test::AddQ(frame, x1, x2, q1);
     }
     void AddN(const QString& x1, const QString& x2, const QString& n1, const QString& e = "0") {
         Entry(LoadFrameCore::kNLoads);
@@ -61,13 +50,11 @@ class RackFrameTest : public LoadFrameTest<TRackLoadFrame> {
         frame.Edit_excentr_N->SetText(e);
         frame.BitBtn_AddClick();
     }
-    // The region table: one row per region with its top and factors, then "Принять".
+    // The region table on the supports page: one row per region with its top
+    // and factors.
     void Regions(const std::vector<QStringList>& rows) {
         SupportsPage();
-        while (frame.TableRegions() < static_cast<int>(rows.size())) frame.BitBtn_AddElemClick();
-        while (frame.TableRegions() > static_cast<int>(rows.size())) frame.BitBtn_DelElemClick();
-        for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-            for (int c = 0; c < 3; ++c) frame.StringGrid_koeff->SetCell(c + 1, r + 1, rows[r][c]);
+        loads_test::Regions(frame, rows);
     }
 };
 

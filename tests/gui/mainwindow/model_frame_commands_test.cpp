@@ -19,10 +19,10 @@
 #include "loads/comb_load_form.h"
 #include "loads/tabl_zagr_form.h"
 #include "loads/zagr_plus_form.h"
-#include "platform/core/number_text.h"
 #include "tests/gui/drawings/picture_records.h"
 #include "tests/gui/loads/case_dialogs.h"
 #include "tests/gui/loads/dialog_support.h"
+#include "tests/gui/loads/frame_steps.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
 #include "tests/gui/mainwindow/scheme_redraws.h"
 
@@ -37,29 +37,6 @@ class ModelFrameCommandsTest : public run_test::RunWindowTest {
     }
     void AnswerCombinationDialog(const std::vector<QStringList>& rows) {
         loads_test::AnswerCombinationDialog(dialogs.combinations, rows);
-    }
-
-    // A second case of the 8 m rack through the frame's own controls: γf 1.2
-    // and the given ψ, q = 12.5 kN/m over the whole length and N = -100 kN
-    // at the top with the given eccentricity (mm).
-    void AddCaseOfQAndTopLoad(TRackLoadFrame& rack, const QString& reduction, const QString& eccentricity) {
-        AnswerCaseDialog(1, "1.2", reduction);
-        rack.SpeedButton_Add->Click();
-        rack.PageControl_Load->SetActivePage(rack.TabSheet_q);
-        rack.PageControl_LoadChange();
-        rack.Edit_x0->SetText("0");
-        rack.Edit_Len->SetText("8");
-        rack.Edit_p1->SetText("12.5");
-        rack.Edit_p1Change();
-        rack.BitBtn_Add->Click();
-        rack.PageControl_Load->SetActivePage(rack.TabSheet_Point);
-        rack.PageControl_LoadChange();
-        rack.Edit_X0Load->SetText("8");
-        rack.Edit_Fz->SetText("0");
-        rack.Edit_Fx->SetText("-100");
-        rack.Edit_My->SetText("0");
-        rack.Edit_excentr_Load->SetText(eccentricity);
-        rack.BitBtn_Add->Click();
     }
 
     loads_test::LoadDialogs dialogs;
@@ -174,18 +151,14 @@ TEST_F(ModelFrameCommandsTest, RackSourceThroughTheFramesControls) {
     ASSERT_EQ(rack.Model.Working.NLoads.size(), 1u);
     ASSERT_DOUBLE_EQ(rack.Model.Working.NLoads[0].Value1, -0.489) << "the self weight of 20К2";
 
-    AddCaseOfQAndTopLoad(rack, "1", "0");
+    loads_test::AddCaseOfQAndTopLoad(rack, dialogs.plus, "1", "0");
     ASSERT_EQ(rack.Model.CurrentCase, 1);
     ASSERT_EQ(rack.Model.Working.QLoads.size(), 1u);
     ASSERT_EQ(rack.Model.Working.PointLoads.size(), 1u);
 
     rack.SpeedButtonPin_Pin->Click();
-    rack.PageControl_BoundCond->SetActivePage(rack.TabSheet_Constr);
-    rack.PageControl_BoundCondChange();
-    rack.BitBtn_AddElem->Click();
-    const std::vector<QStringList> regions{{"4", "1", "0.7"}, {"8", "2", "1"}};
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 3; ++c) rack.StringGrid_koeff->SetCell(c + 1, r + 1, regions[r][c]);
+    loads_test::ShowSupportsPage(rack);
+    loads_test::Regions(rack, {{"4", "1", "0.7"}, {"8", "2", "1"}});
     rack.SpeedButtonApp_Constr->Click();
     ASSERT_EQ(rack.Model.RegionsApplied, 1);
     ASSERT_EQ(rack.Model.Supports.size(), 3u);
@@ -364,15 +337,11 @@ TEST_F(ModelFrameCommandsTest, TheRackModelComesBackAsSaved) {
     TRackLoadFrame& rack = *w.RackLoadFrame1;
     rack.Edit_Length->SetText("8");
     rack.SpeedButton_Apply->Click();
-    AddCaseOfQAndTopLoad(rack, "0.95", "20");
+    loads_test::AddCaseOfQAndTopLoad(rack, dialogs.plus, "0.95", "20");
     ASSERT_EQ(rack.Model.CurrentCase, 1);
     rack.SpeedButtonPin_Pin->Click();
-    rack.PageControl_BoundCond->SetActivePage(rack.TabSheet_Constr);
-    rack.PageControl_BoundCondChange();
-    rack.BitBtn_AddElem->Click();
-    const std::vector<QStringList> regions{{"4", "1", "0.7"}, {"8", "2", "1"}};
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 3; ++c) rack.StringGrid_koeff->SetCell(c + 1, r + 1, regions[r][c]);
+    loads_test::ShowSupportsPage(rack);
+    loads_test::Regions(rack, {{"4", "1", "0.7"}, {"8", "2", "1"}});
     rack.SpeedButtonApp_Constr->Click();
     ASSERT_EQ(rack.Model.RegionsApplied, 1);
     AnswerCombinationDialog({{"1", "0.8"}});
@@ -447,12 +416,8 @@ class SavedRackTest : public ModelFrameCommandsTest {
         rack.Edit_Length->SetText("8");
         rack.SpeedButton_Apply->Click();
         rack.SpeedButtonPin_Pin->Click();
-        rack.PageControl_BoundCond->SetActivePage(rack.TabSheet_Constr);
-        rack.PageControl_BoundCondChange();
-        rack.BitBtn_AddElem->Click();
-        const std::vector<QStringList> regions{{"4", "1", "0.7"}, {"8", "2", "1"}};
-        for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 3; ++c) rack.StringGrid_koeff->SetCell(c + 1, r + 1, regions[r][c]);
+        loads_test::ShowSupportsPage(rack);
+        loads_test::Regions(rack, {{"4", "1", "0.7"}, {"8", "2", "1"}});
         rack.SpeedButtonApp_Constr->Click();
         AnswerCombinationDialog({{"1"}});
         rack.SpeedButton_CallCombin->Click();
@@ -543,10 +508,12 @@ std::vector<gui::CanvasRecord> LastPicture(const gui::CanvasRecorder& rec) {
 }  // namespace
 
 // The rack's scheme on the main window: a 6 m rack of 10Б1 with its self
-// weight (qN = -0.079 kN/m: A 10.32 cm² · 7850 kg/m³ · 9.81 m/s² = 0.0795
-// kN/m), then a second case with N -500 kN and Q 20 kN at the top. Each
+// weight, then a second case with N -500 kN and Q 20 kN at the top. Each
 // value stands clear of the member's own lines (the flanges' edges, the
-// cap, the tripod), as it did of the loads' symbols.
+// cap, the tripod), as it did of the loads' symbols. The self weight: A
+// 10.32 cm² · 7850 kg/m³ = 8.1012 kg/m, · 9.81e-3 kN/kg = 0.0794728 kN/m
+// down the rack; the frame types it rounded to 3 decimals, "-0.079", and
+// the scheme labels the stored -0.079 as it is: "qN =-0.079 кН/м".
 TEST_F(ModelFrameCommandsTest, RackSchemeValuesClearOfTheMember) {
     gui::CanvasRecorder rec;
     gui::Canvas& canvas = w.Draw_RSU_Frame1->Image1->Canvas();
@@ -557,22 +524,13 @@ TEST_F(ModelFrameCommandsTest, RackSchemeValuesClearOfTheMember) {
     rack.SpeedButton_Apply->Click();
     ASSERT_EQ(rack.Model.Working.NLoads.size(), 1u);
     std::vector<gui::CanvasRecord> picture = LastPicture(rec);
-    EXPECT_TRUE(gui::CanvasRecorder{picture}.Texts().contains(
-        "qN =" + QString::fromStdString(platform::FormatGeneral(rack.Model.Working.NLoads[0].Value1)) +
-        " кН/м"));
+    EXPECT_TRUE(gui::CanvasRecorder{picture}.Texts().contains("qN =-0.079 кН/м"));
     picture_test::ExpectValuesClearOfTheMember(picture, "the self weight");
 
     rec.Clear();
     AnswerCaseDialog(1, "1.2", "1");
     rack.SpeedButton_Add->Click();
-    rack.PageControl_Load->SetActivePage(rack.TabSheet_Point);
-    rack.PageControl_LoadChange();
-    rack.Edit_X0Load->SetText("6");
-    rack.Edit_Fz->SetText("20");
-    rack.Edit_Fx->SetText("-500");
-    rack.Edit_My->SetText("0");
-    rack.Edit_excentr_Load->SetText("0");
-    rack.BitBtn_Add->Click();
+    loads_test::AddPoint(rack, "6", "20", "-500");
     picture = LastPicture(rec);
     const QStringList texts = gui::CanvasRecorder{picture}.Texts();
     EXPECT_TRUE(texts.contains("-500")) << texts.join(" | ").toStdString();

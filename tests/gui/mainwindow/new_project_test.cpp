@@ -27,15 +27,16 @@
 #include "loads/zagr_plus_form.h"
 #include "tests/gui/loads/case_dialogs.h"
 #include "tests/gui/loads/dialog_support.h"
+#include "tests/gui/loads/frame_steps.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
 #include "tests/gui/mainwindow/widget_states.h"
 
 namespace {
 
+using run_test::kAsk;
+using run_test::kClose;
 using run_test::kErrorBox;
-constexpr int kAsk = platform::kMbYesNo | platform::kMbIconQuestion;
-constexpr const char* kClose = "Закрыть текущий проект?";
-constexpr const char* kSaveFirst = "Текущий проект не сохранен, сохранить?";
+using run_test::kSaveFirst;
 
 // Every field of `root` that the user can change, changed as the user does:
 // a text typed at the end of each edit, another item picked in each list,
@@ -136,37 +137,16 @@ class NewProjectTest : public run_test::RunWindowTest {
         TRackLoadFrame& rack = *w.RackLoadFrame1;
         rack.Edit_Length->SetText("8");
         rack.SpeedButton_Apply->Click();
-        AnswerCaseDialog(1, "1.2", "1");
-        rack.SpeedButton_Add->Click();
-        rack.PageControl_Load->SetActivePage(rack.TabSheet_q);
-        rack.PageControl_LoadChange();
-        rack.Edit_x0->SetText("0");
-        rack.Edit_Len->SetText("8");
-        rack.Edit_p1->SetText("12.5");
-        rack.Edit_p1Change();
-        rack.BitBtn_Add->Click();
-        rack.PageControl_Load->SetActivePage(rack.TabSheet_Point);
-        rack.PageControl_LoadChange();
-        rack.Edit_X0Load->SetText("8");
-        rack.Edit_Fx->SetText("-100");
-        rack.Edit_excentr_Load->SetText("20");
-        rack.BitBtn_Add->Click();
+        loads_test::AddCaseOfQAndTopLoad(rack, dialogs.plus, "1", "20");  // Q and M "0", as shown
         rack.SpeedButtonPin_Pin->Click();
         rack.SpeedButton_XY_pin_pin->Click();
-        rack.PageControl_BoundCond->SetActivePage(rack.TabSheet_Constr);
-        rack.PageControl_BoundCondChange();
-        Regions(rack, {{"4", "1", "0.7"}, {"8", "2", "1"}});
+        loads_test::ShowSupportsPage(rack);
+        loads_test::Regions(rack, {{"4", "1", "0.7"}, {"8", "2", "1"}});
         rack.Edit_step_down->SetText("2");
         rack.SpeedButtonApp_Constr->Click();
         AnswerCombinationDialog({{"1", "0.8"}});
         rack.SpeedButton_CallCombin->Click();
         rack.BitBtn_CreateRSU->Click();
-    }
-    // The region table as typed: top, μ_XZ, μ_XY of each region.
-    static void Regions(TRackLoadFrame& rack, const std::vector<QStringList>& regions) {
-        while (rack.TableRegions() < static_cast<int>(regions.size())) rack.BitBtn_AddElem->Click();
-        for (int r = 0; r < static_cast<int>(regions.size()); ++r)
-            for (int c = 0; c < 3; ++c) rack.StringGrid_koeff->SetCell(c + 1, r + 1, regions[r][c]);
     }
 
     loads_test::LoadDialogs dialogs;
@@ -183,9 +163,7 @@ class NewProjectTest : public run_test::RunWindowTest {
 // options, how the pictures show the member) are the user's before.
 TEST_F(NewProjectTest, NewShowsEveryFieldAsAFreshStart) {
     TSelectProfilSectForm fresh;
-    fresh.RadioGroup_mu->SetItemIndex(0);
-    fresh.ResetLengthAndRsuTables();
-    fresh.FormShow();
+    run_test::StartWindow(fresh);
     Show(fresh);
     Show(w);
 
@@ -323,8 +301,7 @@ TEST_F(NewProjectTest, AStepLongerThanTheMemberIsRefused) {
     TRackLoadFrame& rack = *w.RackLoadFrame1;
     rack.Edit_Length->SetText("8");
     rack.SpeedButton_Apply->Click();
-    rack.PageControl_BoundCond->SetActivePage(rack.TabSheet_Constr);
-    rack.PageControl_BoundCondChange();
+    loads_test::ShowSupportsPage(rack);
     const struct {
         std::vector<QStringList> regions;
         QString lc;
@@ -342,7 +319,7 @@ TEST_F(NewProjectTest, AStepLongerThanTheMemberIsRefused) {
     for (const auto& r : racks) {
         SCOPED_TRACE(r.lc.toStdString());
         while (rack.TableRegions() > 1) rack.BitBtn_DelElem->Click();
-        Regions(rack, r.regions);
+        loads_test::Regions(rack, r.regions);
         rack.Edit_step_down->SetText(r.lc);
         boxes.Expect(r.refusal, " ", kErrorBox);
         EXPECT_FALSE(rack.SpeedButtonApp_ConstrClick());

@@ -36,10 +36,10 @@ using platform::kIdNo;
 using platform::kIdYes;
 using Window = TSelectProfilSectForm;
 
-constexpr int kAsk = platform::kMbYesNo | platform::kMbIconQuestion;
-constexpr int kErrorBox = platform::kMbOk | platform::kMbIconError;
-constexpr const char* kClose = "Закрыть текущий проект?";
-constexpr const char* kSaveFirst = "Текущий проект не сохранен, сохранить?";
+using run_test::kAsk;
+using run_test::kClose;
+using run_test::kErrorBox;
+using run_test::kSaveFirst;
 
 Bytes FileBytes(const QString& path) {
     std::ifstream in(path.toStdString(), std::ios::binary);

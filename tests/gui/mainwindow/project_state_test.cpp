@@ -20,13 +20,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using run_test::kAsk;
+using run_test::kClose;
 using run_test::kErrorBox;
+using run_test::kSaveFirst;
 using run_test::RunWindowTest;
 using Window = TSelectProfilSectForm;
-
-constexpr int kAsk = platform::kMbYesNo | platform::kMbIconQuestion;
-constexpr const char* kClose = "Закрыть текущий проект?";
-constexpr const char* kSaveFirst = "Текущий проект не сохранен, сохранить?";
 
 class ProjectStateTest : public RunWindowTest {
   protected:

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/message_box.h"
 #include "tests/gui/mainwindow/input_window_fixture.h"
 
 namespace run_test {
@@ -25,6 +26,19 @@ using input_test::WhenShown;
 inline constexpr const char* kNotAll =
     "При заданных условиях не все условия прочности и устойчивости удовлетворяются";
 inline constexpr const char* kSatisfied = "Условия прочности и устойчивости удовлетворяются";
+
+// The questions of «Новый» and «Открыть» before a project is closed.
+inline constexpr int kAsk = platform::kMbYesNo | platform::kMbIconQuestion;
+inline constexpr const char* kClose = "Закрыть текущий проект?";
+inline constexpr const char* kSaveFirst = "Текущий проект не сохранен, сохранить?";
+
+// A window started as the fixture's is: the tables in the lef mode, as New
+// leaves them, then shown.
+inline void StartWindow(TSelectProfilSectForm& x) {
+    x.RadioGroup_mu->SetItemIndex(0);
+    x.ResetLengthAndRsuTables();
+    x.FormShow();
+}
 
 // One design-force row as typed: N, My, Qz, Mz, Qy (kN, kN*m), qz (kN/m).
 using TypedRow = std::array<QString, 6>;
