@@ -4,7 +4,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
-#include <utility>
 
 #include "drawings/draw_rsu_frame.h"
 #include "mainwindow/select_profil_sect_form.h"
@@ -142,17 +141,6 @@ void TSelectProfilSectForm::ResetToNewProject() {
     KeepModelsAsSaved();
 }
 
-namespace {
-
-// Sets the item of a radio group without running its click handler.
-void SetItemQuietly(gui::RadioGroup* group, int index) {
-    gui::Handler kept = std::exchange(group->OnClick, nullptr);
-    group->SetItemIndex(index);
-    group->OnClick = std::move(kept);
-}
-
-}  // namespace
-
 // The fields, lists and tables of the pages as a fresh start shows them;
 // the handlers that New runs after this make the pages of the rolled
 // I-beam. The steels and γn, which a series of members shares, stay, and so
@@ -166,12 +154,12 @@ void TSelectProfilSectForm::ResetPagesToStartUp() {
     for (gui::Edit* e : {Edit_width, Edit_height, Edit_span, Edit_strela}) e->SetText("0");
     RadioButton_Tube->setText(kTubeCaption);
     // The stiffeners: no step given, the step to design with in its field.
-    SetItemQuietly(RadioGroup_CheckEdge, 0);
+    RadioGroup_CheckEdge->SetItemIndexQuietly(0);
     LabeledEdit_a->SetText(kStartUpStiffenerStep);
     CheckBox_edge_choose->SetChecked(false);
     for (QWidget* w : std::initializer_list<QWidget*>{LabeledEdit_a, CheckBox_edge_choose})
         w->setVisible(true);
-    SetItemQuietly(RadioGroup_1_or_2, 0);
+    RadioGroup_1_or_2->SetItemIndexQuietly(0);
     PageControl_material->SetActivePage(TabSheet_profil);
 
     // The length page's note of a model source.
@@ -180,8 +168,8 @@ void TSelectProfilSectForm::ResetPagesToStartUp() {
     // «Конструктивные параметры» (γn stays).
     ComboBox_gamma_c->SetItemIndex(kStartUpGammaCItem);
     Edit_Krn->SetText(kStartUpKrn);
-    SetItemQuietly(RadioGroup_gruppa, 0);
-    SetItemQuietly(RadioGroup_class, 0);
+    RadioGroup_gruppa->SetItemIndexQuietly(0);
+    RadioGroup_class->SetItemIndexQuietly(0);
 
     // The welded I-section: its plates and weld leg of the start, the
     // settings of its design that the project keeps. The options of the
@@ -195,7 +183,7 @@ void TSelectProfilSectForm::ResetPagesToStartUp() {
     RadioGroup_SimmSectClick();
     for (gui::Edit* e : {Edit_round_h, Edit_round_width}) e->SetText(kStartUpRoundingStep);
     ComboBox_AlgChange();
-    SetItemQuietly(RadioGroup_sort, kStartUpSortItem);
+    RadioGroup_sort->SetItemIndexQuietly(kStartUpSortItem);
     CheckBox_ind_minimax->setChecked(false);
     for (const SizeLimit& s : kSizeLimits) (this->*s.edit)->SetText(s.value);
     WeldSettings = project::WeldedSectionSettings{};

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <utility>
 
 namespace gui {
 
@@ -22,6 +23,12 @@ CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption,
 void CheckBox::SetChecked(bool checked) {
     setChecked(checked);
     RethrowPending();
+}
+
+void CheckBox::SetCheckedQuietly(bool checked) {
+    Handler kept = std::exchange(OnClick, nullptr);
+    SetChecked(checked);
+    OnClick = std::move(kept);
 }
 
 // --- RadioButton ------------------------------------------------------------
@@ -101,6 +108,12 @@ void RadioGroup::SetItemIndex(int index) {
     }
     buttons_[static_cast<std::size_t>(index)]->setChecked(true);  // toggled runs OnClick
     RethrowPending();
+}
+
+void RadioGroup::SetItemIndexQuietly(int index) {
+    Handler kept = std::exchange(OnClick, nullptr);
+    SetItemIndex(index);
+    OnClick = std::move(kept);
 }
 
 void RadioGroup::SetItems(const QStringList& items) {

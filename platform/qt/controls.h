@@ -37,6 +37,8 @@ class CheckBox : public QCheckBox {
     bool Checked() const { return isChecked(); }
     // Runs OnClick when the state changes.
     void SetChecked(bool checked);
+    // Changes the state without running OnClick.
+    void SetCheckedQuietly(bool checked);
     Handler OnClick;
 };
 
@@ -59,6 +61,8 @@ class RadioGroup : public QGroupBox {
     // Choosing another item runs OnClick; -1 unchoses every item and runs
     // nothing. An index past the last item chooses the last one.
     void SetItemIndex(int index);
+    // Chooses the item as SetItemIndex does, without running OnClick.
+    void SetItemIndexQuietly(int index);
     QStringList Items() const { return items_; }
     int Count() const { return static_cast<int>(items_.size()); }
     // Replaces the items; the chosen item stays (the last one when the list
