@@ -87,7 +87,6 @@ void TSelectProfilSectForm::ResetToNewProject() {
         RadioButton_Dvutavr->SetChecked(true);
     ComboBox_DvutavrChange();
 
-    RadioGroup_CheckEdge->SetItemIndex(0);
     Label_plane->setText("Длины элементов не заданы");
     CheckBox_razrez->SetChecked(true);
     if (RadioGroup_mu->ItemIndex() == 0)
@@ -201,13 +200,8 @@ void TSelectProfilSectForm::ResetPagesToStartUp() {
         for (int c = 0; c < StringGrid_Comp->ColCount(); ++c) StringGrid_Comp->SetCell(c, r, "");
 
     // Both section frames without the choices of the member before.
-    for (TSectSelectCom_ParamFrame* frame : {SectSelectCom_ParamFrame1, SectSelectCom_ParamFrame2}) {
+    for (TSectSelectCom_ParamFrame* frame : {SectSelectCom_ParamFrame1, SectSelectCom_ParamFrame2})
         frame->ClearChoices();
-        frame->DvutavrBase = 11;
-        frame->TavrBase = 35;
-        frame->ComposedKind = -1;
-        frame->PlateThickness = frame->PlateWidth = frame->kf = 0;
-    }
     SectSelectCom_ParamFrame2->PageControl2->SetActivePage(SectSelectCom_ParamFrame2->TabSheet_StandTube);
 
     // No results: the factors' pages empty and hidden, the weld page left

@@ -289,6 +289,12 @@ void TSectSelectCom_ParamFrame::ClearChoices() {
     ComboBox_TypeSect->setEnabled(true);
     CheckBox_type_sect->setChecked(false);
     Modified = false;
+    // The fields the main window writes, as built: the first families of
+    // ГОСТ Р 57837, no plate.
+    DvutavrBase = sectiondata::kSeriesB;
+    TavrBase = sectiondata::kSeriesTeeFirst;
+    ComposedKind = -1;
+    PlateThickness = PlateWidth = kf = 0;
 }
 
 // --- Helpers -----------------------------------------------------------------
