@@ -146,8 +146,15 @@ ComboBox::ComboBox(const QStringList& items, int itemIndex, Style style, QWidget
     setCurrentIndex(itemIndex);
     QObject::connect(this, &QComboBox::activated, this,
                      [this](int) { Dispatch(OnSelect ? OnSelect : OnChange); });
-    // The open list's own search reads the keys too.
-    view()->installEventFilter(this);
+}
+
+void ComboBox::showPopup() {
+    // The open list's own search reads the keys through TypedText too.
+    if (TypedText && !viewFiltered_) {
+        view()->installEventFilter(this);
+        viewFiltered_ = true;
+    }
+    QComboBox::showPopup();
 }
 
 QString ComboBox::MappedText(const QKeyEvent* event) const {

@@ -115,6 +115,10 @@ class ComboBox : public QComboBox {
     // the Latin C finds the item written with the Cyrillic С).
     std::function<QString(const QString&)> TypedText;
 
+    // Opens the list; the open list of a list with TypedText reads the keys
+    // through it.
+    void showPopup() override;
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -123,6 +127,9 @@ class ComboBox : public QComboBox {
     // The typed text of a key event read through TypedText; empty when the
     // event types nothing or the text stays as it is.
     QString MappedText(const QKeyEvent* event) const;
+    // The open list's keys pass eventFilter (only lists with TypedText need
+    // it: the filter makes the list's popup, which Qt makes on first use).
+    bool viewFiltered_ = false;
 };
 
 // A single-line edit.
