@@ -12,7 +12,6 @@
 // or cannot be written ends it with status 1 before anything starts. On a
 // machine without a display (a build server, a session over ssh) the report
 // command draws offscreen.
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -37,6 +36,7 @@
 #include "platform/qt/form.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/services.h"
+#include "platform/qt/write_failure.h"
 
 namespace {
 
@@ -140,21 +140,16 @@ class ReportTaker : public gui::DesktopLauncher {
     QString written;
 };
 
-// The folder `target` lies in, as the user reads it.
-QString FolderOf(const QString& target) {
-    return QDir::toNativeSeparators(QFileInfo(QFileInfo(target).absolutePath()).absoluteFilePath());
-}
-
 // Why `target` cannot be written, in the user's words; empty when nothing
 // speaks against it before the writing (the folder is there and writable).
 QString CauseBeforeWriting(const QString& target) {
     const QFileInfo file(target);
     const QFileInfo folder(file.absolutePath());
-    if (!folder.exists()) return "папка " + FolderOf(target) + " не существует";
-    if (!folder.isDir()) return FolderOf(target) + " не является папкой";
+    if (!folder.exists()) return "папка " + gui::FolderShown(target) + " не существует";
+    if (!folder.isDir()) return gui::FolderShown(target) + " не является папкой";
     if (file.isDir()) return "под этим именем уже есть папка";
     if (file.exists() && !file.isWritable()) return "нет прав на запись в этот файл";
-    if (!folder.isWritable()) return "нет прав на запись в папку " + FolderOf(target);
+    if (!folder.isWritable()) return "нет прав на запись в папку " + gui::FolderShown(target);
     return {};
 }
 
@@ -163,7 +158,7 @@ QString CauseBeforeWriting(const QString& target) {
 // in it comes from the folder's file system (a virtual one of the kernel,
 // as /proc or /sys, takes no files), not from a missing folder.
 QString CauseOfFailedWrite(int error, const QString& target) {
-    const QString folder = FolderOf(target);
+    const QString folder = gui::FolderShown(target);
     switch (error) {
         case ENOSPC:
         case EDQUOT:
@@ -174,8 +169,7 @@ QString CauseOfFailedWrite(int error, const QString& target) {
         case EROFS:
             return "диск доступен только для чтения";
         case ENOENT:
-            if (QFileInfo(QFileInfo(target).absolutePath()).isDir())
-                return "в папке " + folder + " нельзя создавать файлы";
+            if (QString cause = gui::FolderTakesNoFiles(error, target); !cause.isEmpty()) return cause;
             return "папка " + folder + " не существует";
         case ENAMETOOLONG:
             return "слишком длинное имя файла";

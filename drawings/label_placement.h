@@ -39,7 +39,6 @@ bool BoxMeetsShape(const QRect& box, const gui::CanvasRecord& shape);
 // stand on a face between its edges); where no place in reach is clear of
 // them too, the nearest one clear of the rest is taken.
 std::vector<QPoint> ClearTextPlaces(const std::vector<gui::CanvasRecord>& records, const QRect& area,
-                                    int reach = 60, int margin = 2,
-                                    const std::vector<gui::CanvasRecord>& under = {});
+                                    int reach, int margin, const std::vector<gui::CanvasRecord>& under = {});
 
 }  // namespace drawings

@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <utility>
 
 #include "loads/load_texts.h"
 #include "platform/core/message_box.h"
@@ -125,9 +124,7 @@ void TBalkaLoadFrame::InitBalka() {
     for (gui::LabeledEdit* e : {Edit_muXY, Edit_step_up, Edit_step_down}) e->SetText("0");
     SetGlyph(SpeedButtonAppStep, kGlyphToDo);
     // No number of spans is chosen and no support preset is down.
-    const gui::Handler spans = std::exchange(RadioGroup_SupCount->OnClick, nullptr);
-    RadioGroup_SupCount->SetItemIndex(0);
-    RadioGroup_SupCount->OnClick = spans;
+    RadioGroup_SupCount->SetItemIndexQuietly(0);
     for (gui::Button* b : {SpeedButtonConstrFix, SpeedButtonConstrPin, SpeedButtonConstrZ, SpeedButtonFree})
         b->setChecked(false);
 }

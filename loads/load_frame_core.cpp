@@ -1157,9 +1157,7 @@ void LoadFrameCore::ResetFrame() {
     for (gui::LabeledEdit* e : {Edit_excentr_Load, Edit_excentr_N, Edit_dist})
         if (e != nullptr) e->SetText("0");
     for (gui::CheckBox* c : {CheckBox_Linear, CheckBox_Linear_n}) c->setChecked(false);
-    StringGrid_Combin->SetColCount(1);
-    StringGrid_Combin->SetRowCount(1);
-    StringGrid_Combin->SetCell(0, 0, "№ комб.");
+    FillCombinationPage();  // the reset model has no case and no combination
     ResultPage->Reset();
 
     Edit_num_zagr->SetText("0");

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "loads/balka_load_frame.h"
 #include "mainwindow/input_text.h"
@@ -43,9 +42,7 @@ bool IsTeeKind(int composedKind) {
 // the series the project records is then the one the frame shows.
 void ChooseSeriesIfNone(gui::RadioGroup* group, int item) {
     if (group->ItemIndex() >= 0 || group->Count() == 0) return;
-    gui::Handler kept = std::exchange(group->OnClick, nullptr);
-    group->SetItemIndex(std::clamp(item, 0, group->Count() - 1));
-    group->OnClick = std::move(kept);
+    group->SetItemIndexQuietly(std::clamp(item, 0, group->Count() - 1));
 }
 
 // The tee family the frame opens on: ГОСТ Р 57837 for the base 35, the ТУ

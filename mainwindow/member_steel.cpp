@@ -104,6 +104,7 @@ void TSelectProfilSectForm::SpeedButton_WeldParamClick() {
     d.WeldKind = Weld_ParamForm->WeldKind;
     d.WeldParamsSet = 1;
     d.Rwf = WeldParam.Rwf;
+    State.ProjectModified = 1;
 }
 
 void TSelectProfilSectForm::Set_Label_steel() {

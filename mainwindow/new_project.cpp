@@ -4,7 +4,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
-#include <utility>
 
 #include "drawings/draw_rsu_frame.h"
 #include "mainwindow/select_profil_sect_form.h"
@@ -88,7 +87,6 @@ void TSelectProfilSectForm::ResetToNewProject() {
         RadioButton_Dvutavr->SetChecked(true);
     ComboBox_DvutavrChange();
 
-    RadioGroup_CheckEdge->SetItemIndex(0);
     Label_plane->setText("Длины элементов не заданы");
     CheckBox_razrez->SetChecked(true);
     if (RadioGroup_mu->ItemIndex() == 0)
@@ -142,17 +140,6 @@ void TSelectProfilSectForm::ResetToNewProject() {
     KeepModelsAsSaved();
 }
 
-namespace {
-
-// Sets the item of a radio group without running its click handler.
-void SetItemQuietly(gui::RadioGroup* group, int index) {
-    gui::Handler kept = std::exchange(group->OnClick, nullptr);
-    group->SetItemIndex(index);
-    group->OnClick = std::move(kept);
-}
-
-}  // namespace
-
 // The fields, lists and tables of the pages as a fresh start shows them;
 // the handlers that New runs after this make the pages of the rolled
 // I-beam. The steels and γn, which a series of members shares, stay, and so
@@ -164,25 +151,24 @@ void TSelectProfilSectForm::ResetPagesToStartUp() {
                                 ComboBox_Dvutavr_comp, ComboBox_Tavr_comp, ComboBox_Delta_lim})
         list->SetItemIndex(0);
     for (gui::Edit* e : {Edit_width, Edit_height, Edit_span, Edit_strela}) e->SetText("0");
-    RadioButton_Tube->setText("Профили гнутые замкнутые и трубы");
+    RadioButton_Tube->setText(kTubeCaption);
     // The stiffeners: no step given, the step to design with in its field.
-    SetItemQuietly(RadioGroup_CheckEdge, 0);
-    LabeledEdit_a->SetText("500");
+    RadioGroup_CheckEdge->SetItemIndexQuietly(0);
+    LabeledEdit_a->SetText(kStartUpStiffenerStep);
     CheckBox_edge_choose->SetChecked(false);
     for (QWidget* w : std::initializer_list<QWidget*>{LabeledEdit_a, CheckBox_edge_choose})
         w->setVisible(true);
-    SetItemQuietly(RadioGroup_1_or_2, 0);
+    RadioGroup_1_or_2->SetItemIndexQuietly(0);
     PageControl_material->SetActivePage(TabSheet_profil);
 
     // The length page's note of a model source.
-    Label_message_length->setText(
-        "Расчетные длины принимаются по условиям раскреплений, заданных в модели балки");
+    Label_message_length->setText(kBeamModelLengthNote);
 
     // «Конструктивные параметры» (γn stays).
     ComboBox_gamma_c->SetItemIndex(kStartUpGammaCItem);
-    Edit_Krn->SetText("0.725");
-    SetItemQuietly(RadioGroup_gruppa, 0);
-    SetItemQuietly(RadioGroup_class, 0);
+    Edit_Krn->SetText(kStartUpKrn);
+    RadioGroup_gruppa->SetItemIndexQuietly(0);
+    RadioGroup_class->SetItemIndexQuietly(0);
 
     // The welded I-section: its plates and weld leg of the start, the
     // settings of its design that the project keeps. The options of the
@@ -191,39 +177,31 @@ void TSelectProfilSectForm::ResetPagesToStartUp() {
     // shown, the plate sizes the design keeps) stay as the user chose them for as long as the program runs,
     // through «Новый» and «Открыть» alike; the factors of a flexible web
     // are those its option gives.
-    LabeledEdit_lambda0->SetText("100");
+    LabeledEdit_lambda0->SetText(kStartUpLambda0);
     CheckBox_gibClick();
     RadioGroup_SimmSectClick();
-    for (gui::Edit* e : {Edit_round_h, Edit_round_width}) e->SetText("5");
+    for (gui::Edit* e : {Edit_round_h, Edit_round_width}) e->SetText(kStartUpRoundingStep);
     ComboBox_AlgChange();
-    SetItemQuietly(RadioGroup_sort, 1);
+    RadioGroup_sort->SetItemIndexQuietly(kStartUpSortItem);
     CheckBox_ind_minimax->setChecked(false);
-    const std::pair<gui::Edit*, const char*> limits[] = {
-        {Edit_min_tpol, "10"}, {Edit_max_tpol, "40"},  {Edit_min_bpol, "200"},  {Edit_max_bpol, "800"},
-        {Edit_min_tsten, "6"}, {Edit_max_tsten, "20"}, {Edit_min_hsten, "300"}, {Edit_max_hsten, "1000"}};
-    for (const auto& [edit, text] : limits) edit->SetText(text);
+    for (const SizeLimit& s : kSizeLimits) (this->*s.edit)->SetText(s.value);
     WeldSettings = project::WeldedSectionSettings{};
     SetStartUpWeldedSection();
 
     // The beam with a perforated web.
     ComboBox_attit->SetItemIndex(kStartUpExpansionItem);
-    Edit_alfa->SetText("60");
+    Edit_alfa->SetText(kStartUpPerforationAngle);
 
     // The composed beam: its plate and the frame of its rolled part.
-    Edit_thick_comp->SetText("10");
-    Edit_width_comp->SetText("200");
-    Edit_kf_comp->SetText("8");
+    Edit_thick_comp->SetText(kStartUpComposedPlateThickness);
+    Edit_width_comp->SetText(kStartUpComposedPlateWidth);
+    Edit_kf_comp->SetText(kStartUpComposedWeldLeg);
     for (int r = 0; r < StringGrid_Comp->RowCount(); ++r)
         for (int c = 0; c < StringGrid_Comp->ColCount(); ++c) StringGrid_Comp->SetCell(c, r, "");
 
     // Both section frames without the choices of the member before.
-    for (TSectSelectCom_ParamFrame* frame : {SectSelectCom_ParamFrame1, SectSelectCom_ParamFrame2}) {
+    for (TSectSelectCom_ParamFrame* frame : {SectSelectCom_ParamFrame1, SectSelectCom_ParamFrame2})
         frame->ClearChoices();
-        frame->DvutavrBase = 11;
-        frame->TavrBase = 35;
-        frame->ComposedKind = -1;
-        frame->PlateThickness = frame->PlateWidth = frame->kf = 0;
-    }
     SectSelectCom_ParamFrame2->PageControl2->SetActivePage(SectSelectCom_ParamFrame2->TabSheet_StandTube);
 
     // No results: the factors' pages empty and hidden, the weld page left

@@ -1,11 +1,8 @@
 // The project commands of the File menu and the tool bar: Open, Save and
 // Save As, the list of recent projects, the window title and the log lines
 // of these commands. New lives with the reset it shares with Open.
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMenu>
-#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -15,6 +12,7 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/services.h"
 #include "platform/qt/text.h"
+#include "platform/qt/write_failure.h"
 #include "project/atomic_save.h"
 #include "project/project_streams.h"
 #include "project/stored_section.h"
@@ -131,12 +129,10 @@ bool TSelectProfilSectForm::SaveFailed(const QString& path, int systemError, con
     // What stopped the save: a full disk, a folder without write
     // permission, a name the file system refuses.
     std::string cause = systemError != 0 ? project::SaveFailureCause(systemError) : "";
-    // A folder that is there but takes no files (one of the kernel, as
-    // /proc) refuses a new file as if it were missing.
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    if (systemError == ENOENT && folder.isDir())
-        cause = "в папке " + QDir::toNativeSeparators(folder.absoluteFilePath()).toStdString() +
-                " нельзя создавать файлы";
+    // A folder that is there but takes no files refuses a new file as if it
+    // were missing.
+    if (const QString none = gui::FolderTakesNoFiles(systemError, path); !none.isEmpty())
+        cause = none.toStdString();
     if (systemError != 0 && cause.empty())
         cause = QString::fromLocal8Bit(std::strerror(systemError)).toStdString();
     if (!cause.empty()) cause = ": " + cause;

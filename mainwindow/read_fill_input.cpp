@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 #include <tuple>
-#include <utility>
 
 #include "mainwindow/define_material_velt_form.h"
 #include "mainwindow/gamma_ranges.h"
@@ -429,9 +428,7 @@ void TSelectProfilSectForm::Fill_field() {
                 gui::RadioGroup* group =
                     d.ComposedKind == 2 ? (d.DvutavrBase == 0 ? f.RadioGroup_TU : f.RadioGroupGOST57837)
                                         : (d.TavrBase == 35 ? f.RadioGroup_Tavr_GOST : f.RadioGroup_Tavr_TU);
-                gui::Handler kept = std::exchange(group->OnClick, nullptr);
-                group->SetItemIndex(d.SeriesItem);
-                group->OnClick = std::move(kept);
+                group->SetItemIndexQuietly(d.SeriesItem);
             }
             Edit_thick_comp->SetText(NumberText(d.PlateThickness));
             Edit_width_comp->SetText(NumberText(d.PlateWidth));

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "mainwindow/input_text.h"
@@ -29,14 +28,6 @@ QString General(double x) {
 }
 QString Fixed(double x, int decimals) {
     return gui::ToQ(platform::FormatFixed(x, decimals));
-}
-
-// Sets the item of a radio group without running its click handler: the
-// frame runs its own handler explicitly where it needs it.
-void SetItemQuietly(gui::RadioGroup* group, int index) {
-    gui::Handler kept = std::exchange(group->OnClick, nullptr);
-    group->SetItemIndex(index);
-    group->OnClick = std::move(kept);
 }
 
 gui::StringGrid* NewValueGrid(const QStringList& labels) {
@@ -273,11 +264,11 @@ void TSectSelectCom_ParamFrame::ClearChoices() {
     PageControl_StandDvut->SetActivePage(TabSheet_GOST57837);
     PageControl_Tavr->SetActivePage(TabSheet_Tavr_GOST);
     PageControl_Tube->SetActivePage(TabSheet_Square);
-    SetItemQuietly(RadioGroupGOST57837, 0);
-    SetItemQuietly(RadioGroup_TU, -1);
-    SetItemQuietly(RadioGroup_Tavr_GOST, 0);
-    SetItemQuietly(RadioGroup_Tavr_TU, -1);
-    SetItemQuietly(RadioGroup_orient, 0);
+    RadioGroupGOST57837->SetItemIndexQuietly(0);
+    RadioGroup_TU->SetItemIndexQuietly(-1);
+    RadioGroup_Tavr_GOST->SetItemIndexQuietly(0);
+    RadioGroup_Tavr_TU->SetItemIndexQuietly(-1);
+    RadioGroup_orient->SetItemIndexQuietly(0);
     for (gui::ComboBox* list : {ComboBox_profil, ComboBox_Tavr, ComboBox_h_b_square, ComboBox_t_square,
                                 ComboBox_h_b_rect, ComboBox_t_rect, ComboBox_Cyl_D, ComboBox_Cyl_t})
         list->SetItems({});
@@ -298,6 +289,12 @@ void TSectSelectCom_ParamFrame::ClearChoices() {
     ComboBox_TypeSect->setEnabled(true);
     CheckBox_type_sect->setChecked(false);
     Modified = false;
+    // The fields the main window writes, as built: the first families of
+    // ГОСТ Р 57837, no plate.
+    DvutavrBase = sectiondata::kSeriesB;
+    TavrBase = sectiondata::kSeriesTeeFirst;
+    ComposedKind = -1;
+    PlateThickness = PlateWidth = kf = 0;
 }
 
 // --- Helpers -----------------------------------------------------------------
@@ -437,10 +434,10 @@ void TSectSelectCom_ParamFrame::Write_sect() {
             if (series - base < 0 || series - base > 5)
                 base = series >= sectiondata::kSeriesB ? sectiondata::kSeriesB : sectiondata::kSeriesTuU;
             if (base == sectiondata::kSeriesB) {
-                SetItemQuietly(RadioGroupGOST57837, series - base);
+                RadioGroupGOST57837->SetItemIndexQuietly(series - base);
                 RadioGroupGOST57837Click();
             } else {
-                SetItemQuietly(RadioGroup_TU, series - base);
+                RadioGroup_TU->SetItemIndexQuietly(series - base);
                 RadioGroup_TUClick();
             }
             FillRolledList(ComboBox_profil, series);
@@ -474,7 +471,7 @@ void TSectSelectCom_ParamFrame::Write_sect() {
             if (filled && s->group >= 0 && UseTubeSeries(sectiondata::kSeriesRectTube)) {
                 FillSizes(ComboBox_h_b_rect);
                 ComboBox_h_b_rect->SetItemIndex(s->group);
-                SetItemQuietly(RadioGroup_orient, s->orientation == 1 ? 1 : 0);
+                RadioGroup_orient->SetItemIndexQuietly(s->orientation == 1 ? 1 : 0);
                 ComboBox_h_b_rectChange();
             }
             break;
@@ -498,10 +495,10 @@ void TSectSelectCom_ParamFrame::Write_sect() {
                     base = series >= sectiondata::kSeriesTeeTuFirst ? sectiondata::kSeriesTeeTuFirst
                                                                     : sectiondata::kSeriesTeeFirst;
                 if (base == sectiondata::kSeriesTeeFirst) {
-                    SetItemQuietly(RadioGroup_Tavr_GOST, series - base);
+                    RadioGroup_Tavr_GOST->SetItemIndexQuietly(series - base);
                     RadioGroup_Tavr_GOSTClick();
                 } else {
-                    SetItemQuietly(RadioGroup_Tavr_TU, series - base);
+                    RadioGroup_Tavr_TU->SetItemIndexQuietly(series - base);
                     RadioGroup_Tavr_TUClick();
                 }
                 FillRolledList(ComboBox_Tavr, series);
@@ -520,11 +517,7 @@ void TSectSelectCom_ParamFrame::Write_sect() {
     const bool chooserEnabled = !filled;
     ComboBox_TypeSect->setEnabled(chooserEnabled);
     if (filled) DrawSect();
-    {
-        gui::Handler kept = std::exchange(CheckBox_type_sect->OnClick, nullptr);
-        CheckBox_type_sect->SetChecked(chooserEnabled);
-        CheckBox_type_sect->OnClick = std::move(kept);
-    }
+    CheckBox_type_sect->SetCheckedQuietly(chooserEnabled);
 }
 
 int TSectSelectCom_ParamFrame::Read_sect() {

@@ -73,7 +73,8 @@ class TSectSelectCom_ParamFrame : public QFrame {
     // Clears the I-beam sketch and sets the hidden type chooser to the type.
     void Check_Original();
     // The frame as built: every page shown, the first series of each
-    // family chosen, no list filled, no values, no sketch. Runs nothing.
+    // family chosen, no list filled, no values, no sketch, the fields the
+    // main window writes as they start. Runs nothing.
     void ClearChoices();
     // The controls into the record. 0 done (a missing series, size, wall or
     // row leaves the record not filled); above 0 after the box for a type

@@ -4,7 +4,6 @@
 // a perforated web.
 #include <QLabel>
 #include <algorithm>
-#include <utility>
 
 #include "mainwindow/define_material_velt_form.h"
 #include "mainwindow/select_profil_sect_form.h"
@@ -26,13 +25,6 @@ constexpr int kGradeListPerforated = 3;
 // The grade as shown: the Cyrillic С and К of the standards.
 QString Utf8Grade(const std::string& cp1251) {
     return gui::ToQ(sectiondata::GradeName(cp1251));
-}
-
-// Unchecks without running the handler: a stored setting stays as stored.
-void SetCheckedQuietly(gui::CheckBox* box, bool checked) {
-    gui::Handler kept = std::exchange(box->OnClick, nullptr);
-    box->SetChecked(checked);
-    box->OnClick = std::move(kept);
 }
 
 }  // namespace
@@ -121,7 +113,8 @@ void TSelectProfilSectForm::CommonKindSteps(int gradeList) {
     RadioGroup_1_or_2->setVisible(false);
     RadioGroup_Loads->setVisible(true);
     ShowSteelOfKind(gradeList);
-    SetCheckedQuietly(CheckBox_same_material, false);
+    // Unchecked without its handler: a stored setting stays as stored.
+    CheckBox_same_material->SetCheckedQuietly(false);
     CheckBox_same_material->setVisible(false);
     d.SeparatePlateMaterial = 0;
     CheckBox_same_materialClick();

@@ -17,6 +17,17 @@
 #include "sectiondata/steels.h"
 
 TSelectProfilSectForm* SelectProfilSectForm = nullptr;
+using Form = TSelectProfilSectForm;
+const Form::SizeLimit Form::kSizeLimits[8] = {
+    {&Form::Label_min_tpol, &Form::Edit_min_tpol, "Мин. толщина полки", "10"},
+    {&Form::Label_max_tpol, &Form::Edit_max_tpol, "Макс. толщина полки", "40"},
+    {&Form::Label_min_bpol, &Form::Edit_min_bpol, "Мин. ширина полки", "200"},
+    {&Form::Label_max_bpol, &Form::Edit_max_bpol, "Макс. ширина полки", "800"},
+    {&Form::Label_min_tsten, &Form::Edit_min_tsten, "Мин. толщина стенки", "6"},
+    {&Form::Label_max_tsten, &Form::Edit_max_tsten, "Макс. толщина стенки", "20"},
+    {&Form::Label_min_hsten, &Form::Edit_min_hsten, "Мин. высота стенки", "300"},
+    {&Form::Label_max_hsten, &Form::Edit_max_hsten, "Макс. высота стенки", "1000"},
+};
 sectiondata::SectionRecord* CurrentWeldedSection = nullptr;
 
 namespace {
@@ -322,7 +333,7 @@ QWidget* TSelectProfilSectForm::BuildCommonPage() {
     RadioButton_Dvutavr->setChecked(true);
     RadioButton_Weld = new RadioButton("Двутавры сварные");
     RadioButtonPerfor = new RadioButton("Балки с перфорированной стенкой");
-    RadioButton_Tube = new RadioButton("Профили гнутые замкнутые и трубы");
+    RadioButton_Tube = new RadioButton(kTubeCaption);
     RadioButton_ComposedBeam = new RadioButton("Составные балки");
     for (RadioButton* r : {RadioButton_Dvutavr, RadioButton_Weld, RadioButtonPerfor, RadioButton_Tube,
                            RadioButton_ComposedBeam})
@@ -418,7 +429,7 @@ QWidget* TSelectProfilSectForm::BuildCommonPage() {
     GroupBox_Edge = new QGroupBox("Ребра жесткости ");
     auto* edge = new QGridLayout(GroupBox_Edge);
     RadioGroup_CheckEdge = new RadioGroup("", {"Шаг ребер не задан", "Шаг ребер задан"}, 0);
-    LabeledEdit_a = new LabeledEdit("Шаг поперечных ребер (мм)   ", "500");
+    LabeledEdit_a = new LabeledEdit("Шаг поперечных ребер (мм)   ", kStartUpStiffenerStep);
     LabeledEdit_a->setMaximumWidth(70);
     LabeledEdit_a->FitWidthTo(kNumberSample);
     // The caption wraps beside its field, so that the column stays narrow
@@ -493,8 +504,7 @@ QWidget* TSelectProfilSectForm::BuildLengthPage() {
     SpeedButtonPaste_Length = new Button("Вставить из буфера");
     for (Button* b : {BitBtn_AddElem, BitBtn_DelElem, SpeedButtonPaste_Length}) lenButtons->addWidget(b);
     lengths->addWidget(GroupBox_Button_Len);
-    Label_message_length =
-        NewLabel("Расчетные длины принимаются по условиям раскреплений, заданных в модели балки");
+    Label_message_length = NewLabel(kBeamModelLengthNote);
     Label_message_length->setWordWrap(true);
     Label_message_length->hide();
     lengths->addWidget(Label_message_length);
@@ -605,7 +615,7 @@ QWidget* TSelectProfilSectForm::BuildWeldedPage() {
     auto* settings = new QVBoxLayout;
     GroupBox_Set_1 = new QGroupBox(" Настройки для алгоритма 1 ");
     auto* alg1 = new QGridLayout(GroupBox_Set_1);
-    LabeledEdit_lambda0 = new LabeledEdit("Начальная гибкость стенки", "100");
+    LabeledEdit_lambda0 = new LabeledEdit("Начальная гибкость стенки", kStartUpLambda0);
     LabeledEdit_lambda0->setMaximumWidth(60);
     LabeledEdit_lambda0->FitWidthTo(kNumberSample);
     AddRow(alg1, 0, LabeledEdit_lambda0->EditLabel, LabeledEdit_lambda0);
@@ -643,9 +653,9 @@ QWidget* TSelectProfilSectForm::BuildWeldedPage() {
     GroupBox10 = new QGroupBox(" Шаг округления (мм) ");
     auto* rounding = new QGridLayout(GroupBox10);
     Label_h = NewLabel("Высоты стенки");
-    Edit_round_h = NewNumberEdit("5");
+    Edit_round_h = NewNumberEdit(kStartUpRoundingStep);
     Label_round_width = NewLabel("Ширины полки");
-    Edit_round_width = NewNumberEdit("5");
+    Edit_round_width = NewNumberEdit(kStartUpRoundingStep);
     AddRow(rounding, 0, Label_h, Edit_round_h);
     AddRow(rounding, 0, Label_round_width, Edit_round_width, 2);
     settings->addWidget(GroupBox10);
@@ -664,7 +674,8 @@ QWidget* TSelectProfilSectForm::BuildWeldedPage() {
     settings->addWidget(CheckBox_Draft);
     RadioGroup_sort =
         new RadioGroup(" Толщины листов ",
-                       {"Полный сортамент по ГОСТ 19903-74* ", "Сокращенный сортамент по ГОСТ 19903-74* "}, 1);
+                       {"Полный сортамент по ГОСТ 19903-74* ", "Сокращенный сортамент по ГОСТ 19903-74* "},
+                       kStartUpSortItem);
     settings->addWidget(RadioGroup_sort);
     Label_mass_weld = NewResultLabel();
     Label_edge_weld = NewResultLabel();
@@ -685,27 +696,11 @@ QWidget* TSelectProfilSectForm::BuildWeldedPage() {
     limits->addWidget(CheckBox_ind_minimax);
     GroupBox9 = new QGroupBox(" Ограничения на размеры (мм) ");
     auto* sizes = new QGridLayout(GroupBox9);
-    struct SizeLimit {
-        QLabel*& label;
-        Edit*& edit;
-        const char* caption;
-        const char* value;
-    };
-    const SizeLimit sizeLimits[] = {
-        {Label_min_tpol, Edit_min_tpol, "Мин. толщина полки", "10"},
-        {Label_max_tpol, Edit_max_tpol, "Макс. толщина полки", "40"},
-        {Label_min_bpol, Edit_min_bpol, "Мин. ширина полки", "200"},
-        {Label_max_bpol, Edit_max_bpol, "Макс. ширина полки", "800"},
-        {Label_min_tsten, Edit_min_tsten, "Мин. толщина стенки", "6"},
-        {Label_max_tsten, Edit_max_tsten, "Макс. толщина стенки", "20"},
-        {Label_min_hsten, Edit_min_hsten, "Мин. высота стенки", "300"},
-        {Label_max_hsten, Edit_max_hsten, "Макс. высота стенки", "1000"},
-    };
     int limit = 0;
-    for (const SizeLimit& s : sizeLimits) {
-        s.label = NewLabel(s.caption);
-        s.edit = NewNumberEdit(s.value);
-        AddRow(sizes, limit / 2, s.label, s.edit, 2 * (limit % 2));
+    for (const SizeLimit& s : kSizeLimits) {
+        QLabel* label = this->*s.label = NewLabel(s.caption);
+        Edit* edit = this->*s.edit = NewNumberEdit(s.value);
+        AddRow(sizes, limit / 2, label, edit, 2 * (limit % 2));
         ++limit;
     }
     limits->addWidget(GroupBox9);
@@ -724,7 +719,7 @@ QWidget* TSelectProfilSectForm::BuildPerforatedPage() {
         new ComboBox({"1.2", "1.25", "1.3", "1.35", "1.4", "1.45", "1.5"}, kStartUpExpansionItem);
     ComboBox_attit->setMaximumWidth(80);
     Label_alfa = NewLabel("Угол α, град");
-    Edit_alfa = NewNumberEdit("60", 80);
+    Edit_alfa = NewNumberEdit(kStartUpPerforationAngle, 80);
     CheckBox_Show_size = new CheckBox("Показать размеры");
     AddRow(inputs, 0, Label_attit, ComboBox_attit);
     AddRow(inputs, 1, Label_alfa, Edit_alfa);
@@ -794,7 +789,7 @@ QWidget* TSelectProfilSectForm::BuildDesignParameterPage() {
 
     auto* krn = new QHBoxLayout;
     Label_Krn = NewLabel("Коэффициент перехода к нормативной нагрузке");
-    Edit_Krn = NewNumberEdit("0.725");
+    Edit_Krn = NewNumberEdit(kStartUpKrn);
     krn->addWidget(Label_Krn);
     krn->addWidget(Edit_Krn);
     krn->addStretch(1);
@@ -859,11 +854,11 @@ QWidget* TSelectProfilSectForm::BuildComposedPage() {
     auto* right = new QVBoxLayout;
     auto* plate = new QGridLayout;
     Label_thick_comp = NewLabel("Толщина пластины, мм");
-    Edit_thick_comp = NewNumberEdit("10");
+    Edit_thick_comp = NewNumberEdit(kStartUpComposedPlateThickness);
     Label_width_comp = NewLabel("Ширина пластины, мм");
-    Edit_width_comp = NewNumberEdit("200");
+    Edit_width_comp = NewNumberEdit(kStartUpComposedPlateWidth);
     Label_kf_comp = NewLabel("Катет сварного шва, мм");
-    Edit_kf_comp = NewNumberEdit("8");
+    Edit_kf_comp = NewNumberEdit(kStartUpComposedWeldLeg);
     AddRow(plate, 0, Label_thick_comp, Edit_thick_comp);
     AddRow(plate, 1, Label_width_comp, Edit_width_comp);
     AddRow(plate, 2, Label_kf_comp, Edit_kf_comp);

@@ -815,6 +815,29 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     // The items of γc (1.0) and of the expansion ratio (1.5) at start-up.
     static constexpr int kStartUpGammaCItem = 2;
     static constexpr int kStartUpExpansionItem = 6;
+    // What the fields show at start-up: the constructor builds them so and
+    // «Новый» puts them back so.
+    static constexpr const char* kStartUpStiffenerStep = "500";  // mm
+    static constexpr const char* kStartUpKrn = "0.725";
+    static constexpr const char* kStartUpLambda0 = "100";
+    // mm, the rounding of the web's height and of the flanges' width
+    static constexpr const char* kStartUpRoundingStep = "5";
+    static constexpr int kStartUpSortItem = 1;                     // the shortened range of plate thicknesses
+    static constexpr const char* kStartUpPerforationAngle = "60";  // degrees
+    static constexpr const char* kStartUpComposedPlateThickness = "10";  // mm
+    static constexpr const char* kStartUpComposedPlateWidth = "200";     // mm
+    static constexpr const char* kStartUpComposedWeldLeg = "8";          // mm
+    static constexpr const char* kTubeCaption = "Профили гнутые замкнутые и трубы";
+    static constexpr const char* kBeamModelLengthNote =
+        "Расчетные длины принимаются по условиям раскреплений, заданных в модели балки";
+    // The size limits of the welded design: their captions and start-up values.
+    struct SizeLimit {
+        QLabel* TSelectProfilSectForm::*label;
+        gui::Edit* TSelectProfilSectForm::*edit;
+        const char* caption;
+        const char* value;
+    };
+    static const SizeLimit kSizeLimits[8];
     // The weld checks listed for the section kind and the composed kind.
     void FillWeldList();
     // The item of ComboBox_index_Qy at start-up: the load on the whole section.

@@ -141,12 +141,6 @@ void TSelectProfilSectForm::FormShow() {
     PageControl_Dvutavr->SetActivePage(TabSheet_GOST);
     d.DvutavrBase = 11;
     d.TavrBase = 35;
-    // Both section frames take the two bases and draw without a plate.
-    for (TSectSelectCom_ParamFrame* frame : {SectSelectCom_ParamFrame1, SectSelectCom_ParamFrame2}) {
-        frame->DvutavrBase = d.DvutavrBase;
-        frame->TavrBase = d.TavrBase;
-        frame->ComposedKind = -1;
-    }
 
     // The result lists; no results yet.
     ComboBox_TypeElemChange();
@@ -169,10 +163,6 @@ void TSelectProfilSectForm::FormShow() {
     State.ShownItem = 0;
     Show_prof(0);
     MuModeShown = RadioGroup_mu->ItemIndex();
-
-    // The welded I-section offered at start: web 500 x 8 mm, both flanges
-    // 300 x 20 mm, welds with an 8 mm leg.
-    SetStartUpWeldedSection();
 
     for (QLabel* l : {Label_mass, Label_conditions, Label_add_conditions, Label_edge, Label_edge_step,
                       Label_edge_param, Label_mass_c, Label_conditions_c, Label_add_conditions_c,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "checks/executors/bending_state.h"
@@ -94,6 +96,18 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
         const char* number;
         void (*filler)(ReportDocument&, const ReportSnapshot&);
     };
+    // The weld file `weld` at `slot` with the welds of `values` when `show`
+    // (and the kind has a weld file), else the slot blanked.
+    auto placeWelds = [&](const std::string& weld, bool show, std::string_view slot,
+                          const ReportSnapshot& values) {
+        if (weld.empty() || !show) {
+            doc.ReplaceText(kBlank, slot);
+            return;
+        }
+        doc.InsertFileAt(weld, slot);
+        Report_Welds(doc, values);
+        weldsShown = true;
+    };
     auto write = [&](const Section& section, bool secondPass) {
         // Each kind's section prints what its own executor computed.
         const ReportSnapshot ks = s.OfKind(section.elementKind);
@@ -108,14 +122,8 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
         // the run checked (itself, when no kind of its rows did) are shown
         // here unless an earlier section showed them, never a table of zeros.
         if (secondPass && !CheckSectionFile(section.elementKind, kind, series, false).empty()) {
-            const std::string weld = WeldFile(true, kind, d.ComposedKind);
-            if (weld.empty() || !WeldsComputed(s) || weldsShown) {
-                doc.ReplaceText(kBlank, section.file);
-            } else {
-                doc.InsertFileAt(weld, section.file);
-                Report_Welds(doc, s);
-                weldsShown = true;
-            }
+            placeWelds(WeldFile(true, kind, d.ComposedKind), WeldsComputed(s) && !weldsShown, section.file,
+                       s);
             return;
         }
         const std::string file = CheckSectionFile(section.elementKind, kind, series, secondPass);
@@ -129,46 +137,28 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
         if ((section.elementKind == checks::kCentrallyTensioned ||
              section.elementKind == checks::kCentrallyCompressed) &&
             kind != project::kSectionTube && !file.empty()) {
-            const std::string weld = WeldFile(false, kind, d.ComposedKind);
             const bool last = section.elementKind == checks::kCentrallyCompressed ||
                               !s.pagesShown[checks::kCentrallyCompressed];
-            if (weld.empty() || !WeldsComputed(s) || weldsShown || laterSectionShowsWelds || !last) {
-                doc.ReplaceText(kBlank, "%FILE_CHECK_WELD");
-            } else {
-                doc.InsertFileAt(weld, "%FILE_CHECK_WELD");
-                Report_Welds(doc, s);
-                weldsShown = true;
-            }
+            placeWelds(WeldFile(false, kind, d.ComposedKind),
+                       WeldsComputed(s) && !weldsShown && !laterSectionShowsWelds && last, "%FILE_CHECK_WELD",
+                       s);
         }
         // The welds of a compressed-bent welded I-section follow its section
         // (check 14 names them), unless the bending section follows and
         // shows them: the run keeps one weld result.
         if (section.elementKind == checks::kCompressedBent &&
             (kind == project::kSectionRolledI || kind == project::kSectionWeldedI)) {
-            const std::string weld = WeldFile(false, kind, d.ComposedKind);
-            if (weld.empty() || !WeldsComputed(s) || bendingShowsWelds) {
-                doc.ReplaceText(kBlank, "%FILE_CHECK_WELD");
-            } else {
-                doc.InsertFileAt(weld, "%FILE_CHECK_WELD");
-                Report_Welds(doc, ks);
-                weldsShown = true;
-            }
+            placeWelds(WeldFile(false, kind, d.ComposedKind), WeldsComputed(s) && !bendingShowsWelds,
+                       "%FILE_CHECK_WELD", ks);
         }
         if (section.elementKind == checks::kBending ||
             (section.elementKind == checks::kTensionBent && secondPass)) {
-            const std::string weld = WeldFile(secondPass, kind, d.ComposedKind);
             // The bending section of a run whose bending rows are tension-bent
             // rows alone (checked for their lateral-torsional stability) has no
             // welds computed either.
             const bool computed =
                 secondPass ? WeldsComputed(s) && !weldsShown : bendingShowsWelds && WeldsComputed(ks);
-            if (weld.empty() || !computed) {
-                doc.ReplaceText(kBlank, "%FILE_CHECK_WELD");
-            } else {
-                doc.InsertFileAt(weld, "%FILE_CHECK_WELD");
-                Report_Welds(doc, ks);
-                weldsShown = true;
-            }
+            placeWelds(WeldFile(secondPass, kind, d.ComposedKind), computed, "%FILE_CHECK_WELD", ks);
         }
         section.filler(doc, ks);
         doc.ReplaceText(Whole(++table), section.number);

@@ -13,17 +13,29 @@
 
 namespace report {
 
-void WriteCoefficients(ReportDocument& doc, const ReportSnapshot& s, int kind,
-                       const CoefficientHook& beforeEach, const CoefficientHook& afterEach) {
-    if (kind < 0 || kind >= checks::kElementKindCount) return;
+namespace {
+
+// The factors of the checks of `kind` the run performed, in the order of
+// the section's lines (line n prints the factor at n - 1); none for no kind.
+std::vector<double> PerformedFactors(const ReportSnapshot& s, int kind) {
+    std::vector<double> factors;
+    if (kind < 0 || kind >= checks::kElementKindCount) return factors;
     const std::size_t g = static_cast<std::size_t>(kind);
     const int listed = std::clamp(s.Data().CheckCount[g], 0, checks::kMaxChecksPerKind);
-    int n = 0;
     for (int k = 0; k < listed; ++k) {
         const std::size_t ki = static_cast<std::size_t>(k);
-        if (s.utilisation.perform_flags[g][ki] != 1) continue;
+        if (s.utilisation.perform_flags[g][ki] == 1) factors.push_back(s.utilisation.factor[g][ki]);
+    }
+    return factors;
+}
+
+}  // namespace
+
+void WriteCoefficients(ReportDocument& doc, const ReportSnapshot& s, int kind,
+                       const CoefficientHook& beforeEach, const CoefficientHook& afterEach) {
+    int n = 0;
+    for (const double factor : PerformedFactors(s, kind)) {
         ++n;
-        const double factor = s.utilisation.factor[g][ki];
         if (beforeEach) beforeEach(n, factor);
         doc.ReplaceText(CoefficientText(factor), CoefficientPlaceholder(n));
         if (afterEach) afterEach(n, factor);
@@ -69,33 +81,16 @@ void WriteCheckLineOf(ReportDocument& doc, const ReportSnapshot& s, int kind, in
 // The factor of the check printed as line `line` of the section of `kind`
 // (the lines count the performed checks), -1 where there is none.
 double FactorOfLine(const ReportSnapshot& s, int kind, int line) {
-    if (kind < 0 || kind >= checks::kElementKindCount) return -1;
-    const std::size_t g = static_cast<std::size_t>(kind);
-    const int listed = std::clamp(s.Data().CheckCount[g], 0, checks::kMaxChecksPerKind);
-    int n = 0;
-    for (int k = 0; k < listed; ++k) {
-        const std::size_t ki = static_cast<std::size_t>(k);
-        if (s.utilisation.perform_flags[g][ki] != 1) continue;
-        if (++n == line) return s.utilisation.factor[g][ki];
-    }
-    return -1;
-}
-
-// The number of the checks of `kind` performed (its lines).
-int PerformedCount(const ReportSnapshot& s, int kind) {
-    if (kind < 0 || kind >= checks::kElementKindCount) return 0;
-    const std::size_t g = static_cast<std::size_t>(kind);
-    const int listed = std::clamp(s.Data().CheckCount[g], 0, checks::kMaxChecksPerKind);
-    int n = 0;
-    for (int k = 0; k < listed; ++k) n += s.utilisation.perform_flags[g][static_cast<std::size_t>(k)] == 1;
-    return n;
+    const std::vector<double> factors = PerformedFactors(s, kind);
+    return line >= 1 && line <= static_cast<int>(factors.size()) ? factors[static_cast<std::size_t>(line - 1)]
+                                                                 : -1;
 }
 
 // The welds' line, the last of the I-sections' bending and compressed-bent
 // lists: a check not made says so (a rolled section has no welds).
 void WriteWeldsNote(ReportDocument& doc, const ReportSnapshot& s, int kind) {
-    const int lines = PerformedCount(s, kind);
-    if (lines == 0 || Computed(FactorOfLine(s, kind, lines))) {
+    const std::vector<double> factors = PerformedFactors(s, kind);
+    if (factors.empty() || Computed(factors.back())) {
         doc.ReplaceText("", "%WELDS_NOTE%");
         return;
     }

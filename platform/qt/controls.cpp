@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <utility>
 
 namespace gui {
 
@@ -22,6 +23,12 @@ CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption,
 void CheckBox::SetChecked(bool checked) {
     setChecked(checked);
     RethrowPending();
+}
+
+void CheckBox::SetCheckedQuietly(bool checked) {
+    Handler kept = std::exchange(OnClick, nullptr);
+    SetChecked(checked);
+    OnClick = std::move(kept);
 }
 
 // --- RadioButton ------------------------------------------------------------
@@ -103,6 +110,12 @@ void RadioGroup::SetItemIndex(int index) {
     RethrowPending();
 }
 
+void RadioGroup::SetItemIndexQuietly(int index) {
+    Handler kept = std::exchange(OnClick, nullptr);
+    SetItemIndex(index);
+    OnClick = std::move(kept);
+}
+
 void RadioGroup::SetItems(const QStringList& items) {
     items_ = items;
     if (itemIndex_ >= Count()) itemIndex_ = Count() - 1;
@@ -133,8 +146,15 @@ ComboBox::ComboBox(const QStringList& items, int itemIndex, Style style, QWidget
     setCurrentIndex(itemIndex);
     QObject::connect(this, &QComboBox::activated, this,
                      [this](int) { Dispatch(OnSelect ? OnSelect : OnChange); });
-    // The open list's own search reads the keys too.
-    view()->installEventFilter(this);
+}
+
+void ComboBox::showPopup() {
+    // The open list's own search reads the keys through TypedText too.
+    if (TypedText && !viewFiltered_) {
+        view()->installEventFilter(this);
+        viewFiltered_ = true;
+    }
+    QComboBox::showPopup();
 }
 
 QString ComboBox::MappedText(const QKeyEvent* event) const {

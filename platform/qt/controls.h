@@ -37,6 +37,8 @@ class CheckBox : public QCheckBox {
     bool Checked() const { return isChecked(); }
     // Runs OnClick when the state changes.
     void SetChecked(bool checked);
+    // Changes the state without running OnClick.
+    void SetCheckedQuietly(bool checked);
     Handler OnClick;
 };
 
@@ -59,6 +61,8 @@ class RadioGroup : public QGroupBox {
     // Choosing another item runs OnClick; -1 unchoses every item and runs
     // nothing. An index past the last item chooses the last one.
     void SetItemIndex(int index);
+    // Chooses the item as SetItemIndex does, without running OnClick.
+    void SetItemIndexQuietly(int index);
     QStringList Items() const { return items_; }
     int Count() const { return static_cast<int>(items_.size()); }
     // Replaces the items; the chosen item stays (the last one when the list
@@ -111,6 +115,10 @@ class ComboBox : public QComboBox {
     // the Latin C finds the item written with the Cyrillic С).
     std::function<QString(const QString&)> TypedText;
 
+    // Opens the list; the open list of a list with TypedText reads the keys
+    // through it.
+    void showPopup() override;
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -119,6 +127,9 @@ class ComboBox : public QComboBox {
     // The typed text of a key event read through TypedText; empty when the
     // event types nothing or the text stays as it is.
     QString MappedText(const QKeyEvent* event) const;
+    // The open list's keys pass eventFilter (only lists with TypedText need
+    // it: the filter makes the list's popup, which Qt makes on first use).
+    bool viewFiltered_ = false;
 };
 
 // A single-line edit.

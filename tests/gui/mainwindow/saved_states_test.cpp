@@ -725,7 +725,7 @@ TEST_F(SavedStatesTest, EveryKindOfWeldingIsSavedAndShownAgain) {
         ASSERT_EQ(w.State.ProjectModified, 0) << "not saved";
         // The other kind accepted, then the file opened without saving.
         accept(kinds - 1 - kind);
-        w.State.ProjectModified = 1;
+        EXPECT_EQ(w.State.ProjectModified, 1) << "a changed kind of welding asks to be saved";
         dialogs.ExpectOpen(file);
         boxes.Expect("Закрыть текущий проект?", " ", kAsk, platform::kIdYes);
         boxes.Expect("Текущий проект не сохранен, сохранить?", " ", kAsk, platform::kIdNo);
@@ -740,6 +740,7 @@ TEST_F(SavedStatesTest, EveryKindOfWeldingIsSavedAndShownAgain) {
         w.SpeedButton_WeldParam->Click();
         EXPECT_EQ(shown, kind);
         EXPECT_EQ(d().WeldKind, kind);
+        EXPECT_EQ(w.State.ProjectModified, 0) << "a cancelled weld dialog changes nothing";
     }
 }
 

@@ -89,6 +89,21 @@ const EventCase kCases[] = {
      [](QWidget& p, int& n) { NewCheckBox(p, n, true)->SetChecked(false); }, 1},
     {"check box set to the state it has",
      [](QWidget& p, int& n) { NewCheckBox(p, n, true)->SetChecked(true); }, 0},
+    {"check box checked quietly", [](QWidget& p, int& n) { NewCheckBox(p, n)->SetCheckedQuietly(true); }, 0},
+    {"check box set after a quiet change to the state it took",
+     [](QWidget& p, int& n) {
+         CheckBox* c = NewCheckBox(p, n);
+         c->SetCheckedQuietly(true);
+         c->SetChecked(true);
+     },
+     0},
+    {"check box changed after a quiet change keeps its handler",
+     [](QWidget& p, int& n) {
+         CheckBox* c = NewCheckBox(p, n);
+         c->SetCheckedQuietly(true);
+         c->SetChecked(false);
+     },
+     1},
     {"check box checked twice by the program",
      [](QWidget& p, int& n) {
          CheckBox* c = NewCheckBox(p, n);
@@ -134,6 +149,22 @@ const EventCase kCases[] = {
     {"radio group set to the item it has", [](QWidget& p, int& n) { NewRadioGroup(p, n)->SetItemIndex(0); },
      0},
     {"radio group set to no item", [](QWidget& p, int& n) { NewRadioGroup(p, n)->SetItemIndex(-1); }, 0},
+    {"radio group item changed quietly",
+     [](QWidget& p, int& n) { NewRadioGroup(p, n)->SetItemIndexQuietly(1); }, 0},
+    {"radio group set after a quiet change to the item it took",
+     [](QWidget& p, int& n) {
+         RadioGroup* g = NewRadioGroup(p, n);
+         g->SetItemIndexQuietly(1);
+         g->SetItemIndex(1);
+     },
+     0},
+    {"radio group changed after a quiet change keeps its handler",
+     [](QWidget& p, int& n) {
+         RadioGroup* g = NewRadioGroup(p, n);
+         g->SetItemIndexQuietly(1);
+         g->SetItemIndex(2);
+     },
+     1},
     {"radio group items replaced",
      [](QWidget& p, int& n) {
          NewRadioGroup(p, n)->SetItems({"А", "Б"});
