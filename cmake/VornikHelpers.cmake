@@ -1,3 +1,19 @@
+# Precompiled headers (VORNIK_PCH). Parsing the Qt headers costs a window's
+# file some four seconds, GoogleTest's and the standard library's an engine
+# test file one to three, mostly more than compiling the file's own code at
+# -O0. Each window library and the larger window test programs parse them
+# once; the engine test programs share the one of test_support (the same
+# flags: GCC refuses a header precompiled with others, and -Winvalid-pch
+# under -Werror stops the build if it ever does). The files keep their own
+# #include lines: a build with -DVORNIK_PCH=OFF shows a missing one.
+set(VORNIK_PCH_STD <algorithm> <array> <cmath> <cstdint> <functional> <memory> <optional> <span> <string>
+    <string_view> <vector>)
+set(VORNIK_PCH_QT <QApplication> <QCheckBox> <QColor> <QComboBox> <QFont> <QFrame> <QGridLayout> <QGroupBox>
+    <QHBoxLayout> <QImage> <QLabel> <QLineEdit> <QPainter> <QPushButton> <QRadioButton> <QString> <QStringList>
+    <QVBoxLayout> <QWidget>)
+# A precompiled header pays for itself from about this many files on.
+set(VORNIK_PCH_MIN_SOURCES 8)
+
 # vornik_library(NAME <target> DIRS <folders...> [DEPS <targets...>] [QT])
 # Builds a static library from every .cpp directly inside the given folders.
 # An empty set of sources gives an INTERFACE library so that later work can
@@ -13,6 +29,11 @@ function(vornik_library)
     add_library(${ARG_NAME} STATIC ${sources})
     target_include_directories(${ARG_NAME} PUBLIC "${CMAKE_SOURCE_DIR}")
     target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS})
+    target_compile_options(${ARG_NAME} PRIVATE ${VORNIK_SANITIZED_LIBRARY_OPTIONS})
+    list(LENGTH sources count)
+    if(VORNIK_PCH AND "Qt6::Widgets" IN_LIST ARG_DEPS AND count GREATER_EQUAL VORNIK_PCH_MIN_SOURCES)
+      target_precompile_headers(${ARG_NAME} PRIVATE ${VORNIK_PCH_STD} ${VORNIK_PCH_QT})
+    endif()
   else()
     add_library(${ARG_NAME} INTERFACE)
     target_include_directories(${ARG_NAME} INTERFACE "${CMAKE_SOURCE_DIR}")
@@ -35,10 +56,17 @@ function(vornik_test)
     return()
   endif()
   add_executable(${ARG_NAME} ${sources})
+  list(LENGTH sources count)
   if(ARG_QT)
     target_link_libraries(${ARG_NAME} PRIVATE test_support_qt ${ARG_DEPS} GTest::gtest GTest::gmock)
+    if(VORNIK_PCH AND count GREATER_EQUAL VORNIK_PCH_MIN_SOURCES)
+      target_precompile_headers(${ARG_NAME} PRIVATE ${VORNIK_PCH_STD} <gtest/gtest.h> ${VORNIK_PCH_QT} <QTest>)
+    endif()
   else()
     target_link_libraries(${ARG_NAME} PRIVATE test_support ${ARG_DEPS} GTest::gtest GTest::gmock)
+    if(VORNIK_PCH)
+      target_precompile_headers(${ARG_NAME} REUSE_FROM test_support)
+    endif()
   endif()
   if(VORNIK_TEST_PROGRAMS_WHOLE AND NOT ARG_PER_CASE)
     # Every case of the program in one process: under the sanitizers a

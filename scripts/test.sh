@@ -18,9 +18,20 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
+# Each stage's wall time, printed as it ends.
+stage_start=$SECONDS
+stage_done() {
+  echo "== $1: $((SECONDS - stage_start)) s (load $(cut -d' ' -f1-3 /proc/loadavg))"
+  stage_start=$SECONDS
+}
+
+# The benchmarks are built here and not run: they only have to compile and
+# link against the engine as it stands (a few percent of this build).
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORNIK_WERROR=ON >/dev/null
 cmake --build build/test -j "$jobs"
+stage_done "release build"
 ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 300
+stage_done "release tests"
 
 if [ "${VORNIK_SKIP_SANITIZE:-0}" != "1" ]; then
   # The windows' tests run here too, with leak detection on. Qt keeps a few
@@ -33,11 +44,15 @@ if [ "${VORNIK_SKIP_SANITIZE:-0}" != "1" ]; then
   # Each test program runs whole, in one process (the main window's keeps
   # one process per case, see tests/gui/CMakeLists.txt): the release stage
   # above keeps one process per case, and here a process start costs more
-  # than most cases.
-  cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORNIK_SANITIZE=ON \
+  # than most cases. Debug keeps the asserts; the libraries are built at -O1
+  # (see CMakeLists.txt); line tables (-g1) are all the sanitizers' reports
+  # need and cost far less to compile and link than full debug information.
+  cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVORNIK_SANITIZE=ON \
         -DVORNIK_BUILD_GUI=ON -DVORNIK_BUILD_BENCH=OFF -DVORNIK_WERROR=ON -DVORNIK_TEST_PROGRAMS_WHOLE=ON >/dev/null
   cmake --build build/asan -j "$jobs"
+  stage_done "sanitizer build"
   ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 1500 -LE lo
+  stage_done "sanitizer tests"
 fi
 
 if [ "${VORNIK_SKIP_FUZZ:-0}" != "1" ]; then
@@ -46,8 +61,10 @@ if [ "${VORNIK_SKIP_FUZZ:-0}" != "1" ]; then
   CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNIK_FUZZ=ON \
         -DVORNIK_BUILD_GUI=OFF -DVORNIK_BUILD_TESTS=OFF -DVORNIK_BUILD_BENCH=OFF -DVORNIK_WERROR=ON >/dev/null
   cmake --build build/fuzz -j "$jobs" --target project_reader_fuzz project_seed_writer
+  stage_done "fuzz build"
   rm -rf build/fuzz/corpus
   build/fuzz/tests/fuzz/project_seed_writer build/fuzz/corpus
   ASAN_OPTIONS=detect_leaks=1 build/fuzz/tests/fuzz/project_reader_fuzz -runs=100000 -seed=1 -max_total_time=300 \
         build/fuzz/corpus
+  stage_done "fuzz run"
 fi

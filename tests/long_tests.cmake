@@ -1,0 +1,53 @@
+# The tests that run longest, each with a rough cost (seconds on two cores;
+# only their order counts). CTest running tests side by side starts them in
+# the order of their COST, and in a fresh build folder it has no timings of
+# earlier runs to go by: without these a long test may start last and run
+# alone while the other cores idle. Once CTest has timed a run, its own
+# figures take over.
+#
+# Read twice in each test folder: by CMake, for the tests it registers
+# itself (whole test programs, scripts), and by CTest as it starts, after the
+# test lists of that folder have registered their cases. A name a build does
+# not register (a case of a program run whole, a test of the other build) is
+# passed over.
+set(vornik_long_tests
+  # Run whole in the sanitizer build.
+  test_report 190
+  test_checks 140
+  test_check_drivers 55
+  test_project 40
+  test_loads_ui 16
+  # Cases, in both builds.
+  SavedStatesTest.EveryItemOfEveryListIsSavedAndOpenedAgain 150
+  WeldedDesignGrid.EveryDesignIsNearTheLightestPassingSectionOfTheGrid 60
+  ReportProgramTest.StoredValuesOutsideTheirListsAndRangesEndWithTheField 45
+  ReportLinesTest.EveryBadTargetEndsWithItsCause 30
+  ReportProgramTest.WhatCannotBeReportedEndsWithItsCause 25
+  TracedReportTest.EveryFormulaLineGivesTheFactorBesideIt 20
+  ProjectFileTest.NewAndOpenFollowTheOutcomeOfTheirSave 20
+  ProjectStateTest.EveryEditOfProjectDataMakesNewAskToSave 15
+  LayoutTest.EveryPageShowsWholeWithoutScrollingSideways 15
+  # Release build only.
+  report_libreoffice 60
+  vornik_target_brings_its_data 20)
+
+function(vornik_set_long_test_costs)
+  list(LENGTH vornik_long_tests length)
+  math(EXPR last "${length} - 1")
+  foreach(i RANGE 0 ${last} 2)
+    math(EXPR j "${i} + 1")
+    list(GET vornik_long_tests ${i} name)
+    list(GET vornik_long_tests ${j} cost)
+    if(DEFINED CMAKE_PROJECT_NAME)
+      # CMake: only the tests of this folder, and set_tests_properties stops
+      # at an unknown name.
+      if(TEST "${name}")
+        set_tests_properties("${name}" PROPERTIES COST ${cost})
+      endif()
+    else()
+      # CTest: an unknown name is passed over.
+      set_tests_properties("${name}" PROPERTIES COST ${cost})
+    endif()
+  endforeach()
+endfunction()
+vornik_set_long_test_costs()
