@@ -119,7 +119,10 @@ std::vector<char*> QtArguments(const Options& o, int argc, char** argv) {
         arguments.push_back(argv[i]);
     }
     if (offscreen) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The offscreen system named with its own settings (its screens'
+        // sizes, "offscreen:configfile=...") keeps them.
+        const QByteArray named = qgetenv("QT_QPA_PLATFORM");
+        if (named != "offscreen" && !named.startsWith("offscreen:")) qputenv("QT_QPA_PLATFORM", "offscreen");
         qunsetenv("QT_QPA_PLATFORMTHEME");
     }
     arguments.push_back(nullptr);

@@ -77,12 +77,11 @@ QString WriteFailureCause(int error, const QString& target) {
 QString CauseBeforeWriting(const QString& target) {
     const QFileInfo file(target);
     const QFileInfo folder(FolderOf(target));
-    if (!folder.exists()) return "папка " + FolderShown(target) + " не существует";
-    if (!folder.isDir()) return FolderShown(target) + " не является папкой";
-    if (file.isDir()) return "под этим именем уже есть папка";
+    if (!folder.exists()) return WriteFailureCause(ENOENT, target);
+    if (!folder.isDir()) return WriteFailureCause(ENOTDIR, target);
+    if (file.isDir()) return WriteFailureCause(EISDIR, target);
     int error = 0;
-    if (file.exists() && !MayWrite(target, &error))
-        return error == EROFS ? WriteFailureCause(EROFS, target) : "нет прав на запись в этот файл";
+    if (file.exists() && !MayWrite(target, &error)) return WriteFailureCause(error, target);
     // An empty file of its own beside the target, removed at once: the
     // folder's rights, its disk and its file system answer as they will
     // answer the writing.

@@ -20,10 +20,10 @@ QString FolderShown(const QString& target);
 QString WriteFailureCause(int error, const QString& target);
 
 // Why a new file cannot be written at `target`, found before anything is
-// made for it: the folder is looked at, and an empty file is made beside
-// the target and removed at once, so that the folder's disk and file system
-// speak as they will speak to the writing. Empty when nothing speaks
-// against the target.
+// made for it and named as WriteFailureCause names it: the folder and the
+// file are looked at, and an empty file is made beside the target and
+// removed at once, so that the folder's disk and file system speak as they
+// will speak to the writing. Empty when nothing speaks against the target.
 QString CauseBeforeWriting(const QString& target);
 
 }  // namespace gui

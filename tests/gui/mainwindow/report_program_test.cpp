@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -380,6 +381,29 @@ TEST_F(ReportProgramTest, TheReportIsWrittenWhateverDisplayIsNamed) {
     }
 }
 
+// The screenshot mode shows the page asked for by its caption (as a tab
+// with its caption broken over two lines shows it), and a page the window
+// lacks ends it with status 1 and its cause, the window pictured as it
+// opens. Under the sanitizers the refusal alone.
+TEST_F(ReportProgramTest, TheScreenshotShowsThePageAsked) {
+    const QString missing = temp.filePath("missing.png");
+    const Outcome refused = Run({"--page", "Нет такой страницы", "--screenshot", missing});
+    ASSERT_TRUE(refused.finished) << "the program waited";
+    EXPECT_EQ(refused.status, 1) << refused.errors.toStdString();
+    EXPECT_TRUE(refused.errors.contains(QString::fromUtf8("Страница «Нет такой страницы» не показана")))
+        << refused.errors.toStdString();
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+    const QString asked = temp.filePath("asked.png");
+    const Outcome shown = Run({"--page", "Стандартные сечения", "--screenshot", asked});
+    ASSERT_TRUE(shown.finished) << "the program waited";
+    EXPECT_EQ(shown.status, 0) << shown.errors.toStdString();
+    const QImage page(asked), start(missing);
+    ASSERT_FALSE(page.isNull());
+    ASSERT_EQ(page.size(), start.size());
+    EXPECT_NE(page, start);
+#endif
+}
+
 // A target on a read-only disk is refused before anything starts with the
 // cause the window's save gives, for a new report and for an older one
 // there (the report command said «нет прав на запись в папку …» and «… в
@@ -624,7 +648,8 @@ TEST_F(ReportLinesTest, PsiOfZh3IsRecomputedFromItsTerms) {
 }
 
 // A target the program cannot write ends with status 1 and says why, in
-// Russian: a folder that does not exist.
+// Russian: a folder that does not exist, named as the window's save names
+// it («папка не найдена»; the report command said «… не существует»).
 TEST_F(ReportLinesTest, AnUnwritableTargetNamesItsCause) {
     TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
     ChooseSteel(2, "С255Б");
@@ -635,7 +660,8 @@ TEST_F(ReportLinesTest, AnUnwritableTargetNamesItsCause) {
     ASSERT_TRUE(out.finished) << "the program waited";
     EXPECT_EQ(out.status, 1) << out.errors.toStdString();
     EXPECT_FALSE(QFileInfo::exists(missing));
-    EXPECT_TRUE(out.errors.contains(QString::fromUtf8("не существует"))) << out.errors.toStdString();
+    EXPECT_TRUE(out.errors.contains(QString::fromUtf8("не записан: папка не найдена")))
+        << out.errors.toStdString();
     EXPECT_TRUE(out.errors.contains(QString::fromUtf8("Отчет не записан"))) << out.errors.toStdString();
 }
 
@@ -644,7 +670,7 @@ TEST_F(ReportLinesTest, AnUnwritableTargetNamesItsCause) {
 // target at all (an empty argument, or none after --report; it used to abort
 // in the window system without a display, and to wait for ever offscreen),
 // and a folder that exists but takes no files, as the kernel's /proc and
-// /sys, which is not called a folder that does not exist. Each is refused
+// /sys, which is not called a folder not found. Each is refused
 // before the project is opened: the project named is not there, and its
 // cause never shows (a target in /proc or /sys was refused only after the
 // whole check, 1.6–1.8 s late, so the project given was a saved one). The
@@ -674,7 +700,8 @@ TEST_F(ReportLinesTest, EveryBadTargetEndsWithItsCause) {
             EXPECT_TRUE(out.errors.contains(QString::fromUtf8("Отчет не записан")))
                 << out.errors.toStdString();
             EXPECT_TRUE(out.errors.contains(QString::fromUtf8(c.cause))) << out.errors.toStdString();
-            EXPECT_FALSE(out.errors.contains(QString::fromUtf8("не существует"))) << out.errors.toStdString();
+            EXPECT_FALSE(out.errors.contains(QString::fromUtf8("папка не найдена")))
+                << out.errors.toStdString();
             // Nothing of the project, nor of the window system's own English.
             EXPECT_FALSE(out.errors.contains(QString::fromUtf8("Попытка открыть")))
                 << out.errors.toStdString();

@@ -123,16 +123,15 @@ TEST_F(WriteFailure, MissingRightsAreNamedAsRights) {
     EXPECT_EQ(keptBefore, "нет прав на запись в этот файл");
 }
 
-// Before the writing: a folder that is missing, a file in the place of the
-// folder, a folder under the target's name; a writable folder gives no
+// Before the writing, in the same words: a folder that is missing, a file
+// in the place of the folder, a folder under the target's name (the report
+// command had words of its own for these three); a writable folder gives no
 // cause and keeps nothing of the trial.
 TEST_F(WriteFailure, CauseBeforeWritingLooksAtTheFolder) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.docx"));
-    EXPECT_EQ(Before(Path("missing/new.docx")),
-              ("папка " + QDir::toNativeSeparators(Path("missing")) + " не существует").toStdString());
-    EXPECT_EQ(Before(Path("plain/new.docx")),
-              (QDir::toNativeSeparators(Path("plain")) + " не является папкой").toStdString());
-    EXPECT_EQ(Before(Path("folder.docx")), "под этим именем уже есть папка");
+    EXPECT_EQ(Before(Path("missing/new.docx")), "папка не найдена");
+    EXPECT_EQ(Before(Path("plain/new.docx")), "папка не найдена");
+    EXPECT_EQ(Before(Path("folder.docx")), "под этим именем на диске папка");
     const QStringList before =
         QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     EXPECT_EQ(Before(Path("new.docx")), "");
