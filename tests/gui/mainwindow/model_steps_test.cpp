@@ -334,7 +334,11 @@ TEST_F(ModelStepsTest, ARacksStaleStepIsRefusedWhereItWasTyped) {
 // it twice); a downward load on the lower flange gives the whole section of
 // the own weight; an upward one on the lower flange «к нижнему поясу». The
 // check takes the item shown, and judges the load on the upper flange of
-// the sagging beam as destabilising.
+// the sagging beam as destabilising: 35Б1 of С255, 6 m, M = 109.918 kN·m
+// (the first test above); on the upper flange ψ = 1.13·(√(0.95α + 6.09·
+// 0.46² + 5.78) − 2.47·0.46) = 2.647 for α = 5.30 (formula (Ж.1)), check 8 =
+// 0.944·3.716/2.647 = 1.33, which fails (at the centre 0.944 passes, as the
+// uplift of 6 - 0.43 kN/m does: 25.1 kN·m, 0.30 with the same ψ).
 TEST_F(ModelStepsTest, TheModelsLoadFlangeIsShownAfterTheTakeOver) {
     ChooseSteel(0, "С255");
     ChooseSeries(0);
@@ -345,11 +349,14 @@ TEST_F(ModelStepsTest, TheModelsLoadFlangeIsShownAfterTheTakeOver) {
         int place;  // of the model's place list
         QString q;
         int shown, item;
+        bool fails;
     } cases[] = {
-        {"down on the upper flange", 1, "20", project::kLoadOnWholeSection, project::kLoadOnUpperFlange},
-        {"down on the lower flange", 2, "20", project::kLoadOnUpperFlange, project::kLoadOnWholeSection},
-        {"up on the lower flange", 2, "-5", project::kLoadOnUpperFlange, project::kLoadOnLowerFlange},
-        {"on the whole section", 0, "20", project::kLoadOnLowerFlange, project::kLoadOnWholeSection},
+        {"down on the upper flange", 1, "20", project::kLoadOnWholeSection, project::kLoadOnUpperFlange,
+         true},
+        {"down on the lower flange", 2, "20", project::kLoadOnUpperFlange, project::kLoadOnWholeSection,
+         false},
+        {"up on the lower flange", 2, "-5", project::kLoadOnUpperFlange, project::kLoadOnLowerFlange, false},
+        {"on the whole section", 0, "20", project::kLoadOnLowerFlange, project::kLoadOnWholeSection, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -363,8 +370,9 @@ TEST_F(ModelStepsTest, TheModelsLoadFlangeIsShownAfterTheTakeOver) {
         ASSERT_TRUE(w.TabSheet_Part->TabVisible());
         EXPECT_EQ(w.ComboBox_index_Qy->ItemIndex(), c.item);
         EXPECT_EQ(d().QyPosition, c.item);
-        boxes.AllowAny();  // passes or fails: the place is what is judged here
+        if (c.fails) boxes.Expect(run_test::kNotAll, " ", kErrorBox);
         w.BitBtnCheck->Click();
+        boxes.VerifyAllShown();
         const checks::ConditionRecord& cr = checks::GlobalConditionRecord();
         EXPECT_EQ(cr.input.load_flange, c.item);
         if (c.item == project::kLoadOnUpperFlange) {
