@@ -1398,7 +1398,8 @@ void LoadFrameCore::SpeedButton_ApplyClick() {
     const double previous = w.Regions.empty() ? Model.L : w.Regions.front().Length;
     // The length the model has keeps the model as it is.
     if (length == previous && content) return;
-    if (length != previous) DeleteZagr();
+    const bool changed = length != previous;
+    if (changed) DeleteZagr();
 
     Model.L = length;
     Model.CurrentCase = 0;
@@ -1418,7 +1419,7 @@ void LoadFrameCore::SpeedButton_ApplyClick() {
     FillCaseList(1, 0);
     Put_beam_data();
     Edit_num_zagr->SetText("1");
-    LengthApplied();
+    LengthApplied(changed);
 }
 
 void LoadFrameCore::SpeedButton_AddClick() {

@@ -242,11 +242,20 @@ void TRackLoadFrame::FillBracingFields() {
     if (Model.RegionCount >= 1) ShowRegions();
 }
 
-void TRackLoadFrame::LengthApplied() {
+void TRackLoadFrame::LengthApplied(bool changed) {
     // Region 1 takes the height; the regions have to be applied again.
     Model.RegionLengths[0] = Model.L;
     Model.RegionsApplied = 0;
     SetGlyph(SpeedButtonApp_Constr, kGlyphToDo);
+    if (changed) {
+        // A step is a part of the height it was typed for (3 m on a rack of
+        // 3 m restrains its ends only, on one of 6 m its middle as well): the
+        // new rack starts from 0, its regions' own lengths, and the scheme's
+        // steps are taken again from the new height.
+        Model.Lc = 0;
+        Model.SchemeRestraintSteps = {};
+        Edit_step_down->SetText("0");
+    }
     gui::StringGrid& g = *StringGrid_koeff;
     if (g.RowCount() < 2) g.SetRowCount(2);
     g.SetCell(0, 1, "1");

@@ -332,6 +332,7 @@ void TSelectProfilSectForm::OpenProject(int mode, const QString& recentPath) {
     } else if (source == project::kRsuRackModel && RadioGroup_Loads->Count() > 2) {
         RadioGroup_Loads_Set(2);
         if (Hooks.Fill_field_rack) Hooks.Fill_field_rack(RackHeader, RackArrays);
+        DeriveCantileverBothLoads();
     }
 
     State.PlateWidthPrompts = 0;

@@ -823,8 +823,8 @@ QWidget* TSelectProfilSectForm::BuildDesignParameterPage() {
         new ComboBox({"Без закреплений", "Два и более, делящие пролет на равные части", "Одно в середине"}, 0,
                      ComboBox::Style::DropDownList);
     Label_G1_Load = NewLabel("Вид нагрузки в пролете");
-    ComboBox_G1_Load =
-        new ComboBox({"Сосредоточенная", "Равномерно распределенная"}, 1, ComboBox::Style::DropDownList);
+    ComboBox_G1_Load = new ComboBox({"Сосредоточенная в середине", "Равномерно распределенная"}, 1,
+                                    ComboBox::Style::DropDownList);
     ComboBox_index_Qy = new ComboBox(
         {"Поперечная нагрузка приложена к верхнему поясу  ", "Поперечная нагрузка приложена к нижнему поясу",
          "Поперечная нагрузка приложена ко всему сечению"},

@@ -266,12 +266,15 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     // then its envelope becomes the project's elements and rows.
     void BalkaLoadFrame1BitBtn_CreateRSUClick();
     void RackLoadFrame1BitBtn_CreateRSUClick();
+    // «Схема опирания» of a model taken over: «Консоль» for a model on one
+    // clamp, else «Балка»; the item set.
+    int TakeSupportScheme(const loads::LoadModel& model);
     // «Вид нагрузки» of a cantilever model taken over, from its loads.
     void TakeCantileverLoadKind(const loads::LoadModel& model);
     // Of the two items, the load kind of the lower φb of the section shown.
     int MoreSevereCantileverLoad(int tip, int distributed);
     // State.CantileverBothLoads and CantileverPointLoads of a project
-    // opened, from the beam model it holds (the file keeps no mark of them).
+    // opened, from the model of its source (the file keeps no mark of them).
     void DeriveCantileverBothLoads();
     // The beam frame's commands that change the scheme: the frame's handler,
     // then the scheme redrawn (PageControl_LoadChange and the unbound

@@ -297,8 +297,9 @@ void WriteSchemeOfSpan(ReportDocument& doc, const ReportSnapshot& s) {
         switch (in.restraints_in_span) {
             case 0:
                 doc.ReplaceText(count + "Без закреплений; ", "%SCHEMA_COUNT");
-                doc.ReplaceText(load + (in.load_kind == 0 ? "Сосредоточенная" : "Равномерно распределенная"),
-                                "%SCHEMA_LOAD");
+                doc.ReplaceText(
+                    load + (in.load_kind == 0 ? "Сосредоточенная в середине" : "Равномерно распределенная"),
+                    "%SCHEMA_LOAD");
                 break;
             case 1:
                 doc.ReplaceText(count + "Два и более; ", "%SCHEMA_COUNT");

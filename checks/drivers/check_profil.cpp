@@ -213,13 +213,13 @@ void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double
     in.support_scheme = static_cast<std::uint8_t>(d.SupportScheme);
     in.restraints_in_span = static_cast<std::uint8_t>(d.G1_Count);
     in.load_kind = static_cast<std::uint8_t>(d.G1_Load);
-    // A cantilever model with both tip and distributed loads: neither kind
-    // of table Ж.2 describes it alone, and which gives the lower φb depends
-    // on the section and the loaded flange.
-    in.both_cantilever_loads =
-        ctx.state.CantileverBothLoads != 0 && beamModel && d.SupportScheme == 1 ? 1 : 0;
-    in.cantilever_point_loads =
-        ctx.state.CantileverPointLoads != 0 && beamModel && d.SupportScheme == 1 ? 1 : 0;
+    // A cantilever model (a beam, or a rack clamped at its foot) with both
+    // tip and distributed loads: neither kind of table Ж.2 describes it
+    // alone, and which gives the lower φb depends on the section and the
+    // loaded flange.
+    const bool model = d.RsuSource == project::kRsuBeamModel || d.RsuSource == project::kRsuRackModel;
+    in.both_cantilever_loads = ctx.state.CantileverBothLoads != 0 && model && d.SupportScheme == 1 ? 1 : 0;
+    in.cantilever_point_loads = ctx.state.CantileverPointLoads != 0 && model && d.SupportScheme == 1 ? 1 : 0;
     in.stiffener_step_given = d.EdgeStepGiven != 0 ? 1 : 0;
     in.simple_beam = d.SimpleBeam != 0 ? 1 : 0;
     in.beam_model_rows = d.RsuSource == project::kRsuBeamModel ? 1 : 0;
@@ -325,12 +325,20 @@ std::string RestraintStepFault(const SelectProfData& d) {
                    "\", " + metres(step) + " м) больше длины балки " + metres(L) + " м";
         return {};
     }
+    // The rack model's field its step is typed in: the element table shows
+    // the model's values and takes no entry.
+    constexpr const char* kRackStepField = "Шаг раскрепления сжатого пояса l_с*, м";
+    const bool rack = d.RsuSource == project::kRsuRackModel;
     for (int e = 0; e < count; ++e) {
         const std::size_t ei = static_cast<std::size_t>(e);
-        if (d.L[ei] > 0 && d.l_c[ei] > d.L[ei] + kTolerance)
-            return "элемент №" + std::to_string(e + 1) +
-                   " - шаг раскрепления сжатого пояса (поле \"l_с*, м\", " + metres(d.l_c[ei]) +
-                   " м) больше длины элемента L = " + metres(d.L[ei]) + " м";
+        if (!(d.L[ei] > 0 && d.l_c[ei] > d.L[ei] + kTolerance)) continue;
+        const std::string element = "элемент №" + std::to_string(e + 1);
+        if (rack)
+            return element + " - шаг раскрепления сжатого пояса в расчетной модели стойки (поле \"" +
+                   kRackStepField + "\", " + metres(d.l_c[ei]) +
+                   " м) больше длины участка стойки L = " + metres(d.L[ei]) + " м";
+        return element + " - шаг раскрепления сжатого пояса (поле \"l_с*, м\", " + metres(d.l_c[ei]) +
+               " м) больше длины элемента L = " + metres(d.L[ei]) + " м";
     }
     return {};
 }

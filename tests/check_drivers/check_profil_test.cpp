@@ -851,8 +851,12 @@ TEST(CheckProfil, ARestraintStepLongerThanItsMemberIsRefused) {
         {"typed: l_c equal to L", project::kRsuTyped, false, 5000, 5000.0004, 0, 0, ""},
         {"typed: l_c above L", project::kRsuTyped, false, 5000, 8000, 0, 0,
          "элемент №2 - шаг раскрепления сжатого пояса (поле \"l_с*, м\", 8 м) больше длины элемента L = 5 м"},
+        // Changed when the rack's refusal came to name the field of the rack
+        // model, where its step is typed: the element table on a model's road
+        // shows the model's values and takes no entry.
         {"rack: l_c above its region", project::kRsuRackModel, false, 3000, 4000, 0, 0,
-         "элемент №2 - шаг раскрепления сжатого пояса (поле \"l_с*, м\", 4 м) больше длины элемента L = 3 м"},
+         "элемент №2 - шаг раскрепления сжатого пояса в расчетной модели стойки (поле \"Шаг раскрепления "
+         "сжатого пояса l_с*, м\", 4 м) больше длины участка стойки L = 3 м"},
         {"typed tube: no flange", project::kRsuTyped, true, 5000, 8000, 0, 0, ""},
         {"beam model: steps of its length", project::kRsuBeamModel, false, 5000, 0, 5000, 5000, ""},
         {"beam model: upper flange step above L", project::kRsuBeamModel, false, 5000, 0, 8000, 5000,

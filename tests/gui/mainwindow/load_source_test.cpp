@@ -795,8 +795,11 @@ TEST_F(LoadSourceTest, RefusedCreateChangesNothing) {
 // The rack's design forces through the window, checked: element 2 of the
 // region 3..6 m has one row (the hand values of the take-over: Nmin at
 // 3.0006 m, N = -110 - 0.42·2.9994 = -111.26, My = -44.33, Qz = 18.56), the
-// lengths of its region, and its l_c (= lef_XY = 3 m, l_c of the model being
-// 0) is both restraint steps of the check run; element 1's is 0.7·3 = 2.1 m.
+// lengths of its region, and its l_c (l_c of the model being 0: the region's
+// length, 3 m) is both restraint steps of the check run; element 1's too, 3 m
+// (its lef_XY 0.7·3 = 2.1 m is a buckling length, no step of its flange's
+// restraints: it was taken for l_c before). The rack on a pin and a prop is
+// checked as «Балка».
 TEST_F(LoadSourceTest, RackDesignForcesAreCheckedWithTheirOwnSteps) {
     ChooseSteel(2, "С255Б");
     ChooseSeries(2);
@@ -808,7 +811,7 @@ TEST_F(LoadSourceTest, RackDesignForcesAreCheckedWithTheirOwnSteps) {
     EXPECT_TRUE(w.TabSheet_Part->TabVisible());
     EXPECT_EQ(d().ElementCount, 2);
     EXPECT_EQ(w.StringGrid_Length->RowCount(), 3);
-    EXPECT_EQ(LengthRow(1), (std::vector<double>{1, 3, 3, 2.1, 2.1}));
+    EXPECT_EQ(LengthRow(1), (std::vector<double>{1, 3, 3, 2.1, 3})) << "l_c was lef_XY, 2.1 m";
     EXPECT_EQ(LengthRow(2), (std::vector<double>{2, 3, 6, 3, 3}));
     EXPECT_EQ(w.ComboBox_G1_Count->ItemIndex(), 0);
     EXPECT_TRUE(w.CheckBox_razrez->Checked())
@@ -828,8 +831,9 @@ TEST_F(LoadSourceTest, RackDesignForcesAreCheckedWithTheirOwnSteps) {
     boxes.AllowAny();
     w.BitBtnCheck->Click();
     const checks::CheckInput& in = checks::GlobalConditionRecord().input;
-    EXPECT_EQ(in.restraint_step_1[0], 2100);
-    EXPECT_EQ(in.restraint_step_2[0], 2100);
+    EXPECT_EQ(in.restraint_step_1[0], 3000) << "l_c was lef_XY, 2.1 m";
+    EXPECT_EQ(in.restraint_step_2[0], 3000);
+    EXPECT_EQ(in.support_scheme, 0);
     EXPECT_EQ(in.restraint_step_1[1], 3000);
     EXPECT_EQ(in.restraint_step_2[1], 3000);
     EXPECT_EQ(in.lef_xz[1], 6000);
@@ -1036,6 +1040,21 @@ TEST_F(LoadSourceTest, BeamHeaderRoundTripAndDamagedHeaders) {
     EXPECT_EQ(m.BracingStepXY, 3);
     EXPECT_EQ(w.BalkaLoadFrame1->Edit_Length->Text(), "6");
 
+    // Braced at the ends only: the model keeps 0, the file the length (a
+    // step of 0 there is bracing not applied), which reads back as a step
+    // of the whole beam.
+    w.BalkaLoadFrame1->Edit_muXY->SetText("0");
+    w.BalkaLoadFrame1->SpeedButtonAppStepClick();
+    ASSERT_TRUE(m.BracingAtEndsOnly);
+    project::BeamModelHeader ends;
+    w.GetDataBeam(ends, refs);
+    EXPECT_EQ(ends.BracingStepXY, 6);
+    EXPECT_EQ(ends.BracingStepUpper, 6);
+    EXPECT_EQ(ends.BracingStepLower, 6);
+    w.Fill_field_balka(ends, refs);
+    EXPECT_EQ(m.BracingStepXY, 6);
+    EXPECT_TRUE(m.BracingApplied());
+
     struct Damage {
         const char* what;
         void (*apply)(project::BeamModelHeader&);
@@ -1230,8 +1249,12 @@ TEST_F(LoadSourceTest, StabilityListsAndLoadPlace) {
         int chosen;
         bool countShown;
     };
+    // Without restraints the point load of table Ж.1 is a single load in
+    // mid-span: its item says so (it read «Сосредоточенная», which a user
+    // with two loads at the quarter points took for theirs); the stored
+    // item stays 0.
     const std::vector<Case> cases{
-        {0, 0, {"Сосредоточенная", "Равномерно распределенная"}, 1, true},
+        {0, 0, {"Сосредоточенная в середине", "Равномерно распределенная"}, 1, true},
         {0, 1, {"Любая"}, 0, true},
         {0,
          2,

@@ -260,7 +260,10 @@ TEST_F(NewProjectTest, ABeamAfterABracedOneIsCheckedUnbraced) {
 
     ChooseSection("35Б1");
     BeamModel("6", "25", std::nullopt);  // «Принять» with the field as New left it
-    EXPECT_EQ(beam.Model.BracingStepXY, 6) << "0 is the beam's length";
+    EXPECT_EQ(beam.Model.BracingStepXY, 0)
+        << "the ends only stay 0 in the model, the length standing for them (it held 6, which a later "
+           "length kept as a step inside the new beam)";
+    EXPECT_TRUE(beam.Model.BracingAtEndsOnly);
     beam.BitBtn_CreateRSU->Click();
     ASSERT_EQ(w.ProfData->ModelRestraintStep1, 6000);
     ASSERT_EQ(w.ComboBox_G1_Count->Text(), "Без закреплений");
@@ -339,10 +342,14 @@ TEST_F(NewProjectTest, AStepLongerThanTheMemberIsRefused) {
     boxes.VerifyAllShown();
 }
 
-// A beam of 8 m braced at 8 m whose length is then made 5 m keeps the step
-// it had: its design forces are taken over with a step of 8 m on a beam of
-// 5 m, and the check refuses to run rather than judge the beam by a length
-// it does not have (such a step gave 1.63 for 1.11 on a 5 m cantilever).
+// A beam of 8 m braced at 8 m whose length is then made 5 m keeps no step
+// of the old beam: the design forces wait for the bracing of the new one
+// (changed: the step of 8 m was kept, its design forces were taken over with
+// it, and the check had to refuse the run). A step longer than its beam that
+// a project holds (a model saved by an earlier build) is still refused by
+// the check, which names the model's field, rather than judge the beam by a
+// length it does not have (such a step gave 1.63 for 1.11 on a 5 m
+// cantilever).
 TEST_F(NewProjectTest, TheCheckRefusesAModelStepLongerThanTheBeam) {
     ChooseSteel(0, "С255");
     ChooseSeries(0);
@@ -359,6 +366,21 @@ TEST_F(NewProjectTest, TheCheckRefusesAModelStepLongerThanTheBeam) {
     BeamModel("5", "10", std::nullopt, false);
     boxes.VerifyAllShown();
     ASSERT_EQ(beam.Model.L, 5);
+    EXPECT_FALSE(beam.Model.BracingApplied());
+    EXPECT_EQ(beam.Edit_muXY->Text(), "0");
+    boxes.Expect("Не заданы раскрепления, РСУ не создаются", " ", kErrorBox);
+    beam.BitBtn_CreateRSU->Click();
+    boxes.VerifyAllShown();
+    EXPECT_FALSE(w.TabSheet_Part->TabVisible()) << "no design forces";
+
+    // The model as a project of an earlier build holds it: steps of 8 m on
+    // the beam of 5 m.
+    project::BeamModelHeader h;
+    project::ModelArrayRefs refs;
+    w.GetDataBeam(h, refs);
+    h.BracingStepXY = h.BracingStepUpper = h.BracingStepLower = 8;
+    w.Fill_field_balka(h, refs);
+    ASSERT_EQ(beam.Model.BracingStepXY, 8);
     beam.BitBtn_CreateRSU->Click();
     ASSERT_EQ(w.ProfData->ModelRestraintStep1, 8000);
     boxes.Expect(
