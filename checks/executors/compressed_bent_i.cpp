@@ -186,7 +186,8 @@ double CheckStability(CompressedBentRun& run, const BentIRow& r) {
     // Check 7, formula (116), with a moment in the plane of the flanges.
     run.phiEy[ei] = 0;
     run.phiExy[ei] = 0;
-    if (run.keep.Perform(kStabilityBiaxial) && std::fabs(r.Mz) > 1) {
+    // A moment within its zero band is none (п. 9.2.9 asks for two planes).
+    if (run.keep.Perform(kStabilityBiaxial) && std::fabs(r.Mz) > in.m_zero * 1e6) {
         const double lc1 = in.restraint_step_1[ei];
         const double lc2 = in.restraint_step_2[ei];
         std::array<double, 2> pe{};
