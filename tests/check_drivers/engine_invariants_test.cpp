@@ -39,12 +39,22 @@ namespace {
 using project::SelectProfData;
 using sectiondata::SectionRecord;
 
-// Every member in an optimised build; under the sanitizers and in a debug
-// build, where a run costs ten times as much, one member of each kind.
+// Every member and the whole of each sweep in an optimised build; under the
+// sanitizers and in a debug build, where a run costs a hundred times as
+// much, one member of each kind and the sweeps of My and N near the
+// member's own values.
 #if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
 constexpr int kMembersPerShape = 6;
+constexpr double kSweepHalfSpan = 0.5;  // of My and L about the member's
+constexpr double kWidestFlange = 3.5;   // b2 of the sweep of the flange, in b1
+constexpr double kLargestN = 0.3;       // of the sweep of N, in A Ry
+constexpr bool kEverySweep = true;      // the sweeps of L and b2 as well
 #else
 constexpr int kMembersPerShape = 1;
+constexpr double kSweepHalfSpan = 0.05;
+constexpr double kWidestFlange = 1.15;
+constexpr double kLargestN = 0.01;
+constexpr bool kEverySweep = false;
 #endif
 
 enum class Shape {
@@ -665,9 +675,10 @@ void CheckSweep(const Member& m, const Row& row, const Sweep& s, double conditio
 }
 
 // Sweeps of My and of the length (0.5 to 1.5 of the member's), of the width
-// of flange 2 of a welded section (the tension flange of a beam, through a
-// web compressed over more and more of its height, and the stiffeners at
-// their step), and of N through zero from both sides, with Mz on the flange
+// of flange 2 of a welded section (the tension flange of a beam from b1 to
+// 3.5 b1, through a web compressed over more and more of its height, and the
+// stiffeners at their step), and of N through zero from both sides (to 0.3
+// A Ry), with Mz on the flange
 // the member names: across the bands of N the kinds change (bending within
 // 50 N, compressed-bent or tension-bent beyond), and the strength, shear and
 // web conditions that both kinds check move by no more than N changes them,
@@ -678,12 +689,14 @@ TEST(EngineInvariants, ASweepOfOneInputStepsOnlyAtTheEnginesPartitions) {
         const int kind = rnd.Chance(0.5) ? checks::kCompressedBent : checks::kTensionBent;
         const Row base = RandomRow(rnd, m, kind, rnd.Uniform(0.2, 0.7), true);
         Sweep my{"My x", {}, {}}, length{"L", {}, {}};
-        for (int i = 0; i <= 100; ++i) {
-            const double x = 0.5 + 0.01 * i;
+        const int steps = static_cast<int>(std::lround(200 * kSweepHalfSpan));
+        for (int i = 0; i <= steps; ++i) {
+            const double x = 1 - kSweepHalfSpan + 0.01 * i;
             Row r = base;
             r.f[1] = base.f[1] * x;
             my.xs.push_back(x);
             my.outcomes.push_back(RunMember(m, {r}));
+            if (!kEverySweep) continue;
             Member ml = m;
             ml.L = std::round(m.L * x);
             length.xs.push_back(ml.L);
@@ -692,14 +705,14 @@ TEST(EngineInvariants, ASweepOfOneInputStepsOnlyAtTheEnginesPartitions) {
         CheckSweep(m, base, my, 0, faults);
         CheckSweep(m, base, length, 0, faults);
 
-        if (m.shape == Shape::WeldedEqual || m.shape == Shape::WeldedUnequal) {
+        if (kEverySweep && (m.shape == Shape::WeldedEqual || m.shape == Shape::WeldedUnequal)) {
             // A beam: My compresses flange 1, flange 2 widens from b1 to 3.5 b1.
             Member beam = m;
             beam.stepGiven = true;
             Row bent = RandomRow(rnd, m, checks::kBending, rnd.Uniform(0.3, 0.6));
             bent.f[1] = std::fabs(bent.f[1]);
             Sweep width{"b2", {}, {}};
-            for (double b2 = m.plates.b1; b2 <= 3.5 * m.plates.b1; b2 *= 1.01) {
+            for (double b2 = m.plates.b1; b2 <= kWidestFlange * m.plates.b1; b2 *= 1.01) {
                 beam.plates.b2 = RoundTo(b2, 1);
                 width.xs.push_back(beam.plates.b2);
                 width.outcomes.push_back(RunMember(beam, {bent}));
@@ -714,7 +727,7 @@ TEST(EngineInvariants, ASweepOfOneInputStepsOnlyAtTheEnginesPartitions) {
         // without the plate (reported).
         if (IsComposed(m.shape)) return;
         std::vector<double> ns = {0, 0.02, 0.049, 0.051, 0.1};
-        for (double n = 0.01 * m.Npl / 1000; n <= 0.3 * m.Npl / 1000; n += 0.01 * m.Npl / 1000)
+        for (double n = 0.01 * m.Npl / 1000; n <= kLargestN * m.Npl / 1000; n += 0.01 * m.Npl / 1000)
             ns.push_back(n);
         Row bent = RandomRow(rnd, m, checks::kBending, rnd.Uniform(0.2, 0.6), true);
         Sweep axial{"N", {}, {}};

@@ -27,6 +27,14 @@
 
 namespace {
 
+// Every load of the sweeps in an optimised build; under the sanitizers and
+// in a debug build, where a run costs ten times as much, every tenth.
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+constexpr int kSweepStride = 1;
+#else
+constexpr int kSweepStride = 10;
+#endif
+
 using driver_testing::Factors;
 using driver_testing::Project;
 using driver_testing::RowOf;
@@ -140,7 +148,7 @@ TEST(SpanLoadRows, ATypedMomentJustAboveTheResidueChangesNothing) {
     for (const Sweep& s : sweeps) {
         SCOPED_TRACE(s.what);
         int different = 0;
-        for (int i = 0; i < s.steps; ++i) {
+        for (int i = 0; i < s.steps; i += kSweepStride) {
             const double qz = std::round((s.qzFrom + 0.1 * i) * 10) / 10;
             Factors f[2];
             int status[2];
