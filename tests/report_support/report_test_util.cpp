@@ -552,7 +552,10 @@ report::ReportSnapshot TubeSlenderColumnRun() {
 }
 
 report::ReportSnapshot RolledCompressedBentRun(double length) {
-    return RolledRun(project::kSectionRolledI, sectiondata::kSeriesB, "30Б1", length, {-300, 40, 10, 5, 2});
+    // Mz on the whole section, as the window starts (the hand values take
+    // Wy = 2·Iy/b of the section; a load on one flange gives that flange's).
+    return RolledRun(project::kSectionRolledI, sectiondata::kSeriesB, "30Б1", length, {-300, 40, 10, 5, 2},
+                     [](driver_testing::Project& p) { p.data->QyPosition = 2; });
 }
 
 report::ReportSnapshot SquareTubeCompressedBentRun() {
@@ -597,6 +600,7 @@ report::ReportSnapshot CompressedBentPlasticRun() {
 report::ReportSnapshot TensionBentPlasticRun() {
     driver_testing::Project p;
     p.data->ElementClass = 2;
+    p.data->QyPosition = 2;  // Mz on the whole section, as the window starts
     p.SetWelds();
     const int e = p.AddElement(3000);
     p.AddRow(e, {200, 50, 20, 5, 0});
