@@ -202,11 +202,18 @@ struct WeldLegs {
         largestWeb = performed(16) || performed(18);
         largestFlange = performed(17) || performed(19);
     }
-    // The least leg of table 38 for the joint of a web tw and a flange t.
+    // The least leg of table 38 for the joint of a web tw and a flange t (by
+    // the thicker of the two, looked up once per thickness).
     double Least(double tw, double t) const {
+        const double thicker = std::max(tw, t);
+        for (const auto& [thickness, leg] : leastByThickness)
+            if (thickness == thicker) return leg;
         int status = 0;
-        return sectiondata::MinFilletLegForGrade(key, 0, 0, tw, t, &status);
+        const double leg = sectiondata::MinFilletLegForGrade(key, 0, 0, thicker, thicker, &status);
+        leastByThickness.emplace_back(thicker, leg);
+        return leg;
     }
+    mutable std::vector<std::pair<double, double>> leastByThickness;
     bool LeastFits(double tw, double t) const {
         return !least || !(kf > 0) || common::RoundTo(Least(tw, t) / kf, 2) <= 1;
     }
