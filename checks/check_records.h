@@ -448,10 +448,13 @@ struct ConditionRecord {
     // λ̄uw and λ̄uf of a compressed-bent tube's walls (п. 9.4.7) of the row of
     // each factor, 0 of the walls of height H, 1 of those of width B: the
     // limit of central compression at λ̄ (of the plane of the smaller φ),
-    // lowered by 0.01·(1.3·λ̄2 + 5.3)·m with λ̄2 of the walls' plane (held to
-    // 0.8..4) up to m = 5, towards the bent walls' limit up to m = 20.
+    // lowered by 0.01·(1.3·λ̄2 + 5.3)·m up to m = 5, towards the limit the
+    // walls have in bending of that plane up to m = 20; m and λ̄2 (held to
+    // 0.8..4) of the plane whose moment the limit follows (0 XZ, 1 XY).
+    // All 0 when the limit weighted the readings of both planes.
     struct TubeWallLimit {
         double central = 0, lambda_bar = 0, lambda_bar2 = 0, m = 0, bent = 0, value = 0;
+        std::int32_t plane = 0;
     };
     std::array<TubeWallLimit, 2> tube_wall_limits{};
     // The deflection check's limit fu = l/N: the span l (a cantilever's

@@ -1230,7 +1230,7 @@ template <int kWalls>
 std::optional<std::string> TubeWallLimitInputs(const ReportSnapshot& s) {
     const auto& t = s.record.tube_wall_limits[kWalls];
     if (!(t.value > 0)) return std::string();
-    const std::string own = kWalls == 0 ? "λ̄x" : "λ̄y";
+    const std::string own = t.plane == 0 ? "λ̄x" : "λ̄y";
     const std::string name = kWalls == 0 ? "λ̄uw" : "λ̄uf";
     const std::string u5 = "λ̄u0 − 0,01·(1,3·" + own + " + 5,3)·m";
     const std::string inputs = ", λ̄u0 = " + Rounded(t.central, 3) +
@@ -1238,7 +1238,8 @@ std::optional<std::string> TubeWallLimitInputs(const ReportSnapshot& s) {
                                "0,2·λ̄ ≤ 1,6), λ̄ = " +
                                Rounded(t.lambda_bar, 3) + " — плоскости с меньшим φ, " + own + " = " +
                                Rounded(t.lambda_bar2, 3) + " (не менее 0,8 и не более 4)";
-    const std::string m = ", m = " + Rounded(t.m, 3);
+    const std::string m =
+        ", m = " + Rounded(t.m, 3) + std::string(t.plane == 0 ? " (в плоскости XZ)" : " (в плоскости XY)");
     const std::string bent = name + ",b = " + Rounded(t.bent, 3) + " — предельная гибкость стенок изгибаемой трубы";
     if (t.m >= 20) return " = " + name + ",b при m ≥ 20 (п. 9.4.7), " + bent + m;
     if (t.m > 5)

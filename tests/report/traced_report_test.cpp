@@ -2338,6 +2338,11 @@ TEST_F(TracedReportTest, EveryValuePrintsWhatItComesFrom) {
                      "на 90°, при ее Af/Aw = B/(2·H) = 0.25; H = 200 мм, B = 100 мм)"),
             std::string::npos)
             << all;
+        // Both rows bend the tube by My alone: both pairs of walls take the
+        // m and λ̄x of the plane XZ, the walls of width B as its flanges (they
+        // took m of the plane XY, 0, and never reached the limit of bending);
+        // the walls of width B of the second row (m = 25·3363/170300 = 9.87)
+        // between m = 5 and 20.
         for (const char* from :
              {"8) Устойчивость стенок в плоскости XZ", "9) Устойчивость стенок в плоскости XY"}) {
             const std::string walls = line(all, from);
@@ -2345,10 +2350,17 @@ TEST_F(TracedReportTest, EveryValuePrintsWhatItComesFrom) {
             const bool xz = walls.find("λ̄uw = ") != std::string::npos;
             const double limit = number(walls, xz ? "λ̄uw = " : "λ̄uf = ");
             const double u0 = number(walls, "λ̄u0 = "), lambda = number(walls, "λ̄ = ");
-            const double own = number(walls, xz ? "λ̄x = " : "λ̄y = "), m = number(walls, "m = ");
-            ASSERT_LE(m, 5);
+            const double own = number(walls, "λ̄x = "), m = number(walls, ", m = ");
+            EXPECT_NE(walls.find(" (в плоскости XZ)"), std::string::npos);
             EXPECT_NEAR(lambda <= 1 ? 1.2 : std::min(1 + 0.2 * lambda, 1.6), u0, 0.001);
-            EXPECT_NEAR(u0 - 0.01 * (1.3 * own + 5.3) * m, limit, 0.006);
+            const double u5 = u0 - 0.01 * (1.3 * own + 5.3) * std::min(m, 5.0);
+            if (m <= 5) {
+                EXPECT_NEAR(u5, limit, 0.006);
+            } else {
+                ASSERT_LT(m, 20);
+                const double bent = number(walls, xz ? "λ̄uw,b = " : "λ̄uf,b = ");
+                EXPECT_NEAR(u5 + (m - 5) * (bent - u5) / 15, limit, 0.006);
+            }
         }
         // Formula (44) at the end of the walls of width B, where they meet
         // the inner face of the walls across them: B/2 - t = 100/2 - 6 = 44
