@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "loads/balka_load_frame.h"
+#include "loads/model/rack_rsu.h"
 #include "loads/rack_load_frame.h"
 #include "mainwindow/sect_param_weld_frame.h"
 #include "platform/qt/string_grid.h"
@@ -332,6 +333,118 @@ TEST_F(LayoutTest, EveryPageShowsWholeWithoutScrollingSideways) {
     EXPECT_EQ(seen.count(w.TabSheet_Kolonn), 0u);
     EXPECT_TRUE(takenOver[project::kRsuBeamModel]);
     EXPECT_TRUE(takenOver[project::kRsuRackModel]);
+}
+
+// The widgets of `root` that show and lie, wholly or in part, outside what
+// the scroll area `scroll` shows, by class and place.
+QStringList OutOfSight(QWidget* root, const QScrollArea* scroll) {
+    QStringList out;
+    const QRect seen = scroll->viewport()->rect();
+    for (const QWidget* x : root->findChildren<QWidget*>()) {
+        if (!x->isVisible() || x->width() == 0 || x->height() == 0) continue;
+        const QRect r(x->mapTo(scroll->viewport(), QPoint(0, 0)), x->size());
+        if (!seen.contains(r))
+            out << QString("%1 «%2» at %3, %4 size %5 × %6")
+                       .arg(x->metaObject()->className(), x->objectName())
+                       .arg(r.x())
+                       .arg(r.y())
+                       .arg(r.width())
+                       .arg(r.height());
+    }
+    return out;
+}
+
+// Both model pages show whole without scrolling on a 1280 × 800 screen
+// (1264 × 690 inside the window's frame) and at the opening size of a
+// larger one: on the model and its results, and on each inner page as the
+// user opens it by its tab, every control of the frame lies inside what the
+// page shows; the rack's supports and regions with their «Принять», l_c and
+// both commands are among them. The region page that a refusal brings up
+// shows its tables too. (Before: the rack's model needed 593 px of the 461
+// its page shows; the region table, l_c, «Задать сочетания загружений» and
+// «Выполнить расчет и создать РСУ» lay below the fold.)
+TEST_F(LayoutTest, TheModelPagesShowWholeWithoutScrolling) {
+    TBalkaLoadFrame& beam = *w.BalkaLoadFrame1;
+    TRackLoadFrame& rack = *w.RackLoadFrame1;
+    {
+        loads::LoadModel& m = beam.Model;
+        m.Reset();
+        m.L = 6;
+        loads::CaseLoads q;
+        q.QLoads = {{0, 6, 10, 10}};
+        q.PlaceCodes = {-1};
+        q.Distances = {0};
+        model_test::AddCases(m, {{q, model_test::Fields(0, "1.2", "1")}});
+        m.Supports = {solver_test::Pin(0), solver_test::Roller(6)};
+        m.Combinations = {1, 1, {1}};
+        m.CurrentCase = 0;
+        beam.Fill_field();
+        model_test::TwoRegionRack(rack.Model);
+        rack.Fill_field();
+    }
+    const struct {
+        LoadFrameCore* frame;
+        gui::TabSheet* page;
+        int source;
+    } models[] = {{&beam, w.TabSheet_BeamModel, project::kRsuBeamModel},
+                  {&rack, w.TabSheet_RackModel, project::kRsuRackModel}};
+    for (const QSize size : {kSmallScreen, kOpeningSize}) {
+        w.resize(size);
+        for (const auto& [f, page, source] : models) {
+            w.RadioGroup_Loads->SetItemIndex(source);
+            ShowPage(page);
+            auto* scroll = page->findChild<QScrollArea*>();
+            ASSERT_NE(scroll, nullptr);
+            for (gui::TabSheet* outer : {f->TabSheetModel, f->TabSheetResult}) {
+                ClickTab(*f->PageControl1, outer);
+                std::vector<gui::TabSheet*> inner{nullptr};
+                if (outer == f->TabSheetModel)
+                    for (int i = 0; i < f->PageControl_BoundCond->PageCount(); ++i)
+                        if (f->PageControl_BoundCond->Page(i)->TabVisible())
+                            inner.push_back(f->PageControl_BoundCond->Page(i));
+                for (gui::TabSheet* innerPage : inner) {
+                    if (innerPage != nullptr) ClickTab(*f->PageControl_BoundCond, innerPage);
+                    QApplication::processEvents();
+                    QApplication::processEvents();
+                    const std::string where =
+                        std::to_string(size.width()) + ", " + page->Caption().toStdString() + " / " +
+                        outer->Caption().toStdString() +
+                        (innerPage != nullptr ? " / " + innerPage->Caption().toStdString() : "");
+                    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible())
+                        << where << ": needs " << f->minimumSizeHint().height() << " px in "
+                        << scroll->viewport()->height();
+                    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << where;
+                    const QStringList hidden = OutOfSight(f, scroll);
+                    EXPECT_TRUE(hidden.isEmpty()) << where << ": " << hidden.join("; ").toStdString();
+                    EXPECT_TRUE(f->SpeedButton_CallCombin->isVisible()) << where;
+                    EXPECT_TRUE(f->BitBtn_CreateRSU->isVisible()) << where;
+                    if (innerPage == rack.TabSheet_Constr) {
+                        for (const QWidget* x : std::initializer_list<const QWidget*>{
+                                 rack.StringGrid_Constr, rack.StringGrid_koeff, rack.BitBtn_AddElem,
+                                 rack.SpeedButtonApp_Constr, rack.Edit_step_down, rack.Label2})
+                            EXPECT_TRUE(x->isVisible()) << where << ": " << x->metaObject()->className();
+                    }
+                }
+            }
+        }
+    }
+    // The regions not applied: «Выполнить расчет и создать РСУ» from the
+    // load page refuses and shows the region page with its tables.
+    w.resize(kSmallScreen);
+    ShowPage(w.TabSheet_RackModel);
+    ClickTab(*rack.PageControl1, rack.TabSheetModel);
+    ClickTab(*rack.PageControl_BoundCond, rack.TabSheet_Loads);
+    rack.Model.RegionsApplied = 0;
+    const loads::RackRsuMessage refusal = loads::RackRsuRefusalMessage(rack.Model, loads::kRackRsuNoBracing);
+    boxes.Expect(refusal.Text, " ", refusal.Flags);
+    QTest::mouseClick(rack.BitBtn_CreateRSU, Qt::LeftButton);
+    boxes.VerifyAllShown();
+    QApplication::processEvents();
+    EXPECT_EQ(rack.PageControl_BoundCond->ActivePage(), rack.TabSheet_Constr);
+    for (const QWidget* x : std::initializer_list<const QWidget*>{
+             rack.StringGrid_Constr, rack.StringGrid_koeff, rack.SpeedButtonApp_Constr, rack.Edit_step_down})
+        EXPECT_TRUE(x->isVisible()) << x->metaObject()->className();
+    EXPECT_TRUE(OutOfSight(&rack, w.TabSheet_RackModel->findChild<QScrollArea*>()).isEmpty());
 }
 
 // Pictures keep their design size: the welded section's sketch (174 × 214)
