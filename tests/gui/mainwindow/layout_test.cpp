@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -17,6 +18,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
@@ -445,6 +447,128 @@ TEST_F(LayoutTest, TheModelPagesShowWholeWithoutScrolling) {
              rack.StringGrid_Constr, rack.StringGrid_koeff, rack.SpeedButtonApp_Constr, rack.Edit_step_down})
         EXPECT_TRUE(x->isVisible()) << x->metaObject()->className();
     EXPECT_TRUE(OutOfSight(&rack, w.TabSheet_RackModel->findChild<QScrollArea*>()).isEmpty());
+}
+
+// The lines of a column of factors that it does not show whole.
+QStringList CutLines(const gui::RichText* column) {
+    QStringList cut;
+    const int margin = static_cast<int>(std::ceil(column->document()->documentMargin()));
+    const int room = column->viewport()->width() - 2 * margin;
+    for (const gui::RichText::Line& l : column->Lines())
+        if (column->fontMetrics().horizontalAdvance(l.text) > room) cut << l.text;
+    return cut;
+}
+
+// Every page of factors a run shows, its list of checks and its column of
+// factors: neither scrolls sideways, every line shows whole, and the note
+// under the page shows whole where a factor carries its mark.
+void ExpectFactorPagesWhole(TSelectProfilSectForm& w, const std::string& run) {
+    const std::pair<gui::TabSheet*, std::pair<gui::ListBox*, gui::RichText*>> pages[] = {
+        {w.TabSheet_KI_CT, {w.ListBox_KI_CT, w.RichEdit_KI_CT}},
+        {w.TabSheet_KI_CC, {w.ListBox_KI_CC, w.RichEdit_KI_CC}},
+        {w.TabSheet_KI_CB, {w.ListBox_KI_CB, w.RichEdit_KI_CB}},
+        {w.TabSheet_KI_B, {w.ListBox_KI_B, w.RichEdit_KI_B}},
+        {w.TabSheet_KI_TB, {w.ListBox_KI_TB, w.RichEdit_KI_TB}},
+        {w.TabSheet_WeldCheck, {w.ListBox_KI_Weld, w.RichEdit_KI_Weld}}};
+    w.TabSheet_KI->SetTabVisible(true);
+    w.PageControl_Data->SetActivePage(w.TabSheet_KI);
+    int shown = 0;
+    for (const auto& [page, boxes] : pages) {
+        if (!page->TabVisible()) continue;
+        ++shown;
+        w.PageControl_KI->SetActivePage(page);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const auto& [list, column] = boxes;
+        const std::string where = run + ", " + page->Caption().toStdString();
+        EXPECT_FALSE(column->horizontalScrollBar()->isVisible()) << where << ": " << column->width() << " px";
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << where;
+        EXPECT_TRUE(CutLines(column).isEmpty())
+            << where << ": " << CutLines(column).join(" | ").toStdString();
+        const QStringList cut = CutTexts(page);
+        EXPECT_TRUE(cut.isEmpty()) << where << ": " << cut.join(" | ").toStdString();
+    }
+    EXPECT_GT(shown, 0) << run;
+}
+
+// The factors of a run show whole beside their checks on a 1280 × 800
+// screen (1264 × 690 inside the window's frame). After a welded design the
+// deflection line reads "  - (нет qz)": the column of 70 px scrolled
+// sideways, 10 px short.
+TEST_F(LayoutTest, TheFactorsOfAWeldedDesignShowWholeBesideTheirChecks) {
+    w.resize(kSmallScreen);
+    // The welded design of the design window's tests: 6 m, restrained every
+    // 1 m, My = 300 kN·m, Qz = 200 kN, C255, welds of 6 mm, algorithm 1.
+    SetElements({{"6", "6", "6", "1"}});
+    w.BitBtn_ApplyLenClick();
+    w.BitBtn_Add_RSUClick();
+    const QString row[6] = {"0", "300", "200", "0", "0", "0"};
+    for (int c = 0; c < 6; ++c) w.StringGrid_RSU->SetCell(c + 1, 1, row[c]);
+    w.BitBtn_ApplyRSUClick();
+    w.RadioButton_Weld->SetChecked(true);
+    ChooseSteel(0, "С255");
+    w.RadioGroup_CheckEdge->SetItemIndex(1);
+    w.LabeledEdit_a->SetText("1000");
+    w.Sect_Param_WeldFrame1->Edit_kf_dvut->SetText("6");
+    w.Sect_Param_WeldFrame1BitBtn_ApplyClick();
+    d().WeldParamsSet = 1;
+    d().Rwf = 180;
+    w.WeldParam = {1, 180, 166.5, 0, 0, 0.7, 1.0, 0, 0};
+    w.ComboBox_Alg->SetItemIndex(1);
+    w.BitBtnExec->Click();
+    boxes.VerifyAllShown();
+    ASSERT_TRUE(w.TabSheet_KI_B->TabVisible());
+    ASSERT_TRUE(Lines(w.RichEdit_KI_B).contains("  - (нет qz)"));
+    ExpectFactorPagesWhole(w, "welded design");
+}
+
+// A web in the supercritical stage: its factor carries a mark and the note
+// under the page explains it, both whole (the words beside the factor were
+// wider than the page left the column). «Новый» takes the note away.
+// 40Б1, 1 m, N = -800 kN (the check commands' tests: λ̄w = 1.67 above
+// λ̄uw = 1.39).
+TEST_F(LayoutTest, TheNoteOfASupercriticalWebShowsWholeUnderItsFactors) {
+    w.resize(kSmallScreen);
+    TypeMember("1", {{"-800", "0", "0", "0", "0", "0"}});
+    ChooseSteel(2, "С255Б");
+    ChooseSeries(0);
+    ChooseSection("40Б1");
+    w.BitBtnCheck->Click();
+    boxes.VerifyAllShown();
+    ASSERT_TRUE(Lines(w.RichEdit_KI_CC).contains(" 1.2 *"));
+    ExpectFactorPagesWhole(w, "supercritical web");
+    EXPECT_TRUE(w.Label_KI_Note[1]->isVisible());
+
+    boxes.Expect(run_test::kClose, " ", run_test::kAsk, platform::kIdYes);
+    boxes.Expect(run_test::kSaveFirst, " ", run_test::kAsk, platform::kIdNo);
+    w.NNewClick();
+    boxes.VerifyAllShown();
+    for (const QLabel* note : w.Label_KI_Note) EXPECT_TRUE(note->isHidden());
+}
+
+// The closed list of composed beams shows its item whole at both opening
+// sizes: the two tees, which differ only in their last word (the list cut
+// both to «Тавр+пластина, приваренная к стенке»), look different.
+TEST_F(LayoutTest, TheClosedListOfComposedBeamsShowsItsItemWhole) {
+    w.RadioButton_ComposedBeam->SetChecked(true);
+    gui::ComboBox& list = *w.ComboBox_ComposedBeam;
+    for (const QSize size : {kSmallScreen, kOpeningSize}) {
+        w.resize(size);
+        ShowPage(w.TabSheet_Common);
+        std::vector<QImage> looks;
+        for (int item = 0; item < list.Count(); ++item) {
+            list.SetItemIndex(item);
+            QApplication::processEvents();
+            const QRect room = list.TextRect();
+            const QRect text = list.fontMetrics().boundingRect(
+                room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, list.Text().trimmed());
+            EXPECT_TRUE(room.contains(text))
+                << size.width() << ", " << list.Text().toStdString() << ": " << text.width() << " × "
+                << text.height() << " in " << room.width() << " × " << room.height();
+            looks.push_back(list.grab().toImage());
+        }
+        EXPECT_NE(looks[0], looks[1]) << size.width() << ": the two tees look the same";
+    }
 }
 
 // Pictures keep their design size: the welded section's sketch (174 × 214)
