@@ -685,6 +685,9 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     gui::RichText* RichEdit_KI_B;
     gui::RichText* RichEdit_KI_TB;
     gui::RichText* RichEdit_KI_Weld;
+    // Under the checks and factors of each stress state: the note of a
+    // factor marked with kSupercriticalMark, shown while one is.
+    std::array<QLabel*, checks::kElementKindCount> Label_KI_Note{};
 
     // --- "Параметры сечения сварного двутавра" -------------------------------
     QGroupBox* GroupBox_Set_1;
@@ -831,6 +834,11 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     static constexpr const char* kStartUpComposedPlateWidth = "200";     // mm
     static constexpr const char* kStartUpComposedWeldLeg = "8";          // mm
     static constexpr const char* kTubeCaption = "Профили гнутые замкнутые и трубы";
+    // The mark beside a factor of a web in the supercritical stage, and the
+    // note under the page that says what it means.
+    static constexpr const char* kSupercriticalMark = " *";
+    static constexpr const char* kSupercriticalNote =
+        "* стенка в закритической стадии: A_d в проверке устойчивости";
     static constexpr const char* kBeamModelLengthNote =
         "Расчетные длины принимаются по условиям раскреплений, заданных в модели балки";
     // The size limits of the welded design: their captions and start-up values.

@@ -61,6 +61,9 @@ inline constexpr EntryRange kEdgeStepRange{"Шаг поперечных ребе
 // Camber: a metre either way is beyond any beam's; a negative camber is a
 // sag the deflection check adds.
 inline constexpr EntryRange kCamberRange{"Строительный подъем, мм", -1000, 1000};
+// The building's span, m, as the lengths of the element table; 0 takes the
+// beam's own span.
+inline constexpr EntryRange kBuildingSpanRange{"Размер пролета здания*, м", 0, kMaxTableValue};
 // Expansion ratio h/h0 of a perforated web: the list offers 1.2 to 1.5; a
 // ratio of 1.1 or 1.7 is still a castellated beam, while 1 cuts no hole
 // and 2 leaves no web between the tees.

@@ -78,9 +78,11 @@ void ChangeEveryField(QWidget& root) {
 class NewProjectTest : public run_test::RunWindowTest {
   protected:
     // Both windows as the program shows its window: sized and on screen
-    // (where the pages lay out and scroll).
+    // (where the pages lay out and scroll). Lower than a 1280 × 800 screen
+    // leaves it (1264 × 690), on which every page now shows whole: the rack's
+    // page scrolls here, so that its scroll position is compared too.
     static void Show(TSelectProfilSectForm& x) {
-        x.resize(1264, 690);
+        x.resize(1264, 560);
         x.show();
         QApplication::processEvents();
     }

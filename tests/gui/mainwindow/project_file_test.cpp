@@ -514,6 +514,27 @@ TEST_F(ProjectFileTest, RefusedCellSavesNothing) {
         }
 }
 
+// «Размер пролета здания» is read as every number field before a save: a
+// text that is no number ends the save with its box naming the field, and
+// nothing is asked for or written (the field took any text).
+TEST_F(ProjectFileTest, ABuildingSpanThatIsNoNumberSavesNothing) {
+    constexpr int kNotSaved = platform::kMbOk | platform::kMbIconInformation;
+    EnterMember(w);
+    w.Edit_span->SetText("abc");
+    const std::size_t dialogsShown = dialogs.Shown().size();
+    boxes.Expect("Строка (abc) не может быть преобразована в число",
+                 "Недопустимое числовое значение в поле \"Размер пролета здания*, м\"", kErrorBox);
+    boxes.Expect("Проект не сохраняется", " ", kNotSaved);
+    EXPECT_FALSE(w.NSaveClick());
+    boxes.VerifyAllShown();
+    EXPECT_EQ(dialogs.Shown().size(), dialogsShown) << "no file asked for";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 0);
+
+    w.Edit_span->SetText("24");
+    SaveTo(w, Path("span.pwkS"));
+    EXPECT_TRUE(fs::exists(dir / "span.pwkS"));
+}
+
 // The box of a save that failed, naming its cause: the common ones in
 // Russian since the system's English text stood inside the Russian sentence,
 // the system's text for the rest; none when the program itself refused.
