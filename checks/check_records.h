@@ -189,7 +189,7 @@ class GoverningCaseBlock {
     static constexpr int kSlotCounts = 108;            // low: rows or records; high: formula flag
     static constexpr int kSlotElements = 109;          // low: tension element; high: compression element
     static constexpr int kSlotGoverningElement = 110;  // low half (compressed-bent)
-    static constexpr int kSlotMomentRow = 112;         // low: element of the row of largest |My|
+    static constexpr int kSlotMomentRow = 112;         // low: element of the governing case's row
     static constexpr int kSlotGradeText = 112;         // grade key from the high half of 112 through 113
     static constexpr int kGradeTextBytes = 12;         // 11 bytes of text and the terminator
     static constexpr int kSlotStiffeners = 320;        // 320..328: three groups (step, width, thickness)
@@ -230,7 +230,8 @@ class GoverningCaseBlock {
     // Slot 110, low half: the element of the governing row (compressed-bent).
     std::int32_t GoverningElement() const { return LowInt(kSlotGoverningElement); }
     void SetGoverningElement(std::int32_t e) { SetLowInt(kSlotGoverningElement, e); }
-    // Slot 112, low half: the element of the row with the largest |My|.
+    // Slot 112, low half: the element of the row of the governing case that
+    // the report prints (the compressed-bent I-section: of the largest |My|).
     std::int32_t MomentRowElement() const { return LowInt(kSlotMomentRow); }
     void SetMomentRowElement(std::int32_t e) { SetLowInt(kSlotMomentRow, e); }
     // The grade key (CP1251 bytes), zero-terminated, from the high half of

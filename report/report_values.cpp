@@ -2176,8 +2176,8 @@ int GoverningElementOfRun(const ReportSnapshot& s) {
             e = g.CompressionElement();
             break;
         case checks::kCompressedBent:
-            // Tubes have no governing row of their own: the row of the
-            // largest |My| stands for it.
+            // Tubes keep the element of their governing row (the row of
+            // the largest factor) with the governing case.
             e = tube ? g.MomentRowElement() : g.GoverningElement();
             break;
         case checks::kBending:

@@ -129,7 +129,7 @@ int CheckCompressedBentTube(TubeRun& run) {
     const double wallRatio = (f.B * f.tp) / (f.H * f.t);  // flange over web walls
 
     BeginBentReport(run, wallRatio);
-    double maxQz = 0, minN = 0, maxMy = 0;
+    double maxQz = 0, minN = 0;
     // The formula of the row that holds the strength factor: the report
     // prints the strength by it (each row takes (105) or (106) by itself).
     int strengthFormula = 1;
@@ -139,9 +139,15 @@ int CheckCompressedBentTube(TubeRun& run) {
     // pass 1.
     std::array<std::uint8_t, kMaxDesignRows> rowPlastic{};
 
-    for (int pass = 0; pass < 2; ++pass) {
+    // Pass 2 writes the governing case of the report: the row of the largest
+    // factor of every check, whatever plane its moment lies in (a row of
+    // My = 0 governs as well as any other).
+    int governing = -1;
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass == 2) governing = run.Governing();
         for (int i = 0; i < record.row_count; ++i) {
             if (!TubeRowOfKind(record, i, kCompressedBent)) continue;
+            if (pass == 2 && i != governing) continue;
             const int e = TubeRowElement(record, i);
             const std::size_t ei = static_cast<std::size_t>(e);
             const DesignRow& row = record.rows[static_cast<std::size_t>(i)];
@@ -165,11 +171,27 @@ int CheckCompressedBentTube(TubeRun& run) {
                 AdY = EccentricWallArea(f, lambdaFe, f.lambdaF, f.lambdaYBar[ei], bF);
             }
 
-            if (pass == 0) {
+            if (pass == 2) {
                 const double sigma1 = N / f.A - q.My * f.y0 / f.Ix;
                 const double sigma2 = N / f.A + (f.H - f.y0) * q.My / f.Ix;
-                const double sigmaA = std::max(std::fabs(sigma1), std::fabs(sigma2));
-                const double stressRatio = TubeStressRatio(sigma1, sigma2);
+                run.Slot(254, q.My);
+                run.Slot(255, q.Mz);
+                run.Slot(258, q.Qz);
+                run.Slot(259, q.Qy);
+                run.Slot(257, absN);
+                run.Slot(264, record.governing_thickness);
+                run.Slot(265, record.governing_thickness);
+                ExtremeRowSlots(run, 139, row, true, row.My);
+                MomentRecordSlots(
+                    run, e,
+                    {q.phiEX, q.mEfX, q.phiB, q.phiC, q.c * q.phiC, q.mX, plasticCx, plasticCy, plasticN});
+                run.Slot(124, AdX);
+                run.Slot(241, TubeStressRatio(sigma1, sigma2));
+                run.Slot(246, std::max(std::fabs(sigma1), std::fabs(sigma2)));
+                continue;
+            }
+
+            if (pass == 0) {
                 // The plastic formula (105) or the elastic (106): the walls of
                 // each plane the row bends (п. 8.2.3, table 19) and the shear.
                 const double sigmaN = absN / f.A;
@@ -224,25 +246,7 @@ int CheckCompressedBentTube(TubeRun& run) {
                     run.Slot(262, f.Ix);
                     run.Slot(263, f.Iy);
                 }
-                // 9. The row of the largest |My|: the governing case of the report.
-                if (std::fabs(row.My) > maxMy) {
-                    maxMy = std::fabs(row.My);
-                    run.Slot(254, q.My);
-                    run.Slot(255, q.Mz);
-                    run.Slot(258, q.Qz);
-                    run.Slot(259, q.Qy);
-                    run.Slot(257, absN);
-                    run.Slot(264, record.governing_thickness);
-                    run.Slot(265, record.governing_thickness);
-                    ExtremeRowSlots(run, 139, row, true, row.My);
-                    MomentRecordSlots(run, e,
-                                      {q.phiEX, q.mEfX, q.phiB, q.phiC, q.c * q.phiC, q.mX, plasticCx,
-                                       plasticCy, plasticN});
-                    run.Slot(124, AdX);
-                    run.Slot(241, stressRatio);
-                    run.Slot(246, sigmaA);
-                }
-                // 10. Every row.
+                // 9. Every row.
                 EveryRowSlots(run, strengthFormula, bF);
                 continue;
             }
@@ -356,8 +360,10 @@ int CheckCompressedBentTube(TubeRun& run) {
             EccentricSlendernessChecks(run, q, e, k, kSlendernessXZ);
             const int status = EccentricBraceChecks(run, q, e, kBraceOuter);
             if (status != 0) return status;
+            run.TrackGoverning(i);
         }
     }
+    EccentricSlendernessOfChecks(run, kSlendernessXZ);
     return 0;
 }
 

@@ -215,7 +215,10 @@ bool TubeRun::Offer(int k, double u, int element) {
     if (!RowPosition(k) || !(u > results_[static_cast<std::size_t>(k)])) return false;
     results_[static_cast<std::size_t>(k)] = u;
     elements_[static_cast<std::size_t>(k)] = element;
-    if (row_ >= 0 && k < kMaxChecksPerKind) record.check_rows[static_cast<std::size_t>(k)] = row_;
+    if (row_ >= 0 && k < kMaxChecksPerKind) {
+        record.check_rows[static_cast<std::size_t>(k)] = row_;
+        recorded_[static_cast<std::size_t>(k)] = true;
+    }
     return true;
 }
 
@@ -570,6 +573,16 @@ void EccentricSlendernessChecks(TubeRun& run, const EccentricRow& q, int element
     if (run.Perform(first + 1) && run.Offer(first + 1, f.lambdaY[e] / (k * q.lambdaUy), element)) {
         run.Slot(214, f.lambdaY[e]);
         run.Slot(223, q.lambdaUy);
+    }
+}
+
+void EccentricSlendernessOfChecks(TubeRun& run, int first) {
+    const TubeFrame& f = run.f;
+    for (int plane = 0; plane < 2; ++plane) {
+        const int row = run.RecordedRow(first + plane);
+        if (row < 0) continue;
+        const std::size_t e = static_cast<std::size_t>(TubeRowElement(run.record, row));
+        run.Slot(plane == 0 ? 212 : 214, plane == 0 ? f.lambdaX[e] : f.lambdaY[e]);
     }
 }
 

@@ -633,7 +633,13 @@ TEST(TensionBentTube, RowsOfTheSameLargestForceBothWriteTheirValues) {
     EXPECT_EQ(run.Slot(127), 2);  // the second row of N = 100 kN
     EXPECT_EQ(run.Slot(131), 2);
     EXPECT_EQ(run.Slot(289), 1495);
-    EXPECT_EQ(run.Slot(141), 3);  // the largest |My|
+    // The governing case is the row of the largest factor, the strength of
+    // the second row: (100000/1495 + 2e6/45020)/240 = (66.89 + 44.42)/240 =
+    // 0.464 against the third's (33.44 + 66.64)/240 = 0.417 (its walls and
+    // slenderness stay below). It was the third row, of the largest |My|,
+    // which missed every row of My = 0.
+    EXPECT_EQ(run.Slot(141), 2);
+    EXPECT_NEAR(run.results[0], (100000.0 / 1495 + 2e6 / 45020) / 240, 1e-3);
 }
 
 // A face without stress leaves no stress ratio to divide by: N = 100 kN on

@@ -1292,6 +1292,54 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
         }
 }
 
+// A member bent in the plane of the flanges alone: a tube of C245 over 4 m
+// (the rectangular 160x120x5, the square 100x100x4, the round 159x6) under
+// N (kN), Mz = 15 kN·m (the square tube 8), Qy = 8 kN and My (kN·m) of the
+// plane of the web; the rolled 30Б1 of C390Б over 3 m under N, Mz = 10 kN·m,
+// Qy = 5 kN and My.
+enum TubeOfRun { kRectTube, kSquareTube, kRoundTube };
+report::ReportSnapshot ZeroMainPlaneTube(TubeOfRun tube, double n, double my) {
+    switch (tube) {
+        case kRectTube:
+            return report_test::TubeSectionRun(9, "160*120", 5, {{n, my, 0, 15, 8}}, 1, 4000);
+        case kSquareTube:
+            return report_test::TubeSectionRun(8, "100*100", 4, {{n, my, 0, 8, 8}}, 1, 4000);
+        default:
+            return report_test::TubeSectionRun(10, "159", 6, {{n, my, 0, 15, 8}}, 1, 4000);
+    }
+}
+report::ReportSnapshot ZeroMainPlaneRolled(double n, double my) {
+    return report_test::RolledRun(project::kSectionRolledI, 11, "30Б1", 3000, {n, my, 0, 10, 5});
+}
+
+// The section, steel and slenderness tables of a report and the forces that
+// each check section's heading prints, by the section's kind, with the
+// value of Mx (the moment of the plane of the web) left out.
+struct PrintedMember {
+    std::vector<std::string> tables;
+    std::map<std::string, std::string> forces;
+    std::map<std::string, std::string> mx;
+};
+PrintedMember MemberOf(const std::string& text) {
+    PrintedMember m;
+    std::istringstream in(text);
+    std::string kind;
+    for (std::string line; std::getline(in, line);) {
+        for (const char* table : {"table([Параметр][Значение] / [Сечение]",
+                                  "table([Параметр][Значение] / [Сталь]", "table([Параметр][Плоскость "})
+            if (line.rfind(table, 0) == 0) m.tables.push_back(line);
+        if (line.rfind("Таблица ", 0) == 0) kind = line.substr(line.find(". ") + 2);
+        static const std::regex mx(R"(Mx = (-?[0-9]+) Н·мм)");
+        std::smatch found;
+        if (line.rfind("Проверки при определяющих сочетаниях усилий:", 0) == 0 &&
+            std::regex_search(line, found, mx)) {
+            m.mx[kind] = found[1];
+            m.forces[kind] = std::regex_replace(line, mx, "Mx = · Н·мм");
+        }
+    }
+    return m;
+}
+
 class TracedReportTest : public ::testing::Test {
   protected:
     Lines Outline(const report::ReportSnapshot& s, const std::string& name) {
@@ -1479,6 +1527,22 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         // (121) is below 0.
         {"rolled tension-bent in both planes", report_test::TensionBentBothPlanesRun},
         {"square tube overloaded", report_test::OverloadedSquareTubeRun},
+        // Members whose moment in the plane of the web is 0 in every row, in
+        // each bent kind, and the same members under My = 0.01 kN·m (compared
+        // below).
+        {"rectangular tube compressed-bent, My = 0", [] { return ZeroMainPlaneTube(kRectTube, -250, 0); }},
+        {"rectangular tube compressed-bent, My = 0.01",
+         [] { return ZeroMainPlaneTube(kRectTube, -250, 0.01); }},
+        {"square tube tension-bent, My = 0", [] { return ZeroMainPlaneTube(kSquareTube, 250, 0); }},
+        {"square tube tension-bent, My = 0.01", [] { return ZeroMainPlaneTube(kSquareTube, 250, 0.01); }},
+        {"round tube bent, My = 0", [] { return ZeroMainPlaneTube(kRoundTube, 0, 0); }},
+        {"round tube bent, My = 0.01", [] { return ZeroMainPlaneTube(kRoundTube, 0, 0.01); }},
+        {"rolled compressed-bent, My = 0", [] { return ZeroMainPlaneRolled(-250, 0); }},
+        {"rolled compressed-bent, My = 0.01", [] { return ZeroMainPlaneRolled(-250, 0.01); }},
+        {"rolled tension-bent, My = 0", [] { return ZeroMainPlaneRolled(300, 0); }},
+        {"rolled tension-bent, My = 0.01", [] { return ZeroMainPlaneRolled(300, 0.01); }},
+        {"rolled bent, My = 0", [] { return ZeroMainPlaneRolled(0, 0); }},
+        {"rolled bent, My = 0.01", [] { return ZeroMainPlaneRolled(0, 0.01); }},
     };
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
@@ -1566,6 +1630,40 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
           "φb: закрепление не ослабляет балку", "табл. Ж.2: ψ = min(1 + 0,16·α; 0,7 + 0,2·α) = 0,7 + 0,2·α",
           "табл. Ж.2: ψ = min(1 + 0,16·α; 0,68 + 0,24·α) = 0,68 + 0,24·α", "табл. Ж.2: ψ = 6,2 + 0,08·α"})
         EXPECT_TRUE(markers.count(m)) << m;
+
+    // A member whose moment in the plane of the web is 0 prints its
+    // section, steel, slenderness and forces as the same member under My =
+    // 0.01 kN·m (Mx = 10000 Н·мм of the check sections) does: they printed
+    // t = 0, A = 0, an empty steel, λ = 0 and the forces N = 0, Mx = 0,
+    // My = 0 of no row beside the factors of the real ones, and Ry, Rs,
+    // Ix, S, t or An = 0 in the check lines. The heading of the rectangular
+    // tube prints its row: N = −250 kN, Mz = 15 kN·m, Qy = 8 kN as N =
+    // -250000 Н, My = 15000000 Н·мм, Qx = 8000 Н.
+    for (const char* member :
+         {"rectangular tube compressed-bent", "square tube tension-bent", "round tube bent",
+          "rolled compressed-bent", "rolled tension-bent", "rolled bent"}) {
+        SCOPED_TRACE(member);
+        const std::string& zero = reports[std::string(member) + ", My = 0"];
+        const PrintedMember z = MemberOf(zero);
+        const PrintedMember small = MemberOf(reports[std::string(member) + ", My = 0.01"]);
+        EXPECT_EQ(z.tables.size(), 3u);
+        EXPECT_EQ(z.tables, small.tables);
+        EXPECT_FALSE(z.forces.empty());
+        for (const auto& [kind, forces] : z.forces) {
+            ASSERT_TRUE(small.forces.count(kind)) << kind;
+            EXPECT_EQ(forces, small.forces.at(kind)) << kind;
+            EXPECT_EQ(z.mx.at(kind), "0") << kind;
+            EXPECT_EQ(small.mx.at(kind), "10000") << kind;
+        }
+        static const std::regex zeroValue(
+            R"((?:^|[ (])(Ry|Rs|Ryw|Ix|Iy|Ixn|An|A|S|Sx|Sy|t|tw|Wfy|W) = 0 (МПа|мм))");
+        std::smatch found;
+        EXPECT_FALSE(std::regex_search(zero, found, zeroValue)) << found.str();
+    }
+    ExpectIn(
+        reports["rectangular tube compressed-bent, My = 0"],
+        "Проверки при определяющих сочетаниях усилий: N = -250000 Н, Mx = 0 Н·мм, My = 15000000 Н·мм, Qy = 0 "
+        "Н, Qx = 8000 Н;");
 
     // The limits of λ̄w printed are those the checks use: 2.3 of п. 9.4.4
     // for the compressed-bent web, 3.2 of п. 8.5.9 for a beam web without
