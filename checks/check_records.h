@@ -450,9 +450,15 @@ struct ConditionRecord {
     // each factor, 0 of the walls of height H, 1 of those of width B: the
     // limit of central compression at λ̄ (of the plane of the smaller φ),
     // lowered by 0.01·(1.3·λ̄2 + 5.3)·m with λ̄2 of the walls' plane (held to
-    // 0.8..4) up to m = 5, towards the bent walls' limit up to m = 20.
+    // 0.8..4) up to m = 5, towards the bent walls' limit up to m = 20. Walls
+    // that N, My and Mz compress as a flange are held by their stress
+    // instead where that gives the factor (п. 8.5.18, 8.5.19; by_stress 1):
+    // Ry, σ1 at their more compressed end, ψ of their ends with kψ, and of a
+    // member with plastic deformations (plastic 1) λ̄uw,b of their webs.
     struct TubeWallLimit {
         double central = 0, lambda_bar = 0, lambda_bar2 = 0, m = 0, bent = 0, value = 0;
+        std::int32_t by_stress = 0, plastic = 0;
+        double ry = 0, sigma = 0, psi = 1, k = 4, lambda_uw = 0;
     };
     std::array<TubeWallLimit, 2> tube_wall_limits{};
     // The deflection check's limit fu = l/N: the span l (a cantilever's

@@ -347,14 +347,24 @@ int CheckCompressedBentTube(TubeRun& run) {
                     OfferCompressedWalls(run, kWallsXZ, kWallsXY, formula, TubeWalls(f, N, q.My, q.Mz), q.My,
                                          q.Mz, lambdaUwB, lambdaUfB, e);
                 // A wall that entered was held by its stress, not by the
-                // limit of п. 9.4.7 that the record of its walls describes:
-                // the report prints the limit that gave the factor, without
-                // the inputs of the other.
+                // limit of п. 9.4.7: the report prints the limit that gave
+                // the factor with what it is read from.
                 for (int walls = 0; walls < 2; ++walls) {
-                    if (!entered[static_cast<std::size_t>(walls)].compressed) continue;
+                    const CompressedWall& c = entered[static_cast<std::size_t>(walls)];
+                    if (!c.compressed) continue;
                     run.Slot(walls == 0 ? 317 : 318, 1.0);
-                    run.Slot(walls == 0 ? 205 : 207, entered[static_cast<std::size_t>(walls)].limit);
-                    run.record.tube_wall_limits[static_cast<std::size_t>(walls)] = {};
+                    run.Slot(walls == 0 ? 205 : 207, c.limit);
+                    ConditionRecord::TubeWallLimit& r =
+                        run.record.tube_wall_limits[static_cast<std::size_t>(walls)];
+                    r = {};
+                    r.value = c.limit;
+                    r.by_stress = 1;
+                    r.plastic = formula == 1 ? 1 : 0;
+                    r.ry = Ry;
+                    r.sigma = c.sigma;
+                    r.psi = c.psi;
+                    r.k = c.k;
+                    r.lambda_uw = c.lambdaUw;
                 }
             }
             EccentricSlendernessChecks(run, q, e, k, kSlendernessXZ);

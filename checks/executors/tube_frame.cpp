@@ -751,6 +751,7 @@ std::array<CompressedWall, 2> OfferCompressedWalls(TubeRun& run, int ofHeight, i
             CompressedWallCheck(formula, f.Ry, lambda, w.end1, w.end2, lambdaUw, run.input.n_zero_large_neg);
         if (!c.compressed || !run.Offer(k, c.factor, element)) continue;
         entered[w.ofHeight ? 0 : 1] = c;
+        entered[w.ofHeight ? 0 : 1].lambdaUw = lambdaUw;
         ConditionRecord::LocalStabilityOfCheck& r = run.record.local_stability;
         r.wall_made = 1;
         r.wall_plastic = formula == 1 ? 1 : 0;

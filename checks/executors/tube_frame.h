@@ -390,6 +390,7 @@ struct CompressedWall {
     double psi = 1, k = 4;
     double limit = 0;  // λ̄ of the limit
     double factor = 0;
+    double lambdaUw = 0;  // λ̄uw,b of the webs that hold the wall (the plastic limit)
 };
 CompressedWall CompressedWallCheck(int formula, double Ry, double lambdaWall, double end1, double end2,
                                    double lambdaUw, double threshold);
