@@ -1357,6 +1357,12 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
         }
 }
 
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+constexpr bool kEveryZeroPlaneMember = true;
+#else
+constexpr bool kEveryZeroPlaneMember = false;
+#endif
+
 // A member bent in the plane of the flanges alone: a tube of C245 over 4 m
 // (the rectangular 160x120x5, the square 100x100x4, the round 159x6) under
 // N (kN), Mz = 15 kN·m (the square tube 8), Qy = 8 kN and My (kN·m) of the
@@ -1426,7 +1432,7 @@ struct ReportRun {
 
 TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     boxes.AllowAny();  // the runs' own warnings (webs without stiffeners) are not the subject
-    const ReportRun runs[] = {
+    std::vector<ReportRun> runs = {
         {"rolled column", report_test::ColumnRun},
         {"welded beam", report_test::WeldedBeamRun},
         {"welded compressed-bent column", report_test::CompressedBentColumnRun},
@@ -1621,17 +1627,26 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"rectangular tube compressed-bent, My = 0", [] { return ZeroMainPlaneTube(kRectTube, -250, 0); }},
         {"rectangular tube compressed-bent, My = 0.01",
          [] { return ZeroMainPlaneTube(kRectTube, -250, 0.01); }},
-        {"square tube tension-bent, My = 0", [] { return ZeroMainPlaneTube(kSquareTube, 250, 0); }},
-        {"square tube tension-bent, My = 0.01", [] { return ZeroMainPlaneTube(kSquareTube, 250, 0.01); }},
-        {"round tube bent, My = 0", [] { return ZeroMainPlaneTube(kRoundTube, 0, 0); }},
-        {"round tube bent, My = 0.01", [] { return ZeroMainPlaneTube(kRoundTube, 0, 0.01); }},
-        {"rolled compressed-bent, My = 0", [] { return ZeroMainPlaneRolled(-250, 0); }},
-        {"rolled compressed-bent, My = 0.01", [] { return ZeroMainPlaneRolled(-250, 0.01); }},
         {"rolled tension-bent, My = 0", [] { return ZeroMainPlaneRolled(300, 0); }},
         {"rolled tension-bent, My = 0.01", [] { return ZeroMainPlaneRolled(300, 0.01); }},
-        {"rolled bent, My = 0", [] { return ZeroMainPlaneRolled(0, 0); }},
-        {"rolled bent, My = 0.01", [] { return ZeroMainPlaneRolled(0, 0.01); }},
     };
+    // The other kinds and tubes of My = 0 in an optimised build; under the
+    // sanitizers and in a debug build, where a report costs ten times as
+    // much, the two above.
+    if (kEveryZeroPlaneMember)
+        runs.insert(
+            runs.end(),
+            {
+                {"square tube tension-bent, My = 0", [] { return ZeroMainPlaneTube(kSquareTube, 250, 0); }},
+                {"square tube tension-bent, My = 0.01",
+                 [] { return ZeroMainPlaneTube(kSquareTube, 250, 0.01); }},
+                {"round tube bent, My = 0", [] { return ZeroMainPlaneTube(kRoundTube, 0, 0); }},
+                {"round tube bent, My = 0.01", [] { return ZeroMainPlaneTube(kRoundTube, 0, 0.01); }},
+                {"rolled compressed-bent, My = 0", [] { return ZeroMainPlaneRolled(-250, 0); }},
+                {"rolled compressed-bent, My = 0.01", [] { return ZeroMainPlaneRolled(-250, 0.01); }},
+                {"rolled bent, My = 0", [] { return ZeroMainPlaneRolled(0, 0); }},
+                {"rolled bent, My = 0.01", [] { return ZeroMainPlaneRolled(0, 0.01); }},
+            });
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
     for (const ReportRun& run : runs) {
@@ -1736,6 +1751,10 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
          {"rectangular tube compressed-bent", "square tube tension-bent", "round tube bent",
           "rolled compressed-bent", "rolled tension-bent", "rolled bent"}) {
         SCOPED_TRACE(member);
+        if (!reports.count(std::string(member) + ", My = 0")) {
+            EXPECT_FALSE(kEveryZeroPlaneMember);
+            continue;
+        }
         const std::string& zero = reports[std::string(member) + ", My = 0"];
         const PrintedMember z = MemberOf(zero);
         const PrintedMember small = MemberOf(reports[std::string(member) + ", My = 0.01"]);
