@@ -179,6 +179,9 @@ double PerforationCutEdgeW(const ReportSnapshot& s) {
 double PerforationS(const ReportSnapshot& s) {
     return s.RunInput().perforation_s;
 }
+double PerforationC(const ReportSnapshot& s) {
+    return s.RunInput().perforation_c;
+}
 
 // The quantities of φb (appendix Ж) of the bending check.
 double PhiBAlpha(const ReportSnapshot& s) {
@@ -282,9 +285,9 @@ std::string Table2Psi(const checks::PhiBResult& r, bool weldedAlpha) {
     return t + Table2Line(r.PsiLine);
 }
 
-// The line of table Ж.2 of a cantilever: its load and the ψ it gave.
-std::string CantileverPsiLine(const ReportSnapshot& s, bool weldedAlpha) {
-    const checks::PhiBResult& r = s.record.lateral_torsional;
+// The line of table Ж.2 of a cantilever: its load and the ψ it gave (of
+// the record r).
+std::string CantileverPsiLine(const checks::PhiBResult& r, const ReportSnapshot& s, bool weldedAlpha) {
     const checks::CheckInput& in = s.RunInput();
     const bool tip = in.load_kind == 0;
     std::string t = std::string("консоль, ") +
@@ -294,7 +297,7 @@ std::string CantileverPsiLine(const ReportSnapshot& s, bool weldedAlpha) {
 }
 std::optional<std::string> PhiBPsiLine(const ReportSnapshot& s) {
     // The section S_min of unequal flanges takes α of formula (Ж.3).
-    return CantileverPsiLine(s, true);
+    return CantileverPsiLine(s.record.lateral_torsional, s, true);
 }
 
 // One restraint in mid-span that gives a smaller φb than the same beam
@@ -351,6 +354,45 @@ std::optional<std::string> PhiBPsiTerms(const ReportSnapshot& s) {
          ", b1 = " + General(r.B1) + " мм — ширина более развитого пояса";
     return t;
 }
+// ψ of table Ж.1 of a beam by its formula with what it takes: without
+// restraints (and the beam without restraints that a restraint in mid-span
+// does not weaken) C1 and C2 of the load, the load on the flange of the
+// side it comes from taking −2,47·C2 and on the other +2,47·C2 (a load at
+// the centre of the section prints its own form); two and more restraints
+// the line of α; one restraint in mid-span the factor of the load and the
+// flange on ψ1, the ψ of two and more restraints at the same α.
+std::string BeamPsiRule(const checks::PhiBResult& r, const checks::CheckInput& in) {
+    using R = checks::PhiBResult;
+    const bool farSide = r.Side == R::kLoadOnFarSide;
+    const std::string braced = r.Alpha <= 40 ? "2,25 + 0,07·α" : "3,6 + 0,04·α − 3,5·10⁻⁵·α²";
+    if (in.restraints_in_span == checks::kNoRestraints || r.WithoutRestraints == 1) {
+        if (r.Side == R::kLoadAtCentre) return "";
+        const bool point = in.load_kind == 0;
+        const double c1 = point ? 1.37 : 1.13, c2 = point ? 0.55 : 0.46;
+        return std::string("; ψ = C1·(√(0,95·α + 6,09·C2² + 5,78) ") + (farSide ? "+" : "−") +
+               " 2,47·C2), C1 = " + General(c1) + ", C2 = " + General(c2) +
+               (point ? " (сосредоточенная нагрузка в середине пролета)"
+                      : " (равномерно распределенная нагрузка)");
+    }
+    if (in.restraints_in_span == checks::kRestraintsEqualParts)
+        return "; ψ = " + braced + " (два и более закрепления сжатого пояса, делящие пролет на равные части)";
+    if (in.restraints_in_span != checks::kRestraintMidSpan) return "";
+    double k = 1.75;
+    std::string load = "сосредоточенная нагрузка в середине пролета, любой пояс";
+    if (in.load_kind == 1) {
+        k = farSide ? 1.6 : 1.14;
+        load = std::string("сосредоточенная нагрузка в четверти пролета, ") +
+               (farSide ? "нижний" : "верхний") + " пояс табл. Ж.1";
+    } else if (in.load_kind != 0) {
+        k = farSide ? 1.3 : 1.14;
+        load = std::string("равномерно распределенная нагрузка, ") + (farSide ? "нижний" : "верхний") +
+               " пояс табл. Ж.1";
+    }
+    return "; ψ = k·ψ1, k = " + General(k) + " (одно закрепление в середине пролета, " + load +
+           "), ψ1 = " + braced + " = " + Rounded(checks::Fun_psi_braced(r.Alpha), 3) +
+           " — ψ при двух и более закреплениях";
+}
+
 // The table of ψ of a doubly symmetric section with the α it was read at:
 // table Ж.2 of a cantilever, table Ж.1 of a beam; α by formula (Ж.2) of a
 // rolled section, (Ж.3) of a welded one, with their inputs, as the check
@@ -377,10 +419,82 @@ std::optional<std::string> PhiBTable(const ReportSnapshot& s) {
              " мм⁴, Iy = " + Rounded(p.Iy, 0) + " мм⁴, h = " + General(p.H) + " мм";
     }
     if (cantilever)
-        t += "; " + CantileverPsiLine(s, sec.group < 0);
+        t += "; " + CantileverPsiLine(r, s, sec.group < 0);
     else if (r.Side != checks::PhiBResult::kLoadAtCentre)
         t += "; " + LoadSideText(r, in);
+    if (!cantilever) t += BeamPsiRule(r, in);
     return t;
+}
+
+// ψ of table Ж.1 of the rule of unequal flanges with restraints in the span,
+// by its formula.
+std::optional<std::string> PhiBPsiRule(const ReportSnapshot& s) {
+    const std::string rule = BeamPsiRule(s.record.lateral_torsional, s.RunInput());
+    return rule.empty() ? std::string() : " (" + rule.substr(2) + ")";
+}
+
+// The record of φb of a cantilever's load alone, beside which the check
+// judged a moment at its free end: the rule of the check on the row of the
+// check's factor as the check takes it (N of a row without N −0.0001 N, |M|
+// at least 100 N·mm; the restraint steps the project gives, the load and
+// the flange of the run), for the inputs of φ1,q. None where it does not
+// give the φ1,q the check recorded.
+std::optional<checks::PhiBResult> CantileverLoadRecord(const ReportSnapshot& s) {
+    const checks::PhiBResult& moment = s.record.lateral_torsional;
+    if (moment.RuleKind != checks::PhiBResult::kEndMoment || moment.MomentShare >= 1 ||
+        !(moment.LoadPhi1 > 0))
+        return std::nullopt;
+    const checks::DesignRow* row = RowOfKindCheck(s, checks::kBending, 8);
+    if (row == nullptr) return std::nullopt;
+    const std::size_t i = static_cast<std::size_t>(row - s.record.rows.data());
+    const std::size_t e =
+        static_cast<std::size_t>(std::clamp(s.record.row_element[i], 0, checks::kMaxElements - 1));
+    const checks::CheckInput& in = s.RunInput();
+    const double N = row->N != 0 ? row->N * kN : -0.0001;
+    const double M = std::copysign(std::max(std::fabs(row->My) * kNmm, 100.0), row->My);
+    const bool noStep = in.restraint_step_empty[e] != 0;
+    const double l1 = noStep ? 0.0 : in.restraint_step_1[e], l2 = noStep ? 0.0 : in.restraint_step_2[e];
+    const checks::GoverningCaseBlock& g = G(s);
+    const double Ry = At(s, rs::kRy), E = At(s, rs::kModulusE);
+    checks::PhiBResult load;
+    if (in.composed != 0)
+        checks::Fun_phi_b_composed(g.SectionType(), g.Section(), in.plate_width, in.plate_thickness, M, N,
+                                   in.lef_xy[e], l1, l2, g.GrossProps(), Ry, E, in.support_scheme,
+                                   in.restraints_in_span, in.load_kind, in.load_flange, load,
+                                   in.composed_kind, in.length[e]);
+    else
+        checks::Fun_phi_b(g.SectionType(), g.Section(), M, N, in.lef_xy[e], l1, l2, g.GrossProps(), Ry, E,
+                          in.support_scheme, in.restraints_in_span, in.load_kind, in.load_flange, load,
+                          in.length[e]);
+    if (std::fabs(load.Phi1 - moment.LoadPhi1) > 5e-4) return std::nullopt;
+    return load;
+}
+// φ1,q with what it is computed from: ψq of table Ж.2 at αq of formula
+// (Ж.2) or (Ж.3) of the cantilever of length l; of unequal flanges through
+// the section S_min of the weaker flange and its critical moment.
+std::string CantileverLoadPhi1(const checks::PhiBResult& q, const ReportSnapshot& s) {
+    const sectiondata::SectionRecord sec = G(s).Section();
+    const bool welded = sec.group < 0;
+    const bool unequal = q.RuleKind == checks::PhiBResult::kCantilever;
+    const double b = unequal ? q.EqB : sec.b1, t = unequal ? q.EqT : sec.t1;
+    const double tw = unequal ? q.Tw : sec.tw;
+    const double h = unequal ? q.EqHeight : q.Height;
+    std::string alpha = "αq = " + Rounded(q.Alpha, 2) + " = ";
+    if (welded || unequal)
+        alpha += "8·(l·t/(hq·b))²·(1 + 0,5·hq·tw³/(b·t³)), b = " + General(b) + " мм, t = " + General(t) +
+                 " мм, tw = " + General(tw) + " мм";
+    else
+        alpha += "1,54·(It/Iy)·(l/hq)²";
+    const std::string psi = "ψq = " + Rounded(q.Psi, 3) + " по табл. Ж.2 при " + alpha +
+                            ", hq = " + General(h) + " мм (" + CantileverPsiLine(q, s, welded || unequal) +
+                            " при α = αq)";
+    if (!unequal) return "; φ1,q = ψq·(Iy/Ix)·(hq/l)²·E/Ry, " + psi;
+    return "; φ1,q = Mcr,q/(Ry·Wc,q), Wc,q = " + Rounded(q.Wc, 0) +
+           " мм³ — момент сопротивления сжатого пояса, Mcr,q = " + Rounded(q.Mcr, 0) +
+           " Н·мм = φ1,min·Ry·Wmin — критический момент сечения Smin (оба пояса равны более слабому), "
+           "φ1,min = " +
+           Rounded(q.EqPhi1, 3) + " = ψq·(Iy,min/Ix,min)·(hq/l)²·E/Ry, Iy,min = " + Rounded(q.EqIy, 0) +
+           " мм⁴, Ix,min = " + Rounded(q.EqIx, 0) + " мм⁴, Wmin = " + Rounded(q.EqW, 0) + " мм³, " + psi;
 }
 
 // φb of a cantilever under a moment at its free end: why the row is one
@@ -400,10 +514,14 @@ std::optional<std::string> PhiBMomentBlend(const ReportSnapshot& s) {
     const checks::PhiBResult& r = s.record.lateral_torsional;
     if (r.MomentShare >= 1) return "φ1 = φ1,M = " + Rounded(r.Phi1, 3);
     const bool tip = r.ExplainedShare > 0.75;
-    return "φ1 = 1/((1 − m)/φ1,q + m/φ1,M) = " + Rounded(r.Phi1, 3) + ", φ1,q = " + Rounded(r.LoadPhi1, 3) +
-           " — φ1 нагрузки по табл. Ж.2 (" +
-           (tip ? "сосредоточенная нагрузка на конце консоли" : "равномерно распределенная нагрузка") +
-           "; критический момент эпюры линеен по ее ординатам)";
+    std::string t =
+        "φ1 = 1/((1 − m)/φ1,q + m/φ1,M) = " + Rounded(r.Phi1, 3) + ", φ1,q = " + Rounded(r.LoadPhi1, 3) +
+        " — φ1 нагрузки по табл. Ж.2 (" +
+        (tip ? "сосредоточенная нагрузка на конце консоли" : "равномерно распределенная нагрузка") +
+        "; критический момент эпюры линеен по ее ординатам)";
+    if (const std::optional<checks::PhiBResult> load = CantileverLoadRecord(s))
+        t += CantileverLoadPhi1(*load, s);
+    return t;
 }
 
 // Texts.
@@ -1232,6 +1350,20 @@ std::optional<std::string> TubeWallLimitInputs(const ReportSnapshot& s) {
     if (!(t.value > 0)) return std::string();
     const std::string own = t.plane == 0 ? "λ̄x" : "λ̄y";
     const std::string name = kWalls == 0 ? "λ̄uw" : "λ̄uf";
+    if (t.by_stress != 0) {
+        // Walls that N, Mx and My compress at an end, held by that stress
+        // as the compressed walls of a bent tube (п. 8.5.18, 8.5.19): their
+        // limit, widened by √(kψ/4) where the stress falls towards the
+        // other end.
+        const std::string k = ", kψ = " + Rounded(t.k, 3) + " при ψ = " + Rounded(t.psi, 3) +
+                              " — отношении напряжений краев стенки (4 при сжатии по всей ширине)";
+        if (t.plastic != 0)
+            return " = (0,675 + 0,15·λ̄uw,b)·√(kψ/4) (п. 8.5.19: стенки, сжатые от N, Mx и My, элемента с "
+                   "пластическими деформациями), λ̄uw,b = " +
+                   Rounded(t.lambda_uw, 3) + " — предельная гибкость стенки изгибаемого элемента (табл. 19)" + k;
+        return " = 1,5·√(Ry/σ1)·√(kψ/4) (п. 8.5.18: стенки, сжатые от N, Mx и My), Ry = " + General(t.ry) +
+               " МПа, σ1 = " + Rounded(std::fabs(t.sigma), 2) + " МПа — напряжение у более сжатого края стенки" + k;
+    }
     const std::string u5 = "λ̄u0 − 0,01·(1,3·" + own + " + 5,3)·m";
     const std::string inputs = ", λ̄u0 = " + Rounded(t.central, 3) +
                                " — предельная гибкость стенок центрально-сжатой трубы (1,2 при λ̄ ≤ 1, иначе 1 + "
@@ -1731,6 +1863,7 @@ constexpr ReportValue kBending[] = {
     {"%MONO_PSI%", Read(PhiBPsiMono), 1, Round(3)},
     {"%PHB_PSI_TERMS%", kNoValue, 1, kGen, PhiBPsiTerms},
     {"%PHB_TABLE%", kNoValue, 1, kGen, PhiBTable},
+    {"%PHB_PSI_RULE%", kNoValue, 1, kGen, PhiBPsiRule},
     {"%MONO_N%", Read(PhiBNRatio), 1, Round(3)},
     {"%MONO_H1%", Read(PhiBH1), 1, Round(1)},
     {"%MONO_H2%", Read(PhiBH2), 1, Round(1)},
@@ -1781,6 +1914,7 @@ constexpr ReportValue kBending[] = {
     {"%QPERF", Slot(rs::kPerforQ), 1, kFixed0Of9},
     {"%WX%", Slot(rs::kPerforW), 1, kFixed0Of9},
     {"%WXC%", Read(PerforationCutEdgeW), 1, kFixed0Of9},
+    {"%C_PERF%", Read(PerforationC), 1, kGen},
     {"%WMAX", Slot(rs::kPerforWmax), 1, kFixed0Of9},
     {"%WMIN", Slot(rs::kPerforWmin), 1, kFixed0Of9},
     {"%HEF", Slot(rs::kEffectiveWebHeight), 1, kGen},
@@ -2177,8 +2311,8 @@ int GoverningElementOfRun(const ReportSnapshot& s) {
             e = g.CompressionElement();
             break;
         case checks::kCompressedBent:
-            // Tubes have no governing row of their own: the row of the
-            // largest |My| stands for it.
+            // Tubes keep the element of their governing row (the row of
+            // the largest factor) with the governing case.
             e = tube ? g.MomentRowElement() : g.GoverningElement();
             break;
         case checks::kBending:

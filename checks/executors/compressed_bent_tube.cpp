@@ -184,7 +184,7 @@ int CheckCompressedBentTube(TubeRun& run) {
     const double wallRatio = (f.B * f.tp) / (f.H * f.t);  // flange over web walls
 
     BeginBentReport(run, wallRatio);
-    double maxQz = 0, minN = 0, maxMy = 0;
+    double maxQz = 0, minN = 0;
     // The formula of the row that holds the strength factor: the report
     // prints the strength by it (each row takes (105) or (106) by itself).
     int strengthFormula = 1;
@@ -194,9 +194,15 @@ int CheckCompressedBentTube(TubeRun& run) {
     // pass 1.
     std::array<std::uint8_t, kMaxDesignRows> rowPlastic{};
 
-    for (int pass = 0; pass < 2; ++pass) {
+    // Pass 2 writes the governing case of the report: the row of the largest
+    // factor of every check, whatever plane its moment lies in (a row of
+    // My = 0 governs as well as any other).
+    int governing = -1;
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass == 2) governing = run.Governing();
         for (int i = 0; i < record.row_count; ++i) {
             if (!TubeRowOfKind(record, i, kCompressedBent)) continue;
+            if (pass == 2 && i != governing) continue;
             const int e = TubeRowElement(record, i);
             const std::size_t ei = static_cast<std::size_t>(e);
             const DesignRow& row = record.rows[static_cast<std::size_t>(i)];
@@ -244,11 +250,27 @@ int CheckCompressedBentTube(TubeRun& run) {
                 AdY = EccentricWallArea(f, lambdaFe, f.lambdaF, f.lambdaYBar[ei], bF);
             }
 
-            if (pass == 0) {
+            if (pass == 2) {
                 const double sigma1 = N / f.A - q.My * f.y0 / f.Ix;
                 const double sigma2 = N / f.A + (f.H - f.y0) * q.My / f.Ix;
-                const double sigmaA = std::max(std::fabs(sigma1), std::fabs(sigma2));
-                const double stressRatio = TubeStressRatio(sigma1, sigma2);
+                run.Slot(254, q.My);
+                run.Slot(255, q.Mz);
+                run.Slot(258, q.Qz);
+                run.Slot(259, q.Qy);
+                run.Slot(257, absN);
+                run.Slot(264, record.governing_thickness);
+                run.Slot(265, record.governing_thickness);
+                ExtremeRowSlots(run, 139, row, true, row.My);
+                MomentRecordSlots(
+                    run, e,
+                    {q.phiEX, q.mEfX, q.phiB, q.phiC, q.c * q.phiC, q.mX, plasticCx, plasticCy, plasticN});
+                run.Slot(124, AdX);
+                run.Slot(241, TubeStressRatio(sigma1, sigma2));
+                run.Slot(246, std::max(std::fabs(sigma1), std::fabs(sigma2)));
+                continue;
+            }
+
+            if (pass == 0) {
                 const double sigmaN = absN / f.A;
                 const bool plasticApplies = formula == 1;
                 if (plasticApplies) {
@@ -299,25 +321,7 @@ int CheckCompressedBentTube(TubeRun& run) {
                     run.Slot(262, f.Ix);
                     run.Slot(263, f.Iy);
                 }
-                // 9. The row of the largest |My|: the governing case of the report.
-                if (std::fabs(row.My) > maxMy) {
-                    maxMy = std::fabs(row.My);
-                    run.Slot(254, q.My);
-                    run.Slot(255, q.Mz);
-                    run.Slot(258, q.Qz);
-                    run.Slot(259, q.Qy);
-                    run.Slot(257, absN);
-                    run.Slot(264, record.governing_thickness);
-                    run.Slot(265, record.governing_thickness);
-                    ExtremeRowSlots(run, 139, row, true, row.My);
-                    MomentRecordSlots(run, e,
-                                      {q.phiEX, q.mEfX, q.phiB, q.phiC, q.c * q.phiC, q.mX, plasticCx,
-                                       plasticCy, plasticN});
-                    run.Slot(124, AdX);
-                    run.Slot(241, stressRatio);
-                    run.Slot(246, sigmaA);
-                }
-                // 10. Every row.
+                // 9. Every row.
                 EveryRowSlots(run, strengthFormula, bF);
                 continue;
             }
@@ -407,21 +411,33 @@ int CheckCompressedBentTube(TubeRun& run) {
                     OfferCompressedWalls(run, kWallsXZ, kWallsXY, formula, TubeWalls(f, N, q.My, q.Mz), q.My,
                                          q.Mz, lambdaUwB, lambdaUfB, e);
                 // A wall that entered was held by its stress, not by the
-                // limit of п. 9.4.7 that the record of its walls describes:
-                // the report prints the limit that gave the factor, without
-                // the inputs of the other.
+                // limit of п. 9.4.7: the report prints the limit that gave
+                // the factor with what it is read from.
                 for (int walls = 0; walls < 2; ++walls) {
-                    if (!entered[static_cast<std::size_t>(walls)].compressed) continue;
+                    const CompressedWall& c = entered[static_cast<std::size_t>(walls)];
+                    if (!c.compressed) continue;
                     run.Slot(walls == 0 ? 317 : 318, 1.0);
-                    run.Slot(walls == 0 ? 205 : 207, entered[static_cast<std::size_t>(walls)].limit);
-                    run.record.tube_wall_limits[static_cast<std::size_t>(walls)] = {};
+                    run.Slot(walls == 0 ? 205 : 207, c.limit);
+                    ConditionRecord::TubeWallLimit& r =
+                        run.record.tube_wall_limits[static_cast<std::size_t>(walls)];
+                    r = {};
+                    r.value = c.limit;
+                    r.by_stress = 1;
+                    r.plastic = formula == 1 ? 1 : 0;
+                    r.ry = Ry;
+                    r.sigma = c.sigma;
+                    r.psi = c.psi;
+                    r.k = c.k;
+                    r.lambda_uw = c.lambdaUw;
                 }
             }
             EccentricSlendernessChecks(run, q, e, k, kSlendernessXZ);
             const int status = EccentricBraceChecks(run, q, e, kBraceOuter);
             if (status != 0) return status;
+            run.TrackGoverning(i);
         }
     }
+    EccentricSlendernessOfChecks(run, kSlendernessXZ);
     return 0;
 }
 

@@ -45,8 +45,7 @@ void UseTensionSlendernessLimits(BentIRow& r, const CheckInput& in) {
     if (r.N > 0) r.lambdaUx = r.lambdaUy = in.lambda_u_tension;
 }
 
-// The report values of the row with the largest |My|, written when it
-// becomes that row.
+// The report values of the governing row.
 void WriteMomentRecord(BentIRun& run, const BentIRow& r, double tau1) {
     const ISectionFrame& f = run.f;
     GoverningCaseBlock& g = run.g;
@@ -268,7 +267,7 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
     // The formula each row's strength took (check 0 off: 1, as the run starts).
     std::array<std::uint8_t, kMaxDesignRows> rowFormula{};
     rowFormula.fill(1);
-    double largestN = 0, largestQz = 0, largestMy = 0;
+    double largestN = 0, largestQz = 0;
     bool firstOfKind = true;
     BentIRow r;
     for (int i = 0; i < record.row_count; ++i) {
@@ -288,7 +287,6 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
         if (keep.Perform(kStrength))
             formulaFlag = CheckBentIStrength(run, r, PlasticWebRatio(f, r, input.gamma_c));
         rowFormula[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(formulaFlag);
-        const double tau1 = MaxShearStressI(r.N, r.My, std::fabs(r.Qz), f.s, f.net, input.flange_slope);
 
         const DesignRow& d = record.rows[static_cast<std::size_t>(i)];
         if (r.N > largestN) {
@@ -300,10 +298,6 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
         if (std::fabs(r.Qz) > largestQz) {
             largestQz = std::fabs(r.Qz);
             WriteBentIForceRecord(g, 132, d, r.MyLim);
-        }
-        if (std::fabs(r.My) > largestMy) {
-            largestMy = std::fabs(r.My);
-            WriteMomentRecord(run, r, tau1);
         }
         if (keep.NonFinite()) return kStatusAborted;
     }
@@ -338,8 +332,16 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
         last = r;
     }
 
+    // The governing case of the report: the row of the largest factor of
+    // every check, whatever plane its moment lies in.
     const int governingRow = keep.Governing();
-    if (governingRow >= 0) WriteClosingSlots(run, governingRow, last);
+    if (governingRow >= 0) {
+        BentIRow gr;
+        ComputeBentIRow(f, input, record, governingRow, kTensionBentRow, gr);
+        WriteMomentRecord(run, gr,
+                          MaxShearStressI(gr.N, gr.My, std::fabs(gr.Qz), f.s, f.net, input.flange_slope));
+        WriteClosingSlots(run, governingRow, last);
+    }
     record.input = input;
     return 0;
 }

@@ -215,7 +215,10 @@ bool TubeRun::Offer(int k, double u, int element) {
     if (!RowPosition(k) || !(u > results_[static_cast<std::size_t>(k)])) return false;
     results_[static_cast<std::size_t>(k)] = u;
     elements_[static_cast<std::size_t>(k)] = element;
-    if (row_ >= 0 && k < kMaxChecksPerKind) record.check_rows[static_cast<std::size_t>(k)] = row_;
+    if (row_ >= 0 && k < kMaxChecksPerKind) {
+        record.check_rows[static_cast<std::size_t>(k)] = row_;
+        recorded_[static_cast<std::size_t>(k)] = true;
+    }
     return true;
 }
 
@@ -573,6 +576,16 @@ void EccentricSlendernessChecks(TubeRun& run, const EccentricRow& q, int element
     }
 }
 
+void EccentricSlendernessOfChecks(TubeRun& run, int first) {
+    const TubeFrame& f = run.f;
+    for (int plane = 0; plane < 2; ++plane) {
+        const int row = run.RecordedRow(first + plane);
+        if (row < 0) continue;
+        const std::size_t e = static_cast<std::size_t>(TubeRowElement(run.record, row));
+        run.Slot(plane == 0 ? 212 : 214, plane == 0 ? f.lambdaX[e] : f.lambdaY[e]);
+    }
+}
+
 int EccentricBraceChecks(TubeRun& run, const EccentricRow& q, int element, int braces) {
     const TubeFrame& f = run.f;
     const CheckInput& in = run.input;
@@ -738,6 +751,7 @@ std::array<CompressedWall, 2> OfferCompressedWalls(TubeRun& run, int ofHeight, i
             CompressedWallCheck(formula, f.Ry, lambda, w.end1, w.end2, lambdaUw, run.input.n_zero_large_neg);
         if (!c.compressed || !run.Offer(k, c.factor, element)) continue;
         entered[w.ofHeight ? 0 : 1] = c;
+        entered[w.ofHeight ? 0 : 1].lambdaUw = lambdaUw;
         ConditionRecord::LocalStabilityOfCheck& r = run.record.local_stability;
         r.wall_made = 1;
         r.wall_plastic = formula == 1 ? 1 : 0;

@@ -254,15 +254,9 @@ report::ReportSnapshot TubeColumnRun() {
     return CheckAndSnapshot(p, size, wall);
 }
 
-namespace {
-
-// A rolled or composed section of series `series` named `name`, C390Б (the
-// driver project's steel), one element of length L (μXY given) with one row
-// (qz given).
 report::ReportSnapshot RolledRun(int kind, int series, const std::string& name, double L,
                                  project::SelectProfData::Forces forces,
-                                 void (*prepare)(driver_testing::Project&) = nullptr, double muXY = 1,
-                                 double qz = 0) {
+                                 void (*prepare)(driver_testing::Project&), double muXY, double qz) {
     driver_testing::Project p;
     p.data->SectionKind = kind;
     p.data->Series = series;
@@ -272,6 +266,8 @@ report::ReportSnapshot RolledRun(int kind, int series, const std::string& name, 
     checks::GlobalCatalogue().SetProfil(series);
     return CheckAndSnapshot(p, driver_testing::RowOf(series, name), 0);
 }
+
+namespace {
 
 // The composed tee with a plate 200 x 10 under its stem; the perforated web
 // of openings at 60°.
@@ -475,13 +471,9 @@ std::string TemplateFolder() {
     return VORNIK_REPORT_TEMPLATES;
 }
 
-namespace {
-
-// A tube of series `series` (size, wall) of C245, one element of 3 m with
-// the rows given.
 report::ReportSnapshot TubeSectionRun(int series, const std::string& size, double wall,
                                       std::initializer_list<project::SelectProfData::Forces> rows,
-                                      int elementClass = 1, double length = 3000, double muXY = 1) {
+                                      int elementClass, double length, double muXY) {
     driver_testing::Project p;
     const auto [row, step] = p.UseTube(series, size, wall);
     p.data->ElementClass = elementClass;
@@ -490,6 +482,8 @@ report::ReportSnapshot TubeSectionRun(int series, const std::string& size, doubl
     for (const auto& f : rows) p.AddRow(e, f);
     return CheckAndSnapshot(p, row, step);
 }
+
+namespace {
 
 // The welded column 400 x 8 + 2 x 250 x 12 of C550 under two rows.
 report::ReportSnapshot HighStrengthColumnRun(project::SelectProfData::Forces first,
