@@ -452,14 +452,22 @@ struct ConditionRecord {
     // lowered by 0.01·(1.3·λ̄2 + 5.3)·m up to m = 5, towards the limit the
     // walls have in bending of that plane up to m = 20; m and λ̄2 (held to
     // 0.8..4) of the plane whose moment the limit follows (0 XZ, 1 XY).
-    // All 0 when the limit weighted the readings of both planes. Walls
-    // that N, My and Mz compress as a flange are held by their stress
-    // instead where that gives the factor (п. 8.5.18, 8.5.19; by_stress 1):
-    // Ry, σ1 at their more compressed end, ψ of their ends with kψ, and of a
-    // member with plastic deformations (plastic 1) λ̄uw,b of their webs.
+    // Where the limit weighted the readings of both planes (weighted 1), the
+    // fields above hold the reading of the plane XZ with its value in
+    // reading_xz, `xy` the reading of the plane XY, and w_xz, w_xy their
+    // weights. Walls that N, My and Mz compress as a flange are held by
+    // their stress instead where that gives the factor (п. 8.5.18, 8.5.19;
+    // by_stress 1): Ry, σ1 at their more compressed end, ψ of their ends with
+    // kψ, and of a member with plastic deformations (plastic 1) λ̄uw,b of
+    // their webs.
     struct TubeWallLimit {
         double central = 0, lambda_bar = 0, lambda_bar2 = 0, m = 0, bent = 0, value = 0;
         std::int32_t plane = 0;
+        std::int32_t weighted = 0;
+        double reading_xz = 0, w_xz = 0, w_xy = 0;
+        struct Reading {
+            double lambda_bar2 = 0, m = 0, bent = 0, value = 0;
+        } xy{};
         std::int32_t by_stress = 0, plastic = 0;
         double ry = 0, sigma = 0, psi = 1, k = 4, lambda_uw = 0;
     };

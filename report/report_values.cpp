@@ -1342,13 +1342,34 @@ std::optional<std::string> TubeEquivalentTau0(const ReportSnapshot& s) {
            Rounded(e.i, 0) + " мм⁴, t = " + General(e.t) + " мм";
 }
 
+// One reading of п. 9.4.7 of a compressed-bent tube's walls (the limit of
+// central compression lowered with the m of the plane `plane`, towards the
+// limit of bending of that plane at m = 20) with its inputs.
+std::string TubeWallReadingText(const std::string& name, double central, double lambdaBar, int plane,
+                                double lambdaBar2, double m, double bent) {
+    const std::string own = plane == 0 ? "λ̄x" : "λ̄y";
+    const std::string u5 = "λ̄u0 − 0,01·(1,3·" + own + " + 5,3)·m";
+    const std::string inputs = ", λ̄u0 = " + Rounded(central, 3) +
+                               " — предельная гибкость стенок центрально-сжатой трубы (1,2 при λ̄ ≤ 1, иначе 1 + "
+                               "0,2·λ̄ ≤ 1,6), λ̄ = " +
+                               Rounded(lambdaBar, 3) + " — плоскости с меньшим φ, " + own + " = " +
+                               Rounded(lambdaBar2, 3) + " (не менее 0,8 и не более 4)";
+    const std::string mText =
+        ", m = " + Rounded(m, 3) + std::string(plane == 0 ? " (в плоскости XZ)" : " (в плоскости XY)");
+    const std::string bentText = name + ",b = " + Rounded(bent, 3) + " — предельная гибкость стенок изгибаемой трубы";
+    if (m >= 20) return " = " + name + ",b при m ≥ 20 (п. 9.4.7), " + bentText + mText;
+    if (m > 5)
+        return " = " + name + ",5 + (m − 5)·(" + name + ",b − " + name + ",5)/15 при 5 < m < 20 (п. 9.4.7), " +
+               name + ",5 = " + u5 + " при m = 5" + inputs + mText + ", " + bentText;
+    return " = " + u5 + " (п. 9.4.7)" + inputs + mText;
+}
+
 // λ̄uw (walls 0) and λ̄uf (walls 1) of a compressed-bent tube (п. 9.4.7)
 // with their inputs.
 template <int kWalls>
 std::optional<std::string> TubeWallLimitInputs(const ReportSnapshot& s) {
     const auto& t = s.record.tube_wall_limits[kWalls];
     if (!(t.value > 0)) return std::string();
-    const std::string own = t.plane == 0 ? "λ̄x" : "λ̄y";
     const std::string name = kWalls == 0 ? "λ̄uw" : "λ̄uf";
     if (t.by_stress != 0) {
         // Walls that N, Mx and My compress at an end, held by that stress
@@ -1364,20 +1385,19 @@ std::optional<std::string> TubeWallLimitInputs(const ReportSnapshot& s) {
         return " = 1,5·√(Ry/σ1)·√(kψ/4) (п. 8.5.18: стенки, сжатые от N, Mx и My), Ry = " + General(t.ry) +
                " МПа, σ1 = " + Rounded(std::fabs(t.sigma), 2) + " МПа — напряжение у более сжатого края стенки" + k;
     }
-    const std::string u5 = "λ̄u0 − 0,01·(1,3·" + own + " + 5,3)·m";
-    const std::string inputs = ", λ̄u0 = " + Rounded(t.central, 3) +
-                               " — предельная гибкость стенок центрально-сжатой трубы (1,2 при λ̄ ≤ 1, иначе 1 + "
-                               "0,2·λ̄ ≤ 1,6), λ̄ = " +
-                               Rounded(t.lambda_bar, 3) + " — плоскости с меньшим φ, " + own + " = " +
-                               Rounded(t.lambda_bar2, 3) + " (не менее 0,8 и не более 4)";
-    const std::string m =
-        ", m = " + Rounded(t.m, 3) + std::string(t.plane == 0 ? " (в плоскости XZ)" : " (в плоскости XY)");
-    const std::string bent = name + ",b = " + Rounded(t.bent, 3) + " — предельная гибкость стенок изгибаемой трубы";
-    if (t.m >= 20) return " = " + name + ",b при m ≥ 20 (п. 9.4.7), " + bent + m;
-    if (t.m > 5)
-        return " = " + name + ",5 + (m − 5)·(" + name + ",b − " + name + ",5)/15 при 5 < m < 20 (п. 9.4.7), " +
-               name + ",5 = " + u5 + " при m = 5" + inputs + m + ", " + bent;
-    return " = " + u5 + " (п. 9.4.7)" + inputs + m;
+    if (t.weighted == 0)
+        return TubeWallReadingText(name, t.central, t.lambda_bar, t.plane, t.lambda_bar2, t.m, t.bent);
+    // Walls that the moments of both planes compress: the readings of each
+    // plane weighted by the m of that plane.
+    const std::string xz = name + "(XZ)", xy = name + "(XY)";
+    return " = (wXZ·" + xz + " + wXY·" + xy +
+           ")/(wXZ + wXY) (п. 9.4.7: стенки, сжатые моментами обеих плоскостей; пределы каждой плоскости "
+           "взвешены по ее m), wXZ = m(XZ) = " +
+           Rounded(t.w_xz, 3) + ", wXY = m(XY) = " + Rounded(t.w_xy, 3) + "; " + xz + " = " +
+           Rounded(t.reading_xz, 3) +
+           TubeWallReadingText(name, t.central, t.lambda_bar, 0, t.lambda_bar2, t.m, t.bent) + "; " + xy +
+           " = " + Rounded(t.xy.value, 3) +
+           TubeWallReadingText(name, t.central, t.lambda_bar, 1, t.xy.lambda_bar2, t.xy.m, t.xy.bent);
 }
 
 // λ̄uw and λ̄uf of a centrally compressed closed profile (п. 7.3.2) with

@@ -130,7 +130,7 @@ double ReadingLimit(const TubeFrame& f, const EccentricRow& q, const WallReading
 // as a moment grows from nothing. A moment within its zero band weighs nothing.
 struct WallLimit {
     double value = 0;
-    ConditionRecord::TubeWallLimit record{};  // value 0 when the two readings were weighted
+    ConditionRecord::TubeWallLimit record{};
 };
 WallLimit PairLimit(const TubeFrame& f, const CheckInput& in, const EccentricRow& q, const WallReading& xz,
                     const WallReading& xy) {
@@ -144,8 +144,17 @@ WallLimit PairLimit(const TubeFrame& f, const CheckInput& in, const EccentricRow
     };
     if (wY <= 0) return single(wX > 0 || q.mX >= q.mY ? xz : xy);
     if (wX <= 0) return single(xy);
-    WallLimit w;
-    w.value = (wX * ReadingLimit(f, q, xz) + wY * ReadingLimit(f, q, xy)) / (wX + wY);
+    // Both readings with their weights, so that the report shows the limit
+    // with what it is computed from.
+    WallLimit w = single(xz);
+    const double valueXY = ReadingLimit(f, q, xy);
+    w.record.weighted = 1;
+    w.record.reading_xz = w.value;
+    w.record.w_xz = wX;
+    w.record.w_xy = wY;
+    w.record.xy = {std::clamp(xy.lambda2, 0.8, 4.0), xy.m, xy.bent, valueXY};
+    w.value = (wX * w.record.reading_xz + wY * valueXY) / (wX + wY);
+    w.record.value = w.value;
     return w;
 }
 

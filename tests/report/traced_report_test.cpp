@@ -2621,6 +2621,44 @@ TEST_F(TracedReportTest, EveryValuePrintsWhatItComesFrom) {
             EXPECT_NEAR(1.5 * std::sqrt(ry / sigma) * std::sqrt(k / 4), limit, 0.006);
         }
     }
+    // The same tube under N = -250 kN, My = 5, Mz = 3 kN·m, both pairs of
+    // walls within their limits of п. 9.4.7, which weigh the reading of
+    // each plane by its m (the line printed the limit alone). mx =
+    // 5e6/250000·2636/(9618000/80) = 0.4385, my = 3e6/250000·2636/
+    // (6175000/60) = 0.3074; λ̄x = 4000/60.40·√(240/206000) = 2.260, λ̄y =
+    // 4000/48.40·√(240/206000) = 2.821, λ̄u0 = 1 + 0.2·2.821 = 1.564; the
+    // reading of XZ 1.564 − 0.01·(1.3·2.260 + 5.3)·0.4385 = 1.5279, of XY
+    // 1.564 − 0.01·(1.3·2.821 + 5.3)·0.3074 = 1.5366; the limit (0.4385·
+    // 1.5279 + 0.3074·1.5366)/0.7459 = 1.5315 for both pairs (m ≤ 5: the
+    // bending limits do not enter).
+    {
+        const std::string all = text(
+            [] {
+                return report_test::TubeSectionRun(9, "160*120", 5, {{-250, 5, 0, 3, 0}}, 1, 4000);
+            },
+            "box weighted by m");
+        for (const auto& [from, name] :
+             {std::pair{"8) Устойчивость стенок в плоскости XZ", std::string("λ̄uw")},
+              std::pair{"9) Устойчивость стенок в плоскости XY", std::string("λ̄uf")}}) {
+            const std::string walls = line(all, from);
+            SCOPED_TRACE(walls);
+            ASSERT_NE(walls.find("(wXZ·" + name + "(XZ) + wXY·" + name + "(XY))/(wXZ + wXY)"),
+                      std::string::npos);
+            const double limit = number(walls, name + " = "), wxz = number(walls, R"(wXZ = m\(XZ\) = )"),
+                         wxy = number(walls, R"(wXY = m\(XY\) = )");
+            const double rxz = number(walls, name + R"(\(XZ\) = )"),
+                         rxy = number(walls, name + R"(\(XY\) = )");
+            const double u0 = number(walls, "λ̄u0 = "), lx = number(walls, "λ̄x = "),
+                         ly = number(walls, "λ̄y = ");
+            EXPECT_NEAR(wxz, 0.4385, 0.001);
+            EXPECT_NEAR(wxy, 0.3074, 0.001);
+            EXPECT_NEAR(u0, 1.564, 0.001);
+            EXPECT_NEAR(u0 - 0.01 * (1.3 * lx + 5.3) * wxz, rxz, 0.002);
+            EXPECT_NEAR(u0 - 0.01 * (1.3 * ly + 5.3) * wxy, rxy, 0.002);
+            EXPECT_NEAR((wxz * rxz + wxy * rxy) / (wxz + wxy), limit, 0.006);
+            EXPECT_NEAR(limit, 1.5315, 0.006);
+        }
+    }
     // The centrally compressed 200x100x6 (lef 6 m in XZ: ix = √(17030000/3363)
     // = 71.16 mm, λ̄x = 6000/71.16·√(240/206000) = 2.878): its walls' limit
     // 1 + 0.2·2.878 = 1.576 with the λ̄ it is read at.
