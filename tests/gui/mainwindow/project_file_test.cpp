@@ -2,7 +2,6 @@
 // the outcome of the save they ask for, damaged files refused with the
 // project unchanged, the recent list, the model name and the title.
 #include <gtest/gtest.h>
-#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -27,6 +26,7 @@
 #include "tests/gui/mainwindow/run_window_fixture.h"
 #include "tests/project/damaged_files.h"
 #include "tests/project/project_samples.h"
+#include "tests/support/files_as_nobody.h"
 
 namespace {
 
@@ -546,29 +546,7 @@ std::string FailedSaveText(const QString& path, const std::string& cause) {
            ". Файл на диске не изменен.";
 }
 
-// As root, the file accesses of this thread are judged as those of the user
-// nobody while it lives (the file-system user id; root regains its rights
-// after): permissions then bind the save as they bind a user. Inactive for
-// other users, whom they bind already.
-class FilesAsNobody {
-  public:
-    FilesAsNobody() {
-        if (::geteuid() != 0) return;
-        ::setfsuid(kNobody);
-        active_ = ::setfsuid(kNobody) == static_cast<int>(kNobody);
-    }
-    ~FilesAsNobody() {
-        if (active_) ::setfsuid(0);
-    }
-    FilesAsNobody(const FilesAsNobody&) = delete;
-    FilesAsNobody& operator=(const FilesAsNobody&) = delete;
-    // Whether permissions bind this thread now.
-    bool Binding() const { return ::geteuid() != 0 || active_; }
-
-  private:
-    static constexpr uid_t kNobody = 65534;
-    bool active_ = false;
-};
+using test_support::FilesAsNobody;
 
 // A save that cannot write leaves the file on disk as it was, keeps the
 // project modified, names the file and the system's cause in its box (here

@@ -3,9 +3,9 @@
 // both (the report command called a read-only disk a folder without rights,
 // and the kernel's /proc and /sys two different things).
 #include "platform/qt/write_failure.h"
+#include "tests/support/files_as_nobody.h"
 
 #include <gtest/gtest.h>
-#include <sys/fsuid.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -17,26 +17,7 @@
 
 namespace {
 
-// As root, the file accesses of this thread are judged as those of the user
-// nobody while it lives; inactive for other users, whom rights bind already.
-class FilesAsNobody {
-  public:
-    FilesAsNobody() {
-        if (::geteuid() != 0) return;
-        ::setfsuid(kNobody);
-        active_ = ::setfsuid(kNobody) == static_cast<int>(kNobody);
-    }
-    ~FilesAsNobody() {
-        if (active_) ::setfsuid(0);
-    }
-    FilesAsNobody(const FilesAsNobody&) = delete;
-    FilesAsNobody& operator=(const FilesAsNobody&) = delete;
-    bool Binding() const { return ::geteuid() != 0 || active_; }
-
-  private:
-    static constexpr uid_t kNobody = 65534;
-    bool active_ = false;
-};
+using test_support::FilesAsNobody;
 
 std::string Before(const QString& target) {
     return gui::CauseBeforeWriting(target).toStdString();
