@@ -260,22 +260,10 @@ int CheckCompressedBentTube(TubeRun& run) {
             }
 
             if (pass == 2) {
-                const double sigma1 = N / f.A - q.My * f.y0 / f.Ix;
-                const double sigma2 = N / f.A + (f.H - f.y0) * q.My / f.Ix;
-                run.Slot(254, q.My);
-                run.Slot(255, q.Mz);
-                run.Slot(258, q.Qz);
-                run.Slot(259, q.Qy);
-                run.Slot(257, absN);
-                run.Slot(264, record.governing_thickness);
-                run.Slot(265, record.governing_thickness);
-                ExtremeRowSlots(run, 139, row, true, row.My);
-                MomentRecordSlots(
-                    run, e,
-                    {q.phiEX, q.mEfX, q.phiB, q.phiC, q.c * q.phiC, q.mX, plasticCx, plasticCy, plasticN});
-                run.Slot(124, AdX);
-                run.Slot(241, TubeStressRatio(sigma1, sigma2));
-                run.Slot(246, std::max(std::fabs(sigma1), std::fabs(sigma2)));
+                EccentricGoverningSlots(
+                    run, row, q, e, true,
+                    {q.phiEX, q.mEfX, q.phiB, q.phiC, q.c * q.phiC, q.mX, plasticCx, plasticCy, plasticN},
+                    AdX);
                 continue;
             }
 

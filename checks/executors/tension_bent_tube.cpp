@@ -109,22 +109,10 @@ int CheckTensionBentTube(TubeRun& run) {
             }
 
             if (pass == 2) {
-                // The outer fibres of the row.
-                const double sigmaO1 = N / f.A - q.My * f.y0 / f.Ix;
-                const double sigmaO2 = N / f.A + q.My * (h - f.y0) / f.Ix;
-                ExtremeRowSlots(run, 139, row, false, row.My);
-                run.Slot(254, q.My);
-                run.Slot(255, q.Mz);
-                run.Slot(258, q.Qz);
-                run.Slot(259, q.Qy);
                 run.Slot(205, lambdaWe);
-                run.Slot(264, record.governing_thickness);
-                run.Slot(265, record.governing_thickness);
-                MomentRecordSlots(
-                    run, e, {q.phiEX, q.mEfX, q.phiB, q.phiC, cPhi, q.mX, plasticCx, plasticCy, plasticN});
-                run.Slot(124, AdX);
-                run.Slot(241, TubeStressRatio(sigmaO1, sigmaO2));
-                run.Slot(246, std::max(std::fabs(sigmaO1), std::fabs(sigmaO2)));
+                EccentricGoverningSlots(
+                    run, row, q, e, false,
+                    {q.phiEX, q.mEfX, q.phiB, q.phiC, cPhi, q.mX, plasticCx, plasticCy, plasticN}, AdX);
                 continue;
             }
 

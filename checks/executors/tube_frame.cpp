@@ -551,6 +551,25 @@ void MomentRecordSlots(TubeRun& run, int element, const MomentRecord& m) {
     run.Slot(251, m.plasticN);
 }
 
+void EccentricGoverningSlots(TubeRun& run, const DesignRow& row, const EccentricRow& q, int element,
+                             bool compressed, const MomentRecord& m, double AdX) {
+    const TubeFrame& f = run.f;
+    const double sigma1 = q.N / f.A - q.My * f.y0 / f.Ix;
+    const double sigma2 = q.N / f.A + q.My * (f.H - f.y0) / f.Ix;
+    ExtremeRowSlots(run, 139, row, compressed, row.My);
+    run.Slot(254, q.My);
+    run.Slot(255, q.Mz);
+    run.Slot(258, q.Qz);
+    run.Slot(259, q.Qy);
+    if (compressed) run.Slot(257, q.absN);
+    run.Slot(264, run.record.governing_thickness);
+    run.Slot(265, run.record.governing_thickness);
+    MomentRecordSlots(run, element, m);
+    run.Slot(124, AdX);
+    run.Slot(241, TubeStressRatio(sigma1, sigma2));
+    run.Slot(246, std::max(std::fabs(sigma1), std::fabs(sigma2)));
+}
+
 void EveryRowSlots(TubeRun& run, int formula, double flatWidth) {
     const TubeFrame& f = run.f;
     run.Block().SetFormulaFlag(formula);

@@ -345,6 +345,12 @@ struct MomentRecord {
     double plasticCx = 0, plasticCy = 0, plasticN = 0;
 };
 void MomentRecordSlots(TubeRun& run, int element, const MomentRecord& m);
+// The governing case of an eccentric row (compressed-bent when
+// `compressed`, else tension-bent) for the report: its forces, the
+// thickness, its moment record, the area AdX of the walls of height H and
+// the stresses N/A ∓ My·y/Ix of the outer fibres across H.
+void EccentricGoverningSlots(TubeRun& run, const DesignRow& row, const EccentricRow& q, int element,
+                             bool compressed, const MomentRecord& m, double AdX);
 // Every row of the first pass of the compressed-bent and tension-bent kinds:
 // the formula flag, Ryn, Ry, H, B, the flat width and height.
 void EveryRowSlots(TubeRun& run, int formula, double flatWidth);
