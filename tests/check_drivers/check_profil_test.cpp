@@ -1441,13 +1441,13 @@ TEST(CheckProfil, OneRestraintInMidSpanLeavesHalfOfTheElement) {
     }
 }
 
-// A moment on a cantilever is no load of table Ж.2: the share m = 1 −
-// k·|Q|·l/|M| of a typed row's moment that its load does not explain (k =
-// 1.02 of a tip load, 0.51 of a uniform one; m = 1 without a shear force)
-// is a constant moment over the length, judged by its elastic critical
-// moment over lef = 2·l; φ1 of the two combines as 1/φ1 = (1 − m)/φ1,q +
-// m/φ1,M and the lower φb is kept. 30Б1 in C245 (Ry 240), 6 m, My −28.6
-// kN·m, «Равномерно распределенная»:
+// A moment on a cantilever is no load of table Ж.2: the moment at the free
+// end M0 = M + |Q|·l (a tip load; + |Q|·l/2 a uniform one) that a typed
+// row's load does not explain is a constant moment over the length, judged
+// by its elastic critical moment over lef = 2·l; of the root moment it makes
+// the share m = M0/M (m = 1 without a shear force), φ1 of the two combines
+// as 1/φ1 = (1 − m)/φ1,q + m/φ1,M and the lower φb is kept. 30Б1 in C245
+// (Ry 240), 6 m, My −28.6 kN·m, «Равномерно распределенная»:
 //  Qz 0: Mcr = π²E·Iy/lef²·√(Iw/Iy + lef²·G·It/(π²E·Iy)), lef = 12 m, G =
 //  0.78e5, Iw = If·h²/2 with If = 8·149³/12 = 2205299 and h = 290: 9.27328e10;
 //  π²·206000·4.42e6/1.44e8 = 62406.1, Iw/Iy = 20980.3, lef²·G·It/(π²E·Iy) =
@@ -1461,9 +1461,11 @@ TEST(CheckProfil, OneRestraintInMidSpanLeavesHalfOfTheElement) {
 //  28.6e6/(0.732·424041.6·240) = 0.38392.
 //  Qz 4.767 (a tip load, M/l): the tip on the upper flange, α = 12.12, ψ =
 //  1 + 0.16·12.12 = 2.9392, φ1 = 0.435, check 8 = 0.64603.
-//  Qz 4.767 with the distributed item: m = 1 − 0.51·28.6/28.6 = 0.49, φ1 =
-//  1/(0.51/0.732 + 0.49/0.220) = 0.342, check 8 = 28.6e6/(0.342·424041.6·
-//  240) = 0.82172.
+//  Qz 4.767 with the distributed item: M0 = −28.6 + 4.767·6/2 = −14.3, m =
+//  0.5, φ1 = 1/(0.5/0.732 + 0.5/0.220) = 0.338, check 8 = 28.6e6/(0.338·
+//  424041.6·240) = 0.83144. (0.82172 with φ1 0.342 before: the share was
+//  taken as 1 − 1.02·|Q|·l/(2|M|) = 0.49, 2 % for the rounding of the forces
+//  taken off a moment that is no rounding; the share is now the diagram's.)
 // The mirrored member (My +28.6, the load on the lower flange) gives the
 // same. Qz swept from the uniform load's shear to 0 in steps of 1 %: φb
 // falls without a step (by at most 0.02 a step) and never rises.
@@ -1481,7 +1483,7 @@ TEST(CheckProfil, ACantileversMomentIsJudgedByItsElasticCriticalMoment) {
         {"the shear of a uniform load", 1, 2 * 28.6 / 6, checks::PhiBResult::kDoublySymmetric, 0.732,
          0.38392},
         {"the shear of a tip load", 0, 28.6 / 6, checks::PhiBResult::kDoublySymmetric, 0.435, 0.64603},
-        {"half the shear of a uniform load", 1, 28.6 / 6, checks::PhiBResult::kEndMoment, 0.342, 0.82172},
+        {"half the shear of a uniform load", 1, 28.6 / 6, checks::PhiBResult::kEndMoment, 0.338, 0.83144},
     };
     for (const Case& c : cases)
         for (const double sign : {-1.0, 1.0}) {
