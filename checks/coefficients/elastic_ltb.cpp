@@ -44,7 +44,8 @@ ElasticLtbSection ElasticSectionOfPlates(const std::vector<SectionPlate>& plates
 }
 
 std::vector<SectionPlate> IPlates(const SectionRecord& s) {
-    return {{s.b1, s.t1, s.t1 / 2, 1}, {s.tw, s.hw, s.t1 + s.hw / 2, 0}, {s.b2, s.t2, s.t1 + s.hw + s.t2 / 2, 2}};
+    return {
+        {s.b1, s.t1, s.t1 / 2, 1}, {s.tw, s.hw, s.t1 + s.hw / 2, 0}, {s.b2, s.t2, s.t1 + s.hw + s.t2 / 2, 2}};
 }
 
 namespace {
@@ -184,7 +185,7 @@ ElasticLtbProblem::ElasticLtbProblem(const ElasticLtbSection& sec, const Elastic
     work_ = k_;
     // Local DOFs of an element: v0 v0' v1 v1' (indices 0 1 4 5 of the node
     // pair), φ0 φ0' φ1 φ1' (2 3 6 7); the lower band kept.
-    auto assemble = [&](std::vector<double>& target, std::size_t first, const double (&ke)[8][8]) {
+    auto assemble = [&](std::vector<double>& target, std::size_t first, const double(&ke)[8][8]) {
         for (int a = 0; a < 8; ++a) {
             const std::size_t ia = first + static_cast<std::size_t>(a);
             if (column[ia] < 0) continue;
@@ -228,6 +229,25 @@ ElasticLtbProblem::ElasticLtbProblem(const ElasticLtbSection& sec, const Elastic
         const std::size_t phi = kDofs * NearestNode(nodes, pl.x) + 2;
         if (column[phi] >= 0) g_[Band(column[phi], 0)] += pl.P * (pl.z - sec.zs);
     }
+    // A moment at a free end applied by forces along the flanges: the
+    // flanges' struts give M·∫v'·φ', which differs from −∫M·v''·φ by M·v'·φ
+    // at that end (at a support φ = 0). xᵀGx takes −2·M·v'(end)·φ(end).
+    if (m.endMomentsByFlanges && m.moment) {
+        for (const double end : {0.0, m.length}) {
+            bool held = false;
+            for (const auto& sp : m.supports) held = held || std::fabs(sp.x - end) <= 1e-9 * m.length;
+            if (held) continue;
+            const double M = m.moment(end);
+            const std::size_t k = end == 0 ? 0 : nodeCount - 1;
+            const int slope = column[kDofs * k + 1], twist = column[kDofs * k + 2];
+            if (M == 0 || slope < 0 || twist < 0 || factor[kDofs * k + 1] != 1 || factor[kDofs * k + 2] != 1)
+                continue;
+            // At x = 0 the outward direction is −x: the term changes sign.
+            const double term = end == 0 ? M : -M;
+            const int i = std::max(slope, twist), j = std::min(slope, twist);
+            g_[Band(i, i - j)] += term;
+        }
+    }
 }
 
 bool ElasticLtbProblem::Valid() {
@@ -261,7 +281,8 @@ void ElasticLtbProblem::Solve(std::vector<double>& y) const {
     const int n = size_, b = band_;
     for (int i = 0; i < n; ++i) {
         double v = y[static_cast<std::size_t>(i)];
-        for (int k = std::max(0, i - b); k < i; ++k) v -= work_[Band(i, i - k)] * y[static_cast<std::size_t>(k)];
+        for (int k = std::max(0, i - b); k < i; ++k)
+            v -= work_[Band(i, i - k)] * y[static_cast<std::size_t>(k)];
         y[static_cast<std::size_t>(i)] = v * work_[Band(i, 0)];
     }
     for (int i = n - 1; i >= 0; --i) {

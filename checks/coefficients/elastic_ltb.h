@@ -92,6 +92,12 @@ struct ElasticLtbMember {
     // Elements of the mesh over the length (more where the supports, braces
     // and loads ask for nodes).
     int elements = 12;
+    // How a moment at a free end is applied: by forces along the flanges
+    // (its work follows the flanges' lateral slopes: a cantilever under a
+    // moment at its tip alone then buckles as a beam of twice its length in
+    // pure bending), or, false, as the moment diagram's second variation
+    // −∫M·v''·φ alone takes it.
+    bool endMomentsByFlanges = false;
 };
 
 // The moment diagram of one design row's load combination on the member,
@@ -103,8 +109,8 @@ struct MemberDiagram {
     std::vector<double> x;  // mm, ascending
     std::vector<double> M;  // N·mm at x, positive where flange 1 is compressed
     // A point load (x1 = x2, q1 the force in N) or a load over x1..x2
-    // (q1..q2, N/mm), downward positive, on flange 1 (0), flange 2 (1) or
-    // the whole section (2).
+    // (q1..q2, N/mm), downward positive, on flange 1 (0), flange 2 (1), the
+    // whole section (2), or the load flange of the check's settings (-1).
     struct Load {
         double x1 = 0, x2 = 0, q1 = 0, q2 = 0;
         int flange = 2;

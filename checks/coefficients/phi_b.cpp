@@ -513,12 +513,13 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
     if (!cantilever && restraints != kNoRestraints && divided) {
         PhiBResult best = out;
         int from = 0;
-        const auto lowest = [&](std::uint8_t items, std::initializer_list<std::uint8_t> loads, PhiBResult& rec) {
+        const auto lowest = [&](std::uint8_t items, std::initializer_list<std::uint8_t> loads,
+                                PhiBResult& rec) {
             double low = 2;
             for (const std::uint8_t k : loads) {
                 PhiBResult r;
-                const double v = PhiBOf(s, M, N, spanLength, 0, 0, p, Ry, E, kSchemeBeam, items, k, loadFlange, r,
-                                        iL1, iL2, spanLength, direction);
+                const double v = PhiBOf(s, M, N, spanLength, 0, 0, p, Ry, E, kSchemeBeam, items, k,
+                                        loadFlange, r, iL1, iL2, spanLength, direction);
                 if (v < low) {
                     low = v;
                     rec = r;
@@ -606,8 +607,9 @@ double Fun_phi_b_composed(int type, const SectionRecord& s, double plateWidth, d
                      direction);
 }
 
-std::vector<SectionPlate> PhiBPlates(int type, const SectionRecord& s, double plateWidth, double plateThickness,
-                                     const SectionProps& p, bool composed, int composedKind) {
+std::vector<SectionPlate> PhiBPlates(int type, const SectionRecord& s, double plateWidth,
+                                     double plateThickness, const SectionProps& p, bool composed,
+                                     int composedKind) {
     if (!composed) {
         SectionRecord e = s;
         e.hw = std::max(p.H - s.t1 - s.t2, s.hw);

@@ -229,27 +229,34 @@ double EndShare(double M0, double root) {
     return std::min(M0 / root, 1.0);
 }
 
-// The readings of a cantilever's row: at the root with its load acting
-// downward or upward and the moment at the free end it leaves; where the
-// row is not explained by its load alone (a moment at the free end is
-// there), also at the free end; and with another row of the element as the
-// free end, a point load inside the length that the two reveal. Only
-// diagrams whose moments stay within the rows of the element count (the
-// rows are the element's design forces); where none does, every reading is
-// taken and the least favourable kept.
+// The readings of a cantilever's row. Typed rows: the list's load kind
+// tells where the load stands (at the free end, or spread along), so a root
+// moment other than its load's, |Q|·l (|Q|·l/2), is a moment at the free end
+// of either sense; the row is read at the root with its load acting
+// downward or upward, and where the load alone does not explain it also at
+// the free end (the sign of the moment then tells no direction). The rows
+// of a model whose diagram was not given: its loads, point loads anywhere
+// or loads spread along, explain a root moment up to |Q|·l (|Q|·l/2); such
+// a row is read as its load alone, of the sign's direction, at the free end
+// (spread along) with the row's moment; a larger one carries a moment at
+// the free end of its sense. Either way another row of the element may be
+// the free end's: with no shear beyond a point load inside the length, or
+// with the row's own shear (the load at the free end), it reveals the
+// diagram. Only diagrams whose moments stay within the element's rows count
+// (the rows are its design forces); where none does, every reading is taken
+// and the least favourable kept.
 void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& readings) {
     const CheckInput& input = run.input;
     const ConditionRecord& record = run.record;
     const double l = RuleLength(run, row);
-    // A model with point loads explains a root moment up to |Q|·l whatever
-    // kind its list holds; of the same root moment the point load at the
-    // free end gives the less favourable diagram.
-    const bool tip = input.load_kind == kCantileverTip || input.both_cantilever_loads != 0 ||
-                     input.cantilever_point_loads != 0;
+    const bool modelRows = input.beam_model_rows != 0;
+    const bool pointLoads = input.both_cantilever_loads != 0 || input.cantilever_point_loads != 0;
+    const bool tip = modelRows ? pointLoads : input.load_kind == kCantileverTip;
     const int flange = input.load_flange > 1 ? 2 : input.load_flange;
     const double My = row.My;
     const double Q = row.Qz;
     const double s = Sign(My);
+    const double z = LoadHeight(*run.elastic, flange);
 
     // The largest moment of the element's rows, and the rows themselves.
     double largest = 0;
@@ -262,7 +269,8 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
         if (i != row.index) others.emplace_back(m, std::fabs(record.rows[ri].Qz) * 1000);
     }
     largest = std::max(largest, row.M);
-    const double within = 1.02 * largest + 1e4;  // 2 % and 0.01 kN·m for the rounding of the forces
+    // 2 % and 0.01 kN·m for the rounding of the forces.
+    const double within = 1.02 * largest + 1e4;
     const double alone = 0.02 * row.M + 1e4;
 
     std::vector<Reading> all;
@@ -276,48 +284,62 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
         if (fits) fitting.push_back(all.back());
     };
     const double explained = tip ? Q * l : Q * l / 2;
-    bool explainedAlone = false;
-    for (const double d : {1.0, -1.0}) {
-        if (Q == 0 && d < 0) break;  // a moment alone: one reading
-        const double M0 = My + d * explained;
-        Reading r = CantileverReading(run, l, tip, Q, d, M0, flange);
-        if (std::fabs(M0) <= alone && LargestMagnitude(r) <= within) {
-            // The load alone explains the row: the sign tells its direction.
-            explainedAlone = true;
+    const double down = s < 0 ? 1.0 : -1.0;  // by the sign: a cantilever hogs under a downward load
+    if (modelRows) {
+        if (row.M <= 1.02 * explained + 1e4) {
+            const double load = tip ? row.M / l : 2 * row.M / l;
+            Reading r = CantileverReading(run, l, tip, load, down, 0, flange);
             r.direction = kDirectionBySign;
+            consider(r, kReadingCantileverRoot, My);
+        } else {
+            Reading r = CantileverReading(run, l, tip, Q, down, My + down * explained, flange);
+            r.direction = kDirectionBySign;
+            consider(r, kReadingCantileverRoot, My);
         }
-        consider(r, kReadingCantileverRoot, My);
-    }
-    if (explainedAlone) {
-        // Only the reading of the load alone.
-        std::vector<Reading> kept;
-        for (const Reading& r : fitting)
-            if (r.direction == kDirectionBySign) kept.push_back(r);
-        fitting = kept;
     } else {
-        if (tip && Q > 0)
+        std::vector<Reading> root;
+        bool explainedAlone = false;
+        for (const double d : {1.0, -1.0}) {
+            if (Q == 0 && d < 0) break;  // a moment alone: one reading
+            const double M0 = My + d * explained;
+            root.push_back(CantileverReading(run, l, tip, Q, d, M0, flange));
+            if (std::fabs(M0) <= alone && LargestMagnitude(root.back()) <= within) {
+                // The load alone explains the row: the sign tells its direction.
+                explainedAlone = true;
+                root.back().direction = kDirectionBySign;
+                root = {root.back()};
+                break;
+            }
+        }
+        for (const Reading& r : root) consider(r, kReadingCantileverRoot, My);
+        if (!explainedAlone && tip && Q > 0)
             for (const double d : {1.0, -1.0})
-                consider(CantileverReading(run, l, true, Q, d, My, flange), kReadingCantileverTip, My - d * Q * l);
-        // Another row as the free end: a point load Q at a from the root
-        // with the other row's moment M0 beyond it (M0 − d·Q·a at the root).
-        if (Q > 0)
-            for (const auto& [M0, Qt] : others)
-                for (const double d : {1.0, -1.0}) {
-                    const double a = (M0 - My) / (d * Q);
-                    if (!(a > 0 && a < 0.98 * l) || Qt > 0.02 * Q + 10) continue;
-                    const double z = LoadHeight(*run.elastic, flange);
-                    Reading r;
-                    r.member.length = l;
-                    r.member.supports = {{0, true}};
-                    r.member.moment = [M0, d, Q, a](double x) { return M0 - d * Q * std::max(a - x, 0.0); };
-                    r.member.points = {{a, d * Q, z}};
-                    r.direction = d > 0 ? kDirectionDown : kDirectionUp;
-                    r.endMoment = M0;
-                    r.loadPlace = a;
-                    r.key = {3, l, a, Q, d, M0, double(flange)};
-                    consider(r, kReadingCantileverPair, My);
-                }
+                consider(CantileverReading(run, l, true, Q, d, My, flange), kReadingCantileverTip,
+                         My - d * Q * l);
     }
+    // Another row as the free end: a point load Q at a from the root with
+    // the other row's moment M0 beyond it (M0 − d·Q·a at the root), no shear
+    // beyond it; or the load at the free end, the other row with the same
+    // shear.
+    if (Q > 0)
+        for (const auto& [M0, Qt] : others)
+            for (const double d : {1.0, -1.0}) {
+                double a = (M0 - My) / (d * Q);
+                const bool inside = a > 0 && a < 0.98 * l && Qt <= 0.02 * Q + 10;
+                const bool atTip = std::fabs(a - l) * Q <= alone && std::fabs(Qt - Q) <= 0.02 * Q + 10;
+                if (!inside && !atTip) continue;
+                if (atTip) a = l;
+                Reading r;
+                r.member.length = l;
+                r.member.supports = {{0, true}};
+                r.member.moment = [M0, d, Q, a](double x) { return M0 - d * Q * std::max(a - x, 0.0); };
+                r.member.points = {{a, d * Q, z}};
+                r.direction = d > 0 ? kDirectionDown : kDirectionUp;
+                r.endMoment = M0;
+                r.loadPlace = atTip ? 0 : a;
+                r.key = {3, l, a, Q, d, M0, double(flange)};
+                consider(r, kReadingCantileverPair, My);
+            }
     if (!fitting.empty()) {
         readings = fitting;
         return;
@@ -327,18 +349,16 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
     readings = all;
     if (Q > 0) {
         const double a = std::min(row.M / Q, l);
-        const double d = s < 0 ? 1.0 : -1.0;  // hogging under a downward load
-        const double z = LoadHeight(*run.elastic, flange);
         Reading r;
         r.member.length = l;
         r.member.supports = {{0, true}};
-        r.member.moment = [d, Q, a](double x) { return -d * Q * std::max(a - x, 0.0); };
-        r.member.points = {{a, d * Q, z}};
-        r.direction = d > 0 ? kDirectionDown : kDirectionUp;
+        r.member.moment = [down, Q, a](double x) { return -down * Q * std::max(a - x, 0.0); };
+        r.member.points = {{a, down * Q, z}};
+        r.direction = kDirectionBySign;
         r.loadPlace = a;
         r.kind = kReadingCantileverRoot;
         r.peak = PeakOf(r.member.moment, {0.0, l, a}, s);
-        r.key = {4, l, a, Q, d, double(flange)};
+        r.key = {4, l, a, Q, down, double(flange)};
         readings.push_back(r);
     }
 }
@@ -370,13 +390,15 @@ bool ModelReading(const Run& run, const Row& row, Reading& r) {
     r.member.moment = [xs, ms](double x) {
         if (x <= xs.front()) return ms.front();
         if (x >= xs.back()) return ms.back();
-        const std::size_t k = static_cast<std::size_t>(std::upper_bound(xs.begin(), xs.end(), x) - xs.begin());
+        const std::size_t k =
+            static_cast<std::size_t>(std::upper_bound(xs.begin(), xs.end(), x) - xs.begin());
         const double t = (x - xs[k - 1]) / (xs[k] - xs[k - 1]);
         return ms[k - 1] + t * (ms[k] - ms[k - 1]);
     };
     double total = 0;
     for (const MemberDiagram::Load& q : d.loads) {
-        const double z = LoadHeight(sec, q.flange > 1 ? 2 : q.flange);
+        const int flange = q.flange < 0 ? std::min<int>(input.load_flange, 2) : std::min(q.flange, 2);
+        const double z = LoadHeight(sec, flange);
         if (q.x2 <= q.x1) {
             r.member.points.push_back({q.x1, q.q1, z});
             total += q.q1;
@@ -420,14 +442,34 @@ double CriticalMomentBelow(Run& run, const Reading& r, double allowed) {
         known->exact = UniformMomentMcr(*run.elastic, r.member.length, r.uniformSense);
         return known->exact < allowed ? known->exact : kNaN;
     }
-    ElasticLtbProblem problem(*run.elastic, r.member);
-    if (problem.StableAt(allowed / r.peak)) {
+    // A moment at a free end: how it is applied is not known (forces along
+    // the flanges, or a moment that follows the diagram alone); the less
+    // favourable of the two.
+    std::vector<ElasticLtbMember> variants = {r.member};
+    const double L = r.member.length;
+    for (const double end : {0.0, L}) {
+        bool held = false;
+        for (const auto& sp : r.member.supports) held = held || std::fabs(sp.x - end) <= 1e-9 * L;
+        if (!held && std::fabs(r.member.moment(end)) > 1e-6 * r.peak && variants.size() == 1) {
+            variants.push_back(r.member);
+            variants.back().endMomentsByFlanges = true;
+        }
+    }
+    double exact = std::numeric_limits<double>::infinity();
+    bool stable = true;
+    for (const ElasticLtbMember& m : variants) {
+        ElasticLtbProblem problem(*run.elastic, m);
+        if (problem.StableAt(allowed / r.peak)) continue;
+        if (!problem.Valid()) continue;
+        stable = false;
+        exact = std::min(exact, problem.CriticalFactor(allowed / r.peak) * r.peak);
+    }
+    if (stable) {
         known->stableAt = allowed;
         return kNaN;
     }
-    if (!problem.Valid()) return kNaN;
-    known->exact = problem.CriticalFactor(allowed / r.peak) * r.peak;
-    return known->exact < allowed ? known->exact : kNaN;
+    known->exact = exact;
+    return exact < allowed ? exact : kNaN;
 }
 
 // φ1 of which п. Ж.1 makes φb: φb itself up to 0.85, else (φb − 0.68)/0.21.
@@ -439,7 +481,8 @@ double Phi1OfPhiB(double phiB) {
 
 void RowPhiB(Run& run, Row& row) {
     const std::size_t ri = static_cast<std::size_t>(row.index);
-    if (run.phiBOfRow.size() != static_cast<std::size_t>(kMaxDesignRows)) run.phiBOfRow.assign(kMaxDesignRows, {});
+    if (run.phiBOfRow.size() != static_cast<std::size_t>(kMaxDesignRows))
+        run.phiBOfRow.assign(kMaxDesignRows, {});
     if (ri < run.phiBOfRow.size() && run.phiBOfRow[ri]) {
         row.phiB = run.phiBOfRow[ri]->first;
         row.phiBRecord = run.phiBOfRow[ri]->second;
@@ -452,10 +495,10 @@ void RowPhiB(Run& run, Row& row) {
         row.phiB = RulePhiB(run, row, input.load_kind, kDirectionBySign, row.phiBRecord);
     } else {
         if (!run.elastic)
-            run.elastic = ElasticSectionOfPlates(
-                PhiBPlates(run.type, run.s, input.plate_width, input.plate_thickness, run.p, run.composed,
-                           input.composed_kind),
-                run.p, run.E);
+            run.elastic =
+                ElasticSectionOfPlates(PhiBPlates(run.type, run.s, input.plate_width, input.plate_thickness,
+                                                  run.p, run.composed, input.composed_kind),
+                                       run.p, run.E);
         std::vector<Reading> readings;
         Reading model;
         if (ModelReading(run, row, model))

@@ -1452,9 +1452,11 @@ TEST(CheckProfil, OneRestraintInMidSpanLeavesHalfOfTheElement) {
 //  0.78e5, Iw = If·h²/2 with If = 8·149³/12 = 2205299 and h = 290: 9.27328e10;
 //  π²·206000·4.42e6/1.44e8 = 62406.1, Iw/Iy = 20980.3, lef²·G·It/(π²E·Iy) =
 //  1.44e8·78000·85782/8.98647e12 = 107217.0: Mcr = 62406.1·√128197.3 =
-//  22.344 kN·m (22.5 with G = E/2.6). φ1 = 22.344e6/(424041.6·240) = 0.220 =
-//  φb, check 8 = 28.6e6/(0.220·424041.6·240) = 1.27739: the member fails (it
-//  passed with 0.384 as a uniform load, φb 0.732, 2.6 times that moment).
+//  22.344 kN·m (22.5 with G = E/2.6). φ1 = 22.344e6/(424041.6·240) = 0.2196
+//  (0.220 of the rule), not above the elastic critical moment: rounded down,
+//  φb = 0.219, check 8 = 28.6e6/(0.219·424041.6·240) = 1.28322: the member
+//  fails (it passed with 0.384 as a uniform load, φb 0.732, 2.6 times that
+//  moment). (1.27739 with the rule's 0.220, rounded up, before the bound.)
 //  Qz 9.533 (the shear of a uniform load, 2M/l): |Q|·l = 57.2 kN·m explains
 //  the moment; α = 1.54·(85782/4.42e6)·(6000/298)² = 12.12, ψ = 1.42·√12.12
 //  = 4.9436, φ1 = 4.9436·0.0699572·(298/6000)²·858.333 = 0.732, check 8 =
@@ -1478,8 +1480,8 @@ TEST(CheckProfil, ACantileversMomentIsJudgedByItsElasticCriticalMoment) {
         double phiB, check8;
     };
     const Case cases[] = {
-        {"no shear: a moment", 1, 0, checks::PhiBResult::kEndMoment, 0.220, 1.27739},
-        {"tip item, no shear: a moment", 0, 0, checks::PhiBResult::kEndMoment, 0.220, 1.27739},
+        {"no shear: a moment", 1, 0, checks::PhiBResult::kEndMoment, 0.219, 1.28322},
+        {"tip item, no shear: a moment", 0, 0, checks::PhiBResult::kEndMoment, 0.219, 1.28322},
         {"the shear of a uniform load", 1, 2 * 28.6 / 6, checks::PhiBResult::kDoublySymmetric, 0.732,
          0.38392},
         {"the shear of a tip load", 0, 28.6 / 6, checks::PhiBResult::kDoublySymmetric, 0.435, 0.64603},
@@ -1517,7 +1519,8 @@ TEST(CheckProfil, ACantileversMomentIsJudgedByItsElasticCriticalMoment) {
         }
         before = phiB;
     }
-    EXPECT_NEAR(before, 0.220, 1e-12);
+    EXPECT_NEAR(before, 0.219, 1e-12)
+        << "φ1 0.2196 of the elastic critical moment rounded down (0.220 before)";
 }
 
 // A welded flange no wider than it is thick is no plate of an I-section: α

@@ -59,12 +59,33 @@ TEST(ElasticLtb, UniformMomentMatchesTheClosedForm) {
                 const double zj = sign * s.betaF / 2;
                 const double a = kPi * kPi * s.EIz / (L * L);
                 const double closed = a * (zj + std::sqrt(zj * zj + s.EIw / s.EIz + s.GIt / a));
-                const double lambda = ElasticCriticalFactor(s, SimpleBeam(L, [sign](double) { return sign; }));
+                const double lambda =
+                    ElasticCriticalFactor(s, SimpleBeam(L, [sign](double) { return sign; }));
                 EXPECT_NEAR(lambda / closed, 1, 1e-5);
                 if (s.betaF == 0) {
                     EXPECT_NEAR(lambda / UniformMomentMcr(s, L), 1, 1e-5);
                 }
             }
+}
+
+// A cantilever clamped at its root (deflection, slope, twist and warping
+// held) under a moment at its free end applied by forces along the flanges
+// buckles as a beam of twice its length in pure bending: (π/2l)·√(E·Iz·(G·It
+// + π²·E·Iw/(2l)²)). The same moment taken by −∫M·v''·φ alone (no work along
+// the flanges' slopes at the tip) gives more: the two ways differ.
+TEST(ElasticLtb, CantileverUnderAMomentAtItsTip) {
+    const ElasticLtbSection s = DoublySymmetric();
+    for (double l : {2000.0, 6000.0}) {
+        SCOPED_TRACE(l);
+        ElasticLtbMember m;
+        m.length = l;
+        m.supports = {{0, true}};
+        m.moment = [](double) { return -1.0; };
+        m.endMomentsByFlanges = true;
+        EXPECT_NEAR(ElasticCriticalFactor(s, m) / UniformMomentMcr(s, 2 * l), 1, 1e-5);
+        m.endMomentsByFlanges = false;
+        EXPECT_GT(ElasticCriticalFactor(s, m), 1.05 * UniformMomentMcr(s, 2 * l));
+    }
 }
 
 // Loads at the shear centre of a beam without warping stiffness (a narrow
@@ -107,7 +128,8 @@ TEST(ElasticLtb, LoadsAtTheShearCentreGiveTheFactorsOfTheTheory) {
             ElasticCriticalFactor(s, SimpleBeam(L, [L](double x) { return 0.5 * x * (L - x); })) * L * L / 8;
         EXPECT_NEAR(uniform / mcr, 1.132, 0.005 * 1.132);
         const double point =
-            ElasticCriticalFactor(s, SimpleBeam(L, [L](double x) { return 0.5 * std::min(x, L - x); })) * L / 4;
+            ElasticCriticalFactor(s, SimpleBeam(L, [L](double x) { return 0.5 * std::min(x, L - x); })) * L /
+            4;
         EXPECT_NEAR(point / mcr, 1.365, 0.005 * 1.365);
     }
 }
