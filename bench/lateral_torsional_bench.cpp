@@ -103,6 +103,21 @@ void BM_CheckOneCantileverElementTwoRows(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckOneCantileverElementTwoRows)->Unit(benchmark::kMicrosecond);
 
+// The same cantilever with seven rows (the most a beam model hands over):
+// every row read at the root and at the free end, every other row as its
+// free end.
+void BM_CheckOneCantileverElementSevenRows(benchmark::State& state) {
+    CheckOneElement(state, 1, false,
+                    {{0, -30, 10, 0, 0},
+                     {0, 30, 10, 0, 0},
+                     {0, -20, 0, 0, 0},
+                     {0, -50, 10, 0, 0},
+                     {0, -12, 8, 0, 0},
+                     {0, 18, 6, 0, 0},
+                     {0, -40, 12, 0, 0}});
+}
+BENCHMARK(BM_CheckOneCantileverElementSevenRows)->Unit(benchmark::kMicrosecond);
+
 // A span of 6 m fixed at its ends under 10 kN/m: the rows at an end and in
 // the middle, «Разрезная балка» unchecked.
 void BM_CheckOneContinuousBeamElementTwoRows(benchmark::State& state) {

@@ -293,6 +293,14 @@ std::string LoadSideText(const checks::PhiBResult& r, const checks::CheckInput& 
         return t + (itsSide
                         ? ", приложена со стороны, откуда действует: как нагрузка к верхнему поясу табл. Ж.2"
                         : ", приложена с противоположной стороны: как нагрузка к нижнему поясу табл. Ж.2");
+    // By the sign of a simple beam's moment the side it comes from is the
+    // compressed flange; read otherwise, the load on a tension flange may
+    // come from that side: named as the table's load it stands for.
+    if (r.Direction != checks::kDirectionBySign)
+        return t +
+               (itsSide
+                    ? ", приложена со стороны, откуда действует: как нагрузка к сжатому поясу табл. Ж.1"
+                    : ", приложена с противоположной стороны: как нагрузка к растянутому поясу табл. Ж.1");
     return t + (itsSide ? " — к сжатому поясу" : " — к растянутому поясу");
 }
 

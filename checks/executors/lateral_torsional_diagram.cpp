@@ -520,7 +520,9 @@ void RowPhiB(Run& run, Row& row) {
             rec.EndMoment = r.endMoment;
             rec.LoadPlace = r.loadPlace;
             const double WcRy = row.Wc * row.RyC;
-            const double mcr = CriticalMomentBelow(run, r, (Phi1OfPhiB(rule) + 0.001) * WcRy);
+            // Only a critical moment below both the rule and the lowest φb
+            // of the readings so far can change the result.
+            const double mcr = CriticalMomentBelow(run, r, (Phi1OfPhiB(std::min(rule, best)) + 0.001) * WcRy);
             if (std::isfinite(mcr) && mcr >= 0) {
                 // φ1 = Mcr/(Wc·Ry), rounded down: never above elastic buckling.
                 const double phi1 = std::floor(mcr / WcRy * 1000) / 1000;

@@ -317,16 +317,18 @@ TEST(LateralTorsionalDiagram, RestraintsNeverCostCapacity) {
 }
 
 // Sweeps of the length (2 to 15 m in steps of 4 %) across the settings of
-// a simple and a continuous beam, restraints and cantilevers: no allowed
-// moment φb·Wc·Ry rises with the length (0.3 % for the rounding of φ1 and α
-// to their decimals); scaled loads (the row's My and Qz times 0.5 and 2)
-// leave it as it is.
+// a simple and a continuous beam, restraints and cantilevers, for the
+// rolled 30Б1 and a welded section of unequal flanges (600 x 8, 300 x 16 /
+// 180 x 10) under either sign of the moment: no allowed moment φb·Wc·Ry
+// rises with the length (0.3 % for the rounding of φ1 and α to their
+// decimals); scaled loads (the row's My and Qz times 0.5 and 2) leave it as
+// it is.
 TEST(LateralTorsionalDiagram, NoAllowedMomentRisesWithLengthOrLoad) {
     struct Setting {
         const char* what;
         int scheme, restraints, load, flange;
         bool simple;
-        double shear;  // Qz over My per metre of length (a tip load 1/l)
+        double shear;  // Qz over |My| per metre of length (a tip load 1/l)
     };
     const Setting settings[] = {
         {"simple, uniform, upper", 0, 0, 1, 0, true, 0},
@@ -342,32 +344,48 @@ TEST(LateralTorsionalDiagram, NoAllowedMomentRisesWithLengthOrLoad) {
 #else
     constexpr double kStep = 1.3;
 #endif
-    for (const Setting& g : settings) {
-        SCOPED_TRACE(g.what);
-        double before = 1e300;
-        for (double L = 2000; L <= 15000; L *= kStep) {
-            SCOPED_TRACE(L);
-            const auto allowed = [&](double scale) {
-                testing_support::ScriptedMessageBoxes boxes;
-                boxes.AllowAny();
-                Rolled p(L, g.scheme, g.restraints, g.load, g.flange);
-                p.data->SimpleBeam = g.simple ? 1 : 0;
-                // One restraint in mid-span or steps of a third of the span.
-                p.data->l_c[0] = g.restraints == 1 ? L / 3 : 0;
-                const double My = -50 * scale;
-                p.AddRow(0, {0, My, std::fabs(My) * g.shear / (L / 1000), 0, 0});
-                p.Check8();
-                const checks::ConditionRecord& cr = checks::GlobalConditionRecord();
-                return cr.governing.Get(232) * cr.governing.Get(275) * 240;
-            };
-            const double a = allowed(1);
-            EXPECT_LE(a, before * 1.003);
-            before = a;
-            if (L < 3000 || L > 9000) continue;  // the loads scaled at a few lengths
-            EXPECT_NEAR(allowed(0.5), a, 1e-6 * a);
-            EXPECT_NEAR(allowed(2), a, 1e-6 * a);
-        }
-    }
+    for (const bool welded : {false, true})
+        for (const double sign : {-1.0, 1.0})
+            for (const Setting& g : settings) {
+                SCOPED_TRACE(testing::Message()
+                             << g.what << (welded ? ", welded" : ", rolled") << ", sign " << sign);
+                double before = 1e300;
+                for (double L = 2000; L <= 15000; L *= kStep) {
+                    SCOPED_TRACE(L);
+                    const auto allowed = [&](double scale) {
+                        testing_support::ScriptedMessageBoxes boxes;
+                        boxes.AllowAny();
+                        Rolled p(L, g.scheme, g.restraints, g.load, g.flange);
+                        if (welded) {
+                            p.data->SectionKind = project::kSectionWeldedI;
+                            p.SetWelds();
+                            p.data->WeldCheckCount = 24;
+                            p.weldedSection = checks_testing::WeldedPlates(8, 600, 300, 16, 180, 10);
+                            driver_testing::WindowFlags(p);
+                        }
+                        p.data->SimpleBeam = g.simple ? 1 : 0;
+                        // One restraint in mid-span or steps of a third of the span.
+                        p.data->l_c[0] = g.restraints == 1 ? L / 3 : 0;
+                        const double My = 50 * scale * sign;
+                        p.AddRow(0, {0, My, std::fabs(My) * g.shear / (L / 1000), 0, 0});
+                        if (welded) {
+                            std::uint8_t flag = 0;
+                            Check_profil(p.ctx, 0, 0, flag);
+                        } else {
+                            p.Check8();
+                        }
+                        const checks::ConditionRecord& cr = checks::GlobalConditionRecord();
+                        return cr.governing.Get(232) * cr.governing.Get(275) * 240;
+                    };
+                    const double a = allowed(1);
+                    EXPECT_GT(a, 0);
+                    EXPECT_LE(a, before * 1.003);
+                    before = a;
+                    if (L < 3000 || L > 9000) continue;  // the loads scaled at a few lengths
+                    EXPECT_NEAR(allowed(0.5), a, 1e-6 * a);
+                    EXPECT_NEAR(allowed(2), a, 1e-6 * a);
+                }
+            }
 }
 
 // The beam model's own diagram through the take-over: a cantilever of 35Б1

@@ -1476,6 +1476,13 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         // kN·m, is half of |Q|·l: a counter moment of 30 kN·m at the free
         // end; the member buckles below its load (P_cr 7.7 kN), and φb is
         // that of the elastic critical moment of the diagram.
+        // A hogging row of a beam that is not simply supported (the end of
+        // a span fixed at its ends, q·L²/12): the sign of the moment tells
+        // no direction, the load on the upper flange is taken as gravity.
+        {"rolled beam not simply supported, hogging row",
+         [] {
+             return report_test::RolledPhiBRun("30Б1", {0, 0, 0, 0, 6000, -30, 0, 0, 1, 0, 30, 0, false});
+         }},
         {"rolled cantilever, tip load and a counter moment at the free end",
          [] {
              return report_test::RolledPhiBRun("30Б1", {0, 0, 0, 0, 6000, -30, 1, 0, 0, 0, 10});
@@ -1599,6 +1606,16 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
           "табл. Ж.2: ψ = min(1 + 0,16·α; 0,7 + 0,2·α) = 0,7 + 0,2·α",
           "табл. Ж.2: ψ = min(1 + 0,16·α; 0,68 + 0,24·α) = 0,68 + 0,24·α", "табл. Ж.2: ψ = 6,2 + 0,08·α"})
         EXPECT_TRUE(markers.count(m)) << m;
+
+    // The direction of a load that the sign of the moment cannot tell, and
+    // why; the diagram a cantilever's row defines.
+    ExpectIn(
+        reports["rolled beam not simply supported, hogging row"],
+        "нагрузка к верхнему поясу, направлена вниз (знак момента не определяет направление нагрузки: "
+        "балка не разрезная; принята нагрузка, приложенная со стороны, откуда она действует, — менее "
+        "благоприятная), приложена со стороны, откуда действует: как нагрузка к сжатому поясу табл. Ж.1");
+    ExpectIn(reports["rolled cantilever, tip load and a counter moment at the free end"],
+             "момент на свободном конце Mк = 30000000 Н·мм");
 
     // The limits of λ̄w printed are those the checks use: 2.3 of п. 9.4.4
     // for the compressed-bent web, 3.2 of п. 8.5.9 for a beam web without
