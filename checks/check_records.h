@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "checks/coefficients/elastic_ltb.h"
 #include "checks/coefficients/limiting_slenderness.h"
 #include "checks/coefficients/phi_b.h"
 #include "checks/coefficients/stability_coefficients.h"
@@ -149,6 +150,11 @@ struct CheckInput {
     // executors fill l_c with lef_xy): φb of one restraint in mid-span then
     // takes the half of the element.
     std::array<std::uint8_t, kMaxElements> restraint_step_empty{};
+    // The beam model's own moment diagrams of the design rows, by the index
+    // of the design row, when the take-over gave them: φb is then bounded by
+    // the elastic critical moment of the real diagram and loads (none, or an
+    // empty diagram: the rows and the lists define it).
+    std::shared_ptr<const std::vector<MemberDiagram>> member_diagrams;
     std::int32_t element_kind = 0;
     std::int32_t check_count = 0;
     std::array<std::uint8_t, kMaxPerformFlags> perform{};

@@ -230,9 +230,60 @@ std::optional<std::string> PhiBNote(const ReportSnapshot& s) {
     return "без снижения, lef/b < 5";
 }
 
+// Where the direction of the load was read from: the sign of the moment (a
+// simple beam sags and a cantilever under transverse loads alone hogs under
+// a downward load); the loads of the beam model; the diagram of a
+// cantilever that its rows define (a moment at its free end); or nowhere
+// (a beam that is not simply supported), and then the less favourable side.
+std::string DirectionNote(const checks::PhiBResult& r) {
+    switch (r.Direction) {
+        case checks::kDirectionUnknown:
+            return " (знак момента не определяет направление нагрузки: балка не разрезная; принята нагрузка, "
+                   "приложенная со стороны, откуда она действует, — менее благоприятная)";
+        case checks::kDirectionDown:
+        case checks::kDirectionUp:
+            return r.Reading == checks::kReadingModel
+                       ? " (по нагрузкам модели балки)"
+                       : " (по эпюре консоли, которую определяют строки РСУ: момент на свободном конце)";
+        default:
+            return " (по знаку момента)";
+    }
+}
+
+// The moment diagram φb was read with and bounded by, and why.
+std::string DiagramReading(const checks::PhiBResult& r) {
+    using checks::PhiBDiagramReading;
+    switch (r.Reading) {
+        case checks::kReadingItem:
+            return "нагрузка по списку «Вид нагрузки», направление по знаку момента (разрезная балка)";
+        case checks::kReadingItemUnknown:
+            return "нагрузка по списку «Вид нагрузки», приложенная со стороны, откуда она действует: у "
+                   "неразрезной балки знак момента не определяет направление нагрузки";
+        case checks::kReadingUniformMoment:
+            return "постоянный момент на длине пролета или участка между закреплениями: строка РСУ не "
+                   "определяет эпюру, принята менее благоприятная";
+        case checks::kReadingCantileverRoot:
+            return "консоль, строка РСУ у заделки: нагрузка по списку «Вид нагрузки» и момент на свободном "
+                   "конце Mк = " +
+                   Rounded(r.EndMoment, 0) + " Н·мм";
+        case checks::kReadingCantileverTip:
+            return "консоль, строка РСУ на свободном конце (Mк = " + Rounded(r.EndMoment, 0) +
+                   " Н·мм): нагрузка по списку «Вид нагрузки», момент у заделки по поперечной силе строки";
+        case checks::kReadingCantileverPair:
+            return std::string(
+                       "консоль, строки РСУ у заделки и на свободном конце: сосредоточенная нагрузка ") +
+                   (r.LoadPlace > 0 ? "на расстоянии a = " + Rounded(r.LoadPlace, 0) + " мм от заделки"
+                                    : "на конце") +
+                   ", момент на свободном конце Mк = " + Rounded(r.EndMoment, 0) + " Н·мм";
+        case checks::kReadingModel:
+            return "эпюра моментов и нагрузки сочетания по модели балки";
+        default:
+            return "";
+    }
+}
+
 // The load as the rule of φb took it: the flange the window names, the
-// direction the sign of the moment gives it (a simple beam sags and a
-// cantilever hogs under a downward load) and the side it acts on: a load
+// direction and where it was read from, and the side it acts on: a load
 // applied on the side it comes from destabilises, as the tables' load on
 // the upper flange under a downward load.
 std::string LoadSideText(const checks::PhiBResult& r, const checks::CheckInput& in) {
@@ -240,11 +291,19 @@ std::string LoadSideText(const checks::PhiBResult& r, const checks::CheckInput& 
     const bool cantilever = in.support_scheme != 0;
     const bool itsSide = r.Side == checks::PhiBResult::kLoadOnItsSide;
     std::string t = std::string("нагрузка к ") + (in.load_flange == 0 ? "верхнему" : "нижнему") +
-                    " поясу, направлена " + (r.LoadUpward == 1 ? "вверх" : "вниз") + " (по знаку момента)";
+                    " поясу, направлена " + (r.LoadUpward == 1 ? "вверх" : "вниз") + DirectionNote(r);
     if (cantilever)
         return t + (itsSide
                         ? ", приложена со стороны, откуда действует: как нагрузка к верхнему поясу табл. Ж.2"
                         : ", приложена с противоположной стороны: как нагрузка к нижнему поясу табл. Ж.2");
+    // By the sign of a simple beam's moment the side it comes from is the
+    // compressed flange; read otherwise, the load on a tension flange may
+    // come from that side: named as the table's load it stands for.
+    if (r.Direction != checks::kDirectionBySign)
+        return t +
+               (itsSide
+                    ? ", приложена со стороны, откуда действует: как нагрузка к сжатому поясу табл. Ж.1"
+                    : ", приложена с противоположной стороны: как нагрузка к растянутому поясу табл. Ж.1");
     return t + (itsSide ? " — к сжатому поясу" : " — к растянутому поясу");
 }
 
@@ -497,16 +556,13 @@ std::string CantileverLoadPhi1(const checks::PhiBResult& q, const ReportSnapshot
            " мм⁴, Ix,min = " + Rounded(q.EqIx, 0) + " мм⁴, Wmin = " + Rounded(q.EqW, 0) + " мм³, " + psi;
 }
 
-// φb of a cantilever under a moment at its free end: why the row is one
-// (%PHB_ROW_M%, %PHB_QL%).
-// The share m of the end moment in the root moment, with its k.
+// φb of a cantilever under a moment at its free end: the share m of that
+// moment in the root moment, as the diagram of the rows or of the model
+// gives it (%PHB_SHARE%).
 std::optional<std::string> PhiBMomentShare(const ReportSnapshot& s) {
     const checks::PhiBResult& r = s.record.lateral_torsional;
-    const bool tip = r.ExplainedShare > 0.75;
-    return "доля момента на свободном конце m = " + Rounded(r.MomentShare, 3) +
-           " = 1 − k·|Q|·l/|M|, k = " + Rounded(r.ExplainedShare, 2) + " (" +
-           (tip ? "сосредоточенная нагрузка: 1·1,02" : "равномерно распределенная нагрузка: 0,5·1,02") +
-           ", множитель 1,02 — на округление усилий)";
+    return "момент на свободном конце Mк = " + Rounded(std::fabs(r.EndMoment), 0) + " Н·мм того же знака (" +
+           DiagramReading(r) + "), доля момента на свободном конце m = Mк/|M| = " + Rounded(r.MomentShare, 3);
 }
 // φ1 of the end moment combined with that of the load by the share m: the
 // critical moments of the two moment diagrams add as their ordinates do.
@@ -522,6 +578,29 @@ std::optional<std::string> PhiBMomentBlend(const ReportSnapshot& s) {
     if (const std::optional<checks::PhiBResult> load = CantileverLoadRecord(s))
         t += CantileverLoadPhi1(*load, s);
     return t;
+}
+
+// φb as the rule of appendix Ж gives it, before the bound by the member's
+// own elastic critical moment (%PHB_RULE%, the last step of each rule).
+double PhiBOfTheRule(const ReportSnapshot& s) {
+    const checks::PhiBResult& r = s.record.lateral_torsional;
+    return r.ElasticBound == 1 ? r.RulePhiB : At(s, rs::kPhiB);
+}
+
+// φb bounded by the elastic critical moment of the member's own moment
+// diagram, where the rule of appendix Ж allowed more (%PHB_ELASTIC%).
+std::optional<std::string> PhiBElastic(const ReportSnapshot& s) {
+    const checks::PhiBResult& r = s.record.lateral_torsional;
+    if (r.ElasticBound != 1) return std::string();
+    return " Упругий критический момент собственной эпюры моментов элемента (" + DiagramReading(r) +
+           "): Mcr,упр = " + Rounded(r.ElasticMcr, 0) +
+           " Н·мм — наибольший момент эпюры того же знака при потере устойчивости плоской формы изгиба "
+           "(тонкостенный стержень с депланацией и высотой приложения нагрузки). Правило приложения Ж дает "
+           "φb,Ж = " +
+           Rounded(r.RulePhiB, 3) +
+           ", больше допускаемого упругой устойчивостью: φ1,упр = " + Rounded(r.ElasticPhi1, 3) +
+           " = Mcr,упр/(Wcx·Ry)" + " (с округлением вниз), Wcx = " + Rounded(G(s).Get(275), 0) +
+           " мм³; принято φb = " + Rounded(r.PhiB, 3) + " (п. Ж.1).";
 }
 
 // Texts.
@@ -1919,6 +1998,8 @@ constexpr ReportValue kBending[] = {
     {"%PHB_PHI1M%", Read(PhiBField<&checks::PhiBResult::MomentPhi1>), 1, Round(3)},
     {"%PHB_SHARE%", kNoValue, 1, kGen, PhiBMomentShare},
     {"%PHB_BLEND%", kNoValue, 1, kGen, PhiBMomentBlend},
+    {"%PHB_ELASTIC%", kNoValue, 1, kGen, PhiBElastic},
+    {"%PHB_RULE%", Read(PhiBOfTheRule), 1, Round(3)},
     {"%AlFA_F", Slot(rs::kFlangeToWebArea), 1, Fix(2)},
     {"%R_STAB", Slot(rs::kRatioR), 1, Fix(2)},
     {"%AlFA_STAB", Slot(rs::kAlphaPlastic), 1, Fix(2)},

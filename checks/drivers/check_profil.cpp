@@ -154,6 +154,38 @@ std::vector<DesignForceRow> ProjectDesignForceRows(const SelectProfData& d) {
     return rows;
 }
 
+// The beam model's own diagrams of its rows, one design row each (the beam
+// model is one element whose rows carry no qz): each kept where the row's
+// moment is the diagram's at the row's section (rows edited since the
+// take-over have none).
+std::shared_ptr<const std::vector<MemberDiagram>> ModelDiagramsOfRows(const CheckContext& ctx) {
+    const project::SelectProfData& d = ctx.data;
+    const project::BeamModelDiagrams& md = ctx.state.ModelDiagrams;
+    if (d.RsuSource != project::kRsuBeamModel || d.ElementCount != 1 || md.Rows.empty() ||
+        md.Rows.size() != static_cast<std::size_t>(d.RsuCount[0]))
+        return nullptr;
+    auto diagrams = std::make_shared<std::vector<MemberDiagram>>(md.Rows.size());
+    for (std::size_t s = 0; s < md.Rows.size(); ++s) {
+        const project::ModelRowDiagram& r = md.Rows[s];
+        if (r.X.size() < 2 || r.X.size() != r.M.size() || d.qz[0][s] != 0) continue;
+        const double x = d.ModelRsuX[0][s] * 1000;
+        const std::size_t k = static_cast<std::size_t>(
+            std::clamp<std::ptrdiff_t>(std::lower_bound(r.X.begin(), r.X.end(), x) - r.X.begin(), 0,
+                                       static_cast<std::ptrdiff_t>(r.X.size()) - 1));
+        const double My = d.Rsu[0][s][project::kRsuMy] * 1e6;
+        if (std::fabs(r.M[k] - My) > 0.02 * std::fabs(My) + 5e4) continue;
+        MemberDiagram& m = (*diagrams)[s];
+        m.length = md.Length;
+        for (const auto& sp : md.Supports) m.supports.push_back({sp.X, sp.Clamp});
+        m.x = r.X;
+        m.M = r.M;
+        for (const project::ModelDiagramLoad& q : r.Loads)
+            m.loads.push_back({q.X1, q.X2, q.Q1, q.Q2, q.Flange});
+        m.rowX = x;
+    }
+    return diagrams;
+}
+
 void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double expansionRatio,
                     CheckInput& in) {
     const SelectProfData& d = ctx.data;
@@ -220,6 +252,7 @@ void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double
     const bool model = d.RsuSource == project::kRsuBeamModel || d.RsuSource == project::kRsuRackModel;
     in.both_cantilever_loads = ctx.state.CantileverBothLoads != 0 && model && d.SupportScheme == 1 ? 1 : 0;
     in.cantilever_point_loads = ctx.state.CantileverPointLoads != 0 && model && d.SupportScheme == 1 ? 1 : 0;
+    in.member_diagrams = ModelDiagramsOfRows(ctx);
     in.stiffener_step_given = d.EdgeStepGiven != 0 ? 1 : 0;
     in.simple_beam = d.SimpleBeam != 0 ? 1 : 0;
     in.beam_model_rows = d.RsuSource == project::kRsuBeamModel ? 1 : 0;

@@ -569,6 +569,26 @@ bool Meets(Range printed, Range computed, double slack = 0.0051) {
 std::string Interval(Range r) {
     return "[" + std::to_string(r.lo) + ", " + std::to_string(r.hi) + "]";
 }
+
+// φb printed beside the rule that gave `rule`: that, or where the member's
+// own elastic critical moment allows less, the rule's as φb,Ж and φb of
+// φ1,упр = Mcr,упр/(Wcx·Ry), rounded down, by п. Ж.1.
+bool Meets(Range printed, Range computed, double slack);
+Range PhiBOfPhi(Range phi);
+bool Has(const std::string& text, const char* piece);
+void ExpectPhiB(const std::string& t, const Values& v, Range rule, std::set<std::string>& met) {
+    if (!Has(t, "Упругий критический момент собственной эпюры")) {
+        EXPECT_TRUE(Meets(v({"φb"}), rule, 0.0051)) << "φb " << Interval(rule);
+        return;
+    }
+    met.insert("φb: упругий критический момент собственной эпюры");
+    EXPECT_TRUE(Meets(v({"φb,Ж"}), rule, 0.0051)) << "φb,Ж " << Interval(rule);
+    const Range phi1 = v({"Mcr,упр"}) / (v({"Wcx"}) * v({"Ry"}));
+    EXPECT_TRUE(Meets(v({"φ1,упр"}), phi1, 0.0011)) << "φ1,упр " << Interval(phi1);
+    EXPECT_LE(v({"φ1,упр"}).lo, phi1.hi) << "rounded down";
+    EXPECT_TRUE(Meets(v({"φb"}), PhiBOfPhi(v({"φ1,упр"})), 0.0011));
+    EXPECT_LT(v({"φb"}).lo, v({"φb,Ж"}).hi);
+}
 bool Has(const std::string& text, const char* piece) {
     return text.find(piece) != std::string::npos;
 }
@@ -711,7 +731,8 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
             // φb = φ1 up to 0.85, else 0.68 + 0.21·φ1 ≤ 1 (formula (Ж.3)).
             const double p1 = (printed.lo + printed.hi) / 2;
             const double expected = p1 <= 0.85 ? p1 : std::min(0.68 + 0.21 * p1, 1.0);
-            EXPECT_NEAR((phiB.lo + phiB.hi) / 2, expected, 0.0151);
+            (void)phiB;
+            ExpectPhiB(t, v, {expected - 0.01, expected + 0.01}, met);
             // A cantilever: α of (Ж.2) or (Ж.3) from its printed inputs and
             // ψ of the line of table Ж.2 printed.
             if (Has(t, "табл. Ж.2 при α")) {
@@ -813,7 +834,8 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
                 expected = PhiBOfPhi(taken);
             }
             ASSERT_FALSE(std::isnan(expected.lo)) << "no step from φ1 and φ2 to φb";
-            EXPECT_TRUE(Meets(phiB, expected)) << "φb " << Interval(expected);
+            (void)phiB;
+            ExpectPhiB(t, v, expected, met);
         }
         if (Has(t, "Сечение с неравными поясами, закрепления сжатого пояса")) {
             met.insert("φb: закрепления, неравные пояса");
@@ -827,12 +849,14 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
                                (v({"lef"}) * v({"lef"})) * v({"E"}) / v({"Ry"});
             ASSERT_EQ(v.Missing(), std::vector<std::string>{});
             EXPECT_TRUE(Meets(v({"φ1"}), phi1)) << "φ1 " << Interval(phi1);
-            EXPECT_TRUE(Meets(v({"φb"}), PhiBOfPhi(v({"φ1"}))));
+            ExpectPhiB(t, v, PhiBOfPhi(v({"φ1"})), met);
         }
         if (Has(t, "Консоль с моментом на свободном конце")) {
             met.insert("φb: момент на конце консоли");
-            // The row's moment is more than its shear explains.
-            EXPECT_GT(v({"|M|"}).hi, v({"|Q|·l"}).lo);
+            // The moment at the free end, of the sense of the root moment
+            // and not above it. (This compared the root moment with |Q|·l
+            // before the diagram of the rows gave the end moment.)
+            EXPECT_LE(v({"Mк"}).lo, v({"|M|"}).hi);
             const Range lef = v({"lef"}), Iy = v({"Iy"}), E = v({"E"});
             EXPECT_TRUE(Meets(lef, 2.0 * v({"l"}), 1)) << "lef = 2·l";
             const Range iw = v({"Ifc"}) * v({"Ift"}) * v({"h"}) * v({"h"}) / (v({"Ifc"}) + v({"Ift"}));
@@ -850,10 +874,9 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
             EXPECT_TRUE(Meets(v({"φ1,M"}), phi1M)) << "φ1,M " << Interval(phi1M);
             // The share m of the end moment and φ1 of the load and of the
             // end moment combined by it.
-            const std::optional<Range> m = NumberAfter(t, "доля момента на свободном конце m"),
-                                       k = NumberAfter(t, "1 − k·|Q|·l/|M|, k");
-            ASSERT_TRUE(m && k) << t;
-            const Range share = Range{1, 1} - *k * v({"|Q|·l"}) / v({"|M|"});
+            const std::optional<Range> m = NumberAfter(t, "доля момента на свободном конце m");
+            ASSERT_TRUE(m) << t;
+            const Range share = v({"Mк"}) / v({"|M|"});
             EXPECT_TRUE(Meets(*m, share, 0.0015)) << "m " << Interval(share);
             std::optional<Range> phi1;
             if (Has(t, "φ1 = φ1,M = ")) {
@@ -868,7 +891,7 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
                 const Range blend = Range{1, 1} / ((Range{1, 1} - *m) / v({"φ1,q"}) + *m / v({"φ1,M"}));
                 EXPECT_TRUE(Meets(*phi1, blend)) << "φ1 " << Interval(blend);
             }
-            EXPECT_TRUE(Meets(v({"φb"}), PhiBOfPhi(*phi1)));
+            ExpectPhiB(t, v, PhiBOfPhi(*phi1), met);
             TraceCantileverLoad(t, v, met);
         }
         if (Has(t, "Консоль с неравными поясами")) {
@@ -885,7 +908,7 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
             EXPECT_TRUE(Meets(v({"φ1,min"}), phi1m, 0.0006)) << "φ1,min " << Interval(phi1m);
             EXPECT_TRUE(Meets(v({"Mcr"}), mcr, 0)) << "Mcr " << Interval(mcr);
             EXPECT_TRUE(Meets(v({"φ1"}), phi1)) << "φ1 " << Interval(phi1);
-            EXPECT_TRUE(Meets(v({"φb"}), PhiBOfPhi(v({"φ1"}))));
+            ExpectPhiB(t, v, PhiBOfPhi(v({"φ1"})), met);
         }
     }
 }
@@ -1559,7 +1582,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
              return report_test::RolledPhiBRun("30Б1", {0, 0, 0, 0, 6000, -28.6, 1, 0, 1, 2});
          }},
         // Half of the moment at the free end (the shear of half a uniform
-        // load: m = 1 − 0.51·|Q|·l/|M| = 0.49).
+        // load: m = 1 − |Q|·l/(2|M|) = 0.5).
         {"rolled cantilever, moment at the free end beside a load",
          [] {
              return report_test::RolledPhiBRun("30Б1", {0, 0, 0, 0, 6000, -28.6, 1, 0, 1, 2, 28.6 / 6});
@@ -1567,6 +1590,21 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"welded cantilever of unequal flanges, moment at the free end",
          [] {
              return report_test::PhiBRun({180, 10, 300, 16, 9000, 100, 1, 0, 1, 2});
+         }},
+        // A tip load of 10 kN on the upper flange whose root moment, 30
+        // kN·m, is half of |Q|·l: a counter moment of 30 kN·m at the free
+        // end; the member buckles below its load (P_cr 7.7 kN), and φb is
+        // that of the elastic critical moment of the diagram.
+        // A hogging row of a beam that is not simply supported (the end of
+        // a span fixed at its ends, q·L²/12): the sign of the moment tells
+        // no direction, the load on the upper flange is taken as gravity.
+        {"rolled beam not simply supported, hogging row",
+         [] {
+             return report_test::RolledPhiBRun("30Б1", {0, 0, 0, 0, 6000, -30, 0, 0, 1, 0, 30, 0, false});
+         }},
+        {"rolled cantilever, tip load and a counter moment at the free end",
+         [] {
+             return report_test::RolledPhiBRun("30Б1", {0, 0, 0, 0, 6000, -30, 1, 0, 0, 0, 10});
          }},
         // п. Ж.3 with the load at the centre of the section: B with the
         // centroid's term (web 600 x 8, 200 x 12 over 300 x 16, 6 m).
@@ -1727,10 +1765,11 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         EXPECT_TRUE(markers.count(m)) << m;
     // The steps of φb of a cantilever's table Ж.2 by the line printed, its
     // moment at the free end (alone and beside a load), B of п. Ж.3 at the
-    // centroid and the beam a restraint does not weaken.
+    // centroid, the beam a restraint does not weaken, and the bound by the
+    // member's own elastic critical moment.
     for (const char* m :
          {"φb: момент на конце консоли", "φb: момент на конце консоли и нагрузка", "Ж.3: B у центра тяжести",
-          "φb: закрепление не ослабляет балку", "табл. Ж.2: ψ = min(1 + 0,16·α; 0,7 + 0,2·α) = 0,7 + 0,2·α",
+          "φb: упругий критический момент собственной эпюры", "φb: закрепление не ослабляет балку", "табл. Ж.2: ψ = min(1 + 0,16·α; 0,7 + 0,2·α) = 0,7 + 0,2·α",
           "табл. Ж.2: ψ = min(1 + 0,16·α; 0,68 + 0,24·α) = 0,68 + 0,24·α", "табл. Ж.2: ψ = 6,2 + 0,08·α",
           // ψ of table Ж.1 with its formula, and φ1 of a cantilever's load
           // beside a moment at its free end with its ψ, α and line of table Ж.2
@@ -1776,6 +1815,16 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         reports["rectangular tube compressed-bent, My = 0"],
         "Проверки при определяющих сочетаниях усилий: N = -250000 Н, Mx = 0 Н·мм, My = 15000000 Н·мм, Qy = 0 "
         "Н, Qx = 8000 Н;");
+
+    // The direction of a load that the sign of the moment cannot tell, and
+    // why; the diagram a cantilever's row defines.
+    ExpectIn(
+        reports["rolled beam not simply supported, hogging row"],
+        "нагрузка к верхнему поясу, направлена вниз (знак момента не определяет направление нагрузки: "
+        "балка не разрезная; принята нагрузка, приложенная со стороны, откуда она действует, — менее "
+        "благоприятная), приложена со стороны, откуда действует: как нагрузка к сжатому поясу табл. Ж.1");
+    ExpectIn(reports["rolled cantilever, tip load and a counter moment at the free end"],
+             "момент на свободном конце Mк = 30000000 Н·мм");
 
     // The limits of λ̄w printed are those the checks use: 2.3 of п. 9.4.4
     // for the compressed-bent web, 3.2 of п. 8.5.9 for a beam web without

@@ -786,6 +786,7 @@ void PlaceLoading(driver_testing::Project& p, const PhiBSetting& g) {
     d.G1_Count = g.restraints;
     d.G1_Load = g.load;
     d.QyPosition = g.loadFlange;
+    d.SimpleBeam = g.simple ? 1 : 0;
     const int e = p.AddElement(g.L);
     d.l_c[e] = g.lc;
     p.AddRow(e, {0, g.My, g.Qz, 0, 0});

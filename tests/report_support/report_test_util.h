@@ -343,6 +343,7 @@ struct PhiBSetting {
     double b1, t1, b2, t2, L, My;
     int scheme, restraints, load, loadFlange;
     double Qz = 0, lc = 0;
+    bool simple = true;  // «Разрезная балка»
 };
 report::ReportSnapshot PhiBRun(const PhiBSetting& g);
 // The same settings on a rolled I-beam of series Б (`name`) in C255Б: b1 to

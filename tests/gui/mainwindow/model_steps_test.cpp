@@ -104,6 +104,11 @@ class ModelStepsTest : public run_test::RunWindowTest {
 //   0.726 ≤ 0.85 = φb; check 8 = M/(φb·Wx·Ry) = 109.918e6/(0.726·641300·250)
 //   = 0.944 (q 25: 1.176, which fails). With φ1 ≤ 0.85 it does not depend
 //   on Ry.
+//   The rule's φ1 is held to the beam's own elastic critical moment, which
+//   table Ж.1 (by the overall height h) overrates by a little: Mcr =
+//   1.132·π²·E·Iz/l²·√(Iw/Iz + l²·G·It/(π²·E·Iz)), Iw = Iz,f·hs²/2 =
+//   9·174³/12·337²/2 = 2.2436e11 mm⁶, G = 78000 MPa: 116.2 kN·m, φ1 ≤
+//   116.2e6/(641300·250) = 0.725: check 8 = 0.946 (q 25: 1.178).
 TEST_F(ModelStepsTest, ABeamOfANewLengthIsCheckedWithItsOwnBracing) {
     ChooseSteel(0, "С255");
     ChooseSeries(0);
@@ -112,7 +117,7 @@ TEST_F(ModelStepsTest, ABeamOfANewLengthIsCheckedWithItsOwnBracing) {
     const struct {
         QString q;
         double factor;
-    } loads[] = {{"20", 0.944}, {"25", 1.176}};
+    } loads[] = {{"20", 0.946}, {"25", 1.178}};
     for (const auto& l : loads) {
         SCOPED_TRACE(l.q.toStdString());
         beam.InitBalka();

@@ -241,9 +241,17 @@ TEST_F(NewProjectTest, NewShowsEveryFieldAsAFreshStart) {
 // the centre of the section: α = (It/Iy)(l/H)² = 0.017631·300.71 = 5.30,
 // ψ = 1.13·√(0.95α + 5.78) = 1.13·√10.815 = 3.716; φ1 = ψ(Iy/Ix)(H/l)²(E/Ry)
 // = 3.716·0.071345·0.0033254·858.33 = 0.757 ≤ 0.85, φb = 0.757 (formula
-// (Ж.1)). Check 8, formula (69): M/(φb·Wx·Ry·γc) = 136.92e6/(0.757·641.3e3·240)
-// = 1.175 → 1.18. (With φ1 ≤ 0.85 the factor does not depend on Ry: with
-// 250 MPa φb = 0.727 and the factor is the same.)
+// (Ж.1)). No rule allows more than the beam's elastic critical moment: the
+// uniform load at the shear centre between forks buckles at C1·(π/l)·
+// √(E·Iy·(G·It + π²·E·Iw/l²)), C1 = 1.13, G = 0.78e5, Iw = If·h²/2 =
+// 3951018·337²/2 = 2.24356e11 (If = 9·174³/12, h = 337 between the flanges'
+// mid-planes): E·Iy = 1.63057e12, G·It = 1.08851e10, π²·E·Iw/l² = 1.26708e10,
+// (π/l)·√(1.63057e12·2.35559e10) = 102.62 kN·m, Mcr = 1.13·102.62 = 115.96
+// kN·m; φ1 ≤ 115.96e6/(641.3e3·240) = 0.753, below the table's 0.757 (its
+// (H/l)² takes the overall height, 346): φb = 0.753..0.754 (C1 of 1.13 to
+// 1.132), check 8 = 136.92e6/(0.754·641.3e3·240) = 1.1797 (1.175 with the
+// table's φb before the bound). (With φ1 ≤ 0.85 the factor does not depend
+// on Ry.)
 TEST_F(NewProjectTest, ABeamAfterABracedOneIsCheckedUnbraced) {
     ChooseSteel(0, "С255");
     ChooseSeries(0);
@@ -272,7 +280,8 @@ TEST_F(NewProjectTest, ABeamAfterABracedOneIsCheckedUnbraced) {
     boxes.Expect(run_test::kNotAll, " ", kErrorBox);
     w.BitBtnCheck->Click();
     boxes.VerifyAllShown();
-    EXPECT_NEAR(w.Utilisation.factor[checks::kBending][8], 1.175, 0.003);
+    EXPECT_NEAR(w.Utilisation.factor[checks::kBending][8], 1.1797, 0.002)
+        << "bounded by the elastic critical moment (1.175 with the table's φb 0.757 before)";
 }
 
 // A restraint step longer than its member is refused where it is entered,
