@@ -1,17 +1,19 @@
 // Entry point: the application object, the windows created once, the event
 // loop. "--screenshot <file.png>" shows the main window, saves a picture of
-// it and ends the program. "--report <file.docx>" checks the member of the
-// project named on the command line and writes the Word report of that
-// check to the file in place of handing it to the desktop, then ends the
-// program. A project whose design forces come from the beam or the rack
-// model has them made first, by the model frame's own command. Nobody is
-// there to answer: boxes go to the error output, answered with Cancel or
-// No, and no dialog is shown; a project that is not opened, a model whose
-// design forces could not be made, a dialog the run would have needed or no
-// report written ends the program with status 1. A target that is missing
-// or cannot be written ends it with status 1 before anything starts. On a
-// machine without a display (a build server, a session over ssh) the report
-// command draws offscreen.
+// it and ends the program; "--page <caption>" beside it shows that page of
+// the window first (as the tab names it, its line breaks read as blanks).
+// "--report <file.docx>" checks the member of the project named on the
+// command line and writes the Word report of that check to the file in
+// place of handing it to the desktop, then ends the program. A project
+// whose design forces come from the beam or the rack model has them made
+// first, by the model frame's own command. Nobody is there to answer: boxes
+// go to the error output, answered with Cancel or No, and no dialog is
+// shown; a project that is not opened, a model whose design forces could
+// not be made, a dialog the run would have needed or no report written ends
+// the program with status 1. A target that is missing or cannot be written
+// ends it with status 1 before anything starts. The report command needs no
+// screen: it draws offscreen whatever display the environment or the
+// command line names (a stale one of a closed session included).
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -34,6 +36,7 @@
 #include "platform/core/number_text.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/form.h"
+#include "platform/qt/page_control.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/services.h"
 #include "platform/qt/write_failure.h"
@@ -42,11 +45,31 @@ namespace {
 
 struct Options {
     std::string screenshot;              // empty: run normally
+    std::string page;                    // the page the screenshot shows; empty: as the window opens
     bool reportAsked = false;            // "--report" given, with a target or not
     std::string report;                  // the report's target
     std::vector<std::string> arguments;  // what the program is given to open
-    bool platformGiven = false;          // "-platform" names Qt's window system
 };
+
+// Qt's options that take the next argument as their value (Qt reads them
+// with one dash or two).
+bool IsQtOptionWithValue(std::string a) {
+    if (a.rfind("--", 0) == 0) a.erase(0, 1);
+    return a == "-platform" || a == "-platformpluginpath" || a == "-platformtheme" || a == "-style" ||
+           a == "-display" || a == "-qwindowgeometry";
+}
+
+// An option naming the window system or its desktop theme: the report
+// command chooses its own.
+bool IsPlatformOption(std::string a) {
+    if (a.rfind("--", 0) == 0) a.erase(0, 1);
+    return a == "-platform" || a == "-platformtheme";
+}
+
+// The program's own options that take the next argument as their value.
+bool IsOwnOptionWithValue(const std::string& a) {
+    return a == "--screenshot" || a == "--page" || a == "--report";
+}
 
 Options ReadOptions(int argc, char** argv) {
     Options o;
@@ -54,6 +77,8 @@ Options ReadOptions(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--screenshot" && i + 1 < argc) {
             o.screenshot = argv[++i];
+        } else if (a == "--page" && i + 1 < argc) {
+            o.page = argv[++i];
         } else if (a == "--report") {
             // The target is the next argument, whatever it holds: an empty
             // one, or none at the end, is a report without a target.
@@ -61,10 +86,7 @@ Options ReadOptions(int argc, char** argv) {
             if (i + 1 < argc) o.report = argv[++i];
         } else if (a.rfind("-", 0) == 0 && a.size() > 1) {
             // Options of the window system (-platform, -style ...) are Qt's.
-            if (a == "-platform") o.platformGiven = true;
-            if (i + 1 < argc &&
-                (a == "-platform" || a == "-style" || a == "-display" || a == "-qwindowgeometry"))
-                ++i;
+            if (i + 1 < argc && IsQtOptionWithValue(a)) ++i;
         } else {
             o.arguments.push_back(a);
         }
@@ -72,19 +94,54 @@ Options ReadOptions(int argc, char** argv) {
     return o;
 }
 
-// The report command needs no display: where none is named (no DISPLAY,
-// WAYLAND_DISPLAY, QT_QPA_PLATFORM nor "-platform") it draws offscreen
-// instead of ending in the window system's plugin. Windows and macOS always
-// have their own window system.
-void ChooseReportPlatform(const Options& o) {
+// The arguments Qt's application object is given. The report command
+// shows nothing and needs no screen: it draws offscreen whatever window
+// system, display or desktop theme the environment or the command line
+// names, so that a display that does not answer (the stale DISPLAY of a
+// remote session or a scheduled job) or a window system that is not
+// installed cannot end it before it starts. Windows and macOS always have
+// their own window system.
+std::vector<char*> QtArguments(const Options& o, int argc, char** argv) {
+    std::vector<char*> arguments;
+    bool offscreen = false;
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    if (!o.reportAsked || o.platformGiven) return;
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        if (!qEnvironmentVariableIsEmpty(name)) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreen = o.reportAsked;
 #else
     (void)o;
 #endif
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && IsOwnOptionWithValue(argv[i]) && i + 1 < argc) {
+            arguments.push_back(argv[i++]);  // its value is no option of Qt's
+        } else if (offscreen && i > 0 && IsPlatformOption(argv[i])) {
+            ++i;  // with its value
+            continue;
+        }
+        arguments.push_back(argv[i]);
+    }
+    if (offscreen) {
+        // The offscreen system named with its own settings (its screens'
+        // sizes, "offscreen:configfile=...") keeps them.
+        const QByteArray named = qgetenv("QT_QPA_PLATFORM");
+        if (named != "offscreen" && !named.startsWith("offscreen:")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        qunsetenv("QT_QPA_PLATFORMTHEME");
+    }
+    arguments.push_back(nullptr);
+    return arguments;
+}
+
+// The page of the main window whose tab reads `caption` (its line breaks as
+// blanks) is shown; false when the window has none.
+bool ShowPage(const std::string& caption) {
+    gui::PageControl& pages = *SelectProfilSectForm->PageControl_Data;
+    const QString wanted = QString::fromStdString(caption).simplified();
+    for (int i = 0; i < pages.PageCount(); ++i) {
+        gui::TabSheet* page = pages.Page(i);
+        if (page->TabVisible() && page->Caption().simplified() == wanted) {
+            pages.SetActivePage(page);
+            return true;
+        }
+    }
+    return false;
 }
 
 // Numbers are shown with the user's decimal separator.
@@ -140,69 +197,25 @@ class ReportTaker : public gui::DesktopLauncher {
     QString written;
 };
 
-// Why `target` cannot be written, in the user's words; empty when nothing
-// speaks against it before the writing (the folder is there and writable).
-QString CauseBeforeWriting(const QString& target) {
-    const QFileInfo file(target);
-    const QFileInfo folder(file.absolutePath());
-    if (!folder.exists()) return "папка " + gui::FolderShown(target) + " не существует";
-    if (!folder.isDir()) return gui::FolderShown(target) + " не является папкой";
-    if (file.isDir()) return "под этим именем уже есть папка";
-    if (file.exists() && !file.isWritable()) return "нет прав на запись в этот файл";
-    if (!folder.isWritable()) return "нет прав на запись в папку " + gui::FolderShown(target);
-    return {};
-}
-
-// The cause of a failed write of `target` by the system's error number. The
-// folder was there and open to writing before: a refusal to create a file
-// in it comes from the folder's file system (a virtual one of the kernel,
-// as /proc or /sys, takes no files), not from a missing folder.
-QString CauseOfFailedWrite(int error, const QString& target) {
-    const QString folder = gui::FolderShown(target);
-    switch (error) {
-        case ENOSPC:
-        case EDQUOT:
-            return "на диске недостаточно места";
-        case EACCES:
-        case EPERM:
-            return "нет прав на создание файлов в папке " + folder;
-        case EROFS:
-            return "диск доступен только для чтения";
-        case ENOENT:
-            if (QString cause = gui::FolderTakesNoFiles(error, target); !cause.isEmpty()) return cause;
-            return "папка " + folder + " не существует";
-        case ENAMETOOLONG:
-            return "слишком длинное имя файла";
-        case EISDIR:
-            return "под этим именем уже есть папка";
-        case EINVAL:
-            return "имя файла недопустимо на этом диске";
-        case EIO:
-            return "ошибка ввода-вывода диска";
-        default:
-            return "ошибка записи файла (код ошибки системы " + QString::number(error) + ")";
-    }
-}
-
 // Writes the report made at `made` to `target` through a new file beside it
 // that replaces the target only when whole (an older report there stays
 // intact otherwise); empty when written, else the cause.
 QString CopyReport(const QString& made, const QString& target) {
-    if (QString cause = CauseBeforeWriting(target); !cause.isEmpty()) return cause;
+    if (QString cause = gui::CauseBeforeWriting(target); !cause.isEmpty()) return cause;
     QFile in(made);
     if (!in.open(QIODevice::ReadOnly)) return "составленный отчет не прочитан";
     const QByteArray bytes = in.readAll();
     QSaveFile out(target);
     errno = 0;
-    if (!out.open(QIODevice::WriteOnly)) return CauseOfFailedWrite(errno, target);
+    if (!out.open(QIODevice::WriteOnly)) return gui::WriteFailureCause(errno, target);
     errno = 0;
     if (out.write(bytes) != bytes.size()) {
         const int error = errno;
         out.cancelWriting();
-        return CauseOfFailedWrite(error, target);
+        return gui::WriteFailureCause(error, target);
     }
     errno = 0;
-    if (!out.commit()) return CauseOfFailedWrite(errno, target);
+    if (!out.commit()) return gui::WriteFailureCause(errno, target);
     return {};
 }
 
@@ -260,7 +273,7 @@ bool ReportTargetUsable(const Options& o) {
                      "Отчет не записан: не задан файл отчета (после --report нужно имя файла .docx)\n");
         return false;
     }
-    const QString cause = CauseBeforeWriting(QString::fromStdString(o.report));
+    const QString cause = gui::CauseBeforeWriting(QString::fromStdString(o.report));
     if (cause.isEmpty()) return true;
     std::fprintf(stderr, "Файл %s не записан: %s\n", o.report.c_str(), cause.toUtf8().constData());
     std::fprintf(stderr, "Отчет не записан в %s\n", o.report.c_str());
@@ -271,9 +284,10 @@ int main(int argc, char** argv) {
     const Options options = ReadOptions(argc, argv);
     if (options.reportAsked && !ReportTargetUsable(options)) return 1;
     startup::RawCommandLine = startup::CommandLineOf(options.arguments);
-    ChooseReportPlatform(options);
+    std::vector<char*> qtArguments = QtArguments(options, argc, argv);
+    int qtArgumentCount = static_cast<int>(qtArguments.size()) - 1;
 
-    gui::Application app(argc, argv);
+    gui::Application app(qtArgumentCount, qtArguments.data());
     // File dialogs, standard buttons and edit menus speak Russian as the windows do.
     const auto qtTranslation = gui::InstallQtTranslation();
     if (!qtTranslation) std::fprintf(stderr, "Qt's Russian translation is not installed\n");
@@ -307,6 +321,11 @@ int main(int argc, char** argv) {
                 if (options.screenshot.empty()) {
                     QCoreApplication::exit(status);
                     return;
+                }
+                if (!options.page.empty() && !ShowPage(options.page)) {
+                    std::fprintf(stderr, "Страница «%s» не показана: в окне нет такой страницы\n",
+                                 options.page.c_str());
+                    status = 1;
                 }
                 const QPixmap picture = SelectProfilSectForm->grab();
                 if (!picture.save(QString::fromStdString(options.screenshot), "PNG")) {

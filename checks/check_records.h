@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "checks/coefficients/elastic_ltb.h"
 #include "checks/coefficients/limiting_slenderness.h"
 #include "checks/coefficients/phi_b.h"
 #include "checks/coefficients/stability_coefficients.h"
@@ -149,6 +150,11 @@ struct CheckInput {
     // executors fill l_c with lef_xy): φb of one restraint in mid-span then
     // takes the half of the element.
     std::array<std::uint8_t, kMaxElements> restraint_step_empty{};
+    // The beam model's own moment diagrams of the design rows, by the index
+    // of the design row, when the take-over gave them: φb is then bounded by
+    // the elastic critical moment of the real diagram and loads (none, or an
+    // empty diagram: the rows and the lists define it).
+    std::shared_ptr<const std::vector<MemberDiagram>> member_diagrams;
     std::int32_t element_kind = 0;
     std::int32_t check_count = 0;
     std::array<std::uint8_t, kMaxPerformFlags> perform{};
@@ -189,7 +195,7 @@ class GoverningCaseBlock {
     static constexpr int kSlotCounts = 108;            // low: rows or records; high: formula flag
     static constexpr int kSlotElements = 109;          // low: tension element; high: compression element
     static constexpr int kSlotGoverningElement = 110;  // low half (compressed-bent)
-    static constexpr int kSlotMomentRow = 112;         // low: element of the row of largest |My|
+    static constexpr int kSlotMomentRow = 112;         // low: element of the governing case's row
     static constexpr int kSlotGradeText = 112;         // grade key from the high half of 112 through 113
     static constexpr int kGradeTextBytes = 12;         // 11 bytes of text and the terminator
     static constexpr int kSlotStiffeners = 320;        // 320..328: three groups (step, width, thickness)
@@ -230,7 +236,8 @@ class GoverningCaseBlock {
     // Slot 110, low half: the element of the governing row (compressed-bent).
     std::int32_t GoverningElement() const { return LowInt(kSlotGoverningElement); }
     void SetGoverningElement(std::int32_t e) { SetLowInt(kSlotGoverningElement, e); }
-    // Slot 112, low half: the element of the row with the largest |My|.
+    // Slot 112, low half: the element of the row of the governing case that
+    // the report prints (the compressed-bent I-section: of the largest |My|).
     std::int32_t MomentRowElement() const { return LowInt(kSlotMomentRow); }
     void SetMomentRowElement(std::int32_t e) { SetLowInt(kSlotMomentRow, e); }
     // The grade key (CP1251 bytes), zero-terminated, from the high half of
@@ -448,10 +455,27 @@ struct ConditionRecord {
     // λ̄uw and λ̄uf of a compressed-bent tube's walls (п. 9.4.7) of the row of
     // each factor, 0 of the walls of height H, 1 of those of width B: the
     // limit of central compression at λ̄ (of the plane of the smaller φ),
-    // lowered by 0.01·(1.3·λ̄2 + 5.3)·m with λ̄2 of the walls' plane (held to
-    // 0.8..4) up to m = 5, towards the bent walls' limit up to m = 20.
+    // lowered by 0.01·(1.3·λ̄2 + 5.3)·m up to m = 5, towards the limit the
+    // walls have in bending of that plane up to m = 20; m and λ̄2 (held to
+    // 0.8..4) of the plane whose moment the limit follows (0 XZ, 1 XY).
+    // Where the limit weighted the readings of both planes (weighted 1), the
+    // fields above hold the reading of the plane XZ with its value in
+    // reading_xz, `xy` the reading of the plane XY, and w_xz, w_xy their
+    // weights. Walls that N, My and Mz compress as a flange are held by
+    // their stress instead where that gives the factor (п. 8.5.18, 8.5.19;
+    // by_stress 1): Ry, σ1 at their more compressed end, ψ of their ends with
+    // kψ, and of a member with plastic deformations (plastic 1) λ̄uw,b of
+    // their webs.
     struct TubeWallLimit {
         double central = 0, lambda_bar = 0, lambda_bar2 = 0, m = 0, bent = 0, value = 0;
+        std::int32_t plane = 0;
+        std::int32_t weighted = 0;
+        double reading_xz = 0, w_xz = 0, w_xy = 0;
+        struct Reading {
+            double lambda_bar2 = 0, m = 0, bent = 0, value = 0;
+        } xy{};
+        std::int32_t by_stress = 0, plastic = 0;
+        double ry = 0, sigma = 0, psi = 1, k = 4, lambda_uw = 0;
     };
     std::array<TubeWallLimit, 2> tube_wall_limits{};
     // The deflection check's limit fu = l/N: the span l (a cantilever's

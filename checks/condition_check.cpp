@@ -193,17 +193,29 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
                                      relativeEccentricity(Nf, planeMz, lambdaBarY, 1));
         };
 
+        // Every force is compared with its zero band, never with 0: the
+        // split of a row with a span load leaves My - qz L²/8 as a rounding
+        // residue of about 1e-14 kN*m where the user's moment is qz L²/8.
+        const bool axial = Npos > nTension || Nneg < nCompression;
+        const bool myCounts = std::fabs(planeMy) > mZero;
+        const bool mzCounts = std::fabs(planeMz) > mZero;
+
         // First kind: N and My together.
         int k1 = -1;
-        if (planeMy != 0) {
-            if (std::fabs(N) <= nTension) {
-                k1 = std::fabs(planeMy) > mZero ? kBending : -1;
-            } else {
-                k1 = kindWithMy(N);
-            }
+        if (myCounts) k1 = axial ? kindWithMy(N) : kBending;
+        // A shear beyond its band where no moment counts (the support part of
+        // a row with a span load) is checked, п. 8.2.1: without an axial force
+        // the row is bent; with one it is the compressed-bent or tension-bent
+        // row of a vanishing moment (what a moment just above its band makes
+        // of it), whose list checks the shear, beside the axial kind.
+        const bool shear = std::fabs(Qz) > kShearOnly || std::fabs(Qy) > kShearOnly;
+        int kShear = -1;
+        if (shear && !myCounts && !mzCounts) {
+            if (!axial)
+                k1 = kBending;
+            else
+                kShear = Npos > nTension ? kTensionBent : kCompressedBent;
         }
-        // Shear only.
-        if (std::fabs(Qz) > kShearOnly && Npos == 0 && Nneg == 0 && planeMy == 0) k1 = kBending;
         // Second kind: the tensile force with My, and with Mz: a moment in
         // either plane makes the row tension-bent (or bent, m_ef > 20).
         int k2 = -1, k2z = -1;
@@ -231,7 +243,7 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
             // A row whose only forces act in the plane of the flanges (Mz, Qy)
             // is bent about the minor axis: the bending checks take it, it is
             // never passed as a centrally compressed element.
-            const bool flangePlaneForces = std::fabs(planeMz) > mZero || std::fabs(Qy) > kShearOnly;
+            const bool flangePlaneForces = mzCounts || std::fabs(Qy) > kShearOnly;
             if (flangePlaneForces || input.beam_model_rows)
                 k1 = kBending;
             else
@@ -252,7 +264,7 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
         // The beam model's rows are bending rows alone.
         auto notBending = [](int k) { return k >= 0 && k != kBending; };
         if (input.beam_model_rows && (k1 != kBending || notBending(k2) || notBending(k2z) || notBending(k3) ||
-                                      notBending(k3z) || compressedBeyond)) {
+                                      notBending(k3z) || notBending(kShear) || compressedBeyond)) {
             ShowError(
                 "РСУ на балке не соответствует изгибаемому элементу. \nДля того, чтобы выполнить проверки на "
                 "заданные РСУ, необходимо переключить опцию на панели \"Расчетные сочетания усилий\", и "
@@ -276,6 +288,7 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
         MarkElementKind(record, i, k2z, input, kindPresent);
         MarkElementKind(record, i, k3, input, kindPresent);
         MarkElementKind(record, i, k3z, input, kindPresent);
+        MarkElementKind(record, i, kShear, input, kindPresent);
         if (compressedBeyond) {
             MarkElementKind(record, i, kCompressedBent, input, kindPresent);
             // Without the bending run (no element class) the row keeps the

@@ -144,9 +144,25 @@ void TBalkaLoadFrame::ConfigForm_profil(int kind) {
 }
 
 void TBalkaLoadFrame::FillBracingFields() {
+    // Braced at the ends only: the step shows 0 as it was typed, the
+    // flanges the length it stands for.
+    const bool ends = Model.BracingAtEndsOnly;
     Edit_muXY->SetText(Number(Model.BracingStepXY));
-    Edit_step_up->SetText(Number(Model.BracingStepUpper));
-    Edit_step_down->SetText(Number(Model.BracingStepLower));
+    Edit_step_up->SetText(Number(ends ? Model.L : Model.BracingStepUpper));
+    Edit_step_down->SetText(Number(ends ? Model.L : Model.BracingStepLower));
+    SetGlyph(SpeedButtonAppStep, Model.BracingApplied() ? kGlyphApplied : kGlyphToDo);
+}
+
+void TBalkaLoadFrame::LengthApplied(bool changed) {
+    if (!changed) return;
+    // A step is a part of the length it was typed for: 3 m on a beam of 3 m
+    // braces its ends only, on one of 6 m its middle as well. The new beam
+    // has no bracing until «Принять» of its page, and the design forces are
+    // refused until then.
+    Model.BracingStepXY = Model.BracingStepUpper = Model.BracingStepLower = 0;
+    Model.BracingAtEndsOnly = false;
+    for (gui::LabeledEdit* e : {Edit_muXY, Edit_step_up, Edit_step_down}) e->SetText("0");
+    SetGlyph(SpeedButtonAppStep, kGlyphToDo);
 }
 
 loads::CaseLoads& TBalkaLoadFrame::GetRegion(int& caseIndex) {
@@ -223,13 +239,12 @@ void TBalkaLoadFrame::RadioGroup_SupCountClick() {
 }
 
 void TBalkaLoadFrame::SpeedButtonAppStepClick() {
-    double step = Model.BracingStepXY;
+    double step = 0;
     if (common::ParseNonNegative(gui::FromQ(Edit_muXY->EditLabel->text()), gui::FromQ(Edit_muXY->Text()),
                                  &step) != 0)
         return;
-    // A step of 0 means the beam is braced at its ends only; the flange is
-    // restrained at the ends at least, so no step is longer than the beam.
-    if (step == 0) step = Model.L;
+    // The flange is restrained at the ends at least, so no step is longer
+    // than the beam.
     if (Model.L > 0 && step > Model.L + kLengthTolerance) {
         platform::MessageBox("Значение поля \"" + gui::FromQ(Edit_muXY->EditLabel->text()) + "\" (" +
                                  gui::FromQ(Number(step)) + ") больше длины балки (" +
@@ -237,7 +252,19 @@ void TBalkaLoadFrame::SpeedButtonAppStepClick() {
                              " ", platform::kMbOk | platform::kMbIconError);
         return;
     }
+    if (step == 0) {
+        // The ends only: the steps stay 0 and the length stands for them
+        // where they are used, so that they follow the beam they brace. A
+        // beam without a length has no ends yet: nothing is applied.
+        Model.BracingStepXY = Model.BracingStepUpper = Model.BracingStepLower = 0;
+        Model.BracingAtEndsOnly = Model.L > 0;
+        Edit_step_up->SetText(Number(Model.L));
+        Edit_step_down->SetText(Number(Model.L));
+        SetGlyph(SpeedButtonAppStep, Model.BracingAtEndsOnly ? kGlyphApplied : kGlyphToDo);
+        return;
+    }
     Model.BracingStepXY = Model.BracingStepUpper = Model.BracingStepLower = step;
+    Model.BracingAtEndsOnly = false;
     Edit_step_up->SetText(Number(step));
     Edit_step_down->SetText(Number(step));
     SetGlyph(SpeedButtonAppStep, kGlyphApplied);

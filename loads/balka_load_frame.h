@@ -59,6 +59,7 @@ class TBalkaLoadFrame : public LoadFrameCore {
 
   protected:
     void FillBracingFields() override;
+    void LengthApplied(bool changed) override;
 
   private:
     // Sets the three boxes as a preset does and presses only that preset.

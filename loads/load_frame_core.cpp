@@ -360,15 +360,19 @@ void LoadFrameCore::BuildLayout() {
     auto* pages = new QHBoxLayout;
     pages->addWidget(PageControl_BoundCond, 1);
     pages->addWidget(PageControl_TabLoads, 1);
-    auto* commands = new QHBoxLayout;
+    // The commands beside the tabs of the model and its results: in sight
+    // on both pages, and no row of the page's height goes to them (the rack
+    // needs all of it on a 1280 × 800 screen).
+    auto* commands = new QWidget;
+    auto* commandRow = new QHBoxLayout(commands);
+    commandRow->setContentsMargins(0, 0, 2, 0);
     for (gui::Button* b : {SpeedButton_CallCombin, BitBtn_CreateRSU, BitBtn_Calculate, BitBtnOutEMF})
-        commands->addWidget(b);
-    commands->addStretch();
+        commandRow->addWidget(b);
+    PageControl1->setCornerWidget(commands, Qt::TopRightCorner);
 
     auto* model = new QVBoxLayout(TabSheetModel);
     model->addLayout(top);
     model->addLayout(pages, 1);
-    model->addLayout(commands);
     (new QVBoxLayout(TabSheetResult))->addWidget(ResultPage);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -1398,7 +1402,8 @@ void LoadFrameCore::SpeedButton_ApplyClick() {
     const double previous = w.Regions.empty() ? Model.L : w.Regions.front().Length;
     // The length the model has keeps the model as it is.
     if (length == previous && content) return;
-    if (length != previous) DeleteZagr();
+    const bool changed = length != previous;
+    if (changed) DeleteZagr();
 
     Model.L = length;
     Model.CurrentCase = 0;
@@ -1418,7 +1423,7 @@ void LoadFrameCore::SpeedButton_ApplyClick() {
     FillCaseList(1, 0);
     Put_beam_data();
     Edit_num_zagr->SetText("1");
-    LengthApplied();
+    LengthApplied(changed);
 }
 
 void LoadFrameCore::SpeedButton_AddClick() {

@@ -307,8 +307,11 @@ class LoadFrameCore : public QFrame {
     // supports table.
     virtual void SupportsChanged() {}
     // Run at the end of a length (rack: height) that was applied and made
-    // the self-weight case 1; the rack renews its first region there.
-    virtual void LengthApplied() {}
+    // the self-weight case 1, `changed` when it is another length than the
+    // model had: the rack renews its first region there, and the bracing
+    // steps of the length before (a step is a part of the length it was
+    // typed for) are dropped.
+    virtual void LengthApplied(bool changed) { (void)changed; }
 
     std::string LabelOf(const gui::LabeledEdit* edit) const;
     // The page of the editor for a kind.

@@ -17,10 +17,16 @@ constexpr int kDrawnSeries = 5;
 // The width of the curves until the user sets another.
 constexpr int kStartLineWidth = 2;
 
+// A zero of either sign reads 0 (the deflection over a support is -0 where
+// the span beside it sags).
+double Unsigned0(double v) {
+    return v == 0 ? 0.0 : v;
+}
+
 QString TitleText(const QString& item, double max, double maxAt, double min, double minAt) {
     char buffer[160];
-    std::snprintf(buffer, sizeof buffer, ", max=%g, x=%g;  min=%g, x=%g", max, common::RoundTo(maxAt, 0), min,
-                  common::RoundTo(minAt, 0));
+    std::snprintf(buffer, sizeof buffer, ", max=%g, x=%g;  min=%g, x=%g", Unsigned0(max),
+                  Unsigned0(common::RoundTo(maxAt, 0)), Unsigned0(min), Unsigned0(common::RoundTo(minAt, 0)));
     return item + QString::fromUtf8(buffer);
 }
 

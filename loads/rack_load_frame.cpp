@@ -119,20 +119,41 @@ TRackLoadFrame::TRackLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKind
     Label2 = new QLabel("*При нулевом значении принимается  равным длине участка стойки");
     Label2->setWordWrap(true);
 
+    // The schemes with the support entry on the page; the supports they
+    // make, the region table with its buttons and l_c in the tables' column
+    // beside it, under the supports. On one page the schemes, the regions and
+    // l_c were taller than a 1280 × 800 screen leaves the model: the page
+    // scrolled them out of sight.
     auto* constr = static_cast<QVBoxLayout*>(TabSheet_Constr->layout());
     constr->insertWidget(0, GroupBox_Scheme);
-    constr->addWidget(StringGrid_koeff, 1);
+    constr->addStretch();
+    auto* tables = static_cast<QVBoxLayout*>(TabSheet_TabConstr->layout());
+    tables->setStretchFactor(StringGrid_Constr, 1);
+    for (gui::StringGrid* g : {StringGrid_Constr, StringGrid_koeff}) g->SetPreferredRows(2);
+    tables->addWidget(StringGrid_koeff, 1);
     auto* regionButtons = new QHBoxLayout;
     for (gui::Button* b : {BitBtn_AddElem, BitBtn_DelElem, SpeedButtonApp_Constr})
         regionButtons->addWidget(b);
     regionButtons->addStretch();
-    constr->addLayout(regionButtons);
+    tables->addLayout(regionButtons);
     auto* step = new QHBoxLayout;
     step->addWidget(Label_step_down);
     step->addWidget(Edit_step_down);
     step->addStretch();
-    constr->addLayout(step);
-    constr->addWidget(Label2);
+    tables->addLayout(step);
+    tables->addWidget(Label2);
+    // The page comes with its tables however it is shown: the program shows
+    // it too (a refusal that points at the regions or the supports), and the
+    // regions stand in the tables' column.
+    QObject::connect(PageControl_BoundCond, &QTabWidget::currentChanged, this, [this](int) {
+        gui::Dispatch([this] {
+            if (PageControl_BoundCond->ActivePage() != TabSheet_Constr ||
+                PageControl_TabLoads->ActivePage() == TabSheet_TabConstr)
+                return;
+            type_region = kSupports;
+            ChangeRegion(kSupports);
+        });
+    });
 
     // The auxiliary page: the number of regions of the table.
     TabSheet_dummy = new gui::TabSheet("Вспомогательная страница");
@@ -242,11 +263,20 @@ void TRackLoadFrame::FillBracingFields() {
     if (Model.RegionCount >= 1) ShowRegions();
 }
 
-void TRackLoadFrame::LengthApplied() {
+void TRackLoadFrame::LengthApplied(bool changed) {
     // Region 1 takes the height; the regions have to be applied again.
     Model.RegionLengths[0] = Model.L;
     Model.RegionsApplied = 0;
     SetGlyph(SpeedButtonApp_Constr, kGlyphToDo);
+    if (changed) {
+        // A step is a part of the height it was typed for (3 m on a rack of
+        // 3 m restrains its ends only, on one of 6 m its middle as well): the
+        // new rack starts from 0, its regions' own lengths, and the scheme's
+        // steps are taken again from the new height.
+        Model.Lc = 0;
+        Model.SchemeRestraintSteps = {};
+        Edit_step_down->SetText("0");
+    }
     gui::StringGrid& g = *StringGrid_koeff;
     if (g.RowCount() < 2) g.SetRowCount(2);
     g.SetCell(0, 1, "1");

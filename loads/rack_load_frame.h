@@ -98,7 +98,7 @@ class TRackLoadFrame : public LoadFrameCore {
 
   protected:
     void FillBracingFields() override;
-    void LengthApplied() override;
+    void LengthApplied(bool changed) override;
     // A rack without supports has no support scheme: none shows pressed.
     void SupportsChanged() override;
 

@@ -118,7 +118,10 @@ int CheckElementLengths(SelectProfData& d, bool muMode, std::string* message) {
                 fault = " - значение расчетной длины lef_XY задано менее L/10";
         }
         // The compressed flange is restrained at the element's ends at least.
-        if (fault == nullptr && d.SectionKind != project::kSectionTube && d.l_c[e] > d.L[e] + 1e-3)
+        // A model's step is typed in the model, whose field the check names:
+        // on a model's road the table takes no entry.
+        if (fault == nullptr && d.RsuSource == project::kRsuTyped && d.SectionKind != project::kSectionTube &&
+            d.l_c[e] > d.L[e] + 1e-3)
             fault = " - значение шага раскрепления сжатого пояса l_с* больше длины элемента L";
         if (fault != nullptr) {
             *message = "Элемент №" + std::to_string(i + 1) + fault;

@@ -134,7 +134,9 @@ void TSelectProfilSectForm::ComboBox_G1_CountChange() {
         items = {"Сосредоточенная в середине", "Сосредоточенная в четверти", "Равномерно распределенная"};
         chosen = 2;
     } else {
-        items = {"Сосредоточенная", "Равномерно распределенная"};
+        // Without restraints table Ж.1 knows one point load, in mid-span
+        // (two at the quarter points are no such load).
+        items = {"Сосредоточенная в середине", "Равномерно распределенная"};
         chosen = 1;
     }
     ComboBox_G1_Load->SetItems(items);

@@ -193,9 +193,12 @@ void TSelectProfilSectForm::GetDataBeam(project::BeamModelHeader& h, project::Mo
     loads::LoadModel& m = BalkaLoadFrame1->Model;
     PutCommonHeader(m, h);
     h.Length = m.L;
-    h.BracingStepXY = m.BracingStepXY;
-    h.BracingStepUpper = m.BracingStepUpper;
-    h.BracingStepLower = m.BracingStepLower;
+    // The file keeps a step of the ends only as the length it stands for
+    // (a step of 0 there is bracing not applied).
+    const auto stored = [&m](double step) { return m.BracingAtEndsOnly ? m.L : step; };
+    h.BracingStepXY = stored(m.BracingStepXY);
+    h.BracingStepUpper = stored(m.BracingStepUpper);
+    h.BracingStepLower = stored(m.BracingStepLower);
     refs = CommonRefs(m);
     refs.PlaceCodes = ArraySlot<std::int32_t>::Of(m.Store.PlaceCodes);
     refs.Distances = ArraySlot<double>::Of(m.Store.Distances);
@@ -231,6 +234,7 @@ void TSelectProfilSectForm::Fill_field_balka(const project::BeamModelHeader& h,
     m.BracingStepXY = h.BracingStepXY;
     m.BracingStepUpper = h.BracingStepUpper;
     m.BracingStepLower = h.BracingStepLower;
+    m.BracingAtEndsOnly = false;
     f.Fill_field();
 }
 
@@ -278,15 +282,13 @@ void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_CreateRSUClick() {
         ResultsNotFiniteBox();
         return;
     }
-    // The support scheme of the lateral-torsional checks is the model's: a
-    // cantilever model is checked as «Консоль» (a later choice of the user
-    // stays until the next take-over).
-    const int scheme = project::BeamIsCantilever(f.Model) ? 1 : 0;
-    if (RadioGroup_Schema_constr->ItemIndex() != scheme) {
-        RadioGroup_Schema_constr->SetItemIndex(scheme);
-        RadioGroup_Schema_constrClick();
-    }
-    d.SupportScheme = scheme;
+    // The place of the transverse load is the model's: the most
+    // destabilising flange that a load of its combinations takes (before the
+    // kind of a cantilever's load, which is judged with it).
+    const int flange = project::ModelLoadFlangeItem(f.Model, ComboBox_index_Qy->ItemIndex());
+    if (ComboBox_index_Qy->ItemIndex() != flange) ComboBox_index_Qy->SetItemIndex(flange);
+    d.QyPosition = flange;
+    const int scheme = TakeSupportScheme(f.Model);
     // «Разрезная балка» by the supports: a beam on two supports, with or
     // without overhangs, and a cantilever on its one clamp are statically
     // determinate (no moment redistributes); a continuous beam is not.
@@ -297,6 +299,20 @@ void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_CreateRSUClick() {
     State.CantileverBothLoads = 0;
     State.CantileverPointLoads = 0;
     if (scheme == 1) TakeCantileverLoadKind(f.Model);
+}
+
+int TSelectProfilSectForm::TakeSupportScheme(const loads::LoadModel& model) {
+    // The support scheme of the lateral-torsional checks is the model's: a
+    // cantilever model (a beam, or a rack clamped at its foot alone) is
+    // checked as «Консоль», any other as «Балка» (a later choice of the user
+    // stays until the next take-over).
+    const int scheme = project::ModelIsCantilever(model) ? 1 : 0;
+    if (RadioGroup_Schema_constr->ItemIndex() != scheme) {
+        RadioGroup_Schema_constr->SetItemIndex(scheme);
+        RadioGroup_Schema_constrClick();
+    }
+    ProfData->SupportScheme = scheme;
+    return scheme;
 }
 
 // «Вид нагрузки» of a cantilever taken over is the model's (table Ж.2 of
@@ -332,8 +348,10 @@ void TSelectProfilSectForm::TakeCantileverLoadKind(const loads::LoadModel& model
 }
 
 void TSelectProfilSectForm::DeriveCantileverBothLoads() {
-    const loads::LoadModel& m = BalkaLoadFrame1->Model;
-    const bool cantilever = ProfData->RsuSource == project::kRsuBeamModel && project::BeamIsCantilever(m);
+    const bool rack = ProfData->RsuSource == project::kRsuRackModel;
+    const loads::LoadModel& m = rack ? RackLoadFrame1->Model : BalkaLoadFrame1->Model;
+    const bool model = rack || ProfData->RsuSource == project::kRsuBeamModel;
+    const bool cantilever = model && project::ModelIsCantilever(m);
     const project::CantileverLoads kinds =
         cantilever ? project::ClassifyCantileverLoads(m) : project::CantileverLoads::kNone;
     State.CantileverBothLoads = kinds == project::CantileverLoads::kBoth ? 1 : 0;
@@ -359,6 +377,11 @@ int TSelectProfilSectForm::MoreSevereCantileverLoad(int tip, int distributed) {
     // ψ scales φ1 alike for both kinds: any Ry and E compare them.
     constexpr double kRy = 240, kE = 2.06e5;
     const double lef = d.lef_XY[0];
+    // The restraint steps the check takes: the beam model's bracing, a
+    // rack's l_c.
+    const bool rack = d.RsuSource == project::kRsuRackModel;
+    const double step1 = rack ? d.l_c[0] : d.ModelRestraintStep1;
+    const double step2 = rack ? d.l_c[0] : d.ModelRestraintStep2;
     const auto phiB = [&](int load) {
         checks::PhiBResult record;
         const auto scheme = static_cast<std::uint8_t>(1);
@@ -369,11 +392,10 @@ int TSelectProfilSectForm::MoreSevereCantileverLoad(int tip, int distributed) {
         if (section.kind == project::kSectionComposed)
             return checks::Fun_phi_b_composed(
                 section.composedKind == 2 ? checks::kTypeISection : checks::kTypeTeeComposed, section.section,
-                section.plateB, section.plateT, M, N, lef, d.ModelRestraintStep1, d.ModelRestraintStep2,
-                section.props, kRy, kE, scheme, restraints, kind, flange, record, section.composedKind);
-        return checks::Fun_phi_b(checks::kTypeISection, section.section, M, N, lef, d.ModelRestraintStep1,
-                                 d.ModelRestraintStep2, section.props, kRy, kE, scheme, restraints, kind,
-                                 flange, record);
+                section.plateB, section.plateT, M, N, lef, step1, step2, section.props, kRy, kE, scheme,
+                restraints, kind, flange, record, section.composedKind);
+        return checks::Fun_phi_b(checks::kTypeISection, section.section, M, N, lef, step1, step2,
+                                 section.props, kRy, kE, scheme, restraints, kind, flange, record);
     };
     return phiB(distributed) < phiB(tip) ? distributed : tip;
 }
@@ -385,11 +407,16 @@ void TSelectProfilSectForm::RackLoadFrame1BitBtn_CreateRSUClick() {
         ResultsNotFiniteBox();
         return;
     }
+    // A rack clamped at its foot alone bends as a cantilever: its flange
+    // is restrained at the foot only, over its whole length (l_c), and its
+    // φb is a cantilever's, with the kind of its loads.
+    const int scheme = TakeSupportScheme(f.Model);
     State.CantileverBothLoads = 0;
     State.CantileverPointLoads = 0;
     // A column is no beam of the model: «Разрезная балка» stays the typed
     // member's.
     ShowTakenOverDesignForces(0, TypedSimpleBeam);
+    if (scheme == 1) TakeCantileverLoadKind(f.Model);
 }
 
 void TSelectProfilSectForm::ShowTakenOverDesignForces(int restraintCountItem, bool simplySupported) {

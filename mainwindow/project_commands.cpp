@@ -3,7 +3,6 @@
 // of these commands. New lives with the reset it shares with Open.
 #include <QFile>
 #include <QMenu>
-#include <cstring>
 #include <utility>
 
 #include "checks/global_catalogue.h"
@@ -126,15 +125,10 @@ void TSelectProfilSectForm::ModelName(const QString& path) {
 // --- Save ----------------------------------------------------------------------------
 
 bool TSelectProfilSectForm::SaveFailed(const QString& path, int systemError, const std::string& refusal) {
-    // What stopped the save: a full disk, a folder without write
-    // permission, a name the file system refuses.
-    std::string cause = systemError != 0 ? project::SaveFailureCause(systemError) : "";
-    // A folder that is there but takes no files refuses a new file as if it
-    // were missing.
-    if (const QString none = gui::FolderTakesNoFiles(systemError, path); !none.isEmpty())
-        cause = none.toStdString();
-    if (systemError != 0 && cause.empty())
-        cause = QString::fromLocal8Bit(std::strerror(systemError)).toStdString();
+    // What stopped the save (a read-only or full disk, a folder without
+    // write permission, a folder that takes no files), in the words the
+    // report command uses for its file.
+    std::string cause = systemError != 0 ? gui::WriteFailureCause(systemError, path).toStdString() : "";
     if (!cause.empty()) cause = ": " + cause;
     // A value the file would not take is named as «Открыть» names it.
     const std::string why = refusal.empty() ? "" : " " + refusal + ".";
@@ -272,8 +266,8 @@ void TSelectProfilSectForm::OpenProject(int mode, const QString& recentPath) {
             platform::MessageBox("Попытка открыть несуществующий файл: " + path.toStdString(), " ",
                                  kErrorBox);
         else if (why == project::ArchiveOpenError::NotAFile)
-            platform::MessageBox(path.toStdString() + " не является файлом (это папка): проект не открыт", " ",
-                                 kErrorBox);
+            platform::MessageBox(path.toStdString() + " не является файлом (это папка): проект не открыт",
+                                 " ", kErrorBox);
         else if (why == project::ArchiveOpenError::NoAccess)
             platform::MessageBox("Нет прав на чтение файла " + path.toStdString() + ": проект не открыт", " ",
                                  kErrorBox);
@@ -319,8 +313,8 @@ void TSelectProfilSectForm::OpenProject(int mode, const QString& recentPath) {
     if (!modelRead)
         platform::MessageBox(std::string("В файле ") + path.toStdString() + " нет данных расчетной модели " +
                                  (rackSource ? "стойки" : "балки") +
-                                 " или они записаны не полностью: модель не загружена", " ",
-                             platform::kMbOk | platform::kMbIconWarning);
+                                 " или они записаны не полностью: модель не загружена",
+                             " ", platform::kMbOk | platform::kMbIconWarning);
 
     for (gui::TabSheet* page :
          {TabSheet_KI, TabSheet_sect_comp, TabSheet_sect_prof, TabSheetPerfor, TabSheet_Weld})
@@ -338,6 +332,7 @@ void TSelectProfilSectForm::OpenProject(int mode, const QString& recentPath) {
     } else if (source == project::kRsuRackModel && RadioGroup_Loads->Count() > 2) {
         RadioGroup_Loads_Set(2);
         if (Hooks.Fill_field_rack) Hooks.Fill_field_rack(RackHeader, RackArrays);
+        DeriveCantileverBothLoads();
     }
 
     State.PlateWidthPrompts = 0;

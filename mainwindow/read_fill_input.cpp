@@ -189,6 +189,12 @@ int TSelectProfilSectForm::Read_data() {
         d.DeltaLimitN = n.value_or(0);
     }
 
+    // The building's span is checked as every number the window takes; the
+    // project block has no place for it, so it is not kept.
+    double buildingSpan = 0;
+    if (project::ParseEntry(project::kBuildingSpanRange, LabelText(Label_span), TextOf(Edit_span),
+                            &buildingSpan) != 0)
+        return 1;
     if (project::ParseEntry(project::kCamberRange, LabelText(Label_strela), TextOf(Edit_strela), &d.Strela) !=
         0)
         return 1;

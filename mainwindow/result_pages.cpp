@@ -192,7 +192,7 @@ void TSelectProfilSectForm::Show_prof(int row) {
                                                       : QString("  -");
             if (f < 0 && DeflectionNeedsQz(d, k, j)) text += " (нет qz)";
             if (Utilisation.status_of[ki][ji] >= 0)
-                text += " (стенка в закритической стадии: A_d в проверке устойчивости)";
+                text += kSupercriticalMark;  // the note under the page says what it means
             columns[k]->Append(text, red ? QColor(Qt::red) : QColor(Qt::black));
         }
     }

@@ -32,6 +32,12 @@ QString Utf8Grade(const std::string& cp1251) {
 void TSelectProfilSectForm::BindSectionHandlers() {
     RadioButton_Dvutavr->OnClick = [this] { RadioButton_DvutavrClick(); };
     RadioButton_Tube->OnClick = [this] { RadioButton_TubeClick(); };
+    // The caption names the tubes' standard while tubes are chosen; another
+    // kind of section gives it its general words back (it named the round
+    // tubes' standard with a rolled I-beam chosen).
+    QObject::connect(RadioButton_Tube, &QRadioButton::toggled, RadioButton_Tube, [this](bool checked) {
+        if (!checked) RadioButton_Tube->setText(kTubeCaption);
+    });
     RadioButton_Weld->OnClick = [this] { RadioButton_WeldClick(); };
     RadioButtonPerfor->OnClick = [this] { RadioButtonPerforClick(); };
     ComboBox_Tube->OnChange = [this] { ComboBox_TubeChange(); };

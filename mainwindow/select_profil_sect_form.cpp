@@ -9,8 +9,11 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "drawings/draw_rsu_frame.h"
 #include "platform/qt/fonts.h"
@@ -65,6 +68,9 @@ QLabel* NewResultLabel() {
     l->setWordWrap(true);
     return l;
 }
+
+// The least width of a result page's column of factors ("1.23" and its room).
+constexpr int kFactorColumnWidth = 70;
 
 // The widest value a number field of the window shows whole.
 const QString kNumberSample = "00000.00";
@@ -358,6 +364,9 @@ QWidget* TSelectProfilSectForm::BuildCommonPage() {
         new ComboBox({"Тавр+пластина, приваренная к стенке снизу  ",
                       "Тавр+пластина, приваренная к стенке сверху ", "Двутавр+пластина, приваренная снизу"},
                      0, ComboBox::Style::DropDownList);
+    // The two tees differ only in their last word: the closed list shows
+    // its item whole on two lines in the narrow column.
+    ComboBox_ComposedBeam->SetTwoLineItems(true);
     kind->addWidget(ComboBox_Tube);
     kind->addWidget(ComboBox_ComposedBeam);
     CheckBox_same_material = new CheckBox("Материал профиля и пластины различный");
@@ -591,17 +600,50 @@ QWidget* TSelectProfilSectForm::BuildResultPage() {
         {TabSheet_KI_TB, ListBox_KI_TB, RichEdit_KI_TB, "Растянуто-изгибаемый"},
         {TabSheet_WeldCheck, ListBox_KI_Weld, RichEdit_KI_Weld, "Проверки сварных швов"},
     };
+    std::size_t kind = 0;
     for (const ResultPage& p : pages) {
         p.page = PageControl_KI->AddPage(p.caption);
-        auto* row = new QHBoxLayout(p.page);
-        row->setContentsMargins(4, 4, 4, 4);
+        auto* column = new QVBoxLayout(p.page);
+        column->setContentsMargins(4, 4, 4, 4);
+        column->setSpacing(4);
+        auto* row = new QHBoxLayout;
         row->setSpacing(0);
         p.list = new gui::ListBox;
         p.factors = new gui::RichText;
-        p.factors->setFixedWidth(70);
         p.factors->setLineWrapMode(QTextEdit::NoWrap);
         row->addWidget(p.list, 1);
         row->addWidget(p.factors);
+        column->addLayout(row, 1);
+        QLabel* note = nullptr;
+        if (p.page != TabSheet_WeldCheck) {
+            note = NewLabel(kSupercriticalNote);
+            note->setWordWrap(true);
+            note->hide();
+            column->addWidget(note);
+            Label_KI_Note[kind++] = note;
+        }
+        // The column as wide as its widest line, so that it never scrolls
+        // sideways (a factor with its words was wider than a fixed column);
+        // the note under the page while a factor carries its mark.
+        gui::RichText* factors = p.factors;
+        const auto fit = [factors, note] {
+            const QTextDocument* text = factors->document();
+            int widest = 0;
+            bool marked = false;
+            for (QTextBlock b = text->begin(); b.isValid(); b = b.next()) {
+                widest = std::max(widest, factors->fontMetrics().horizontalAdvance(b.text()));
+                marked = marked || b.text().endsWith(kSupercriticalMark);
+            }
+            // The document's margins, the frame and the cursor's pixel.
+            int width = widest + 2 * static_cast<int>(std::ceil(text->documentMargin())) +
+                        2 * factors->frameWidth() + 2;
+            if (text->size().height() > factors->viewport()->height())
+                width += factors->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, factors);
+            factors->setFixedWidth(std::max(kFactorColumnWidth, width));
+            if (note != nullptr) note->setVisible(marked);
+        };
+        fit();
+        QObject::connect(factors->document(), &QTextDocument::contentsChanged, factors, fit);
     }
     PageControl_KI->SetActivePage(TabSheet_KI_CC);
     return PageControl_KI;
@@ -823,8 +865,8 @@ QWidget* TSelectProfilSectForm::BuildDesignParameterPage() {
         new ComboBox({"Без закреплений", "Два и более, делящие пролет на равные части", "Одно в середине"}, 0,
                      ComboBox::Style::DropDownList);
     Label_G1_Load = NewLabel("Вид нагрузки в пролете");
-    ComboBox_G1_Load =
-        new ComboBox({"Сосредоточенная", "Равномерно распределенная"}, 1, ComboBox::Style::DropDownList);
+    ComboBox_G1_Load = new ComboBox({"Сосредоточенная в середине", "Равномерно распределенная"}, 1,
+                                    ComboBox::Style::DropDownList);
     ComboBox_index_Qy = new ComboBox(
         {"Поперечная нагрузка приложена к верхнему поясу  ", "Поперечная нагрузка приложена к нижнему поясу",
          "Поперечная нагрузка приложена ко всему сечению"},

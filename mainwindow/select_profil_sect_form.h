@@ -266,12 +266,15 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     // then its envelope becomes the project's elements and rows.
     void BalkaLoadFrame1BitBtn_CreateRSUClick();
     void RackLoadFrame1BitBtn_CreateRSUClick();
+    // «Схема опирания» of a model taken over: «Консоль» for a model on one
+    // clamp, else «Балка»; the item set.
+    int TakeSupportScheme(const loads::LoadModel& model);
     // «Вид нагрузки» of a cantilever model taken over, from its loads.
     void TakeCantileverLoadKind(const loads::LoadModel& model);
     // Of the two items, the load kind of the lower φb of the section shown.
     int MoreSevereCantileverLoad(int tip, int distributed);
     // State.CantileverBothLoads and CantileverPointLoads of a project
-    // opened, from the beam model it holds (the file keeps no mark of them).
+    // opened, from the model of its source (the file keeps no mark of them).
     void DeriveCantileverBothLoads();
     // The beam frame's commands that change the scheme: the frame's handler,
     // then the scheme redrawn (PageControl_LoadChange and the unbound
@@ -682,6 +685,9 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     gui::RichText* RichEdit_KI_B;
     gui::RichText* RichEdit_KI_TB;
     gui::RichText* RichEdit_KI_Weld;
+    // Under the checks and factors of each stress state: the note of a
+    // factor marked with kSupercriticalMark, shown while one is.
+    std::array<QLabel*, checks::kElementKindCount> Label_KI_Note{};
 
     // --- "Параметры сечения сварного двутавра" -------------------------------
     QGroupBox* GroupBox_Set_1;
@@ -828,6 +834,11 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     static constexpr const char* kStartUpComposedPlateWidth = "200";     // mm
     static constexpr const char* kStartUpComposedWeldLeg = "8";          // mm
     static constexpr const char* kTubeCaption = "Профили гнутые замкнутые и трубы";
+    // The mark beside a factor of a web in the supercritical stage, and the
+    // note under the page that says what it means.
+    static constexpr const char* kSupercriticalMark = " *";
+    static constexpr const char* kSupercriticalNote =
+        "* стенка в закритической стадии: A_d в проверке устойчивости";
     static constexpr const char* kBeamModelLengthNote =
         "Расчетные длины принимаются по условиям раскреплений, заданных в модели балки";
     // The size limits of the welded design: their captions and start-up values.

@@ -119,29 +119,6 @@ bool ReplaceWithTemporary(const std::string& temporary, const std::string& targe
     return true;
 }
 
-std::string SaveFailureCause(int systemError) {
-    switch (systemError) {
-        case EROFS:
-            return "диск доступен только для чтения";
-        case ENOSPC:
-        case EDQUOT:
-            return "на диске недостаточно места";
-        case EACCES:
-        case EPERM:
-            return "нет прав на запись в папку";
-        case ENOENT:
-        case ENOTDIR:
-            return "папка не найдена";
-        case ETXTBSY:
-        case EBUSY:
-            return "файл занят другой программой";
-        case EISDIR:
-            return "под этим именем на диске папка";
-        default:
-            return "";
-    }
-}
-
 void RemoveTemporary(const std::string& temporary) {
     if (!temporary.empty()) std::remove(temporary.c_str());
 }

@@ -23,12 +23,6 @@ void RemoveStaleTemporaries(const std::string& target);
 // removed, the target is left as it was and *error holds the system's error.
 bool ReplaceWithTemporary(const std::string& temporary, const std::string& target, int* error = nullptr);
 
-// Why a save failed, for the message of the failure: the common causes of
-// the system's error number in words of the program (a read-only disk, a
-// full disk, no permission, no such folder, a file in use, a folder in
-// place of the file); "" for the rest, which the system's own text names.
-std::string SaveFailureCause(int systemError);
-
 // Removes a temporary file that will not be used.
 void RemoveTemporary(const std::string& temporary);
 

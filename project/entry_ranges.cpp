@@ -94,6 +94,13 @@ std::string EntryChoice::Text() const {
     return text;
 }
 
+EntryChoice G1LoadChoiceOf(int supportScheme, int restraints) {
+    if (supportScheme != 0) return {"Вид нагрузки", 0, 1};
+    if (restraints == 1) return {kG1LoadChoice.field, 0, 0};
+    if (restraints == 2) return kG1LoadChoice;
+    return {kG1LoadChoice.field, 0, 1};
+}
+
 std::optional<std::string> DamagedCountField(const SelectProfData& d) {
     if (!kElementCountChoice.Holds(d.ElementCount)) return Refusal(kElementCountChoice, d.ElementCount);
     for (std::size_t e = 0; e < d.RsuCount.size(); ++e)
@@ -117,7 +124,11 @@ std::optional<std::string> OutOfRangeField(const SelectProfData& d) {
     };
     for (const auto& s : settings)
         if (!s.range.Holds(s.value)) return Refusal(s.range.field, s.range, s.value);
-    // The choices of the window's lists, read for every kind.
+    // The choices of the window's lists, read for every kind. The load
+    // kinds are those of the list the scheme and the restraints make (both
+    // judged before it): a code that only another state writes would open
+    // with nothing chosen and be checked as some other kind.
+    const EntryChoice loadKinds = G1LoadChoiceOf(d.SupportScheme, d.G1_Count);
     const struct {
         const EntryChoice& choice;
         double value;
@@ -126,7 +137,7 @@ std::optional<std::string> OutOfRangeField(const SelectProfData& d) {
         {kGruppaChoice, static_cast<double>(d.Gruppa)},
         {kSupportSchemeChoice, static_cast<double>(d.SupportScheme)},
         {kG1CountChoice, static_cast<double>(d.G1_Count)},
-        {kG1LoadChoice, static_cast<double>(d.G1_Load)},
+        {loadKinds, static_cast<double>(d.G1_Load)},
         {kQyPositionChoice, static_cast<double>(d.QyPosition)},
         {kGammaNItemChoice, static_cast<double>(d.GammaNItem)},
         {kEdgeStepGivenChoice, static_cast<double>(d.EdgeStepGiven)},

@@ -61,6 +61,9 @@ inline constexpr EntryRange kEdgeStepRange{"Шаг поперечных ребе
 // Camber: a metre either way is beyond any beam's; a negative camber is a
 // sag the deflection check adds.
 inline constexpr EntryRange kCamberRange{"Строительный подъем, мм", -1000, 1000};
+// The building's span, m, as the lengths of the element table; 0 takes the
+// beam's own span.
+inline constexpr EntryRange kBuildingSpanRange{"Размер пролета здания*, м", 0, kMaxTableValue};
 // Expansion ratio h/h0 of a perforated web: the list offers 1.2 to 1.5; a
 // ratio of 1.1 or 1.7 is still a castellated beam, while 1 cuts no hole
 // and 2 leaves no web between the tees.
@@ -103,10 +106,15 @@ inline constexpr EntryChoice kElementClassChoice{"Класс элементов 
 inline constexpr EntryChoice kGruppaChoice{"Группа конструкций (Приложение В)", 1, 4};
 inline constexpr EntryChoice kSupportSchemeChoice{"Схема опирания", 0, 1};
 inline constexpr EntryChoice kG1CountChoice{"Количество закреплений сжатого пояса в пролете", 0, 2};
-// The load list of the span offers three kinds with one restraint in the
-// middle ("Сосредоточенная в середине", "... в четверти", "Равномерно
-// распределенная"), two otherwise.
+// The load list follows the scheme and the restraints in the span: a beam
+// with one restraint in the middle offers three kinds ("Сосредоточенная в
+// середине", "... в четверти", "Равномерно распределенная"), a beam
+// restrained at equal steps one ("Любая"), a beam without restraints and a
+// cantilever two; the list is titled "Вид нагрузки" for a cantilever.
 inline constexpr EntryChoice kG1LoadChoice{"Вид нагрузки в пролете", 0, 2};
+// The load list of a support scheme and restraints item (both within their
+// lists): the codes its items stand for, and its title.
+EntryChoice G1LoadChoiceOf(int supportScheme, int restraints);
 inline constexpr EntryChoice kQyPositionChoice{"Поперечная нагрузка приложена", 0, 2};
 inline constexpr EntryChoice kGammaNItemChoice{"Коэффициент надежности по ответственности  γn", 0, 2};
 inline constexpr EntryChoice kEdgeStepGivenChoice{"Шаг ребер задан", 0, 1};

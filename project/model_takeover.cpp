@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <memory>
 
+#include "loads/model/analysis_run.h"
+
 namespace project {
 namespace {
 
@@ -132,9 +134,10 @@ void TakeOverBeamRsuInto(const loads::LoadModel& model, const loads::RsuEnvelope
     const double length = model.L * 1000;
     d.L[0] = length;
     d.lef_XZ[0] = length;
+    // A step of 0 (the ends only) stands for the length.
     d.lef_XY[0] = model.BracingStepXY > 0 ? model.BracingStepXY * 1000 : length;
     d.mu_XZ[0] = 1.0;
-    d.mu_XY[0] = model.L > 0 ? model.BracingStepXY / model.L : 0;
+    d.mu_XY[0] = length > 0 ? d.lef_XY[0] / length : 0;
     d.l_c[0] = 0;
     d.ModelRestraintStep1 = model.BracingStepUpper > 0 ? model.BracingStepUpper * 1000 : d.lef_XY[0];
     d.ModelRestraintStep2 = model.BracingStepLower > 0 ? model.BracingStepLower * 1000 : d.lef_XY[0];
@@ -161,7 +164,12 @@ void TakeOverRackRsuInto(const loads::LoadModel& model, const loads::RackRsu& rs
         d.lef_XY[ei] = length * model.MuXY[ei] * 1000;
         d.mu_XZ[ei] = model.MuXZ[ei];
         d.mu_XY[ei] = model.MuXY[ei];
-        d.l_c[ei] = model.Lc > 0 ? model.Lc * 1000 : d.lef_XY[ei];
+        // l_c of 0 is the region's own length, as the model's page says
+        // ("*При нулевом значении принимается равным длине участка
+        // стойки"): lef_XY = μ·l is the column's buckling length, no step of
+        // its flange restraints (a clamped foot gives μ 2 and a step of 2 l,
+        // longer than the member).
+        d.l_c[ei] = model.Lc > 0 ? model.Lc * 1000 : d.L[ei];
     }
     d.ModelMaxima = {0, 0, 0};
     d.ModelI0 = rsu.InertiaAtRun;
@@ -202,8 +210,9 @@ CantileverLoads ClassifyCantileverLoads(const loads::LoadModel& model) {
     bool point = false;
     bool distributed = false;
     const int cases = std::clamp(model.CaseCount, 0, loads::kMaxCases);
+    const bool beam = model.Kind() == loads::ModelKind::Beam;
     for (int k = 0; k < cases; ++k) {
-        if (model.Cases[static_cast<std::size_t>(k)].SelfWeight != 0) distributed = true;
+        if (beam && model.Cases[static_cast<std::size_t>(k)].SelfWeight != 0) distributed = true;
         const loads::CaseLoads c = model.CaseAt(k);
         for (const loads::LinearRange& q : c.QLoads)
             if (q.Length > 0 && (q.Value1 != 0 || q.Value2 != 0)) distributed = true;
@@ -213,6 +222,61 @@ CantileverLoads ClassifyCantileverLoads(const loads::LoadModel& model) {
     if (point && distributed) return CantileverLoads::kBoth;
     if (point) return CantileverLoads::kTipPoint;
     return distributed ? CantileverLoads::kDistributed : CantileverLoads::kNone;
+}
+
+int ModelLoadFlangeItem(const loads::LoadModel& model, int shownItem) {
+    // How much a load at a place pointing one way lowers the critical
+    // moment: towards the axis from the upper flange most (the common case
+    // of a downward load, put before the same from the lower flange), the
+    // whole section next, away from its flange least.
+    enum Rank { kNoLoad = -1, kAwayFromAxis = 0, kAtAxis = 1, kTowardsFromBelow = 2, kTowardsFromAbove = 3 };
+    const auto rankOf = [](int item, bool downward) {
+        if (item == kLoadOnUpperFlange) return downward ? kTowardsFromAbove : kAwayFromAxis;
+        if (item == kLoadOnLowerFlange) return downward ? kAwayFromAxis : kTowardsFromBelow;
+        return kAtAxis;
+    };
+    const int shown =
+        shownItem >= kLoadOnUpperFlange && shownItem <= kLoadOnWholeSection ? shownItem : kLoadOnWholeSection;
+    Rank best = kNoLoad;
+    int item = shown;
+    // A load at the place `at`, its value (positive downwards) turned by
+    // the sign of ψ.
+    const auto consider = [&](int at, double value, double psi) {
+        if (value == 0 || psi == 0) return;
+        const Rank rank = rankOf(at, (value > 0) == (psi > 0));
+        if (rank > best) {
+            best = rank;
+            item = at;
+        }
+    };
+    const int cases = std::clamp(model.CaseCount, 0, loads::kMaxCases);
+    const loads::CombinationTable& table = model.Combinations;
+    for (int k = 0; k < cases; ++k) {
+        // The sense of the case in its combinations: ψ of either sign.
+        std::array<double, 2> senses{};
+        for (int j = 0; table.Set != 0 && j < table.Count; ++j) {
+            const double psi = table.At(j, k, cases);
+            if (psi > 0) senses[0] = 1;
+            if (psi < 0) senses[1] = -1;
+        }
+        const loads::CaseLoads c = model.CaseAt(k);
+        for (const double psi : senses) {
+            for (std::size_t i = 0; i < c.QLoads.size(); ++i) {
+                const std::int32_t code = i < c.PlaceCodes.size() ? c.PlaceCodes[i] : -1;
+                const int at = code == loads::kPlaceUpperFlange    ? kLoadOnUpperFlange
+                               : code == loads::kPlaceWholeSection ? kLoadOnWholeSection
+                               // The flange below and the plates that lie on it.
+                               : code >= loads::kPlaceLowerFlange && code <= loads::kPlaceRightPlate
+                                   ? kLoadOnLowerFlange
+                                   : shown;
+                if (c.QLoads[i].Length <= 0) continue;
+                consider(at, c.QLoads[i].Value1, psi);
+                consider(at, c.QLoads[i].Value2, psi);
+            }
+            for (const loads::PointLoad& p : c.PointLoads) consider(shown, p.Q, psi);
+        }
+    }
+    return best == kNoLoad ? shown : item;
 }
 
 bool BeamIsSimplySupported(const loads::LoadModel& model) {

@@ -22,8 +22,10 @@ bool TakeOverBeamRsu(const loads::LoadModel& model, const loads::RsuEnvelope& en
 
 // The rack: one element per region of the run, L the region's length, lef
 // its length times μ_XZ and μ_XY, l_c the model's l_c when above 0, else the
-// element's lef_XY. Restraint steps 1 and 2 are not written; the plate-load
-// values are 0.
+// region's own length (the compressed flange is restrained at the region's
+// ends, and a cantilever column's flange over its whole length, whatever μ
+// its buckling takes). Restraint steps 1 and 2 are not written; the
+// plate-load values are 0.
 // False, with `d` unchanged, when a value to take over is no number.
 bool TakeOverRackRsu(const loads::LoadModel& model, const loads::RackRsu& rsu, SelectProfData& d);
 
@@ -41,17 +43,35 @@ int BeamRestraintCountItem(double length, double step);
 // restraint (a third support, a clamped end) makes the beam continuous.
 bool BeamIsSimplySupported(const loads::LoadModel& model);
 
-// A beam model on a single support that holds its rotation (a clamp, rigid
-// or elastic) is a cantilever: «Схема опирания» «Консоль».
-inline bool BeamIsCantilever(const loads::LoadModel& model) {
+// A model on a single support that holds its rotation (a clamp, rigid or
+// elastic) is a cantilever: «Схема опирания» «Консоль» (a beam, or a rack
+// clamped at its foot alone).
+inline bool ModelIsCantilever(const loads::LoadModel& model) {
     return model.Supports.size() == 1 && model.Supports.front().RY > 0;
 }
 
 // The loads of a cantilever model by the kinds of table Ж.2 of СП 16.13330:
 // transverse point loads (at the free end or inside it, judged with the tip
-// load), distributed loads (a load over a length, the member's own weight),
-// both, or none. Moments are judged by the check, row by row.
+// load), distributed loads (a load over a length, the beam's own weight),
+// both, or none. Moments are judged by the check, row by row. A rack's own
+// weight acts along it and is no transverse load.
 enum class CantileverLoads { kNone, kTipPoint, kDistributed, kBoth };
 CantileverLoads ClassifyCantileverLoads(const loads::LoadModel& model);
+
+// Items of «Поперечная нагрузка приложена…».
+inline constexpr int kLoadOnUpperFlange = 0;
+inline constexpr int kLoadOnLowerFlange = 1;
+inline constexpr int kLoadOnWholeSection = 2;
+
+// The item of «Поперечная нагрузка приложена…» that a beam model's loads
+// give: the most destabilising place that a transverse load of its
+// combinations takes. A load pointing towards the beam's axis from its
+// flange (a downward load on the upper flange, an upward one on the lower
+// flange or on the plates) lowers the critical moment most, a load on the
+// whole section less, one pointing away from its flange least. A load whose
+// place the model does not tell (a point load, whose place list is fixed at
+// the whole section, a q load without a place) takes `shownItem`, the item
+// the user chose; a model without transverse loads gives `shownItem`.
+int ModelLoadFlangeItem(const loads::LoadModel& model, int shownItem);
 
 }  // namespace project

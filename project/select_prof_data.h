@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "project/model_diagrams.h"
 #include "sectiondata/material_record.h"
 #include "sectiondata/section_record.h"
 
@@ -294,6 +295,10 @@ struct MainWindowState {
     // distributed ones): a row's moment is then explained up to |Q|·l by its
     // loads, whichever load kind is judged. Set and derived as above.
     std::uint8_t CantileverPointLoads = 0;
+    // The beam model's own moment diagrams of its rows (DiagramsOfTakenOverRows),
+    // by which the check bounds φb: set by the take-over and derived again
+    // from the model a project file holds; none for typed forces or the rack.
+    BeamModelDiagrams ModelDiagrams;
     std::string SectionName;  // catalogue name of the section of the last run (UTF-8)
     std::string ProjectPath;  // UTF-8
     std::string ModelName;    // UTF-8

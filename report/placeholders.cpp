@@ -61,7 +61,7 @@ constexpr std::string_view kNames[] = {
     // of a cantilever with the inputs of its critical moment.
     "%PHB_PSI_LINE%", "%PHB_WR_NOTE%", "%PHB_ROW_M%", "%PHB_QL%", "%PHB_LEF2%", "%PHB_G%", "%PHB_IT%",
     "%PHB_IW%", "%PHB_ZJ%", "%PHB_ZS%", "%PHB_WAGNER%", "%PHB_WC%", "%PHB_PHI1M%", "%PHB_SHARE%",
-    "%PHB_BLEND%",
+    "%PHB_BLEND%", "%PHB_ELASTIC%", "%PHB_RULE%",
     "%STR_N%", "%STR_MX%", "%STR_MY%", "%N_XZ%", "%N_YZ%", "%SHEAR_QY%", "%SUPPORT_QY%", "%SUPPORT_QX%",
     // The bending I-section: each check's own row and values.
     "%CALC_EQ_06", "%LINE_B03%", "%LINE_B07%", "%LINE_B09%", "%LINE_B12%", "%LINE_T03%", "%LINE_T07%", "%LINE_T08%",
@@ -69,6 +69,8 @@ constexpr std::string_view kNames[] = {
     "%LINE_B02%", "%LINE_B04%", "%LINE_B05%", "%LINE_B11%", "%LINE_B13%", "%LINE_B14%", "%LINE_B15%",
     "%LINE_C02%", "%LINE_C03%", "%LINE_C04%", "%LINE_C05%", "%LINE_C06%", "%LINE_C07%", "%LINE_C11%",
     "%LINE_C12%", "%LINE_C13%", "%LINE_T02%", "%PERF_OPENINGS%", "%AR_111%", "%WELDS_NOTE%",
+    // The rule of ψ of table Ж.1 with restraints, the cut edge of an opening.
+    "%PHB_PSI_RULE%", "%C_PERF%",
     // What the web panel's critical stresses, a tube's c, wall limits and
     // point of formula (44) and a round tube's resultant moments come from.
     "%FROM_SIG_CR%", "%FROM_TAU_CR%", "%FROM_SIG_LOC_CR%", "%FROM_TUBE_C06%", "%FROM_TUBE_C07%",

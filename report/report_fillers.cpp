@@ -297,8 +297,9 @@ void WriteSchemeOfSpan(ReportDocument& doc, const ReportSnapshot& s) {
         switch (in.restraints_in_span) {
             case 0:
                 doc.ReplaceText(count + "Без закреплений; ", "%SCHEMA_COUNT");
-                doc.ReplaceText(load + (in.load_kind == 0 ? "Сосредоточенная" : "Равномерно распределенная"),
-                                "%SCHEMA_LOAD");
+                doc.ReplaceText(
+                    load + (in.load_kind == 0 ? "Сосредоточенная в середине" : "Равномерно распределенная"),
+                    "%SCHEMA_LOAD");
                 break;
             case 1:
                 doc.ReplaceText(count + "Два и более; ", "%SCHEMA_COUNT");
@@ -466,6 +467,9 @@ namespace {
 void WritePhiBSteps(ReportDocument& doc, const ReportSnapshot& s) {
     using checks::PhiBResult;
     const PhiBResult& r = LateralTorsionalRecord(s);
+    // Every rule closes with the bound by the member's own elastic critical
+    // moment, where it lowered φb.
+    auto closeWithTheBound = [&] { doc.ReplaceText("%CALC_PHB_LOAD%PHB_ELASTIC%", "%CALC_PHB_LOAD"); };
     switch (r.RuleKind) {
         case PhiBResult::kMonosymmetric: {
             doc.InsertFileAt(kPhiBMonoFile, "%CALC_FI_B");
@@ -486,9 +490,13 @@ void WritePhiBSteps(ReportDocument& doc, const ReportSnapshot& s) {
             doc.InsertFileAt(kPhiBEndMomentFile, "%CALC_FI_B");
             break;
         default:
-            doc.InsertFileAt(PhiB(s) <= 0.85 ? kPhiBLessFile : kPhiBMoreFile, "%CALC_FI_B");
+            // The step of the rule (the bound by the elastic critical moment follows it).
+            doc.InsertFileAt(
+                (r.ElasticBound == 1 ? r.RulePhiB : PhiB(s)) <= 0.85 ? kPhiBLessFile : kPhiBMoreFile,
+                "%CALC_FI_B");
             break;
     }
+    closeWithTheBound();
     if (r.CentreLoad != 1)
         doc.ReplaceText("", "%CALC_PHB_LOAD");
     else if (r.RuleKind == PhiBResult::kMonosymmetric)

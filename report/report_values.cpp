@@ -179,6 +179,9 @@ double PerforationCutEdgeW(const ReportSnapshot& s) {
 double PerforationS(const ReportSnapshot& s) {
     return s.RunInput().perforation_s;
 }
+double PerforationC(const ReportSnapshot& s) {
+    return s.RunInput().perforation_c;
+}
 
 // The quantities of φb (appendix Ж) of the bending check.
 double PhiBAlpha(const ReportSnapshot& s) {
@@ -227,9 +230,60 @@ std::optional<std::string> PhiBNote(const ReportSnapshot& s) {
     return "без снижения, lef/b < 5";
 }
 
+// Where the direction of the load was read from: the sign of the moment (a
+// simple beam sags and a cantilever under transverse loads alone hogs under
+// a downward load); the loads of the beam model; the diagram of a
+// cantilever that its rows define (a moment at its free end); or nowhere
+// (a beam that is not simply supported), and then the less favourable side.
+std::string DirectionNote(const checks::PhiBResult& r) {
+    switch (r.Direction) {
+        case checks::kDirectionUnknown:
+            return " (знак момента не определяет направление нагрузки: балка не разрезная; принята нагрузка, "
+                   "приложенная со стороны, откуда она действует, — менее благоприятная)";
+        case checks::kDirectionDown:
+        case checks::kDirectionUp:
+            return r.Reading == checks::kReadingModel
+                       ? " (по нагрузкам модели балки)"
+                       : " (по эпюре консоли, которую определяют строки РСУ: момент на свободном конце)";
+        default:
+            return " (по знаку момента)";
+    }
+}
+
+// The moment diagram φb was read with and bounded by, and why.
+std::string DiagramReading(const checks::PhiBResult& r) {
+    using checks::PhiBDiagramReading;
+    switch (r.Reading) {
+        case checks::kReadingItem:
+            return "нагрузка по списку «Вид нагрузки», направление по знаку момента (разрезная балка)";
+        case checks::kReadingItemUnknown:
+            return "нагрузка по списку «Вид нагрузки», приложенная со стороны, откуда она действует: у "
+                   "неразрезной балки знак момента не определяет направление нагрузки";
+        case checks::kReadingUniformMoment:
+            return "постоянный момент на длине пролета или участка между закреплениями: строка РСУ не "
+                   "определяет эпюру, принята менее благоприятная";
+        case checks::kReadingCantileverRoot:
+            return "консоль, строка РСУ у заделки: нагрузка по списку «Вид нагрузки» и момент на свободном "
+                   "конце Mк = " +
+                   Rounded(r.EndMoment, 0) + " Н·мм";
+        case checks::kReadingCantileverTip:
+            return "консоль, строка РСУ на свободном конце (Mк = " + Rounded(r.EndMoment, 0) +
+                   " Н·мм): нагрузка по списку «Вид нагрузки», момент у заделки по поперечной силе строки";
+        case checks::kReadingCantileverPair:
+            return std::string(
+                       "консоль, строки РСУ у заделки и на свободном конце: сосредоточенная нагрузка ") +
+                   (r.LoadPlace > 0 ? "на расстоянии a = " + Rounded(r.LoadPlace, 0) + " мм от заделки"
+                                    : "на конце") +
+                   ", момент на свободном конце Mк = " + Rounded(r.EndMoment, 0) + " Н·мм";
+        case checks::kReadingModel:
+            return "эпюра моментов и нагрузки сочетания по модели балки";
+        default:
+            return "";
+    }
+}
+
 // The load as the rule of φb took it: the flange the window names, the
-// direction the sign of the moment gives it (a simple beam sags and a
-// cantilever hogs under a downward load) and the side it acts on: a load
+// direction and where it was read from, and the side it acts on: a load
 // applied on the side it comes from destabilises, as the tables' load on
 // the upper flange under a downward load.
 std::string LoadSideText(const checks::PhiBResult& r, const checks::CheckInput& in) {
@@ -237,11 +291,19 @@ std::string LoadSideText(const checks::PhiBResult& r, const checks::CheckInput& 
     const bool cantilever = in.support_scheme != 0;
     const bool itsSide = r.Side == checks::PhiBResult::kLoadOnItsSide;
     std::string t = std::string("нагрузка к ") + (in.load_flange == 0 ? "верхнему" : "нижнему") +
-                    " поясу, направлена " + (r.LoadUpward == 1 ? "вверх" : "вниз") + " (по знаку момента)";
+                    " поясу, направлена " + (r.LoadUpward == 1 ? "вверх" : "вниз") + DirectionNote(r);
     if (cantilever)
         return t + (itsSide
                         ? ", приложена со стороны, откуда действует: как нагрузка к верхнему поясу табл. Ж.2"
                         : ", приложена с противоположной стороны: как нагрузка к нижнему поясу табл. Ж.2");
+    // By the sign of a simple beam's moment the side it comes from is the
+    // compressed flange; read otherwise, the load on a tension flange may
+    // come from that side: named as the table's load it stands for.
+    if (r.Direction != checks::kDirectionBySign)
+        return t +
+               (itsSide
+                    ? ", приложена со стороны, откуда действует: как нагрузка к сжатому поясу табл. Ж.1"
+                    : ", приложена с противоположной стороны: как нагрузка к растянутому поясу табл. Ж.1");
     return t + (itsSide ? " — к сжатому поясу" : " — к растянутому поясу");
 }
 
@@ -282,9 +344,9 @@ std::string Table2Psi(const checks::PhiBResult& r, bool weldedAlpha) {
     return t + Table2Line(r.PsiLine);
 }
 
-// The line of table Ж.2 of a cantilever: its load and the ψ it gave.
-std::string CantileverPsiLine(const ReportSnapshot& s, bool weldedAlpha) {
-    const checks::PhiBResult& r = s.record.lateral_torsional;
+// The line of table Ж.2 of a cantilever: its load and the ψ it gave (of
+// the record r).
+std::string CantileverPsiLine(const checks::PhiBResult& r, const ReportSnapshot& s, bool weldedAlpha) {
     const checks::CheckInput& in = s.RunInput();
     const bool tip = in.load_kind == 0;
     std::string t = std::string("консоль, ") +
@@ -294,7 +356,7 @@ std::string CantileverPsiLine(const ReportSnapshot& s, bool weldedAlpha) {
 }
 std::optional<std::string> PhiBPsiLine(const ReportSnapshot& s) {
     // The section S_min of unequal flanges takes α of formula (Ж.3).
-    return CantileverPsiLine(s, true);
+    return CantileverPsiLine(s.record.lateral_torsional, s, true);
 }
 
 // One restraint in mid-span that gives a smaller φb than the same beam
@@ -351,6 +413,45 @@ std::optional<std::string> PhiBPsiTerms(const ReportSnapshot& s) {
          ", b1 = " + General(r.B1) + " мм — ширина более развитого пояса";
     return t;
 }
+// ψ of table Ж.1 of a beam by its formula with what it takes: without
+// restraints (and the beam without restraints that a restraint in mid-span
+// does not weaken) C1 and C2 of the load, the load on the flange of the
+// side it comes from taking −2,47·C2 and on the other +2,47·C2 (a load at
+// the centre of the section prints its own form); two and more restraints
+// the line of α; one restraint in mid-span the factor of the load and the
+// flange on ψ1, the ψ of two and more restraints at the same α.
+std::string BeamPsiRule(const checks::PhiBResult& r, const checks::CheckInput& in) {
+    using R = checks::PhiBResult;
+    const bool farSide = r.Side == R::kLoadOnFarSide;
+    const std::string braced = r.Alpha <= 40 ? "2,25 + 0,07·α" : "3,6 + 0,04·α − 3,5·10⁻⁵·α²";
+    if (in.restraints_in_span == checks::kNoRestraints || r.WithoutRestraints == 1) {
+        if (r.Side == R::kLoadAtCentre) return "";
+        const bool point = in.load_kind == 0;
+        const double c1 = point ? 1.37 : 1.13, c2 = point ? 0.55 : 0.46;
+        return std::string("; ψ = C1·(√(0,95·α + 6,09·C2² + 5,78) ") + (farSide ? "+" : "−") +
+               " 2,47·C2), C1 = " + General(c1) + ", C2 = " + General(c2) +
+               (point ? " (сосредоточенная нагрузка в середине пролета)"
+                      : " (равномерно распределенная нагрузка)");
+    }
+    if (in.restraints_in_span == checks::kRestraintsEqualParts)
+        return "; ψ = " + braced + " (два и более закрепления сжатого пояса, делящие пролет на равные части)";
+    if (in.restraints_in_span != checks::kRestraintMidSpan) return "";
+    double k = 1.75;
+    std::string load = "сосредоточенная нагрузка в середине пролета, любой пояс";
+    if (in.load_kind == 1) {
+        k = farSide ? 1.6 : 1.14;
+        load = std::string("сосредоточенная нагрузка в четверти пролета, ") +
+               (farSide ? "нижний" : "верхний") + " пояс табл. Ж.1";
+    } else if (in.load_kind != 0) {
+        k = farSide ? 1.3 : 1.14;
+        load = std::string("равномерно распределенная нагрузка, ") + (farSide ? "нижний" : "верхний") +
+               " пояс табл. Ж.1";
+    }
+    return "; ψ = k·ψ1, k = " + General(k) + " (одно закрепление в середине пролета, " + load +
+           "), ψ1 = " + braced + " = " + Rounded(checks::Fun_psi_braced(r.Alpha), 3) +
+           " — ψ при двух и более закреплениях";
+}
+
 // The table of ψ of a doubly symmetric section with the α it was read at:
 // table Ж.2 of a cantilever, table Ж.1 of a beam; α by formula (Ж.2) of a
 // rolled section, (Ж.3) of a welded one, with their inputs, as the check
@@ -377,22 +478,91 @@ std::optional<std::string> PhiBTable(const ReportSnapshot& s) {
              " мм⁴, Iy = " + Rounded(p.Iy, 0) + " мм⁴, h = " + General(p.H) + " мм";
     }
     if (cantilever)
-        t += "; " + CantileverPsiLine(s, sec.group < 0);
+        t += "; " + CantileverPsiLine(r, s, sec.group < 0);
     else if (r.Side != checks::PhiBResult::kLoadAtCentre)
         t += "; " + LoadSideText(r, in);
+    if (!cantilever) t += BeamPsiRule(r, in);
     return t;
 }
 
-// φb of a cantilever under a moment at its free end: why the row is one
-// (%PHB_ROW_M%, %PHB_QL%).
-// The share m of the end moment in the root moment, with its k.
+// ψ of table Ж.1 of the rule of unequal flanges with restraints in the span,
+// by its formula.
+std::optional<std::string> PhiBPsiRule(const ReportSnapshot& s) {
+    const std::string rule = BeamPsiRule(s.record.lateral_torsional, s.RunInput());
+    return rule.empty() ? std::string() : " (" + rule.substr(2) + ")";
+}
+
+// The record of φb of a cantilever's load alone, beside which the check
+// judged a moment at its free end: the rule of the check on the row of the
+// check's factor as the check takes it (N of a row without N −0.0001 N, |M|
+// at least 100 N·mm; the restraint steps the project gives, the load and
+// the flange of the run), for the inputs of φ1,q. None where it does not
+// give the φ1,q the check recorded.
+std::optional<checks::PhiBResult> CantileverLoadRecord(const ReportSnapshot& s) {
+    const checks::PhiBResult& moment = s.record.lateral_torsional;
+    if (moment.RuleKind != checks::PhiBResult::kEndMoment || moment.MomentShare >= 1 ||
+        !(moment.LoadPhi1 > 0))
+        return std::nullopt;
+    const checks::DesignRow* row = RowOfKindCheck(s, checks::kBending, 8);
+    if (row == nullptr) return std::nullopt;
+    const std::size_t i = static_cast<std::size_t>(row - s.record.rows.data());
+    const std::size_t e =
+        static_cast<std::size_t>(std::clamp(s.record.row_element[i], 0, checks::kMaxElements - 1));
+    const checks::CheckInput& in = s.RunInput();
+    const double N = row->N != 0 ? row->N * kN : -0.0001;
+    const double M = std::copysign(std::max(std::fabs(row->My) * kNmm, 100.0), row->My);
+    const bool noStep = in.restraint_step_empty[e] != 0;
+    const double l1 = noStep ? 0.0 : in.restraint_step_1[e], l2 = noStep ? 0.0 : in.restraint_step_2[e];
+    const checks::GoverningCaseBlock& g = G(s);
+    const double Ry = At(s, rs::kRy), E = At(s, rs::kModulusE);
+    checks::PhiBResult load;
+    if (in.composed != 0)
+        checks::Fun_phi_b_composed(g.SectionType(), g.Section(), in.plate_width, in.plate_thickness, M, N,
+                                   in.lef_xy[e], l1, l2, g.GrossProps(), Ry, E, in.support_scheme,
+                                   in.restraints_in_span, in.load_kind, in.load_flange, load,
+                                   in.composed_kind, in.length[e]);
+    else
+        checks::Fun_phi_b(g.SectionType(), g.Section(), M, N, in.lef_xy[e], l1, l2, g.GrossProps(), Ry, E,
+                          in.support_scheme, in.restraints_in_span, in.load_kind, in.load_flange, load,
+                          in.length[e]);
+    if (std::fabs(load.Phi1 - moment.LoadPhi1) > 5e-4) return std::nullopt;
+    return load;
+}
+// φ1,q with what it is computed from: ψq of table Ж.2 at αq of formula
+// (Ж.2) or (Ж.3) of the cantilever of length l; of unequal flanges through
+// the section S_min of the weaker flange and its critical moment.
+std::string CantileverLoadPhi1(const checks::PhiBResult& q, const ReportSnapshot& s) {
+    const sectiondata::SectionRecord sec = G(s).Section();
+    const bool welded = sec.group < 0;
+    const bool unequal = q.RuleKind == checks::PhiBResult::kCantilever;
+    const double b = unequal ? q.EqB : sec.b1, t = unequal ? q.EqT : sec.t1;
+    const double tw = unequal ? q.Tw : sec.tw;
+    const double h = unequal ? q.EqHeight : q.Height;
+    std::string alpha = "αq = " + Rounded(q.Alpha, 2) + " = ";
+    if (welded || unequal)
+        alpha += "8·(l·t/(hq·b))²·(1 + 0,5·hq·tw³/(b·t³)), b = " + General(b) + " мм, t = " + General(t) +
+                 " мм, tw = " + General(tw) + " мм";
+    else
+        alpha += "1,54·(It/Iy)·(l/hq)²";
+    const std::string psi = "ψq = " + Rounded(q.Psi, 3) + " по табл. Ж.2 при " + alpha +
+                            ", hq = " + General(h) + " мм (" + CantileverPsiLine(q, s, welded || unequal) +
+                            " при α = αq)";
+    if (!unequal) return "; φ1,q = ψq·(Iy/Ix)·(hq/l)²·E/Ry, " + psi;
+    return "; φ1,q = Mcr,q/(Ry·Wc,q), Wc,q = " + Rounded(q.Wc, 0) +
+           " мм³ — момент сопротивления сжатого пояса, Mcr,q = " + Rounded(q.Mcr, 0) +
+           " Н·мм = φ1,min·Ry·Wmin — критический момент сечения Smin (оба пояса равны более слабому), "
+           "φ1,min = " +
+           Rounded(q.EqPhi1, 3) + " = ψq·(Iy,min/Ix,min)·(hq/l)²·E/Ry, Iy,min = " + Rounded(q.EqIy, 0) +
+           " мм⁴, Ix,min = " + Rounded(q.EqIx, 0) + " мм⁴, Wmin = " + Rounded(q.EqW, 0) + " мм³, " + psi;
+}
+
+// φb of a cantilever under a moment at its free end: the share m of that
+// moment in the root moment, as the diagram of the rows or of the model
+// gives it (%PHB_SHARE%).
 std::optional<std::string> PhiBMomentShare(const ReportSnapshot& s) {
     const checks::PhiBResult& r = s.record.lateral_torsional;
-    const bool tip = r.ExplainedShare > 0.75;
-    return "доля момента на свободном конце m = " + Rounded(r.MomentShare, 3) +
-           " = 1 − k·|Q|·l/|M|, k = " + Rounded(r.ExplainedShare, 2) + " (" +
-           (tip ? "сосредоточенная нагрузка: 1·1,02" : "равномерно распределенная нагрузка: 0,5·1,02") +
-           ", множитель 1,02 — на округление усилий)";
+    return "момент на свободном конце Mк = " + Rounded(std::fabs(r.EndMoment), 0) + " Н·мм того же знака (" +
+           DiagramReading(r) + "), доля момента на свободном конце m = Mк/|M| = " + Rounded(r.MomentShare, 3);
 }
 // φ1 of the end moment combined with that of the load by the share m: the
 // critical moments of the two moment diagrams add as their ordinates do.
@@ -400,10 +570,37 @@ std::optional<std::string> PhiBMomentBlend(const ReportSnapshot& s) {
     const checks::PhiBResult& r = s.record.lateral_torsional;
     if (r.MomentShare >= 1) return "φ1 = φ1,M = " + Rounded(r.Phi1, 3);
     const bool tip = r.ExplainedShare > 0.75;
-    return "φ1 = 1/((1 − m)/φ1,q + m/φ1,M) = " + Rounded(r.Phi1, 3) + ", φ1,q = " + Rounded(r.LoadPhi1, 3) +
-           " — φ1 нагрузки по табл. Ж.2 (" +
-           (tip ? "сосредоточенная нагрузка на конце консоли" : "равномерно распределенная нагрузка") +
-           "; критический момент эпюры линеен по ее ординатам)";
+    std::string t =
+        "φ1 = 1/((1 − m)/φ1,q + m/φ1,M) = " + Rounded(r.Phi1, 3) + ", φ1,q = " + Rounded(r.LoadPhi1, 3) +
+        " — φ1 нагрузки по табл. Ж.2 (" +
+        (tip ? "сосредоточенная нагрузка на конце консоли" : "равномерно распределенная нагрузка") +
+        "; критический момент эпюры линеен по ее ординатам)";
+    if (const std::optional<checks::PhiBResult> load = CantileverLoadRecord(s))
+        t += CantileverLoadPhi1(*load, s);
+    return t;
+}
+
+// φb as the rule of appendix Ж gives it, before the bound by the member's
+// own elastic critical moment (%PHB_RULE%, the last step of each rule).
+double PhiBOfTheRule(const ReportSnapshot& s) {
+    const checks::PhiBResult& r = s.record.lateral_torsional;
+    return r.ElasticBound == 1 ? r.RulePhiB : At(s, rs::kPhiB);
+}
+
+// φb bounded by the elastic critical moment of the member's own moment
+// diagram, where the rule of appendix Ж allowed more (%PHB_ELASTIC%).
+std::optional<std::string> PhiBElastic(const ReportSnapshot& s) {
+    const checks::PhiBResult& r = s.record.lateral_torsional;
+    if (r.ElasticBound != 1) return std::string();
+    return " Упругий критический момент собственной эпюры моментов элемента (" + DiagramReading(r) +
+           "): Mcr,упр = " + Rounded(r.ElasticMcr, 0) +
+           " Н·мм — наибольший момент эпюры того же знака при потере устойчивости плоской формы изгиба "
+           "(тонкостенный стержень с депланацией и высотой приложения нагрузки). Правило приложения Ж дает "
+           "φb,Ж = " +
+           Rounded(r.RulePhiB, 3) +
+           ", больше допускаемого упругой устойчивостью: φ1,упр = " + Rounded(r.ElasticPhi1, 3) +
+           " = Mcr,упр/(Wcx·Ry)" + " (с округлением вниз), Wcx = " + Rounded(G(s).Get(275), 0) +
+           " мм³; принято φb = " + Rounded(r.PhiB, 3) + " (п. Ж.1).";
 }
 
 // Texts.
@@ -1224,27 +1421,62 @@ std::optional<std::string> TubeEquivalentTau0(const ReportSnapshot& s) {
            Rounded(e.i, 0) + " мм⁴, t = " + General(e.t) + " мм";
 }
 
+// One reading of п. 9.4.7 of a compressed-bent tube's walls (the limit of
+// central compression lowered with the m of the plane `plane`, towards the
+// limit of bending of that plane at m = 20) with its inputs.
+std::string TubeWallReadingText(const std::string& name, double central, double lambdaBar, int plane,
+                                double lambdaBar2, double m, double bent) {
+    const std::string own = plane == 0 ? "λ̄x" : "λ̄y";
+    const std::string u5 = "λ̄u0 − 0,01·(1,3·" + own + " + 5,3)·m";
+    const std::string inputs = ", λ̄u0 = " + Rounded(central, 3) +
+                               " — предельная гибкость стенок центрально-сжатой трубы (1,2 при λ̄ ≤ 1, иначе 1 + "
+                               "0,2·λ̄ ≤ 1,6), λ̄ = " +
+                               Rounded(lambdaBar, 3) + " — плоскости с меньшим φ, " + own + " = " +
+                               Rounded(lambdaBar2, 3) + " (не менее 0,8 и не более 4)";
+    const std::string mText =
+        ", m = " + Rounded(m, 3) + std::string(plane == 0 ? " (в плоскости XZ)" : " (в плоскости XY)");
+    const std::string bentText = name + ",b = " + Rounded(bent, 3) + " — предельная гибкость стенок изгибаемой трубы";
+    if (m >= 20) return " = " + name + ",b при m ≥ 20 (п. 9.4.7), " + bentText + mText;
+    if (m > 5)
+        return " = " + name + ",5 + (m − 5)·(" + name + ",b − " + name + ",5)/15 при 5 < m < 20 (п. 9.4.7), " +
+               name + ",5 = " + u5 + " при m = 5" + inputs + mText + ", " + bentText;
+    return " = " + u5 + " (п. 9.4.7)" + inputs + mText;
+}
+
 // λ̄uw (walls 0) and λ̄uf (walls 1) of a compressed-bent tube (п. 9.4.7)
 // with their inputs.
 template <int kWalls>
 std::optional<std::string> TubeWallLimitInputs(const ReportSnapshot& s) {
     const auto& t = s.record.tube_wall_limits[kWalls];
     if (!(t.value > 0)) return std::string();
-    const std::string own = kWalls == 0 ? "λ̄x" : "λ̄y";
     const std::string name = kWalls == 0 ? "λ̄uw" : "λ̄uf";
-    const std::string u5 = "λ̄u0 − 0,01·(1,3·" + own + " + 5,3)·m";
-    const std::string inputs = ", λ̄u0 = " + Rounded(t.central, 3) +
-                               " — предельная гибкость стенок центрально-сжатой трубы (1,2 при λ̄ ≤ 1, иначе 1 + "
-                               "0,2·λ̄ ≤ 1,6), λ̄ = " +
-                               Rounded(t.lambda_bar, 3) + " — плоскости с меньшим φ, " + own + " = " +
-                               Rounded(t.lambda_bar2, 3) + " (не менее 0,8 и не более 4)";
-    const std::string m = ", m = " + Rounded(t.m, 3);
-    const std::string bent = name + ",b = " + Rounded(t.bent, 3) + " — предельная гибкость стенок изгибаемой трубы";
-    if (t.m >= 20) return " = " + name + ",b при m ≥ 20 (п. 9.4.7), " + bent + m;
-    if (t.m > 5)
-        return " = " + name + ",5 + (m − 5)·(" + name + ",b − " + name + ",5)/15 при 5 < m < 20 (п. 9.4.7), " +
-               name + ",5 = " + u5 + " при m = 5" + inputs + m + ", " + bent;
-    return " = " + u5 + " (п. 9.4.7)" + inputs + m;
+    if (t.by_stress != 0) {
+        // Walls that N, Mx and My compress at an end, held by that stress
+        // as the compressed walls of a bent tube (п. 8.5.18, 8.5.19): their
+        // limit, widened by √(kψ/4) where the stress falls towards the
+        // other end.
+        const std::string k = ", kψ = " + Rounded(t.k, 3) + " при ψ = " + Rounded(t.psi, 3) +
+                              " — отношении напряжений краев стенки (4 при сжатии по всей ширине)";
+        if (t.plastic != 0)
+            return " = (0,675 + 0,15·λ̄uw,b)·√(kψ/4) (п. 8.5.19: стенки, сжатые от N, Mx и My, элемента с "
+                   "пластическими деформациями), λ̄uw,b = " +
+                   Rounded(t.lambda_uw, 3) + " — предельная гибкость стенки изгибаемого элемента (табл. 19)" + k;
+        return " = 1,5·√(Ry/σ1)·√(kψ/4) (п. 8.5.18: стенки, сжатые от N, Mx и My), Ry = " + General(t.ry) +
+               " МПа, σ1 = " + Rounded(std::fabs(t.sigma), 2) + " МПа — напряжение у более сжатого края стенки" + k;
+    }
+    if (t.weighted == 0)
+        return TubeWallReadingText(name, t.central, t.lambda_bar, t.plane, t.lambda_bar2, t.m, t.bent);
+    // Walls that the moments of both planes compress: the readings of each
+    // plane weighted by the m of that plane.
+    const std::string xz = name + "(XZ)", xy = name + "(XY)";
+    return " = (wXZ·" + xz + " + wXY·" + xy +
+           ")/(wXZ + wXY) (п. 9.4.7: стенки, сжатые моментами обеих плоскостей; пределы каждой плоскости "
+           "взвешены по ее m), wXZ = m(XZ) = " +
+           Rounded(t.w_xz, 3) + ", wXY = m(XY) = " + Rounded(t.w_xy, 3) + "; " + xz + " = " +
+           Rounded(t.reading_xz, 3) +
+           TubeWallReadingText(name, t.central, t.lambda_bar, 0, t.lambda_bar2, t.m, t.bent) + "; " + xy +
+           " = " + Rounded(t.xy.value, 3) +
+           TubeWallReadingText(name, t.central, t.lambda_bar, 1, t.xy.lambda_bar2, t.xy.m, t.xy.bent);
 }
 
 // λ̄uw and λ̄uf of a centrally compressed closed profile (п. 7.3.2) with
@@ -1730,6 +1962,7 @@ constexpr ReportValue kBending[] = {
     {"%MONO_PSI%", Read(PhiBPsiMono), 1, Round(3)},
     {"%PHB_PSI_TERMS%", kNoValue, 1, kGen, PhiBPsiTerms},
     {"%PHB_TABLE%", kNoValue, 1, kGen, PhiBTable},
+    {"%PHB_PSI_RULE%", kNoValue, 1, kGen, PhiBPsiRule},
     {"%MONO_N%", Read(PhiBNRatio), 1, Round(3)},
     {"%MONO_H1%", Read(PhiBH1), 1, Round(1)},
     {"%MONO_H2%", Read(PhiBH2), 1, Round(1)},
@@ -1765,6 +1998,8 @@ constexpr ReportValue kBending[] = {
     {"%PHB_PHI1M%", Read(PhiBField<&checks::PhiBResult::MomentPhi1>), 1, Round(3)},
     {"%PHB_SHARE%", kNoValue, 1, kGen, PhiBMomentShare},
     {"%PHB_BLEND%", kNoValue, 1, kGen, PhiBMomentBlend},
+    {"%PHB_ELASTIC%", kNoValue, 1, kGen, PhiBElastic},
+    {"%PHB_RULE%", Read(PhiBOfTheRule), 1, Round(3)},
     {"%AlFA_F", Slot(rs::kFlangeToWebArea), 1, Fix(2)},
     {"%R_STAB", Slot(rs::kRatioR), 1, Fix(2)},
     {"%AlFA_STAB", Slot(rs::kAlphaPlastic), 1, Fix(2)},
@@ -1780,6 +2015,7 @@ constexpr ReportValue kBending[] = {
     {"%QPERF", Slot(rs::kPerforQ), 1, kFixed0Of9},
     {"%WX%", Slot(rs::kPerforW), 1, kFixed0Of9},
     {"%WXC%", Read(PerforationCutEdgeW), 1, kFixed0Of9},
+    {"%C_PERF%", Read(PerforationC), 1, kGen},
     {"%WMAX", Slot(rs::kPerforWmax), 1, kFixed0Of9},
     {"%WMIN", Slot(rs::kPerforWmin), 1, kFixed0Of9},
     {"%HEF", Slot(rs::kEffectiveWebHeight), 1, kGen},
@@ -2176,8 +2412,8 @@ int GoverningElementOfRun(const ReportSnapshot& s) {
             e = g.CompressionElement();
             break;
         case checks::kCompressedBent:
-            // Tubes have no governing row of their own: the row of the
-            // largest |My| stands for it.
+            // Tubes keep the element of their governing row (the row of
+            // the largest factor) with the governing case.
             e = tube ? g.MomentRowElement() : g.GoverningElement();
             break;
         case checks::kBending:

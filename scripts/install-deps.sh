@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev qt6-pdf-dev libqt6svg6 libgl-dev
   qt6-translations-l10n
-  libpugixml-dev libzip-dev
+  libpugixml-dev libzip-dev libeigen3-dev
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core locales
 )

@@ -97,6 +97,17 @@ double DoublySymmetricAlpha(bool welded, bool codeAlpha, double l, double b, dou
 // that of formula (Ж.3), else of (Ж.2). c1 receives C1 of the centre form,
 // line the line of table Ж.2 that gave ψ of a cantilever.
 // A beam with an unknown restraints code gives 0.
+// ψ1 of restraints in the span (table Ж.1), its two formulas joined so that
+// φ1, which goes as ψ1/α with the length, never rises with the step: at α =
+// 40 the second formula starts 1.9 % above the first (5.144 against 5.05),
+// and a step just beyond it gave more than a shorter one; from there ψ1 is
+// not above 5.05·α/40 (the first formula's φ1 at α = 40), which it meets at
+// α = 41.1.
+double BracedPsi(double alpha) {
+    const double psi = Fun_psi_braced(alpha);
+    return alpha > 40 ? std::min(psi, 5.05 * alpha / 40) : psi;
+}
+
 double TablePsi(std::uint8_t scheme, std::uint8_t restraints, std::uint8_t load, int flange, bool centre,
                 bool welded, double alpha, double& c1, int& line) {
     line = PhiBResult::kPsiNotTable2;
@@ -108,11 +119,11 @@ double TablePsi(std::uint8_t scheme, std::uint8_t restraints, std::uint8_t load,
             const double root = std::sqrt(0.95 * alpha + 6.09 * c2 * c2 + 5.78);
             return flange == 0 ? c1 * (root - 2.47 * c2) : c1 * (root + 2.47 * c2);
         }
-        if (restraints == kRestraintsEqualParts) return Fun_psi_braced(alpha);
+        if (restraints == kRestraintsEqualParts) return BracedPsi(alpha);
         if (restraints == kRestraintMidSpan) {
             // Table Ж.1, one restraint in mid-span; loads beyond the
             // offered ones count as a uniform load.
-            const double psi0 = Fun_psi_braced(alpha);
+            const double psi0 = BracedPsi(alpha);
             if (load == 0) return 1.75 * psi0;
             if (load == 1) return flange == 0 ? 1.14 * psi0 : 1.6 * psi0;  // at the quarter point
             return flange == 0 ? 1.14 * psi0 : 1.3 * psi0;                 // uniform
@@ -238,7 +249,7 @@ double EndMomentPhiB(const SectionRecord& s, const SectionProps& p, int compress
 double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1, double l2,
               const SectionProps& p, double Ry, double E, std::uint8_t scheme, std::uint8_t restraints,
               std::uint8_t load, std::uint8_t loadFlange, PhiBResult& out, const double* iL1,
-              const double* iL2, double span) {
+              const double* iL2, double span, std::uint8_t direction) {
     if (scheme == kSchemeBeam && restraints > kRestraintMidSpan) return 1.0;
     out = PhiBResult{};
     const CompressedFlange compressed = FindCompressedFlange(p, M, N, lef, l1, l2);
@@ -249,16 +260,23 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
     const double spanLength = span > 0 ? span : lef;
     const bool halfSpan = !cantilever && restraints == kRestraintMidSpan && !compressed.typed;
     const double l = halfSpan ? spanLength / 2 : compressed.length;
-    // The load acts downward where it sags a simple beam (flange 1, the
-    // upper one, compressed) or hogs a cantilever (flange 2 compressed),
-    // upward otherwise. Applied on the side it comes from it destabilises:
-    // the tables' load on the upper flange (of a simple beam the compressed
-    // flange, of a cantilever the tension one) under a downward load. A load
-    // at the centre of the section has no height above the shear centre;
-    // where a table gives flange values only, it takes those of that side.
+    // By the sign of the moment the load acts downward where it sags a
+    // simple beam (flange 1, the upper one, compressed) or hogs a cantilever
+    // under transverse loads alone (flange 2 compressed), upward otherwise;
+    // the caller may know the direction from elsewhere, or know that the
+    // sign cannot tell it (then the load is taken on the side it comes
+    // from). Applied on the side it comes from it destabilises: the tables'
+    // load on the upper flange (of a simple beam the compressed flange, of a
+    // cantilever the tension one) under a downward load. A load at the
+    // centre of the section has no height above the shear centre; where a
+    // table gives flange values only, it takes those of that side.
     const bool centre = loadFlange > 1;
     const int loaded = loadFlange == 0 ? 1 : 2;
-    const bool onItsSide = cantilever ? loaded != compressed.flange : loaded == compressed.flange;
+    bool down = cantilever ? compressed.flange == 2 : compressed.flange == 1;
+    if (direction == kDirectionDown) down = true;
+    if (direction == kDirectionUp) down = false;
+    if (direction == kDirectionUnknown && !centre) down = loaded == 1;
+    const bool onItsSide = down ? loaded == 1 : loaded == 2;
     const int flange = centre || onItsSide ? 0 : 1;
     const bool welded = s.group < 0;
     const double if1 = iL1 ? *iL1 : s.t1 * Cube(s.b1) / 12;
@@ -473,24 +491,65 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
     out.Side = centre        ? PhiBResult::kLoadAtCentre
                : flange == 0 ? PhiBResult::kLoadOnItsSide
                              : PhiBResult::kLoadOnFarSide;
-    out.LoadUpward = (cantilever ? compressed.flange == 1 : compressed.flange == 2) ? 1 : 0;
+    out.LoadUpward = down ? 0 : 1;
+    out.Direction = direction;
     out.PsiLine = line;
     out.PhiB = phiB;
 
-    // A restraint never makes a beam weaker: one restraint in mid-span
-    // against the same beam without restraints under the same load in the
-    // middle or spread along it (the restrained rule of unequal flanges
-    // takes the lateral stiffness of the smaller flange when it is
-    // compressed, a step of its own). A load at the quarter points has no
-    // rule without restraints to compare with.
-    if (!cantilever && restraints == kRestraintMidSpan && load != 1) {
+    // A restraint never makes a beam weaker: the beam with restraints in
+    // its span against the same beam without them (the restrained rule of
+    // unequal flanges takes the lateral stiffness of the smaller flange when
+    // it is compressed, a step of its own), and restraints dividing the span
+    // into parts of at most half of it against one restraint in mid-span.
+    // Where the restrained item tells the load the free beam takes the same
+    // load (in mid-span; a spread load), else («Любая», a load at the
+    // quarter points, which the free beam's list lacks) the less favourable
+    // of its loads.
+    // Restraints dividing the span take part when they divide it at all
+    // (parts of at most half of it): a step as long as the span leaves the
+    // beam free, and «Любая» then includes a uniform moment over it, below
+    // the free beam's rule of transverse loads.
+    const bool divided = restraints != kRestraintsEqualParts || l <= spanLength / 2 * (1 + 1e-9);
+    if (!cantilever && restraints != kNoRestraints && divided) {
+        PhiBResult best = out;
+        int from = 0;
+        const auto lowest = [&](std::uint8_t items, std::initializer_list<std::uint8_t> loads,
+                                PhiBResult& rec) {
+            double low = 2;
+            for (const std::uint8_t k : loads) {
+                PhiBResult r;
+                const double v = PhiBOf(s, M, N, spanLength, 0, 0, p, Ry, E, kSchemeBeam, items, k,
+                                        loadFlange, r, iL1, iL2, spanLength, direction);
+                if (v < low) {
+                    low = v;
+                    rec = r;
+                }
+            }
+            return low;
+        };
         PhiBResult free;
-        const double none = PhiBOf(s, M, N, spanLength, 0, 0, p, Ry, E, kSchemeBeam, kNoRestraints,
-                                   load == 0 ? 0 : 1, loadFlange, free, iL1, iL2, 0);
+        double none;
+        if (restraints == kRestraintMidSpan && load != 1)
+            none = lowest(kNoRestraints, {static_cast<std::uint8_t>(load == 0 ? 0 : 1)}, free);
+        else
+            none = lowest(kNoRestraints, {0, 1}, free);
         if (none > phiB) {
-            out = free;
-            out.WithoutRestraints = 1;
+            best = free;
             phiB = none;
+            from = 1;
+        }
+        if (restraints == kRestraintsEqualParts) {
+            PhiBResult mid;
+            const double one = lowest(kRestraintMidSpan, {0, 1, 2}, mid);
+            if (one > phiB) {
+                best = mid;
+                phiB = one;
+                from = 2;
+            }
+        }
+        if (from != 0) {
+            out = best;
+            out.WithoutRestraints = from;
         }
     }
     return phiB;
@@ -500,10 +559,11 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
 
 double Fun_phi_b(int type, const SectionRecord& s, double M, double N, double lef, double l1, double l2,
                  const SectionProps& p, double Ry, double E, std::uint8_t scheme, std::uint8_t restraints,
-                 std::uint8_t load, std::uint8_t loadFlange, PhiBResult& out, double span) {
+                 std::uint8_t load, std::uint8_t loadFlange, PhiBResult& out, double span,
+                 std::uint8_t direction) {
     if (type != 1) return 1.0;
     return PhiBOf(s, M, N, lef, l1, l2, p, Ry, E, scheme, restraints, load, loadFlange, out, nullptr, nullptr,
-                  span);
+                  span, direction);
 }
 
 double Fun_phi_b_end_moment(const PhiBResult& load, double share, PhiBResult& moment) {
@@ -526,7 +586,7 @@ double Fun_phi_b_composed(int type, const SectionRecord& s, double plateWidth, d
                           double M, double N, double lef, double l1, double l2, const SectionProps& p,
                           double Ry, double E, std::uint8_t scheme, std::uint8_t restraints,
                           std::uint8_t load, std::uint8_t loadFlange, PhiBResult& out, int composedKind,
-                          double span) {
+                          double span, std::uint8_t direction) {
     SectionRecord e = s;
     if (type == 1) {
         // Flange 2 and the plate become one flange of the plate's width; its
@@ -538,12 +598,27 @@ double Fun_phi_b_composed(int type, const SectionRecord& s, double plateWidth, d
             const double i1 = s.t1 * Cube(s.b1) / 12;
             const double i2 = s.t2 * Cube(s.b2) / 12 + plateThickness * Cube(plateWidth) / 12;
             return PhiBOf(e, M, N, lef, l1, l2, p, Ry, E, scheme, restraints, load, loadFlange, out, &i1, &i2,
-                          span);
+                          span, direction);
         }
     } else if (type == 7) {
         e = TeeWithPlateAsISection(s, plateWidth, plateThickness, composedKind);
     }
-    return Fun_phi_b(1, e, M, N, lef, l1, l2, p, Ry, E, scheme, restraints, load, loadFlange, out, span);
+    return Fun_phi_b(1, e, M, N, lef, l1, l2, p, Ry, E, scheme, restraints, load, loadFlange, out, span,
+                     direction);
+}
+
+std::vector<SectionPlate> PhiBPlates(int type, const SectionRecord& s, double plateWidth,
+                                     double plateThickness, const SectionProps& p, bool composed,
+                                     int composedKind) {
+    if (!composed) {
+        SectionRecord e = s;
+        e.hw = std::max(p.H - s.t1 - s.t2, s.hw);
+        return IPlates(e);
+    }
+    if (type == 7) return IPlates(TeeWithPlateAsISection(s, plateWidth, plateThickness, composedKind));
+    std::vector<SectionPlate> plates = IPlates(s);
+    plates.push_back({plateWidth, plateThickness, s.t1 + s.hw + s.t2 + plateThickness / 2, 2});
+    return plates;
 }
 
 }  // namespace checks

@@ -6,7 +6,9 @@
 // moments in mm⁴, Ry and E in MPa, M in N*mm, N in N (tension positive).
 // Only CheckSectionType 1 gets a computed φb; every other type gets 1.
 #include <cstdint>
+#include <vector>
 
+#include "checks/coefficients/elastic_ltb.h"
 #include "sectiondata/section_record.h"
 
 namespace checks {
@@ -48,6 +50,10 @@ struct PhiBResult {
     enum LoadSide : int { kLoadOnItsSide = 0, kLoadOnFarSide = 1, kLoadAtCentre = 2 };
     int Side = kLoadOnItsSide;
     int LoadUpward = 0;
+    // How the direction of the load was read (PhiBLoadDirection): by the
+    // sign of the moment, given (by the loads of a model or of a reading of
+    // the rows), or taken on the side it comes from where nothing tells it.
+    int Direction = 0;
     // The line of table Ж.2 that gave ψ of a cantilever (doubly symmetric or
     // S_min), 0 for the other rules.
     enum PsiLineKind : int {
@@ -61,8 +67,10 @@ struct PhiBResult {
         kPsiSpread142 = 7,      // 1.42·√α
     };
     int PsiLine = kPsiNotTable2;
-    // One restraint in mid-span: 1 when the same beam without restraints
-    // gives the larger φb, whose rule and values the record then holds.
+    // Restraints in the span: 1 when the same beam without restraints
+    // gives the larger φb, 2 when one restraint in mid-span does (of
+    // restraints dividing the span into parts of at most half of it); the
+    // record then holds that rule and its values.
     int WithoutRestraints = 0;
     // п. Ж.3 with the load at the centre: hc/h, the centroid's depth below
     // the compressed flange's mid-plane over h, added to B.
@@ -111,6 +119,43 @@ struct PhiBResult {
     // (Phi1 above: combined).
     double RowMoment = 0, ShearTimesLength = 0, ExplainedShare = 0;
     double MomentShare = 0, LoadPhi1 = 0, MomentPhi1 = 0;
+
+    // The bound of every rule by the member's own elastic critical moment
+    // (п. Ж.1 takes φ1 as the elastic critical moment over Wc·Ry): the
+    // moment diagram the bound was taken for (PhiBDiagramReading), the
+    // largest moment of the row's sense at buckling, φ1 = Mcr/(Wc·Ry)
+    // (rounded down to 3 decimals), φb of the rule before the bound, and 1
+    // when the bound gave the lower φb.
+    int Reading = 0;
+    double ElasticMcr = 0;
+    double ElasticPhi1 = 0;
+    double RulePhiB = 0;
+    int ElasticBound = 0;
+    // The diagram of the reading: the moment at the free end of a
+    // cantilever, the place of its point load from the root (0: at the
+    // tip), both from its rows or the model.
+    double EndMoment = 0;
+    double LoadPlace = 0;
+};
+
+// How the direction of the transverse load is taken.
+enum PhiBLoadDirection : std::uint8_t {
+    kDirectionBySign = 0,  // a simple beam sags and a cantilever hogs under a downward load
+    kDirectionDown = 1,
+    kDirectionUp = 2,
+    kDirectionUnknown = 3,  // the load on the side it comes from: the less favourable
+};
+
+// The moment diagram of a row against which φb is bounded.
+enum PhiBDiagramReading : int {
+    kReadingNone = 0,            // no bound (not an I-section, or no critical load)
+    kReadingItem = 1,            // the list's load kind, the direction by the sign of the moment
+    kReadingItemUnknown = 2,     // the list's load kind on the side it comes from (not a simple beam)
+    kReadingUniformMoment = 3,   // a uniform moment over the free length (not a simple beam; «Любая»)
+    kReadingCantileverRoot = 4,  // a cantilever's row at its root: the load kind and an end moment
+    kReadingCantileverTip = 5,   // a cantilever's row at its free end
+    kReadingCantileverPair = 6,  // two rows of a cantilever: the root and the free end
+    kReadingModel = 7,           // the beam model's own diagram of the row's combination
 };
 
 // Codes of the beam model's stability settings.
@@ -147,10 +192,11 @@ double Fun_phi_b_simple(int type, const sectiondata::SectionRecord& s, double M,
 // 1 lower, 2 the whole section); the sign of M tells which way it acts.
 // span: the element's length, of which one restraint in mid-span leaves
 // half free when no step is given (0: lef).
+// direction: how the load's direction is read (PhiBLoadDirection).
 double Fun_phi_b(int type, const sectiondata::SectionRecord& s, double M, double N, double lef, double l1,
                  double l2, const sectiondata::SectionProps& p, double Ry, double E, std::uint8_t scheme,
                  std::uint8_t restraints, std::uint8_t load, std::uint8_t loadFlange, PhiBResult& out,
-                 double span = 0);
+                 double span = 0, std::uint8_t direction = kDirectionBySign);
 
 // φb of a cantilever whose root moment holds the share m (0 < m <= 1) of a
 // moment at its free end beside its load: φ1 of the load kind (the record
@@ -167,6 +213,15 @@ double Fun_phi_b_composed(int type, const sectiondata::SectionRecord& s, double 
                           double plateThickness, double M, double N, double lef, double l1, double l2,
                           const sectiondata::SectionProps& p, double Ry, double E, std::uint8_t scheme,
                           std::uint8_t restraints, std::uint8_t load, std::uint8_t loadFlange,
-                          PhiBResult& out, int composedKind, double span = 0);
+                          PhiBResult& out, int composedKind, double span = 0,
+                          std::uint8_t direction = kDirectionBySign);
+
+// The plates of the section whose elastic critical moment bounds φb: an
+// I-section (its web as high as the section's own height leaves it: a
+// perforated web expanded), a composed beam's I-beam with its plate under
+// flange 2, or a tee with its plate (composedKind 1: the plate on top).
+std::vector<SectionPlate> PhiBPlates(int type, const sectiondata::SectionRecord& s, double plateWidth,
+                                     double plateThickness, const sectiondata::SectionProps& p, bool composed,
+                                     int composedKind);
 
 }  // namespace checks

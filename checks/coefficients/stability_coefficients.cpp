@@ -359,7 +359,8 @@ void Fun_c(int type, const SectionRecord& s, double M, double N, double lef, dou
     // φc: curve c at λ̄c = 3.14 (table 21).
     const double phiC = Fun_phi(1, 3.141592653589793, 1);
     const double lambdaC = 3.14;
-    const double hf = s.hw + s.t1;
+    // h of formula (114): the distance between the flanges' mid-planes.
+    const double hf = s.hw + (s.t1 + s.t2) / 2;
 
     const double forces[6] = {N, 0, M, 0, 0, 0};
     double sigma[4];
@@ -414,7 +415,9 @@ void Fun_c(int type, const SectionRecord& s, double M, double N, double lef, dou
 
     // Upper bound c_max (formula (114)), in force beyond λ̄y = 3.14.
     const double rho = (p.Ix + p.Iy) / (p.A * hf * hf);
-    const double itPlates = 0.43 * (2 * s.b1 * s.t1 * s.t1 * s.t1 + s.hw * s.tw * s.tw * s.tw);
+    // It = 0.43 Σ b t³ of the section's plates, each flange its own.
+    const double itPlates =
+        0.43 * (s.b1 * s.t1 * s.t1 * s.t1 + s.b2 * s.t2 * s.t2 * s.t2 + s.hw * s.tw * s.tw * s.tw);
     const double mu = 2 + 0.156 * itPlates * lambdaYRestrained * lambdaYRestrained / (p.A * hf * hf);
     const double delta = 4 * rho / mu;
     const double eh = e / hf;

@@ -48,9 +48,20 @@ double Cube(double x) {
     return x * x * x;
 }
 
-// Effective web height by the stress ratio α of the two web edges (п. 8.5.2).
+// Effective web height by the stress ratio α of the two web edges (п. 8.5.2):
+// 2 hw/α for 1.4 <= α <= 4 and hw otherwise, but never less than twice the
+// compressed part h_c = hw/α (all of the web at α <= 1). Below α = 1.4 the
+// compressed part is more than 71 % of the web, and a web compressed over
+// more of its height buckles at a lower stress: σcr of a web in pure bending
+// would double as the tension flange grows past α = 1.4. `hwRule` is the
+// height the rule doubles, `hw` the web's own.
+double EffectiveHeight(double hwRule, double hw, double alpha) {
+    const double rule = (alpha >= 1.4 && alpha <= 4) ? 2 * hwRule / alpha : hw;
+    const double compressed = alpha > 1 ? hw / alpha : hw;
+    return std::max(rule, 2 * compressed);
+}
 double EffectiveHeight(double hw, double alpha) {
-    return (alpha >= 1.4 && alpha <= 4) ? 2 * hw / alpha : hw;
+    return EffectiveHeight(hw, hw, alpha);
 }
 
 // Web-edge stresses, tension positive: at flange 1 and at flange 2.
@@ -226,8 +237,10 @@ double Fun_web_panel(const SectionRecord& s, const SectionRecord& sEnd, double s
         const EdgeStresses e = WebEdges(p, s, M, sigmaN);
         const double sigma = -std::min(e.atFlange1, e.atFlange2);
         const double other = -std::max(e.atFlange1, e.atFlange2);
-        const double alpha = sigma == 0 ? 1.0 : common::RoundTo((sigma - other) / sigma, 4);
-        return (alpha >= 1.4 && alpha <= 4) ? 2 * s.hw / alpha : ownHw;
+        // No compressed edge: the height is the web's own.
+        if (!(sigma > 0)) return ownHw;
+        const double alpha = common::RoundTo((sigma - other) / sigma, 4);
+        return EffectiveHeight(s.hw, ownHw, alpha);
     };
     const double hMean = 0.5 * (endHeight(M1, s.hw) + endHeight(M2, sEnd.hw));
 

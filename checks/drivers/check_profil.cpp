@@ -154,6 +154,38 @@ std::vector<DesignForceRow> ProjectDesignForceRows(const SelectProfData& d) {
     return rows;
 }
 
+// The beam model's own diagrams of its rows, one design row each (the beam
+// model is one element whose rows carry no qz): each kept where the row's
+// moment is the diagram's at the row's section (rows edited since the
+// take-over have none).
+std::shared_ptr<const std::vector<MemberDiagram>> ModelDiagramsOfRows(const CheckContext& ctx) {
+    const project::SelectProfData& d = ctx.data;
+    const project::BeamModelDiagrams& md = ctx.state.ModelDiagrams;
+    if (d.RsuSource != project::kRsuBeamModel || d.ElementCount != 1 || md.Rows.empty() ||
+        md.Rows.size() != static_cast<std::size_t>(d.RsuCount[0]))
+        return nullptr;
+    auto diagrams = std::make_shared<std::vector<MemberDiagram>>(md.Rows.size());
+    for (std::size_t s = 0; s < md.Rows.size(); ++s) {
+        const project::ModelRowDiagram& r = md.Rows[s];
+        if (r.X.size() < 2 || r.X.size() != r.M.size() || d.qz[0][s] != 0) continue;
+        const double x = d.ModelRsuX[0][s] * 1000;
+        const std::size_t k = static_cast<std::size_t>(
+            std::clamp<std::ptrdiff_t>(std::lower_bound(r.X.begin(), r.X.end(), x) - r.X.begin(), 0,
+                                       static_cast<std::ptrdiff_t>(r.X.size()) - 1));
+        const double My = d.Rsu[0][s][project::kRsuMy] * 1e6;
+        if (std::fabs(r.M[k] - My) > 0.02 * std::fabs(My) + 5e4) continue;
+        MemberDiagram& m = (*diagrams)[s];
+        m.length = md.Length;
+        for (const auto& sp : md.Supports) m.supports.push_back({sp.X, sp.Clamp});
+        m.x = r.X;
+        m.M = r.M;
+        for (const project::ModelDiagramLoad& q : r.Loads)
+            m.loads.push_back({q.X1, q.X2, q.Q1, q.Q2, q.Flange});
+        m.rowX = x;
+    }
+    return diagrams;
+}
+
 void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double expansionRatio,
                     CheckInput& in) {
     const SelectProfData& d = ctx.data;
@@ -213,13 +245,14 @@ void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double
     in.support_scheme = static_cast<std::uint8_t>(d.SupportScheme);
     in.restraints_in_span = static_cast<std::uint8_t>(d.G1_Count);
     in.load_kind = static_cast<std::uint8_t>(d.G1_Load);
-    // A cantilever model with both tip and distributed loads: neither kind
-    // of table Ж.2 describes it alone, and which gives the lower φb depends
-    // on the section and the loaded flange.
-    in.both_cantilever_loads =
-        ctx.state.CantileverBothLoads != 0 && beamModel && d.SupportScheme == 1 ? 1 : 0;
-    in.cantilever_point_loads =
-        ctx.state.CantileverPointLoads != 0 && beamModel && d.SupportScheme == 1 ? 1 : 0;
+    // A cantilever model (a beam, or a rack clamped at its foot) with both
+    // tip and distributed loads: neither kind of table Ж.2 describes it
+    // alone, and which gives the lower φb depends on the section and the
+    // loaded flange.
+    const bool model = d.RsuSource == project::kRsuBeamModel || d.RsuSource == project::kRsuRackModel;
+    in.both_cantilever_loads = ctx.state.CantileverBothLoads != 0 && model && d.SupportScheme == 1 ? 1 : 0;
+    in.cantilever_point_loads = ctx.state.CantileverPointLoads != 0 && model && d.SupportScheme == 1 ? 1 : 0;
+    in.member_diagrams = ModelDiagramsOfRows(ctx);
     in.stiffener_step_given = d.EdgeStepGiven != 0 ? 1 : 0;
     in.simple_beam = d.SimpleBeam != 0 ? 1 : 0;
     in.beam_model_rows = d.RsuSource == project::kRsuBeamModel ? 1 : 0;
@@ -325,12 +358,20 @@ std::string RestraintStepFault(const SelectProfData& d) {
                    "\", " + metres(step) + " м) больше длины балки " + metres(L) + " м";
         return {};
     }
+    // The rack model's field its step is typed in: the element table shows
+    // the model's values and takes no entry.
+    constexpr const char* kRackStepField = "Шаг раскрепления сжатого пояса l_с*, м";
+    const bool rack = d.RsuSource == project::kRsuRackModel;
     for (int e = 0; e < count; ++e) {
         const std::size_t ei = static_cast<std::size_t>(e);
-        if (d.L[ei] > 0 && d.l_c[ei] > d.L[ei] + kTolerance)
-            return "элемент №" + std::to_string(e + 1) +
-                   " - шаг раскрепления сжатого пояса (поле \"l_с*, м\", " + metres(d.l_c[ei]) +
-                   " м) больше длины элемента L = " + metres(d.L[ei]) + " м";
+        if (!(d.L[ei] > 0 && d.l_c[ei] > d.L[ei] + kTolerance)) continue;
+        const std::string element = "элемент №" + std::to_string(e + 1);
+        if (rack)
+            return element + " - шаг раскрепления сжатого пояса в расчетной модели стойки (поле \"" +
+                   kRackStepField + "\", " + metres(d.l_c[ei]) +
+                   " м) больше длины участка стойки L = " + metres(d.L[ei]) + " м";
+        return element + " - шаг раскрепления сжатого пояса (поле \"l_с*, м\", " + metres(d.l_c[ei]) +
+               " м) больше длины элемента L = " + metres(d.L[ei]) + " м";
     }
     return {};
 }

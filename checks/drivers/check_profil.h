@@ -36,9 +36,10 @@ std::string EffectiveLengthFault(const project::SelectProfData& d);
 
 // The first restraint step of the compressed flange longer than its member:
 // a typed or rack element's l_c above its length L, or a beam model's
-// bracing step above the beam's length. A text naming the field, the step
-// and the length (m); empty when every step fits. Check_profil refuses
-// such a project.
+// bracing step above the beam's length. A text naming the field the step
+// was typed in (the element table's, or the model's on a model's road),
+// the step and the length (m); empty when every step fits. Check_profil
+// refuses such a project.
 std::string RestraintStepFault(const project::SelectProfData& d);
 
 // The expansion ratio of the perforated beam read from the window's field;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "checks/drivers/check_profil.h"
 #include "platform/core/cp1251.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_text.h"
 #include "sectiondata/common/messages.h"
 #include "sectiondata/common/numeric.h"
 #include "sectiondata/plates.h"
@@ -46,6 +48,12 @@ constexpr int kNotRun = 1;
 // the allowed plates.
 constexpr int kLightenChecks = 250;
 constexpr int kSearchChecks = 1200;
+// Check runs at most of the repair of the section that failed least.
+constexpr int kRepairChecks = 200;
+// A section that fails by no more than this is a near miss; one lighter
+// than the section found by more than kLighterBy is worth a repair.
+constexpr double kNearMiss = 1.01;
+constexpr double kLighterBy = 0.98;
 // Check runs at most of the correction rounds of all rows together, past
 // their first check each (a check of 200 rows takes up to about 0.5 ms: the
 // rounds of a project of 200 rows stay within a few seconds).
@@ -173,6 +181,51 @@ double LeastFlangeWidth(double tw, double t, double kf, const PlateBands& b) {
                      common::RoundUpToStep(kLeastFlangeRatio * t, b.widthStep),
                      common::RoundUpToStep(b.widthLo, b.widthStep)});
 }
+
+// The legs of the flange-to-web welds that the checks ask of the plates of a
+// joint (п. 14.1.7): at least the leg of table 38 for the thicker plate
+// (positions 20 to 23 of the weld list), at most 1.2 t of the thinner (16 to
+// 19: the web at 16 and 18, the flanges at 17 and 19), each judged as its
+// check judges it (the factor at two decimals not above 1) and only where the
+// window performs it. The joints of a welded I-section, manual welding, as
+// the checks take them.
+struct WeldLegs {
+    std::string key;
+    double kf = 0;
+    bool least = false, largestWeb = false, largestFlange = false;
+
+    WeldLegs() = default;
+    WeldLegs(const UtilisationTable& u, const std::string& steelKey, double leg) : key(steelKey), kf(leg) {
+        const auto& perform = u.perform_flags[UtilisationTable::kWeldPerformRow];
+        auto performed = [&](int k) { return perform[static_cast<std::size_t>(k)] == 1; };
+        least = performed(20) || performed(21) || performed(22) || performed(23);
+        largestWeb = performed(16) || performed(18);
+        largestFlange = performed(17) || performed(19);
+    }
+    // The least leg of table 38 for the joint of a web tw and a flange t (by
+    // the thicker of the two, looked up once per thickness).
+    double Least(double tw, double t) const {
+        const double thicker = std::max(tw, t);
+        for (const auto& [thickness, leg] : leastByThickness)
+            if (thickness == thicker) return leg;
+        int status = 0;
+        const double leg = sectiondata::MinFilletLegForGrade(key, 0, 0, thicker, thicker, &status);
+        leastByThickness.emplace_back(thicker, leg);
+        return leg;
+    }
+    mutable std::vector<std::pair<double, double>> leastByThickness;
+    bool LeastFits(double tw, double t) const {
+        return !least || !(kf > 0) || common::RoundTo(Least(tw, t) / kf, 2) <= 1;
+    }
+    bool LargestFits(double tw, double t) const {
+        return (!largestWeb || common::RoundTo(kf / (1.2 * tw), 2) <= 1) &&
+               (!largestFlange || common::RoundTo(kf / (1.2 * t), 2) <= 1);
+    }
+    // The joint of a web tw and a flange t.
+    bool Fit(double tw, double t) const { return LeastFits(tw, t) && LargestFits(tw, t); }
+    // Both joints of a section.
+    bool Fit(const SectionRecord& s) const { return Fit(s.tw, s.t1) && Fit(s.tw, s.t2); }
+};
 
 // The plates of a section brought into their bands; a held plate stays.
 void FitPlates(SectionRecord& s, const PlateBands& b, const KeepFlags& keep, double kf) {
@@ -395,13 +448,25 @@ struct Design {
     double lefXZ = 0;        // effective lengths of the first element, mm
     double lefXY = 0;
     PlateBands bands{};
+    WeldLegs legs{};
     // The section checked so far that failed least (its largest factor above
     // 1 the smallest; of equal ones the lighter), for a design that finds no
     // section that passes.
     SectionRecord leastFailing{};
     double leastWorst = kNoMass;
+    // The lightest section that failed by a hair (its largest factor at
+    // most kNearMiss): a section that passes may lie a step away.
+    SectionRecord nearMiss{};
+    bool haveNearMiss = false;
     int roundBudget = kRoundChecks;
+    // The sections judged so far: whether each passed, and the largest
+    // factor of a failing one (the checks of one design never change).
+    std::map<std::array<double, 6>, std::pair<bool, double>> judged;
 };
+
+std::array<double, 6> PlatesKey(const SectionRecord& s) {
+    return {s.hw, s.tw, s.b1, s.t1, s.b2, s.t2};
+}
 
 double MemberMass(const Design& design, const SectionRecord& s);
 
@@ -417,12 +482,19 @@ DesignVerdict Judge(Design& design, const SectionRecord& s) {
     DesignVerdict v;
     v.status = WeldedSectionCheck(design.ctx, thicknessFlag);
     v.passed = v.status == kStatusPassed;
+    if (!StopsCommand(v.status))
+        design.judged[PlatesKey(s)] = {v.passed, WorstFailure(design.ctx.utilisation, v.status)};
     if (!v.passed && !StopsCommand(v.status)) {
         const double worst = WorstFailure(design.ctx.utilisation, v.status);
         if (worst < design.leastWorst || (worst == design.leastWorst && worst < kNoMass &&
                                           MemberMass(design, s) < MemberMass(design, design.leastFailing))) {
             design.leastWorst = worst;
             design.leastFailing = s;
+        }
+        if (worst <= kNearMiss &&
+            (!design.haveNearMiss || MemberMass(design, s) < MemberMass(design, design.nearMiss))) {
+            design.nearMiss = s;
+            design.haveNearMiss = true;
         }
     }
     return v;
@@ -594,7 +666,40 @@ struct NecessaryConditions {
                 if (n > kSlack * PhiA(lef / i * slender) * A * Ry) return false;
             if (OutOfPlane(s) * outOfPlaneScale > kSlack) return false;
         }
-        return hw / tw <= webRatio && (learntWebRatio == 0 || hw / tw <= learntWebRatio);
+        return hw / tw <= WebRatioOf(s) && (learntWebRatio == 0 || hw / tw <= learntWebRatio);
+    }
+
+    // The greatest web ratio hw/tw the checks of the web can pass: that of
+    // λ̄w 5.8 at the largest resistance, and of a member without compression
+    // up to 6.3·√(E/σ) (check 10 of bending, п. 8.5.3: λ̄w against
+    // 6·√(Ry/σ), with a margin), σ the stress of the web's edge under the
+    // largest moment: a tall thin web whose stress stays low passes.
+    double WebRatioOf(const Plates& s) const {
+        if (!squash.empty() || !(M > 0) || !(s.Ix > 0)) return webRatio;
+        const double sigma = M * (s.hw / 2) / s.Ix;
+        return std::max(webRatio, 6.3 * std::sqrt(E / sigma));
+    }
+    // The greatest overhang (b - tw) / (2 t) of the flanges: that of λ̄f 1.0
+    // at the largest resistance, and of a member without compression up to
+    // 0.55·√(E/σ) (the compressed flange of a bent member, п. 8.5.18: λ̄f
+    // against 0.5·√(Ry/σ), with a margin), σ the flange's stress under the
+    // largest moment.
+    double OverhangOf(const Plates& s) const {
+        if (!squash.empty() || !(M > 0) || !(s.W > 0)) return overhang;
+        return std::max(overhang, 0.55 * std::sqrt(E / (M / s.W)));
+    }
+    // The widest flange b x t on a web hw x tw whose overhang OverhangOf
+    // allows by the stress (0 when the stress allows nothing more). With W =
+    // (a + c b)/y linear in b, (b - tw)/(2 t) <= 0.55·√(E W/M) is the
+    // quadratic (b - tw)² <= K (a + c b), K = 4 t² 0.3025 E/(M y).
+    double WidestAtLowStress(double tw, double hw, double t) const {
+        if (!squash.empty() || !(M > 0)) return 0;
+        const double d = (hw + t) / 2, y = hw / 2 + t;
+        const double a = tw * hw * hw * hw / 12, c = 2 * (t * t * t / 12 + t * d * d);
+        const double K = 4 * t * t * 0.3025 * E / (M * y);
+        const double p = 2 * tw + K * c, q = tw * tw - K * a;
+        const double disc = p * p - 4 * q;
+        return disc > 0 ? (p + std::sqrt(disc)) / 2 : 0;
     }
 
     // The largest factor of the stability out of the web's plane under N and
@@ -723,6 +828,25 @@ Trial TrySection(Design& design, const SectionRecord& s, int& budget, int& stopS
     return v.passed ? Trial::kPasses : Trial::kFails;
 }
 
+// TrySection of a section the design may have judged already: its verdict
+// again without a check run (and the largest factor of a failing one). A
+// section whose plates the weld legs do not fit fails without one.
+Trial TryKnown(Design& design, const SectionRecord& s, int& budget, int& stopStatus,
+               double* worst = nullptr) {
+    if (!design.legs.Fit(s)) {
+        if (worst != nullptr) *worst = kNoMass;
+        return Trial::kFails;
+    }
+    const auto known = design.judged.find(PlatesKey(s));
+    if (known != design.judged.end()) {
+        if (worst != nullptr) *worst = known->second.second;
+        return known->second.first ? Trial::kPasses : Trial::kFails;
+    }
+    const Trial r = TrySection(design, s, budget, stopStatus);
+    if (worst != nullptr && r != Trial::kStops) *worst = design.judged[PlatesKey(s)].second;
+    return r;
+}
+
 // The thicknesses of a plate list within lo..hi, ascending.
 std::vector<double> ThicknessesWithin(int list, double lo, double hi) {
     std::vector<double> out;
@@ -829,7 +953,7 @@ SectionRecord Lighten(Design& design, SectionRecord s, const KeepFlags& keep, in
                     SectionRecord t = s;
                     if (!step(t, dim, k)) break;
                     if (narrowFlange(t)) continue;
-                    const Trial r = TrySection(design, t, budget, stopStatus);
+                    const Trial r = TryKnown(design, t, budget, stopStatus);
                     if (r == Trial::kStops) return s;
                     if (r == Trial::kPasses) {
                         s = t;
@@ -845,7 +969,7 @@ SectionRecord Lighten(Design& design, SectionRecord s, const KeepFlags& keep, in
                     k /= 2;
                     continue;
                 }
-                const Trial r = TrySection(design, t, budget, stopStatus);
+                const Trial r = TryKnown(design, t, budget, stopStatus);
                 if (r == Trial::kStops) return s;
                 if (r == Trial::kPasses) {
                     s = t;
@@ -896,10 +1020,15 @@ WidthAnswer WiderFlanges(const UtilisationTable& u, double kf, double tw, double
             f.position < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(f.position)] : '~';
         switch (effect) {
             case '+':
-                // φb and the radius of gyration out of the web's plane grow
-                // about as the width or its square: the square root of the
-                // factor never steps over the width that passes by much.
-                a.scale = std::max(a.scale, std::sqrt(f.factor));
+                // A factor that a wider flange lowers falls at most as the
+                // cube of the width (the stability out of the web's plane
+                // and the lateral-torsional stability of slender members:
+                // φ or φb as the square of the width, the area or the
+                // modulus as the width): the cube root of the factor never
+                // steps over a width that passes, and the search stays
+                // lightest first (the square root stepped from 150 to 300
+                // mm over flanges of 250 that passed).
+                a.scale = std::max(a.scale, std::cbrt(f.factor));
                 break;
             case '-':
                 a.deadLine = true;
@@ -926,8 +1055,8 @@ WidthAnswer WiderFlanges(const UtilisationTable& u, double kf, double tw, double
 // rounding steps, thicknesses of the plate list, each within its bands and
 // held by the keep flags. False when none passed within the budget of
 // check runs.
-bool SearchPlates(Design& design, NecessaryConditions need, const KeepFlags& keep, double upper, int& budget,
-                  int& stopStatus, SectionRecord& found) {
+bool SearchPlates(Design& design, NecessaryConditions need, const KeepFlags& keep, double upper, bool fine,
+                  int& budget, int& stopStatus, SectionRecord& found) {
     const PlateBands& b = design.bands;
     const double kf = design.ctx.data.kf;
     const SectionRecord& user = design.userSection;
@@ -935,9 +1064,12 @@ bool SearchPlates(Design& design, NecessaryConditions need, const KeepFlags& kee
     // The search steps by several rounding steps: the lightening that
     // follows takes the section down by single ones. (Each check run of the
     // search is a section lighter than the one found, with all the necessary
-    // conditions: the finer the steps, the more of them.)
-    const double heightStep = common::RoundUpToStep(kSearchHeightStep, b.heightStep);
-    const double widthStep = common::RoundUpToStep(kSearchWidthStep, b.widthStep);
+    // conditions: the finer the steps, the more of them.) A fine search
+    // steps by the rounding steps themselves: it looks between the coarse
+    // steps of a search that found nothing, where the window in which a
+    // section passes is narrower than they.
+    const double heightStep = fine ? b.heightStep : common::RoundUpToStep(kSearchHeightStep, b.heightStep);
+    const double widthStep = fine ? b.widthStep : common::RoundUpToStep(kSearchWidthStep, b.widthStep);
     const double perMm2 = kSteelDensity * design.totalLength / 1000;  // kg per mm2 of section
     const double areaUpper = upper / perMm2;
 
@@ -962,11 +1094,16 @@ bool SearchPlates(Design& design, NecessaryConditions need, const KeepFlags& kee
     // line first comes up (`settled`), and so is the line of the next web
     // height, which is heavier: the lines heavier than the section found
     // are never laid out.
+    // bPlus: the widest flange of the line known to fail only for want of
+    // width (below the least width that has the conditions at first).
+    // step: the step of its widths, the search's until the line is
+    // bracketed, then the rounding step.
     struct Entry {
         double area;
         double hw, tw, t, bf, bMax;
         std::size_t height;
         bool settled;
+        double bPlus, step;
         bool operator>(const Entry& o) const { return area > o.area; }
     };
     std::vector<Entry> heap;
@@ -980,15 +1117,22 @@ bool SearchPlates(Design& design, NecessaryConditions need, const KeepFlags& kee
     auto lay = [&](std::size_t i, double tw, double t) {
         if (i >= heights.size()) return;
         const double hw = heights[i];
-        if (hw * tw >= areaUpper || hw / tw > need.webRatio) return;
+        if (hw * tw >= areaUpper) return;
         const double bLo = heldWidth ? userWidth : LeastFlangeWidth(tw, t, kf, b);
         double bHi = heldWidth ? userWidth : std::min(b.widthHi, 2 * t * need.overhang + tw);
-        bHi = std::min(bHi, (areaUpper - hw * tw) / (2 * t));
+        const double areaWidth = (areaUpper - hw * tw) / (2 * t);
+        // Wider where the flanges' stress stays low.
+        if (!heldWidth) bHi = std::max(bHi, std::min(b.widthHi, need.WidestAtLowStress(tw, hw, t)));
+        bHi = std::min(bHi, areaWidth);
+        // The web's ratio at its least stress, under the widest flanges.
+        if (hw / tw > need.WebRatioOf(NecessaryConditions::PlatesOf(tw, hw, std::max(bLo, bHi), t))) return;
         if (bHi < bLo - 0.01) return;
-        push({0, hw, tw, t, bLo, bHi, i, false});
+        push({0, hw, tw, t, bLo, bHi, i, false, 0, widthStep});
     };
+    // A web and a flange whose joint the weld legs do not fit never pass.
     for (const double tw : webs)
-        for (const double t : flanges) lay(0, tw, t);
+        for (const double t : flanges)
+            if (design.legs.Fit(tw, t)) lay(0, tw, t);
     // Webs (height, thickness) and pairs of web and flange thicknesses that
     // a check run has shown no flange width can make pass.
     std::set<std::pair<double, double>> deadWebs, deadJoints;
@@ -1017,12 +1161,13 @@ bool SearchPlates(Design& design, NecessaryConditions need, const KeepFlags& kee
                     lo = mid + 1;
             }
             e.bf += lo * widthStep;
+            e.bPlus = e.bf - widthStep;
             push(e);
             continue;
         }
         // A bound learnt since the line was settled: its least width again.
         if (!need.Hold(e.tw, e.hw, e.bf, e.t)) {
-            while (e.bf + widthStep <= e.bMax + 0.01 && !need.Hold(e.tw, e.hw, e.bf, e.t)) e.bf += widthStep;
+            while (e.bf + e.step <= e.bMax + 0.01 && !need.Hold(e.tw, e.hw, e.bf, e.t)) e.bf += e.step;
             if (need.Hold(e.tw, e.hw, e.bf, e.t)) push(e);
             continue;
         }
@@ -1051,11 +1196,156 @@ bool SearchPlates(Design& design, NecessaryConditions need, const KeepFlags& kee
         const WidthAnswer answer = WiderFlanges(u, kf, e.tw, e.t);
         if (answer.deadWeb) deadWebs.emplace(e.hw, e.tw);
         if (answer.deadJoint) deadJoints.emplace(e.tw, e.t);
-        if (answer.deadLine || answer.deadWeb || answer.deadJoint) continue;
-        if (!heldWidth && e.bf + widthStep <= e.bMax + 0.01) {
-            e.bf = std::min(std::max(e.bf + widthStep, common::RoundUpToStep(e.bf * answer.scale, widthStep)),
-                            e.bf + widthStep * std::floor((e.bMax - e.bf) / widthStep + 1e-9));
+        if (answer.deadWeb || answer.deadJoint || heldWidth) continue;
+        if (answer.deadLine) {
+            // Too wide for a check that a wider flange harms: the line ends
+            // here unless it failed only so, after a step from a width that
+            // was too narrow; then the widths between the two are halved,
+            // by the rounding step (the widths that pass may lie closer
+            // together than the search's step).
+            if (answer.scale > 1) continue;
+            e.step = b.widthStep;
+            const int between = static_cast<int>(std::floor((e.bf - e.bPlus) / e.step + 1e-9)) - 1;
+            if (between < 1) continue;
+            e.bMax = e.bf - e.step;
+            e.bf = e.bPlus + e.step * ((between + 1) / 2);
             push(e);
+            continue;
+        }
+        if (e.bf + e.step <= e.bMax + 0.01) {
+            e.bPlus = e.bf;
+            e.bf = std::min(std::max(e.bf + e.step, common::RoundUpToStep(e.bf * answer.scale, e.step)),
+                            e.bf + e.step * std::floor((e.bMax - e.bf) / e.step + 1e-9));
+            push(e);
+        }
+    }
+    return false;
+}
+
+// A section near the one that failed least, for a design that found none
+// that passes within its check runs: its plates moved one step either way
+// (the web height and the flange widths by their rounding steps, each
+// thickness to the next of its list; flanges alike move together), to the
+// lightest neighbour that passes, or else on to the neighbour that fails
+// least while that falls. Held plates stay, the others within their bands,
+// the flanges wider than the web and its welds, the weld legs fitting.
+bool Repair(Design& design, SectionRecord s, const KeepFlags& keep, int& budget, int& stopStatus,
+            SectionRecord& found) {
+    const PlateBands& b = design.bands;
+    const double kf = design.ctx.data.kf;
+    const bool sameFlanges = s.b1 == s.b2 && s.t1 == s.t2;
+    auto held = [&](int flag) { return keep[static_cast<std::size_t>(flag)] != 0; };
+    auto thickness = [&](double t, int way, double lo, double hi) {
+        return way > 0 ? ThickerWithin(t, hi, b.list) : ThinnerWithin(t, lo, b.list);
+    };
+    auto fits = [&](const SectionRecord& t) {
+        return t.hw >= b.heightLo - 0.01 && t.hw <= b.heightHi + 0.01 && t.hw > 0 &&
+               t.b1 >= LeastFlangeWidth(t.tw, t.t1, kf, b) - 0.01 && t.b1 <= b.widthHi + 0.01 &&
+               t.b2 >= LeastFlangeWidth(t.tw, t.t2, kf, b) - 0.01 && t.b2 <= b.widthHi + 0.01 &&
+               design.legs.Fit(t);
+    };
+    const auto start = design.judged.find(PlatesKey(s));
+    double worst = start != design.judged.end() ? start->second.second : design.leastWorst;
+    while (budget > 0) {
+        std::vector<SectionRecord> near;
+        for (const int way : {1, -1}) {
+            SectionRecord t = s;
+            if (!held(kKeepHw)) {
+                t.hw += way * b.heightStep;
+                near.push_back(t);
+            }
+            t = s;
+            if (!held(kKeepTw)) {
+                t.tw = thickness(s.tw, way, b.webLo, b.webHi);
+                if (t.tw != s.tw) near.push_back(t);
+            }
+            for (const int flange : {1, 2}) {
+                if (sameFlanges && flange == 2) break;
+                const bool first = flange == 1;
+                t = s;
+                double& w = first ? t.b1 : t.b2;
+                if (!held(first ? kKeepB1 : kKeepB2) && !(sameFlanges && held(kKeepB2))) {
+                    w += way * b.widthStep;
+                    if (sameFlanges) t.b2 = t.b1;
+                    near.push_back(t);
+                }
+                t = s;
+                double& th = first ? t.t1 : t.t2;
+                if (!held(first ? kKeepT1 : kKeepT2) && !(sameFlanges && held(kKeepT2))) {
+                    th = thickness(th, way, b.flangeLo, b.flangeHi);
+                    if (sameFlanges) t.t2 = t.t1;
+                    if (th != (first ? s.t1 : s.t2)) near.push_back(t);
+                }
+            }
+        }
+        const SectionRecord* passing = nullptr;
+        SectionRecord next{};
+        double nextWorst = worst;
+        for (const SectionRecord& t : near) {
+            if (!fits(t) || budget <= 0) continue;
+            double w = kNoMass;
+            const Trial r = TryKnown(design, t, budget, stopStatus, &w);
+            if (r == Trial::kStops) return false;
+            if (r == Trial::kPasses) {
+                if (passing == nullptr || MemberMass(design, t) < MemberMass(design, *passing)) passing = &t;
+            } else if (w < nextWorst) {
+                nextWorst = w;
+                next = t;
+            }
+        }
+        if (passing != nullptr) {
+            found = *passing;
+            return true;
+        }
+        if (!(nextWorst < worst)) return false;
+        worst = nextWorst;
+        s = next;
+    }
+    return false;
+}
+
+// The sections about one that failed by a hair, lightest first and lighter
+// than `upper` (kg): the web up to kScanHeights rounding steps taller or
+// shorter and the flanges (alike when they are alike) up to kScanWidths
+// steps wider or narrower, the thicknesses kept. A window in which sections
+// pass can lie between sections that fail worse on either side (a check
+// that changes its rule with the plates), where no step by step repair
+// leads.
+constexpr int kScanHeights = 10;
+constexpr int kScanWidths = 3;
+bool ScanAround(Design& design, const SectionRecord& s, const KeepFlags& keep, double upper, int& budget,
+                int& stopStatus, SectionRecord& found) {
+    const PlateBands& b = design.bands;
+    const double kf = design.ctx.data.kf;
+    const bool sameFlanges = s.b1 == s.b2 && s.t1 == s.t2;
+    auto held = [&](int flag) { return keep[static_cast<std::size_t>(flag)] != 0; };
+    std::vector<SectionRecord> near;
+    const int heights = held(kKeepHw) ? 0 : kScanHeights;
+    const int widths1 = held(kKeepB1) || (sameFlanges && held(kKeepB2)) ? 0 : kScanWidths;
+    const int widths2 = sameFlanges || held(kKeepB2) ? 0 : kScanWidths;
+    for (int i = -heights; i <= heights; ++i)
+        for (int j = -widths1; j <= widths1; ++j)
+            for (int k = -widths2; k <= widths2; ++k) {
+                SectionRecord t = s;
+                t.hw += i * b.heightStep;
+                t.b1 += j * b.widthStep;
+                t.b2 = sameFlanges ? t.b1 : t.b2 + k * b.widthStep;
+                if (t.hw < b.heightLo - 0.01 || t.hw > b.heightHi + 0.01 || !(t.hw > 0)) continue;
+                if (t.b1 < LeastFlangeWidth(t.tw, t.t1, kf, b) - 0.01 || t.b1 > b.widthHi + 0.01) continue;
+                if (t.b2 < LeastFlangeWidth(t.tw, t.t2, kf, b) - 0.01 || t.b2 > b.widthHi + 0.01) continue;
+                if (MemberMass(design, t) >= upper) continue;
+                near.push_back(t);
+            }
+    std::stable_sort(near.begin(), near.end(), [&](const SectionRecord& x, const SectionRecord& y) {
+        return MemberMass(design, x) < MemberMass(design, y);
+    });
+    for (const SectionRecord& t : near) {
+        if (budget <= 0) return false;
+        const Trial r = TryKnown(design, t, budget, stopStatus);
+        if (r == Trial::kStops) return false;
+        if (r == Trial::kPasses) {
+            found = t;
+            return true;
         }
     }
     return false;
@@ -1200,6 +1490,45 @@ struct ProjectValues {
     }
 };
 
+// The refusal of a design whose weld legs no pair of the plates the steel
+// and the settings allow can take (п. 14.1.7: at least the leg of table 38
+// for the thicker plate, at most 1.2 t of the thinner): every section it
+// could weigh would fail its welds by the same factor. Empty when some pair
+// fits, or when the steel or the settings allow no plate at all.
+std::string LegsRefusal(const Design& design) {
+    const PlateBands& b = design.bands;
+    const WeldLegs& legs = design.legs;
+    const std::vector<double> webs = ThicknessesWithin(b.list, b.webLo, b.webHi);
+    const std::vector<double> flanges = ThicknessesWithin(b.list, b.flangeLo, b.flangeHi);
+    if (webs.empty() || flanges.empty()) return {};
+    bool least = false, largest = false;
+    for (const double tw : webs)
+        for (const double t : flanges) {
+            if (legs.Fit(tw, t)) return {};
+            least = least || legs.LeastFits(tw, t);
+            largest = largest || legs.LargestFits(tw, t);
+        }
+    const std::string kf = "катет поясных швов kf = " + platform::FormatGeneral(legs.kf) + " мм";
+    const std::string plates =
+        "листов, которые допускают сталь " + sectiondata::SteelName(legs.key) + " и настройки подбора";
+    std::string why;
+    if (!least) {
+        const double thinnest = std::max(webs.front(), flanges.front());
+        why = kf + " меньше наименьшего катета по табл. 38 СП 16.13330.2017 при любых толщинах " + plates +
+              " (" + platform::FormatGeneral(legs.Least(webs.front(), flanges.front())) +
+              " мм при листах толщиной " + platform::FormatGeneral(thinnest) + " мм)";
+    } else if (!largest) {
+        why = kf + " больше 1,2 толщины любых " + plates + " (п. 14.1.7 СП 16.13330.2017; не более " +
+              platform::FormatGeneral(1.2 * std::min(webs.back(), flanges.back())) + " мм)";
+    } else {
+        why =
+            "ни для одной пары " + plates + " " + kf +
+            " не лежит между наименьшим катетом по табл. 38 СП 16.13330.2017 для более толстого листа и 1,2 "
+            "толщины более тонкого (п. 14.1.7)";
+    }
+    return "Подбор сечения не выполнен: " + why + ". Сечение сварного двутавра оставлено без изменений.";
+}
+
 // The user's section goes back unless a winner is written (whatever ends
 // the design, an exception included).
 class UserSectionGuard {
@@ -1233,7 +1562,14 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
     UserSectionGuard user(ctx);
     const ProjectValues before(ctx);
 
-    Design design{ctx, ctx.host.WeldedOptions(), {}, user.Section(), 0, 0, 0, {}, {}, kNoMass, kRoundChecks};
+    Design design{ctx,     ctx.host.WeldedOptions(),
+                  {},      user.Section(),
+                  0,       0,
+                  0,       {},
+                  {},      {},
+                  kNoMass, {},
+                  false,   kRoundChecks,
+                  {}};
     const sectiondata::MaterialRecord& material = ctx.materials.Current();
     design.steel.key = CompleteGradeKey(material.GradeKeyBytes(), ctx.memberSteelSuffix);
     design.steel.E = material.E;
@@ -1258,6 +1594,12 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
     const bool column = design.options.algorithm != 1;
 
     design.bands = BandsOf(ctx.weldedSettings, design.steel);
+    design.legs = WeldLegs(ctx.utilisation, design.steel.key, d.kf);
+    if (const std::string why = LegsRefusal(design); !why.empty()) {
+        ShowError(why, " ");
+        ctx.host.ActivateDataPage(EngineHost::DataPage::kWeldedSection);
+        return kStatusInputFault;
+    }
     HeldBoxes boxes;
     // A warning of the checks that the design held back and never showed
     // still comes up in a later check.
@@ -1483,11 +1825,47 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
         int searchBudget = kSearchChecks;
         SectionRecord found{};
         if (stopStatus == kStatusPassed &&
-            SearchPlates(design, need, keep, designed ? MemberMass(design, result) : kNoMass, searchBudget,
-                         stopStatus, found)) {
+            SearchPlates(design, need, keep, designed ? MemberMass(design, result) : kNoMass, false,
+                         searchBudget, stopStatus, found)) {
             budget = kLightenChecks;
             result = Lighten(design, found, keep, budget, stopStatus);
             designed = true;
+        }
+        // Nothing passed: the rest of the check runs search again by the
+        // rounding steps.
+        if (!designed && stopStatus == kStatusPassed && searchBudget > 0 &&
+            SearchPlates(design, need, keep, kNoMass, true, searchBudget, stopStatus, found)) {
+            budget = kLightenChecks;
+            result = Lighten(design, found, keep, budget, stopStatus);
+            designed = true;
+        }
+        // Nothing passed within the check runs of the search: the section
+        // that failed least may be a step away from one that passes. And a
+        // section found may lie far from a lighter one that failed by a
+        // hair, across sections that fail (a narrow window of the plates
+        // between the coarse steps of the search).
+        int repairBudget = kRepairChecks;
+        if (!designed && stopStatus == kStatusPassed && design.leastWorst < kNoMass) {
+            const SectionRecord least = design.leastFailing;
+            if (Repair(design, least, keep, repairBudget, stopStatus, found) ||
+                (stopStatus == kStatusPassed &&
+                 ScanAround(design, least, keep, kNoMass, repairBudget, stopStatus, found))) {
+                budget = kLightenChecks;
+                result = Lighten(design, found, keep, budget, stopStatus);
+                designed = true;
+            }
+        }
+        if (designed && stopStatus == kStatusPassed && design.haveNearMiss &&
+            MemberMass(design, design.nearMiss) < kLighterBy * MemberMass(design, result)) {
+            const SectionRecord nearMiss = design.nearMiss;
+            const double upper = MemberMass(design, result);
+            if ((Repair(design, nearMiss, keep, repairBudget, stopStatus, found) &&
+                 MemberMass(design, found) < upper) ||
+                (stopStatus == kStatusPassed &&
+                 ScanAround(design, nearMiss, keep, upper, repairBudget, stopStatus, found))) {
+                budget = kLightenChecks;
+                result = Lighten(design, found, keep, budget, stopStatus);
+            }
         }
     }
     if (stopStatus != kStatusPassed) {

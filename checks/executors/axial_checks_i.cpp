@@ -163,12 +163,7 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
             Aef = f.A - (f.hwEf - hd) * f.tw;
         }
 
-        // 3. Normal stresses at the four stress points.
-        const double forces[6] = {N, 0.0, row.My * 1e6, row.Qz * 1000.0, row.Mz * 1e6, row.Qy * 1000.0};
-        double sigma[4];
-        common::SigmaAtPoints(&f.gross, forces, sigma);
-
-        // 4. α and the limiting slenderness of both planes (table 32), and the
+        // 3. α and the limiting slenderness of both planes (table 32), and the
         //    factor k by which a less stressed member raises the web limit,
         //    sqrt(φ A Ry γc / N) at most 1.25 (п. 7.3.2; N with its γn).
         const double alphaX = std::max(absN / (f.phiX[ei] * f.A * Ry * gc), kAlphaFloor);
@@ -255,7 +250,11 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
             const double u = 2 * input.stiffener_width * f.sqrtRyE / input.stiffener_thickness;
             if (keep.Rises(kCStiffenerThickness, u)) keep.Replace(kCStiffenerThickness, u, e);
         }
-        if (keep.Perform(kCFlange1Local) && sigma[0] < 0) {
+        // 4. N compresses both flanges: the moments of a centrally
+        //    compressed row lie within their zero bands (a row without any
+        //    force beyond its band counts as compressed), and the sign of
+        //    their stress is no reason to leave a flange unchecked.
+        if (keep.Perform(kCFlange1Local)) {
             const double u = f.lambdaF1 / (ky * lambdaUf);
             if (keep.Rises(kCFlange1Local, u)) {
                 g.Set(207, lambdaUf);
@@ -266,7 +265,7 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
                 keep.Replace(kCFlange1Local, u, e);
             }
         }
-        if (keep.Perform(kCFlange2Local) && sigma[2] < 0) {
+        if (keep.Perform(kCFlange2Local)) {
             const double u = f.lambdaF2 / (ky * lambdaUf);
             if (keep.Rises(kCFlange2Local, u)) {
                 g.Set(207, lambdaUf);

@@ -9,6 +9,7 @@
 #include "checks/coefficients/phi_b.h"
 #include "checks/coefficients/stability_coefficients.h"
 #include "checks/executors/bending_state.h"
+#include "checks/executors/lateral_torsional_diagram.h"
 #include "checks/executors/weld_checks.h"
 #include "platform/core/message_box.h"
 #include "sectiondata/common/messages.h"
@@ -249,47 +250,9 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     const double bp = input.plate_width;
     const double tp = input.plate_thickness;
     const int kind = input.composed_kind;
-    // φb takes the restraint steps as the project gives them (0: none) and
-    // the element's length, of which one restraint in mid-span leaves half.
-    const bool noStep = input.restraint_step_empty[ei] != 0;
-    const double given1 = noStep ? 0.0 : lc1;
-    const double given2 = noStep ? 0.0 : lc2;
-    const auto phiBOf = [&](std::uint8_t load, PhiBResult& out) {
-        if (run.composed)
-            return Fun_phi_b_composed(run.type, run.s, bp, tp, row.My, row.N, lefXY, given1, given2, p,
-                                      run.Ry, E, input.support_scheme, input.restraints_in_span, load,
-                                      input.load_flange, out, kind, row.L);
-        return Fun_phi_b(run.type, run.s, row.My, row.N, lefXY, given1, given2, p, run.Ry, E,
-                         input.support_scheme, input.restraints_in_span, load, input.load_flange, out, row.L);
-    };
-    row.phiB = phiBOf(input.load_kind, row.phiBRecord);
-    // A cantilever's row whose moment is more than its load explains
-    // carries a moment at the free end: loads of one sense give at most
-    // |Q|·l at the root (a tip load), a uniform load |Q|·l/2, so the share
-    // m = 1 − k·|Q|·l/|M| of the moment (k 1, or 1/2 of a distributed load
-    // where no point load is judged or known, with 2 % for the rounding of
-    // the forces) is a constant moment over the length. Its φb combines with
-    // that of the load and the lower is kept; a typed row without its shear
-    // force is a moment alone.
-    if (input.support_scheme == kSchemeCantilever && input.load_kind != kCantileverMoment &&
-        std::fabs(d.My) > input.m_zero) {
-        const bool tip = input.load_kind == kCantileverTip || input.both_cantilever_loads != 0 ||
-                         input.cantilever_point_loads != 0;
-        const double k = bending::kEndMomentMargin * (tip ? 1.0 : 0.5);
-        const double share = 1 - k * row.Qz * row.L / row.M;
-        if (share > 0) {
-            PhiBResult moment;
-            phiBOf(kCantileverMoment, moment);
-            const double phiB = Fun_phi_b_end_moment(row.phiBRecord, share, moment);
-            if (phiB < row.phiB) {
-                moment.RowMoment = row.M;
-                moment.ShearTimesLength = row.Qz * row.L;
-                moment.ExplainedShare = k;
-                row.phiB = phiB;
-                row.phiBRecord = moment;
-            }
-        }
-    }
+    // φb of appendix Ж read with the member's own moment diagram and
+    // bounded by its elastic critical moment.
+    bending::RowPhiB(run, row);
     if (run.composed) {
         Fun_phi_e_composed(run.type, run.s, bp, tp, row.My, row.N, 0, lefXZ, p, run.Ry, E, pe, kind);
         Fun_c_composed(run.type, run.s, bp, tp, row.My, row.N, lefXY, lc1, lc2, p, run.Ry, E, pc, row.phiB,

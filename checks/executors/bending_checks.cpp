@@ -575,8 +575,11 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
     run.aMax = row.lambdaW >= 3.2 ? 2 * row.hef : 2.5 * row.hef;
     run.aMaxFlangeExamined = false;
     if (run.S == 0) {
+        // A flange is compressed beyond the stress band (-0.5 MPa): the row
+        // of a support without moment has none, whatever the sign of the
+        // rounding residue of its forces, and keeps the limit of the web.
         auto flange = [&](double sw, std::uint8_t brace, double l, double b, double t) {
-            if (!(sw < 0) || brace != 0) return;
+            if (!(sw < in.n_zero_large_neg) || brace != 0) return;
             double lambdaB = 0, delta = 0;
             FlangeLateralValues(run, l, b, t, lambdaB, delta);
             run.aMaxFlangeExamined = true;

@@ -5,8 +5,12 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "checks/check_records.h"
+#include "checks/coefficients/elastic_ltb.h"
 #include "checks/coefficients/phi_b.h"
 #include "checks/executors/executor.h"
 #include "checks/executors/i_section_frame.h"
@@ -173,6 +177,18 @@ struct Run {
     bool aMaxFlangeExamined = false;
     double aMaxLambdaB = 0, aMaxDelta = 0;
     bool stiffenerWarningShown = false;
+
+    // φb of each design row, computed once for both passes; the elastic
+    // constants of the section; the critical moments of the diagrams already
+    // solved (equal parameters, equal moments).
+    std::vector<std::optional<std::pair<double, PhiBResult>>> phiBOfRow;
+    std::optional<ElasticLtbSection> elastic;
+    struct CriticalMoment {
+        std::vector<double> key;  // the parameters of the diagram
+        double stableAt = 0;      // a moment at which the member is stable
+        double exact = 0;         // its critical moment, NaN until solved
+    };
+    std::vector<CriticalMoment> criticalMoments;
 
     bool nonFinite = false;
     // The design row under check: a factor that rises is recorded with it

@@ -67,15 +67,20 @@ int CheckBendingTube(TubeRun& run) {
 
     BeginBentReport(run, Af / (f.t * f.H));
     record.local_stability = ConditionRecord::LocalStabilityOfCheck{};
-    double minN = 0, maxQz = 0, maxMy = 0;
+    double minN = 0, maxQz = 0;
     double plasticN = 0, plasticCx = 0, plasticCy = 0;
 
     // Pass -1 settles the formula of the member over every row (it only
     // falls), so that the strength of each row in pass 0 and the walls in
     // pass 1 use the same formula whatever the order of the rows.
-    for (int pass = -1; pass < 2; ++pass) {
+    // Pass 2 writes the governing case of the report: the row of the largest
+    // factor of every check, whatever plane its moment lies in.
+    int governing = -1;
+    for (int pass = -1; pass < 3; ++pass) {
+        if (pass == 2) governing = run.Governing();
         for (int i = 0; i < record.row_count; ++i) {
             if (!TubeRowOfKind(record, i, kBending)) continue;
+            if (pass == 2 && i != governing) continue;
             const int e = TubeRowElement(record, i);
             const std::size_t ei = static_cast<std::size_t>(e);
             const DesignRow& row = record.rows[static_cast<std::size_t>(i)];
@@ -125,6 +130,36 @@ int CheckBendingTube(TubeRun& run) {
                     "необходимо задать распределение усилий по поясам",
                     kCaption, platform::kMbOk | platform::kMbIconError);
                 return kStatusInputFault;
+            }
+
+            if (pass == 2) {
+                ExtremeRowSlots(run, 139, row, false, 0);
+                run.Slot(254, std::fabs(My));
+                run.Slot(255, std::fabs(Mz));
+                run.Slot(257, absN);
+                run.Slot(205, lambdaUwE);
+                run.Slot(207, f.lambdaUf[ei]);
+                run.Slot(124, Ar);
+                MomentRecordSlots(
+                    run, e,
+                    {phiE[1], phiE[0], cRecord[0], cRecord[1], cPhi, mX, plasticCx, plasticCy, plasticN});
+                g.SetFormulaFlag(formula);
+                run.Slot(114, f.H);
+                run.Slot(115, f.B);
+                run.Slot(123, f.B - 2 * f.r);
+                run.Slot(289, f.A);
+                run.Slot(261, f.p.Sx);
+                run.Slot(263, f.Iy);
+                run.Slot(262, f.Ix);
+                run.Slot(264, f.t);
+                // The fibres of formula (106) for the report: the
+                // distances that give the least moduli.
+                run.Slot(287, f.Ix / f.WxMin);
+                run.Slot(288, f.Iy / f.WyMin);
+                // The compressed walls' limit of their own check.
+                if (run.Perform(kWallsXY) && run.Result(kWallsXY) > 0)
+                    run.Slot(207, record.local_stability.wall_limit);
+                continue;
             }
 
             if (pass <= 0) {
@@ -199,33 +234,6 @@ int CheckBendingTube(TubeRun& run) {
                 if (std::fabs(row.Qz) > maxQz) {
                     maxQz = std::fabs(row.Qz);
                     ExtremeRowSlots(run, 132, row, false, 0);
-                }
-                if (std::fabs(row.My) > maxMy) {
-                    maxMy = std::fabs(row.My);
-                    ExtremeRowSlots(run, 139, row, false, 0);
-                    // The governing case of the report.
-                    run.Slot(254, std::fabs(My));
-                    run.Slot(255, std::fabs(Mz));
-                    run.Slot(257, absN);
-                    run.Slot(205, lambdaUwE);
-                    run.Slot(207, f.lambdaUf[ei]);
-                    run.Slot(124, Ar);
-                    MomentRecordSlots(
-                        run, e,
-                        {phiE[1], phiE[0], cRecord[0], cRecord[1], cPhi, mX, plasticCx, plasticCy, plasticN});
-                    g.SetFormulaFlag(formula);
-                    run.Slot(114, f.H);
-                    run.Slot(115, f.B);
-                    run.Slot(123, f.B - 2 * f.r);
-                    run.Slot(289, f.A);
-                    run.Slot(261, f.p.Sx);
-                    run.Slot(263, f.Iy);
-                    run.Slot(262, f.Ix);
-                    run.Slot(264, f.t);
-                    // The fibres of formula (106) for the report: the
-                    // distances that give the least moduli.
-                    run.Slot(287, f.Ix / f.WxMin);
-                    run.Slot(288, f.Iy / f.WyMin);
                 }
                 continue;
             }
@@ -351,8 +359,8 @@ int CheckBendingTube(TubeRun& run) {
                 // those of width B under Mz; without either moment those of
                 // height H), as the web check takes them.
                 const bool planeXY = MomentCounted(in, Mz);
-                const double lambdaWeb = std::max(MomentCounted(in, My) || !planeXY ? f.lambdaW : 0.0,
-                                                  planeXY ? f.lambdaF : 0.0);
+                const double lambdaWeb =
+                    std::max(MomentCounted(in, My) || !planeXY ? f.lambdaW : 0.0, planeXY ? f.lambdaF : 0.0);
                 const double u = formula == 1 ? 10.0 : (N <= -10 ? lambdaWeb / 2.3 : lambdaWeb / 3.2);
                 run.Fix(kStiffenersNeeded, u);
                 run.SetElement(kStiffenersNeeded, e);
@@ -388,6 +396,7 @@ int CheckBendingTube(TubeRun& run) {
                 }
                 if (deflection > 0) run.Offer(kDeflection, deflection / limit, e);
             }
+            run.TrackGoverning(i);
         }
     }
     return 0;

@@ -76,14 +76,22 @@ void ComputeBentIRow(const ISectionFrame& f, const CheckInput& in, const Conditi
         r.phiF2 = r.flange2 ? RoundTo(Fun_phi(kTypeSolidRect, r.lambdaF2c, 0), 3) : 0.0;
     }
 
-    // Moduli of the net section: the smaller one in the plane of the web and
-    // in the plane of the flanges (min is symmetric: the two kinds' orders of
-    // the flange terms give one value).
+    // Moduli of the net section: the smaller one in the plane of the web, and
+    // in the plane of the flanges the one that carries Mz: the loaded flange's
+    // own, or the whole section's smaller one (min is symmetric: the two
+    // kinds' orders of the flange terms give one value).
     r.H = kind.heightOfProps ? p.H : f.h;
     const double Hn = kind.heightOfProps ? pn.H : f.h;
     r.WxMin = pn.Ix / std::max(pn.y0, Hn - pn.y0);
-    r.WyMin = 2 * pn.Iy / f.b1;
-    if (r.flange2) r.WyMin = std::min(r.WyMin, 2 * pn.Iy / f.b2);
+    r.qyFlange = LoadedFlange(f, in.qy_index);
+    if (r.qyFlange == 0) {
+        r.WyMin = 2 * pn.Iy / f.b1;
+        if (r.flange2) r.WyMin = std::min(r.WyMin, 2 * pn.Iy / f.b2);
+    } else {
+        const double b = r.qyFlange == 1 ? f.b1 : f.b2;
+        const double t = r.qyFlange == 1 ? f.t1 : f.t2;
+        r.WyMin = b * b * t / 6;
+    }
 
     // Stresses at the two web edges, each on the side of its flange (a
     // positive moment compresses flange 1), and at the four stress points.
@@ -174,6 +182,33 @@ void ComputeBentIRow(const ISectionFrame& f, const CheckInput& in, const Conditi
 
     // The slenderness in the plane of the smaller φ of the prologue.
     r.lambdaGov = f.phiY[ei] < f.phiX[ei] ? f.lambdaYBar[ei] : f.lambdaXBar[ei];
+}
+
+int LoadedFlange(const ISectionFrame& f, int qyIndex) {
+    if (qyIndex == 0) return 1;
+    if (qyIndex == 1 && f.b2 > 0 && f.t2 > 0) return 2;
+    return 0;
+}
+
+FlangeMinorAxis FlangeMinorAxisOfRow(const ISectionFrame& f, const BentIRow& r, int flange) {
+    const double b = flange == 1 ? f.b1 : f.b2;
+    const double t = flange == 1 ? f.t1 : f.t2;
+    if (r.qyFlange == 0) return WholeSectionFlangeMinorAxis(r.Mz, r.Qy, b, t, f.net.Iy);
+    FlangeMinorAxis m;
+    if (r.qyFlange != flange || !(b > 0) || !(t > 0)) return m;
+    // The flange alone: σ = Mz/(b² t/6), τ = 1.5 Qy/(b t) (formula (42)).
+    m.tipStress = std::fabs(r.Mz) / (b * b * t / 6);
+    m.moment = std::fabs(r.Mz);
+    m.shear = 1.5 * std::fabs(r.Qy) / (b * t);
+    return m;
+}
+
+double MinorAxisMomentOfStability(const ISectionFrame& f, const BentIRow& r) {
+    // Formula (116) reads m_y = |Mz/N| A/Wy with Wy = 2 Iy/B of the whole
+    // section: the moment that gives the loaded flange's stress there.
+    if (r.qyFlange == 0) return r.Mz;
+    const double WySection = 2 * f.gross.Iy / f.gross.B;
+    return r.Mz * WySection / r.WyMin;
 }
 
 void NetFaceStresses(const ISectionFrame& f, const BentIRow& r, double& sf1, double& sf2) {

@@ -53,7 +53,8 @@ struct BentIRow {
     double lambdaF1c = 0, lambdaF2c = 0;                        // and their λ̄
     double phiF1 = 0, phiF2 = 0;                                // φ of the struts (kind 4)
     double H = 0;                                               // the height of the kind
-    double WxMin = 0, WyMin = 0;                                // net section
+    double WxMin = 0, WyMin = 0;                                // net section; WyMin carries Mz
+    int qyFlange = 0;                                           // the flange that carries Mz, Qy (0: both)
     double sw1 = 0, sw2 = 0, swMin = 0, swMax = 0, alphaW = 1;  // web edges
     std::array<double, 4> sigma{};                              // at the four stress points
     double Wc = 0, m = 0, mLim = 0;
@@ -95,6 +96,22 @@ struct BentIRun {
     // (105)): the report prints that formula with that row's forces.
     int strengthFormulaFlag = 1;
 };
+
+// Where Mz and Qy act, as the bending checks take the input's qy_index: a
+// transverse load on flange 1 (0) or flange 2 (1) is carried by that flange
+// alone, bent about its own axis; on the whole section (any other, and a
+// flange 2 the section does not have) each flange bends with the section.
+// Returns 1 or 2 for a loaded flange, 0 for the whole section.
+int LoadedFlange(const ISectionFrame& f, int qyIndex);
+
+// What Mz and Qy of the row give flange 1 or 2: by the whole section, or
+// all of them to the loaded flange (modulus b² t/6) and nothing to the other.
+FlangeMinorAxis FlangeMinorAxisOfRow(const ISectionFrame& f, const BentIRow& r, int flange);
+
+// The moment in the plane of the flanges that the stability under bending in
+// two planes (formula (116)) takes with the whole section's Wy: Mz, or for
+// a loaded flange the moment that stresses the section as Mz stresses it.
+double MinorAxisMomentOfStability(const ISectionFrame& f, const BentIRow& r);
 
 // The flanges' stresses at their outer faces in the net section (flange 1
 // first).

@@ -186,12 +186,14 @@ double CheckStability(CompressedBentRun& run, const BentIRow& r) {
     // Check 7, formula (116), with a moment in the plane of the flanges.
     run.phiEy[ei] = 0;
     run.phiExy[ei] = 0;
-    if (run.keep.Perform(kStabilityBiaxial) && std::fabs(r.Mz) > 1) {
+    // A moment within its zero band is none (п. 9.2.9 asks for two planes).
+    if (run.keep.Perform(kStabilityBiaxial) && std::fabs(r.Mz) > in.m_zero * 1e6) {
         const double lc1 = in.restraint_step_1[ei];
         const double lc2 = in.restraint_step_2[ei];
         std::array<double, 2> pe{};
         PhiETerms peTerms;
-        Fun_phi_e(f.type, f.s, r.Mz, r.N, 1, in.lef_xy[ei], f.gross, f.Ry, f.E, pe, &peTerms);
+        Fun_phi_e(f.type, f.s, MinorAxisMomentOfStability(f, r), r.N, 1, in.lef_xy[ei], f.gross, f.Ry, f.E,
+                  pe, &peTerms);
         const double phiEy = pe[1];
         run.phiEy[ei] = phiEy;
         // c with the effective length in the plane of the web.
@@ -349,11 +351,13 @@ void CheckLocalStability(CompressedBentRun& run, const BentIRow& r, double f5) {
     // Check 15 takes the compressed flange, whichever it is: flange 1 at
     // its mid-plane yF1, flange 2 at hf - yF1 (a negative moment compresses
     // flange 2, and a member whose check 16 is off is still checked), each
-    // at its more compressed tip: Mz bends the whole section about the web's
-    // axis, so each tip adds Mz (b/2)/Iy with one sign or the other.
-    const double tip1 = FlangeTipStress(r.N / pn.A - r.My * pn.yF1 / pn.Ix, r.Mz, f.b1, pn.Iy);
+    // at its more compressed tip: Mz adds its tip stress with one sign or the
+    // other, Mz (b/2)/Iy when it bends the whole section about the web's
+    // axis, Mz/(b² t/6) on the flange that carries it alone.
+    const double tip1 = r.N / pn.A - r.My * pn.yF1 / pn.Ix - FlangeMinorAxisOfRow(f, r, 1).tipStress;
     const double tip2 =
-        r.flange2 ? FlangeTipStress((pn.hf - pn.yF1) * r.My / pn.Ix + r.N / pn.A, r.Mz, f.b2, pn.Iy) : 0.0;
+        r.flange2 ? (pn.hf - pn.yF1) * r.My / pn.Ix + r.N / pn.A - FlangeMinorAxisOfRow(f, r, 2).tipStress
+                  : 0.0;
     auto compressedFlange = [&](double sf, double lambdaF) {
         const double luf = flangeLimit(sf);
         const double u = lambdaF / (r.mu * luf);

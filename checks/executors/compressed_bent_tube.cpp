@@ -104,6 +104,70 @@ void RecordTubeStability(ConditionRecord& record, int position, const TubeFrame&
     t.other_moment = r.other / 1e6;
 }
 
+// The limit of п. 9.4.7 of a pair of walls read in one plane: the walls
+// are the flanges or the webs of that plane, the limit runs with the m of
+// that plane from the value of central compression (п. 7.3.2) lowered up to
+// m = 5 to the limit that bending in that plane gives the walls at m = 20.
+struct WallReading {
+    int plane = 0;       // 0 the plane XZ (My), 1 the plane XY (Mz)
+    double m = 0;        // relative eccentricity of the plane
+    double lambda2 = 0;  // λ̄ of the member in the plane
+    double bent = 0;     // the limit of the walls in bending of the plane
+};
+double ReadingLimit(const TubeFrame& f, const EccentricRow& q, const WallReading& r) {
+    return Fun_lambda_uf_ecc(f.type, q.lambdaG, r.lambda2, r.bent, r.m);
+}
+
+// The limit of a pair of walls (п. 9.4.7). Each pair is a flange in one
+// plane and a web in the other: the walls of width B are the flanges of the
+// plane XZ and the webs of the plane XY, those of height H the reverse. A
+// wall takes the m of the plane whose moment compresses it: under My alone
+// the walls of width B are flanges at m_x (not at m_y = 0, which held them to
+// the limit of central compression however far My had taken them towards
+// bending) and those of height H webs at m_x; under both moments the two
+// readings of a pair are weighted by the m of their planes, the part of the
+// walls' stress that each moment brings, so that no reading jumps in or out
+// as a moment grows from nothing. A moment within its zero band weighs nothing.
+struct WallLimit {
+    double value = 0;
+    ConditionRecord::TubeWallLimit record{};
+};
+WallLimit PairLimit(const TubeFrame& f, const CheckInput& in, const EccentricRow& q, const WallReading& xz,
+                    const WallReading& xy) {
+    const double wX = MomentCounted(in, q.My) ? q.mX : 0.0;
+    const double wY = MomentCounted(in, q.Mz) ? q.mY : 0.0;
+    auto single = [&](const WallReading& r) {
+        const double value = ReadingLimit(f, q, r);
+        return WallLimit{value,
+                         {Fun_lambda_uf_cent(f.type, q.lambdaG), q.lambdaG, std::clamp(r.lambda2, 0.8, 4.0),
+                          r.m, r.bent, value, r.plane}};
+    };
+    if (wY <= 0) return single(wX > 0 || q.mX >= q.mY ? xz : xy);
+    if (wX <= 0) return single(xy);
+    // Both readings with their weights, so that the report shows the limit
+    // with what it is computed from.
+    WallLimit w = single(xz);
+    const double valueXY = ReadingLimit(f, q, xy);
+    w.record.weighted = 1;
+    w.record.reading_xz = w.value;
+    w.record.w_xz = wX;
+    w.record.w_xy = wY;
+    w.record.xy = {std::clamp(xy.lambda2, 0.8, 4.0), xy.m, xy.bent, valueXY};
+    w.value = (wX * w.record.reading_xz + wY * valueXY) / (wX + wY);
+    w.record.value = w.value;
+    return w;
+}
+
+// The limit of the walls of a plane's flanges in bending of that plane
+// (п. 8.5.19, as the bending checks take them): by the stress of the more
+// compressed flange, or with plastic deformations by the limit of the webs
+// that hold it.
+double FlangeBentLimit(const TubeFrame& f, int formula, double sigma1, double sigma2, double M,
+                       double lambdaUwBend) {
+    return Fun_lambda_uw_bend_box(formula, f.Ry, std::min({sigma1, sigma2, 0.0}),
+                                  WebLimitOfPlane(M, lambdaUwBend));
+}
+
 // The positions a row bent beyond m_ef = 20 in every plane of its moments
 // keeps (the bending run checks the plane of each moment, п. 9.2.2): the
 // N term out of the plane of a moment (п. 9.2.10, φ of the other plane:
@@ -129,7 +193,7 @@ int CheckCompressedBentTube(TubeRun& run) {
     const double wallRatio = (f.B * f.tp) / (f.H * f.t);  // flange over web walls
 
     BeginBentReport(run, wallRatio);
-    double maxQz = 0, minN = 0, maxMy = 0;
+    double maxQz = 0, minN = 0;
     // The formula of the row that holds the strength factor: the report
     // prints the strength by it (each row takes (105) or (106) by itself).
     int strengthFormula = 1;
@@ -139,9 +203,15 @@ int CheckCompressedBentTube(TubeRun& run) {
     // pass 1.
     std::array<std::uint8_t, kMaxDesignRows> rowPlastic{};
 
-    for (int pass = 0; pass < 2; ++pass) {
+    // Pass 2 writes the governing case of the report: the row of the largest
+    // factor of every check, whatever plane its moment lies in (a row of
+    // My = 0 governs as well as any other).
+    int governing = -1;
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass == 2) governing = run.Governing();
         for (int i = 0; i < record.row_count; ++i) {
             if (!TubeRowOfKind(record, i, kCompressedBent)) continue;
+            if (pass == 2 && i != governing) continue;
             const int e = TubeRowElement(record, i);
             const std::size_t ei = static_cast<std::size_t>(e);
             const DesignRow& row = record.rows[static_cast<std::size_t>(i)];
@@ -151,31 +221,55 @@ int CheckCompressedBentTube(TubeRun& run) {
             const EccentricRow q = EccentricRowQuantities(run, i, e);
             const double N = q.N, absN = q.absN;
             run.LimitRow(RowLimitedToKind(record, i, kCompressedBent) ? BeyondMefPositions(in, q) : nullptr);
-            // Limits of the walls (п. 9.4.7) and their effective areas; a
-            // round tube has no flat walls and keeps its whole area.
-            double lambdaUwB = 0, lambdaUfB = 0, lambdaWe = 0, lambdaFe = 0, AdX = f.A, AdY = f.A;
+            // The webs of each plane against the flanges of that plane: the
+            // walls of height H for My, those of width B for Mz.
+            double lambdaUwB = 0, lambdaUfB = 0;
             if (!f.round) {
-                // The webs of each plane against the flanges of that plane:
-                // the walls of width B for My, those of height H for Mz.
                 lambdaUwB = Fun_lambda_uw_bend(q.My, q.Qz, Ry, Ry, E, Rs, hF, f.t, f.B * f.tp, gc);
                 lambdaUfB = Fun_lambda_uw_bend(q.Mz, q.Qy, Ry, Ry, E, Rs, bF, f.t, f.H * f.t, gc);
-                lambdaWe = Fun_lambda_uf_ecc(f.type, q.lambdaG, f.lambdaXBar[ei], lambdaUwB, q.mX, Ry);
-                lambdaFe = Fun_lambda_uf_ecc(f.type, q.lambdaG, f.lambdaYBar[ei], lambdaUfB, q.mY, Ry);
+            }
+            // The plastic formula (105) or the elastic (106), taken in pass
+            // 0: the walls of each plane the row bends (п. 8.2.3, table 19)
+            // and the shear.
+            if (pass == 0)
+                rowPlastic[static_cast<std::size_t>(i)] =
+                    TubePlasticFormulaApplies(f, in, N, q.My, q.Qz, q.Mz, q.Qy, lambdaUwB, lambdaUfB, Ry, Rs,
+                                              gc)
+                        ? 1
+                        : 0;
+            const int formula = rowPlastic[static_cast<std::size_t>(i)];
+            // Limits of the walls (п. 9.4.7) and their effective areas; a
+            // round tube has no flat walls and keeps its whole area.
+            double lambdaWe = 0, lambdaFe = 0, AdX = f.A, AdY = f.A;
+            WallLimit limitW, limitF;
+            if (!f.round) {
+                const double nA = N / f.A;
+                const double bentB = FlangeBentLimit(f, formula, nA - q.My * f.y0 / f.Ix,
+                                                     nA + q.My * (f.H - f.y0) / f.Ix, q.My, lambdaUwB);
+                const double bentH = FlangeBentLimit(f, formula, nA - q.Mz * f.z0 / f.Iy,
+                                                     nA + q.Mz * (f.B - f.z0) / f.Iy, q.Mz, lambdaUfB);
+                const double lXZ = f.lambdaXBar[ei], lXY = f.lambdaYBar[ei];
+                // The walls of height H: webs of the plane XZ, flanges of XY.
+                limitW = PairLimit(f, in, q, {0, q.mX, lXZ, lambdaUwB}, {1, q.mY, lXY, bentH});
+                // The walls of width B: flanges of the plane XZ, webs of XY.
+                limitF = PairLimit(f, in, q, {0, q.mX, lXZ, bentB}, {1, q.mY, lXY, lambdaUfB});
+                lambdaWe = limitW.value;
+                lambdaFe = limitF.value;
                 AdX = EccentricWallArea(f, lambdaWe, f.lambdaW, f.lambdaXBar[ei], hF);
                 AdY = EccentricWallArea(f, lambdaFe, f.lambdaF, f.lambdaYBar[ei], bF);
             }
 
+            if (pass == 2) {
+                EccentricGoverningSlots(
+                    run, row, q, e, true,
+                    {q.phiEX, q.mEfX, q.phiB, q.phiC, q.c * q.phiC, q.mX, plasticCx, plasticCy, plasticN},
+                    AdX);
+                continue;
+            }
+
             if (pass == 0) {
-                const double sigma1 = N / f.A - q.My * f.y0 / f.Ix;
-                const double sigma2 = N / f.A + (f.H - f.y0) * q.My / f.Ix;
-                const double sigmaA = std::max(std::fabs(sigma1), std::fabs(sigma2));
-                const double stressRatio = TubeStressRatio(sigma1, sigma2);
-                // The plastic formula (105) or the elastic (106): the walls of
-                // each plane the row bends (п. 8.2.3, table 19) and the shear.
                 const double sigmaN = absN / f.A;
-                const bool plasticApplies = TubePlasticFormulaApplies(f, in, N, q.My, q.Qz, q.Mz, q.Qy,
-                                                                      lambdaUwB, lambdaUfB, Ry, Rs, gc);
-                rowPlastic[static_cast<std::size_t>(i)] = plasticApplies ? 1 : 0;
+                const bool plasticApplies = formula == 1;
                 if (plasticApplies) {
                     double n = 0, cx = 0, cy = 0;
                     Fun_cx_cy_n(0, f.type, f.slot, n, cx, cy);
@@ -224,25 +318,7 @@ int CheckCompressedBentTube(TubeRun& run) {
                     run.Slot(262, f.Ix);
                     run.Slot(263, f.Iy);
                 }
-                // 9. The row of the largest |My|: the governing case of the report.
-                if (std::fabs(row.My) > maxMy) {
-                    maxMy = std::fabs(row.My);
-                    run.Slot(254, q.My);
-                    run.Slot(255, q.Mz);
-                    run.Slot(258, q.Qz);
-                    run.Slot(259, q.Qy);
-                    run.Slot(257, absN);
-                    run.Slot(264, record.governing_thickness);
-                    run.Slot(265, record.governing_thickness);
-                    ExtremeRowSlots(run, 139, row, true, row.My);
-                    MomentRecordSlots(run, e,
-                                      {q.phiEX, q.mEfX, q.phiB, q.phiC, q.c * q.phiC, q.mX, plasticCx,
-                                       plasticCy, plasticN});
-                    run.Slot(124, AdX);
-                    run.Slot(241, stressRatio);
-                    run.Slot(246, sigmaA);
-                }
-                // 10. Every row.
+                // 9. Every row.
                 EveryRowSlots(run, strengthFormula, bF);
                 continue;
             }
@@ -312,24 +388,14 @@ int CheckCompressedBentTube(TubeRun& run) {
                 if (run.Offer(kWallsXZ, f.lambdaW / lambdaWe, e)) {
                     run.Slot(317, 1.0);
                     run.Slot(205, lambdaWe);
-                    run.record.tube_wall_limits[0] = {Fun_lambda_uf_cent(f.type, q.lambdaG),
-                                                      q.lambdaG,
-                                                      std::clamp(f.lambdaXBar[ei], 0.8, 4.0),
-                                                      q.mX,
-                                                      lambdaUwB,
-                                                      lambdaWe};
+                    run.record.tube_wall_limits[0] = limitW.record;
                 }
             }
             if (run.Perform(kWallsXY)) {
                 if (run.Offer(kWallsXY, f.lambdaF / lambdaFe, e)) {
                     run.Slot(318, 1.0);
                     run.Slot(207, lambdaFe);
-                    run.record.tube_wall_limits[1] = {Fun_lambda_uf_cent(f.type, q.lambdaG),
-                                                      q.lambdaG,
-                                                      std::clamp(f.lambdaYBar[ei], 0.8, 4.0),
-                                                      q.mY,
-                                                      lambdaUfB,
-                                                      lambdaFe};
+                    run.record.tube_wall_limits[1] = limitF.record;
                 }
             }
             if (!f.round && (run.Perform(kWallsXZ) || run.Perform(kWallsXY))) {
@@ -338,26 +404,37 @@ int CheckCompressedBentTube(TubeRun& run) {
                 // flange is also held by its stress (п. 8.5.18, 8.5.19): each
                 // wall by its own slenderness and the stress that N, My and Mz
                 // give at its more compressed end.
-                const int formula = rowPlastic[static_cast<std::size_t>(i)];
                 const std::array<CompressedWall, 2> entered =
                     OfferCompressedWalls(run, kWallsXZ, kWallsXY, formula, TubeWalls(f, N, q.My, q.Mz), q.My,
                                          q.Mz, lambdaUwB, lambdaUfB, e);
                 // A wall that entered was held by its stress, not by the
-                // limit of п. 9.4.7 that the record of its walls describes:
-                // the report prints the limit that gave the factor, without
-                // the inputs of the other.
+                // limit of п. 9.4.7: the report prints the limit that gave
+                // the factor with what it is read from.
                 for (int walls = 0; walls < 2; ++walls) {
-                    if (!entered[static_cast<std::size_t>(walls)].compressed) continue;
+                    const CompressedWall& c = entered[static_cast<std::size_t>(walls)];
+                    if (!c.compressed) continue;
                     run.Slot(walls == 0 ? 317 : 318, 1.0);
-                    run.Slot(walls == 0 ? 205 : 207, entered[static_cast<std::size_t>(walls)].limit);
-                    run.record.tube_wall_limits[static_cast<std::size_t>(walls)] = {};
+                    run.Slot(walls == 0 ? 205 : 207, c.limit);
+                    ConditionRecord::TubeWallLimit& r =
+                        run.record.tube_wall_limits[static_cast<std::size_t>(walls)];
+                    r = {};
+                    r.value = c.limit;
+                    r.by_stress = 1;
+                    r.plastic = formula == 1 ? 1 : 0;
+                    r.ry = Ry;
+                    r.sigma = c.sigma;
+                    r.psi = c.psi;
+                    r.k = c.k;
+                    r.lambda_uw = c.lambdaUw;
                 }
             }
             EccentricSlendernessChecks(run, q, e, k, kSlendernessXZ);
             const int status = EccentricBraceChecks(run, q, e, kBraceOuter);
             if (status != 0) return status;
+            run.TrackGoverning(i);
         }
     }
+    EccentricSlendernessOfChecks(run, kSlendernessXZ);
     return 0;
 }
 

@@ -30,4 +30,16 @@ int ResultCount(const CheckInput& input);
 // Results and elements of positions 0..count-1 := -1 (not computed).
 void MarkResultsNotComputed(const CheckInput& input, ExecutorResults& results, ExecutorElements& elements);
 
+// Per position of a kind's list: whether the run recorded the design row
+// whose forces gave the position its factor.
+using RowsRecorded = std::array<bool, kMaxChecksPerKind>;
+
+// The governing design row of a kind's run: the row whose factor is the
+// largest of every position 0..count-1 that recorded its row in this run
+// (of equal factors the earlier row), whichever check and plane gave it;
+// `fallback` where no position recorded one.
+int GoverningRowOfFactors(const ExecutorResults& results,
+                          const std::array<std::int32_t, kMaxChecksPerKind>& rows,
+                          const RowsRecorded& recorded, int count, int fallback);
+
 }  // namespace checks

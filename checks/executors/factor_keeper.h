@@ -44,7 +44,10 @@ class FactorKeeper {
     void Replace(int k, double u, int element) {
         results_[static_cast<std::size_t>(k)] = u;
         elements_[static_cast<std::size_t>(k)] = element;
-        if (row_ >= 0) rows_[static_cast<std::size_t>(k)] = row_;
+        if (row_ >= 0) {
+            rows_[static_cast<std::size_t>(k)] = row_;
+            recorded_[static_cast<std::size_t>(k)] = true;
+        }
     }
     // Rises and Replace in one; true when u was taken.
     bool Enter(int k, double u, int element) {
@@ -55,7 +58,8 @@ class FactorKeeper {
     bool NonFinite() const { return nonFinite_; }
 
     // After each row: the row governs when one of the factors of the list
-    // rises above every factor seen so far (starting from 0).
+    // rises above every factor seen so far (starting from 0); Governing()
+    // takes it only where no position recorded the row of its factor.
     void TrackGoverning(int row) {
         for (int k = 0; k < count_; ++k) {
             const double r = results_[static_cast<std::size_t>(k)];
@@ -66,8 +70,10 @@ class FactorKeeper {
         }
         if (governing_ < 0) governing_ = row;  // nothing above 0 yet: the first row of the kind
     }
-    // The governing row; -1 when no row was tracked.
-    int Governing() const { return governing_; }
+    // The governing row: the row of the largest factor of every check of
+    // the list (a check of a pass before the row loop that tracks the rows
+    // counts with its own row); -1 when no row was tracked.
+    int Governing() const { return GoverningRowOfFactors(results_, rows_, recorded_, count_, governing_); }
 
   private:
     const CheckInput& input_;
@@ -76,6 +82,7 @@ class FactorKeeper {
     std::array<std::int32_t, kMaxChecksPerKind>& rows_;
     int count_;
     int row_ = -1;
+    RowsRecorded recorded_{};
     double runningMax_ = 0;
     int governing_ = -1;
     bool nonFinite_ = false;

@@ -174,8 +174,4 @@ FlangeMinorAxis WholeSectionFlangeMinorAxis(double Mz, double Qy, double b, doub
     return f;
 }
 
-double FlangeTipStress(double face, double Mz, double b, double Iy) {
-    return face - WholeSectionFlangeMinorAxis(Mz, 0, b, 0, Iy).tipStress;
-}
-
 }  // namespace checks

@@ -84,11 +84,6 @@ struct FlangeMinorAxis {
     double shear = 0;      // τ at the flange's mid-width
 };
 FlangeMinorAxis WholeSectionFlangeMinorAxis(double Mz, double Qy, double b, double t, double Iy);
-// The stress at the more compressed tip of a flange's outer face: the
-// face's stress less the tip stress of |Mz| over the whole section (b the
-// flange's width, Iy of the section). Each check compares it with its own
-// threshold of compression.
-double FlangeTipStress(double face, double Mz, double b, double Iy);
 
 // Writes slots 0 to 107 (section slot 0, the gross and the net properties)
 // and the grade text into the governing-case block.

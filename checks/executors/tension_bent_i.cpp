@@ -45,8 +45,7 @@ void UseTensionSlendernessLimits(BentIRow& r, const CheckInput& in) {
     if (r.N > 0) r.lambdaUx = r.lambdaUy = in.lambda_u_tension;
 }
 
-// The report values of the row with the largest |My|, written when it
-// becomes that row.
+// The report values of the governing row.
 void WriteMomentRecord(BentIRun& run, const BentIRow& r, double tau1) {
     const ISectionFrame& f = run.f;
     GoverningCaseBlock& g = run.g;
@@ -108,7 +107,8 @@ void WriteMomentRecord(BentIRun& run, const BentIRow& r, double tau1) {
 // (п. 7.1.3 with the flange force at its mid-plane). The flange of the
 // smaller force counts with its own area, restraint step and φ; bent in its
 // own plane by its share of Mz (the whole section bends about the web's
-// axis), it takes φe of the flange plate. Mz bends a flange without changing
+// axis; a flange that carries the transverse load takes all of Mz, the other
+// none), it takes φe of the flange plate. Mz bends a flange without changing
 // its force.
 void CheckFlangeStrut(BentIRun& run, const BentIRow& r) {
     const ISectionFrame& f = run.f;
@@ -124,7 +124,7 @@ void CheckFlangeStrut(BentIRun& run, const BentIRow& r) {
     const std::size_t ei = static_cast<std::size_t>(r.e);
     const double b = second ? f.b2 : f.b1;
     const double t = second ? f.t2 : f.t1;
-    const double Mzf = WholeSectionFlangeMinorAxis(r.Mz, 0, b, t, pn.Iy).moment;
+    const double Mzf = FlangeMinorAxisOfRow(f, r, second ? 2 : 1).moment;
     double phi = second ? r.phiF2 : r.phiF1;
     if (Mzf >= 1000) {
         // Bent in its own plane: φe of the flange plate (kind 5, width b).
@@ -196,15 +196,16 @@ void CheckWebStability(BentIRun& run, const BentIRow& r, bool& warningShown) {
 
 // Check 7: local stability of the compressed flange overhangs as in a bent
 // element (п. 8.5.18): tension only lessens their compression. Each flange
-// at the more compressed tip of its outer face, with N, My and Mz over the
-// whole section (the tip stress Mz (b/2)/Iy), against 0.5 sqrt(Ry/|σ|), or
+// at the more compressed tip of its outer face, with N, My and Mz (the tip
+// stress Mz (b/2)/Iy over the whole section, or Mz/(b² t/6) on the flange
+// that carries the transverse load alone), against 0.5 sqrt(Ry/|σ|), or
 // 0.17 + 0.06 λ̄uw with plastic deformations.
 void CheckFlange(BentIRun& run, const BentIRow& r, int formulaFlag) {
     const ISectionFrame& f = run.f;
     const auto& p = f.gross;
     const double nA = r.N / p.A;
-    auto overhang = [&](double face, double b, double lambdaF) {
-        const double tip = FlangeTipStress(face, r.Mz, b, p.Iy);
+    auto overhang = [&](double face, int flange, double b, double lambdaF) {
+        const double tip = face - FlangeMinorAxisOfRow(f, r, flange).tipStress;
         if (!(tip < run.input.n_zero_large_neg)) return;
         const double limit = Fun_lambda_uf_bend(formulaFlag, f.Ry, tip, r.lambdaUwB);
         if (!run.keep.Rises(kFlange1, lambdaF / limit)) return;
@@ -218,8 +219,8 @@ void CheckFlange(BentIRun& run, const BentIRow& r, int formulaFlag) {
         l.wall_lambda_uw = r.lambdaUwB;
         run.keep.Replace(kFlange1, lambdaF / limit, r.e);
     };
-    overhang(nA - r.My * p.y0 / p.Ix, f.b1, r.lambdaF1Bar);
-    if (r.flange2) overhang(nA + r.My * (p.H - p.y0) / p.Ix, f.b2, r.lambdaF2Bar);
+    overhang(nA - r.My * p.y0 / p.Ix, 1, f.b1, r.lambdaF1Bar);
+    if (r.flange2) overhang(nA + r.My * (p.H - p.y0) / p.Ix, 2, f.b2, r.lambdaF2Bar);
 }
 
 // The report values of the closing: the governing row's element and N, the
@@ -266,7 +267,7 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
     // The formula each row's strength took (check 0 off: 1, as the run starts).
     std::array<std::uint8_t, kMaxDesignRows> rowFormula{};
     rowFormula.fill(1);
-    double largestN = 0, largestQz = 0, largestMy = 0;
+    double largestN = 0, largestQz = 0;
     bool firstOfKind = true;
     BentIRow r;
     for (int i = 0; i < record.row_count; ++i) {
@@ -286,7 +287,6 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
         if (keep.Perform(kStrength))
             formulaFlag = CheckBentIStrength(run, r, PlasticWebRatio(f, r, input.gamma_c));
         rowFormula[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(formulaFlag);
-        const double tau1 = MaxShearStressI(r.N, r.My, std::fabs(r.Qz), f.s, f.net, input.flange_slope);
 
         const DesignRow& d = record.rows[static_cast<std::size_t>(i)];
         if (r.N > largestN) {
@@ -298,10 +298,6 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
         if (std::fabs(r.Qz) > largestQz) {
             largestQz = std::fabs(r.Qz);
             WriteBentIForceRecord(g, 132, d, r.MyLim);
-        }
-        if (std::fabs(r.My) > largestMy) {
-            largestMy = std::fabs(r.My);
-            WriteMomentRecord(run, r, tau1);
         }
         if (keep.NonFinite()) return kStatusAborted;
     }
@@ -336,8 +332,16 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
         last = r;
     }
 
+    // The governing case of the report: the row of the largest factor of
+    // every check, whatever plane its moment lies in.
     const int governingRow = keep.Governing();
-    if (governingRow >= 0) WriteClosingSlots(run, governingRow, last);
+    if (governingRow >= 0) {
+        BentIRow gr;
+        ComputeBentIRow(f, input, record, governingRow, kTensionBentRow, gr);
+        WriteMomentRecord(run, gr,
+                          MaxShearStressI(gr.N, gr.My, std::fabs(gr.Qz), f.s, f.net, input.flange_slope));
+        WriteClosingSlots(run, governingRow, last);
+    }
     record.input = input;
     return 0;
 }

@@ -60,7 +60,7 @@ int CheckTensionBentTube(TubeRun& run) {
 
     BeginBentReport(run, Af / (f.t * f.H));
     record.local_stability = ConditionRecord::LocalStabilityOfCheck{};
-    double maxN = 0, maxQz = 0, maxMy = 0;
+    double maxN = 0, maxQz = 0;
     // The formula (105) or (106) each row's strength took in pass 0, for
     // its walls in pass 1.
     std::array<std::uint8_t, kMaxDesignRows> rowFormula{};
@@ -69,9 +69,14 @@ int CheckTensionBentTube(TubeRun& run) {
     int strengthFormula = 1;
     double plasticN = 0, plasticCx = 0, plasticCy = 0;
 
-    for (int pass = 0; pass < 2; ++pass) {
+    // Pass 2 writes the governing case of the report: the row of the largest
+    // factor of every check, whatever plane its moment lies in.
+    int governing = -1;
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass == 2) governing = run.Governing();
         for (int i = 0; i < record.row_count; ++i) {
             if (!TubeRowOfKind(record, i, kTensionBent)) continue;
+            if (pass == 2 && i != governing) continue;
             const int e = TubeRowElement(record, i);
             const std::size_t ei = static_cast<std::size_t>(e);
             const DesignRow& row = record.rows[static_cast<std::size_t>(i)];
@@ -103,12 +108,15 @@ int CheckTensionBentTube(TubeRun& run) {
                 AdY = EccentricWallArea(f, lambdaFe, f.lambdaF, f.lambdaYBar[ei], bFlat);
             }
 
+            if (pass == 2) {
+                run.Slot(205, lambdaWe);
+                EccentricGoverningSlots(
+                    run, row, q, e, false,
+                    {q.phiEX, q.mEfX, q.phiB, q.phiC, cPhi, q.mX, plasticCx, plasticCy, plasticN}, AdX);
+                continue;
+            }
+
             if (pass == 0) {
-                // 2. Outer fibres.
-                const double sigmaO1 = N / f.A - q.My * f.y0 / f.Ix;
-                const double sigmaO2 = N / f.A + q.My * (h - f.y0) / f.Ix;
-                const double sigmaA = std::max(std::fabs(sigmaO1), std::fabs(sigmaO2));
-                const double stressRatio = TubeStressRatio(sigmaO1, sigmaO2);
                 // 1, 3–5. The formula of the row: the walls of each plane the
                 // row bends (table 19) and the shear of either plane.
                 const double sigmaN = absN / f.A;
@@ -165,24 +173,6 @@ int CheckTensionBentTube(TubeRun& run) {
                 if (std::fabs(row.Qz) > maxQz) {
                     maxQz = std::fabs(row.Qz);
                     ExtremeRowSlots(run, 132, row, false, row.My);
-                }
-                if (std::fabs(row.My) > maxMy) {
-                    maxMy = std::fabs(row.My);
-                    ExtremeRowSlots(run, 139, row, false, row.My);
-                    // The governing case of the report.
-                    run.Slot(254, q.My);
-                    run.Slot(255, q.Mz);
-                    run.Slot(258, q.Qz);
-                    run.Slot(259, q.Qy);
-                    run.Slot(205, lambdaWe);
-                    run.Slot(264, record.governing_thickness);
-                    run.Slot(265, record.governing_thickness);
-                    MomentRecordSlots(
-                        run, e,
-                        {q.phiEX, q.mEfX, q.phiB, q.phiC, cPhi, q.mX, plasticCx, plasticCy, plasticN});
-                    run.Slot(124, AdX);
-                    run.Slot(241, stressRatio);
-                    run.Slot(246, sigmaA);
                 }
                 // 8. Every row.
                 EveryRowSlots(run, strengthFormula, bFlat);
@@ -260,8 +250,10 @@ int CheckTensionBentTube(TubeRun& run) {
             EccentricSlendernessChecks(run, limits, e, k, kSlendernessXZ);
             const int status = EccentricBraceChecks(run, q, e, kBraceOuter);
             if (status != 0) return status;
+            run.TrackGoverning(i);
         }
     }
+    EccentricSlendernessOfChecks(run, kSlendernessXZ);
     return 0;
 }
 

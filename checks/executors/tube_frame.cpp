@@ -215,7 +215,10 @@ bool TubeRun::Offer(int k, double u, int element) {
     if (!RowPosition(k) || !(u > results_[static_cast<std::size_t>(k)])) return false;
     results_[static_cast<std::size_t>(k)] = u;
     elements_[static_cast<std::size_t>(k)] = element;
-    if (row_ >= 0 && k < kMaxChecksPerKind) record.check_rows[static_cast<std::size_t>(k)] = row_;
+    if (row_ >= 0 && k < kMaxChecksPerKind) {
+        record.check_rows[static_cast<std::size_t>(k)] = row_;
+        recorded_[static_cast<std::size_t>(k)] = true;
+    }
     return true;
 }
 
@@ -548,6 +551,25 @@ void MomentRecordSlots(TubeRun& run, int element, const MomentRecord& m) {
     run.Slot(251, m.plasticN);
 }
 
+void EccentricGoverningSlots(TubeRun& run, const DesignRow& row, const EccentricRow& q, int element,
+                             bool compressed, const MomentRecord& m, double AdX) {
+    const TubeFrame& f = run.f;
+    const double sigma1 = q.N / f.A - q.My * f.y0 / f.Ix;
+    const double sigma2 = q.N / f.A + q.My * (f.H - f.y0) / f.Ix;
+    ExtremeRowSlots(run, 139, row, compressed, row.My);
+    run.Slot(254, q.My);
+    run.Slot(255, q.Mz);
+    run.Slot(258, q.Qz);
+    run.Slot(259, q.Qy);
+    if (compressed) run.Slot(257, q.absN);
+    run.Slot(264, run.record.governing_thickness);
+    run.Slot(265, run.record.governing_thickness);
+    MomentRecordSlots(run, element, m);
+    run.Slot(124, AdX);
+    run.Slot(241, TubeStressRatio(sigma1, sigma2));
+    run.Slot(246, std::max(std::fabs(sigma1), std::fabs(sigma2)));
+}
+
 void EveryRowSlots(TubeRun& run, int formula, double flatWidth) {
     const TubeFrame& f = run.f;
     run.Block().SetFormulaFlag(formula);
@@ -570,6 +592,16 @@ void EccentricSlendernessChecks(TubeRun& run, const EccentricRow& q, int element
     if (run.Perform(first + 1) && run.Offer(first + 1, f.lambdaY[e] / (k * q.lambdaUy), element)) {
         run.Slot(214, f.lambdaY[e]);
         run.Slot(223, q.lambdaUy);
+    }
+}
+
+void EccentricSlendernessOfChecks(TubeRun& run, int first) {
+    const TubeFrame& f = run.f;
+    for (int plane = 0; plane < 2; ++plane) {
+        const int row = run.RecordedRow(first + plane);
+        if (row < 0) continue;
+        const std::size_t e = static_cast<std::size_t>(TubeRowElement(run.record, row));
+        run.Slot(plane == 0 ? 212 : 214, plane == 0 ? f.lambdaX[e] : f.lambdaY[e]);
     }
 }
 
@@ -738,6 +770,7 @@ std::array<CompressedWall, 2> OfferCompressedWalls(TubeRun& run, int ofHeight, i
             CompressedWallCheck(formula, f.Ry, lambda, w.end1, w.end2, lambdaUw, run.input.n_zero_large_neg);
         if (!c.compressed || !run.Offer(k, c.factor, element)) continue;
         entered[w.ofHeight ? 0 : 1] = c;
+        entered[w.ofHeight ? 0 : 1].lambdaUw = lambdaUw;
         ConditionRecord::LocalStabilityOfCheck& r = run.record.local_stability;
         r.wall_made = 1;
         r.wall_plastic = formula == 1 ? 1 : 0;

@@ -122,7 +122,18 @@ class TubeRun {
     // After each row: the row governs when a factor rises above every factor
     // seen so far (the first row of the kind until one does).
     void TrackGoverning(int row);
-    int Governing() const { return governing_; }
+    // The governing row: the row of the largest factor of every check of the
+    // list that recorded its row (the checks of every pass over the rows),
+    // else the row TrackGoverning found; -1 when none.
+    // The row whose forces gave position k its factor in this run; -1 none.
+    int RecordedRow(int k) const {
+        return k >= 0 && k < kMaxChecksPerKind && recorded_[static_cast<std::size_t>(k)]
+                   ? record.check_rows[static_cast<std::size_t>(k)]
+                   : -1;
+    }
+    int Governing() const {
+        return GoverningRowOfFactors(results_, record.check_rows, recorded_, count_, governing_);
+    }
 
     // Report slot := value; a value that is no finite number writes 0 and
     // marks the run as faulty.
@@ -140,6 +151,7 @@ class TubeRun {
     int count_;
     const char* roundPositions_ = nullptr;
     const char* rowPositions_ = nullptr;
+    RowsRecorded recorded_{};
     double runningMax_ = 0;
     int governing_ = -1;
     int row_ = -1;
@@ -333,6 +345,12 @@ struct MomentRecord {
     double plasticCx = 0, plasticCy = 0, plasticN = 0;
 };
 void MomentRecordSlots(TubeRun& run, int element, const MomentRecord& m);
+// The governing case of an eccentric row (compressed-bent when
+// `compressed`, else tension-bent) for the report: its forces, the
+// thickness, its moment record, the area AdX of the walls of height H and
+// the stresses N/A ∓ My·y/Ix of the outer fibres across H.
+void EccentricGoverningSlots(TubeRun& run, const DesignRow& row, const EccentricRow& q, int element,
+                             bool compressed, const MomentRecord& m, double AdX);
 // Every row of the first pass of the compressed-bent and tension-bent kinds:
 // the formula flag, Ryn, Ry, H, B, the flat width and height.
 void EveryRowSlots(TubeRun& run, int formula, double flatWidth);
@@ -343,6 +361,9 @@ void EveryRowSlots(TubeRun& run, int formula, double flatWidth);
 // `braces` + 1 (0, or kStatusInputFault after the box of the missing
 // capacity), for compressed-bent and tension-bent rows.
 void EccentricSlendernessChecks(TubeRun& run, const EccentricRow& q, int element, double k, int first);
+// After the governing case is written: the slenderness of the checks at
+// `first` and `first` + 1 is that of the element of each check's own row.
+void EccentricSlendernessOfChecks(TubeRun& run, int first);
 int EccentricBraceChecks(TubeRun& run, const EccentricRow& q, int element, int braces);
 
 // The four flat walls of a square or rectangular tube under N, My and Mz,
@@ -375,6 +396,7 @@ struct CompressedWall {
     double psi = 1, k = 4;
     double limit = 0;  // λ̄ of the limit
     double factor = 0;
+    double lambdaUw = 0;  // λ̄uw,b of the webs that hold the wall (the plastic limit)
 };
 CompressedWall CompressedWallCheck(int formula, double Ry, double lambdaWall, double end1, double end2,
                                    double lambdaUw, double threshold);

@@ -105,7 +105,7 @@ struct SolvedCase {
 int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
     const CombinationTable& table = model.Combinations;
     const bool combinationsSet = table.Set != 0 && table.Count > 0;
-    if (combinationsSet && model.BracingStepXY == 0) {
+    if (combinationsSet && !model.BracingApplied()) {
         common::Ask_message("Не заданы раскрепления, РСУ не создаются", " ",
                             platform::kMbOk | platform::kMbIconError);
         return kEnvelopeNoBracing;

@@ -232,6 +232,7 @@ void LoadModel::Reset() {
     CurrentCase = 0;
     CaseCount = 0;
     BracingStepXY = BracingStepUpper = BracingStepLower = 0;
+    BracingAtEndsOnly = false;
     if (kind_ == ModelKind::Rack) {
         Lc = 0;
         SchemeRestraintSteps = {};

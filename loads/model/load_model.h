@@ -118,6 +118,12 @@ class LoadModel {
     double BracingStepXY = 0;
     double BracingStepUpper = 0;
     double BracingStepLower = 0;
+    // «Принять» took a step of 0: the flanges are braced at the beam's ends
+    // only. The steps stay 0 (a later length is no step of this one) and
+    // stand for the length wherever they are used.
+    bool BracingAtEndsOnly = false;
+    // Whether the bracing was applied: a step, or the ends only.
+    bool BracingApplied() const { return BracingStepXY > 0 || BracingAtEndsOnly; }
     SectionValues Section;
 
     // The rack's regions (storeys) and bracing, edited by its region commands.

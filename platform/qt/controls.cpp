@@ -7,7 +7,9 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStylePainter>
 #include <algorithm>
 #include <utility>
 
@@ -155,6 +157,66 @@ void ComboBox::showPopup() {
         viewFiltered_ = true;
     }
     QComboBox::showPopup();
+}
+
+void ComboBox::SetTwoLineItems(bool on) {
+    twoLines_ = on && !isEditable();
+    updateGeometry();
+    update();
+}
+
+QRect ComboBox::TextRect() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+}
+
+QSize ComboBox::TwoLineSize() const {
+    const QFontMetrics metrics = fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < count(); ++i) {
+        // The item broken at the blank that leaves its longer line shortest.
+        const QString text = itemText(i).trimmed();
+        int best = metrics.horizontalAdvance(text);
+        for (int at = text.indexOf(' '); at > 0; at = text.indexOf(' ', at + 1))
+            best = std::min(best, std::max(metrics.horizontalAdvance(text.left(at)),
+                                           metrics.horizontalAdvance(text.mid(at + 1))));
+        widest = std::max(widest, best);
+    }
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // A pixel either side for the text's own bearings.
+    const QSize text(widest + 2, 2 * metrics.lineSpacing());
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+}
+
+QSize ComboBox::sizeHint() const {
+    if (!twoLines_) return QComboBox::sizeHint();
+    return TwoLineSize().expandedTo(QSize(QComboBox::sizeHint().width(), 0));
+}
+
+QSize ComboBox::minimumSizeHint() const {
+    if (!twoLines_) return QComboBox::minimumSizeHint();
+    return TwoLineSize();
+}
+
+void ComboBox::paintEvent(QPaintEvent* event) {
+    if (!twoLines_) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    // The box as the style draws it, then the item's text broken at its
+    // blanks where it is wider than the box.
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QString text = option.currentText;
+    option.currentText.clear();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(TextRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text.trimmed());
 }
 
 QString ComboBox::MappedText(const QKeyEvent* event) const {

@@ -119,11 +119,25 @@ class ComboBox : public QComboBox {
     // through it.
     void showPopup() override;
 
+    // Whether a fixed list, closed, breaks its item onto a second line at a
+    // blank (off at creation): the list is then never narrower than its
+    // widest item on two lines, nor lower than two lines, so that items
+    // which differ only at their end show whole in a narrow column.
+    void SetTwoLineItems(bool on);
+    // Where the closed list shows the chosen item.
+    QRect TextRect() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
+    // The list's size for its widest item on two lines.
+    QSize TwoLineSize() const;
+    bool twoLines_ = false;
     // The typed text of a key event read through TypedText; empty when the
     // event types nothing or the text stays as it is.
     QString MappedText(const QKeyEvent* event) const;

@@ -273,6 +273,18 @@ QSize StringGrid::minimumSizeHint() const {
     return size;
 }
 
+void StringGrid::SetPreferredRows(int rows) {
+    preferredRows_ = std::max(rows, 0);
+    updateGeometry();
+}
+
+QSize StringGrid::sizeHint() const {
+    QSize size = QTableView::sizeHint();
+    if (preferredRows_ > 0)
+        size.setHeight((preferredRows_ + 1) * verticalHeader()->defaultSectionSize() + 2 * frameWidth());
+    return size;
+}
+
 void StringGrid::FitColumn(int col, const QString& text) {
     if (!fitColumns_ || text.isEmpty()) return;
     // The cell's text margins and grid line on either side.

@@ -64,6 +64,12 @@ class StringGrid : public QTableView {
     // scrolls sideways, its page does where the window is too narrow.
     void SetShowAllColumns(bool on);
     QSize minimumSizeHint() const override;
+    // The height the grid asks its layout for: its title row and `rows`
+    // rows (0, as at creation: the view's own). A grid that shares a page
+    // with others which must all show asks for little and takes the room
+    // that is left.
+    void SetPreferredRows(int rows);
+    QSize sizeHint() const override;
 
     // Whether (col, row) lies in the title row or the number column.
     bool IsHeading(int col, int row) const;
@@ -114,6 +120,7 @@ class StringGrid : public QTableView {
     bool quiet_ = false;
     bool fitColumns_ = false;
     bool showAllColumns_ = false;
+    int preferredRows_ = 0;
     std::vector<int> setWidths_;  // per column; 0 = the default width
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// The words shared by the messages of a failed write of a file.
+// The words shared by the messages of a failed write of a file: the project's
+// save and the report command name the same cause in the same words.
 #include <QString>
 
 namespace gui {
@@ -8,10 +9,21 @@ namespace gui {
 // separators.
 QString FolderShown(const QString& target);
 
-// A new file in the folder of `target` refused as if the folder were missing
-// (ENOENT) while the folder is there: the folder's file system takes no files
-// (one of the kernel's, as /proc). The cause in words; empty for any other
-// error or when the folder is missing indeed.
-QString FolderTakesNoFiles(int error, const QString& target);
+// Why a file could not be written at `target`, by the system's error number
+// of the step that failed, in the program's words: a read-only disk, a full
+// disk, no rights in the folder, a folder that is missing, a folder that
+// takes no files, a file in use, a folder under the name; the system's own
+// text for the rare errors. A refusal while the folder is there and its
+// rights allow a new file comes from its file system, which takes no files
+// (one of the kernel's, as /proc or /sys: the first refuses as if the
+// folder were missing, the second as if the rights lacked).
+QString WriteFailureCause(int error, const QString& target);
+
+// Why a new file cannot be written at `target`, found before anything is
+// made for it and named as WriteFailureCause names it: the folder and the
+// file are looked at, and an empty file is made beside the target and
+// removed at once, so that the folder's disk and file system speak as they
+// will speak to the writing. Empty when nothing speaks against the target.
+QString CauseBeforeWriting(const QString& target);
 
 }  // namespace gui

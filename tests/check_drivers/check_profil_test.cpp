@@ -851,8 +851,12 @@ TEST(CheckProfil, ARestraintStepLongerThanItsMemberIsRefused) {
         {"typed: l_c equal to L", project::kRsuTyped, false, 5000, 5000.0004, 0, 0, ""},
         {"typed: l_c above L", project::kRsuTyped, false, 5000, 8000, 0, 0,
          "элемент №2 - шаг раскрепления сжатого пояса (поле \"l_с*, м\", 8 м) больше длины элемента L = 5 м"},
+        // Changed when the rack's refusal came to name the field of the rack
+        // model, where its step is typed: the element table on a model's road
+        // shows the model's values and takes no entry.
         {"rack: l_c above its region", project::kRsuRackModel, false, 3000, 4000, 0, 0,
-         "элемент №2 - шаг раскрепления сжатого пояса (поле \"l_с*, м\", 4 м) больше длины элемента L = 3 м"},
+         "элемент №2 - шаг раскрепления сжатого пояса в расчетной модели стойки (поле \"Шаг раскрепления "
+         "сжатого пояса l_с*, м\", 4 м) больше длины участка стойки L = 3 м"},
         {"typed tube: no flange", project::kRsuTyped, true, 5000, 8000, 0, 0, ""},
         {"beam model: steps of its length", project::kRsuBeamModel, false, 5000, 0, 5000, 5000, ""},
         {"beam model: upper flange step above L", project::kRsuBeamModel, false, 5000, 0, 8000, 5000,
@@ -1441,29 +1445,33 @@ TEST(CheckProfil, OneRestraintInMidSpanLeavesHalfOfTheElement) {
     }
 }
 
-// A moment on a cantilever is no load of table Ж.2: the share m = 1 −
-// k·|Q|·l/|M| of a typed row's moment that its load does not explain (k =
-// 1.02 of a tip load, 0.51 of a uniform one; m = 1 without a shear force)
-// is a constant moment over the length, judged by its elastic critical
-// moment over lef = 2·l; φ1 of the two combines as 1/φ1 = (1 − m)/φ1,q +
-// m/φ1,M and the lower φb is kept. 30Б1 in C245 (Ry 240), 6 m, My −28.6
-// kN·m, «Равномерно распределенная»:
+// A moment on a cantilever is no load of table Ж.2: the moment at the free
+// end M0 = M + |Q|·l (a tip load; + |Q|·l/2 a uniform one) that a typed
+// row's load does not explain is a constant moment over the length, judged
+// by its elastic critical moment over lef = 2·l; of the root moment it makes
+// the share m = M0/M (m = 1 without a shear force), φ1 of the two combines
+// as 1/φ1 = (1 − m)/φ1,q + m/φ1,M and the lower φb is kept. 30Б1 in C245
+// (Ry 240), 6 m, My −28.6 kN·m, «Равномерно распределенная»:
 //  Qz 0: Mcr = π²E·Iy/lef²·√(Iw/Iy + lef²·G·It/(π²E·Iy)), lef = 12 m, G =
 //  0.78e5, Iw = If·h²/2 with If = 8·149³/12 = 2205299 and h = 290: 9.27328e10;
 //  π²·206000·4.42e6/1.44e8 = 62406.1, Iw/Iy = 20980.3, lef²·G·It/(π²E·Iy) =
 //  1.44e8·78000·85782/8.98647e12 = 107217.0: Mcr = 62406.1·√128197.3 =
-//  22.344 kN·m (22.5 with G = E/2.6). φ1 = 22.344e6/(424041.6·240) = 0.220 =
-//  φb, check 8 = 28.6e6/(0.220·424041.6·240) = 1.27739: the member fails (it
-//  passed with 0.384 as a uniform load, φb 0.732, 2.6 times that moment).
+//  22.344 kN·m (22.5 with G = E/2.6). φ1 = 22.344e6/(424041.6·240) = 0.2196
+//  (0.220 of the rule), not above the elastic critical moment: rounded down,
+//  φb = 0.219, check 8 = 28.6e6/(0.219·424041.6·240) = 1.28322: the member
+//  fails (it passed with 0.384 as a uniform load, φb 0.732, 2.6 times that
+//  moment). (1.27739 with the rule's 0.220, rounded up, before the bound.)
 //  Qz 9.533 (the shear of a uniform load, 2M/l): |Q|·l = 57.2 kN·m explains
 //  the moment; α = 1.54·(85782/4.42e6)·(6000/298)² = 12.12, ψ = 1.42·√12.12
 //  = 4.9436, φ1 = 4.9436·0.0699572·(298/6000)²·858.333 = 0.732, check 8 =
 //  28.6e6/(0.732·424041.6·240) = 0.38392.
 //  Qz 4.767 (a tip load, M/l): the tip on the upper flange, α = 12.12, ψ =
 //  1 + 0.16·12.12 = 2.9392, φ1 = 0.435, check 8 = 0.64603.
-//  Qz 4.767 with the distributed item: m = 1 − 0.51·28.6/28.6 = 0.49, φ1 =
-//  1/(0.51/0.732 + 0.49/0.220) = 0.342, check 8 = 28.6e6/(0.342·424041.6·
-//  240) = 0.82172.
+//  Qz 4.767 with the distributed item: M0 = −28.6 + 4.767·6/2 = −14.3, m =
+//  0.5, φ1 = 1/(0.5/0.732 + 0.5/0.220) = 0.338, check 8 = 28.6e6/(0.338·
+//  424041.6·240) = 0.83144. (0.82172 with φ1 0.342 before: the share was
+//  taken as 1 − 1.02·|Q|·l/(2|M|) = 0.49, 2 % for the rounding of the forces
+//  taken off a moment that is no rounding; the share is now the diagram's.)
 // The mirrored member (My +28.6, the load on the lower flange) gives the
 // same. Qz swept from the uniform load's shear to 0 in steps of 1 %: φb
 // falls without a step (by at most 0.02 a step) and never rises.
@@ -1476,12 +1484,12 @@ TEST(CheckProfil, ACantileversMomentIsJudgedByItsElasticCriticalMoment) {
         double phiB, check8;
     };
     const Case cases[] = {
-        {"no shear: a moment", 1, 0, checks::PhiBResult::kEndMoment, 0.220, 1.27739},
-        {"tip item, no shear: a moment", 0, 0, checks::PhiBResult::kEndMoment, 0.220, 1.27739},
+        {"no shear: a moment", 1, 0, checks::PhiBResult::kEndMoment, 0.219, 1.28322},
+        {"tip item, no shear: a moment", 0, 0, checks::PhiBResult::kEndMoment, 0.219, 1.28322},
         {"the shear of a uniform load", 1, 2 * 28.6 / 6, checks::PhiBResult::kDoublySymmetric, 0.732,
          0.38392},
         {"the shear of a tip load", 0, 28.6 / 6, checks::PhiBResult::kDoublySymmetric, 0.435, 0.64603},
-        {"half the shear of a uniform load", 1, 28.6 / 6, checks::PhiBResult::kEndMoment, 0.342, 0.82172},
+        {"half the shear of a uniform load", 1, 28.6 / 6, checks::PhiBResult::kEndMoment, 0.338, 0.83144},
     };
     for (const Case& c : cases)
         for (const double sign : {-1.0, 1.0}) {
@@ -1515,7 +1523,8 @@ TEST(CheckProfil, ACantileversMomentIsJudgedByItsElasticCriticalMoment) {
         }
         before = phiB;
     }
-    EXPECT_NEAR(before, 0.220, 1e-12);
+    EXPECT_NEAR(before, 0.219, 1e-12)
+        << "φ1 0.2196 of the elastic critical moment rounded down (0.220 before)";
 }
 
 // A welded flange no wider than it is thick is no plate of an I-section: α

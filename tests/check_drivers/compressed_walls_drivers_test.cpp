@@ -8,6 +8,7 @@
 // √(Ry/E) = √(240/206000) = 0.0341328.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -163,6 +164,135 @@ TEST(CompressedWallsThroughTheWindow, CompressedBentTubeWallsByTheirFullStress) 
     EXPECT_NEAR(At(f, kCb, 0), 0.962, 5e-4);
     EXPECT_NEAR(At(f, kCb, 9), 1.212731, 5e-4);
     EXPECT_NEAR(At(f, kCb, 10), 1.212731, 5e-4);
+}
+
+// The walls of a compressed-bent tube on both sides of the bound of the bent
+// kind, m_ef = η m = 20 (п. 9.2.2), L 3 m: each pair of walls takes, in the
+// limit of п. 9.4.7, the m of the plane whose moment compresses it; the walls
+// that My compresses as flanges took m of the plane XY (0 under My alone),
+// so their limit stayed that of central compression however near the bound
+// of bending the row came.
+//   Square 350 × 350 × 6 (λ̄ of its walls 1.854549), N -30 kN: λ̄ =
+//   3000/140.03·0.0341328 = 0.731 (held to 0.8 in the reduction): λ̄u0 = 1.2,
+//   λ̄u,5 = 1.2 - 0.01·(1.3·0.8 + 5.3)·5 = 0.883; σN = 30000/8163 = 3.67512
+//   MPa; η = 1.25 (table Д.2, Af/Aw = 0.5, m > 5): the bound at m = 16, My =
+//   16·30000·914686/8163 = 53.785 kN·m.
+//     My 52.5: m = 52.5e6/914686/3.67512 = 15.61765, the flange at σ =
+//     57.3968 + 3.67512 = 61.0719 MPa, its bending limit 1.5·√(240/61.0719)
+//     = 2.97354; λ̄uf = 0.883 + (15.61765 - 5)/15·(2.97354 - 0.883) =
+//     2.36278: 1.854549/2.36278 = 0.78490 (1.854549/1.2 = 1.546 before, and
+//     the member failed below the bound and passed above it);
+//     My 56.25 (bent): σ = 61.4966 + 3.67512 = 65.1717, 1.5·√(240/65.1717) =
+//     2.87848: 0.64428.
+//   Rectangular 400 × 300 × 6 listed (walls of 300: λ̄ = 276/6·0.0341328 =
+//   1.570109), My 120 kN·m: λ̄x = 0.663, λ̄y = 0.826 (the smaller φ): again
+//   λ̄u0 = 1.2 and λ̄u,5 = 0.883; η = 1.2 + 0.125/0.25·0.05 = 1.225 (Af/Aw =
+//   300/800 = 0.375): the bound at m = 16.3265, N = 61.707 kN; σMy =
+//   120e6/972300 = 123.4187 MPa.
+//     N -61.8 kN: σN = 7.57074, m = 16.30213, σ = 130.9894, bent limit
+//     2.030387, λ̄uf = 0.883 + 11.30213/15·1.147387 = 1.747528: 0.898476
+//     (1.570109/1.2 = 1.308 before);
+//     N -61.6 kN (bent): σ = 130.9650, limit 2.030576: 0.773231.
+// The moment of the other plane mirrors it (positions 9 and 10 exchange).
+TEST(CompressedWallsThroughTheWindow, CompressedBentWallsOnBothSidesOfTheBoundOfBending) {
+    struct Case {
+        const char* name;
+        int series;
+        const char* size;
+        project::SelectProfData::Forces compressedBent, bent;
+        double atCompressedBent, atBent;
+    };
+    const Case cases[] = {
+        {"square",
+         sectiondata::kSeriesSquareTube,
+         "350*350",
+         {-30, 52.5, 0, 0, 0},
+         {-30, 56.25, 0, 0, 0},
+         0.78490,
+         0.64428},
+        {"rectangular",
+         sectiondata::kSeriesRectTube,
+         "400*300",
+         {-61.8, 120, 0, 0, 0},
+         {-61.6, 120, 0, 0, 0},
+         0.898476,
+         0.773231},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Factors below = RunTube(c.series, c.size, 0, c.compressedBent);
+        const Factors above = RunTube(c.series, c.size, 0, c.bent);
+        ASSERT_GE(At(below, kCb, 0), 0);
+        ASSERT_GE(At(above, kB, 0), 0);
+        EXPECT_NEAR(At(below, kCb, 10), c.atCompressedBent, 5e-4);
+        EXPECT_NEAR(At(above, kB, 12), c.atBent, 5e-4);
+        if (std::string(c.name) == "square") {
+            auto mirrored = [](project::SelectProfData::Forces f) {
+                std::swap(f[1], f[3]);
+                return f;
+            };
+            ExpectSameByPlane(below, RunTube(c.series, c.size, 0, mirrored(c.compressedBent)));
+            ExpectSameByPlane(above, RunTube(c.series, c.size, 0, mirrored(c.bent)));
+        }
+    }
+}
+
+// My of the square 350 × 350 × 6 at N -30 kN swept by 0.1 kN·m from 50 to
+// 58 kN·m across the bound of bending (53.785 kN·m), and Mz alike: no factor
+// of a check falls as the moment grows but two that the code makes fall:
+//   - the limit of п. 9.4.7 of the compressed-bent walls (positions 9 and
+//     10) rises with m from m = 5 towards the limit of bending at m = 20,
+//     faster than the stress of the walls lowers that limit: their factor
+//     falls slowly and continuously (0.78490 at 52.5 kN·m);
+//   - at the bound the row passes from the compressed-bent checks, whose
+//     limit has come 11/15 of the way from λ̄u,5 to that of bending (m = 16
+//     = 20/η), to the checks of bending: at My 53.7 (m 15.97453, σ 62.3839
+//     MPa) λ̄uf = 0.883 + 10.97453/15·(2.942133 - 0.883) = 2.389532, 0.776113;
+//     at 53.8 (bent, σ 62.4933 MPa) 1.854549/2.939547 = 0.630893. The walls
+//     fall by 0.145 there and nowhere else by more than a step's share.
+TEST(CompressedWallsThroughTheWindow, SquareTubeWallsSweptAcrossTheBoundOfBending) {
+    for (const int plane : {0, 1}) {
+        SCOPED_TRACE(plane == 0 ? "My" : "Mz");
+        auto run = [&](double M) {
+            project::SelectProfData::Forces f{-30, 0, 0, 0, 0};
+            f[plane == 0 ? 1 : 3] = M;
+            return RunTube(sectiondata::kSeriesSquareTube, "350*350", 0, f);
+        };
+        // The largest factor of the walls: of the compressed-bent run, or of
+        // the bent one (its compressed walls, position 12).
+        auto walls = [](const Factors& f) {
+            return std::max({At(f, kCb, 9), At(f, kCb, 10), At(f, kB, 12)});
+        };
+        Factors previous = run(50.0);
+        int crossings = 0;
+        for (int step = 1; step <= 80; ++step) {
+            const double M = 50.0 + 0.1 * step;
+            SCOPED_TRACE("M " + std::to_string(M));
+            const Factors f = run(M);
+            const bool crossed = At(previous, kCb, 0) >= 0 && At(f, kB, 0) >= 0;
+            ASSERT_TRUE(At(f, kCb, 0) >= 0 || At(f, kB, 0) >= 0);
+            for (int g = 0; g < checks::kElementKindCount; ++g)
+                for (int k = 0; k < 16; ++k) {
+                    const double before = At(previous, g, k), now = At(f, g, k);
+                    if (before < 0 || now < 0) continue;
+                    if (g == kCb && (k == 9 || k == 10)) {
+                        EXPECT_GT(now, before - 0.01) << g << "/" << k;
+                        continue;
+                    }
+                    EXPECT_GE(now, before - 1e-9) << g << "/" << k;
+                }
+            if (crossed) {
+                ++crossings;
+                EXPECT_NEAR(M, 53.8, 1e-9);
+                EXPECT_NEAR(walls(previous), 0.776113, 5e-4);
+                EXPECT_NEAR(walls(f), 0.630893, 5e-4);
+            } else {
+                EXPECT_GT(walls(f), walls(previous) - 0.01);
+            }
+            previous = f;
+        }
+        EXPECT_EQ(crossings, 1);
+    }
 }
 
 // The wall factor of a compressed face under My with a tension N: the

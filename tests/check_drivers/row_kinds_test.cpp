@@ -95,9 +95,13 @@ RowOutcome Run30B1(double L, project::SelectProfData::Forces forces) {
 // tensioned and passed: Mz was never used.)
 //   Square tube 200×200×5 (A = 38.36 cm², W = 241 cm³), C245 (Ry 240), L 4 m,
 //   N -300, Mz 60: (300e3/3836 + 60e6/241000)/240 = (78.21 + 248.96)/240 = 1.3632.
-//   30Б1, C255Б (Ry 250 at 8 mm), L 4 m, N ∓300, Mz 20:
-//   (300e3/4080 + 20e6/59330)/250 = (73.53 + 337.10)/250 = 1.6425; with
-//   My = 0.03 kN·m beside it (|σ| + 30e6/424000 = 0.07 MPa more) 1.6428.
+//   30Б1, C255Б (Ry 250 at 8 mm), L 4 m, N ∓300, Mz 20, the transverse load
+//   on flange 1 as the project sets it (QyPosition 0): that flange carries
+//   Mz alone, Wy = 149²·8/6 = 29601 mm³ as in the bending kind (these were
+//   1.6425 with the whole section's 59.33 cm³, which the load on one flange
+//   does not have): (300e3/4080 + 20e6/29601)/250 = (73.53 + 675.65)/250 =
+//   2.9967; with My = 0.03 kN·m beside it (|σ| + 30e6/424000 = 0.07 MPa
+//   more) 2.9970.
 //   In tension that row is a bending row too, for its lateral-torsional
 //   stability alone, and fails there first: formula (69) carries Mz on the
 //   flange the window names (flange 1, Wy = 149²·8/6 = 29601 mm³),
@@ -119,14 +123,14 @@ TEST(RowKinds, AxialForceWithMzIsBentAndFails) {
          {0, 0, 1, 0, 0},
          checks::kCompressedBent,
          1.3632},
-        {"30Б1, N -300, Mz 20", false, {-300, 0, 0, 20, 0}, {0, 0, 1, 0, 0}, checks::kCompressedBent, 1.6425},
-        {"30Б1, N +300, Mz 20", false, {300, 0, 0, 20, 0}, {0, 0, 0, 0, 1}, checks::kTensionBent, 1.6425},
+        {"30Б1, N -300, Mz 20", false, {-300, 0, 0, 20, 0}, {0, 0, 1, 0, 0}, checks::kCompressedBent, 2.9967},
+        {"30Б1, N +300, Mz 20", false, {300, 0, 0, 20, 0}, {0, 0, 0, 0, 1}, checks::kTensionBent, 2.9967},
         {"30Б1, N -300, small My, Mz 20",
          false,
          {-300, 0.03, 0, 20, 0},
          {0, 0, 1, 0, 0},
          checks::kCompressedBent,
-         1.6428},
+         2.9970},
         {"30Б1, N +300, small My, Mz 20",
          false,
          {300, 0.03, 0, 20, 0},

@@ -23,6 +23,7 @@
 
 #include "checks/check_status.h"
 #include "checks/drivers/welded_design.h"
+#include "platform/core/message_box.h"
 #include "sectiondata/plates.h"
 #include "tests/check_drivers/welded_design_fixture.h"
 #include "tests/check_drivers/welded_design_judge.h"
@@ -328,6 +329,145 @@ TEST(WeldedDesignGrid, EveryDesignIsNearTheLightestPassingSectionOfTheGrid) {
         designs, refusals, median, ratios.back(), worst.c_str(), 1e3 * designSeconds / designs,
         1e3 * worstDesign);
     EXPECT_LE(median, 1.10);
+}
+
+// Designs that reported failure while a section passes, or gave a heavier
+// load a lighter section, each against sections shown to pass the whole
+// check the window runs (one element, the rows given, restraints of the
+// compressed flange every l_c mm, 0 none, welds of kf mm):
+//   - C440 (plates from 8 mm), a column of 6 m with three rows, welds of
+//     6 mm: table 38 asks 6 mm of a joint of plates up to 10 mm and 7 mm
+//     beyond (Ryn over 390 MPa), so its plates are of 8 and 10 mm, and the
+//     window of the sections that pass is narrow; the design showed
+//     500 x 10 / 330 x 10 failing (1.009) where 520 x 10 / 320 x 10, of the
+//     same mass, passes;
+//   - C345, a beam of 9 m with its compressed flange free, welds of 4 mm:
+//     only plates up to 5 mm take them (table 38: 4 mm up to 5 mm, 5 mm
+//     beyond), and the design showed 505 x 4 / 285 x 8 failing its welds
+//     (5/4 = 1.25) where the tall thin web 1110 x 5 with flanges 240 x 5
+//     passes: its λ̄w = 222·√(Ry/E) is high, but the web's stress under
+//     220 kN·m is low and check 10 holds it to 6·√(Ry/σ) (п. 8.5.3);
+//   - C345, 5 m, N -172, My 344 kN·m (0.86 of N -200, My 400), the flange
+//     free, welds of 6 mm: the design gave 370 x 5 / 260 x 12 (63.5 kg/m)
+//     where 450 x 5 / 250 x 10 (56.9 kg/m) passes, and 0.94 of the load
+//     got 455 x 5 / 265 x 10 (59.5 kg/m).
+// Each design passes and is at most 1 % heavier than the section shown.
+struct NamedCase {
+    const char* what;
+    const char* grade;
+    double Ry, L, kf, restraints;
+    std::vector<SelectProfData::Forces> rows;
+    SectionRecord passing;
+};
+
+SectionRecord Symmetric(double hw, double tw, double b, double t) {
+    return {tw, hw, b, t, b, t, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+}
+
+WeldedProject& SetUpRows(WeldedProject& p, double L, double kf, double restraints,
+                         const std::vector<SelectProfData::Forces>& rows) {
+    p.data->kf = kf;
+    const int e = p.AddElement(L);
+    p.data->l_c[e] = restraints;
+    p.data->EdgeStepGiven = 1;
+    for (const SelectProfData::Forces& r : rows) p.AddRow(e, r);
+    return p;
+}
+
+TEST(WeldedDesignGrid, ADesignPassesWhereASectionPasses) {
+    const NamedCase cases[] = {
+        {"C440 column 6 m, three rows, kf 6",
+         "C440",
+         430,
+         6000,
+         6,
+         1000,
+         {{-1950, 0, 0, 0, 0}, {-1560, 195, 58.5, 0, 0}, {-1170, 0, 0, 39, 9.75}},
+         Symmetric(520, 10, 320, 10)},
+        {"C345 free beam 9 m, kf 4",
+         "C345",
+         320,
+         9000,
+         4,
+         0,
+         {{0, 220, 97.78, 0, 0}},
+         Symmetric(1110, 5, 240, 5)},
+        {"C345 free 5 m, N -172, My 344",
+         "C345",
+         320,
+         5000,
+         6,
+         0,
+         {{-172, 344, 0, 0, 0}},
+         Symmetric(450, 5, 250, 10)},
+    };
+    for (const NamedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        WeldedProject p(c.grade, c.Ry);
+        SetUpRows(p, c.L, c.kf, c.restraints, c.rows);
+        p.weldedSection = c.passing;
+        ASSERT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed)
+            << welded_testing::FailingChecks(*p.utilisation);
+        double mass = 0;
+        ASSERT_EQ(checks::WeldedSectionSelection(p.ctx, mass), checks::kStatusPassed);
+        const SectionRecord s = p.weldedSection;
+        EXPECT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed)
+            << Plates(s) << ": " << welded_testing::FailingChecks(*p.utilisation);
+        EXPECT_LE(Area(s), 1.01 * Area(c.passing)) << Plates(s);
+    }
+}
+
+// The free beam of 5 m above under N -200, My 400 kN·m times 0.84 to 0.96:
+// a heavier load never gets a section lighter by more than 2 % (0.86 got
+// 63.5 kg/m, 0.94 59.5 kg/m). Under the sanitizers the two loads whose
+// order was reversed.
+TEST(WeldedDesignGrid, AHeavierLoadGetsNoLighterSection) {
+    std::vector<double> scales = {0.84, 0.86, 0.88, 0.90, 0.92, 0.94, 0.96};
+    if (!kFullSet) scales = {0.86, 0.94};
+    double previous = 0;
+    for (const double k : scales) {
+        SCOPED_TRACE(k);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        WeldedProject p("C345", 320);
+        SetUpRows(p, 5000, 6, 0, {{-200 * k, 400 * k, 0, 0, 0}});
+        double mass = 0;
+        ASSERT_EQ(checks::WeldedSectionSelection(p.ctx, mass), checks::kStatusPassed);
+        EXPECT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed);
+        const double area = Area(p.weldedSection);
+        EXPECT_GE(area, 0.98 * previous) << Plates(p.weldedSection);
+        previous = area;
+    }
+}
+
+// C440 asks by table 38 a leg of 6 mm of every joint of its plates (from 8
+// mm; Ryn 440 MPa over 390: 6 mm up to 10 mm): welds of 4 mm fail every
+// section alike (6/4 = 1.5), and the design says so, keeping the user's
+// section, where it showed the lightest of them (50 x 8 / 105 x 8) ranked by
+// that factor. Welds of 6 mm design a section.
+TEST(WeldedDesignGrid, WeldsThatNoPlateTakesAreNamed) {
+    {
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.Expect(
+            "Подбор сечения не выполнен: катет поясных швов kf = 4 мм меньше наименьшего катета по табл. 38 "
+            "СП 16.13330.2017 при любых толщинах листов, которые допускают сталь С440 и настройки подбора (6 "
+            "мм "
+            "при листах толщиной 8 мм). Сечение сварного двутавра оставлено без изменений.",
+            " ", platform::kMbOk | platform::kMbIconError);
+        WeldedProject p("C440", 430);
+        SetUpRows(p, 6000, 4, 1000, {{-1000, 0, 0, 0, 0}});
+        const SectionRecord user = p.weldedSection;
+        double mass = 0;
+        EXPECT_EQ(checks::WeldedSectionSelection(p.ctx, mass), checks::kStatusInputFault);
+        EXPECT_EQ(p.weldedSection.ToBytes(), user.ToBytes());
+    }
+    testing_support::ScriptedMessageBoxes boxes;
+    WeldedProject p("C440", 430);
+    SetUpRows(p, 6000, 6, 1000, {{-1000, 0, 0, 0, 0}});
+    double mass = 0;
+    EXPECT_EQ(checks::WeldedSectionSelection(p.ctx, mass), checks::kStatusPassed);
 }
 
 }  // namespace

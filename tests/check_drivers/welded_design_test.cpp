@@ -180,10 +180,14 @@ TEST(WeldedDesign, AlgorithmOneDesignsATensionBentRow) {
 
 // A flange beyond the steel's thicknesses ends the design with 100 after the lookup's box
 // only: C235 of table В.3 spans 2 to 4 mm; 300 kN·m asks for flanges of about 8 mm in pass 2.
+// The welds of 4 mm, which plates of 4 mm take (at least 4 mm by table 38, at most 1.2·4 =
+// 4.8 mm): with the fixture's 6 mm no plate of C235 takes the legs, and the design now
+// says so before any row.
 TEST(WeldedDesign, AFlangeBeyondTheSteelEndsTheDesignAfterTheLookupsBox) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.ExpectContaining("превышает верхнюю границу 4 мм для стали С235");
     WeldedProject p("C235", 230);
+    p.data->kf = 4;
     p.host.options.algorithm = 1;
     BeamRows(p, {{0, 300, 200, 0, 0}});
     const SectionRecord user = p.weldedSection;

@@ -604,8 +604,11 @@ TEST(CompressedBentI, RowsElementsAndRecords) {
     EXPECT_EQ(run.record->input.restraint_step_2[2], 6000);
 }
 
-// Kind 4: the row of the largest |My| leaves its forces and element; without
-// any check performed the governing row is the first row of the kind.
+// Kind 4: the governing row leaves its forces and element for the report,
+// whatever row has the largest |My| (the report printed the row of the
+// largest |My| as the governing case, and none at all where every My was
+// 0); without any check performed the governing row is the first row of
+// the kind.
 TEST(TensionBentI, MomentRecordAndTheFirstRowWithoutFactors) {
     testing_support::ScriptedMessageBoxes boxes;
     BentRun run(Column());
@@ -615,13 +618,40 @@ TEST(TensionBentI, MomentRecordAndTheFirstRowWithoutFactors) {
     run.AddRow(0, {200, 0, -120, 30, 0, 0});
     run.input.perform.fill(0);
     ASSERT_EQ(run.Run(checks::kTensionBent), 0);
-    EXPECT_EQ(run.Slots().MomentRowElement(), 0);
-    EXPECT_EQ(run.Slots().Get(139), 200);
-    EXPECT_EQ(run.Slots().Get(141), -120);
-    EXPECT_EQ(run.Slots().Get(254), -120e6);
+    // The first row (element 1, N = 300 kN, My = 50 kN·m), not the second
+    // of the larger |My| = 120 kN·m.
+    EXPECT_EQ(run.Slots().MomentRowElement(), 1);
+    EXPECT_EQ(run.Slots().Get(139), 300);
+    EXPECT_EQ(run.Slots().Get(141), 50);
+    EXPECT_EQ(run.Slots().Get(254), 50e6);
     EXPECT_EQ(run.Slots().Get(125), 300);  // closing: N of the governing (first) row
     EXPECT_EQ(run.Slots().TensionElement(), 1);
     EXPECT_EQ(run.Slots().GrossProps().Ix, 297354667);
+}
+
+// The governing row is the row of the largest factor, also where that
+// factor is the strength of the first pass over the rows: the member of
+// WeldedMemberByHand under N = 100 kN, My = 10 kN*m (element 1) and N =
+// 500 kN, My = 100 kN*m (element 2), check 5 (λ̄w/2.3, the same for every
+// row) off: the strength of the second row, 0.523513, is the largest
+// factor (the first row's (10870 + 7130)/240 = 0.075); the second pass
+// took the first row, at which it first met that factor.
+TEST(TensionBentI, TheStrengthOfALaterRowGoverns) {
+    testing_support::ScriptedMessageBoxes boxes;
+    BentRun run(Column());
+    run.Element(0, 6000);
+    run.Element(1, 6000);
+    run.AddRow(0, {100, 0, 10, 0, 0, 0});
+    run.AddRow(1, {500, 0, 100, 0, 0, 0});
+    run.input.perform[5] = 0;
+    ASSERT_EQ(run.RunTensionBent(), 0);
+    EXPECT_NEAR(run.results[0], 0.523513, 5e-6);
+    EXPECT_EQ(run.elements[0], 1);
+    EXPECT_EQ(run.Slots().TensionElement(), 1);
+    EXPECT_EQ(run.Slots().MomentRowElement(), 1);
+    EXPECT_EQ(run.Slots().Get(125), 500);
+    EXPECT_EQ(run.Slots().Get(139), 500);
+    EXPECT_EQ(run.Slots().Get(141), 100);
 }
 
 // The boxes that end a run of kind 2 (a box never ends in a pass). A member far too slender

@@ -181,18 +181,20 @@ TEST(CompressedBentTube, FlangePlaneMomentByTheSlendernessOfThatPlane) {
 //     1.5·sqrt(240/244.841) = 1.485098, so 0.716789/1.485098 = 0.482651 at
 //     both positions, above 0.447993 and 0.47218.
 // The report prints λ̄uw (slot 205) and λ̄uf (207) beside the factor, and
-// explains them by the record of п. 9.4.7 only when that limit gave it: the
-// factor is always the walls' λ̄ over the printed limit.
+// explains each by the record of the rule that gave it, п. 9.4.7 or the
+// walls' stress (which the record left empty, so that neither plane printed
+// what its limit came from): the factor is always the walls' λ̄ over the
+// printed limit.
 TEST(CompressedBentTube, WallLimitPrintedIsThatOfTheFactor) {
     struct Case {
         const char* name;
         double N, Mz;
-        double limit;   // printed at both positions
-        double record;  // the limit of п. 9.4.7 the record explains (0: none)
+        double limit;  // printed at both positions, and explained by the record
+        bool byStress;
     };
     constexpr double kLambda = 0.716789;
-    for (const Case& c : {Case{"ByTheLimitOfTheMember", -100, 0, 1.6, 1.6},
-                          Case{"ByTheStressOfTheWalls", -200, 5, 1.485098, 0}}) {
+    for (const Case& c : {Case{"ByTheLimitOfTheMember", -100, 0, 1.6, false},
+                          Case{"ByTheStressOfTheWalls", -200, 5, 1.485098, true}}) {
         SCOPED_TRACE(c.name);
         testing_support::ScriptedMessageBoxes boxes;
         TubeRun run("C245", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "100*100", 4));
@@ -205,7 +207,16 @@ TEST(CompressedBentTube, WallLimitPrintedIsThatOfTheFactor) {
             const double printed = run.Slot(walls == 0 ? 205 : 207);
             EXPECT_NEAR(printed, c.limit, 5e-6);
             EXPECT_NEAR(run.results[9 + walls], kLambda / c.limit, 5e-6);
-            EXPECT_NEAR(run.record->tube_wall_limits[walls].value, c.record, 5e-6);
+            const auto& record = run.record->tube_wall_limits[walls];
+            EXPECT_NEAR(record.value, c.limit, 5e-6);
+            EXPECT_EQ(record.by_stress, c.byStress ? 1 : 0);
+            if (c.byStress) {
+                EXPECT_NEAR(record.sigma, -244.841, 5e-3);
+                EXPECT_EQ(record.k, 4);
+                EXPECT_EQ(record.ry, 240);
+                EXPECT_NEAR(1.5 * std::sqrt(record.ry / -record.sigma) * std::sqrt(record.k / 4), c.limit,
+                            5e-6);
+            }
         }
     }
 }
@@ -633,7 +644,13 @@ TEST(TensionBentTube, RowsOfTheSameLargestForceBothWriteTheirValues) {
     EXPECT_EQ(run.Slot(127), 2);  // the second row of N = 100 kN
     EXPECT_EQ(run.Slot(131), 2);
     EXPECT_EQ(run.Slot(289), 1495);
-    EXPECT_EQ(run.Slot(141), 3);  // the largest |My|
+    // The governing case is the row of the largest factor, the strength of
+    // the second row: (100000/1495 + 2e6/45020)/240 = (66.89 + 44.42)/240 =
+    // 0.464 against the third's (33.44 + 66.64)/240 = 0.417 (its walls and
+    // slenderness stay below). It was the third row, of the largest |My|,
+    // which missed every row of My = 0.
+    EXPECT_EQ(run.Slot(141), 2);
+    EXPECT_NEAR(run.results[0], (100000.0 / 1495 + 2e6 / 45020) / 240, 1e-3);
 }
 
 // A face without stress leaves no stress ratio to divide by: N = 100 kN on

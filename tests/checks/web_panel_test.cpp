@@ -159,6 +159,31 @@ TEST(WebPanel, ShearBucklingOfAPanelDoesNotDependOnTheAxialForce) {
     }
 }
 
+// The effective height of σcr by the stress ratio of the web's edges: the
+// symmetric panel with M giving ±100 MPa at its edges and a compression σN
+// over the section, σ = 100 + σN, σ' = σN - 100 (compression positive), α =
+// 200/(100 + σN) (to 4 decimals): h_ef = 2 hw/α for 1.4 <= α <= 4 and never
+// less than twice the compressed part h_c = hw/α, all of the web (2 hw) when
+// both edges are compressed.
+//   σN 0: α 2, h_ef 1000; σN 20: α 1.6667, 1199.98; σN 60: α 1.25, 2·800 =
+//   1600 (hw = 1000 by the rule alone); σN 100: α 1, 2000; σN 150: α 0.8,
+//   2000.
+TEST(WebPanel, EffectiveHeightIsNeverLessThanTwiceTheCompressedPart) {
+    const double M = 100.0 * 3954933333.0 / 500.0;
+    const double A = 1000 * 10 + 2 * 300 * 20;
+    struct Case {
+        double sigmaN, hEf;
+    };
+    const Case cases[] = {{0, 1000}, {20, 2000 / 1.6667}, {60, 1600}, {100, 2000}, {150, 2000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sigmaN);
+        WebPanelResult out;
+        Fun_web_panel(Welded(), Welded(), 0, 0, M, M, 0, -c.sigmaN * A, kRy, kRs, kE, 3000, 0, 1.0, out);
+        EXPECT_NEAR(out.HEf, c.hEf, 1e-6);
+        EXPECT_NEAR(out.Sigma, 100 + c.sigmaN, 1e-3);
+    }
+}
+
 TEST(WebPanel, SectionWithoutPropertiesCannotPass) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.AllowAny();  // the property routine may name the refusal

@@ -63,7 +63,8 @@ std::unique_ptr<SelectProfData> Filled() {
 //   Element 1: Nmin at 0 (-112.52, 0, -11); |Q|max at 3 m (-111.26, -44.34,
 //   18.56); Mmin and σ at 3 m repeat its My. Element 2 (3.0006 m on): Nmin
 //   (-111.26, -44.33, 18.56) only, the others repeat it.
-//   Lengths: L 3000/3000; lef_XZ 3000·1, 3000·2; lef_XY = l_c 3000·0.7, 3000·1.
+//   Lengths: L 3000/3000; lef_XZ 3000·1, 3000·2; lef_XY 3000·0.7, 3000·1;
+//   l_c of the model 0: each region's own length, 3000 and 3000.
 //   Tip deflection, overhang a = 3 m beyond span l = 3 m, EI = 2.06e13:
 //   P a²(l + a)/3EI = 1e4·9e6·6e3/6.18e13 = 8.738 mm; q a (4a²l - l³ + 3a³)/24EI
 //   = 2·3000·1.62e11/4.944e14 = 1.966 mm; with ψ·reduction 1 and 0.9·0.5:
@@ -88,7 +89,9 @@ TEST(ModelTakeOver, RackByHand) {
     EXPECT_DOUBLE_EQ(d->lef_XZ[1], 6000);
     EXPECT_DOUBLE_EQ(d->lef_XY[0], 2100);
     EXPECT_DOUBLE_EQ(d->lef_XY[1], 3000);
-    EXPECT_DOUBLE_EQ(d->l_c[0], 2100);
+    EXPECT_DOUBLE_EQ(d->l_c[0], 3000)
+        << "changed when l_c of 0 came to be the region's length, as the model's page says (it was lef_XY, "
+           "2100: a buckling length, no step of the flange's restraints)";
     EXPECT_DOUBLE_EQ(d->l_c[1], 3000);
     EXPECT_NEAR(d->ModelDeflection, 9.623, 1e-3);
     EXPECT_NEAR(d->CorrectedDeflection, 9.623, 1e-3);
@@ -325,9 +328,10 @@ TEST(ModelTakeOver, BeamRows) {
 }
 
 // Lengths, restraint steps and the count of restraints of the beam, a 6 m
-// member: bracing XY 0 gives lef_XY = L = 6000, restraint steps falling back
-// to it, k = 1 (item 0); upper step 3 m: k = 2, "Одно в середине" (2); 2 m:
-// k = 3, "Два и более..." (1); XY step 1.5 m: lef_XY 1500, μ_XY 0.25.
+// member: bracing XY 0 (the ends only) gives lef_XY = L = 6000, μ_XY 1,
+// restraint steps falling back to it, k = 1 (item 0); upper step 3 m: k = 2,
+// "Одно в середине" (2); 2 m: k = 3, "Два и более..." (1); XY step 1.5 m:
+// lef_XY 1500, μ_XY 0.25.
 TEST(ModelTakeOver, BeamLengthsAndSteps) {
     struct Case {
         double xy, upper, lower;
@@ -335,8 +339,10 @@ TEST(ModelTakeOver, BeamLengthsAndSteps) {
         int item;
     };
     const std::vector<Case> cases{
-        {0, 0, 0, 6000, 0, 6000, 6000, 0},
-        {0, 3, 0, 6000, 0, 3000, 6000, 2},
+        // μ_XY was 0 with the step 0 (0 / L), which the check reads as forces
+        // not obtained: it is lef_XY / L, now that the ends only stay 0.
+        {0, 0, 0, 6000, 1, 6000, 6000, 0},
+        {0, 3, 0, 6000, 1, 3000, 6000, 2},
         {1.5, 2, 0.5, 1500, 0.25, 2000, 500, 1},
         {1.5, 0, 0, 1500, 0.25, 1500, 1500, 1},
     };
@@ -568,6 +574,119 @@ TEST(ModelTakeOver, TheLoadsOfACantileverByTheirKind) {
         m.Supports = {solver_test::Clamp(c.clamp)};
         model_test::AddCases(m, c.cases);
         EXPECT_EQ(project::ClassifyCantileverLoads(m), c.kind);
+    }
+
+    // A rack's own weight acts along it: a column clamped at its foot under
+    // its own weight and a horizontal load at the top is loaded at its tip
+    // alone (it counted as both kinds, like a beam's own weight, before the
+    // rack's cantilevers were judged as such).
+    loads::CaseLoads weight;
+    weight.NLoads = {{0, 4, -0.614, -0.614}};
+    weight.NEccentricities = {0};
+    loads::CaseLoads top = points({{4, -200, 8, 0}});
+    top.PointEccentricities = {0};
+    const struct {
+        const char* what;
+        std::vector<model_test::CaseInput> cases;
+        CantileverLoads kind;
+    } racks[] = {
+        {"a rack's own weight", {{weight, own}}, CantileverLoads::kNone},
+        {"a rack's own weight and H at the top", {{weight, own}, {top, live}}, CantileverLoads::kTipPoint},
+    };
+    for (const auto& r : racks) {
+        SCOPED_TRACE(r.what);
+        loads::LoadModel m = model_test::NewModel(loads::ModelKind::Rack, 4);
+        m.Supports = {solver_test::Clamp(0)};
+        model_test::AddCases(m, r.cases);
+        EXPECT_TRUE(project::ModelIsCantilever(m));
+        EXPECT_EQ(project::ClassifyCantileverLoads(m), r.kind);
+    }
+}
+
+// «Поперечная нагрузка приложена…» from a beam model's loads (q > 0 acts
+// downwards, as the beam's own weight): the place that lowers the critical
+// moment most of those a load of the combinations takes. A load pointing
+// at the beam's axis from its flange (down on the upper flange, up on the
+// lower one) destabilises (the load-height term of formula (Ж.1) reduces
+// ψ), one on the whole section has no such term, one pointing away from
+// its flange stabilises. The plates of a composed beam lie at the lower
+// flange. A point load, whose place the model fixes at the whole section,
+// and a q load without a place tell nothing: they take the item shown; so
+// does a model without transverse loads. A case no combination takes (ψ 0)
+// is no load of the model's design forces.
+TEST(ModelTakeOver, TheLoadFlangeIsTheMostDestabilisingPlaceOfTheLoads) {
+    constexpr int kUpper = project::kLoadOnUpperFlange, kLower = project::kLoadOnLowerFlange,
+                  kWhole = project::kLoadOnWholeSection;
+    constexpr int A = loads::kPlaceWholeSection, U = loads::kPlaceUpperFlange, D = loads::kPlaceLowerFlange,
+                  LR = loads::kPlaceBothPlates, kNoPlace = -1;
+    struct Q {
+        int place;
+        double value;               // kN/m at the start, > 0 downwards
+        double end = std::nan("");  // at the end: the start's value when not given
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::vector<Q>> cases;  // the q loads of each case
+        double pointLoad;                   // kN at midspan in one more case (0: none)
+        std::vector<double> psi;            // of the one combination, per case
+        int shown;
+        int item;
+    };
+    const Case cases[] = {
+        {"own weight on the whole section", {{{A, 0.406}}}, 0, {1}, kUpper, kWhole},
+        {"down on the upper flange", {{{A, 0.406}}, {{U, 20}}}, 0, {1, 1}, kWhole, kUpper},
+        {"down on the lower flange, with the own weight",
+         {{{A, 0.406}}, {{D, 20}}},
+         0,
+         {1, 1},
+         kUpper,
+         kWhole},
+        {"down on the lower flange alone", {{{D, 20}}}, 0, {1}, kUpper, kLower},
+        {"up on the lower flange (uplift)", {{{A, 0.406}}, {{D, -5}}}, 0, {1, 1}, kUpper, kLower},
+        {"up on the upper flange (suction)", {{{A, 0.406}}, {{U, -5}}}, 0, {1, 1}, kUpper, kWhole},
+        {"down on the upper flange, up on the lower", {{{U, 20}}, {{D, -5}}}, 0, {1, 1}, kWhole, kUpper},
+        {"a load varying from down to up on the lower flange", {{{D, 10, -4}}}, 0, {1}, kUpper, kLower},
+        {"on the plates of a composed beam", {{{LR, 20}}}, 0, {1}, kUpper, kLower},
+        {"the upper flange in a case no combination takes",
+         {{{A, 0.406}}, {{U, 20}}},
+         0,
+         {1, 0},
+         kLower,
+         kWhole},
+        {"a case of negative ψ turns its load", {{{U, 20}, {A, 0.406}}}, 0, {-1}, kLower, kWhole},
+        {"a point load takes the item shown", {}, 15, {1}, kLower, kLower},
+        {"a q load without a place takes the item shown", {{{kNoPlace, 20}}}, 0, {1}, kUpper, kUpper},
+        {"a place not told beside the own weight",
+         {{{A, 0.406}}, {{kNoPlace, 20}}},
+         0,
+         {1, 1},
+         kLower,
+         kWhole},
+        {"no transverse load", {}, 0, {}, kLower, kLower},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        loads::LoadModel m = model_test::NewModel(loads::ModelKind::Beam, 6);
+        std::vector<model_test::CaseInput> input;
+        for (const std::vector<Q>& loads : c.cases) {
+            loads::CaseLoads k;
+            for (const Q& q : loads) {
+                k.QLoads.push_back({0, 6, q.value, std::isnan(q.end) ? q.value : q.end});
+                k.PlaceCodes.push_back(q.place);
+                k.Distances.push_back(q.place == LR ? 50 : 0);
+            }
+            input.push_back({k, model_test::Fields(1, "1.2", "1")});
+        }
+        if (c.pointLoad != 0) {
+            loads::CaseLoads k;
+            k.PointLoads = {{3, 0, c.pointLoad, 0}};
+            input.push_back({k, model_test::Fields(1, "1.2", "1")});
+        }
+        model_test::AddCases(m, input);
+        std::vector<double> psi = c.psi;
+        psi.resize(input.size(), 1);
+        m.Combinations = {1, 1, psi.empty() ? std::vector<double>{0} : psi};
+        EXPECT_EQ(project::ModelLoadFlangeItem(m, c.shown), c.item);
     }
 }
 

@@ -346,8 +346,10 @@ TEST_F(StreamsTest, StoredValuesOutsideTheEntryRangesRefuseTheProject) {
 // range refuses the project with the field as the window labels it, and
 // the list or range; the codes at the ends of their lists read. The lists:
 // the class 1..3, the group 1..4, the support scheme 0/1, the restraints
-// 0..2, the load kind 0..2 (three kinds with one restraint in the middle;
-// it was 0/1, which refused the projects of such beams), the level of the
+// 0..2, the load kind of the list the scheme and the restraints make (the
+// sample's beam without restraints 0/1; three kinds with one restraint in
+// the middle, one with restraints at equal steps, two for a cantilever:
+// the window's test of «Открыть» goes through them all), the level of the
 // load 0..2, the item of γn
 // 0..2, the step given 0/1, the stiffener arrangement -1..1, the composed
 // kind 0..2, the weld kind 0/1, the deflection limit 0, 120, 150, ..., 350,
@@ -380,9 +382,14 @@ TEST_F(StreamsTest, StoredChoicesOutsideTheirListsRefuseTheProject) {
         {"support scheme 1e9", 0, 245260, Type::I32, 1e9, "Схема опирания", "(0, 1)"},
         {"restraints 3", 0, 287608, Type::I32, 3, "Количество закреплений сжатого пояса в пролете",
          "(0, 1, 2)"},
-        {"load kind 3", 0, 287612, Type::I32, 3, "Вид нагрузки в пролете", "(0, 1, 2)"},
-        {"load kind -1", 0, 287612, Type::I32, -1, "Вид нагрузки в пролете", "(0, 1, 2)"},
-        {"load kind 2 (one restraint in the middle, distributed)", 0, 287612, Type::I32, 2, nullptr, nullptr},
+        // Changed when the load kinds came to be judged by the list of the
+        // project's own scheme and restraints (a beam without restraints has
+        // two): a 2 was read in every state, opened with nothing chosen and
+        // was checked as another kind.
+        {"load kind 3", 0, 287612, Type::I32, 3, "Вид нагрузки в пролете", "(0, 1)"},
+        {"load kind -1", 0, 287612, Type::I32, -1, "Вид нагрузки в пролете", "(0, 1)"},
+        {"load kind 2 without restraints", 0, 287612, Type::I32, 2, "Вид нагрузки в пролете", "(0, 1)"},
+        {"load kind 1 without restraints", 0, 287612, Type::I32, 1, nullptr, nullptr},
         {"load level 3", 0, 245256, Type::I32, 3, "Поперечная нагрузка приложена", "(0, 1, 2)"},
         {"load level 1e9", 0, 245256, Type::I32, 1e9, "Поперечная нагрузка приложена", "(0, 1, 2)"},
         {"load level 2", 0, 245256, Type::I32, 2, nullptr, nullptr},

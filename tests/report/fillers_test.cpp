@@ -433,7 +433,11 @@ TEST_F(FillerTest, CompressedBentSchemeTexts) {
          0,
          {"%SCHEMA_CONSTR := Балка",
           "%SCHEMA_COUNT := закрепления сжатого пояса в пролете: Без закреплений; ",
-          "%SCHEMA_LOAD := нагрузка в пролете: Сосредоточенная", "%SCHEMA_UP_DOWN := К верхнему поясу"}},
+          // The list item without restraints reads «Сосредоточенная в
+          // середине» (the single load of table Ж.1), and so does the report
+          // (it read «Сосредоточенная»).
+          "%SCHEMA_LOAD := нагрузка в пролете: Сосредоточенная в середине",
+          "%SCHEMA_UP_DOWN := К верхнему поясу"}},
         {1,
          0,
          1,

@@ -369,6 +369,8 @@ const std::vector<Formula>& Formulas() {
         {"λ̄w/λ̄w,lim", [](const Values& v) { return v({"λ̄w"}) / v({"λ̄w,lim"}); }},
         {"ф. (М.20)",
          [](const Values& v) {
+             // Wc of the cut edge of an opening is I/c of the values printed.
+             EXPECT_TRUE(Meets(v({"Wc"}), v({"I"}) / v({"c"}), 0)) << "Wc = I/c";
              return (v({"Q"}) * v({"a"}) / (v({"Wmin"}) * 4.0) + v({"M"}) / v({"Wc"})) / RyGc(v);
          }},
         {"ф. (М.21)",
@@ -567,6 +569,26 @@ bool Meets(Range printed, Range computed, double slack = 0.0051) {
 std::string Interval(Range r) {
     return "[" + std::to_string(r.lo) + ", " + std::to_string(r.hi) + "]";
 }
+
+// φb printed beside the rule that gave `rule`: that, or where the member's
+// own elastic critical moment allows less, the rule's as φb,Ж and φb of
+// φ1,упр = Mcr,упр/(Wcx·Ry), rounded down, by п. Ж.1.
+bool Meets(Range printed, Range computed, double slack);
+Range PhiBOfPhi(Range phi);
+bool Has(const std::string& text, const char* piece);
+void ExpectPhiB(const std::string& t, const Values& v, Range rule, std::set<std::string>& met) {
+    if (!Has(t, "Упругий критический момент собственной эпюры")) {
+        EXPECT_TRUE(Meets(v({"φb"}), rule, 0.0051)) << "φb " << Interval(rule);
+        return;
+    }
+    met.insert("φb: упругий критический момент собственной эпюры");
+    EXPECT_TRUE(Meets(v({"φb,Ж"}), rule, 0.0051)) << "φb,Ж " << Interval(rule);
+    const Range phi1 = v({"Mcr,упр"}) / (v({"Wcx"}) * v({"Ry"}));
+    EXPECT_TRUE(Meets(v({"φ1,упр"}), phi1, 0.0011)) << "φ1,упр " << Interval(phi1);
+    EXPECT_LE(v({"φ1,упр"}).lo, phi1.hi) << "rounded down";
+    EXPECT_TRUE(Meets(v({"φb"}), PhiBOfPhi(v({"φ1,упр"})), 0.0011));
+    EXPECT_LT(v({"φb"}).lo, v({"φb,Ж"}).hi);
+}
 bool Has(const std::string& text, const char* piece) {
     return text.find(piece) != std::string::npos;
 }
@@ -593,7 +615,7 @@ std::optional<Range> NumberAfter(const std::string& t, const std::string& marker
 // ψ of table Ж.2 by the line printed as the one taken: a tip load on the
 // side it comes from takes min(1 + 0.16α, the line below α = 7.5 or 4),
 // which both are printed; the other lines alone. The rule met is added.
-void TraceTable2Psi(const std::string& t, const Values& v, std::set<std::string>& met) {
+void TraceTable2Psi(const std::string& t, Range alpha, Range printedPsi, std::set<std::string>& met) {
     struct Line {
         const char* printed;
         double a, b;            // ψ = a + b·α, or b·√α with a < 0
@@ -614,9 +636,8 @@ void TraceTable2Psi(const std::string& t, const Values& v, std::set<std::string>
         if (!Has(t, l.printed)) continue;
         ++found;
         met.insert(std::string("табл. Ж.2: ") + l.printed);
-        const Range alpha = v({"α"});
         const Range psi = l.a < 0 ? l.b * Sqrt(alpha) : Range{l.a, l.a} + l.b * alpha;
-        EXPECT_TRUE(Meets(v({"ψ"}), psi)) << l.printed << ": ψ " << Interval(psi);
+        EXPECT_TRUE(Meets(printedPsi, psi)) << l.printed << ": ψ " << Interval(psi);
         if (l.otherB > 0) {
             // The line taken is the smaller one.
             const Range other = Range{l.otherA, l.otherA} + l.otherB * alpha;
@@ -624,6 +645,67 @@ void TraceTable2Psi(const std::string& t, const Values& v, std::set<std::string>
         }
     }
     EXPECT_EQ(found, 1) << "the line of table Ж.2: " << t;
+}
+
+// ψ of table Ж.1 of a beam by the formula printed beside it: without
+// restraints C1·(√(0,95·α + 6,09·C2² + 5,78) ∓ 2,47·C2), the sign by the
+// flange the load is on; with one restraint in mid-span k·ψ1 with ψ1 =
+// 2,25 + 0,07·α of two and more restraints (α ≤ 40). The rule met is added.
+void TraceTable1Psi(const std::string& t, const Values& v, std::set<std::string>& met) {
+    for (const char* sign : {"− 2,47·C2", "+ 2,47·C2"}) {
+        if (!Has(t, (std::string("ψ = C1·(√(0,95·α + 6,09·C2² + 5,78) ") + sign + ")").c_str())) continue;
+        met.insert(std::string("табл. Ж.1: ψ без закреплений, ") + sign);
+        const Range c1 = v({"C1"}), c2 = v({"C2"}),
+                    root = Sqrt(0.95 * v({"α"}) + 6.09 * c2 * c2 + Range{5.78, 5.78});
+        const Range psi = c1 * (sign[0] == '+' ? root + 2.47 * c2 : root - 2.47 * c2);
+        ASSERT_EQ(v.Missing(), std::vector<std::string>{});
+        EXPECT_TRUE(Meets(v({"ψ"}), psi)) << "ψ " << Interval(psi);
+    }
+    if (Has(t, "ψ = k·ψ1, k = ")) {
+        met.insert("табл. Ж.1: ψ = k·ψ1");
+        const std::optional<Range> psi1 = NumberAfter(t, "ψ1 = 2,25 + 0,07·α");
+        ASSERT_TRUE(psi1) << t;
+        const Range alpha = v({"α"});
+        EXPECT_LE(alpha.lo, 40);
+        EXPECT_TRUE(Meets(*psi1, Range{2.25, 2.25} + 0.07 * alpha)) << "ψ1";
+        EXPECT_TRUE(Meets(v({"ψ"}), v({"k"}) * *psi1)) << "ψ = k·ψ1";
+        ASSERT_EQ(v.Missing(), std::vector<std::string>{});
+    }
+}
+
+// φ1,q of a cantilever's load beside a moment at its free end, from the
+// values printed with it: ψq of the line of table Ж.2 at αq of formula
+// (Ж.2) or (Ж.3), φ1 of (Ж.1), of unequal flanges through the section S_min
+// and its critical moment over the compressed flange's modulus.
+void TraceCantileverLoad(const std::string& t, const Values& v, std::set<std::string>& met) {
+    if (!Has(t, "φ1 = 1/((1 − m)/φ1,q + m/φ1,M)")) return;
+    const Range l = v({"l"}), hq = v({"hq"}), alpha = v({"αq"}), psi = v({"ψq"});
+    if (Has(t, "= 1,54·(It/Iy)·(l/hq)²")) {
+        const Range r = l / hq;
+        EXPECT_TRUE(Meets(alpha, 1.54 * v({"It"}) / v({"Iy"}) * r * r)) << "αq";
+    } else {
+        const Range lt = l * v({"t"}) / (hq * v({"b"}));
+        const Range tw = v({"tw"}), b = v({"b"}), tf = v({"t"});
+        const Range a = 8.0 * lt * lt * (Range{1, 1} + 0.5 * hq * tw * tw * tw / (b * tf * tf * tf));
+        EXPECT_TRUE(Meets(alpha, a)) << "αq " << Interval(a);
+    }
+    TraceTable2Psi(t, alpha, psi, met);
+    const std::optional<Range> phi1q = NumberAfter(t, ", φ1,q");
+    ASSERT_TRUE(phi1q) << t;
+    const Range hl = hq / l;
+    if (Has(t, "φ1,q = ψq·(Iy/Ix)·(hq/l)²·E/Ry")) {
+        met.insert("φb: нагрузка консоли рядом с моментом на конце");
+        const Range phi1 = psi * v({"Iy"}) / v({"Ix"}) * hl * hl * v({"E"}) / v({"Ry"});
+        EXPECT_TRUE(Meets(*phi1q, phi1)) << "φ1,q " << Interval(phi1);
+    } else {
+        ASSERT_TRUE(Has(t, "φ1,q = Mcr,q/(Ry·Wc,q)")) << t;
+        met.insert("φb: нагрузка консоли рядом с моментом на конце, сечение S_min");
+        const Range phi1min = psi * v({"Iy,min"}) / v({"Ix,min"}) * hl * hl * v({"E"}) / v({"Ry"});
+        EXPECT_TRUE(Meets(v({"φ1,min"}), phi1min, 0.0006)) << "φ1,min " << Interval(phi1min);
+        EXPECT_TRUE(Meets(v({"Mcr,q"}), v({"φ1,min"}) * v({"Ry"}) * v({"Wmin"}), 0)) << "Mcr,q";
+        EXPECT_TRUE(Meets(*phi1q, v({"Mcr,q"}) / (v({"Ry"}) * v({"Wc,q"})))) << "φ1,q";
+    }
+    ASSERT_EQ(v.Missing(), std::vector<std::string>{});
 }
 
 // Every step of φb printed against the values printed beside it: φ1 of
@@ -649,7 +731,8 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
             // φb = φ1 up to 0.85, else 0.68 + 0.21·φ1 ≤ 1 (formula (Ж.3)).
             const double p1 = (printed.lo + printed.hi) / 2;
             const double expected = p1 <= 0.85 ? p1 : std::min(0.68 + 0.21 * p1, 1.0);
-            EXPECT_NEAR((phiB.lo + phiB.hi) / 2, expected, 0.0151);
+            (void)phiB;
+            ExpectPhiB(t, v, {expected - 0.01, expected + 0.01}, met);
             // A cantilever: α of (Ж.2) or (Ж.3) from its printed inputs and
             // ψ of the line of table Ж.2 printed.
             if (Has(t, "табл. Ж.2 при α")) {
@@ -660,9 +743,10 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
                 } else {
                     EXPECT_TRUE(Meets(v({"α"}), AlphaZh3(v))) << "α " << Interval(AlphaZh3(v));
                 }
-                TraceTable2Psi(t, v, met);
+                TraceTable2Psi(t, v({"α"}), v({"ψ"}), met);
             }
             if (Has(t, "не ослабляет балку")) met.insert("φb: закрепление не ослабляет балку");
+            TraceTable1Psi(t, v, met);
         }
         if (Has(t, "Нагрузка приложена к центру тяжести сечения (без плеча")) {
             met.insert("φb: центр");
@@ -750,7 +834,8 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
                 expected = PhiBOfPhi(taken);
             }
             ASSERT_FALSE(std::isnan(expected.lo)) << "no step from φ1 and φ2 to φb";
-            EXPECT_TRUE(Meets(phiB, expected)) << "φb " << Interval(expected);
+            (void)phiB;
+            ExpectPhiB(t, v, expected, met);
         }
         if (Has(t, "Сечение с неравными поясами, закрепления сжатого пояса")) {
             met.insert("φb: закрепления, неравные пояса");
@@ -759,16 +844,19 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
             if (Has(t, "закрепления сжатого пояса в пролете: Два и более")) {
                 EXPECT_TRUE(Meets(v({"ψ"}), Range{2.25, 2.25} + 0.07 * v({"α"}))) << "ψ of table Ж.1";
             }
+            TraceTable1Psi(t, v, met);
             const Range phi1 = v({"ψ"}) * (v({"Iy"}) / v({"Ix"})) * 2.0 * v({"h"}) * v({"hc"}) /
                                (v({"lef"}) * v({"lef"})) * v({"E"}) / v({"Ry"});
             ASSERT_EQ(v.Missing(), std::vector<std::string>{});
             EXPECT_TRUE(Meets(v({"φ1"}), phi1)) << "φ1 " << Interval(phi1);
-            EXPECT_TRUE(Meets(v({"φb"}), PhiBOfPhi(v({"φ1"}))));
+            ExpectPhiB(t, v, PhiBOfPhi(v({"φ1"})), met);
         }
         if (Has(t, "Консоль с моментом на свободном конце")) {
             met.insert("φb: момент на конце консоли");
-            // The row's moment is more than its shear explains.
-            EXPECT_GT(v({"|M|"}).hi, v({"|Q|·l"}).lo);
+            // The moment at the free end, of the sense of the root moment
+            // and not above it. (This compared the root moment with |Q|·l
+            // before the diagram of the rows gave the end moment.)
+            EXPECT_LE(v({"Mк"}).lo, v({"|M|"}).hi);
             const Range lef = v({"lef"}), Iy = v({"Iy"}), E = v({"E"});
             EXPECT_TRUE(Meets(lef, 2.0 * v({"l"}), 1)) << "lef = 2·l";
             const Range iw = v({"Ifc"}) * v({"Ift"}) * v({"h"}) * v({"h"}) / (v({"Ifc"}) + v({"Ift"}));
@@ -786,10 +874,9 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
             EXPECT_TRUE(Meets(v({"φ1,M"}), phi1M)) << "φ1,M " << Interval(phi1M);
             // The share m of the end moment and φ1 of the load and of the
             // end moment combined by it.
-            const std::optional<Range> m = NumberAfter(t, "доля момента на свободном конце m"),
-                                       k = NumberAfter(t, "1 − k·|Q|·l/|M|, k");
-            ASSERT_TRUE(m && k) << t;
-            const Range share = Range{1, 1} - *k * v({"|Q|·l"}) / v({"|M|"});
+            const std::optional<Range> m = NumberAfter(t, "доля момента на свободном конце m");
+            ASSERT_TRUE(m) << t;
+            const Range share = v({"Mк"}) / v({"|M|"});
             EXPECT_TRUE(Meets(*m, share, 0.0015)) << "m " << Interval(share);
             std::optional<Range> phi1;
             if (Has(t, "φ1 = φ1,M = ")) {
@@ -804,11 +891,12 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
                 const Range blend = Range{1, 1} / ((Range{1, 1} - *m) / v({"φ1,q"}) + *m / v({"φ1,M"}));
                 EXPECT_TRUE(Meets(*phi1, blend)) << "φ1 " << Interval(blend);
             }
-            EXPECT_TRUE(Meets(v({"φb"}), PhiBOfPhi(*phi1)));
+            ExpectPhiB(t, v, PhiBOfPhi(*phi1), met);
+            TraceCantileverLoad(t, v, met);
         }
         if (Has(t, "Консоль с неравными поясами")) {
             // ψ of the line of table Ж.2 printed.
-            TraceTable2Psi(t, v, met);
+            TraceTable2Psi(t, v({"α"}), v({"ψ"}), met);
             met.insert("φb: консоль, сечение S_min");
             const Range alpha = AlphaZh3(v);
             EXPECT_TRUE(Meets(v({"α"}), alpha)) << "α " << Interval(alpha);
@@ -820,7 +908,7 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
             EXPECT_TRUE(Meets(v({"φ1,min"}), phi1m, 0.0006)) << "φ1,min " << Interval(phi1m);
             EXPECT_TRUE(Meets(v({"Mcr"}), mcr, 0)) << "Mcr " << Interval(mcr);
             EXPECT_TRUE(Meets(v({"φ1"}), phi1)) << "φ1 " << Interval(phi1);
-            EXPECT_TRUE(Meets(v({"φb"}), PhiBOfPhi(v({"φ1"}))));
+            ExpectPhiB(t, v, PhiBOfPhi(v({"φ1"})), met);
         }
     }
 }
@@ -1292,6 +1380,60 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
         }
 }
 
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+constexpr bool kEveryZeroPlaneMember = true;
+#else
+constexpr bool kEveryZeroPlaneMember = false;
+#endif
+
+// A member bent in the plane of the flanges alone: a tube of C245 over 4 m
+// (the rectangular 160x120x5, the square 100x100x4, the round 159x6) under
+// N (kN), Mz = 15 kN·m (the square tube 8), Qy = 8 kN and My (kN·m) of the
+// plane of the web; the rolled 30Б1 of C390Б over 3 m under N, Mz = 10 kN·m,
+// Qy = 5 kN and My.
+enum TubeOfRun { kRectTube, kSquareTube, kRoundTube };
+report::ReportSnapshot ZeroMainPlaneTube(TubeOfRun tube, double n, double my) {
+    switch (tube) {
+        case kRectTube:
+            return report_test::TubeSectionRun(9, "160*120", 5, {{n, my, 0, 15, 8}}, 1, 4000);
+        case kSquareTube:
+            return report_test::TubeSectionRun(8, "100*100", 4, {{n, my, 0, 8, 8}}, 1, 4000);
+        default:
+            return report_test::TubeSectionRun(10, "159", 6, {{n, my, 0, 15, 8}}, 1, 4000);
+    }
+}
+report::ReportSnapshot ZeroMainPlaneRolled(double n, double my) {
+    return report_test::RolledRun(project::kSectionRolledI, 11, "30Б1", 3000, {n, my, 0, 10, 5});
+}
+
+// The section, steel and slenderness tables of a report and the forces that
+// each check section's heading prints, by the section's kind, with the
+// value of Mx (the moment of the plane of the web) left out.
+struct PrintedMember {
+    std::vector<std::string> tables;
+    std::map<std::string, std::string> forces;
+    std::map<std::string, std::string> mx;
+};
+PrintedMember MemberOf(const std::string& text) {
+    PrintedMember m;
+    std::istringstream in(text);
+    std::string kind;
+    for (std::string line; std::getline(in, line);) {
+        for (const char* table : {"table([Параметр][Значение] / [Сечение]",
+                                  "table([Параметр][Значение] / [Сталь]", "table([Параметр][Плоскость "})
+            if (line.rfind(table, 0) == 0) m.tables.push_back(line);
+        if (line.rfind("Таблица ", 0) == 0) kind = line.substr(line.find(". ") + 2);
+        static const std::regex mx(R"(Mx = (-?[0-9]+) Н·мм)");
+        std::smatch found;
+        if (line.rfind("Проверки при определяющих сочетаниях усилий:", 0) == 0 &&
+            std::regex_search(line, found, mx)) {
+            m.mx[kind] = found[1];
+            m.forces[kind] = std::regex_replace(line, mx, "Mx = · Н·мм");
+        }
+    }
+    return m;
+}
+
 class TracedReportTest : public ::testing::Test {
   protected:
     Lines Outline(const report::ReportSnapshot& s, const std::string& name) {
@@ -1313,7 +1455,7 @@ struct ReportRun {
 
 TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     boxes.AllowAny();  // the runs' own warnings (webs without stiffeners) are not the subject
-    const ReportRun runs[] = {
+    std::vector<ReportRun> runs = {
         {"rolled column", report_test::ColumnRun},
         {"welded beam", report_test::WeldedBeamRun},
         {"welded compressed-bent column", report_test::CompressedBentColumnRun},
@@ -1440,7 +1582,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
              return report_test::RolledPhiBRun("30Б1", {0, 0, 0, 0, 6000, -28.6, 1, 0, 1, 2});
          }},
         // Half of the moment at the free end (the shear of half a uniform
-        // load: m = 1 − 0.51·|Q|·l/|M| = 0.49).
+        // load: m = 1 − |Q|·l/(2|M|) = 0.5).
         {"rolled cantilever, moment at the free end beside a load",
          [] {
              return report_test::RolledPhiBRun("30Б1", {0, 0, 0, 0, 6000, -28.6, 1, 0, 1, 2, 28.6 / 6});
@@ -1448,6 +1590,21 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"welded cantilever of unequal flanges, moment at the free end",
          [] {
              return report_test::PhiBRun({180, 10, 300, 16, 9000, 100, 1, 0, 1, 2});
+         }},
+        // A tip load of 10 kN on the upper flange whose root moment, 30
+        // kN·m, is half of |Q|·l: a counter moment of 30 kN·m at the free
+        // end; the member buckles below its load (P_cr 7.7 kN), and φb is
+        // that of the elastic critical moment of the diagram.
+        // A hogging row of a beam that is not simply supported (the end of
+        // a span fixed at its ends, q·L²/12): the sign of the moment tells
+        // no direction, the load on the upper flange is taken as gravity.
+        {"rolled beam not simply supported, hogging row",
+         [] {
+             return report_test::RolledPhiBRun("30Б1", {0, 0, 0, 0, 6000, -30, 0, 0, 1, 0, 30, 0, false});
+         }},
+        {"rolled cantilever, tip load and a counter moment at the free end",
+         [] {
+             return report_test::RolledPhiBRun("30Б1", {0, 0, 0, 0, 6000, -30, 1, 0, 0, 0, 10});
          }},
         // п. Ж.3 with the load at the centre of the section: B with the
         // centroid's term (web 600 x 8, 200 x 12 over 300 x 16, 6 m).
@@ -1469,6 +1626,29 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
          [] {
              return report_test::PhiBRun({300, 16, 180, 10, 12000, 100, 0, 0, 1, 0});
          }},
+        // ψ of table Ж.1 by its formula: without restraints a uniform load on
+        // the lower flange (+2,47·C2; the upper flange's −2,47·C2 is the
+        // rolled beam's), one restraint in mid-span under a load at the
+        // quarter points on the lower flange (1,6·ψ1) and, of unequal
+        // flanges, on the upper flange (1,14·ψ1); φ1 of a cantilever's load
+        // beside a moment at the free end of unequal flanges (the section
+        // S_min; the load at the centre, m = 1 − 0,51·(50/9)·9/100 = 0.745).
+        {"welded beam, uniform load on the lower flange",
+         [] {
+             return report_test::PhiBRun({250, 14, 250, 14, 6000, 200, 0, 0, 1, 1});
+         }},
+        {"welded beam, restraint in mid-span, quarter-point load on the lower flange",
+         [] {
+             return report_test::PhiBRun({250, 14, 250, 14, 8000, 200, 0, 2, 1, 1});
+         }},
+        {"welded beam of unequal flanges, restraint in mid-span, quarter-point load",
+         [] {
+             return report_test::PhiBRun({180, 10, 300, 16, 6000, 100, 0, 2, 1, 0});
+         }},
+        {"welded cantilever of unequal flanges, moment at the free end beside a load",
+         [] {
+             return report_test::PhiBRun({180, 10, 300, 16, 9000, 100, 1, 0, 1, 2, 50.0 / 9});
+         }},
         // Three elements whose largest factor and governing row lie in
         // different elements: the slenderness table is one element's.
         {"column of three elements", report_test::ThreeElementsColumnRun},
@@ -1479,7 +1659,32 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         // (121) is below 0.
         {"rolled tension-bent in both planes", report_test::TensionBentBothPlanesRun},
         {"square tube overloaded", report_test::OverloadedSquareTubeRun},
+        // Members whose moment in the plane of the web is 0 in every row, in
+        // each bent kind, and the same members under My = 0.01 kN·m (compared
+        // below).
+        {"rectangular tube compressed-bent, My = 0", [] { return ZeroMainPlaneTube(kRectTube, -250, 0); }},
+        {"rectangular tube compressed-bent, My = 0.01",
+         [] { return ZeroMainPlaneTube(kRectTube, -250, 0.01); }},
+        {"rolled tension-bent, My = 0", [] { return ZeroMainPlaneRolled(300, 0); }},
+        {"rolled tension-bent, My = 0.01", [] { return ZeroMainPlaneRolled(300, 0.01); }},
     };
+    // The other kinds and tubes of My = 0 in an optimised build; under the
+    // sanitizers and in a debug build, where a report costs ten times as
+    // much, the two above.
+    if (kEveryZeroPlaneMember)
+        runs.insert(
+            runs.end(),
+            {
+                {"square tube tension-bent, My = 0", [] { return ZeroMainPlaneTube(kSquareTube, 250, 0); }},
+                {"square tube tension-bent, My = 0.01",
+                 [] { return ZeroMainPlaneTube(kSquareTube, 250, 0.01); }},
+                {"round tube bent, My = 0", [] { return ZeroMainPlaneTube(kRoundTube, 0, 0); }},
+                {"round tube bent, My = 0.01", [] { return ZeroMainPlaneTube(kRoundTube, 0, 0.01); }},
+                {"rolled compressed-bent, My = 0", [] { return ZeroMainPlaneRolled(-250, 0); }},
+                {"rolled compressed-bent, My = 0.01", [] { return ZeroMainPlaneRolled(-250, 0.01); }},
+                {"rolled bent, My = 0", [] { return ZeroMainPlaneRolled(0, 0); }},
+                {"rolled bent, My = 0.01", [] { return ZeroMainPlaneRolled(0, 0.01); }},
+            });
     std::set<std::string> markers;
     std::map<std::string, std::string> reports;
     for (const ReportRun& run : runs) {
@@ -1560,12 +1765,66 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         EXPECT_TRUE(markers.count(m)) << m;
     // The steps of φb of a cantilever's table Ж.2 by the line printed, its
     // moment at the free end (alone and beside a load), B of п. Ж.3 at the
-    // centroid and the beam a restraint does not weaken.
+    // centroid, the beam a restraint does not weaken, and the bound by the
+    // member's own elastic critical moment.
     for (const char* m :
          {"φb: момент на конце консоли", "φb: момент на конце консоли и нагрузка", "Ж.3: B у центра тяжести",
-          "φb: закрепление не ослабляет балку", "табл. Ж.2: ψ = min(1 + 0,16·α; 0,7 + 0,2·α) = 0,7 + 0,2·α",
-          "табл. Ж.2: ψ = min(1 + 0,16·α; 0,68 + 0,24·α) = 0,68 + 0,24·α", "табл. Ж.2: ψ = 6,2 + 0,08·α"})
+          "φb: упругий критический момент собственной эпюры", "φb: закрепление не ослабляет балку", "табл. Ж.2: ψ = min(1 + 0,16·α; 0,7 + 0,2·α) = 0,7 + 0,2·α",
+          "табл. Ж.2: ψ = min(1 + 0,16·α; 0,68 + 0,24·α) = 0,68 + 0,24·α", "табл. Ж.2: ψ = 6,2 + 0,08·α",
+          // ψ of table Ж.1 with its formula, and φ1 of a cantilever's load
+          // beside a moment at its free end with its ψ, α and line of table Ж.2
+          "табл. Ж.1: ψ без закреплений, − 2,47·C2", "табл. Ж.1: ψ без закреплений, + 2,47·C2",
+          "табл. Ж.1: ψ = k·ψ1", "φb: нагрузка консоли рядом с моментом на конце",
+          "φb: нагрузка консоли рядом с моментом на конце, сечение S_min"})
         EXPECT_TRUE(markers.count(m)) << m;
+
+    // A member whose moment in the plane of the web is 0 prints its
+    // section, steel, slenderness and forces as the same member under My =
+    // 0.01 kN·m (Mx = 10000 Н·мм of the check sections) does: they printed
+    // t = 0, A = 0, an empty steel, λ = 0 and the forces N = 0, Mx = 0,
+    // My = 0 of no row beside the factors of the real ones, and Ry, Rs,
+    // Ix, S, t or An = 0 in the check lines. The heading of the rectangular
+    // tube prints its row: N = −250 kN, Mz = 15 kN·m, Qy = 8 kN as N =
+    // -250000 Н, My = 15000000 Н·мм, Qx = 8000 Н.
+    for (const char* member :
+         {"rectangular tube compressed-bent", "square tube tension-bent", "round tube bent",
+          "rolled compressed-bent", "rolled tension-bent", "rolled bent"}) {
+        SCOPED_TRACE(member);
+        if (!reports.count(std::string(member) + ", My = 0")) {
+            EXPECT_FALSE(kEveryZeroPlaneMember);
+            continue;
+        }
+        const std::string& zero = reports[std::string(member) + ", My = 0"];
+        const PrintedMember z = MemberOf(zero);
+        const PrintedMember small = MemberOf(reports[std::string(member) + ", My = 0.01"]);
+        EXPECT_EQ(z.tables.size(), 3u);
+        EXPECT_EQ(z.tables, small.tables);
+        EXPECT_FALSE(z.forces.empty());
+        for (const auto& [kind, forces] : z.forces) {
+            ASSERT_TRUE(small.forces.count(kind)) << kind;
+            EXPECT_EQ(forces, small.forces.at(kind)) << kind;
+            EXPECT_EQ(z.mx.at(kind), "0") << kind;
+            EXPECT_EQ(small.mx.at(kind), "10000") << kind;
+        }
+        static const std::regex zeroValue(
+            R"((?:^|[ (])(Ry|Rs|Ryw|Ix|Iy|Ixn|An|A|S|Sx|Sy|t|tw|Wfy|W) = 0 (МПа|мм))");
+        std::smatch found;
+        EXPECT_FALSE(std::regex_search(zero, found, zeroValue)) << found.str();
+    }
+    ExpectIn(
+        reports["rectangular tube compressed-bent, My = 0"],
+        "Проверки при определяющих сочетаниях усилий: N = -250000 Н, Mx = 0 Н·мм, My = 15000000 Н·мм, Qy = 0 "
+        "Н, Qx = 8000 Н;");
+
+    // The direction of a load that the sign of the moment cannot tell, and
+    // why; the diagram a cantilever's row defines.
+    ExpectIn(
+        reports["rolled beam not simply supported, hogging row"],
+        "нагрузка к верхнему поясу, направлена вниз (знак момента не определяет направление нагрузки: "
+        "балка не разрезная; принята нагрузка, приложенная со стороны, откуда она действует, — менее "
+        "благоприятная), приложена со стороны, откуда действует: как нагрузка к сжатому поясу табл. Ж.1");
+    ExpectIn(reports["rolled cantilever, tip load and a counter moment at the free end"],
+             "момент на свободном конце Mк = 30000000 Н·мм");
 
     // The limits of λ̄w printed are those the checks use: 2.3 of п. 9.4.4
     // for the compressed-bent web, 3.2 of п. 8.5.9 for a beam web without
@@ -2338,6 +2597,11 @@ TEST_F(TracedReportTest, EveryValuePrintsWhatItComesFrom) {
                      "на 90°, при ее Af/Aw = B/(2·H) = 0.25; H = 200 мм, B = 100 мм)"),
             std::string::npos)
             << all;
+        // Both rows bend the tube by My alone: both pairs of walls take the
+        // m and λ̄x of the plane XZ, the walls of width B as its flanges (they
+        // took m of the plane XY, 0, and never reached the limit of bending);
+        // the walls of width B of the second row (m = 25·3363/170300 = 9.87)
+        // between m = 5 and 20.
         for (const char* from :
              {"8) Устойчивость стенок в плоскости XZ", "9) Устойчивость стенок в плоскости XY"}) {
             const std::string walls = line(all, from);
@@ -2345,10 +2609,17 @@ TEST_F(TracedReportTest, EveryValuePrintsWhatItComesFrom) {
             const bool xz = walls.find("λ̄uw = ") != std::string::npos;
             const double limit = number(walls, xz ? "λ̄uw = " : "λ̄uf = ");
             const double u0 = number(walls, "λ̄u0 = "), lambda = number(walls, "λ̄ = ");
-            const double own = number(walls, xz ? "λ̄x = " : "λ̄y = "), m = number(walls, "m = ");
-            ASSERT_LE(m, 5);
+            const double own = number(walls, "λ̄x = "), m = number(walls, ", m = ");
+            EXPECT_NE(walls.find(" (в плоскости XZ)"), std::string::npos);
             EXPECT_NEAR(lambda <= 1 ? 1.2 : std::min(1 + 0.2 * lambda, 1.6), u0, 0.001);
-            EXPECT_NEAR(u0 - 0.01 * (1.3 * own + 5.3) * m, limit, 0.006);
+            const double u5 = u0 - 0.01 * (1.3 * own + 5.3) * std::min(m, 5.0);
+            if (m <= 5) {
+                EXPECT_NEAR(u5, limit, 0.006);
+            } else {
+                ASSERT_LT(m, 20);
+                const double bent = number(walls, xz ? "λ̄uw,b = " : "λ̄uf,b = ");
+                EXPECT_NEAR(u5 + (m - 5) * (bent - u5) / 15, limit, 0.006);
+            }
         }
         // Formula (44) at the end of the walls of width B, where they meet
         // the inner face of the walls across them: B/2 - t = 100/2 - 6 = 44
@@ -2360,6 +2631,82 @@ TEST_F(TracedReportTest, EveryValuePrintsWhatItComesFrom) {
             std::string::npos)
             << eq;
         EXPECT_NEAR(number(eq, R"(\|σx\| = )"), 161.7, 0.05);
+    }
+    // The walls of the tube 160x120x5 of C245 (A = 2636 mm², Ix = 9618000,
+    // Iy = 6175000 mm⁴) over 4 m under N = -250 kN, My = 25, Mz = 8 kN·m,
+    // both planes held by their stress (п. 8.5.18); they printed λ̄uw = 1.33
+    // and λ̄uf = 1.191 with nothing they come from. At the corners σ = N/A ∓
+    // My·80/Ix ∓ Mz·60/Iy = −94.84 ∓ 207.94 ∓ 77.73 MPa: the walls of width B
+    // from σ1 = −380.51 to −225.05 MPa, ψ = 0.591, kψ = 4, λ̄uf =
+    // 1.5·√(240/380.51) = 1.191; those of height H from −380.51 to +35.37
+    // MPa, ψ = −0.093, kψ = 4 + 10.1·0.093 + 9.78·0.093² = 5.024, λ̄uw =
+    // 1.191·√(5.024/4) = 1.335. Each line recomputes from what it prints.
+    {
+        const std::string all = text(
+            [] {
+                return report_test::TubeSectionRun(9, "160*120", 5, {{-250, 25, 0, 8, 0}}, 1, 4000);
+            },
+            "box in both planes");
+        struct Walls {
+            const char* from;
+            const char* name;
+            double limit, psi, k;
+        };
+        for (const Walls& w : {Walls{"8) Устойчивость стенок в плоскости XZ", "λ̄uw = ", 1.335, -0.093, 5.024},
+                               Walls{"9) Устойчивость стенок в плоскости XY", "λ̄uf = ", 1.191, 0.591, 4}}) {
+            const std::string walls = line(all, w.from);
+            SCOPED_TRACE(walls);
+            ASSERT_NE(walls.find("= 1,5·√(Ry/σ1)·√(kψ/4) (п. 8.5.18"), std::string::npos);
+            const double limit = number(walls, w.name), ry = number(walls, "Ry = "),
+                         sigma = number(walls, "σ1 = ");
+            const double psi = number(walls, "при ψ = "), k = number(walls, "kψ = ");
+            EXPECT_NEAR(limit, w.limit, 0.006);
+            EXPECT_NEAR(sigma, 380.51, 0.05);
+            EXPECT_NEAR(psi, w.psi, 0.001);
+            EXPECT_NEAR(k, w.k, 0.002);
+            // kψ of ψ: 4 for a wall compressed throughout, 4 − 10.1·ψ +
+            // 9.78·ψ² for one whose other end is tensioned (ψ ≥ −1).
+            EXPECT_NEAR(psi >= 0 ? 4 : 4 - 10.1 * psi + 9.78 * psi * psi, k, 0.01);
+            EXPECT_NEAR(1.5 * std::sqrt(ry / sigma) * std::sqrt(k / 4), limit, 0.006);
+        }
+    }
+    // The same tube under N = -250 kN, My = 5, Mz = 3 kN·m, both pairs of
+    // walls within their limits of п. 9.4.7, which weigh the reading of
+    // each plane by its m (the line printed the limit alone). mx =
+    // 5e6/250000·2636/(9618000/80) = 0.4385, my = 3e6/250000·2636/
+    // (6175000/60) = 0.3074; λ̄x = 4000/60.40·√(240/206000) = 2.260, λ̄y =
+    // 4000/48.40·√(240/206000) = 2.821, λ̄u0 = 1 + 0.2·2.821 = 1.564; the
+    // reading of XZ 1.564 − 0.01·(1.3·2.260 + 5.3)·0.4385 = 1.5279, of XY
+    // 1.564 − 0.01·(1.3·2.821 + 5.3)·0.3074 = 1.5366; the limit (0.4385·
+    // 1.5279 + 0.3074·1.5366)/0.7459 = 1.5315 for both pairs (m ≤ 5: the
+    // bending limits do not enter).
+    {
+        const std::string all = text(
+            [] {
+                return report_test::TubeSectionRun(9, "160*120", 5, {{-250, 5, 0, 3, 0}}, 1, 4000);
+            },
+            "box weighted by m");
+        for (const auto& [from, name] :
+             {std::pair{"8) Устойчивость стенок в плоскости XZ", std::string("λ̄uw")},
+              std::pair{"9) Устойчивость стенок в плоскости XY", std::string("λ̄uf")}}) {
+            const std::string walls = line(all, from);
+            SCOPED_TRACE(walls);
+            ASSERT_NE(walls.find("(wXZ·" + name + "(XZ) + wXY·" + name + "(XY))/(wXZ + wXY)"),
+                      std::string::npos);
+            const double limit = number(walls, name + " = "), wxz = number(walls, R"(wXZ = m\(XZ\) = )"),
+                         wxy = number(walls, R"(wXY = m\(XY\) = )");
+            const double rxz = number(walls, name + R"(\(XZ\) = )"),
+                         rxy = number(walls, name + R"(\(XY\) = )");
+            const double u0 = number(walls, "λ̄u0 = "), lx = number(walls, "λ̄x = "),
+                         ly = number(walls, "λ̄y = ");
+            EXPECT_NEAR(wxz, 0.4385, 0.001);
+            EXPECT_NEAR(wxy, 0.3074, 0.001);
+            EXPECT_NEAR(u0, 1.564, 0.001);
+            EXPECT_NEAR(u0 - 0.01 * (1.3 * lx + 5.3) * wxz, rxz, 0.002);
+            EXPECT_NEAR(u0 - 0.01 * (1.3 * ly + 5.3) * wxy, rxy, 0.002);
+            EXPECT_NEAR((wxz * rxz + wxy * rxy) / (wxz + wxy), limit, 0.006);
+            EXPECT_NEAR(limit, 1.5315, 0.006);
+        }
     }
     // The centrally compressed 200x100x6 (lef 6 m in XZ: ix = √(17030000/3363)
     // = 71.16 mm, λ̄x = 6000/71.16·√(240/206000) = 2.878): its walls' limit

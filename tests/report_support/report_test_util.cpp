@@ -254,15 +254,9 @@ report::ReportSnapshot TubeColumnRun() {
     return CheckAndSnapshot(p, size, wall);
 }
 
-namespace {
-
-// A rolled or composed section of series `series` named `name`, C390Б (the
-// driver project's steel), one element of length L (μXY given) with one row
-// (qz given).
 report::ReportSnapshot RolledRun(int kind, int series, const std::string& name, double L,
                                  project::SelectProfData::Forces forces,
-                                 void (*prepare)(driver_testing::Project&) = nullptr, double muXY = 1,
-                                 double qz = 0) {
+                                 void (*prepare)(driver_testing::Project&), double muXY, double qz) {
     driver_testing::Project p;
     p.data->SectionKind = kind;
     p.data->Series = series;
@@ -272,6 +266,8 @@ report::ReportSnapshot RolledRun(int kind, int series, const std::string& name, 
     checks::GlobalCatalogue().SetProfil(series);
     return CheckAndSnapshot(p, driver_testing::RowOf(series, name), 0);
 }
+
+namespace {
 
 // The composed tee with a plate 200 x 10 under its stem; the perforated web
 // of openings at 60°.
@@ -475,13 +471,9 @@ std::string TemplateFolder() {
     return VORNIK_REPORT_TEMPLATES;
 }
 
-namespace {
-
-// A tube of series `series` (size, wall) of C245, one element of 3 m with
-// the rows given.
 report::ReportSnapshot TubeSectionRun(int series, const std::string& size, double wall,
                                       std::initializer_list<project::SelectProfData::Forces> rows,
-                                      int elementClass = 1, double length = 3000, double muXY = 1) {
+                                      int elementClass, double length, double muXY) {
     driver_testing::Project p;
     const auto [row, step] = p.UseTube(series, size, wall);
     p.data->ElementClass = elementClass;
@@ -490,6 +482,8 @@ report::ReportSnapshot TubeSectionRun(int series, const std::string& size, doubl
     for (const auto& f : rows) p.AddRow(e, f);
     return CheckAndSnapshot(p, row, step);
 }
+
+namespace {
 
 // The welded column 400 x 8 + 2 x 250 x 12 of C550 under two rows.
 report::ReportSnapshot HighStrengthColumnRun(project::SelectProfData::Forces first,
@@ -552,7 +546,10 @@ report::ReportSnapshot TubeSlenderColumnRun() {
 }
 
 report::ReportSnapshot RolledCompressedBentRun(double length) {
-    return RolledRun(project::kSectionRolledI, sectiondata::kSeriesB, "30Б1", length, {-300, 40, 10, 5, 2});
+    // Mz on the whole section, as the window starts (the hand values take
+    // Wy = 2·Iy/b of the section; a load on one flange gives that flange's).
+    return RolledRun(project::kSectionRolledI, sectiondata::kSeriesB, "30Б1", length, {-300, 40, 10, 5, 2},
+                     [](driver_testing::Project& p) { p.data->QyPosition = 2; });
 }
 
 report::ReportSnapshot SquareTubeCompressedBentRun() {
@@ -597,6 +594,7 @@ report::ReportSnapshot CompressedBentPlasticRun() {
 report::ReportSnapshot TensionBentPlasticRun() {
     driver_testing::Project p;
     p.data->ElementClass = 2;
+    p.data->QyPosition = 2;  // Mz on the whole section, as the window starts
     p.SetWelds();
     const int e = p.AddElement(3000);
     p.AddRow(e, {200, 50, 20, 5, 0});
@@ -788,6 +786,7 @@ void PlaceLoading(driver_testing::Project& p, const PhiBSetting& g) {
     d.G1_Count = g.restraints;
     d.G1_Load = g.load;
     d.QyPosition = g.loadFlange;
+    d.SimpleBeam = g.simple ? 1 : 0;
     const int e = p.AddElement(g.L);
     d.l_c[e] = g.lc;
     p.AddRow(e, {0, g.My, g.Qz, 0, 0});

@@ -3,6 +3,7 @@
 // records the builder's calls, a picture source that records what it was
 // asked for, and hand-set snapshots of a checked column and a welded beam.
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +12,10 @@
 #include "report/report_document.h"
 #include "report/report_pictures.h"
 #include "report/report_snapshot.h"
+
+namespace driver_testing {
+struct Project;
+}
 
 namespace report_test {
 
@@ -54,6 +59,20 @@ class FakePictures : public report::ReportPictures {
 // given, perform flags of the kind's family, every factor "not computed",
 // one element of 3 m with one row, γ all 1, typed design forces.
 report::ReportSnapshot BaseSnapshot(int kind, int series, int composedKind, std::array<bool, 5> pages);
+
+// The check command over a rolled or composed section of series `series`
+// named `name` in C390Б (the driver project's steel), one element of length
+// L (μXY given) with one row (qz given), `prepare` setting the project's
+// further data; and over a tube of series `series` (size, wall) in C245 of
+// class `elementClass`, one element of `length` (μXY given) with the rows
+// given.
+report::ReportSnapshot RolledRun(int kind, int series, const std::string& name, double L,
+                                 project::SelectProfData::Forces forces,
+                                 void (*prepare)(driver_testing::Project&) = nullptr, double muXY = 1,
+                                 double qz = 0);
+report::ReportSnapshot TubeSectionRun(int series, const std::string& size, double wall,
+                                      std::initializer_list<project::SelectProfData::Forces> rows,
+                                      int elementClass = 1, double length = 3000, double muXY = 1);
 
 // The 20К2 column of ГОСТ Р 57837 under N = -600 kN, checked as centrally
 // compressed (the factors by hand in the source).
@@ -324,6 +343,7 @@ struct PhiBSetting {
     double b1, t1, b2, t2, L, My;
     int scheme, restraints, load, loadFlange;
     double Qz = 0, lc = 0;
+    bool simple = true;  // «Разрезная балка»
 };
 report::ReportSnapshot PhiBRun(const PhiBSetting& g);
 // The same settings on a rolled I-beam of series Б (`name`) in C255Б: b1 to

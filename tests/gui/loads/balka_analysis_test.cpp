@@ -164,4 +164,16 @@ TEST_F(BalkaAnalysisTest, RefusalsShowTheirPage) {
     boxes.VerifyAllShown();
 }
 
+// One span of 6 m under its own weight sags everywhere: its largest
+// deflection is the 0 over the supports, which the analysis leaves as -0.
+// The chart's title reads "max=0" (it read "max=-0").
+TEST_F(BalkaFrameTest, TheDeflectionTitleOfASaggingSpanReadsMax0) {
+    ApplyLength("6");
+    frame.RadioGroup_SupCount->SetItemIndex(1);
+    ASSERT_TRUE(frame.BitBtn_CalculateClick());
+    EXPECT_TRUE(frame.ResultPage->Chart1->Title().startsWith("Прогиб δ, max=0, x="))
+        << frame.ResultPage->Chart1->Title().toStdString();
+    EXPECT_LT(frame.ResultPage->Curves.Min[loads::kResultDeflection], 0) << "the span sags";
+}
+
 }  // namespace

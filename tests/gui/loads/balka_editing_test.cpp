@@ -13,6 +13,9 @@ namespace {
 
 using namespace loads_test;
 
+constexpr const char* kLengthQuestion =
+    "При изменении длины балки все загружения и опоры будут удалены. Продолжить выолнение?";
+
 struct SpanCase {
     const char* name;
     QString length;
@@ -95,23 +98,83 @@ TEST_F(BalkaFrameTest, APresetSetsTheBoxesAndAClickOnABoxRaisesThePresets) {
     EXPECT_EQ(boxesOf(), std::vector<bool>({false, false, false}));
 }
 
-// A step of 0 on a beam of 7.5 m is the whole length in all three planes.
-TEST_F(BalkaFrameTest, TheBracingStepIsTheLengthWhenZero) {
+// A step of 0 on a beam of 7.5 m braces its ends only: the model keeps 0
+// (the length stands for it where it is used), the flanges' fields show the
+// length, the mark is set. Changed when the ends only came to stay 0: the
+// model held 7.5, which a later length kept as a step inside the new beam.
+// A refused step keeps the bracing; a typed one replaces the ends only.
+TEST_F(BalkaFrameTest, TheBracingStepZeroIsTheEndsOnly) {
     ApplyLength("7.5");
     frame.Edit_muXY->SetText("0");
     frame.SpeedButtonAppStepClick();
-    EXPECT_EQ(frame.Model.BracingStepXY, 7.5);
-    EXPECT_EQ(frame.Model.BracingStepUpper, 7.5);
-    EXPECT_EQ(frame.Model.BracingStepLower, 7.5);
+    EXPECT_EQ(frame.Model.BracingStepXY, 0);
+    EXPECT_EQ(frame.Model.BracingStepUpper, 0);
+    EXPECT_EQ(frame.Model.BracingStepLower, 0);
+    EXPECT_TRUE(frame.Model.BracingAtEndsOnly);
+    EXPECT_TRUE(frame.Model.BracingApplied());
     EXPECT_EQ(frame.Edit_step_up->Text(), "7.5");
+    EXPECT_EQ(frame.Edit_step_down->Text(), "7.5");
     EXPECT_EQ(LoadFrameCore::GlyphOf(frame.SpeedButtonAppStep), LoadFrameCore::kGlyphApplied);
     frame.Edit_muXY->SetText("-1");
     boxes.Expect(NegativeText("-1"), FieldCaption("Шаг раскрепления в пл XY Lef_XY*, м"), kErrorBox);
     frame.SpeedButtonAppStepClick();
-    EXPECT_EQ(frame.Model.BracingStepXY, 7.5);
+    EXPECT_TRUE(frame.Model.BracingAtEndsOnly);
     frame.Edit_muXY->SetText("2,5");
     frame.SpeedButtonAppStepClick();
     EXPECT_EQ(frame.Model.BracingStepLower, 2.5);
+    EXPECT_FALSE(frame.Model.BracingAtEndsOnly);
+}
+
+// A step is a part of the length it was typed for: after a new length
+// (confirmed) no step of the old one stays, whether it braced the ends only
+// (0), a point inside the new beam (3 m on 3 m, then 6 m) or lay beyond it
+// (8 m on 8 m, then 5 m). The model has no bracing, the fields read 0, the
+// mark is to do, and the design forces are refused until «Принять» of the
+// new beam. The same length applied again keeps the bracing.
+TEST_F(BalkaFrameTest, ANewLengthDropsTheBracingOfTheOldOne) {
+    const struct {
+        const char* what;
+        QString length, step, newLength;
+        bool kept;
+    } cases[] = {
+        {"the ends only, longer beam", "3", "0", "6", false},
+        {"the ends only, shorter beam", "6", "0", "3", false},
+        {"the old length as the step, longer beam", "3", "3", "6", false},
+        {"a step longer than the new length", "8", "8", "5", false},
+        {"a step inside both", "8", "2", "6", false},
+        {"the same length again", "6", "2", "6", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame.InitBalka();
+        ApplyLength(c.length);
+        frame.Edit_muXY->SetText(c.step);
+        frame.SpeedButtonAppStepClick();
+        ASSERT_TRUE(frame.Model.BracingApplied());
+        boxes.Expect(kLengthQuestion, "", kQuestionBox, platform::kIdYes);
+        ApplyLength(c.newLength);
+        boxes.VerifyAllShown();
+        ASSERT_EQ(frame.Model.L, c.newLength.toDouble());
+        EXPECT_EQ(frame.Model.BracingApplied(), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(frame.Model.BracingStepXY, c.step.toDouble());
+            continue;
+        }
+        EXPECT_EQ(frame.Model.BracingStepXY, 0);
+        EXPECT_EQ(frame.Model.BracingStepUpper, 0);
+        EXPECT_EQ(frame.Model.BracingStepLower, 0);
+        for (gui::LabeledEdit* e : {frame.Edit_muXY, frame.Edit_step_up, frame.Edit_step_down})
+            EXPECT_EQ(e->Text(), "0") << e->EditLabel->text().toStdString();
+        EXPECT_EQ(LoadFrameCore::GlyphOf(frame.SpeedButtonAppStep), LoadFrameCore::kGlyphToDo);
+
+        // A support and a combination: the design forces wait for the bracing.
+        AddSupport("0", true, true, true);
+        frame.Model.Combinations = {1, 1, {1}};
+        boxes.Expect("Не заданы раскрепления, РСУ не создаются", " ", kErrorBox);
+        EXPECT_FALSE(frame.BitBtn_CreateRSUClick());
+        boxes.VerifyAllShown();
+        EXPECT_EQ(frame.PageControl_BoundCond->ActivePage(), frame.TabSheet_Raskrep);
+    }
 }
 
 // Without "Линейное изменение нагрузки" the end value is hidden and follows

@@ -205,6 +205,45 @@ TEST_F(RackRegionsTest, ARefusedBracingStepIsThePartialOutcome) {
     EXPECT_EQ(frame.Model.SchemeRestraintSteps[0], 0);
 }
 
+// l_c is a part of the height it was typed for: after a new height
+// (confirmed) the rack's l_c is 0 again (its region's own length), its field
+// reads 0 and the regions wait for «Принять»; the scheme steps are taken from
+// the new height. Whether the step braced the ends of the old rack, a point
+// inside the new one or lay beyond it (6 m on 6 m, then 4 m), nothing of it
+// stays; «Принять» of the new rack then takes the field as it reads.
+TEST_F(RackRegionsTest, ANewHeightDropsTheStepOfTheOldOne) {
+    const struct {
+        const char* what;
+        QString step, height;
+    } cases[] = {
+        {"the old height as the step, taller rack", "6", "12"},
+        {"a step longer than the new height", "6", "4"},
+        {"a step inside both", "2", "4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame.InitRack();
+        ApplyHeight("6");
+        Regions({{"6", "1", "1"}});
+        frame.Edit_step_down->SetText(c.step);
+        ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
+        ASSERT_EQ(frame.Model.Lc, c.step.toDouble());
+        ASSERT_EQ(frame.Model.SchemeRestraintSteps[0], 6);
+        boxes.Expect(kHeightQuestion, "", kQuestionBox, platform::kIdYes);
+        ApplyHeight(c.height);
+        boxes.VerifyAllShown();
+        EXPECT_EQ(frame.Model.Lc, 0);
+        EXPECT_EQ(frame.Edit_step_down->Text(), "0");
+        EXPECT_EQ(frame.Model.RegionsApplied, 0);
+        EXPECT_EQ(LoadFrameCore::GlyphOf(frame.SpeedButtonApp_Constr), LoadFrameCore::kGlyphToDo);
+        EXPECT_EQ(frame.Model.SchemeRestraintSteps, (std::array<double, 2>{0, 0}));
+        Regions({{c.height, "1", "1"}});
+        ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
+        EXPECT_EQ(frame.Model.Lc, 0);
+        EXPECT_EQ(frame.Model.SchemeRestraintSteps[0], c.height.toDouble());
+    }
+}
+
 // The auxiliary page's "Принять": its own empty-top text; regions and boundary supports
 // only.
 TEST_F(RackRegionsTest, TheAuxiliaryApply) {

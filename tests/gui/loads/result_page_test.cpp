@@ -101,6 +101,28 @@ TEST(LoadResultPage, ChoosingAQuantityDrawsItWithItsExtremes) {
     EXPECT_GT(red, 100);
 }
 
+// A beam that sags everywhere has its largest deflection, 0, over a
+// support, where the analysis leaves -0: the title reads 0, never "-0"; a
+// true small value keeps its sign.
+TEST(LoadResultPage, TheTitleReadsAZeroOfEitherSignAs0) {
+    LoadResultPage page(loads::ModelKind::Beam);
+    loads::ResultCurves c = HandCurves();
+    c.Max[loads::kResultDeflection] = -0.0f;
+    c.MaxAt[loads::kResultDeflection] = 0;
+    c.Min[loads::kResultMy] = -0.0f;
+    c.MinAt[loads::kResultMy] = -0.2f;  // a position that rounds to 0
+    page.SetCurves(c);
+    ClickItem(page.ListBox1, 3);
+    EXPECT_EQ(page.Chart1->Title(), "Прогиб δ, max=0, x=0;  min=-0.46, x=1000");
+    ClickItem(page.ListBox1, 2);
+    EXPECT_EQ(page.Chart1->Title(), "Изгибающий момент My, max=813, x=1001;  min=0, x=0");
+    c.Max[loads::kResultDeflection] = -0.001f;
+    page.SetCurves(c);
+    ClickItem(page.ListBox1, 3);
+    EXPECT_TRUE(page.Chart1->Title().startsWith("Прогиб δ, max=-0.001, x=0;"))
+        << page.Chart1->Title().toStdString();
+}
+
 TEST(LoadResultPage, DrawOutColoursAndPointCount) {
     LoadResultPage page(loads::ModelKind::Beam);
     page.SetCurves(HandCurves());

@@ -136,8 +136,10 @@ TEST_F(CheckCommandTest, FactorsAboveOneAreRedAndTheConditionsAreNotMet) {
 }
 
 // A supercritical web of a centrally compressed member shows λ̄w/(k·λ̄uw)
-// above 1 with the words that the stability checks take A_d, and is black
-// as they are (it showed λ̄w/(2·λ̄uw)). 40Б1 (ГОСТ Р 57837: h 396, tw 7,
+// above 1 with a mark, and the note under the page says that the stability
+// checks take A_d; the factor is black as they are (it showed
+// λ̄w/(2·λ̄uw)). The words stood beside the factor before: wider than the
+// column, they made it scroll sideways. 40Б1 (ГОСТ Р 57837: h 396, tw 7,
 // tf 11 -> Ry 240 MPa of C255Б, r 16, A = 72.16 cm², iy = 44.78 mm), 1 m,
 // N = -800 kN: λ̄w = (396 - 22 - 32)/7·0.034133 = 1.6676, λ̄y = 1000/44.78
 // ·0.034133 = 0.762, λ̄uw = 1.3 + 0.15·0.762² = 1.3871 (table 9), k = 1:
@@ -155,7 +157,10 @@ TEST_F(CheckCommandTest, ASupercriticalWebShowsItsRatioAndTheStabilityStatus) {
     ASSERT_EQ(lines.size(), 9);
     EXPECT_EQ(lines[0], " 0.46");
     EXPECT_EQ(lines[1], " 0.53");
-    EXPECT_EQ(lines[3], " 1.2 (стенка в закритической стадии: A_d в проверке устойчивости)");
+    EXPECT_EQ(lines[3], " 1.2 *") << "the words moved to the note under the page";
+    const QLabel& note = *w.Label_KI_Note[1];
+    EXPECT_EQ(note.text(), "* стенка в закритической стадии: A_d в проверке устойчивости");
+    EXPECT_FALSE(note.isHidden());
     EXPECT_EQ(Colours(w.RichEdit_KI_CC), QStringList(9, "black"));
     EXPECT_EQ(w.Label_conditions->text(), kSatisfied);
     EXPECT_EQ(w.State.AllWithinLimits, 1);

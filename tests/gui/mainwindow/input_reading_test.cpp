@@ -337,6 +337,14 @@ struct RefusalCase {
 };
 
 const RefusalCase kRefusals[] = {
+    // The building's span is a number of metres as the element lengths, 0
+    // for the beam's own span (it took any text, "abc" as well).
+    {"BuildingSpan", 0, [](auto& w) { w.Edit_span->SetText("abc"); },
+     "Строка (abc) не может быть преобразована в число",
+     "Недопустимое числовое значение в поле \"Размер пролета здания*, м\""},
+    {"BuildingSpanBelowZero", 0, [](auto& w) { w.Edit_span->SetText("-6"); },
+     "Заданное значение (-6) выходит за рамки допустимого диапазона (0.00 : 1000.00)",
+     "Поле \"Размер пролета здания*, м\""},
     {"Camber", 0, [](auto& w) { w.Edit_strela->SetText("abc"); },
      "Строка (abc) не может быть преобразована в число",
      "Недопустимое числовое значение в поле \"Строительный подъем, мм\""},

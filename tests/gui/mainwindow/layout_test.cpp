@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -17,12 +18,14 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "loads/balka_load_frame.h"
+#include "loads/model/rack_rsu.h"
 #include "loads/rack_load_frame.h"
 #include "mainwindow/sect_param_weld_frame.h"
 #include "platform/qt/string_grid.h"
@@ -332,6 +335,223 @@ TEST_F(LayoutTest, EveryPageShowsWholeWithoutScrollingSideways) {
     EXPECT_EQ(seen.count(w.TabSheet_Kolonn), 0u);
     EXPECT_TRUE(takenOver[project::kRsuBeamModel]);
     EXPECT_TRUE(takenOver[project::kRsuRackModel]);
+}
+
+// The widgets of `root` that show and lie, wholly or in part, outside what
+// the scroll area `scroll` shows, by class and place.
+QStringList OutOfSight(QWidget* root, const QScrollArea* scroll) {
+    QStringList out;
+    const QRect seen = scroll->viewport()->rect();
+    for (const QWidget* x : root->findChildren<QWidget*>()) {
+        if (!x->isVisible() || x->width() == 0 || x->height() == 0) continue;
+        const QRect r(x->mapTo(scroll->viewport(), QPoint(0, 0)), x->size());
+        if (!seen.contains(r))
+            out << QString("%1 «%2» at %3, %4 size %5 × %6")
+                       .arg(x->metaObject()->className(), x->objectName())
+                       .arg(r.x())
+                       .arg(r.y())
+                       .arg(r.width())
+                       .arg(r.height());
+    }
+    return out;
+}
+
+// Both model pages show whole without scrolling on a 1280 × 800 screen
+// (1264 × 690 inside the window's frame) and at the opening size of a
+// larger one: on the model and its results, and on each inner page as the
+// user opens it by its tab, every control of the frame lies inside what the
+// page shows; the rack's supports and regions with their «Принять», l_c and
+// both commands are among them. The region page that a refusal brings up
+// shows its tables too. (Before: the rack's model needed 593 px of the 461
+// its page shows; the region table, l_c, «Задать сочетания загружений» and
+// «Выполнить расчет и создать РСУ» lay below the fold.)
+TEST_F(LayoutTest, TheModelPagesShowWholeWithoutScrolling) {
+    TBalkaLoadFrame& beam = *w.BalkaLoadFrame1;
+    TRackLoadFrame& rack = *w.RackLoadFrame1;
+    {
+        loads::LoadModel& m = beam.Model;
+        m.Reset();
+        m.L = 6;
+        loads::CaseLoads q;
+        q.QLoads = {{0, 6, 10, 10}};
+        q.PlaceCodes = {-1};
+        q.Distances = {0};
+        model_test::AddCases(m, {{q, model_test::Fields(0, "1.2", "1")}});
+        m.Supports = {solver_test::Pin(0), solver_test::Roller(6)};
+        m.Combinations = {1, 1, {1}};
+        m.CurrentCase = 0;
+        beam.Fill_field();
+        model_test::TwoRegionRack(rack.Model);
+        rack.Fill_field();
+    }
+    const struct {
+        LoadFrameCore* frame;
+        gui::TabSheet* page;
+        int source;
+    } models[] = {{&beam, w.TabSheet_BeamModel, project::kRsuBeamModel},
+                  {&rack, w.TabSheet_RackModel, project::kRsuRackModel}};
+    for (const QSize size : {kSmallScreen, kOpeningSize}) {
+        w.resize(size);
+        for (const auto& [f, page, source] : models) {
+            w.RadioGroup_Loads->SetItemIndex(source);
+            ShowPage(page);
+            auto* scroll = page->findChild<QScrollArea*>();
+            ASSERT_NE(scroll, nullptr);
+            for (gui::TabSheet* outer : {f->TabSheetModel, f->TabSheetResult}) {
+                ClickTab(*f->PageControl1, outer);
+                std::vector<gui::TabSheet*> inner{nullptr};
+                if (outer == f->TabSheetModel)
+                    for (int i = 0; i < f->PageControl_BoundCond->PageCount(); ++i)
+                        if (f->PageControl_BoundCond->Page(i)->TabVisible())
+                            inner.push_back(f->PageControl_BoundCond->Page(i));
+                for (gui::TabSheet* innerPage : inner) {
+                    if (innerPage != nullptr) ClickTab(*f->PageControl_BoundCond, innerPage);
+                    QApplication::processEvents();
+                    QApplication::processEvents();
+                    const std::string where =
+                        std::to_string(size.width()) + ", " + page->Caption().toStdString() + " / " +
+                        outer->Caption().toStdString() +
+                        (innerPage != nullptr ? " / " + innerPage->Caption().toStdString() : "");
+                    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible())
+                        << where << ": needs " << f->minimumSizeHint().height() << " px in "
+                        << scroll->viewport()->height();
+                    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << where;
+                    const QStringList hidden = OutOfSight(f, scroll);
+                    EXPECT_TRUE(hidden.isEmpty()) << where << ": " << hidden.join("; ").toStdString();
+                    EXPECT_TRUE(f->SpeedButton_CallCombin->isVisible()) << where;
+                    EXPECT_TRUE(f->BitBtn_CreateRSU->isVisible()) << where;
+                    if (innerPage == rack.TabSheet_Constr) {
+                        for (const QWidget* x : std::initializer_list<const QWidget*>{
+                                 rack.StringGrid_Constr, rack.StringGrid_koeff, rack.BitBtn_AddElem,
+                                 rack.SpeedButtonApp_Constr, rack.Edit_step_down, rack.Label2})
+                            EXPECT_TRUE(x->isVisible()) << where << ": " << x->metaObject()->className();
+                    }
+                }
+            }
+        }
+    }
+    // The regions not applied: «Выполнить расчет и создать РСУ» from the
+    // load page refuses and shows the region page with its tables.
+    w.resize(kSmallScreen);
+    ShowPage(w.TabSheet_RackModel);
+    ClickTab(*rack.PageControl1, rack.TabSheetModel);
+    ClickTab(*rack.PageControl_BoundCond, rack.TabSheet_Loads);
+    rack.Model.RegionsApplied = 0;
+    const loads::RackRsuMessage refusal = loads::RackRsuRefusalMessage(rack.Model, loads::kRackRsuNoBracing);
+    boxes.Expect(refusal.Text, " ", refusal.Flags);
+    QTest::mouseClick(rack.BitBtn_CreateRSU, Qt::LeftButton);
+    boxes.VerifyAllShown();
+    QApplication::processEvents();
+    EXPECT_EQ(rack.PageControl_BoundCond->ActivePage(), rack.TabSheet_Constr);
+    for (const QWidget* x : std::initializer_list<const QWidget*>{
+             rack.StringGrid_Constr, rack.StringGrid_koeff, rack.SpeedButtonApp_Constr, rack.Edit_step_down})
+        EXPECT_TRUE(x->isVisible()) << x->metaObject()->className();
+    EXPECT_TRUE(OutOfSight(&rack, w.TabSheet_RackModel->findChild<QScrollArea*>()).isEmpty());
+}
+
+// The lines of a column of factors that it does not show whole.
+QStringList CutLines(const gui::RichText* column) {
+    QStringList cut;
+    const int margin = static_cast<int>(std::ceil(column->document()->documentMargin()));
+    const int room = column->viewport()->width() - 2 * margin;
+    for (const gui::RichText::Line& l : column->Lines())
+        if (column->fontMetrics().horizontalAdvance(l.text) > room) cut << l.text;
+    return cut;
+}
+
+// Every page of factors a run shows, its list of checks and its column of
+// factors: neither scrolls sideways, every line shows whole, and the note
+// under the page shows whole where a factor carries its mark.
+void ExpectFactorPagesWhole(TSelectProfilSectForm& w, const std::string& run) {
+    const std::pair<gui::TabSheet*, std::pair<gui::ListBox*, gui::RichText*>> pages[] = {
+        {w.TabSheet_KI_CT, {w.ListBox_KI_CT, w.RichEdit_KI_CT}},
+        {w.TabSheet_KI_CC, {w.ListBox_KI_CC, w.RichEdit_KI_CC}},
+        {w.TabSheet_KI_CB, {w.ListBox_KI_CB, w.RichEdit_KI_CB}},
+        {w.TabSheet_KI_B, {w.ListBox_KI_B, w.RichEdit_KI_B}},
+        {w.TabSheet_KI_TB, {w.ListBox_KI_TB, w.RichEdit_KI_TB}},
+        {w.TabSheet_WeldCheck, {w.ListBox_KI_Weld, w.RichEdit_KI_Weld}}};
+    w.TabSheet_KI->SetTabVisible(true);
+    w.PageControl_Data->SetActivePage(w.TabSheet_KI);
+    int shown = 0;
+    for (const auto& [page, boxes] : pages) {
+        if (!page->TabVisible()) continue;
+        ++shown;
+        w.PageControl_KI->SetActivePage(page);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const auto& [list, column] = boxes;
+        const std::string where = run + ", " + page->Caption().toStdString();
+        EXPECT_FALSE(column->horizontalScrollBar()->isVisible()) << where << ": " << column->width() << " px";
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << where;
+        EXPECT_TRUE(CutLines(column).isEmpty())
+            << where << ": " << CutLines(column).join(" | ").toStdString();
+        const QStringList cut = CutTexts(page);
+        EXPECT_TRUE(cut.isEmpty()) << where << ": " << cut.join(" | ").toStdString();
+    }
+    EXPECT_GT(shown, 0) << run;
+}
+
+// The factors of a run show whole beside their checks on a 1280 × 800
+// screen (1264 × 690 inside the window's frame). After a welded design the
+// deflection line reads "  - (нет qz)": the column of 70 px scrolled
+// sideways, 10 px short.
+TEST_F(LayoutTest, TheFactorsOfAWeldedDesignShowWholeBesideTheirChecks) {
+    w.resize(kSmallScreen);
+    PrepareWeldedDesign();
+    w.BitBtnExec->Click();
+    boxes.VerifyAllShown();
+    ASSERT_TRUE(w.TabSheet_KI_B->TabVisible());
+    ASSERT_TRUE(Lines(w.RichEdit_KI_B).contains("  - (нет qz)"));
+    ExpectFactorPagesWhole(w, "welded design");
+}
+
+// A web in the supercritical stage: its factor carries a mark and the note
+// under the page explains it, both whole (the words beside the factor were
+// wider than the page left the column). «Новый» takes the note away.
+// 40Б1, 1 m, N = -800 kN (the check commands' tests: λ̄w = 1.67 above
+// λ̄uw = 1.39).
+TEST_F(LayoutTest, TheNoteOfASupercriticalWebShowsWholeUnderItsFactors) {
+    w.resize(kSmallScreen);
+    TypeMember("1", {{"-800", "0", "0", "0", "0", "0"}});
+    ChooseSteel(2, "С255Б");
+    ChooseSeries(0);
+    ChooseSection("40Б1");
+    w.BitBtnCheck->Click();
+    boxes.VerifyAllShown();
+    ASSERT_TRUE(Lines(w.RichEdit_KI_CC).contains(" 1.2 *"));
+    ExpectFactorPagesWhole(w, "supercritical web");
+    EXPECT_TRUE(w.Label_KI_Note[1]->isVisible());
+
+    boxes.Expect(run_test::kClose, " ", run_test::kAsk, platform::kIdYes);
+    boxes.Expect(run_test::kSaveFirst, " ", run_test::kAsk, platform::kIdNo);
+    w.NNewClick();
+    boxes.VerifyAllShown();
+    for (const QLabel* note : w.Label_KI_Note) EXPECT_TRUE(note->isHidden());
+}
+
+// The closed list of composed beams shows its item whole at both opening
+// sizes: the two tees, which differ only in their last word (the list cut
+// both to «Тавр+пластина, приваренная к стенке»), look different.
+TEST_F(LayoutTest, TheClosedListOfComposedBeamsShowsItsItemWhole) {
+    w.RadioButton_ComposedBeam->SetChecked(true);
+    gui::ComboBox& list = *w.ComboBox_ComposedBeam;
+    for (const QSize size : {kSmallScreen, kOpeningSize}) {
+        w.resize(size);
+        ShowPage(w.TabSheet_Common);
+        std::vector<QImage> looks;
+        for (int item = 0; item < list.Count(); ++item) {
+            list.SetItemIndex(item);
+            QApplication::processEvents();
+            const QRect room = list.TextRect();
+            const QRect text = list.fontMetrics().boundingRect(
+                room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, list.Text().trimmed());
+            EXPECT_TRUE(room.contains(text))
+                << size.width() << ", " << list.Text().toStdString() << ": " << text.width() << " × "
+                << text.height() << " in " << room.width() << " × " << room.height();
+            looks.push_back(list.grab().toImage());
+        }
+        EXPECT_NE(looks[0], looks[1]) << size.width() << ": the two tees look the same";
+    }
 }
 
 // Pictures keep their design size: the welded section's sketch (174 × 214)

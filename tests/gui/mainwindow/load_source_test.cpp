@@ -369,7 +369,11 @@ TEST_F(LoadSourceTest, ACantileverModelIsCheckedAsACantilever) {
 //   0.21·1.873, 1) = 1 (tip, lower flange); 0.952 -> φb = 0.68 + 0.21·0.952 =
 //   0.880 (distributed). Check 8, M/(φb·Wx·Ry·γc), of the tip item over that
 //   of the distributed item is 0.880/0.537 for a load on the upper flange and
-//   0.880/1 for one on the lower flange, whatever the loads.
+//   0.880/1 for one on the lower flange, whatever the loads, except where the
+//   model's point load is judged with the distributed item on the upper
+//   flange: no rule allows more than the elastic critical moment of the
+//   member's own diagram (the load at the tip), and that φb lies below 0.880
+//   (the ratio below 0.880/0.537).
 // A load of one kind takes its own item, whichever gives the larger factor
 // (a tip load on the lower flange is no distributed load). With both kinds
 // (the self weight and a tip load) the smaller ψ, the lower φb and the
@@ -423,7 +427,16 @@ TEST_F(LoadSourceTest, ACantileverTakesItsLoadKindFromTheModel) {
         double factor[2] = {-1, -1};
         for (const int item : {c.item, 1 - c.item}) factor[item] = CheckWithLoadItem(item);
         EXPECT_GT(factor[c.item], 0);
-        EXPECT_NEAR(factor[kTip] / factor[kDistributed], c.loadLevel == 0 ? 0.880 / 0.537 : 0.880, 1e-9);
+        const double tableRatio = c.loadLevel == 0 ? 0.880 / 0.537 : 0.880;
+        if (c.tipLoad != 0 && c.loadLevel == 0) {
+            // Changed when φb came to be bounded by the member's own
+            // diagram: the distributed item of a tip-loaded model is held to
+            // the tip load's elastic critical moment.
+            EXPECT_LT(factor[kTip] / factor[kDistributed], tableRatio);
+            EXPECT_GT(factor[kTip] / factor[kDistributed], 1.0);
+        } else {
+            EXPECT_NEAR(factor[kTip] / factor[kDistributed], tableRatio, 1e-9);
+        }
         if (!both) continue;
         // Changed when the checks came to judge both kinds of a mixed model:
         // whichever item the list shows, the check takes the larger factor,
@@ -451,15 +464,16 @@ TEST_F(LoadSourceTest, ACantileverTakesItsLoadKindFromTheModel) {
 // A moment at the tip is no load of table Ж.2: the self weight and My = 75
 // kN·m at the tip (γf 1.2) make a distributed model, whose root row
 // carries M = 75·1.2 + 0.406·1.05·5²/2 = 95.329 kN·m, of which a uniform
-// load explains k·|Q|·l = 0.51·0.406·1.05·5·5 = 5.435 kN·m: the share m =
-// 1 − 5.435/95.329 = 0.943 is a moment at the free end. Its elastic
+// load explains |Q|·l/2 = 0.5·0.406·1.05·5·5 = 5.329 kN·m: the share m =
+// 1 − 5.329/95.329 = 0.944 is a moment at the free end (0.943 when 2 % of
+// the load's moment was added for the rounding of the forces). Its elastic
 // critical moment, a constant moment over lef = 2·5 = 10 m: Iy = 7.9154e6,
 // It = 139552 (1.29/3·Σ b·t³ of 35Б1), If = 9·174³/12 = 3951018, h = 337,
 // Iw = If·h²/2 = 2.24356e11, G = 0.78e5: π²·206000·7.9154e6/1e8 = 160931.1,
 // Iw/Iy = 28344.3, lef²·G·It/(π²E·Iy) = 1e8·78000·139552/1.609311e13 =
 // 67638.6, Mcr = 160931.1·√95982.9 = 49.86 kN·m; φ1,M = 49.858e6/(641300·
-// 250) = 0.311; with φ1,q = 0.952 of the distributed load: φ1 = 1/(0.057/
-// 0.952 + 0.943/0.311) = 0.323 = φb (ψ of (Ж.1) at l = 5 m: 1.15), check 8
+// 250) = 0.311; with φ1,q = 0.952 of the distributed load: φ1 = 1/(0.056/
+// 0.952 + 0.944/0.311) = 0.323 = φb (ψ of (Ж.1) at l = 5 m: 1.15), check 8
 // = 95.329e6/(0.323·641300·250) = 1.841 (0.68 before, judged as the
 // distributed load); the list keeps «Равномерно распределенная» and the log
 // names the moment.
@@ -489,7 +503,7 @@ TEST_F(LoadSourceTest, ACantileverModelsPointLoadsAndTipMoment) {
     EXPECT_EQ(r.RuleKind, checks::PhiBResult::kEndMoment);
     EXPECT_NEAR(r.Mcr, 49.858e6, 0.005e6);
     EXPECT_NEAR(r.MomentPhi1, 0.311, 1e-12);
-    EXPECT_NEAR(r.MomentShare, 0.943, 5e-4);
+    EXPECT_NEAR(r.MomentShare, 0.9441, 5e-4) << "the diagram's share (0.943 with the rounding margin before)";
     EXPECT_NEAR(r.PhiB, 0.323, 1e-12);
     EXPECT_NEAR(factor, 1.841, 0.002);
     EXPECT_EQ(w.ComboBox_G1_Load->ItemIndex(), kDistributed);
@@ -795,8 +809,11 @@ TEST_F(LoadSourceTest, RefusedCreateChangesNothing) {
 // The rack's design forces through the window, checked: element 2 of the
 // region 3..6 m has one row (the hand values of the take-over: Nmin at
 // 3.0006 m, N = -110 - 0.42·2.9994 = -111.26, My = -44.33, Qz = 18.56), the
-// lengths of its region, and its l_c (= lef_XY = 3 m, l_c of the model being
-// 0) is both restraint steps of the check run; element 1's is 0.7·3 = 2.1 m.
+// lengths of its region, and its l_c (l_c of the model being 0: the region's
+// length, 3 m) is both restraint steps of the check run; element 1's too, 3 m
+// (its lef_XY 0.7·3 = 2.1 m is a buckling length, no step of its flange's
+// restraints: it was taken for l_c before). The rack on a pin and a prop is
+// checked as «Балка».
 TEST_F(LoadSourceTest, RackDesignForcesAreCheckedWithTheirOwnSteps) {
     ChooseSteel(2, "С255Б");
     ChooseSeries(2);
@@ -808,7 +825,7 @@ TEST_F(LoadSourceTest, RackDesignForcesAreCheckedWithTheirOwnSteps) {
     EXPECT_TRUE(w.TabSheet_Part->TabVisible());
     EXPECT_EQ(d().ElementCount, 2);
     EXPECT_EQ(w.StringGrid_Length->RowCount(), 3);
-    EXPECT_EQ(LengthRow(1), (std::vector<double>{1, 3, 3, 2.1, 2.1}));
+    EXPECT_EQ(LengthRow(1), (std::vector<double>{1, 3, 3, 2.1, 3})) << "l_c was lef_XY, 2.1 m";
     EXPECT_EQ(LengthRow(2), (std::vector<double>{2, 3, 6, 3, 3}));
     EXPECT_EQ(w.ComboBox_G1_Count->ItemIndex(), 0);
     EXPECT_TRUE(w.CheckBox_razrez->Checked())
@@ -828,8 +845,9 @@ TEST_F(LoadSourceTest, RackDesignForcesAreCheckedWithTheirOwnSteps) {
     boxes.AllowAny();
     w.BitBtnCheck->Click();
     const checks::CheckInput& in = checks::GlobalConditionRecord().input;
-    EXPECT_EQ(in.restraint_step_1[0], 2100);
-    EXPECT_EQ(in.restraint_step_2[0], 2100);
+    EXPECT_EQ(in.restraint_step_1[0], 3000) << "l_c was lef_XY, 2.1 m";
+    EXPECT_EQ(in.restraint_step_2[0], 3000);
+    EXPECT_EQ(in.support_scheme, 0);
     EXPECT_EQ(in.restraint_step_1[1], 3000);
     EXPECT_EQ(in.restraint_step_2[1], 3000);
     EXPECT_EQ(in.lef_xz[1], 6000);
@@ -1036,6 +1054,21 @@ TEST_F(LoadSourceTest, BeamHeaderRoundTripAndDamagedHeaders) {
     EXPECT_EQ(m.BracingStepXY, 3);
     EXPECT_EQ(w.BalkaLoadFrame1->Edit_Length->Text(), "6");
 
+    // Braced at the ends only: the model keeps 0, the file the length (a
+    // step of 0 there is bracing not applied), which reads back as a step
+    // of the whole beam.
+    w.BalkaLoadFrame1->Edit_muXY->SetText("0");
+    w.BalkaLoadFrame1->SpeedButtonAppStepClick();
+    ASSERT_TRUE(m.BracingAtEndsOnly);
+    project::BeamModelHeader ends;
+    w.GetDataBeam(ends, refs);
+    EXPECT_EQ(ends.BracingStepXY, 6);
+    EXPECT_EQ(ends.BracingStepUpper, 6);
+    EXPECT_EQ(ends.BracingStepLower, 6);
+    w.Fill_field_balka(ends, refs);
+    EXPECT_EQ(m.BracingStepXY, 6);
+    EXPECT_TRUE(m.BracingApplied());
+
     struct Damage {
         const char* what;
         void (*apply)(project::BeamModelHeader&);
@@ -1230,8 +1263,12 @@ TEST_F(LoadSourceTest, StabilityListsAndLoadPlace) {
         int chosen;
         bool countShown;
     };
+    // Without restraints the point load of table Ж.1 is a single load in
+    // mid-span: its item says so (it read «Сосредоточенная», which a user
+    // with two loads at the quarter points took for theirs); the stored
+    // item stays 0.
     const std::vector<Case> cases{
-        {0, 0, {"Сосредоточенная", "Равномерно распределенная"}, 1, true},
+        {0, 0, {"Сосредоточенная в середине", "Равномерно распределенная"}, 1, true},
         {0, 1, {"Любая"}, 0, true},
         {0,
          2,

@@ -308,6 +308,8 @@ const Expectation kExpectations[] = {
                 Of(w.ComboBox_G1_Count) + QStringList{w.Label_G1_Load->text()} + Of(w.ComboBox_G1_Load) +
                 Of(w.ComboBox_index_Qy) + QStringList{w.Label_Krn->text(), w.Edit_Krn->Text()};
      },
+     // «Сосредоточенная в середине» without restraints read «Сосредоточенная»
+     // before: table Ж.1 knows a single point load in mid-span only.
      {" Параметры изгибаемых элементов  ",
       "  Класс элементов конструкции по НДС  ",
       "1",
@@ -328,7 +330,7 @@ const Expectation kExpectations[] = {
       "Одно в середине",
       "chosen 0",
       "Вид нагрузки в пролете",
-      "Сосредоточенная",
+      "Сосредоточенная в середине",
       "Равномерно распределенная",
       "chosen 1",
       "Поперечная нагрузка приложена к верхнему поясу  ",

@@ -137,7 +137,8 @@ TEST_F(ModelFrameCommandsTest, DialogForwardersRunTheirDialogAndRedraw) {
 //     -23.976 → -23.98; |Q|max is the same row (no row); Mmax by symmetry at
 //     6.472 m (1.528 m below the top): N = -(96 + 0.51345 · 1.528) = -96.7846
 //     → -96.78, Qz = 78 - 12 · 6.472 = 0.336 → 0.34.
-// Elements: L 4 / 4 m, lef_XZ 4 / 8 m, lef_XY = l_c 2.8 / 4 m; longest span 4 m.
+// Elements: L 4 / 4 m, lef_XZ 4 / 8 m, lef_XY 2.8 / 4 m, l_c (0 in the
+// model) the regions' lengths 4 / 4 m; longest span 4 m.
 TEST_F(ModelFrameCommandsTest, RackSourceThroughTheFramesControls) {
     ChooseSeries(2);
     ChooseSection("20К2");
@@ -197,7 +198,9 @@ TEST_F(ModelFrameCommandsTest, RackSourceThroughTheFramesControls) {
         EXPECT_DOUBLE_EQ(d().L[e], L[e]);
         EXPECT_DOUBLE_EQ(d().lef_XZ[e], lefXZ[e]);
         EXPECT_DOUBLE_EQ(d().lef_XY[e], lefXY[e]);
-        EXPECT_DOUBLE_EQ(d().l_c[e], lefXY[e]);
+        // The model's l_c 0 is the region's length (it was lef_XY: 2.8 m
+        // for the first region, a buckling length, no restraint step).
+        EXPECT_DOUBLE_EQ(d().l_c[e], L[e]);
     }
     EXPECT_EQ(d().ModelMaxSpan, 4000);
     // Element 1 is shown with its three rows.

@@ -78,9 +78,11 @@ void ChangeEveryField(QWidget& root) {
 class NewProjectTest : public run_test::RunWindowTest {
   protected:
     // Both windows as the program shows its window: sized and on screen
-    // (where the pages lay out and scroll).
+    // (where the pages lay out and scroll). Lower than a 1280 × 800 screen
+    // leaves it (1264 × 690), on which every page now shows whole: the rack's
+    // page scrolls here, so that its scroll position is compared too.
     static void Show(TSelectProfilSectForm& x) {
-        x.resize(1264, 690);
+        x.resize(1264, 560);
         x.show();
         QApplication::processEvents();
     }
@@ -239,9 +241,17 @@ TEST_F(NewProjectTest, NewShowsEveryFieldAsAFreshStart) {
 // the centre of the section: α = (It/Iy)(l/H)² = 0.017631·300.71 = 5.30,
 // ψ = 1.13·√(0.95α + 5.78) = 1.13·√10.815 = 3.716; φ1 = ψ(Iy/Ix)(H/l)²(E/Ry)
 // = 3.716·0.071345·0.0033254·858.33 = 0.757 ≤ 0.85, φb = 0.757 (formula
-// (Ж.1)). Check 8, formula (69): M/(φb·Wx·Ry·γc) = 136.92e6/(0.757·641.3e3·240)
-// = 1.175 → 1.18. (With φ1 ≤ 0.85 the factor does not depend on Ry: with
-// 250 MPa φb = 0.727 and the factor is the same.)
+// (Ж.1)). No rule allows more than the beam's elastic critical moment: the
+// uniform load at the shear centre between forks buckles at C1·(π/l)·
+// √(E·Iy·(G·It + π²·E·Iw/l²)), C1 = 1.13, G = 0.78e5, Iw = If·h²/2 =
+// 3951018·337²/2 = 2.24356e11 (If = 9·174³/12, h = 337 between the flanges'
+// mid-planes): E·Iy = 1.63057e12, G·It = 1.08851e10, π²·E·Iw/l² = 1.26708e10,
+// (π/l)·√(1.63057e12·2.35559e10) = 102.62 kN·m, Mcr = 1.13·102.62 = 115.96
+// kN·m; φ1 ≤ 115.96e6/(641.3e3·240) = 0.753, below the table's 0.757 (its
+// (H/l)² takes the overall height, 346): φb = 0.753..0.754 (C1 of 1.13 to
+// 1.132), check 8 = 136.92e6/(0.754·641.3e3·240) = 1.1797 (1.175 with the
+// table's φb before the bound). (With φ1 ≤ 0.85 the factor does not depend
+// on Ry.)
 TEST_F(NewProjectTest, ABeamAfterABracedOneIsCheckedUnbraced) {
     ChooseSteel(0, "С255");
     ChooseSeries(0);
@@ -260,14 +270,18 @@ TEST_F(NewProjectTest, ABeamAfterABracedOneIsCheckedUnbraced) {
 
     ChooseSection("35Б1");
     BeamModel("6", "25", std::nullopt);  // «Принять» with the field as New left it
-    EXPECT_EQ(beam.Model.BracingStepXY, 6) << "0 is the beam's length";
+    EXPECT_EQ(beam.Model.BracingStepXY, 0)
+        << "the ends only stay 0 in the model, the length standing for them (it held 6, which a later "
+           "length kept as a step inside the new beam)";
+    EXPECT_TRUE(beam.Model.BracingAtEndsOnly);
     beam.BitBtn_CreateRSU->Click();
     ASSERT_EQ(w.ProfData->ModelRestraintStep1, 6000);
     ASSERT_EQ(w.ComboBox_G1_Count->Text(), "Без закреплений");
     boxes.Expect(run_test::kNotAll, " ", kErrorBox);
     w.BitBtnCheck->Click();
     boxes.VerifyAllShown();
-    EXPECT_NEAR(w.Utilisation.factor[checks::kBending][8], 1.175, 0.003);
+    EXPECT_NEAR(w.Utilisation.factor[checks::kBending][8], 1.1797, 0.002)
+        << "bounded by the elastic critical moment (1.175 with the table's φb 0.757 before)";
 }
 
 // A restraint step longer than its member is refused where it is entered,
@@ -339,10 +353,14 @@ TEST_F(NewProjectTest, AStepLongerThanTheMemberIsRefused) {
     boxes.VerifyAllShown();
 }
 
-// A beam of 8 m braced at 8 m whose length is then made 5 m keeps the step
-// it had: its design forces are taken over with a step of 8 m on a beam of
-// 5 m, and the check refuses to run rather than judge the beam by a length
-// it does not have (such a step gave 1.63 for 1.11 on a 5 m cantilever).
+// A beam of 8 m braced at 8 m whose length is then made 5 m keeps no step
+// of the old beam: the design forces wait for the bracing of the new one
+// (changed: the step of 8 m was kept, its design forces were taken over with
+// it, and the check had to refuse the run). A step longer than its beam that
+// a project holds (a model saved by an earlier build) is still refused by
+// the check, which names the model's field, rather than judge the beam by a
+// length it does not have (such a step gave 1.63 for 1.11 on a 5 m
+// cantilever).
 TEST_F(NewProjectTest, TheCheckRefusesAModelStepLongerThanTheBeam) {
     ChooseSteel(0, "С255");
     ChooseSeries(0);
@@ -359,6 +377,21 @@ TEST_F(NewProjectTest, TheCheckRefusesAModelStepLongerThanTheBeam) {
     BeamModel("5", "10", std::nullopt, false);
     boxes.VerifyAllShown();
     ASSERT_EQ(beam.Model.L, 5);
+    EXPECT_FALSE(beam.Model.BracingApplied());
+    EXPECT_EQ(beam.Edit_muXY->Text(), "0");
+    boxes.Expect("Не заданы раскрепления, РСУ не создаются", " ", kErrorBox);
+    beam.BitBtn_CreateRSU->Click();
+    boxes.VerifyAllShown();
+    EXPECT_FALSE(w.TabSheet_Part->TabVisible()) << "no design forces";
+
+    // The model as a project of an earlier build holds it: steps of 8 m on
+    // the beam of 5 m.
+    project::BeamModelHeader h;
+    project::ModelArrayRefs refs;
+    w.GetDataBeam(h, refs);
+    h.BracingStepXY = h.BracingStepUpper = h.BracingStepLower = 8;
+    w.Fill_field_balka(h, refs);
+    ASSERT_EQ(beam.Model.BracingStepXY, 8);
     beam.BitBtn_CreateRSU->Click();
     ASSERT_EQ(w.ProfData->ModelRestraintStep1, 8000);
     boxes.Expect(

@@ -2,7 +2,6 @@
 // the outcome of the save they ask for, damaged files refused with the
 // project unchanged, the recent list, the model name and the title.
 #include <gtest/gtest.h>
-#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -27,6 +26,7 @@
 #include "tests/gui/mainwindow/run_window_fixture.h"
 #include "tests/project/damaged_files.h"
 #include "tests/project/project_samples.h"
+#include "tests/support/files_as_nobody.h"
 
 namespace {
 
@@ -514,6 +514,27 @@ TEST_F(ProjectFileTest, RefusedCellSavesNothing) {
         }
 }
 
+// «Размер пролета здания» is read as every number field before a save: a
+// text that is no number ends the save with its box naming the field, and
+// nothing is asked for or written (the field took any text).
+TEST_F(ProjectFileTest, ABuildingSpanThatIsNoNumberSavesNothing) {
+    constexpr int kNotSaved = platform::kMbOk | platform::kMbIconInformation;
+    EnterMember(w);
+    w.Edit_span->SetText("abc");
+    const std::size_t dialogsShown = dialogs.Shown().size();
+    boxes.Expect("Строка (abc) не может быть преобразована в число",
+                 "Недопустимое числовое значение в поле \"Размер пролета здания*, м\"", kErrorBox);
+    boxes.Expect("Проект не сохраняется", " ", kNotSaved);
+    EXPECT_FALSE(w.NSaveClick());
+    boxes.VerifyAllShown();
+    EXPECT_EQ(dialogs.Shown().size(), dialogsShown) << "no file asked for";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 0);
+
+    w.Edit_span->SetText("24");
+    SaveTo(w, Path("span.pwkS"));
+    EXPECT_TRUE(fs::exists(dir / "span.pwkS"));
+}
+
 // The box of a save that failed, naming its cause: the common ones in
 // Russian since the system's English text stood inside the Russian sentence,
 // the system's text for the rest; none when the program itself refused.
@@ -525,29 +546,7 @@ std::string FailedSaveText(const QString& path, const std::string& cause) {
            ". Файл на диске не изменен.";
 }
 
-// As root, the file accesses of this thread are judged as those of the user
-// nobody while it lives (the file-system user id; root regains its rights
-// after): permissions then bind the save as they bind a user. Inactive for
-// other users, whom they bind already.
-class FilesAsNobody {
-  public:
-    FilesAsNobody() {
-        if (::geteuid() != 0) return;
-        ::setfsuid(kNobody);
-        active_ = ::setfsuid(kNobody) == static_cast<int>(kNobody);
-    }
-    ~FilesAsNobody() {
-        if (active_) ::setfsuid(0);
-    }
-    FilesAsNobody(const FilesAsNobody&) = delete;
-    FilesAsNobody& operator=(const FilesAsNobody&) = delete;
-    // Whether permissions bind this thread now.
-    bool Binding() const { return ::geteuid() != 0 || active_; }
-
-  private:
-    static constexpr uid_t kNobody = 65534;
-    bool active_ = false;
-};
+using test_support::FilesAsNobody;
 
 // A save that cannot write leaves the file on disk as it was, keeps the
 // project modified, names the file and the system's cause in its box (here

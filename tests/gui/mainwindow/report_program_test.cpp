@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cctype>
 #include <cmath>
@@ -52,8 +54,11 @@ class ReportProgramTest : public run_test::RunWindowTest {
         out.written = QFileInfo(report).size() > 0;
         return out;
     }
-    // The program with these arguments.
-    Outcome Run(const QStringList& arguments, Screen screen = Screen::kOffscreen) {
+    // The program with these arguments; `environment` ("NAME=value") is
+    // set after the screen is chosen, and `wrapper` is the command that
+    // starts the program (the program and its arguments after it).
+    Outcome Run(const QStringList& arguments, Screen screen = Screen::kOffscreen,
+                const QStringList& environment = {}, const QStringList& wrapper = {}) {
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (screen == Screen::kOffscreen) {
@@ -61,11 +66,16 @@ class ReportProgramTest : public run_test::RunWindowTest {
         } else {
             for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
         }
+        for (const QString& setting : environment)
+            env.insert(setting.section('=', 0, 0), setting.section('=', 1));
         env.insert("XDG_CONFIG_HOME", temp.filePath("config"));
         env.insert("XDG_DATA_HOME", temp.filePath("data"));
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(temp.path());
-        program.start(VORNIK_PROGRAM, arguments);
+        if (wrapper.isEmpty())
+            program.start(VORNIK_PROGRAM, arguments);
+        else
+            program.start(wrapper.first(), wrapper.mid(1) + QStringList{VORNIK_PROGRAM} + arguments);
         Outcome out;
         out.finished = program.waitForStarted(10000) && program.waitForFinished(60000);
         if (!out.finished) {
@@ -315,6 +325,121 @@ TEST_F(ReportProgramTest, StoredValuesOutsideTheirListsAndRangesEndWithTheField)
     EXPECT_TRUE(out.written);
 }
 
+// A display number on which no X server answers here: neither its socket
+// nor its lock file is there.
+QString DisplayWithoutServer() {
+    for (int n = 99; n < 1000; ++n)
+        if (!QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) &&
+            !QFileInfo::exists(QString("/tmp/.X%1-lock").arg(n)))
+            return ":" + QString::number(n);
+    return {};
+}
+
+// The report command needs no screen: whatever display or window system the
+// environment or the command line names, one that does not answer (the
+// stale DISPLAY of a closed remote session or of a scheduled job) or one
+// not installed, the report of the column is written offscreen with status
+// 0. The program aborted in the window system before, with status 134, Qt's
+// English text and no report. Under the sanitizers, where each report
+// costs ten times as much, the first case alone.
+TEST_F(ReportProgramTest, TheReportIsWrittenWhateverDisplayIsNamed) {
+    TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
+    ChooseSeries(2);
+    ChooseSection("20К2");
+    ChooseSteel(2, "С255Б");
+    const QString project = Save("column.pwkS");
+    const QString display = DisplayWithoutServer();
+    ASSERT_FALSE(display.isEmpty());
+    const struct {
+        const char* what;
+        QStringList environment;
+        QStringList options;  // before the program's own
+    } cases[] = {
+        {"DISPLAY names no server", {"DISPLAY=" + display}, {}},
+        {"QT_QPA_PLATFORM names a window system not installed",
+         {"DISPLAY=" + display, "QT_QPA_PLATFORM=vornik-none", "WAYLAND_DISPLAY=vornik-none"},
+         {}},
+        {"-platform xcb on the command line", {"DISPLAY=" + display}, {"-platform", "xcb"}},
+    };
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+    const std::size_t count = std::size(cases);
+#else
+    const std::size_t count = 1;
+#endif
+    const QString report = temp.filePath("report.docx");
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.what);
+        QFile::remove(report);
+        const Outcome out =
+            Run(c.options + QStringList{"--report", report, project}, Screen::kNoDisplay, c.environment);
+        ASSERT_TRUE(out.finished) << "the program waited";
+        EXPECT_EQ(out.status, 0) << out.errors.toStdString();
+        EXPECT_FALSE(out.errors.contains("qt.qpa")) << out.errors.toStdString();
+        ASSERT_GT(QFileInfo(report).size(), 0) << out.errors.toStdString();
+        EXPECT_NE(ReportText().find("20К2"), std::string::npos);
+    }
+}
+
+// The screenshot mode shows the page asked for by its caption (as a tab
+// with its caption broken over two lines shows it), and a page the window
+// lacks ends it with status 1 and its cause, the window pictured as it
+// opens. Under the sanitizers the refusal alone.
+TEST_F(ReportProgramTest, TheScreenshotShowsThePageAsked) {
+    const QString missing = temp.filePath("missing.png");
+    const Outcome refused = Run({"--page", "Нет такой страницы", "--screenshot", missing});
+    ASSERT_TRUE(refused.finished) << "the program waited";
+    EXPECT_EQ(refused.status, 1) << refused.errors.toStdString();
+    EXPECT_TRUE(refused.errors.contains(QString::fromUtf8("Страница «Нет такой страницы» не показана")))
+        << refused.errors.toStdString();
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+    const QString asked = temp.filePath("asked.png");
+    const Outcome shown = Run({"--page", "Стандартные сечения", "--screenshot", asked});
+    ASSERT_TRUE(shown.finished) << "the program waited";
+    EXPECT_EQ(shown.status, 0) << shown.errors.toStdString();
+    const QImage page(asked), start(missing);
+    ASSERT_FALSE(page.isNull());
+    ASSERT_EQ(page.size(), start.size());
+    EXPECT_NE(page, start);
+#endif
+}
+
+// A target on a read-only disk is refused before anything starts with the
+// cause the window's save gives, for a new report and for an older one
+// there (the report command said «нет прав на запись в папку …» and «… в
+// этот файл»). The disk is a file system in memory mounted read-only in a
+// mount namespace of the program's own; skipped where the system makes
+// none.
+TEST_F(ReportProgramTest, AReadOnlyDiskIsNamedAsSuch) {
+    const QString unshare = QStandardPaths::findExecutable("unshare");
+    if (unshare.isEmpty()) GTEST_SKIP() << "unshare is not installed";
+    TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
+    ChooseSeries(2);
+    ChooseSection("20К2");
+    ChooseSteel(2, "С255Б");
+    const QString project = Save("column.pwkS");
+    const QString disk = temp.filePath("disk");
+    ASSERT_TRUE(QDir(temp.path()).mkdir("disk"));
+    // Mounts the disk at $1 with an older report on it, makes it read-only
+    // (77 when it cannot) and runs the rest of the command there.
+    const QString readOnly =
+        R"(d=$1; shift; mount -t tmpfs tmpfs "$d" && : > "$d/old.docx" && mount -o remount,ro "$d" || exit 77; )"
+        R"(if (: > "$d/probe") 2>/dev/null; then exit 77; fi; exec "$@")";
+    const QStringList wrapper{unshare, "--mount", "--map-root-user", "--", "sh", "-c", readOnly, "sh", disk};
+    if (QProcess::execute(wrapper.first(), wrapper.mid(1) + QStringList{"true"}) != 0)
+        GTEST_SKIP() << "no read-only disk can be mounted here";
+    for (const char* name : {"new.docx", "old.docx"}) {
+        SCOPED_TRACE(name);
+        const Outcome out = Run({"--report", disk + "/" + name, project}, Screen::kNoDisplay, {}, wrapper);
+        ASSERT_TRUE(out.finished) << "the program waited";
+        EXPECT_EQ(out.status, 1) << out.errors.toStdString();
+        EXPECT_TRUE(out.errors.contains(QString::fromUtf8("не записан: диск доступен только для чтения")))
+            << out.errors.toStdString();
+        EXPECT_TRUE(out.errors.contains(QString::fromUtf8("Отчет не записан"))) << out.errors.toStdString();
+        EXPECT_FALSE(out.errors.contains(QString::fromUtf8("нет прав"))) << out.errors.toStdString();
+    }
+}
+
 }  // namespace
 #endif  // VORNIK_PROGRAM
 
@@ -523,7 +648,8 @@ TEST_F(ReportLinesTest, PsiOfZh3IsRecomputedFromItsTerms) {
 }
 
 // A target the program cannot write ends with status 1 and says why, in
-// Russian: a folder that does not exist.
+// Russian: a folder that does not exist, named as the window's save names
+// it («папка не найдена»; the report command said «… не существует»).
 TEST_F(ReportLinesTest, AnUnwritableTargetNamesItsCause) {
     TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
     ChooseSteel(2, "С255Б");
@@ -534,7 +660,8 @@ TEST_F(ReportLinesTest, AnUnwritableTargetNamesItsCause) {
     ASSERT_TRUE(out.finished) << "the program waited";
     EXPECT_EQ(out.status, 1) << out.errors.toStdString();
     EXPECT_FALSE(QFileInfo::exists(missing));
-    EXPECT_TRUE(out.errors.contains(QString::fromUtf8("не существует"))) << out.errors.toStdString();
+    EXPECT_TRUE(out.errors.contains(QString::fromUtf8("не записан: папка не найдена")))
+        << out.errors.toStdString();
     EXPECT_TRUE(out.errors.contains(QString::fromUtf8("Отчет не записан"))) << out.errors.toStdString();
 }
 
@@ -543,12 +670,13 @@ TEST_F(ReportLinesTest, AnUnwritableTargetNamesItsCause) {
 // target at all (an empty argument, or none after --report; it used to abort
 // in the window system without a display, and to wait for ever offscreen),
 // and a folder that exists but takes no files, as the kernel's /proc and
-// /sys, which is not called a folder that does not exist.
+// /sys, which is not called a folder not found. Each is refused
+// before the project is opened: the project named is not there, and its
+// cause never shows (a target in /proc or /sys was refused only after the
+// whole check, 1.6–1.8 s late, so the project given was a saved one). The
+// kernel's two folders give one cause, their names aside (they gave two).
 TEST_F(ReportLinesTest, EveryBadTargetEndsWithItsCause) {
-    TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
-    ChooseSteel(2, "С255Б");
-    ChooseSeries(2);
-    const QString project = Save("column.pwkS");
+    const QString project = temp.filePath("missing.pwkS");
     const QString name = "vornik_report_" + QString::number(QCoreApplication::applicationPid()) + ".docx";
     const struct {
         const char* what;
@@ -560,7 +688,8 @@ TEST_F(ReportLinesTest, EveryBadTargetEndsWithItsCause) {
         {"a target in /proc", {"--report", "/proc/" + name, project}, "/proc"},
         {"a target in /sys", {"--report", "/sys/" + name, project}, "/sys"},
     };
-    for (const Screen screen : {Screen::kOffscreen, Screen::kNoDisplay})
+    for (const Screen screen : {Screen::kOffscreen, Screen::kNoDisplay}) {
+        QString procErrors, sysErrors;
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.what) +
                          (screen == Screen::kNoDisplay ? ", no display" : ", offscreen"));
@@ -571,10 +700,19 @@ TEST_F(ReportLinesTest, EveryBadTargetEndsWithItsCause) {
             EXPECT_TRUE(out.errors.contains(QString::fromUtf8("Отчет не записан")))
                 << out.errors.toStdString();
             EXPECT_TRUE(out.errors.contains(QString::fromUtf8(c.cause))) << out.errors.toStdString();
-            EXPECT_FALSE(out.errors.contains(QString::fromUtf8("не существует"))) << out.errors.toStdString();
-            // Nothing of the window system's own English speaks instead.
+            EXPECT_FALSE(out.errors.contains(QString::fromUtf8("папка не найдена")))
+                << out.errors.toStdString();
+            // Nothing of the project, nor of the window system's own English.
+            EXPECT_FALSE(out.errors.contains(QString::fromUtf8("Попытка открыть")))
+                << out.errors.toStdString();
             EXPECT_FALSE(out.errors.contains("qt.qpa")) << out.errors.toStdString();
+            if (c.arguments.contains("/proc/" + name)) procErrors = out.errors;
+            if (c.arguments.contains("/sys/" + name)) sysErrors = out.errors;
         }
+        if (!sysErrors.isEmpty()) {
+            EXPECT_EQ(sysErrors.replace("/sys", "/proc").toStdString(), procErrors.toStdString());
+        }
+    }
     EXPECT_FALSE(QFileInfo::exists("/proc/" + name));
     EXPECT_FALSE(QFileInfo::exists("/sys/" + name));
 }

@@ -100,6 +100,28 @@ class RunWindowTest : public input_test::InputWindowTest {
         w.SectSelectCom_ParamFrame1ComboBox_profilChange();
     }
 
+    // The welded beam the design's window tests design: 6 m, restrained
+    // every 1 m, My = 300 kN·m, Qz = 200 kN, C255, the stiffener step 1000
+    // mm, welds of 6 mm (Rwf 180 MPa), algorithm 1; the design not yet run.
+    void PrepareWeldedDesign() {
+        SetElements({{"6", "6", "6", "1"}});
+        w.BitBtn_ApplyLenClick();
+        w.BitBtn_Add_RSUClick();
+        const QString row[6] = {"0", "300", "200", "0", "0", "0"};
+        for (int c = 0; c < 6; ++c) w.StringGrid_RSU->SetCell(c + 1, 1, row[c]);
+        w.BitBtn_ApplyRSUClick();
+        w.RadioButton_Weld->SetChecked(true);
+        ChooseSteel(0, "С255");
+        w.RadioGroup_CheckEdge->SetItemIndex(1);
+        w.LabeledEdit_a->SetText("1000");
+        w.Sect_Param_WeldFrame1->Edit_kf_dvut->SetText("6");
+        w.Sect_Param_WeldFrame1BitBtn_ApplyClick();
+        d().WeldParamsSet = 1;
+        d().Rwf = 180;
+        w.WeldParam = {1, 180, 166.5, 0, 0, 0.7, 1.0, 0, 0};
+        w.ComboBox_Alg->SetItemIndex(1);
+    }
+
     QStringList Lines(const gui::RichText* box) const {
         QStringList out;
         for (const gui::RichText::Line& l : box->Lines()) out << l.text;

@@ -33,6 +33,7 @@
 
 namespace {
 
+using run_test::kErrorBox;
 using run_test::WhenShown;
 
 constexpr int kAsk = platform::kMbYesNo | platform::kMbIconQuestion;
@@ -639,12 +640,19 @@ TEST_F(SavedStatesTest, ABeamRestrainedInTheMiddleIsSavedAndOpened) {
     EXPECT_EQ(d().G1_Load, 2);
 }
 
-// A project that an earlier build wrote with a load kind of the span that
-// the table of stored choices later refused opens: one restraint in the
-// middle with each of its three kinds, and a cantilever with its two. The
-// block is the one such a build wrote: this build's file with the two
-// fields changed, as the layout of the block has stayed.
-TEST_F(SavedStatesTest, ProjectsOfEarlierBuildsWithEveryLoadKindOpen) {
+// A stored load kind opens only where the list of the project's scheme and
+// restraints has it, as every other stored choice: a beam with one
+// restraint in the middle has three kinds (0 to 2), a beam restrained at
+// equal steps one («Любая»), a beam without restraints and a cantilever two.
+// Every kind 0 to 2 under every scheme and restraints item: it opens with
+// its item shown and kept, or the project is refused naming the field (by
+// the list's title, «Вид нагрузки» of a cantilever) and the kinds of that
+// list. Changed when the reader came to judge the kind by its list: a 2
+// opened in every state, with nothing chosen, and was checked as the
+// distributed load (a cantilever's tip load judged by the less severe kind:
+// φb 0.522 for 0.451). The block is this build's file with the three fields
+// changed, as a file of an earlier build holds them.
+TEST_F(SavedStatesTest, StoredLoadKindsOpenWhereTheirListHasThem) {
     dialogs.ExpectSave(path);
     w.NSaveAsClick();
     QByteArray saved;
@@ -663,41 +671,67 @@ TEST_F(SavedStatesTest, ProjectsOfEarlierBuildsWithEveryLoadKindOpen) {
             block = start;
         }
     ASSERT_GT(block, 0);
-    const struct {
-        std::int32_t scheme, restraints, load;
-        const char* restraintsShown;
-        const char* loadShown;
-    } cases[] = {
-        {0, 2, 0, "Одно в середине", "Сосредоточенная в середине"},
-        {0, 2, 1, "Одно в середине", "Сосредоточенная в четверти"},
-        {0, 2, 2, "Одно в середине", "Равномерно распределенная"},
-        {1, 0, 0, "Без закреплений", "Сосредоточенная на конце консоли"},
-        {1, 0, 1, "Без закреплений", "Равномерно распределенная"},
+    const QStringList restraintsShown{"Без закреплений", "Два и более, делящие пролет на равные части",
+                                      "Одно в середине"};
+    // The lists by scheme (0 beam, 1 cantilever) and restraints item.
+    const auto listOf = [](int scheme, int restraints) -> QStringList {
+        if (scheme == 1) return {"Сосредоточенная на конце консоли", "Равномерно распределенная"};
+        if (restraints == 1) return {"Любая"};
+        if (restraints == 2)
+            return {"Сосредоточенная в середине", "Сосредоточенная в четверти", "Равномерно распределенная"};
+        return {"Сосредоточенная в середине", "Равномерно распределенная"};
     };
     const QString earlier = temp.filePath("earlier.pwkS");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.restraintsShown) + ", " + c.loadShown);
-        QByteArray bytes = saved;
-        using B = project::SelectProfData;
-        for (const auto& [offset, value] :
-             {std::pair{B::kOffSupportScheme, c.scheme}, std::pair{B::kOffG1Count, c.restraints},
-              std::pair{B::kOffG1Load, c.load}})
-            std::memcpy(bytes.data() + block + static_cast<qsizetype>(offset), &value, sizeof value);
-        {
-            QFile file(earlier);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(bytes);
-        }
-        dialogs.ExpectOpen(earlier);
-        boxes.Expect("Закрыть текущий проект?", " ", kAsk, platform::kIdYes);
-        w.NOpenClick();
-        boxes.VerifyAllShown();
-        EXPECT_EQ(w.State.ProjectPath, earlier.toStdString()) << "not opened";
-        EXPECT_EQ(w.RadioGroup_Schema_constr->ItemIndex(), c.scheme);
-        EXPECT_EQ(w.ComboBox_G1_Count->Text(), c.restraintsShown);
-        EXPECT_EQ(w.ComboBox_G1_Load->Text(), c.loadShown);
-        EXPECT_EQ(d().G1_Load, c.load);
-    }
+    for (std::int32_t scheme : {0, 1})
+        for (std::int32_t restraints : {0, 1, 2})
+            for (std::int32_t load : {0, 1, 2}) {
+                // Under the sanitizers the kind 2 of every state: the kind
+                // that one state has and the others refuse.
+                if (!kFullSet && load != 2) continue;
+                const QStringList list = listOf(scheme, restraints);
+                SCOPED_TRACE(testing::Message()
+                             << "scheme " << scheme << ", " << restraintsShown[restraints].toStdString()
+                             << ", kind " << load);
+                QByteArray bytes = saved;
+                using B = project::SelectProfData;
+                for (const auto& [offset, value] :
+                     {std::pair{B::kOffSupportScheme, scheme}, std::pair{B::kOffG1Count, restraints},
+                      std::pair{B::kOffG1Load, load}})
+                    std::memcpy(bytes.data() + block + static_cast<qsizetype>(offset), &value, sizeof value);
+                {
+                    QFile file(earlier);
+                    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                    file.write(bytes);
+                }
+                const std::string before = w.State.ProjectPath;
+                dialogs.ExpectOpen(earlier);
+                boxes.Expect("Закрыть текущий проект?", " ", kAsk, platform::kIdYes);
+                const bool opens = load < list.size();
+                if (!opens) {
+                    std::string codes;
+                    for (int i = 0; i < list.size(); ++i) codes += (i > 0 ? ", " : "") + std::to_string(i);
+                    boxes.Expect(std::string("Значение поля \"") +
+                                     (scheme == 1 ? "Вид нагрузки" : "Вид нагрузки в пролете") +
+                                     "\" в проекте (" + std::to_string(load) +
+                                     ") не входит в список допустимых значений (" + codes +
+                                     "). Проект не открыт.",
+                                 " ", kErrorBox);
+                }
+                w.NOpenClick();
+                boxes.VerifyAllShown();
+                if (!opens) {
+                    EXPECT_EQ(w.State.ProjectPath, before) << "opened";
+                    continue;
+                }
+                EXPECT_EQ(w.State.ProjectPath, earlier.toStdString()) << "not opened";
+                EXPECT_EQ(w.RadioGroup_Schema_constr->ItemIndex(), scheme);
+                EXPECT_EQ(w.ComboBox_G1_Count->Text(), restraintsShown[restraints]);
+                EXPECT_EQ(w.ComboBox_G1_Load->Items(), list);
+                EXPECT_EQ(w.ComboBox_G1_Load->Text(), list[load]);
+                EXPECT_EQ(d().G1_Load, load);
+                ASSERT_EQ(w.Read_data(), 0);
+                EXPECT_EQ(d().G1_Load, load) << "read back as it was stored";
+            }
 }
 
 // Each kind of welding the weld dialog offers is saved with the project and

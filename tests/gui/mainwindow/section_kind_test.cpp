@@ -89,6 +89,31 @@ INSTANTIATE_TEST_SUITE_P(Tubes, TubeKind,
                                          TubeCase{1, 9, 3, "Профили гнутые замкнутые ГОСТ 30245"},
                                          TubeCase{2, 10, 4, "Трубы сварные ГОСТ Р 58064"}));
 
+// The tubes' button names the standard of the tube kind chosen while tubes
+// are chosen; any other kind of section gives it its general words back (it
+// kept «Трубы сварные ГОСТ Р 58064» beside rolled I-beams after round
+// tubes), and tubes chosen again name their standard again.
+TEST_F(SectionKindTest, TheTubeCaptionFollowsTheKindChosen) {
+    const char* const general = "Профили гнутые замкнутые и трубы";
+    for (gui::RadioButton* other :
+         {w.RadioButton_Dvutavr, w.RadioButton_Weld, w.RadioButtonPerfor, w.RadioButton_ComposedBeam}) {
+        SCOPED_TRACE(other->text().toStdString());
+        w.RadioButton_Tube->SetChecked(true);
+        w.ComboBox_Tube->SetItemIndex(2);
+        w.ComboBox_TubeChange();
+        ASSERT_EQ(w.RadioButton_Tube->text(), "Трубы сварные ГОСТ Р 58064");
+        other->SetChecked(true);
+        EXPECT_EQ(w.RadioButton_Tube->text(), general);
+        w.RadioButton_Tube->SetChecked(true);
+        EXPECT_EQ(w.RadioButton_Tube->text(), "Трубы сварные ГОСТ Р 58064") << "the round tubes of the list";
+        w.ComboBox_Tube->SetItemIndex(0);
+        w.ComboBox_TubeChange();
+        EXPECT_EQ(w.RadioButton_Tube->text(), "Профили гнутые замкнутые ГОСТ 30245");
+        other->SetChecked(true);
+        EXPECT_EQ(w.RadioButton_Tube->text(), general);
+    }
+}
+
 TEST_F(SectionKindTest, TheSeriesIndexIsOneForBothFamilies) {
     ChooseSeries(2);  // "Колонный (К)"
     EXPECT_EQ(d().Series, 13);

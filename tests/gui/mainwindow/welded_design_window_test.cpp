@@ -91,24 +91,7 @@ class UserAtTheScreen {
 
 class WeldedDesignWindow : public RunWindowTest {
   protected:
-    void SetUp() override {
-        SetElements({{"6", "6", "6", "1"}});
-        w.BitBtn_ApplyLenClick();
-        w.BitBtn_Add_RSUClick();
-        const QString row[6] = {"0", "300", "200", "0", "0", "0"};
-        for (int c = 0; c < 6; ++c) w.StringGrid_RSU->SetCell(c + 1, 1, row[c]);
-        w.BitBtn_ApplyRSUClick();
-        w.RadioButton_Weld->SetChecked(true);
-        ChooseSteel(0, "С255");
-        w.RadioGroup_CheckEdge->SetItemIndex(1);
-        w.LabeledEdit_a->SetText("1000");
-        frame().Edit_kf_dvut->SetText("6");
-        w.Sect_Param_WeldFrame1BitBtn_ApplyClick();
-        d().WeldParamsSet = 1;
-        d().Rwf = 180;
-        w.WeldParam = {1, 180, 166.5, 0, 0, 0.7, 1.0, 0, 0};
-        w.ComboBox_Alg->SetItemIndex(1);
-    }
+    void SetUp() override { PrepareWeldedDesign(); }
     TSect_Param_WeldFrame& frame() { return *w.Sect_Param_WeldFrame1; }
 };
 

@@ -1,0 +1,130 @@
+// Speed of the elastic critical moment of lateral-torsional buckling that
+// bounds φb: one solution of the finite-element model (a simple beam under
+// a uniform load on its upper flange, a cantilever with a tip load and a
+// moment at its free end), and the check of one bending element through
+// Check_profil whose rows ask for several diagrams (a cantilever's two rows
+// at its root and its free end; a beam fixed at its ends, «Разрезная балка»
+// unchecked). The aim: one element in at most 2 ms on one core.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+#include "bench/bench_project.h"
+#include "checks/check_status.h"
+#include "checks/coefficients/elastic_ltb.h"
+#include "checks/drivers/check_profil.h"
+#include "checks/global_catalogue.h"
+#include "sectiondata/standart_profil.h"
+
+namespace {
+
+// Web 600 x 8 between flanges 250 x 14, E 206000, G 78000.
+checks::ElasticLtbSection Section() {
+    checks::ElasticLtbSection s;
+    const double iF = 14.0 * 250 * 250 * 250 / 12;
+    s.EIz = 206000 * (2 * iF + 600.0 * 8 * 8 * 8 / 12);
+    s.GIt = 78000.0 * (2 * 250.0 * 14 * 14 * 14 + 600.0 * 8 * 8 * 8) / 3;
+    s.EIw = 206000 * iF * 614.0 * 614.0 / 2;
+    s.z1 = 307;
+    s.z2 = -307;
+    return s;
+}
+
+void BM_ElasticCriticalFactorSimpleBeam(benchmark::State& state) {
+    const checks::ElasticLtbSection s = Section();
+    const double L = 9000;
+    checks::ElasticLtbMember m;
+    m.length = L;
+    m.supports = {{0, false}, {L, false}};
+    m.moment = [L](double x) { return 0.5 * x * (L - x); };
+    m.spreads = {{0, L, 1, 1, s.z1}};
+    for (auto _ : state) benchmark::DoNotOptimize(checks::ElasticCriticalFactor(s, m));
+}
+BENCHMARK(BM_ElasticCriticalFactorSimpleBeam)->Unit(benchmark::kMicrosecond);
+
+void BM_ElasticCriticalFactorCantilever(benchmark::State& state) {
+    const checks::ElasticLtbSection s = Section();
+    const double L = 4000;
+    checks::ElasticLtbMember m;
+    m.length = L;
+    m.supports = {{0, true}};
+    m.moment = [L](double x) { return 0.5 * L - (L - x); };
+    m.points = {{L, 1, s.z1}};
+    for (auto _ : state) benchmark::DoNotOptimize(checks::ElasticCriticalFactor(s, m));
+}
+BENCHMARK(BM_ElasticCriticalFactorCantilever)->Unit(benchmark::kMicrosecond);
+
+int RowOfSeriesB(const std::string& name) {
+    sectiondata::TStandartProfil& catalogue = checks::GlobalCatalogue();
+    catalogue.SetProfil(sectiondata::kSeriesB);
+    int row = 0;
+    while (row < catalogue.Count && catalogue.Name(row) != name) ++row;
+    return row;
+}
+
+// One element of 30Б1 in C245 with the given rows (N, My, Qz, Mz, Qy).
+void CheckOneElement(benchmark::State& state, int scheme, bool simple,
+                     std::initializer_list<project::SelectProfData::Forces> rows) {
+    bench_support::SilentBoxes silent;
+    bench_support::Project p(sectiondata::kSeriesB);
+    project::SelectProfData& d = *p.data;
+    sectiondata::MaterialRecord m;
+    m.SetGradeKeyBytes("C245");
+    m.E = 206000;
+    d.ProfileMaterial = m;
+    p.materials.records[0] = m;
+    d.SupportScheme = scheme;
+    d.SimpleBeam = simple ? 1 : 0;
+    d.G1_Count = 0;
+    d.G1_Load = scheme == 1 ? 0 : 1;
+    d.QyPosition = 0;
+    d.ElementCount = 1;
+    d.L[0] = 6000;
+    d.mu_XZ[0] = 1;
+    d.mu_XY[0] = 1;
+    int r = 0;
+    for (const auto& f : rows) d.Rsu[0][static_cast<std::size_t>(r++)] = f;
+    d.RsuCount[0] = r;
+    const int row = RowOfSeriesB("30Б1");
+    for (auto _ : state) {
+        std::uint8_t flag = 0;
+        const int status = checks::Check_profil(p.ctx, row, 0, flag);
+        benchmark::DoNotOptimize(status);
+        if (status != checks::kStatusPassed && status != checks::kStatusFailed)
+            state.SkipWithError(("unexpected status " + std::to_string(status)).c_str());
+    }
+}
+
+// A cantilever of 6 m: 10 kN down at its tip and a counter moment of 30
+// kN·m there: the rows at the clamp and at the tip.
+void BM_CheckOneCantileverElementTwoRows(benchmark::State& state) {
+    CheckOneElement(state, 1, false, {{0, -30, 10, 0, 0}, {0, 30, 10, 0, 0}});
+}
+BENCHMARK(BM_CheckOneCantileverElementTwoRows)->Unit(benchmark::kMicrosecond);
+
+// The same cantilever with seven rows (the most a beam model hands over):
+// every row read at the root and at the free end, every other row as its
+// free end.
+void BM_CheckOneCantileverElementSevenRows(benchmark::State& state) {
+    CheckOneElement(state, 1, false,
+                    {{0, -30, 10, 0, 0},
+                     {0, 30, 10, 0, 0},
+                     {0, -20, 0, 0, 0},
+                     {0, -50, 10, 0, 0},
+                     {0, -12, 8, 0, 0},
+                     {0, 18, 6, 0, 0},
+                     {0, -40, 12, 0, 0}});
+}
+BENCHMARK(BM_CheckOneCantileverElementSevenRows)->Unit(benchmark::kMicrosecond);
+
+// A span of 6 m fixed at its ends under 10 kN/m: the rows at an end and in
+// the middle, «Разрезная балка» unchecked.
+void BM_CheckOneContinuousBeamElementTwoRows(benchmark::State& state) {
+    CheckOneElement(state, 0, false, {{0, -30, 30, 0, 0}, {0, 15, 0, 0, 0}});
+}
+BENCHMARK(BM_CheckOneContinuousBeamElementTwoRows)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,165 @@
+#pragma once
+// The elastic critical load of lateral-torsional buckling of a thin-walled
+// I-beam (one axis of symmetry, the web's), by finite elements: the lateral
+// deflection v of the shear centre and the twist φ, each a Hermite cubic
+// over every element, with warping, the Wagner term of unequal flanges and
+// the height of the loads above the shear centre. The second variation of
+// the total potential
+//   ½∫(E·Iz·v''² + E·Iw·φ''² + G·It·φ'²)dx
+//   − λ·[∫M·v''·φ dx − ½∫M·βf·φ'² dx + ½ΣP·eP·φ² + ½∫q·eq·φ² dx]
+// (M the moment of the loads, positive where it compresses flange 1, the
+// upper one; βf = 2·zj of flange 1 compressed; eP, eq the heights of the
+// loads above the shear centre, P and q positive downward) loses its
+// positive definiteness at the critical factor λ of the loads: the
+// smallest positive eigenvalue of K·x = λ·G·x, a small dense generalised
+// eigenproblem. A point at the height a above the shear centre moves
+// sideways by v − a·φ.
+//
+// Units: mm, N, N·mm, MPa.
+#include <functional>
+#include <vector>
+
+#include "sectiondata/section_record.h"
+
+namespace checks {
+
+// The stiffnesses and heights of the section, heights above the centroid
+// toward flange 1.
+struct ElasticLtbSection {
+    double EIz = 0;    // lateral bending, N·mm²
+    double EIw = 0;    // warping, N·mm⁴
+    double GIt = 0;    // St Venant torsion, N·mm²
+    double zs = 0;     // the shear centre
+    double betaF = 0;  // 2·zj with flange 1 compressed: 2·(zs − ∫z·(y² + z²)dA/(2·Ix))
+    double z1 = 0;     // the mid-plane of flange 1
+    double z2 = 0;     // the mid-plane of flange 2 (below the centroid: negative)
+    // Of the report: the warping constant, G and the Wagner integral.
+    double Iw = 0, G = 0, Wagner = 0;
+};
+
+// A horizontal plate of the section: width b, thickness t, its mid-plane at
+// `depth` below the upper face; flange 1 or 2, or 0 for a vertical plate
+// (the web, b its thickness and t its height).
+struct SectionPlate {
+    double b, t, depth;
+    int flange;
+};
+
+// The constants of a section of plates: the lateral second moments I1, I2
+// of the flange groups (t·b³/12 summed), h between their centres, the shear
+// centre at h·I2/(I1 + I2) below flange 1's, Iw = I1·I2·h²/(I1 + I2). Iy,
+// It, Ix and the centroid's depth y0 below the upper face are the section's
+// own (a rolled section's fillets included); G = 0.78·10⁵ MPa at E =
+// 2.06·10⁵ (table Г.10), in proportion to E.
+ElasticLtbSection ElasticSectionOfPlates(const std::vector<SectionPlate>& plates,
+                                         const sectiondata::SectionProps& p, double E);
+
+// The plates of the I-section s: flange 1, the web, flange 2.
+std::vector<SectionPlate> IPlates(const sectiondata::SectionRecord& s);
+
+// Where the member is held against lateral deflection and twist (a fork,
+// free to warp and to turn about its minor axis) or clamped (deflection,
+// slope, twist and warping held); free elsewhere.
+struct ElasticLtbSupport {
+    double x;
+    bool clamp;
+};
+// A point of the section at the height z (above the centroid) held against
+// lateral deflection at x: a brace of one flange.
+struct ElasticLtbBrace {
+    double x;
+    double z;
+};
+// A point load P (N, downward positive) at x, applied at the height z.
+struct ElasticLtbPointLoad {
+    double x, P, z;
+};
+// A load q1..q2 (N/mm, downward positive) over x1..x2, applied at the height z.
+struct ElasticLtbSpreadLoad {
+    double x1, x2, q1, q2, z;
+};
+
+// The member from 0 to `length`, its supports and braces, and the loads at
+// the factor 1 with the moment diagram they give (N·mm, positive where
+// flange 1 is compressed).
+struct ElasticLtbMember {
+    double length = 0;
+    std::vector<ElasticLtbSupport> supports;
+    std::vector<ElasticLtbBrace> braces;
+    std::function<double(double)> moment;
+    std::vector<ElasticLtbPointLoad> points;
+    std::vector<ElasticLtbSpreadLoad> spreads;
+    // Elements of the mesh over the length (more where the supports, braces
+    // and loads ask for nodes).
+    int elements = 12;
+    // How a moment at a free end is applied: by forces along the flanges
+    // (its work follows the flanges' lateral slopes: a cantilever under a
+    // moment at its tip alone then buckles as a beam of twice its length in
+    // pure bending), or, false, as the moment diagram's second variation
+    // −∫M·v''·φ alone takes it.
+    bool endMomentsByFlanges = false;
+};
+
+// The moment diagram of one design row's load combination on the member,
+// as a load model knows it: the member's length, its supports, the moments
+// at stations along it and the transverse loads with the flange they act on.
+struct MemberDiagram {
+    double length = 0;  // mm
+    std::vector<ElasticLtbSupport> supports;
+    std::vector<double> x;  // mm, ascending
+    std::vector<double> M;  // N·mm at x, positive where flange 1 is compressed
+    // A point load (x1 = x2, q1 the force in N) or a load over x1..x2
+    // (q1..q2, N/mm), downward positive, on flange 1 (0), flange 2 (1), the
+    // whole section (2), or the load flange of the check's settings (-1).
+    struct Load {
+        double x1 = 0, x2 = 0, q1 = 0, q2 = 0;
+        int flange = 2;
+    };
+    std::vector<Load> loads;
+    double rowX = 0;  // mm, the section of the design row
+};
+
+// The member assembled: K and G of K·x = λ·G·x over the DOFs its supports
+// and braces leave free, in band form (the DOFs of a node together, so that
+// an element couples DOFs at most 7 apart). K − λ·G is positive definite for
+// every λ from 0 up to the critical factor and for none above it (Sturm's
+// count of the eigenvalues below λ is 0 there): a Cholesky factorisation of
+// the band tells which side of it a factor lies on, and bisection finds it.
+class ElasticLtbProblem {
+  public:
+    ElasticLtbProblem(const ElasticLtbSection& section, const ElasticLtbMember& member);
+
+    // The supports hold the member (K positive definite).
+    bool Valid();
+    // Whether the member is stable at the factor λ of its loads.
+    bool StableAt(double lambda);
+    // λ to 1e-7, searched from `hint`: +infinity when no positive factor
+    // makes it buckle, NaN when its supports leave it free to move.
+    double CriticalFactor(double hint = 1);
+
+    // The free DOFs, and K and G whole (row-major, size x size), for a
+    // check of the eigenproblem by another solver.
+    int Size() const { return size_; }
+    std::vector<double> DenseK() const { return Dense(k_); }
+    std::vector<double> DenseG() const { return Dense(g_); }
+
+  private:
+    // The lower band of a symmetric matrix: row i, d places left of the
+    // diagonal.
+    std::size_t Band(int i, int d) const { return static_cast<std::size_t>(i) * (band_ + 1) + d; }
+    std::vector<double> Dense(const std::vector<double>& band) const;
+    void Solve(std::vector<double>& y) const;
+    void Multiply(const std::vector<double>& a, const std::vector<double>& x, std::vector<double>& y) const;
+
+    std::vector<double> k_, g_, work_;
+    int size_ = 0;
+    int band_ = 0;
+    int valid_ = -1;  // unknown until asked
+};
+
+// The critical factor λ of the member's loads: +infinity when no positive
+// factor makes it buckle, NaN when its supports leave it free to move
+// (no critical factor can be told).
+double ElasticCriticalFactor(const ElasticLtbSection& section, const ElasticLtbMember& member);
+
+}  // namespace checks

@@ -1,0 +1,552 @@
+#include "checks/executors/lateral_torsional_diagram.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "checks/executors/i_section_frame.h"
+
+namespace checks::bending {
+
+namespace {
+
+// A diagram the row allows, the direction of its load for the rule, and for
+// a cantilever the share of a moment at its free end in the root moment.
+struct Reading {
+    int kind = kReadingNone;
+    std::uint8_t direction = kDirectionBySign;
+    double share = 0;
+    ElasticLtbMember member;
+    double peak = 0;  // the largest moment of the row's sense in the diagram, N·mm
+    double endMoment = 0, loadPlace = 0;
+    // The parameters of the diagram: equal keys, equal critical moments.
+    std::vector<double> key;
+    // A uniform moment of this sense between forks, without braces: its
+    // critical moment in closed form.
+    double uniformSense = 0;
+};
+
+// Mcr of a uniform moment between forks l apart: π²·E·Iz/l²·(±zj +
+// √(zj² + Iw/Iz + l²·G·It/(π²·E·Iz))), + where flange 1 is compressed.
+double UniformMomentMcr(const ElasticLtbSection& sec, double l, double sense) {
+    constexpr double kPi = 3.14159265358979323846;
+    const double a = kPi * kPi * sec.EIz / (l * l);
+    const double zj = sense * sec.betaF / 2;
+    return a * (zj + std::sqrt(zj * zj + sec.EIw / sec.EIz + sec.GIt / a));
+}
+
+double Sign(double v) {
+    return v < 0 ? -1.0 : 1.0;
+}
+
+// The height above the centroid of the load flange (0 flange 1, 1 flange 2,
+// 2 the whole section: its centroid).
+double LoadHeight(const ElasticLtbSection& sec, int flange) {
+    return flange == 0 ? sec.z1 : flange == 1 ? sec.z2 : 0.0;
+}
+
+// Whether a load of the flange acts downward when it is taken on the side
+// it comes from (a load at the centroid destabilises on the side of the
+// shear centre it lies away from).
+bool DestabilisingDown(const ElasticLtbSection& sec, int flange) {
+    if (flange == 0) return true;
+    if (flange == 1) return false;
+    return sec.zs <= 0;
+}
+
+// The largest value of sense s of a diagram at the points given (the ends
+// and the corners of a diagram whose pieces are straight or rise to their
+// ends).
+double PeakOf(const std::function<double(double)>& m, std::initializer_list<double> at, double s) {
+    double peak = 0;
+    for (const double x : at) peak = std::max(peak, s * m(x));
+    return peak;
+}
+
+// The rule of appendix Ж with the load kind and the direction of the load.
+double RulePhiB(const Run& run, const Row& row, std::uint8_t load, std::uint8_t direction, PhiBResult& out) {
+    const CheckInput& input = run.input;
+    const std::size_t ei = static_cast<std::size_t>(row.e);
+    // The restraint steps as the project gives them (0: none) and the
+    // element's length, of which one restraint in mid-span leaves half.
+    const bool noStep = input.restraint_step_empty[ei] != 0;
+    const double given1 = noStep ? 0.0 : input.restraint_step_1[ei];
+    const double given2 = noStep ? 0.0 : input.restraint_step_2[ei];
+    const double lefXY = input.lef_xy[ei];
+    if (run.composed)
+        return Fun_phi_b_composed(run.type, run.s, input.plate_width, input.plate_thickness, row.My, row.N,
+                                  lefXY, given1, given2, run.p, run.Ry, run.E, input.support_scheme,
+                                  input.restraints_in_span, load, input.load_flange, out, input.composed_kind,
+                                  row.L, direction);
+    return Fun_phi_b(run.type, run.s, row.My, row.N, lefXY, given1, given2, run.p, run.Ry, run.E,
+                     input.support_scheme, input.restraints_in_span, load, input.load_flange, out, row.L,
+                     direction);
+}
+
+// A cantilever: the rule of its load kind, and with a moment at its free
+// end of the sense of the root moment (its share m of the root moment), φ1
+// of the load and of the constant moment combined, the lower kept.
+double CantileverRulePhiB(const Run& run, const Row& row, std::uint8_t direction, double share,
+                          PhiBResult& out) {
+    double phiB = RulePhiB(run, row, run.input.load_kind, direction, out);
+    if (share > 0) {
+        PhiBResult moment;
+        RulePhiB(run, row, kCantileverMoment, direction, moment);
+        const double blended = Fun_phi_b_end_moment(out, share, moment);
+        if (blended < phiB) {
+            moment.RowMoment = row.M;
+            out = moment;
+            phiB = blended;
+        }
+    }
+    return phiB;
+}
+
+// The free length of the compressed flange that the rule takes: its
+// restraint step, or lef; of one restraint in mid-span without a step half
+// the element.
+double RuleLength(const Run& run, const Row& row) {
+    const CheckInput& input = run.input;
+    const std::size_t ei = static_cast<std::size_t>(row.e);
+    const bool flange1 = row.sigma[0] < row.sigma[2];
+    const double step = flange1 ? input.restraint_step_1[ei] : input.restraint_step_2[ei];
+    const bool typed = input.restraint_step_empty[ei] == 0 && step > 0;
+    if (input.support_scheme == kSchemeBeam && input.restraints_in_span == kRestraintMidSpan && !typed)
+        return row.L / 2;
+    return typed ? step : input.lef_xy[ei];
+}
+
+// Simple beams and beams whose moments the rows alone give: the list's load
+// kind over the span l (forks at its ends), with one restraint in mid-span a
+// span of 2l braced at its middle on the compressed flange, with restraints
+// dividing the span a part of it under a uniform moment («Любая»: the least
+// favourable load of a part between restraints). The direction of the load
+// by the sign of the moment in a simple beam; in any other (a continuous
+// beam, a beam fixed at its ends) the sign does not tell it: the load is
+// taken on the side it comes from, and a uniform moment over the span
+// (moments at its ends, as a span between loaded neighbours carries) is a
+// diagram the row allows too.
+void BeamReadings(const Run& run, const Row& row, std::vector<Reading>& readings) {
+    const CheckInput& input = run.input;
+    const ElasticLtbSection& sec = *run.elastic;
+    const double s = Sign(row.My);
+    const double Mr = row.M;
+    const bool flange1 = row.sigma[0] < row.sigma[2];
+    const double zc = flange1 ? sec.z1 : sec.z2;
+    const double l = RuleLength(run, row);
+    const int restraints = input.restraints_in_span;
+    const int load = input.load_kind;
+    const int flange = input.load_flange > 1 ? 2 : input.load_flange;
+    const bool simple = input.simple_beam != 0;
+
+    const double span = restraints == kRestraintMidSpan ? 2 * l : l;
+    ElasticLtbMember m;
+    m.length = span;
+    m.supports = {{0, false}, {span, false}};
+    if (restraints == kRestraintMidSpan) m.braces = {{l, zc}};
+
+    Reading item;
+    item.kind = simple ? kReadingItem : kReadingItemUnknown;
+    item.direction = simple ? kDirectionBySign : kDirectionUnknown;
+    const bool down = simple ? s > 0 : DestabilisingDown(sec, flange);
+    const double d = down ? 1.0 : -1.0;
+    const double z = LoadHeight(sec, flange);
+    item.member = m;
+    if (restraints == kRestraintsEqualParts) {
+        item.kind = kReadingUniformMoment;
+        item.member.moment = [s, Mr](double) { return s * Mr; };
+        item.uniformSense = s;
+    } else if (load == 0) {
+        const double P = 4 * Mr / span;
+        item.member.moment = [s, Mr, span](double x) { return s * Mr * std::min(x, span - x) / (span / 2); };
+        item.member.points = {{span / 2, d * P, z}};
+    } else if (load == 1 && restraints == kRestraintMidSpan) {
+        // At the quarter points: both, the less favourable reading.
+        const double P = 4 * Mr / span;
+        item.member.moment = [s, Mr, span](double x) {
+            return s * Mr * std::min({x / (span / 4), 1.0, (span - x) / (span / 4)});
+        };
+        item.member.points = {{span / 4, d * P, z}, {3 * span / 4, d * P, z}};
+    } else {
+        const double q = 8 * Mr / (span * span);
+        item.member.moment = [s, Mr, span](double x) { return s * Mr * 4 * x * (span - x) / (span * span); };
+        item.member.spreads = {{0, span, d * q, d * q, z}};
+    }
+    item.peak = Mr;
+    item.key = {0, double(restraints), double(load), double(flange), s, span, d, double(item.kind), zc};
+    readings.push_back(item);
+
+    if (!simple && restraints != kRestraintsEqualParts) {
+        Reading uniform;
+        uniform.kind = kReadingUniformMoment;
+        uniform.direction = kDirectionUnknown;
+        uniform.member = m;
+        uniform.member.moment = [s, Mr](double) { return s * Mr; };
+        if (m.braces.empty()) uniform.uniformSense = s;
+        uniform.peak = Mr;
+        uniform.key = {1, double(restraints), s, span, zc};
+        readings.push_back(uniform);
+    }
+}
+
+// A cantilever of length l clamped at x = 0, its free end at l, with the
+// list's load kind (a point load at the free end, or a load spread over its
+// length) of the row's |Q| acting downward (d = 1) or upward (d = −1) and a
+// moment M0 at the free end: the root moment M0 − d·|Q|·l (or − d·|Q|·l/2).
+Reading CantileverReading(const Run& run, double l, bool tip, double Q, double d, double M0, int flange) {
+    const ElasticLtbSection& sec = *run.elastic;
+    const double z = LoadHeight(sec, flange);
+    Reading r;
+    r.member.length = l;
+    r.member.supports = {{0, true}};
+    if (tip) {
+        r.member.moment = [M0, d, Q, l](double x) { return M0 - d * Q * (l - x); };
+        if (Q > 0) r.member.points = {{l, d * Q, z}};
+    } else {
+        const double q = Q / l;
+        r.member.moment = [M0, d, q, l](double x) { return M0 - d * q * (l - x) * (l - x) / 2; };
+        if (Q > 0) r.member.spreads = {{0, l, d * q, d * q, z}};
+    }
+    r.direction = d > 0 ? kDirectionDown : kDirectionUp;
+    r.endMoment = M0;
+    r.key = {2, l, double(tip), Q, d, M0, double(flange)};
+    return r;
+}
+
+// The largest magnitude of a cantilever reading's diagram: at its root, at
+// its free end or under its point load.
+double LargestMagnitude(const Reading& r) {
+    const double l = r.member.length;
+    return std::max(PeakOf(r.member.moment, {0.0, l, r.loadPlace}, 1.0),
+                    PeakOf(r.member.moment, {0.0, l, r.loadPlace}, -1.0));
+}
+
+// The share of the moment at the free end in the root moment for the blend
+// of the rule: of the same sense and not above it; a larger moment at the
+// free end is a constant moment at the least; a counter moment none.
+double EndShare(double M0, double root) {
+    if (M0 == 0 || root == 0 || Sign(M0) != Sign(root)) return 0;
+    return std::min(M0 / root, 1.0);
+}
+
+// The readings of a cantilever's row. Typed rows: the list's load kind
+// tells where the load stands (at the free end, or spread along), so a root
+// moment other than its load's, |Q|·l (|Q|·l/2), is a moment at the free end
+// of either sense; the row is read at the root with its load acting
+// downward or upward, and where the load alone does not explain it also at
+// the free end (the sign of the moment then tells no direction). The rows
+// of a model whose diagram was not given: its loads, point loads anywhere
+// or loads spread along, explain a root moment up to |Q|·l (|Q|·l/2); such
+// a row is read as its load alone, of the sign's direction, at the free end
+// (spread along) with the row's moment; a larger one carries a moment at
+// the free end of its sense. Either way another row of the element may be
+// the free end's: with no shear beyond a point load inside the length, or
+// with the row's own shear (the load at the free end), it reveals the
+// diagram. Only diagrams whose moments stay within the element's rows count
+// (the rows are its design forces); where none does, every reading is taken
+// and the least favourable kept.
+void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& readings) {
+    const CheckInput& input = run.input;
+    const ConditionRecord& record = run.record;
+    const double l = RuleLength(run, row);
+    const bool modelRows = input.beam_model_rows != 0;
+    const bool pointLoads = input.both_cantilever_loads != 0 || input.cantilever_point_loads != 0;
+    const bool tip = modelRows ? pointLoads : input.load_kind == kCantileverTip;
+    const int flange = input.load_flange > 1 ? 2 : input.load_flange;
+    const double My = row.My;
+    const double Q = row.Qz;
+    const double s = Sign(My);
+    const double z = LoadHeight(*run.elastic, flange);
+
+    // The largest moment of the element's rows, and the rows themselves.
+    double largest = 0;
+    std::vector<std::pair<double, double>> others;  // My, |Qz| of the other rows
+    for (int i = 0; i < record.row_count; ++i) {
+        const std::size_t ri = static_cast<std::size_t>(i);
+        if (record.row_kinds[ri][kBending] != 1 || RowElement(record, i) != row.e) continue;
+        const double m = record.rows[ri].My * 1e6;
+        largest = std::max(largest, std::fabs(m));
+        if (i != row.index) others.emplace_back(m, std::fabs(record.rows[ri].Qz) * 1000);
+    }
+    largest = std::max(largest, row.M);
+    // 2 % and 0.01 kN·m for the rounding of the forces.
+    const double within = 1.02 * largest + 1e4;
+    const double alone = 0.02 * row.M + 1e4;
+
+    std::vector<Reading> all;
+    std::vector<Reading> fitting;
+    auto consider = [&](Reading r, int kind, double root) {
+        r.kind = kind;
+        r.peak = PeakOf(r.member.moment, {0.0, r.member.length, r.loadPlace}, s);
+        r.share = EndShare(r.endMoment, root);
+        const bool fits = LargestMagnitude(r) <= within;
+        all.push_back(r);
+        if (fits) fitting.push_back(all.back());
+    };
+    const double explained = tip ? Q * l : Q * l / 2;
+    const double down = s < 0 ? 1.0 : -1.0;  // by the sign: a cantilever hogs under a downward load
+    if (modelRows) {
+        if (row.M <= 1.02 * explained + 1e4) {
+            const double load = tip ? row.M / l : 2 * row.M / l;
+            Reading r = CantileverReading(run, l, tip, load, down, 0, flange);
+            r.direction = kDirectionBySign;
+            consider(r, kReadingCantileverRoot, My);
+        } else {
+            Reading r = CantileverReading(run, l, tip, Q, down, My + down * explained, flange);
+            r.direction = kDirectionBySign;
+            consider(r, kReadingCantileverRoot, My);
+        }
+    } else {
+        std::vector<Reading> root;
+        bool explainedAlone = false;
+        for (const double d : {1.0, -1.0}) {
+            if (Q == 0 && d < 0) break;  // a moment alone: one reading
+            const double M0 = My + d * explained;
+            root.push_back(CantileverReading(run, l, tip, Q, d, M0, flange));
+            if (std::fabs(M0) <= alone && LargestMagnitude(root.back()) <= within) {
+                // The load alone explains the row: the sign tells its direction.
+                explainedAlone = true;
+                root.back().direction = kDirectionBySign;
+                root = {root.back()};
+                break;
+            }
+        }
+        for (const Reading& r : root) consider(r, kReadingCantileverRoot, My);
+        if (!explainedAlone && tip && Q > 0)
+            for (const double d : {1.0, -1.0})
+                consider(CantileverReading(run, l, true, Q, d, My, flange), kReadingCantileverTip,
+                         My - d * Q * l);
+    }
+    // Another row as the free end: a point load Q at a from the root with
+    // the other row's moment M0 beyond it (M0 − d·Q·a at the root), no shear
+    // beyond it; or the load at the free end, the other row with the same
+    // shear.
+    if (Q > 0)
+        for (const auto& [M0, Qt] : others)
+            for (const double d : {1.0, -1.0}) {
+                double a = (M0 - My) / (d * Q);
+                const bool inside = a > 0 && a < 0.98 * l && Qt <= 0.02 * Q + 10;
+                const bool atTip = std::fabs(a - l) * Q <= alone && std::fabs(Qt - Q) <= 0.02 * Q + 10;
+                if (!inside && !atTip) continue;
+                if (atTip) a = l;
+                Reading r;
+                r.member.length = l;
+                r.member.supports = {{0, true}};
+                r.member.moment = [M0, d, Q, a](double x) { return M0 - d * Q * std::max(a - x, 0.0); };
+                r.member.points = {{a, d * Q, z}};
+                r.direction = d > 0 ? kDirectionDown : kDirectionUp;
+                r.endMoment = M0;
+                r.loadPlace = atTip ? 0 : a;
+                r.key = {3, l, a, Q, d, M0, double(flange)};
+                consider(r, kReadingCantileverPair, My);
+            }
+    if (!fitting.empty()) {
+        readings = fitting;
+        return;
+    }
+    // No diagram stays within the rows: every one, and the point load at
+    // the distance |M|/|Q| from the root that the row gives alone.
+    readings = all;
+    if (Q > 0) {
+        const double a = std::min(row.M / Q, l);
+        Reading r;
+        r.member.length = l;
+        r.member.supports = {{0, true}};
+        r.member.moment = [down, Q, a](double x) { return -down * Q * std::max(a - x, 0.0); };
+        r.member.points = {{a, down * Q, z}};
+        r.direction = kDirectionBySign;
+        r.loadPlace = a;
+        r.kind = kReadingCantileverRoot;
+        r.peak = PeakOf(r.member.moment, {0.0, l, a}, s);
+        r.key = {4, l, a, Q, down, double(flange)};
+        readings.push_back(r);
+    }
+}
+
+// The beam model's diagram of the row's combination: its supports (a clamp
+// where the model is a cantilever on one support), the braces of its flanges
+// at their steps, its loads on their flanges. The direction of the load for
+// the rule is that of the model's loads; a cantilever's share of the moment
+// at its free end is read off the diagram.
+bool ModelReading(const Run& run, const Row& row, Reading& r) {
+    const CheckInput& input = run.input;
+    if (!input.member_diagrams || row.index < 0 ||
+        static_cast<std::size_t>(row.index) >= input.member_diagrams->size())
+        return false;
+    const MemberDiagram& d = (*input.member_diagrams)[static_cast<std::size_t>(row.index)];
+    if (d.x.size() < 2 || d.x.size() != d.M.size() || !(d.length > 0) || d.supports.empty()) return false;
+    const ElasticLtbSection& sec = *run.elastic;
+    const std::size_t ei = static_cast<std::size_t>(row.e);
+    r.kind = kReadingModel;
+    r.member.length = d.length;
+    r.member.supports = d.supports;
+    const auto braces = [&](double step, double z) {
+        if (!(step > 0) || step >= d.length * (1 - 1e-9)) return;
+        for (double x = step; x < d.length * (1 - 1e-9); x += step) r.member.braces.push_back({x, z});
+    };
+    braces(input.restraint_step_1[ei], sec.z1);
+    braces(input.restraint_step_2[ei], sec.z2);
+    const std::vector<double> xs = d.x, ms = d.M;
+    r.member.moment = [xs, ms](double x) {
+        if (x <= xs.front()) return ms.front();
+        if (x >= xs.back()) return ms.back();
+        const std::size_t k =
+            static_cast<std::size_t>(std::upper_bound(xs.begin(), xs.end(), x) - xs.begin());
+        const double t = (x - xs[k - 1]) / (xs[k] - xs[k - 1]);
+        return ms[k - 1] + t * (ms[k] - ms[k - 1]);
+    };
+    double total = 0;
+    for (const MemberDiagram::Load& q : d.loads) {
+        const int flange = q.flange < 0 ? std::min<int>(input.load_flange, 2) : std::min(q.flange, 2);
+        const double z = LoadHeight(sec, flange);
+        if (q.x2 <= q.x1) {
+            r.member.points.push_back({q.x1, q.q1, z});
+            total += q.q1;
+        } else {
+            r.member.spreads.push_back({q.x1, q.x2, q.q1, q.q2, z});
+            total += (q.q1 + q.q2) / 2 * (q.x2 - q.x1);
+        }
+    }
+    r.direction = total > 0 ? kDirectionDown : total < 0 ? kDirectionUp : kDirectionUnknown;
+    r.peak = 0;
+    for (const double m : ms) r.peak = std::max(r.peak, Sign(row.My) * m);
+    if (input.support_scheme == kSchemeCantilever && d.supports.size() == 1) {
+        const double clamp = d.supports.front().x;
+        const double free = clamp <= d.length / 2 ? d.length : 0.0;
+        r.endMoment = r.member.moment(free);
+        r.share = EndShare(r.endMoment, r.member.moment(clamp));
+    }
+    return true;
+}
+
+// The elastic critical moment of the reading where it lies below what the
+// rule allows (φ1 of the rule's φb, and 0.001 more for the rounding of φ1
+// down), else NaN: the stability of the member at that moment is one
+// factorisation, the critical moment itself a bisection. The diagrams
+// already solved keep their critical moment, or the moment they were found
+// stable at.
+double CriticalMomentBelow(Run& run, const Reading& r, double allowed) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    if (!(r.peak > 0) || !(allowed > 0)) return kNaN;
+    Run::CriticalMoment* known = nullptr;
+    for (Run::CriticalMoment& c : run.criticalMoments)
+        if (c.key == r.key) known = &c;
+    if (known != nullptr) {
+        if (!std::isnan(known->exact)) return known->exact < allowed ? known->exact : kNaN;
+        if (known->stableAt >= allowed) return kNaN;
+    } else {
+        run.criticalMoments.push_back({r.key, 0, kNaN});
+        known = &run.criticalMoments.back();
+    }
+    if (r.uniformSense != 0) {
+        known->exact = UniformMomentMcr(*run.elastic, r.member.length, r.uniformSense);
+        return known->exact < allowed ? known->exact : kNaN;
+    }
+    // A moment at a free end: how it is applied is not known (forces along
+    // the flanges, or a moment that follows the diagram alone); the less
+    // favourable of the two.
+    std::vector<ElasticLtbMember> variants = {r.member};
+    const double L = r.member.length;
+    for (const double end : {0.0, L}) {
+        bool held = false;
+        for (const auto& sp : r.member.supports) held = held || std::fabs(sp.x - end) <= 1e-9 * L;
+        if (!held && std::fabs(r.member.moment(end)) > 1e-6 * r.peak && variants.size() == 1) {
+            variants.push_back(r.member);
+            variants.back().endMomentsByFlanges = true;
+        }
+    }
+    double exact = std::numeric_limits<double>::infinity();
+    bool stable = true;
+    for (const ElasticLtbMember& m : variants) {
+        ElasticLtbProblem problem(*run.elastic, m);
+        if (problem.StableAt(allowed / r.peak)) continue;
+        if (!problem.Valid()) continue;
+        stable = false;
+        exact = std::min(exact, problem.CriticalFactor(allowed / r.peak) * r.peak);
+    }
+    if (stable) {
+        known->stableAt = allowed;
+        return kNaN;
+    }
+    known->exact = exact;
+    return exact < allowed ? exact : kNaN;
+}
+
+// φ1 of which п. Ж.1 makes φb: φb itself up to 0.85, else (φb − 0.68)/0.21.
+double Phi1OfPhiB(double phiB) {
+    return phiB <= 0.85 ? phiB : (std::min(phiB, 1.0) - 0.68) / 0.21;
+}
+
+}  // namespace
+
+void RowPhiB(Run& run, Row& row) {
+    const std::size_t ri = static_cast<std::size_t>(row.index);
+    if (run.phiBOfRow.size() != static_cast<std::size_t>(kMaxDesignRows))
+        run.phiBOfRow.assign(kMaxDesignRows, {});
+    if (ri < run.phiBOfRow.size() && run.phiBOfRow[ri]) {
+        row.phiB = run.phiBOfRow[ri]->first;
+        row.phiBRecord = run.phiBOfRow[ri]->second;
+        return;
+    }
+    const CheckInput& input = run.input;
+    const bool cantilever = input.support_scheme == kSchemeCantilever;
+    const bool iSection = run.type == kTypeISection || (run.type == kTypeTeeComposed && run.composed);
+    if (!iSection) {
+        row.phiB = RulePhiB(run, row, input.load_kind, kDirectionBySign, row.phiBRecord);
+    } else {
+        if (!run.elastic)
+            run.elastic =
+                ElasticSectionOfPlates(PhiBPlates(run.type, run.s, input.plate_width, input.plate_thickness,
+                                                  run.p, run.composed, input.composed_kind),
+                                       run.p, run.E);
+        std::vector<Reading> readings;
+        Reading model;
+        if (ModelReading(run, row, model))
+            readings.push_back(model);
+        else if (cantilever)
+            CantileverReadings(run, row, readings);
+        else
+            BeamReadings(run, row, readings);
+
+        double best = std::numeric_limits<double>::infinity();
+        PhiBResult bestRecord;
+        for (const Reading& r : readings) {
+            PhiBResult rec;
+            const double rule = cantilever ? CantileverRulePhiB(run, row, r.direction, r.share, rec)
+                                           : RulePhiB(run, row, input.load_kind, r.direction, rec);
+            double phiB = rule;
+            rec.Reading = r.kind;
+            rec.RulePhiB = rule;
+            rec.EndMoment = r.endMoment;
+            rec.LoadPlace = r.loadPlace;
+            const double WcRy = row.Wc * row.RyC;
+            // Only a critical moment below both the rule and the lowest φb
+            // of the readings so far can change the result.
+            const double mcr = CriticalMomentBelow(run, r, (Phi1OfPhiB(std::min(rule, best)) + 0.001) * WcRy);
+            if (std::isfinite(mcr) && mcr >= 0) {
+                // φ1 = Mcr/(Wc·Ry), rounded down: never above elastic buckling.
+                const double phi1 = std::floor(mcr / WcRy * 1000) / 1000;
+                const double bound = PhiBOfPhi1(phi1);
+                rec.ElasticMcr = mcr;
+                rec.ElasticPhi1 = phi1;
+                if (bound < rule) {
+                    phiB = bound;
+                    rec.ElasticBound = 1;
+                    rec.PhiB = bound;
+                }
+            }
+            if (phiB < best) {
+                best = phiB;
+                bestRecord = rec;
+            }
+        }
+        if (readings.empty()) {
+            best = RulePhiB(run, row, input.load_kind, kDirectionBySign, bestRecord);
+        }
+        row.phiB = best;
+        row.phiBRecord = bestRecord;
+    }
+    if (ri < run.phiBOfRow.size()) run.phiBOfRow[ri] = std::make_pair(row.phiB, row.phiBRecord);
+}
+
+}  // namespace checks::bending

@@ -1,0 +1,141 @@
+#include "project/model_diagrams.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "loads/model/bar_solver.h"
+#include "loads/model/load_model.h"
+#include "loads/model/result_curves.h"
+#include "project/model_takeover.h"
+#include "project/select_prof_data.h"
+
+namespace project {
+
+namespace {
+
+// Stations of the diagrams: the member in 200 equal steps, both sides of
+// every point load and support (x and x + L/10000, as the result points of
+// the model are taken), mm.
+std::vector<float> Stations(const loads::LoadModel& model, const std::vector<loads::CaseLoads>& cases) {
+    const double L = model.L * 1000;
+    std::vector<double> xs;
+    constexpr int kSteps = 200;
+    for (int i = 0; i <= kSteps; ++i) xs.push_back(L * i / kSteps);
+    auto both = [&](double xm) {
+        const double x = xm * 1000;
+        if (x < 0 || x > L) return;
+        xs.push_back(x);
+        if (x + L / 10000 <= L) xs.push_back(x + L / 10000);
+    };
+    for (const loads::CaseLoads& c : cases)
+        for (const loads::PointLoad& p : c.PointLoads) both(p.X);
+    for (const loads::SupportRecord& s : model.Supports) both(s.X);
+    std::vector<float> out;
+    for (double x : xs) out.push_back(static_cast<float>(x));
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+// The flange of a place code of the beam's q loads: "U" the upper flange,
+// "D" and the plates (under the lower flange) the lower, "A" the section.
+int FlangeOfPlace(int place) {
+    if (place == loads::kPlaceUpperFlange) return 0;
+    if (place == loads::kPlaceWholeSection) return 2;
+    return 1;
+}
+
+}  // namespace
+
+BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& model, const SelectProfData& d) {
+    BeamModelDiagrams out;
+    if (model.Kind() != loads::ModelKind::Beam || d.ElementCount < 1 || !(model.L > 0)) return out;
+    const int cases = std::clamp(model.CaseCount, 0, loads::kMaxCases);
+    const int combinations = model.Combinations.Count;
+    if (cases == 0 || combinations <= 0) return out;
+
+    std::vector<loads::CaseLoads> stored;
+    for (int k = 0; k < cases; ++k) stored.push_back(model.CaseAt(k));
+    // The row positions among the stations, so that each row is read where
+    // the envelope read it.
+    std::vector<float> positions = Stations(model, stored);
+    const int rows = std::clamp(d.RsuCount[0], 0, kMaxRsuRows);
+    for (int s = 0; s < rows; ++s) positions.push_back(static_cast<float>(d.ModelRsuX[0][s] * 1000));
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+
+    // Every case with loads solved once at the stations.
+    loads::TMultiSupportBeam solver;
+    std::vector<std::vector<loads::ResultRow>> curves(static_cast<std::size_t>(cases));
+    for (int k = 0; k < cases; ++k) {
+        const loads::CaseLoads& c = stored[static_cast<std::size_t>(k)];
+        if (c.QLoads.empty() && c.NLoads.empty() && c.PointLoads.empty()) continue;  // adds nothing
+        loads::PlateSums sums;
+        if (loads::CalculateExecute(loads::ModelKind::Beam, c, model.Supports, model.Section, k, solver,
+                                    sums) != loads::kRunSolved)
+            return out;
+        loads::ResultCurves r;
+        loads::GetResult(solver, positions, model.Section, r);
+        if (!loads::RowsAreFinite(r.Values)) return out;
+        curves[static_cast<std::size_t>(k)] = std::move(r.Values);
+    }
+    auto factor = [&](int c, int k) {
+        return model.Cases[static_cast<std::size_t>(k)].GammaF * model.Combinations.At(c, k, cases);
+    };
+    // Σ γf·ψ·(value) of combination c at station i, column `column`.
+    auto combined = [&](int c, std::size_t i, int column) {
+        double v = 0;
+        for (int k = 0; k < cases; ++k) {
+            const auto& rowsOfCase = curves[static_cast<std::size_t>(k)];
+            if (!rowsOfCase.empty()) v += factor(c, k) * rowsOfCase[i][column];
+        }
+        return v;
+    };
+
+    out.Length = model.L * 1000;
+    const bool cantilever = ModelIsCantilever(model);
+    for (const loads::SupportRecord& sp : model.Supports)
+        if (sp.TZ != 0) out.Supports.push_back({sp.X * 1000, cantilever});
+    for (int s = 0; s < rows; ++s) {
+        ModelRowDiagram diagram;
+        const SelectProfData::Forces& f = d.Rsu[0][static_cast<std::size_t>(s)];
+        const float x = static_cast<float>(d.ModelRsuX[0][s] * 1000);
+        const std::size_t at = static_cast<std::size_t>(
+            std::lower_bound(positions.begin(), positions.end(), x) - positions.begin());
+        int found = -1;
+        for (int c = 0; c < combinations && found < 0 && at < positions.size(); ++c) {
+            // N (N), Qz (N) and My (N·m) against the row's kN and kN·m.
+            const double N = combined(c, at, loads::kResultN) / 1000;
+            const double Q = combined(c, at, loads::kResultQ) / 1000;
+            const double M = combined(c, at, loads::kResultMy) / 1000;
+            auto near = [](double a, double b) { return std::fabs(a - b) <= 0.02 + 1e-4 * std::fabs(b); };
+            if (near(N, f[kRsuN]) && near(M, f[kRsuMy]) && near(std::fabs(Q), std::fabs(f[kRsuQz])))
+                found = c;
+        }
+        if (found >= 0) {
+            for (std::size_t i = 0; i < positions.size(); ++i) {
+                diagram.X.push_back(positions[i]);
+                diagram.M.push_back(combined(found, i, loads::kResultMy) * 1000);  // N·m -> N·mm
+            }
+            for (int k = 0; k < cases; ++k) {
+                const double g = factor(found, k);
+                if (g == 0) continue;
+                const loads::CaseLoads& c = stored[static_cast<std::size_t>(k)];
+                for (const loads::PointLoad& p : c.PointLoads)
+                    if (p.Q != 0) diagram.Loads.push_back({p.X * 1000, p.X * 1000, g * p.Q * 1000, 0, -1});
+                for (std::size_t q = 0; q < c.QLoads.size(); ++q) {
+                    const loads::LinearRange& r = c.QLoads[q];
+                    if (!(r.Length > 0) || (r.Value1 == 0 && r.Value2 == 0)) continue;
+                    const int place = q < c.PlaceCodes.size() ? c.PlaceCodes[q] : loads::kPlaceWholeSection;
+                    // kN/m are N/mm.
+                    diagram.Loads.push_back({r.Start * 1000, (r.Start + r.Length) * 1000, g * r.Value1,
+                                             g * r.Value2, FlangeOfPlace(place)});
+                }
+            }
+        }
+        out.Rows.push_back(std::move(diagram));
+    }
+    return out;
+}
+
+}  // namespace project

@@ -1,0 +1,60 @@
+#pragma once
+// The beam model's own moment diagrams of the design-force rows it handed
+// to the project: for each row the combination that gave it, its moment
+// along the whole member and its transverse loads with the flange each acts
+// on. The check of lateral-torsional stability bounds φb by the elastic
+// critical moment of that diagram (a row alone cannot tell where its loads
+// stand, which way they act, or what moment a cantilever carries at its
+// free end).
+#include <vector>
+
+namespace loads {
+class LoadModel;
+}
+
+namespace project {
+
+struct SelectProfData;
+
+// A transverse load of a combination: a point load (X1 = X2, Q1 its force
+// in N) or a load over X1..X2 (Q1..Q2, N/mm); positions in mm from the
+// member's start, downward positive; on the upper flange (0), the lower
+// flange (1, the plates under it included), the whole section (2), or
+// where the window's «Поперечная нагрузка приложена…» puts it (-1: the
+// model's point loads name no flange).
+struct ModelDiagramLoad {
+    double X1 = 0, X2 = 0, Q1 = 0, Q2 = 0;
+    int Flange = 2;
+};
+
+// One row's combination: its moment at stations along the member (mm, N·mm,
+// positive where the upper flange is compressed) and its loads. Empty when
+// no combination gives the row.
+struct ModelRowDiagram {
+    std::vector<double> X;
+    std::vector<double> M;
+    std::vector<ModelDiagramLoad> Loads;
+};
+
+// The diagrams of the rows of the beam model's element (row s of element 0,
+// in the order of the rows), with the member's length (mm) and supports (mm;
+// clamped where the model is a cantilever on a single clamped support).
+struct BeamModelDiagrams {
+    double Length = 0;
+    struct Support {
+        double X = 0;
+        bool Clamp = false;
+    };
+    std::vector<Support> Supports;
+    std::vector<ModelRowDiagram> Rows;
+};
+
+// The diagrams of the rows the take-over wrote into `d` from `model` (call
+// it right after TakeOverBeamRsu, and after a project with a beam model is
+// opened, as the rows are derived again). A row whose N, My and |Qz| at its
+// section no combination reproduces (to the rounding of the rows, 0.02 kN
+// and kN·m) gets an empty diagram; an unsolvable model gives no rows. Shows
+// no message.
+BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& model, const SelectProfData& d);
+
+}  // namespace project

@@ -1,0 +1,389 @@
+// The restraint steps and the load places of the load models on the user's
+// road, through the window's own handlers: a step belongs to the length it
+// was typed for (a new length of the beam or the rack drops it), a rack
+// clamped at its foot is checked as the cantilever it is with its own length
+// as its step, a rack's step is refused only where it was typed, and the
+// flange of the model's loads reaches «Поперечная нагрузка приложена…».
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "checks/check_records.h"
+#include "loads/comb_load_form.h"
+#include "loads/zagr_plus_form.h"
+#include "project/model_takeover.h"
+#include "tests/gui/loads/case_dialogs.h"
+#include "tests/gui/loads/dialog_support.h"
+#include "tests/gui/loads/frame_steps.h"
+#include "tests/gui/mainwindow/run_window_fixture.h"
+
+namespace {
+
+using run_test::kAsk;
+using run_test::kErrorBox;
+
+constexpr const char* kNoBracing = "Не заданы раскрепления, РСУ не создаются";
+
+class ModelStepsTest : public run_test::RunWindowTest {
+  protected:
+    TBalkaLoadFrame& beam = *w.BalkaLoadFrame1;
+    TRackLoadFrame& rack = *w.RackLoadFrame1;
+
+    // «Принять» beside the length (the beam's, or the rack's height).
+    static void ApplyLength(LoadFrameCore& frame, const QString& length) {
+        frame.Edit_Length->SetText(length);
+        frame.SpeedButton_Apply->Click();
+    }
+    // «Принять» on the beam's page «Раскрепления» with the step typed.
+    void ApplyBracing(const QString& step) {
+        beam.PageControl_BoundCond->SetActivePage(beam.TabSheet_Raskrep);
+        beam.Edit_muXY->SetText(step);
+        beam.SpeedButtonAppStep->Click();
+    }
+    // Case 2 of the beam (long-term, γf 1.2) with q over the whole length at
+    // the place of item `place` of the place list (0 the whole section, 1
+    // the upper flange, 2 the lower one), one span, one combination ψ = 1, 1.
+    void BeamLoads(const QString& length, const QString& q, int place = 0) {
+        loads_test::AnswerCaseDialog(dialogs.plus, 1, "1.2", "1");
+        beam.SpeedButton_Add->Click();
+        beam.PageControl_Load->SetActivePage(beam.TabSheet_q);
+        w.BalkaLoadFrame1PageControl_LoadChange();
+        beam.ComboBox_place->SetItemIndex(place);
+        beam.Edit_x0->SetText("0");
+        beam.Edit_Len->SetText(length);
+        beam.Edit_p1->SetText(q);
+        beam.Edit_p1Change();
+        beam.BitBtn_Add->Click();
+        beam.RadioGroup_SupCount->Button(1)->click();
+        loads_test::AnswerCombinationDialog(dialogs.combinations, {{"1", "1"}});
+        beam.SpeedButton_CallCombin->Click();
+    }
+    // Case 2 of the rack (long-term, γf 1) with a point load Q, N at `at` m,
+    // one combination ψ = 1, 1.
+    void RackLoads(const QString& at, const QString& q, const QString& n) {
+        loads_test::AnswerCaseDialog(dialogs.plus, 1, "1", "1");
+        rack.SpeedButton_Add->Click();
+        loads_test::AddPoint(rack, at, q, n);
+        loads_test::AnswerCombinationDialog(dialogs.combinations, {{"1", "1"}});
+        rack.SpeedButton_CallCombin->Click();
+    }
+    // One region of the rack's height with the factors its schemes set (or
+    // the model holds) and l_c typed, «Принять».
+    void ApplyRegion(const QString& height, const QString& lc) {
+        loads_test::ShowSupportsPage(rack);
+        ASSERT_EQ(rack.TableRegions(), 1);
+        rack.StringGrid_koeff->SetCell(1, 1, height);
+        rack.Edit_step_down->SetText(lc);
+        rack.SpeedButtonApp_Constr->Click();
+    }
+    double Check8() {
+        w.BitBtnCheck->Click();
+        EXPECT_EQ(w.State.ReportAllowed, 1) << "the check ran";
+        return w.Utilisation.factor[checks::kBending][8];
+    }
+
+    loads_test::LoadDialogs dialogs;
+};
+
+// --- A new length drops the steps of the old one -------------------------------------------
+
+// The beam of the user who applied «Ends only» (step 0) to a beam of 3 m and
+// then made it 6 m: the step of 3 m that stood for the ends of the first beam
+// braced the middle of the second, and a beam the user never restrained was
+// checked with one restraint in the middle (check 8 of 0.69, 0.85 under q
+// 25, both passing). Now the ends only stay 0 in the model, a new length
+// drops every step, the design forces wait for «Принять» of the new beam,
+// and the beam is checked unbraced over 6 m.
+// 35Б1 of С255, one span of 6 m, q × γf 1.2 and its own weight 41.4 kg/m ·
+// 9.81e-3 = 0.406 kN/m × 1.05, the load on the whole section:
+//   M = (20·1.2 + 0.406·1.05)·6²/8 = 109.918 kN·m (q 25: 136.918 kN·m).
+//   It = 0.43·(2·174·9³ + 328·6³) = 139 552 mm4, Iy = 791.54 cm4: α =
+//   (It/Iy)(l/h)² = 0.01763·(6000/346)² = 5.30; ψ = 1.13·√(0.95α + 5.78) =
+//   3.716 (formula (Ж.1), no restraints, a uniform load at the centre).
+//   φ1 = ψ·(Iy/Ix)(h/l)²(E/Ry) = 3.716·0.071345·0.0033254·206000/250 =
+//   0.726 ≤ 0.85 = φb; check 8 = M/(φb·Wx·Ry) = 109.918e6/(0.726·641300·250)
+//   = 0.944 (q 25: 1.176, which fails). With φ1 ≤ 0.85 it does not depend
+//   on Ry.
+//   The rule's φ1 is held to the beam's own elastic critical moment, which
+//   table Ж.1 (by the overall height h) overrates by a little: Mcr =
+//   1.132·π²·E·Iz/l²·√(Iw/Iz + l²·G·It/(π²·E·Iz)), Iw = Iz,f·hs²/2 =
+//   9·174³/12·337²/2 = 2.2436e11 mm⁶, G = 78000 MPa: 116.2 kN·m, φ1 ≤
+//   116.2e6/(641300·250) = 0.725: check 8 = 0.946 (q 25: 1.178).
+TEST_F(ModelStepsTest, ABeamOfANewLengthIsCheckedWithItsOwnBracing) {
+    ChooseSteel(0, "С255");
+    ChooseSeries(0);
+    ChooseSection("35Б1");
+    w.RadioGroup_Loads->Button(1)->click();
+    const struct {
+        QString q;
+        double factor;
+    } loads[] = {{"20", 0.946}, {"25", 1.178}};
+    for (const auto& l : loads) {
+        SCOPED_TRACE(l.q.toStdString());
+        beam.InitBalka();
+        ApplyLength(beam, "3");
+        ApplyBracing("0");
+        EXPECT_EQ(beam.Model.BracingStepXY, 0) << "the ends only stay 0 (the model held 3)";
+        EXPECT_TRUE(beam.Model.BracingAtEndsOnly);
+        EXPECT_EQ(beam.Edit_step_up->Text(), "3");
+        EXPECT_EQ(beam.Edit_step_down->Text(), "3");
+        EXPECT_EQ(LoadFrameCore::GlyphOf(beam.SpeedButtonAppStep), LoadFrameCore::kGlyphApplied);
+
+        boxes.Expect("При изменении длины балки все загружения и опоры будут удалены. Продолжить выолнение?",
+                     "", kAsk, platform::kIdYes);
+        ApplyLength(beam, "6");
+        boxes.VerifyAllShown();
+        EXPECT_FALSE(beam.Model.BracingApplied());
+        for (gui::LabeledEdit* e : {beam.Edit_muXY, beam.Edit_step_up, beam.Edit_step_down})
+            EXPECT_EQ(e->Text(), "0") << e->EditLabel->text().toStdString();
+        EXPECT_EQ(LoadFrameCore::GlyphOf(beam.SpeedButtonAppStep), LoadFrameCore::kGlyphToDo);
+
+        BeamLoads("6", l.q);
+        boxes.Expect(kNoBracing, " ", kErrorBox);
+        beam.BitBtn_CreateRSU->Click();
+        boxes.VerifyAllShown();
+        EXPECT_EQ(beam.PageControl_BoundCond->ActivePage(), beam.TabSheet_Raskrep);
+
+        ApplyBracing("0");
+        beam.BitBtn_CreateRSU->Click();
+        ASSERT_TRUE(w.TabSheet_Part->TabVisible());
+        EXPECT_EQ(d().lef_XY[0], 6000);
+        EXPECT_EQ(d().ModelRestraintStep1, 6000);
+        EXPECT_EQ(d().ModelRestraintStep2, 6000);
+        EXPECT_EQ(w.ComboBox_G1_Count->Text(), "Без закреплений");
+        EXPECT_EQ(w.ComboBox_G1_Load->Text(), "Равномерно распределенная");
+        EXPECT_EQ(w.ComboBox_index_Qy->ItemIndex(), project::kLoadOnWholeSection);
+        if (l.factor > 1) boxes.Expect(run_test::kNotAll, " ", kErrorBox);
+        EXPECT_NEAR(Check8(), l.factor, 0.002);
+        boxes.VerifyAllShown();
+    }
+}
+
+// The rack likewise: a step typed for the height before is dropped with it,
+// whether it stood for the ends of a rack of 3 m (3 m, then 6 m: it braced
+// the middle of the new one) or lay beyond the new height (8 m, then 4 m).
+// The regions wait for «Принять», which takes l_c as its field reads, 0:
+// the element's step is its own length, 6 and 4 m, and the check takes it.
+// 25К1 of С255 on a pin and a roller, 8 kN across at mid-height.
+TEST_F(ModelStepsTest, ARackOfANewHeightIsCheckedWithItsOwnStep) {
+    ChooseSteel(0, "С255");
+    ChooseSeries(2);
+    ChooseSection("25К1");
+    w.RadioGroup_Loads->Button(2)->click();
+    const struct {
+        QString height, step, newHeight, middle;
+    } cases[] = {{"3", "3", "6", "3"}, {"8", "8", "4", "2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height.toStdString() + " m, then " + c.newHeight.toStdString() + " m");
+        rack.InitRack();
+        ApplyLength(rack, c.height);
+        rack.SpeedButtonPin_Pin->Click();
+        rack.SpeedButton_XY_pin_pin->Click();
+        ApplyRegion(c.height, c.step);
+        ASSERT_EQ(rack.Model.Lc, c.step.toDouble());
+
+        boxes.Expect("При изменении длины стойки все загружения и опоры будут удалены. Продолжить выолнение?",
+                     "", kAsk, platform::kIdYes);
+        ApplyLength(rack, c.newHeight);
+        boxes.VerifyAllShown();
+        EXPECT_EQ(rack.Model.Lc, 0);
+        EXPECT_EQ(rack.Edit_step_down->Text(), "0");
+        EXPECT_EQ(rack.Model.RegionsApplied, 0);
+
+        RackLoads(c.middle, "8", "-50");
+        rack.SpeedButtonPin_Pin->Click();  // the supports of the new rack
+        boxes.Expect(kNoBracing, " ", kErrorBox);
+        rack.BitBtn_CreateRSU->Click();
+        boxes.VerifyAllShown();
+
+        ApplyRegion(c.newHeight, rack.Edit_step_down->Text());
+        ASSERT_EQ(rack.Model.RegionsApplied, 1);
+        rack.BitBtn_CreateRSU->Click();
+        ASSERT_TRUE(w.TabSheet_Part->TabVisible());
+        const double length = c.newHeight.toDouble() * 1000;
+        EXPECT_EQ(d().l_c[0], length);
+        w.BitBtnCheck->Click();
+        boxes.VerifyAllShown();
+        const checks::CheckInput& in = checks::GlobalConditionRecord().input;
+        EXPECT_EQ(in.restraint_step_1[0], length);
+        EXPECT_EQ(in.restraint_step_2[0], length);
+    }
+}
+
+// --- A rack clamped at its foot ----------------------------------------------------------
+
+// A rack clamped at its foot and free at its top (Fix-Free in both planes,
+// μ 2 and 2) is a cantilever column. Without a step typed in the model its
+// flange is restrained at the foot only: the step is its own length, 4 m (it
+// was lef_XY = 2·4 = 8 m, which the check refused as longer than the
+// element, naming a field the user never typed: the commonest rack could not
+// be checked). It is checked as «Консоль» with the load at its tip. A rack
+// on a pin and a roller is a beam, its step its length as well. A step typed
+// (2 m) is taken as typed.
+// 25К1 of С255, 4 m, N -200 kN and H 8 kN at the top (the pinned rack: at
+// mid-height), both with γf 1, and its own weight. Its rows are compressed
+// and bent; the slenderness out of the plane of bending (check 17, table
+// 32 with the window's λu = 120 - 0·α) is λy/λu = (lef_XY/iy)/120:
+//   clamped: 8000/62.26 = 128.49, 1.071 (the cantilever column is too
+//   slender, which the check now says); pinned: 4000/62.26 = 64.25, 0.535.
+// The pinned rack's rows without axial force above the load are bent, with
+// φb of formula (Ж.1) over its step (no restraints, a uniform load at the
+// centre): It = 0.43·(2·249·12³ + 222·8³) = 418 909 mm4, Iy = 3090.06 cm4,
+// h = 246 mm; l = 4 m: α = (It/Iy)(l/h)² = 0.013557·264.39 = 3.58, ψ =
+// 1.13·√(0.95α + 5.78) = 3.42, φ1 = ψ·(Iy/Ix)(h/l)²(E/Ry) = 3.42·0.33694·
+// 0.0037823·206000/240 = 3.75: φb = min(0.68 + 0.21·3.75, 1) = 1.
+TEST_F(ModelStepsTest, ARackClampedAtItsFootIsCheckedAsACantilever) {
+    ChooseSteel(0, "С255");
+    ChooseSeries(2);
+    ChooseSection("25К1");
+    w.RadioGroup_Loads->Button(2)->click();
+    const struct {
+        const char* what;
+        bool clamped;
+        QString step;
+        double lc, lef, slenderness;
+    } cases[] = {
+        {"clamped, no step", true, "0", 4000, 8000, 8000 / 62.26 / 120},
+        {"clamped, step 2 m", true, "2", 2000, 8000, 8000 / 62.26 / 120},
+        {"pinned, no step", false, "0", 4000, 4000, 4000 / 62.26 / 120},
+        {"pinned, step 2 m", false, "2", 2000, 4000, 4000 / 62.26 / 120},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rack.InitRack();
+        ApplyLength(rack, "4");
+        RackLoads(c.clamped ? "4" : "2", "8", "-200");
+        if (c.clamped) {
+            rack.SpeedButtonFix_Free->Click();
+            rack.SpeedButton_XY_fix->Click();
+        } else {
+            rack.SpeedButtonPin_Pin->Click();
+            rack.SpeedButton_XY_pin_pin->Click();
+        }
+        ApplyRegion("4", c.step);
+        ASSERT_EQ(rack.Model.RegionsApplied, 1);
+        rack.BitBtn_CreateRSU->Click();
+        boxes.VerifyAllShown();
+        ASSERT_TRUE(w.TabSheet_Part->TabVisible());
+        EXPECT_EQ(d().lef_XZ[0], c.lef);
+        EXPECT_EQ(d().lef_XY[0], c.lef);
+        EXPECT_EQ(d().l_c[0], c.lc);
+        EXPECT_EQ(w.RadioGroup_Schema_constr->ItemIndex(), c.clamped ? 1 : 0);
+        EXPECT_EQ(d().SupportScheme, c.clamped ? 1 : 0);
+        if (c.clamped) {
+            EXPECT_EQ(w.ComboBox_G1_Load->Text(), "Сосредоточенная на конце консоли");
+            EXPECT_EQ(w.State.CantileverPointLoads, 1);
+            EXPECT_EQ(w.State.CantileverBothLoads, 0) << "a rack's own weight acts along it";
+        }
+
+        if (c.slenderness > 1) boxes.Expect(run_test::kNotAll, " ", kErrorBox);
+        w.BitBtnCheck->Click();
+        boxes.VerifyAllShown();
+        EXPECT_EQ(w.State.ReportAllowed, 1) << "the check ran";
+        EXPECT_NEAR(w.Utilisation.factor[checks::kCompressedBent][17], c.slenderness, 5e-4);
+        const checks::ConditionRecord& cr = checks::GlobalConditionRecord();
+        EXPECT_EQ(cr.input.restraint_step_1[0], c.lc);
+        EXPECT_EQ(cr.input.restraint_step_2[0], c.lc);
+        EXPECT_EQ(cr.input.support_scheme, c.clamped ? 1 : 0);
+        EXPECT_EQ(cr.input.load_kind, c.clamped ? 0 : 1);
+        EXPECT_EQ(cr.input.cantilever_point_loads, c.clamped ? 1 : 0);
+        if (c.clamped) continue;
+        const checks::PhiBResult& r = cr.lateral_torsional;
+        EXPECT_EQ(r.Length, c.lc);
+        if (c.lc == 4000) {
+            EXPECT_NEAR(r.Alpha, 3.58, 0.006);
+        }
+        EXPECT_NEAR(r.PhiB, 1, 1e-9);
+    }
+}
+
+// A rack's step longer than its region reaches the check only from a model
+// that a project of an earlier build holds (the model's «Принять» refuses
+// one, and a new height drops it): the check refuses it naming the field of
+// the rack model where it was typed, not the element table's, which on a
+// model's road takes no entry.
+TEST_F(ModelStepsTest, ARacksStaleStepIsRefusedWhereItWasTyped) {
+    ChooseSteel(0, "С255");
+    ChooseSeries(2);
+    ChooseSection("25К1");
+    w.RadioGroup_Loads->Button(2)->click();
+    ApplyLength(rack, "4");
+    RackLoads("4", "8", "-200");
+    rack.SpeedButtonFix_Free->Click();
+    rack.SpeedButton_XY_fix->Click();
+    ApplyRegion("4", "0");
+    project::RackModelHeader h;
+    project::ModelArrayRefs refs;
+    w.GetDataRack(h, refs);
+    h.Lc = 6;
+    w.Fill_field_rack(h, refs);
+    ASSERT_EQ(rack.Model.Lc, 6);
+    rack.BitBtn_CreateRSU->Click();
+    ASSERT_EQ(d().l_c[0], 6000);
+    boxes.Expect(
+        "Проверки не выполняются: элемент №1 - шаг раскрепления сжатого пояса в расчетной модели стойки "
+        "(поле \"Шаг раскрепления сжатого пояса l_с*, м\", 6 м) больше длины участка стойки L = 4 м.",
+        "", kErrorBox);
+    w.BitBtnCheck->Click();
+    boxes.VerifyAllShown();
+}
+
+// --- The flange of the model's loads --------------------------------------------------------
+
+// «Поперечная нагрузка приложена…» after a take-over is the model's: the most
+// destabilising place a load of its combinations takes (the load of case 2
+// at the place chosen in the model, beside the own weight of case 1 on the
+// whole section). A downward load on the upper flange («К верхнему поясу»,
+// U in the load table) gives «к верхнему поясу» whatever the item was (it
+// stayed «ко всему сечению», the less severe item, and the user had to set
+// it twice); a downward load on the lower flange gives the whole section of
+// the own weight; an upward one on the lower flange «к нижнему поясу». The
+// check takes the item shown, and judges the load on the upper flange of
+// the sagging beam as destabilising: 35Б1 of С255, 6 m, M = 109.918 kN·m
+// (the first test above); on the upper flange ψ = 1.13·(√(0.95α + 6.09·
+// 0.46² + 5.78) − 2.47·0.46) = 2.647 for α = 5.30 (formula (Ж.1)), check 8 =
+// 0.944·3.716/2.647 = 1.33, which fails (at the centre 0.944 passes, as the
+// uplift of 6 - 0.43 kN/m does: 25.1 kN·m, 0.30 with the same ψ).
+TEST_F(ModelStepsTest, TheModelsLoadFlangeIsShownAfterTheTakeOver) {
+    ChooseSteel(0, "С255");
+    ChooseSeries(0);
+    ChooseSection("35Б1");
+    w.RadioGroup_Loads->Button(1)->click();
+    const struct {
+        const char* what;
+        int place;  // of the model's place list
+        QString q;
+        int shown, item;
+        bool fails;
+    } cases[] = {
+        {"down on the upper flange", 1, "20", project::kLoadOnWholeSection, project::kLoadOnUpperFlange,
+         true},
+        {"down on the lower flange", 2, "20", project::kLoadOnUpperFlange, project::kLoadOnWholeSection,
+         false},
+        {"up on the lower flange", 2, "-5", project::kLoadOnUpperFlange, project::kLoadOnLowerFlange, false},
+        {"on the whole section", 0, "20", project::kLoadOnLowerFlange, project::kLoadOnWholeSection, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.ComboBox_index_Qy->SetItemIndex(c.shown);
+        w.ComboBox_index_QyChange();
+        beam.InitBalka();
+        ApplyLength(beam, "6");
+        BeamLoads("6", c.q, c.place);
+        ApplyBracing("0");
+        beam.BitBtn_CreateRSU->Click();
+        ASSERT_TRUE(w.TabSheet_Part->TabVisible());
+        EXPECT_EQ(w.ComboBox_index_Qy->ItemIndex(), c.item);
+        EXPECT_EQ(d().QyPosition, c.item);
+        if (c.fails) boxes.Expect(run_test::kNotAll, " ", kErrorBox);
+        w.BitBtnCheck->Click();
+        boxes.VerifyAllShown();
+        const checks::ConditionRecord& cr = checks::GlobalConditionRecord();
+        EXPECT_EQ(cr.input.load_flange, c.item);
+        if (c.item == project::kLoadOnUpperFlange) {
+            EXPECT_EQ(cr.lateral_torsional.Side, checks::PhiBResult::kLoadOnItsSide);
+        }
+    }
+}
+
+}  // namespace
