@@ -600,24 +600,7 @@ double ClassicalMcr(const PlatesSection& s, double M, double l, std::uint8_t loa
     const double C1 = load == 0 ? 1.365 : 1.132, C2 = load == 0 ? 0.553 : 0.459,
                  C3 = load == 0 ? 0.411 : 0.525;
     const int compressed = M > 0 ? 1 : 2;
-    double ic = 0, ib = 0, icz = 0, ibz = 0, wagner = 0;
-    for (const Plate& q : s.plates) {
-        const double z = compressed == 1 ? s.p.y0 - q.z : q.z - s.p.y0;  // upward
-        const double iz = q.t * std::pow(q.b, 3) / 12;
-        const double a = q.b * q.t;
-        wagner += a * (z * z * z + z * q.t * q.t / 4) + z * iz;
-        if (q.group == compressed) {
-            ic += iz;
-            icz += iz * z;
-        } else if (q.group != 0) {
-            ib += iz;
-            ibz += iz * z;
-        }
-    }
-    const double hc = icz / ic, hb = ibz / ib, h = hc - hb;
-    const double zs = hc - h * ib / (ic + ib);
-    const double Iw = ic * ib * h * h / (ic + ib);
-    const double zj = zs - wagner / (2 * s.p.Ix);
+    const auto [hc, hb, zs, Iw, zj] = ConstantsOf(s, compressed);
     // A positive moment (flange 1 compressed) sags the beam under a downward
     // load, a negative one under an upward load. (This took flange 0 for the
     // compressed one whatever the moment's sign, before the rule looked at
