@@ -155,16 +155,26 @@ bool TSelectProfilSectForm::ReadRow_RSU(bool countNewRow) {
     }
     if (allRead) {
         const std::size_t ei = static_cast<std::size_t>(e);
+        bool changed = false;
         for (int r = 0; r < rows; ++r) {
             const std::size_t ri = static_cast<std::size_t>(r);
-            for (int f = 0; f < project::kRsuForces; ++f)
-                d.Rsu[ei][ri][static_cast<std::size_t>(f)] = values[ri][static_cast<std::size_t>(f)];
+            for (int f = 0; f < project::kRsuForces; ++f) {
+                double& stored = d.Rsu[ei][ri][static_cast<std::size_t>(f)];
+                changed = changed || stored != values[ri][static_cast<std::size_t>(f)];
+                stored = values[ri][static_cast<std::size_t>(f)];
+            }
+            changed = changed || d.qz[ei][ri] != values[ri][5];
             d.qz[ei][ri] = values[ri][5];
         }
+        // Rows typed are no longer the beam model's.
+        if (changed) State.ModelDiagrams = {};
         grid.SetColCount(kRsuColumns);
         State.ProjectModified = 1;
     }
-    if (countNewRow) d.RsuCount[static_cast<std::size_t>(e)] = std::min(n + 1, kMaxRsuRows);
+    if (countNewRow) {
+        d.RsuCount[static_cast<std::size_t>(e)] = std::min(n + 1, kMaxRsuRows);
+        State.ModelDiagrams = {};
+    }
     return allRead;
 }
 
@@ -219,6 +229,7 @@ void TSelectProfilSectForm::BitBtn_Del_RSUClick() {
         for (int c = 1; c < grid.ColCount(); ++c) grid.SetCell(c, i, grid.Cell(c, i + 1));
     grid.SetRowCount(grid.RowCount() - 1);
     mainwindow::RemoveRsuRow(d, e, s - 1);
+    State.ModelDiagrams = {};
     State.ProjectModified = 1;
     State.LoadsEdited = 0;
     HideResults();
@@ -283,6 +294,7 @@ void TSelectProfilSectForm::Config_RSU(int kind) {
     Label_GridLen->setText("Длины и расчетные длины элементов, м");
     if (kind != 3) return;
     mainwindow::ReduceToDistributedLoads(*ProfData);
+    State.ModelDiagrams = {};
     // The table shows the current element's remaining rows.
     FillTab_RSU();
 }

@@ -242,6 +242,7 @@ void TSelectProfilSectForm::BitBtn_AddElemClick() {
     for (int c = 1; c < grid.ColCount(); ++c) grid.SetCell(c, newRow, "0.0");
     // The new element starts empty: no lengths, no design forces.
     mainwindow::ClearElement(d, n);
+    State.ModelDiagrams = {};
 
     SelectedElementRow = -1;
     ReadRow_Len(true);
@@ -269,6 +270,7 @@ void TSelectProfilSectForm::BitBtn_DelElemClick() {
     // move up with theirs.
     const int removed = s - 1;
     mainwindow::RemoveElement(d, removed);
+    State.ModelDiagrams = {};
     State.ProjectModified = 1;
     HideResults();
 

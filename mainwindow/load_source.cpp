@@ -31,6 +31,9 @@ void TSelectProfilSectForm::RadioGroup_LoadsClick() {
     const int k = RadioGroup_Loads->ItemIndex();
     Label_message_length->setFixedWidth(kMessageWidth);
     const bool wasTyped = ProfData->RsuSource == project::kRsuTyped;
+    // The beam model's diagrams belong to the rows of its take-over: typed
+    // rows have none, and a model's rows wait for its next take-over.
+    if (k >= 0 && k <= 2) State.ModelDiagrams = {};
     if (k == 0) {
         ProfData->RsuSource = project::kRsuTyped;
         // The model's supports set the box while it was the source; the

@@ -19,6 +19,7 @@
 #include "mainwindow/select_profil_sect_form.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/text.h"
+#include "project/model_diagrams.h"
 #include "project/model_takeover.h"
 #include "sectiondata/common/numeric.h"
 
@@ -299,6 +300,7 @@ void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_CreateRSUClick() {
     State.CantileverBothLoads = 0;
     State.CantileverPointLoads = 0;
     if (scheme == 1) TakeCantileverLoadKind(f.Model);
+    DeriveModelDiagrams();
 }
 
 int TSelectProfilSectForm::TakeSupportScheme(const loads::LoadModel& model) {
@@ -359,6 +361,15 @@ void TSelectProfilSectForm::DeriveCantileverBothLoads() {
         kinds == project::CantileverLoads::kBoth || kinds == project::CantileverLoads::kTipPoint ? 1 : 0;
 }
 
+void TSelectProfilSectForm::DeriveModelDiagrams() {
+    // The check bounds φb by the elastic critical moment of each row's own
+    // diagram; rows of any other source have none (the check reads their
+    // diagram from the rows and the lists).
+    State.ModelDiagrams = ProfData->RsuSource == project::kRsuBeamModel
+                              ? project::DiagramsOfTakenOverRows(BalkaLoadFrame1->Model, *ProfData)
+                              : project::BeamModelDiagrams{};
+}
+
 int TSelectProfilSectForm::MoreSevereCantileverLoad(int tip, int distributed) {
     const project::SelectProfData& d = *ProfData;
     // The root moment (the row of the largest |My|) tells the compressed flange.
@@ -413,6 +424,7 @@ void TSelectProfilSectForm::RackLoadFrame1BitBtn_CreateRSUClick() {
     const int scheme = TakeSupportScheme(f.Model);
     State.CantileverBothLoads = 0;
     State.CantileverPointLoads = 0;
+    State.ModelDiagrams = {};
     // A column is no beam of the model: «Разрезная балка» stays the typed
     // member's.
     ShowTakenOverDesignForces(0, TypedSimpleBeam);

@@ -46,6 +46,7 @@ void TSelectProfilSectForm::ResetToNewProject() {
     State.PlateWidthPrompts = 0;
     State.CantileverBothLoads = 0;
     State.CantileverPointLoads = 0;
+    State.ModelDiagrams = {};
 
     GroupBox_RSU->setVisible(false);
     CheckBoxAddLimit->SetChecked(false);

@@ -329,6 +329,7 @@ void TSelectProfilSectForm::OpenProject(int mode, const QString& recentPath) {
         RadioGroup_Loads_Set(1);
         if (Hooks.Fill_field_balka) Hooks.Fill_field_balka(BeamHeader, BeamArrays);
         DeriveCantileverBothLoads();
+        DeriveModelDiagrams();
     } else if (source == project::kRsuRackModel && RadioGroup_Loads->Count() > 2) {
         RadioGroup_Loads_Set(2);
         if (Hooks.Fill_field_rack) Hooks.Fill_field_rack(RackHeader, RackArrays);

@@ -276,6 +276,10 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     // State.CantileverBothLoads and CantileverPointLoads of a project
     // opened, from the model of its source (the file keeps no mark of them).
     void DeriveCantileverBothLoads();
+    // State.ModelDiagrams: the beam model's own moment diagrams of the rows
+    // it gave (after its take-over, and as a project with its forces is
+    // opened); none for any other source of the design forces.
+    void DeriveModelDiagrams();
     // The beam frame's commands that change the scheme: the frame's handler,
     // then the scheme redrawn (PageControl_LoadChange and the unbound
     // editing forwarders without the redraw).

@@ -6,6 +6,7 @@
 #include "loads/model/bar_solver.h"
 #include "loads/model/load_model.h"
 #include "loads/model/result_curves.h"
+#include "platform/core/message_box.h"
 #include "project/model_takeover.h"
 #include "project/select_prof_data.h"
 
@@ -53,6 +54,11 @@ BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& model, const S
     const int cases = std::clamp(model.CaseCount, 0, loads::kMaxCases);
     const int combinations = model.Combinations.Count;
     if (cases == 0 || combinations <= 0) return out;
+
+    // The analysis' refusals (a support or a load outside the member of a
+    // model edited since) are the model frame's to say when its own command
+    // runs: here they leave the rows without diagrams, unseen.
+    platform::MessageBoxDeferral unseen;
 
     std::vector<loads::CaseLoads> stored;
     for (int k = 0; k < cases; ++k) stored.push_back(model.CaseAt(k));

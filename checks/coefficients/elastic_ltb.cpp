@@ -48,6 +48,13 @@ std::vector<SectionPlate> IPlates(const SectionRecord& s) {
         {s.b1, s.t1, s.t1 / 2, 1}, {s.tw, s.hw, s.t1 + s.hw / 2, 0}, {s.b2, s.t2, s.t1 + s.hw + s.t2 / 2, 2}};
 }
 
+double UniformMomentMcr(const ElasticLtbSection& section, double l, double sense) {
+    constexpr double kPi = 3.14159265358979323846;
+    const double a = kPi * kPi * section.EIz / (l * l);
+    const double zj = (sense < 0 ? -1.0 : 1.0) * section.betaF / 2;
+    return a * (zj + std::sqrt(zj * zj + section.EIw / section.EIz + section.GIt / a));
+}
+
 namespace {
 
 constexpr int kDofs = 4;  // per node: v, v', φ, φ'

@@ -57,6 +57,11 @@ ElasticLtbSection ElasticSectionOfPlates(const std::vector<SectionPlate>& plates
 // The plates of the I-section s: flange 1, the web, flange 2.
 std::vector<SectionPlate> IPlates(const sectiondata::SectionRecord& s);
 
+// The elastic critical moment of a uniform moment between forks l apart, in
+// closed form: π²·E·Iz/l²·(±zj + √(zj² + Iw/Iz + l²·G·It/(π²·E·Iz))), + where
+// the moment compresses flange 1 (sense > 0), − where it compresses flange 2.
+double UniformMomentMcr(const ElasticLtbSection& section, double l, double sense);
+
 // Where the member is held against lateral deflection and twist (a fork,
 // free to warp and to turn about its minor axis) or clamped (deflection,
 // slope, twist and warping held); free elsewhere.

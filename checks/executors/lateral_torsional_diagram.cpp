@@ -26,15 +26,6 @@ struct Reading {
     double uniformSense = 0;
 };
 
-// Mcr of a uniform moment between forks l apart: π²·E·Iz/l²·(±zj +
-// √(zj² + Iw/Iz + l²·G·It/(π²·E·Iz))), + where flange 1 is compressed.
-double UniformMomentMcr(const ElasticLtbSection& sec, double l, double sense) {
-    constexpr double kPi = 3.14159265358979323846;
-    const double a = kPi * kPi * sec.EIz / (l * l);
-    const double zj = sense * sec.betaF / 2;
-    return a * (zj + std::sqrt(zj * zj + sec.EIw / sec.EIz + sec.GIt / a));
-}
-
 double Sign(double v) {
     return v < 0 ? -1.0 : 1.0;
 }

@@ -600,24 +600,7 @@ double ClassicalMcr(const PlatesSection& s, double M, double l, std::uint8_t loa
     const double C1 = load == 0 ? 1.365 : 1.132, C2 = load == 0 ? 0.553 : 0.459,
                  C3 = load == 0 ? 0.411 : 0.525;
     const int compressed = M > 0 ? 1 : 2;
-    double ic = 0, ib = 0, icz = 0, ibz = 0, wagner = 0;
-    for (const Plate& q : s.plates) {
-        const double z = compressed == 1 ? s.p.y0 - q.z : q.z - s.p.y0;  // upward
-        const double iz = q.t * std::pow(q.b, 3) / 12;
-        const double a = q.b * q.t;
-        wagner += a * (z * z * z + z * q.t * q.t / 4) + z * iz;
-        if (q.group == compressed) {
-            ic += iz;
-            icz += iz * z;
-        } else if (q.group != 0) {
-            ib += iz;
-            ibz += iz * z;
-        }
-    }
-    const double hc = icz / ic, hb = ibz / ib, h = hc - hb;
-    const double zs = hc - h * ib / (ic + ib);
-    const double Iw = ic * ib * h * h / (ic + ib);
-    const double zj = zs - wagner / (2 * s.p.Ix);
+    const auto [hc, hb, zs, Iw, zj] = ConstantsOf(s, compressed);
     // A positive moment (flange 1 compressed) sags the beam under a downward
     // load, a negative one under an upward load. (This took flange 0 for the
     // compressed one whatever the moment's sign, before the rule looked at
@@ -1221,3 +1204,62 @@ TEST(PhiB, RestraintInMidSpanNeverWeakens) {
                         EXPECT_GE(typed, none);
                     }
 }
+
+namespace {
+
+// The short rule of the compressed- and tension-bent checks of a welded I
+// with flanges 200 x 12 and a web 400 x 8, where the elastic critical moment
+// of a uniform moment over l lies above the rule: h = 412, α = 8·(l·12/
+// (412·200))²·(1 + 0.5·412·8³/(200·12³)) = 8·(l/6866.7)²·1.305185, ψ = 2.25 +
+// 0.07α, φ1 = ψ·(Iy/Ix)·(424/l)²·E/Ry with Iy/Ix = 0.0650, E/Ry = 858.33,
+// all to 2 decimals:
+//   l = 3000: α = 1.99, ψ = 2.39, φ1 = 2.66 -> φb = 1;
+//   l = 5000: α = 5.54, ψ = 2.64, φ1 = 1.06 -> φb = 0.68 + 0.21·1.06 = 0.90;
+//   l = 8000: α = 14.17, ψ = 3.24, φ1 = 0.51 = φb.
+// The elastic bound: Mcr = π²EIy/l²·√(Iw/Iy + l²GIt/(π²EIy)), Iw = 8e6·412²/2
+// = 6.78976e11, It = 546 816, G = 78 000: at 5 m 1.30259e6·√(42 390.8 +
+// 32 743.4) = 357.1 kN·m, φ1 = 357.1e6/(1 162 345·240) = 1.28; at 8 m
+// 508 823·√(42 390.8 + 83 823) = 180.8 kN·m, φ1 = 0.648: neither bites.
+// Either sign of the moment, either flange's step.
+TEST(PhiBSimple, StockyWeldedBeamTakesTheTableRule) {
+    struct Case {
+        double l, phiB;
+    };
+    for (const Case& c : {Case{3000, 1.0}, Case{5000, 0.90}, Case{8000, 0.51}})
+        for (const double M : {kMoment, -kMoment}) {
+            SCOPED_TRACE(c.l);
+            EXPECT_NEAR(Fun_phi_b_simple(1, WeldedI(), M, 0, c.l, 0, 0, WeldedIProps(), kRy, kE), c.phiB,
+                        1e-9);
+            const double l1 = M > 0 ? c.l : 20000, l2 = M > 0 ? 20000 : c.l;
+            EXPECT_NEAR(Fun_phi_b_simple(1, WeldedI(), M, 0, 20000, l1, l2, WeldedIProps(), kRy, kE), c.phiB,
+                        1e-9);
+        }
+}
+
+// A welded I of unequal flanges (web 600 x 8, flanges 300 x 16 and 180 x 10)
+// and its mirror (the flanges swapped) under the mirrored moment are one
+// beam: the same φb of the short rule, whichever flange the moment
+// compresses, over lengths from stocky to slender and with an axial force
+// beside the moment.
+TEST(PhiBSimple, MirroredSectionUnderTheMirroredMoment) {
+    const SectionRecord s = WeldedPlates(8, 600, 300, 16, 180, 10);
+    const SectionRecord mirror = WeldedPlates(8, 600, 180, 10, 300, 16);
+    const SectionProps p = PropsOf(s);
+    const SectionProps q = PropsOf(mirror);
+    for (const double l : {1500.0, 3000.0, 6000.0, 9000.0, 15000.0})
+        for (const double M : {kMoment, -kMoment})
+            for (const double N : {0.0, -2e5, 2e5}) {
+                SCOPED_TRACE(testing::Message() << l << " " << M << " " << N);
+                const double phiB = Fun_phi_b_simple(1, s, M, N, l, 0, 0, p, kRy, kE);
+                EXPECT_GT(phiB, 0);
+                EXPECT_NEAR(Fun_phi_b_simple(1, mirror, -M, N, l, 0, 0, q, kRy, kE), phiB, 1e-9);
+                // The compressed flange's step given on its own side.
+                EXPECT_NEAR(
+                    Fun_phi_b_simple(1, mirror, -M, N, 20000, M > 0 ? 20000 : l, M > 0 ? l : 20000, q, kRy,
+                                     kE),
+                    Fun_phi_b_simple(1, s, M, N, 20000, M > 0 ? l : 20000, M > 0 ? 20000 : l, p, kRy, kE),
+                    1e-9);
+            }
+}
+
+}  // namespace

@@ -54,26 +54,27 @@ class LoadSourceTest : public run_test::RunWindowTest {
     // `loadLevel` (ComboBox_index_Qy: 0 upper, 1 lower). The point load may
     // stand at `tipAt` m in place of the tip, and a moment `tipMoment` kN·m
     // act at the tip in that case.
+    // The length is `length` m where given.
     void TakeOverCantilever(bool selfWeight, double tipLoad, double q, int loadLevel, double tipAt = 5,
-                            double tipMoment = 0) {
+                            double tipMoment = 0, double length = 5) {
         w.ComboBox_index_Qy->SetItemIndex(loadLevel);
         w.ComboBox_index_QyChange();
         loads::LoadModel& m = w.BalkaLoadFrame1->Model;
         m.Reset();
-        m.L = 5;
+        m.L = length;
         std::vector<model_test::CaseInput> input;
         if (selfWeight) {
             loads::CaseLoads own;
-            own.QLoads = {{0, 5, 0.406, 0.406}};
+            own.QLoads = {{0, length, 0.406, 0.406}};
             own.PlaceCodes = {-1};
             own.Distances = {0};
             input.push_back({own, model_test::Fields(0, "1.05", "1", true)});
         }
         loads::CaseLoads live;
         if (tipLoad != 0) live.PointLoads.push_back({tipAt, 0, tipLoad, 0});
-        if (tipMoment != 0) live.PointLoads.push_back({5, 0, 0, tipMoment});
+        if (tipMoment != 0) live.PointLoads.push_back({length, 0, 0, tipMoment});
         if (q != 0) {
-            live.QLoads = {{0, 5, q, q}};
+            live.QLoads = {{0, length, q, q}};
             live.PlaceCodes = {-1};
             live.Distances = {0};
         }
@@ -82,7 +83,7 @@ class LoadSourceTest : public run_test::RunWindowTest {
         model_test::AddCases(m, input);
         m.Supports = {{0, 1e30, 1e30, 1e30}};
         m.Combinations = {1, 1, std::vector<double>(input.size(), 1.0)};
-        m.BracingStepXY = 5;
+        m.BracingStepXY = length;
         m.CurrentCase = 0;
         w.BalkaLoadFrame1->Fill_field();
         w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
@@ -511,6 +512,78 @@ TEST_F(LoadSourceTest, ACantileverModelsPointLoadsAndTipMoment) {
     for (const auto& line : w.RichEditOut->Lines())
         named = named || line.text.contains("определил момент на свободном конце");
     EXPECT_TRUE(named);
+}
+
+// The beam model's own moment diagram reaches the check on the user's road
+// and goes with the rows it belongs to. 35Б1 of С255 (Ry 250), a cantilever
+// of 3 m clamped at 0, its self weight (0.406 kN/m, γf 1.05) and one case
+// with γf 1.2 of a moment 51 kN·m at the tip and 34 kN at 1.5 m on the upper
+// flange: the root row My = −(51 + 34·1.5)·1.2 − 0.406·1.05·3²/2 = −124.32
+// kN·m, Qz = 34·1.2 + 0.406·1.05·3 = 42.08 kN; the tip carries 61.2 kN·m.
+// Its rows alone (|Qz|·l = 126.2 ≥ |My|) read as a tip load without a moment
+// (φ1 0.915 below: φb = 0.68 + 0.21·0.915 = 0.872, check 8 0.889, passing);
+// its diagram tells the share of the tip moment m = 61.2/124.32 = 0.4923.
+//   Tip load on the upper flange (table Ж.2): α = 1.54·(It/Iy)(l/h)² =
+//   1.54·(139552/7.9154e6)·(3000/346)² = 2.04, ψ = 0.68 + 0.24·2.04 =
+//   1.1696 (below 1 + 0.16α), φ1,q = 1.1696·(791.54/11095)·(346/3000)²·
+//   206000/250 = 0.915.
+//   Constant moment over lef = 2·3 = 6 m: π²E·Iy/lef² = 447 031 N, Iw/Iy =
+//   28 344.3, lef²·G·It/(π²E·Iy) = 24 350, Mcr = 447 031·√52 694.3 = 102.62
+//   kN·m, φ1,M = 102.62e6/(641 300·250) = 0.640.
+//   φ1 = 1/(0.5077/0.915 + 0.4923/0.640) = 0.755 = φb; check 8 =
+//   124.32e6/(0.755·641 300·250) = 1.027: it fails. (The self weight's
+//   distributed kind: ψ = 1.42·√2.04 = 2.028, φ1,q = 1.586, φ1 = 0.918, φb
+//   0.873, less severe.) The elastic critical moment of the diagram does
+//   not lie below the rule's here (the driver tests hold this diagram to a
+//   Ritz reference of its own).
+// Saved and opened again the project derives the diagrams anew, as the
+// report command's take-over does; «Новый» and an edited row drop them.
+TEST_F(LoadSourceTest, ACantileversOwnDiagramReachesTheCheckAndGoesWithItsRows) {
+    ChooseSteel(0, "С255");
+    ChooseSeries(0);
+    ChooseSection("35Б1");
+    ChooseSource(1);
+    boxes.AllowAny();
+    constexpr int kTip = 0;
+    TakeOverCantilever(true, 34, 0, 0, 1.5, 51, 3);
+    ASSERT_TRUE(w.TabSheet_Part->TabVisible());
+    ASSERT_EQ(d().RsuCount[0], 1);
+    EXPECT_NEAR(d().Rsu[0][0][project::kRsuMy], -124.32, 0.01);
+    EXPECT_NEAR(d().Rsu[0][0][project::kRsuQz], 42.08, 0.01);
+    EXPECT_EQ(w.State.ModelDiagrams.Rows.size(), 1u);
+    constexpr double kFactor = 1.027;
+    EXPECT_NEAR(CheckWithLoadItem(kTip), kFactor, 0.003);
+    EXPECT_NEAR(checks::GlobalConditionRecord().lateral_torsional.PhiB, 0.755, 1e-3);
+
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / ("cantilever_diagram_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const QString path = QString::fromStdString((dir / "diagram.pwkS").string());
+    {
+        testing_support::ScriptedFileDialogs dialogs;
+        dialogs.ExpectSave(path);
+        ASSERT_TRUE(w.NSaveClick());
+    }
+    w.NNewClick();
+    EXPECT_TRUE(w.State.ModelDiagrams.Rows.empty()) << "«Новый»";
+    w.OpenProject(2, path);
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(w.State.ModelDiagrams.Rows.size(), 1u) << "opened";
+    // The design forces of the model opened are made anew as the report
+    // command makes them (the model's take-over), then the check.
+    w.Utilisation.factor[checks::kBending][8] = 0;
+    w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+    ASSERT_TRUE(w.TabSheet_Part->TabVisible());
+    EXPECT_EQ(w.State.ModelDiagrams.Rows.size(), 1u);
+    EXPECT_NEAR(CheckWithLoadItem(kTip), kFactor, 0.003) << "as the report command checks it";
+
+    // A row edited in the table is no longer the model's.
+    w.StringGrid_RSU->SetCell(2, 1, "-120");
+    w.BitBtn_ApplyRSU->Click();
+    EXPECT_NEAR(d().Rsu[0][0][project::kRsuMy], -120, 1e-9);
+    EXPECT_TRUE(w.State.ModelDiagrams.Rows.empty()) << "an edited row";
+    // The row alone then reads as a tip load: 120e6/(0.872·641 300·250).
+    EXPECT_NEAR(CheckWithLoadItem(kTip), 0.858, 0.003);
 }
 
 // A cantilever model with both kinds of load (the self weight and 15 kN at

@@ -157,6 +157,47 @@ TEST_F(ReportProgramTest, ABeamModelProjectIsAnalysedCheckedAndReported) {
     EXPECT_EQ(text.find("10Б1"), std::string::npos);
 }
 
+// A cantilever of the beam model whose diagram tells a moment at its free
+// end (load_source_test.cpp: 35Б1 of С255, 3 m, its self weight, 51 kN·m at
+// the tip and 34 kN at 1.5 m, γf 1.2), saved after the take-over: the report
+// gives the window's verdict, φb = 0.755 of the tip moment's share 0.4923
+// and check 8 of 1.027, not the 0.872 of a tip load alone that its row
+// reads as without the diagram.
+TEST_F(ReportProgramTest, ACantileverModelIsReportedWithItsOwnDiagram) {
+    ChooseSteel(0, "С255");
+    ChooseSeries(0);
+    ChooseSection("35Б1");
+    w.RadioGroup_Loads_Set(1);
+    w.ComboBox_index_Qy->SetItemIndex(0);
+    w.ComboBox_index_QyChange();
+    loads::LoadModel& m = w.BalkaLoadFrame1->Model;
+    m.Reset();
+    m.L = 3;
+    loads::CaseLoads own;
+    own.QLoads = {{0, 3, 0.406, 0.406}};
+    own.PlaceCodes = {-1};
+    own.Distances = {0};
+    loads::CaseLoads live;
+    live.PointLoads = {{1.5, 0, 34, 0}, {3, 0, 0, 51}};
+    model_test::AddCases(
+        m, {{own, model_test::Fields(0, "1.05", "1", true)}, {live, model_test::Fields(1, "1.2", "1")}});
+    m.Supports = {{0, 1e30, 1e30, 1e30}};
+    m.Combinations = {1, 1, {1, 1}};
+    m.BracingStepXY = 3;
+    m.CurrentCase = 0;
+    w.BalkaLoadFrame1->Fill_field();
+    boxes.AllowAny();
+    w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+    ASSERT_TRUE(w.TabSheet_Part->TabVisible());
+    w.BitBtnCheck->Click();
+    ASSERT_EQ(w.State.ReportAllowed, 1);
+    EXPECT_NEAR(w.Utilisation.factor[checks::kBending][8], 1.027, 0.003);
+
+    const std::string text = Reported(Save("cantilever_model.pwkS"));
+    EXPECT_TRUE(std::regex_search(text, std::regex(R"(φb = 0[.,]755)"))) << text;
+    EXPECT_FALSE(std::regex_search(text, std::regex(R"(φb = 0[.,]872)"))) << text;
+}
+
 // The 20К2 column of C255Б of the rack model of two regions
 // (load_model_fixture.h), saved before the take-over of its design forces.
 TEST_F(ReportProgramTest, ARackModelProjectIsAnalysedCheckedAndReported) {
