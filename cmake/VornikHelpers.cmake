@@ -56,6 +56,10 @@ function(vornik_test)
     return()
   endif()
   add_executable(${ARG_NAME} ${sources})
+  # A test program's own files are large, run once and spend their time in
+  # the libraries, which keep the build's optimisation: -O1 compiles them in
+  # about two thirds of the time of -O3.
+  target_compile_options(${ARG_NAME} PRIVATE $<$<CONFIG:Release>:-O1>)
   list(LENGTH sources count)
   if(ARG_QT)
     target_link_libraries(${ARG_NAME} PRIVATE test_support_qt ${ARG_DEPS} GTest::gtest GTest::gmock)
