@@ -59,7 +59,7 @@ function(vornik_test)
   # A test program's own files are large, run once and spend their time in
   # the libraries, which keep the build's optimisation: -O1 compiles them in
   # about two thirds of the time of -O3.
-  target_compile_options(${ARG_NAME} PRIVATE $<$<CONFIG:Release>:-O1>)
+  target_compile_options(${ARG_NAME} PRIVATE $<$<CONFIG:Release>:-O1> ${VORNIK_TEST_SANITIZE_OPTIONS})
   list(LENGTH sources count)
   if(ARG_QT)
     target_link_libraries(${ARG_NAME} PRIVATE test_support_qt ${ARG_DEPS} GTest::gtest GTest::gmock)

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: first the release
-# build, then the whole program with its windows under AddressSanitizer and
-# UndefinedBehaviorSanitizer (every test, offscreen), then the fuzz target of
-# the project file reader (clang, libFuzzer).
-# VORNIK_SKIP_SANITIZE=1 skips the second build, VORNIK_SKIP_FUZZ=1 the third.
+# Installs what is missing, builds and runs every test: the whole program
+# with its windows, optimised as released, under AddressSanitizer and
+# UndefinedBehaviorSanitizer (every test at its full depth, offscreen), then
+# the fuzz target of the project file reader (clang, libFuzzer).
+# VORNIK_SKIP_FUZZ=1 skips the fuzz stage.
 # The tests also need LibreOffice and pdftotext, the independent readers of
-# the report (the test labelled "lo", run once, in the release build).
+# the report (the tests labelled "lo").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,35 +25,29 @@ stage_done() {
   stage_start=$SECONDS
 }
 
-# The benchmarks are built here and not run: they only have to compile and
-# link against the engine as it stands (a few percent of this build).
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORNIK_WERROR=ON >/dev/null
+# One build, one run of every test. The libraries and the program are built
+# as released (-O3, see CMakeLists.txt) and instrumented by the sanitizers;
+# the test programs' own files at -O1 and without instrumentation (see
+# cmake/VornikHelpers.cmake): the sanitizers watch the program's code, and
+# each sweep runs at the depth of an optimised build. The benchmarks are
+# built and not run: they only have to compile and link against the engine
+# as it stands.
+# The windows' tests run with leak detection on. Qt keeps a few objects of
+# its own until the process ends (the kinetic scroller, the PDF view's
+# workers); tests/lsan_qt_exit.supp names each allocating Qt frame. Nothing
+# of ours is suppressed: a leak in our code still fails its test.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan_qt_exit.supp:print_suppressions=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# Each test program runs whole, in one process (the main window's keeps one
+# process per case, see tests/gui/CMakeLists.txt): under the sanitizers a
+# process start costs more than most cases.
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORNIK_SANITIZE=ON -DVORNIK_BUILD_GUI=ON \
+      -DVORNIK_WERROR=ON -DVORNIK_TEST_PROGRAMS_WHOLE=ON >/dev/null
 cmake --build build/test -j "$jobs"
-stage_done "release build"
-ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 300
-stage_done "release tests"
-
-if [ "${VORNIK_SKIP_SANITIZE:-0}" != "1" ]; then
-  # The windows' tests run here too, with leak detection on. Qt keeps a few
-  # objects of its own until the process ends (the kinetic scroller, the PDF
-  # view's workers); tests/lsan_qt_exit.supp names each allocating Qt frame.
-  # Nothing of ours is suppressed: a leak in our code still fails its test.
-  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
-  export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan_qt_exit.supp:print_suppressions=0}
-  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-  # Each test program runs whole, in one process (the main window's keeps
-  # one process per case, see tests/gui/CMakeLists.txt): the release stage
-  # above keeps one process per case, and here a process start costs more
-  # than most cases. Debug keeps the asserts; the libraries are built at -O1
-  # (see CMakeLists.txt); line tables (-g1) are all the sanitizers' reports
-  # need and cost far less to compile and link than full debug information.
-  cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVORNIK_SANITIZE=ON \
-        -DVORNIK_BUILD_GUI=ON -DVORNIK_BUILD_BENCH=OFF -DVORNIK_WERROR=ON -DVORNIK_TEST_PROGRAMS_WHOLE=ON >/dev/null
-  cmake --build build/asan -j "$jobs"
-  stage_done "sanitizer build"
-  ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 1500 -LE lo
-  stage_done "sanitizer tests"
-fi
+stage_done "build"
+ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 900
+stage_done "tests"
 
 if [ "${VORNIK_SKIP_FUZZ:-0}" != "1" ]; then
   # The reader of project files under libFuzzer, seeded with the files the
