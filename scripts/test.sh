@@ -26,7 +26,7 @@ stage_done() {
 }
 
 # One build, one run of every test. The libraries and the program are built
-# as released (-O3, see CMakeLists.txt) and instrumented by the sanitizers;
+# optimised (-O2) and instrumented by the sanitizers;
 # the test programs' own files at -O1 and without instrumentation (see
 # cmake/VornikHelpers.cmake): the sanitizers watch the program's code, and
 # each sweep runs at the depth of an optimised build. The benchmarks are
@@ -39,11 +39,20 @@ stage_done() {
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan_qt_exit.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-# Each test program runs whole, in one process (the main window's keeps one
-# process per case, see tests/gui/CMakeLists.txt): under the sanitizers a
-# process start costs more than most cases.
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORNIK_SANITIZE=ON -DVORNIK_BUILD_GUI=ON \
-      -DVORNIK_WERROR=ON -DVORNIK_TEST_PROGRAMS_WHOLE=ON >/dev/null
+# Each test program runs whole, in one process (the main window's and the
+# check drivers' keep one process per case, see tests/CMakeLists.txt): under
+# the sanitizers a process start costs more than most cases.
+# -O2: the sanitizers' build compiles a good deal faster than at the -O3 of
+# a release, and runs as fast.
+# An empty compiler cache (a fresh machine) only costs: every file misses
+# and is written to it; ccache is then left out.
+use_ccache=ON
+if ! command -v ccache >/dev/null || [ "$(ccache --print-stats 2>/dev/null | awk '$1 == "files_in_cache" {print $2}')" = "0" ]; then
+  use_ccache=OFF
+fi
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+      -DVORNIK_SANITIZE=ON -DVORNIK_BUILD_GUI=ON -DVORNIK_WERROR=ON -DVORNIK_TEST_PROGRAMS_WHOLE=ON \
+      -DVORNIK_CCACHE=$use_ccache >/dev/null
 cmake --build build/test -j "$jobs"
 stage_done "build"
 ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 900
@@ -53,7 +62,8 @@ if [ "${VORNIK_SKIP_FUZZ:-0}" != "1" ]; then
   # The reader of project files under libFuzzer, seeded with the files the
   # writers produce; bounded in runs and in time.
   CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNIK_FUZZ=ON \
-        -DVORNIK_BUILD_GUI=OFF -DVORNIK_BUILD_TESTS=OFF -DVORNIK_BUILD_BENCH=OFF -DVORNIK_WERROR=ON >/dev/null
+        -DVORNIK_BUILD_GUI=OFF -DVORNIK_BUILD_TESTS=OFF -DVORNIK_BUILD_BENCH=OFF -DVORNIK_WERROR=ON \
+        -DVORNIK_CCACHE=$use_ccache >/dev/null
   cmake --build build/fuzz -j "$jobs" --target project_reader_fuzz project_seed_writer
   stage_done "fuzz build"
   rm -rf build/fuzz/corpus
