@@ -1319,7 +1319,7 @@ QString LoadFrameCore::BitBtnOutEMFClick() {
     const int dot = static_cast<int>(path.lastIndexOf('.'));
     const QString stem = dot > slash ? path.left(dot) : path.left(slash + 1);
     auto nameOf = [&stem](int n) {
-        char digits[8];
+        char digits[12];  // any int
         std::snprintf(digits, sizeof digits, "%.2d", n);
         return stem + QString::fromLatin1(digits) + ".svg";
     };

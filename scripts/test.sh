@@ -26,7 +26,7 @@ stage_done() {
 }
 
 # One build, one run of every test. The libraries and the program are built
-# optimised (-O2) and instrumented by the sanitizers;
+# as released (-O3) and instrumented by the sanitizers;
 # the test programs' own files at -O1 and without instrumentation (see
 # cmake/VornikHelpers.cmake): the sanitizers watch the program's code, and
 # each sweep runs at the depth of an optimised build. The benchmarks are
@@ -42,15 +42,13 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # Each test program runs whole, in one process (the main window's and the
 # check drivers' keep one process per case, see tests/CMakeLists.txt): under
 # the sanitizers a process start costs more than most cases.
-# -O2: the sanitizers' build compiles a good deal faster than at the -O3 of
-# a release, and runs as fast.
 # An empty compiler cache (a fresh machine) only costs: every file misses
 # and is written to it; ccache is then left out.
 use_ccache=ON
 if ! command -v ccache >/dev/null || [ "$(ccache --print-stats 2>/dev/null | awk '$1 == "files_in_cache" {print $2}')" = "0" ]; then
   use_ccache=OFF
 fi
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DVORNIK_SANITIZE=ON -DVORNIK_BUILD_GUI=ON -DVORNIK_WERROR=ON -DVORNIK_TEST_PROGRAMS_WHOLE=ON \
       -DVORNIK_CCACHE=$use_ccache >/dev/null
 cmake --build build/test -j "$jobs"
