@@ -8,12 +8,24 @@
 #include "checks/check_records.h"
 #include "checks/drivers/owned_project.h"
 #include "checks/engine_host.h"
+#include "checks/global_catalogue.h"
 #include "platform/core/cp1251.h"
 #include "platform/core/message_box.h"
 #include "project/material_table.h"
 #include "project/select_prof_data.h"
+#include "sectiondata/standart_profil.h"
 
 namespace bench_support {
+
+// The row of a designation in the I-beam series B, loaded into the global
+// catalogue.
+inline int RowOfSeriesB(const std::string& name) {
+    sectiondata::TStandartProfil& catalogue = checks::GlobalCatalogue();
+    catalogue.SetProfil(sectiondata::kSeriesB);
+    int row = 0;
+    while (row < catalogue.Count && catalogue.Name(row) != name) ++row;
+    return row;
+}
 
 // Boxes answered with OK and shown nowhere, for as long as the object lives.
 class SilentBoxes : public platform::MessageBoxService {

@@ -17,16 +17,6 @@
 
 namespace {
 
-// The row of a designation in the I-beam series B, loaded into the global
-// catalogue.
-int RowOfSeriesB(const std::string& name) {
-    sectiondata::TStandartProfil& catalogue = checks::GlobalCatalogue();
-    catalogue.SetProfil(sectiondata::kSeriesB);
-    int row = 0;
-    while (row < catalogue.Count && catalogue.Name(row) != name) ++row;
-    return row;
-}
-
 // Checks catalogue row `row` in every iteration. A run must go through
 // (pass or fail); with `mustPass` it must pass.
 void CheckEveryIteration(benchmark::State& state, bench_support::Project& p, int row, bool mustPass) {
@@ -53,7 +43,7 @@ void Elements(project::SelectProfData& d, int count, double L) {
 void BM_CheckProfilOneSection200Rows(benchmark::State& state) {
     bench_support::Project p(sectiondata::kSeriesB);
     p.Members(4, 50, 6000, 300);
-    CheckEveryIteration(state, p, RowOfSeriesB("40Б2"), true);
+    CheckEveryIteration(state, p, bench_support::RowOfSeriesB("40Б2"), true);
 }
 BENCHMARK(BM_CheckProfilOneSection200Rows)->Unit(benchmark::kMicrosecond);
 
@@ -118,7 +108,7 @@ void BM_CheckProfilCompressedAndTensionBent200Rows(benchmark::State& state) {
             d.Rsu[e][2 * r + 1] = {300.0 + 10 * r, 20.0 + 2 * r, 50, 0, 0};
         }
     }
-    CheckEveryIteration(state, p, RowOfSeriesB("40Б2"), false);
+    CheckEveryIteration(state, p, bench_support::RowOfSeriesB("40Б2"), false);
 }
 BENCHMARK(BM_CheckProfilCompressedAndTensionBent200Rows)->Unit(benchmark::kMicrosecond);
 

@@ -55,14 +55,6 @@ void BM_ElasticCriticalFactorCantilever(benchmark::State& state) {
 }
 BENCHMARK(BM_ElasticCriticalFactorCantilever)->Unit(benchmark::kMicrosecond);
 
-int RowOfSeriesB(const std::string& name) {
-    sectiondata::TStandartProfil& catalogue = checks::GlobalCatalogue();
-    catalogue.SetProfil(sectiondata::kSeriesB);
-    int row = 0;
-    while (row < catalogue.Count && catalogue.Name(row) != name) ++row;
-    return row;
-}
-
 // One element of 30Б1 in C245 with the given rows (N, My, Qz, Mz, Qy).
 void CheckOneElement(benchmark::State& state, int scheme, bool simple,
                      std::initializer_list<project::SelectProfData::Forces> rows) {
@@ -86,7 +78,7 @@ void CheckOneElement(benchmark::State& state, int scheme, bool simple,
     int r = 0;
     for (const auto& f : rows) d.Rsu[0][static_cast<std::size_t>(r++)] = f;
     d.RsuCount[0] = r;
-    const int row = RowOfSeriesB("30Б1");
+    const int row = bench_support::RowOfSeriesB("30Б1");
     for (auto _ : state) {
         std::uint8_t flag = 0;
         const int status = checks::Check_profil(p.ctx, row, 0, flag);
