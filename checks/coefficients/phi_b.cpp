@@ -88,16 +88,17 @@ double SimplePhiB(const SectionRecord& s, const SectionProps& p, int compressed,
 }  // namespace
 
 double Fun_phi_b_simple(int type, const SectionRecord& s, double M, double N, double lef, double l1,
-                        double l2, const SectionProps& p, double Ry, double E) {
+                        double l2, const SectionProps& p, double Ry, double E, double mZero) {
     if (type != 1) return 1.0;
     const double forces[6] = {N, 0, M, 0, 0, 0};
     double sigma[4];
     common::SigmaAtPoints(&p, forces, sigma);
     const double lengths[2] = {l1 == 0 ? lef : l1, l2 == 0 ? lef : l2};
-    if (sigma[0] < sigma[2]) return SimplePhiB(s, p, 1, lengths[0], Ry, E);
-    if (sigma[0] > sigma[2]) return SimplePhiB(s, p, 2, lengths[1], Ry, E);
-    // Equal stresses (no moment): which flange a moment would compress is
-    // not told; the less favourable.
+    const bool moment = std::fabs(M) > mZero;
+    if (moment && sigma[0] < sigma[2]) return SimplePhiB(s, p, 1, lengths[0], Ry, E);
+    if (moment && sigma[0] > sigma[2]) return SimplePhiB(s, p, 2, lengths[1], Ry, E);
+    // No moment beyond its band (a rounding residue has no sign to go by):
+    // which flange a moment would compress is not told; the less favourable.
     return std::min(SimplePhiB(s, p, 1, lengths[0], Ry, E), SimplePhiB(s, p, 2, lengths[1], Ry, E));
 }
 

@@ -182,9 +182,11 @@ double PhiBOfPhi1(double phi1);
 
 // The short rule of the compressed-bent and tension-bent checks: braced
 // compressed flange, doubly symmetric formula. l1, l2 are the restraint
-// steps of flange 1 and 2 (0 = take lef).
+// steps of flange 1 and 2 (0 = take lef). A moment within mZero (N·mm, the
+// check's zero band) tells no compressed flange: the less favourable.
 double Fun_phi_b_simple(int type, const sectiondata::SectionRecord& s, double M, double N, double lef,
-                        double l1, double l2, const sectiondata::SectionProps& p, double Ry, double E);
+                        double l1, double l2, const sectiondata::SectionProps& p, double Ry, double E,
+                        double mZero = 0);
 
 // The full rule for a beam or a cantilever. A computed φb of 0 is returned
 // as 0: such a beam has no lateral-torsional resistance and must fail.

@@ -357,7 +357,7 @@ EccentricRow EccentricRowQuantities(const TubeRun& run, int row, int element) {
 
     // Out-of-plane stability (п. 9.2.4 to 9.2.6): 1 for closed sections.
     const double phiB = Fun_phi_b_simple(kTypeRectTube, f.s, q.My, q.N, in.lef_xy[e], in.restraint_step_1[e],
-                                         in.restraint_step_2[e], f.p, f.Ry, f.E);
+                                         in.restraint_step_2[e], f.p, f.Ry, f.E, in.m_zero * 1e6);
     Fun_c(kTypeRectTube, f.s, q.My, q.N, in.lef_xy[e], in.restraint_step_1[e], in.restraint_step_2[e], f.p,
           f.Ry, f.E, q.cRecord, phiB);
     q.phiB = q.cRecord[0];

@@ -1260,6 +1260,15 @@ TEST(PhiBSimple, MirroredSectionUnderTheMirroredMoment) {
                     Fun_phi_b_simple(1, s, M, N, 20000, M > 0 ? l : 20000, M > 0 ? 20000 : l, p, kRy, kE),
                     1e-9);
             }
+    // A residue within the check's moment band (5e-5 kN·m) is no moment: the
+    // less favourable flange, as with none, whatever its sign.
+    for (const double l : {3000.0, 9000.0}) {
+        const double none = Fun_phi_b_simple(1, s, 0, -2e5, l, 0, 0, p, kRy, kE, 50);
+        EXPECT_DOUBLE_EQ(none, std::min(Fun_phi_b_simple(1, s, kMoment, -2e5, l, 0, 0, p, kRy, kE),
+                                        Fun_phi_b_simple(1, s, -kMoment, -2e5, l, 0, 0, p, kRy, kE)));
+        for (const double residue : {1e-8, -1e-8, 40.0, -40.0})
+            EXPECT_DOUBLE_EQ(Fun_phi_b_simple(1, s, residue, -2e5, l, 0, 0, p, kRy, kE, 50), none) << l;
+    }
 }
 
 }  // namespace
