@@ -61,6 +61,9 @@ class ModelRowsTest : public run_test::RunWindowTest {
     // A page of the beam's loads, and an item of the place list, as the
     // user picks them.
     void ShowBeamPage(int kind) {
+        beam.PageControl1->SetActivePage(beam.TabSheetModel);
+        beam.PageControl_BoundCond->SetActivePage(beam.TabSheet_Loads);
+        beam.PageControl_BoundCond->OnChange();
         beam.PageControl_Load->SetActivePage(kind == LoadFrameCore::kQLoads ? beam.TabSheet_q
                                                                              : beam.TabSheet_Point);
         beam.PageControl_Load->OnChange();
@@ -377,6 +380,156 @@ TEST_F(ModelRowsTest, TheRacksRowsFollowItsModelAndTheSourceSwitchTakesTheResult
     EXPECT_FALSE(w.TabSheet_KI->TabVisible()) << "the typed source: the rows stay, their results go";
     EXPECT_EQ(w.State.ReportAllowed, 0);
     EXPECT_TRUE(w.TabSheet_Part->TabVisible());
+}
+
+// The place list «Нагрузки приложены» of the beam model shows and keeps
+// what the user gave at every step: on the point loads' page the one place
+// of the model's point loads (it was fixed at «Ко всему сечению, A» and
+// greyed there, while the take-over read the point loads at the item of
+// «Поперечная нагрузка приложена…», a place the user never gave them), on
+// the q loads' page the place of the q loads added next (it fell back to
+// «A» at every change of the page). The take-over sets «Поперечная
+// нагрузка приложена…» from the places the user gave: of the downward point
+// loads of the cantilever (20 and 14 kN) and its own weight on the whole
+// section, the most destabilising (a load pointing at the axis from the
+// flange it acts on first, the whole section next, a load pointing away
+// from its flange last): on the upper flange «к верхнему поясу», on the
+// lower flange the own weight's «ко всему сечению». The place is saved with
+// the project; a file of an earlier build, which does not keep it, gives
+// the point loads the project's item, as they had it.
+TEST_F(ModelRowsTest, ThePlaceListShowsAndKeepsWhatTheUserGave) {
+    ChooseSteel(0, "С255");
+    ChooseSeries(0);
+    ChooseSection("35Б1");
+    w.RadioGroup_Loads->Button(1)->click();
+    ASSERT_EQ(w.ComboBox_index_Qy->ItemIndex(), project::kLoadOnWholeSection) << "as the program starts";
+    ApplyLength(beam, "3");
+    loads_test::AnswerCaseDialog(dialogs.plus, 1, "1.2", "1");
+    beam.SpeedButton_Add->Click();
+
+    const auto expectList = [&](const QString& shown) {
+        EXPECT_TRUE(beam.ComboBox_place->isVisibleTo(&beam));
+        EXPECT_TRUE(beam.ComboBox_place->isEnabled());
+        EXPECT_EQ(beam.ComboBox_place->Text(), shown);
+    };
+    ShowBeamPage(LoadFrameCore::kPointLoads);
+    expectList("Ко всему сечению, A");
+    EXPECT_EQ(beam.ComboBox_place->Count(), 3) << "a point load acts on the section or a flange";
+    PickPlace(loads::kPlaceUpperFlange);
+    AddBeamPoint("1.5", "20");
+    expectList("К верхнему поясу");
+    AddBeamPoint("3", "14");
+    expectList("К верхнему поясу");
+    EXPECT_EQ(beam.Model.PointLoadPlace, loads::kPlaceUpperFlange);
+    ShowBeamPage(LoadFrameCore::kQLoads);
+    expectList("Ко всему сечению, A");
+    PickPlace(loads::kPlaceLowerFlange);
+    ShowBeamPage(LoadFrameCore::kPointLoads);
+    expectList("К верхнему поясу");
+    ShowBeamPage(LoadFrameCore::kQLoads);
+    expectList("К нижнему поясу");
+    EXPECT_EQ(beam.Model.PointLoadPlace, loads::kPlaceUpperFlange) << "the q loads' place is theirs";
+
+    beam.PageControl_BoundCond->SetActivePage(beam.TabSheet_Constr);
+    beam.PageControl_BoundCondChange();
+    beam.Edit_X0Constr->SetText("0");
+    beam.SpeedButtonConstrFix->Click();
+    beam.BitBtn_AddZ->Click();
+    Combination({"1", "1"});
+    ApplyBracing("0");
+    beam.BitBtn_CreateRSU->Click();
+    ASSERT_TRUE(w.TabSheet_Part->TabVisible());
+    EXPECT_EQ(w.ComboBox_index_Qy->ItemIndex(), project::kLoadOnUpperFlange);
+    EXPECT_EQ(d().QyPosition, project::kLoadOnUpperFlange);
+
+    // Another place of the point loads is an edit of the model.
+    ChooseCase(beam, 1);
+    ShowBeamPage(LoadFrameCore::kPointLoads);
+    expectList("К верхнему поясу");
+    PickPlace(loads::kPlaceLowerFlange);
+    EXPECT_FALSE(w.TabSheet_Part->TabVisible());
+    EXPECT_TRUE(w.ModelRowsStale());
+    beam.BitBtn_CreateRSU->Click();
+    EXPECT_EQ(w.ComboBox_index_Qy->ItemIndex(), project::kLoadOnWholeSection);
+
+    // Saved, «Новый», opened: the place as given.
+    const std::filesystem::path file = TempProject("places.pwkS");
+    {
+        testing_support::ScriptedFileDialogs files;
+        files.ExpectSave(QString::fromStdString(file.string()));
+        ASSERT_TRUE(w.NSaveClick());
+    }
+    boxes.Expect(run_test::kClose, " ", kAsk, platform::kIdYes);
+    w.NNewClick();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(beam.Model.PointLoadPlace, loads::kPlaceWholeSection) << "«Новый»";
+    w.OpenProject(2, QString::fromStdString(file.string()));
+    std::filesystem::remove_all(file.parent_path());
+    EXPECT_EQ(beam.Model.PointLoadPlace, loads::kPlaceLowerFlange);
+    ChooseCase(beam, 1);
+    ShowBeamPage(LoadFrameCore::kPointLoads);
+    expectList("К нижнему поясу");
+
+    // A model of an earlier build's file: its point loads take the
+    // project's item.
+    project::BeamModelHeader h;
+    project::ModelArrayRefs refs;
+    w.GetDataBeam(h, refs);
+    ASSERT_EQ(h.PointLoadPlace, 1 + loads::kPlaceLowerFlange);
+    h.PointLoadPlace = 0;
+    d().QyPosition = project::kLoadOnUpperFlange;
+    w.Fill_field_balka(h, refs);
+    EXPECT_EQ(beam.Model.PointLoadPlace, loads::kPlaceUpperFlange);
+}
+
+// Every row taken over from the beam model has the shear of the model's
+// diagram: 35Б1 (own weight 0.406 × 1.05 = 0.4263 kN/m), a cantilever of 3
+// m clamped at 0, point loads P1 at 1.5 m and P2 at the tip (γf 1.2). By
+// statics, Q(x) = 0.4263·(3 − x) + 1.2·(P1 [x < 1.5] + P2), M(x) =
+// −0.4263·(3 − x)²/2 − 1.2·(P1·(1.5 − x)⁺ + P2·(3 − x)); at the load the
+// row takes the side where |Q| is larger, the side towards the clamp.
+//   Upward, P1 = −20, P2 = −14 kN: Q(0) = 1.2789 − 40.8 = −39.52, Q(1.5⁻) =
+//   0.6395 − 40.8 = −40.16 (−16.16 beyond), negative on both sides; M(0) =
+//   −1.918 + 36 + 50.4 = 84.48, M(1.5) = −0.480 + 25.2 = 24.72: the rows
+//   |Q|max (0, 24.72, −40.16) at 1.5 m (it had +40.16) and Mmax (0, 84.48,
+//   −39.52) at the clamp; the moment is nowhere negative.
+//   Downward, P1 = 20, P2 = 14 kN: Q(0) = 1.2789 + 40.8 = 42.08, M(0) =
+//   −1.918 − 36 − 50.4 = −88.32: one row at the clamp (Mmin repeats it).
+TEST_F(ModelRowsTest, EveryRowsShearHasTheSignOfTheModelsDiagram) {
+    ChooseSteel(0, "С255");
+    ChooseSeries(0);
+    ChooseSection("35Б1");
+    w.RadioGroup_Loads->Button(1)->click();
+    struct Row {
+        double My, Qz, x;
+    };
+    const struct {
+        const char* what;
+        QString p1, p2;
+        std::vector<Row> rows;
+    } cases[] = {
+        {"upward", "-20", "-14", {{24.72, -40.16, 1.5}, {84.48, -39.52, 0}}},
+        {"downward", "20", "14", {{-88.32, 42.08, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        beam.InitBalka();
+        Cantilever(c.p1, c.p2);
+        beam.BitBtn_CreateRSU->Click();
+        ASSERT_TRUE(w.TabSheet_Part->TabVisible());
+        ASSERT_EQ(d().RsuCount[0], static_cast<int>(c.rows.size()));
+        for (std::size_t r = 0; r < c.rows.size(); ++r) {
+            SCOPED_TRACE(r + 1);
+            const auto& row = d().Rsu[0][r];
+            EXPECT_NEAR(row[project::kRsuN], 0, 1e-9);
+            EXPECT_NEAR(row[project::kRsuMy], c.rows[r].My, 1e-9);
+            EXPECT_NEAR(row[project::kRsuQz], c.rows[r].Qz, 1e-9);
+            EXPECT_NEAR(d().ModelRsuX[0][r], c.rows[r].x, 1e-6);
+            // The table shows the row as it is.
+            EXPECT_EQ(w.StringGrid_RSU->Cell(3, static_cast<int>(r) + 1),
+                      QString::number(c.rows[r].Qz, 'f', 2));
+        }
+    }
 }
 
 }  // namespace
