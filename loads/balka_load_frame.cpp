@@ -191,7 +191,8 @@ void TBalkaLoadFrame::ComboBox_placeChange() {
     const int place = ComboBox_place->ItemIndex();
     const bool point = PageControl_Load->ActivePage() == TabSheet_Point;
     if (point) {
-        if (place >= loads::kPlaceWholeSection && place <= loads::kPlaceLowerFlange) Model.PointLoadPlace = place;
+        if (place >= loads::kPlaceWholeSection && place <= loads::kPlaceLowerFlange)
+            Model.PointLoadPlace = place;
     } else if (place >= 0) {
         qPlace_ = place;
     }

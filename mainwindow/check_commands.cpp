@@ -51,9 +51,9 @@ std::string Fixed(double x, int decimals) {
 std::string WithoutDesignForces(const char* run, std::int32_t source, bool stale) {
     const bool model = source == project::kRsuBeamModel || source == project::kRsuRackModel;
     const std::string member = source == project::kRsuBeamModel ? "балки" : "стойки";
-    std::string text = std::string(run) + (model && stale ? " не выполняется: модель " + member +
-                                                                " изменена после создания РСУ."
-                                                          : std::string(" не выполняется, т.к. РСУ не получены."));
+    std::string text = std::string(run) +
+                       (model && stale ? " не выполняется: модель " + member + " изменена после создания РСУ."
+                                       : std::string(" не выполняется, т.к. РСУ не получены."));
     if (model) text += " Выполните расчет модели " + member + " кнопкой «Выполнить расчет и создать РСУ».";
     return text;
 }

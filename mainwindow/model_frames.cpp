@@ -143,8 +143,8 @@ std::string RowsImprint(const LoadFrameCore& frame) {
     Append(out, m.L);
     const int stored = std::clamp(m.CaseCount, 0, loads::kMaxCases);
     // A case being made is stored by the run first: its loads count.
-    const bool caseBeingMade = m.CurrentCase >= stored && m.CurrentCase < loads::kMaxCases &&
-                               !m.Working.Regions.empty() && m.L > 0;
+    const bool caseBeingMade =
+        m.CurrentCase >= stored && m.CurrentCase < loads::kMaxCases && !m.Working.Regions.empty() && m.L > 0;
     const int cases = stored + (caseBeingMade ? 1 : 0);
     Append(out, cases);
     const loads::CaseFields fields = frame.Fields();
@@ -166,7 +166,7 @@ std::string RowsImprint(const LoadFrameCore& frame) {
         if (rack) {
             Append(out, loads.NEccentricities);
             Append(out, loads.PointEccentricities);
-            } else {
+        } else {
             Append(out, loads.PlaceCodes);
             Append(out, loads.Distances);
         }

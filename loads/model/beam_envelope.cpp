@@ -276,10 +276,11 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
             const ResultRow& sw = selfRows[i];
             const std::size_t qi = ShearSide(combined, partner, i);
             auto take = [&](int slot) {
-                e.Criteria[slot] = {R10(v[kResultN]),  R10(combined[qi][kResultQ]), R10(v[kResultMy]), 0, 0,
+                e.Criteria[slot] = {R10(v[kResultN]),    R10(combined[qi][kResultQ]), R10(v[kResultMy]), 0, 0,
                                     double{positions[i]}};
                 if (selfWeight < 0) return;
-                e.SelfWeightParts[slot] = {R1(sw[kResultN]), R1(selfRows[qi][kResultQ]), R1(sw[kResultMy]), 0, 0, 0};
+                e.SelfWeightParts[slot] = {
+                    R1(sw[kResultN]), R1(selfRows[qi][kResultQ]), R1(sw[kResultMy]), 0, 0, 0};
             };
             if (std::fabs(v[kResultQ]) > std::fabs(e.Criteria[kRsuMaxShear].Qz)) take(kRsuMaxShear);
             if (v[kResultMy] > e.Criteria[kRsuMmax].My) take(kRsuMmax);

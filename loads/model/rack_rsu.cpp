@@ -238,10 +238,11 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
             const std::size_t qi = ShearSide(combined, partner, i);
             auto take = [&](int criterion) {
                 kept[static_cast<std::size_t>(criterion)] = {
-                    R10(v[kResultN]), R10(combined[qi][kResultQ]), R10(v[kResultMy]), 0, 0, double{positions[i]}};
+                    R10(v[kResultN]),    R10(combined[qi][kResultQ]), R10(v[kResultMy]), 0, 0,
+                    double{positions[i]}};
                 if (selfWeight < 0) return;
-                parts[static_cast<std::size_t>(criterion)] = {R1(sw[kResultN]), R1(selfRows[qi][kResultQ]),
-                                                              R1(sw[kResultMy]), 0, 0, 0};
+                parts[static_cast<std::size_t>(criterion)] = {
+                    R1(sw[kResultN]), R1(selfRows[qi][kResultQ]), R1(sw[kResultMy]), 0, 0, 0};
             };
             if (kept[kRackNmax].N < v[kResultN]) take(kRackNmax);
             if (kept[kRackNmin].N > v[kResultN]) take(kRackNmin);

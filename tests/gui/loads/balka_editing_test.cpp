@@ -319,8 +319,8 @@ TEST_F(BalkaFrameTest, RoutedEventsGoThroughTheMainWindow) {
     frame.BitBtn_DeleteZ->Click();
     frame.ComboBox_place->OnChange();
     frame.CheckBox_Linear->OnClick();
-    EXPECT_EQ(routed, std::vector<std::string>(
-                          {"BitBtn_AddClick", "PageControl_LoadChange", "BitBtn_DeleteZClick", "ComboBox_placeChange"}));
+    EXPECT_EQ(routed, std::vector<std::string>({"BitBtn_AddClick", "PageControl_LoadChange",
+                                                "BitBtn_DeleteZClick", "ComboBox_placeChange"}));
     EXPECT_EQ(frame.Model.Working.PointLoads.size(), 1u) << "the frame's handler ran";
 }
 

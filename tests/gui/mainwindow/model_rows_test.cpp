@@ -7,13 +7,14 @@
 // check carries the rows over to it). The place list of the beam model's
 // loads shows and keeps what the user gave, and every row's shear has the
 // sign of the model's diagram.
+#include <unistd.h>
+
 #include <QString>
 #include <QStringList>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "checks/check_records.h"
@@ -65,7 +66,7 @@ class ModelRowsTest : public run_test::RunWindowTest {
         beam.PageControl_BoundCond->SetActivePage(beam.TabSheet_Loads);
         beam.PageControl_BoundCond->OnChange();
         beam.PageControl_Load->SetActivePage(kind == LoadFrameCore::kQLoads ? beam.TabSheet_q
-                                                                             : beam.TabSheet_Point);
+                                                                            : beam.TabSheet_Point);
         beam.PageControl_Load->OnChange();
     }
     void PickPlace(int item) {
@@ -253,29 +254,40 @@ TEST_F(ModelRowsTest, TheBeamsRowsFollowEveryEditOfTheModel) {
         std::function<void()> edit;
         double strength;
     } edits[] = {
-        {"the combination's ψ", [&] { Combination({"1", "0.5"}); }, 0.3488},
-        {"a support", [&] {
+        {"the combination's ψ",
+         [&] {
+             Combination({"1", "0.5"});
+         },
+         0.3488},
+        {"a support",
+         [&] {
              beam.PageControl_BoundCond->SetActivePage(beam.TabSheet_Constr);
              beam.PageControl_BoundCondChange();
              beam.StringGrid_LoadsSelectCell(1, 2);
              beam.CheckBox_Tx->SetChecked(true);
              beam.BitBtn_ReplaceZ->Click();
-         }, 0.3488},
+         },
+         0.3488},
         {"the restraint step", [&] { ApplyBracing("2"); }, 0.3488},
-        {"the place of the point loads", [&] {
+        {"the place of the point loads",
+         [&] {
              ChooseCase(beam, 1);  // the self weight's case has no point loads' page
              ShowBeamPage(LoadFrameCore::kPointLoads);
              PickPlace(loads::kPlaceLowerFlange);
-         }, 0.3488},
-        {"a case added", [&] {
-             boxes.Expect("При добавлении загружений существующие сочетания будут удалены. Продолжить "
-                          "выолнение?",
-                          "", kAsk, platform::kIdYes);
+         },
+         0.3488},
+        {"a case added",
+         [&] {
+             boxes.Expect(
+                 "При добавлении загружений существующие сочетания будут удалены. Продолжить "
+                 "выолнение?",
+                 "", kAsk, platform::kIdYes);
              loads_test::AnswerCaseDialog(dialogs.plus, 2, "1.4", "1");
              beam.SpeedButton_Add->Click();
              boxes.VerifyAllShown();
              AddBeamQ("6", "5");
-         }, -1},
+         },
+         -1},
     };
     for (const auto& e : edits) {
         SCOPED_TRACE(e.what);
