@@ -99,11 +99,14 @@ TBalkaLoadFrame::TBalkaLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKi
         if (BitBtn_CreateRSUClick() && OnEnvelopeCreated) OnEnvelopeCreated();
     };
 
+    // The frame's own commands that change the model: the main window runs
+    // them as they are and follows the model with the rows made of it.
+    SpeedButton_Add->OnClick = Routed("SpeedButton_AddClick", [this] { SpeedButton_AddClick(); });
+    SpeedButtonDelete->OnClick = Routed("SpeedButtonDeleteClick", [this] { SpeedButtonDeleteClick(); });
+    BitBtn_DeleteZagr->OnClick = Routed("BitBtn_DeleteZagrClick", [this] { BitBtn_DeleteZagrClick(); });
+    // The place of the point loads is the model's.
+    ComboBox_place->OnChange = Routed("ComboBox_placeChange", [this] { ComboBox_placeChange(); });
     // The frame's own events.
-    SpeedButton_Add->OnClick = [this] { SpeedButton_AddClick(); };
-    SpeedButtonDelete->OnClick = [this] { SpeedButtonDeleteClick(); };
-    BitBtn_DeleteZagr->OnClick = [this] { BitBtn_DeleteZagrClick(); };
-    ComboBox_place->OnChange = [this] { ComboBox_placeChange(); };
     SpeedButtonConstrFix->OnClick = [this] { SpeedButtonConstrFixClick(); };
     SpeedButtonConstrPin->OnClick = [this] { SpeedButtonConstrPinClick(); };
     SpeedButtonConstrZ->OnClick = [this] { SpeedButtonConstrZClick(); };
@@ -118,6 +121,7 @@ TBalkaLoadFrame::TBalkaLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKi
 // --- Set-up ------------------------------------------------------------------------------
 
 void TBalkaLoadFrame::InitBalka() {
+    qPlace_ = loads::kPlaceWholeSection;
     ResetFrame();
     // The restraint steps of the model before are no steps of this one:
     // «Принять» would take them for the new beam.
@@ -130,17 +134,29 @@ void TBalkaLoadFrame::InitBalka() {
 }
 
 void TBalkaLoadFrame::ConfigForm_profil(int kind) {
-    if (kind == 2 || kind == 4)
-        ComboBox_place->SetItems(
-            {"Ко всему сечению, A", "Верхний пояс, U", "Нижний пояс, D", "Плита слева и справа, LR"});
-    else
-        ComboBox_place->SetItems({"Ко всему сечению, A", "К верхнему поясу", "К нижнему поясу"});
-    ComboBox_place->SetItemIndex(1);
     SetQTableColumns();
     SectionKind = kind;
     // The table shows the case's q loads again, with the columns of the kind.
     LoadDataToGrid_param(kQLoads);
-    ComboBox_placeChange();
+    // The places of the kind, with the one the user gave.
+    ShowPlaceOfLoads();
+}
+
+void TBalkaLoadFrame::ShowPlaceOfLoads() {
+    // A point load acts on the whole section or on a flange; a q load of a
+    // welded or composed beam on the plates beside.
+    const bool point = PageControl_Load->ActivePage() == TabSheet_Point;
+    QStringList items = SectionKind == 2 || SectionKind == 4
+                            ? QStringList{"Ко всему сечению, A", "Верхний пояс, U", "Нижний пояс, D",
+                                          "Плита слева и справа, LR"}
+                            : QStringList{"Ко всему сечению, A", "К верхнему поясу", "К нижнему поясу"};
+    if (point) items = items.mid(0, loads::kPlaceLowerFlange + 1);
+    if (ComboBox_place->Items() != items) ComboBox_place->SetItems(items);
+    const int place = point ? Model.PointLoadPlace : qPlace_;
+    ComboBox_place->SetItemIndex(place >= 0 && place < items.size() ? place : loads::kPlaceWholeSection);
+    ComboBox_place->setEnabled(true);
+    // The distance from the plate's edge matters for the plates only.
+    Edit_dist->setVisible(!point && ComboBox_place->ItemIndex() > 2);
 }
 
 void TBalkaLoadFrame::FillBracingFields() {
@@ -172,8 +188,16 @@ loads::CaseLoads& TBalkaLoadFrame::GetRegion(int& caseIndex) {
 // --- Editing ----------------------------------------------------------------------------
 
 void TBalkaLoadFrame::ComboBox_placeChange() {
+    const int place = ComboBox_place->ItemIndex();
+    const bool point = PageControl_Load->ActivePage() == TabSheet_Point;
+    if (point) {
+        if (place >= loads::kPlaceWholeSection && place <= loads::kPlaceLowerFlange)
+            Model.PointLoadPlace = place;
+    } else if (place >= 0) {
+        qPlace_ = place;
+    }
     // The distance from the plate's edge matters for the plates only.
-    Edit_dist->setVisible(ComboBox_place->ItemIndex() > 2);
+    Edit_dist->setVisible(!point && place > 2);
 }
 
 void TBalkaLoadFrame::ApplyPreset(gui::Button* preset, bool tx, bool tz, bool ry) {

@@ -29,6 +29,9 @@ class TBalkaLoadFrame : public LoadFrameCore {
     // current case's index.
     loads::CaseLoads& GetRegion(int& caseIndex);
 
+    // A place picked in «Нагрузки приложены»: on the page of the point
+    // loads the place of every point load of the model, on that of the q
+    // loads the place of the q loads added next.
     void ComboBox_placeChange();
     void SpeedButtonConstrFixClick();
     void SpeedButtonConstrPinClick();
@@ -60,8 +63,12 @@ class TBalkaLoadFrame : public LoadFrameCore {
   protected:
     void FillBracingFields() override;
     void LengthApplied(bool changed) override;
+    void ShowPlaceOfLoads() override;
 
   private:
+    // The place the user last gave the q loads (the list shows it whenever
+    // their page comes up again).
+    int qPlace_ = loads::kPlaceWholeSection;
     // Sets the three boxes as a preset does and presses only that preset.
     void ApplyPreset(gui::Button* preset, bool tx, bool tz, bool ry);
 };

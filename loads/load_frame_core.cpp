@@ -284,7 +284,8 @@ LoadFrameCore::LoadFrameCore(loads::ModelKind kind, QWidget* parent) : QFrame(pa
     Edit_p1->OnChange = [this] { Edit_p1Change(); };
     Edit_n1->OnChange = [this] { Edit_n1Change(); };
     PageControl_BoundCond->OnChange = [this] { PageControl_BoundCondChange(); };
-    SpeedButton_CallCombin->OnClick = [this] { SpeedButton_CallCombinClick(); };
+    SpeedButton_CallCombin->OnClick =
+        Routed("SpeedButton_CallCombinClick", [this] { SpeedButton_CallCombinClick(); });
     BitBtn_Calculate->OnClick = [this] { BitBtn_CalculateClick(); };
     CheckBox_LinearClick();
     CheckBox_Linear_nClick();
@@ -989,10 +990,7 @@ void LoadFrameCore::PageControl_LoadChange() {
         const bool shown = type_region != kNLoads;
         Label_place->setVisible(shown);
         ComboBox_place->setVisible(shown);
-        if (shown) {
-            ComboBox_place->SetItemIndex(0);
-            ComboBox_place->setEnabled(type_region == kQLoads);
-        }
+        if (shown) ShowPlaceOfLoads();
     }
     ChangeRegion(type_region);
 }
@@ -1385,7 +1383,11 @@ void LoadFrameCore::EnterSelfWeightLoad() {
     (rack ? Edit_n2 : Edit_p2)->SetText(value);
     if (Edit_excentr_N != nullptr) Edit_excentr_N->SetText("0");
     (rack ? CheckBox_Linear_n : CheckBox_Linear)->SetChecked(false);
+    // The own weight acts on the whole section, whatever place the user
+    // gave the other q loads; the list shows theirs again afterwards.
+    if (ComboBox_place != nullptr) ComboBox_place->SetItemIndex(loads::kPlaceWholeSection);
     BitBtn_AddClick();
+    if (ComboBox_place != nullptr) ShowPlaceOfLoads();
 }
 
 void LoadFrameCore::SpeedButton_ApplyClick() {

@@ -303,6 +303,9 @@ class LoadFrameCore : public QFrame {
     void ResetFrame();
     // The frame's own fields of a model just read (the bracing steps).
     virtual void FillBracingFields() {}
+    // The place list of the load page shown, with the place the user gave
+    // for its loads (the beam's; the rack has none).
+    virtual void ShowPlaceOfLoads() {}
     // Run whenever the model's supports were deleted or read back from the
     // supports table.
     virtual void SupportsChanged() {}

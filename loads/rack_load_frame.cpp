@@ -203,11 +203,13 @@ TRackLoadFrame::TRackLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKind
     };
     for (const Scheme& s : schemes)
         s.button->OnClick = Routed(s.event, [this, handler = s.handler] { (this->*handler)(); });
+    // The frame's own commands that change the model: the main window runs
+    // them as they are and follows the model with the rows made of it.
+    ComboBox_type_zagr->OnChange = Routed("ComboBox_type_zagrChange", [this] { ComboBox_type_zagrChange(); });
+    SpeedButtonTabl->OnClick = Routed("SpeedButtonTablClick", [this] { SpeedButtonTablClick(); });
+    BitBtn_DeleteZagr->OnClick = Routed("BitBtn_DeleteZagrClick", [this] { BitBtn_DeleteZagrClick(); });
     // The frame's own events.
-    ComboBox_type_zagr->OnChange = [this] { ComboBox_type_zagrChange(); };
-    SpeedButtonTabl->OnClick = [this] { SpeedButtonTablClick(); };
     PageControl_Load->OnChange = [this] { PageControl_LoadChange(); };
-    BitBtn_DeleteZagr->OnClick = [this] { BitBtn_DeleteZagrClick(); };
     BitBtn_AddElem->OnClick = [this] { BitBtn_AddElemClick(); };
     BitBtn_DelElem->OnClick = [this] { BitBtn_DelElemClick(); };
     StringGrid_koeff->OnSelectCell = [this](int col, int row, bool&) {

@@ -64,6 +64,7 @@ std::string Fingerprint(const loads::LoadModel& m) {
     Append(out, m.Combinations.Psi);
     for (double step : {m.BracingStepXY, m.BracingStepUpper, m.BracingStepLower, m.Lc}) Append(out, step);
     Append(out, m.BracingAtEndsOnly);
+    Append(out, m.PointLoadPlace);
     Append(out, m.RegionCount);
     Append(out, m.RegionLengths);
     Append(out, m.MuXZ);

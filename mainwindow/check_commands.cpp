@@ -46,13 +46,15 @@ std::string Fixed(double x, int decimals) {
 }
 
 // The refusal of a run without design forces; with a model as their
-// source it says how to get them.
-std::string WithoutDesignForces(const char* run, std::int32_t source) {
-    std::string text = std::string(run) + " не выполняется, т.к. РСУ не получены.";
-    if (source == project::kRsuBeamModel || source == project::kRsuRackModel)
-        text += std::string(" Выполните расчет модели ") +
-                (source == project::kRsuBeamModel ? "балки" : "стойки") +
-                " кнопкой «Выполнить расчет и создать РСУ».";
+// source it says how to get them, and why the rows it gave are gone when the
+// model was edited since.
+std::string WithoutDesignForces(const char* run, std::int32_t source, bool stale) {
+    const bool model = source == project::kRsuBeamModel || source == project::kRsuRackModel;
+    const std::string member = source == project::kRsuBeamModel ? "балки" : "стойки";
+    std::string text = std::string(run) +
+                       (model && stale ? " не выполняется: модель " + member + " изменена после создания РСУ."
+                                       : std::string(" не выполняется, т.к. РСУ не получены."));
+    if (model) text += " Выполните расчет модели " + member + " кнопкой «Выполнить расчет и создать РСУ».";
     return text;
 }
 
@@ -252,10 +254,12 @@ bool TSelectProfilSectForm::UpperPlateFitsShownTee() {
 void TSelectProfilSectForm::BitBtnCheckClick() {
     platform::MessageBoxCommandScope scope;
     project::SelectProfData& d = *ProfData;
+    // Rows of a model edited since they were made are never checked.
+    FollowModelEdits();
     // Results of an earlier run never outlive a command that checks nothing.
     HideResults();
     if (!TabSheet_Part->TabVisible()) {
-        platform::MessageBox(WithoutDesignForces("Расчет", d.RsuSource), "", kErrorBox);
+        platform::MessageBox(WithoutDesignForces("Расчет", d.RsuSource, ModelRowsStale()), "", kErrorBox);
         return;
     }
     if (Read_data() > 0) return;
@@ -335,9 +339,10 @@ void TSelectProfilSectForm::BitBtnCheckClick() {
 void TSelectProfilSectForm::BitBtnExecClick() {
     platform::MessageBoxCommandScope scope;
     project::SelectProfData& d = *ProfData;
+    FollowModelEdits();
     HideResults();
     if (!TabSheet_Part->TabVisible()) {
-        platform::MessageBox(WithoutDesignForces("Подбор", d.RsuSource), "", kErrorBox);
+        platform::MessageBox(WithoutDesignForces("Подбор", d.RsuSource, ModelRowsStale()), "", kErrorBox);
         return;
     }
     if (d.GradeBytes().empty()) {

@@ -34,6 +34,14 @@ void TSelectProfilSectForm::RadioGroup_LoadsClick() {
     // The beam model's diagrams belong to the rows of its take-over: typed
     // rows have none, and a model's rows wait for its next take-over.
     if (k >= 0 && k <= 2) State.ModelDiagrams = {};
+    // The results on screen were those of the rows of the source before (a
+    // model's wait for its next take-over as well): they are no result of
+    // the new source's member. The rows of the model before follow it no
+    // longer.
+    if ((k == 1 || k == 2) || (k == 0 && !wasTyped)) {
+        HideResults();
+        modelRows_ = {};
+    }
     if (k == 0) {
         ProfData->RsuSource = project::kRsuTyped;
         // The model's supports set the box while it was the source; the

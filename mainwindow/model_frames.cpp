@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "checks/check_records.h"
@@ -18,9 +20,12 @@
 #include "mainwindow/select_mod_param_form.h"
 #include "mainwindow/select_profil_sect_form.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_text.h"
 #include "platform/qt/text.h"
 #include "project/model_diagrams.h"
 #include "project/model_takeover.h"
+#include "sectiondata/common/messages.h"
+#include "sectiondata/common/number_input.h"
 #include "sectiondata/common/numeric.h"
 
 namespace {
@@ -88,6 +93,106 @@ bool TakeCommonHeader(const Header& h, const ModelArrayRefs& refs, loads::LoadMo
     return true;
 }
 
+// --- What the design forces of a model follow ------------------------------------
+
+// The bytes of plain values (numbers and the load records, which have no
+// padding) appended to an imprint.
+template <typename T>
+requires std::is_trivially_copyable_v<T>
+void Append(std::string& out, const T& value) {
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+template <typename T>
+void Append(std::string& out, const std::vector<T>& values) {
+    Append(out, values.size());
+    for (const T& v : values) Append(out, v);
+}
+
+// A factor of the case being edited as its field reads: the stored value
+// while the field shows it, else the text as a run would read it (a comma
+// for the point, blanks left out), NaN for a text that is no number (no
+// box: nothing is run).
+double FieldValue(const std::string& text, double stored) {
+    if (text == platform::FormatGeneral(stored)) return stored;
+    std::string clean;
+    for (const char c : text)
+        if (c != ' ') clean.push_back(c == ',' ? '.' : c);
+    // A number this long would show its box; it is no factor anyway.
+    if (clean.size() >= 100) return std::nan("");
+    int error = 0;
+    const double v = common::EvaluateExpression(clean, &error);
+    return error == 0 ? v : std::nan("");
+}
+
+// What of a load model the design forces made of it follow: every value
+// the analysis, the envelope and the take-over read (the length, each case
+// with its kind, factors and loads, the supports, the combinations, the
+// bracing and the rack's regions), the case being edited as the frame shows
+// it (its loads, its kind and the factors as their fields read: a run
+// stores them first). Left out are the section's own values, which the
+// scheme redraw hands the model at every pick of a section: the stiffness
+// of its regions (a member of one section over its length takes forces
+// that do not depend on it) and the intensity of its own weight. The check
+// carries the rows over to the section under check by its mass and second
+// moment (as a selection does for every section it tries), so a new
+// section is no edit of the model.
+std::string RowsImprint(const LoadFrameCore& frame) {
+    const loads::LoadModel& m = frame.Model;
+    const bool rack = frame.IsRack();
+    std::string out;
+    Append(out, m.L);
+    const int stored = std::clamp(m.CaseCount, 0, loads::kMaxCases);
+    // A case being made is stored by the run first: its loads count.
+    const bool caseBeingMade =
+        m.CurrentCase >= stored && m.CurrentCase < loads::kMaxCases && !m.Working.Regions.empty() && m.L > 0;
+    const int cases = stored + (caseBeingMade ? 1 : 0);
+    Append(out, cases);
+    const loads::CaseFields fields = frame.Fields();
+    for (int k = 0; k < cases; ++k) {
+        const loads::LoadCase& c = m.Cases[static_cast<std::size_t>(k)];
+        const bool current = k == m.CurrentCase;
+        Append(out, current && fields.KindIndex >= 0 && fields.KindIndex <= 2 ? fields.KindIndex : c.Kind);
+        Append(out, c.SelfWeight);
+        Append(out, current ? FieldValue(fields.GammaF, c.GammaF) : c.GammaF);
+        Append(out, current ? FieldValue(fields.Reduction, c.Reduction) : c.Reduction);
+        loads::CaseLoads loads = current ? m.Working : m.CaseAt(k);
+        // The own weight follows the section: its place and stretch count,
+        // its intensity does not.
+        std::vector<loads::LinearRange>& own = rack ? loads.NLoads : loads.QLoads;
+        if (c.SelfWeight != 0 && !own.empty()) own.front().Value1 = own.front().Value2 = 0;
+        Append(out, loads.QLoads);
+        Append(out, loads.NLoads);
+        Append(out, loads.PointLoads);
+        if (rack) {
+            Append(out, loads.NEccentricities);
+            Append(out, loads.PointEccentricities);
+        } else {
+            Append(out, loads.PlaceCodes);
+            Append(out, loads.Distances);
+        }
+    }
+    Append(out, m.Supports);
+    Append(out, m.Combinations.Set);
+    Append(out, m.Combinations.Count);
+    Append(out, m.Combinations.Psi);
+    for (double step : {m.BracingStepXY, m.BracingStepUpper, m.BracingStepLower}) Append(out, step);
+    Append(out, m.BracingAtEndsOnly);
+    if (!rack) Append(out, m.PointLoadPlace);
+    if (rack) {
+        const int regions = std::clamp(m.RegionCount, 0, loads::kMaxRackRegions);
+        Append(out, regions);
+        for (int r = 0; r < regions; ++r) {
+            const auto ri = static_cast<std::size_t>(r);
+            for (double v : {m.RegionLengths[ri], m.MuXZ[ri], m.MuXY[ri]}) Append(out, v);
+        }
+        Append(out, m.RegionsApplied);
+        Append(out, m.XYTopRestraint);
+        Append(out, m.Lc);
+        Append(out, m.SchemeRestraintSteps);
+    }
+    return out;
+}
+
 }  // namespace
 
 void TSelectProfilSectForm::BindModelFrameHandlers() {
@@ -109,12 +214,15 @@ void TSelectProfilSectForm::BindModelFrameHandlers() {
         {"RadioGroup_SupCountClick", &TSelectProfilSectForm::BalkaLoadFrame1RadioGroup_SupCountClick},
         {"SpeedButtonAppStepClick", &TSelectProfilSectForm::BalkaLoadFrame1SpeedButtonAppStepClick},
     };
+    // Whatever a command of the frame changed of the model, the rows made of
+    // it follow.
     beam.RouteEvent = [this](const std::string& event, const gui::Handler& handler) {
         const auto it = beamEvents.find(event);
         if (it != beamEvents.end())
             (this->*(it->second))();
         else
             handler();
+        FollowModelEdits();
     };
 
     TRackLoadFrame& rack = *RackLoadFrame1;
@@ -146,6 +254,7 @@ void TSelectProfilSectForm::BindModelFrameHandlers() {
             (this->*(it->second))();
         else
             handler();
+        FollowModelEdits();
     };
 
     // A new project resets both models and points the references at them.
@@ -200,6 +309,7 @@ void TSelectProfilSectForm::GetDataBeam(project::BeamModelHeader& h, project::Mo
     h.BracingStepXY = stored(m.BracingStepXY);
     h.BracingStepUpper = stored(m.BracingStepUpper);
     h.BracingStepLower = stored(m.BracingStepLower);
+    h.PointLoadPlace = m.PointLoadPlace + 1;
     refs = CommonRefs(m);
     refs.PlaceCodes = ArraySlot<std::int32_t>::Of(m.Store.PlaceCodes);
     refs.Distances = ArraySlot<double>::Of(m.Store.Distances);
@@ -236,6 +346,18 @@ void TSelectProfilSectForm::Fill_field_balka(const project::BeamModelHeader& h,
     m.BracingStepUpper = h.BracingStepUpper;
     m.BracingStepLower = h.BracingStepLower;
     m.BracingAtEndsOnly = false;
+    // A file of an earlier build does not say where the point loads act:
+    // they acted at the place of «Поперечная нагрузка приложена…», which
+    // the project keeps, and that place becomes theirs.
+    const std::int32_t place = h.PointLoadPlace - 1;
+    if (place >= loads::kPlaceWholeSection && place <= loads::kPlaceLowerFlange) {
+        m.PointLoadPlace = place;
+    } else {
+        const std::int32_t item = ProfData->QyPosition;
+        m.PointLoadPlace = item == project::kLoadOnUpperFlange   ? loads::kPlaceUpperFlange
+                           : item == project::kLoadOnLowerFlange ? loads::kPlaceLowerFlange
+                                                                 : loads::kPlaceWholeSection;
+    }
     f.Fill_field();
 }
 
@@ -283,6 +405,7 @@ void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_CreateRSUClick() {
         ResultsNotFiniteBox();
         return;
     }
+    modelRows_ = {};
     // The place of the transverse load is the model's: the most
     // destabilising flange that a load of its combinations takes (before the
     // kind of a cantilever's load, which is judged with it).
@@ -301,6 +424,7 @@ void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_CreateRSUClick() {
     State.CantileverPointLoads = 0;
     if (scheme == 1) TakeCantileverLoadKind(f.Model);
     DeriveModelDiagrams();
+    KeepModelRowsOrigin();
 }
 
 int TSelectProfilSectForm::TakeSupportScheme(const loads::LoadModel& model) {
@@ -418,6 +542,7 @@ void TSelectProfilSectForm::RackLoadFrame1BitBtn_CreateRSUClick() {
         ResultsNotFiniteBox();
         return;
     }
+    modelRows_ = {};
     // A rack clamped at its foot alone bends as a cantilever: its flange
     // is restrained at the foot only, over its whole length (l_c), and its
     // φb is a cantilever's, with the kind of its loads.
@@ -429,6 +554,40 @@ void TSelectProfilSectForm::RackLoadFrame1BitBtn_CreateRSUClick() {
     // member's.
     ShowTakenOverDesignForces(0, TypedSimpleBeam);
     if (scheme == 1) TakeCantileverLoadKind(f.Model);
+    KeepModelRowsOrigin();
+}
+
+// --- Rows that follow their model -------------------------------------------------------
+
+std::string TSelectProfilSectForm::ModelRowsImprint() const {
+    const LoadFrameCore* frame = ModelFrame();
+    return frame != nullptr ? RowsImprint(*frame) : std::string();
+}
+
+void TSelectProfilSectForm::KeepModelRowsOrigin() {
+    modelRows_ = {ProfData->RsuSource, ModelRowsImprint(), false};
+}
+
+bool TSelectProfilSectForm::ModelRowsStale() const {
+    return modelRows_.stale && modelRows_.source == ProfData->RsuSource;
+}
+
+void TSelectProfilSectForm::FollowModelEdits() {
+    // Only rows shown as obtained from the model of the source follow it.
+    if (modelRows_.stale || modelRows_.source != ProfData->RsuSource || ModelFrame() == nullptr ||
+        !TabSheet_Part->TabVisible() || ModelRowsImprint() == modelRows_.imprint)
+        return;
+    modelRows_.stale = true;
+    // As in a project just opened: the design forces count as not obtained
+    // until the model is run again, and no result of the rows before is left
+    // to read as this member's.
+    TabSheet_Part->SetTabVisible(false);
+    HideResults();
+    State.ModelDiagrams = {};
+    common::LogInfo(std::string("Модель ") +
+                    (ProfData->RsuSource == project::kRsuBeamModel ? "балки" : "стойки") +
+                    " изменена после создания РСУ: РСУ и коэффициенты использования сброшены. Выполните "
+                    "расчет модели кнопкой «Выполнить расчет и создать РСУ».");
 }
 
 void TSelectProfilSectForm::ShowTakenOverDesignForces(int restraintCountItem, bool simplySupported) {
@@ -494,6 +653,7 @@ template <typename Frame, typename Handler>
 void Forward(TSelectProfilSectForm& w, Frame& frame, Handler handler, bool redraw) {
     (frame.*handler)();
     if (redraw) w.Draw_prof_ax(w.State.ShownItem);
+    w.FollowModelEdits();
 }
 
 }  // namespace

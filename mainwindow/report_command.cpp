@@ -59,9 +59,18 @@ void TSelectProfilSectForm::BitBtn_OutWordClick() {
 }
 
 void TSelectProfilSectForm::NOutReportClick() {
+    // The results of rows whose model was edited since are no report of it.
+    FollowModelEdits();
     if (State.ReportAllowed == 0) {
-        platform::MessageBox("Отчет не выводится. Необходимо выполнить подбор, либо проверку сечения", "",
-                             platform::kMbOk | platform::kMbIconWarning);
+        const std::string member = ProfData->RsuSource == project::kRsuBeamModel ? "балки" : "стойки";
+        platform::MessageBox(
+            ModelRowsStale() ? "Отчет не выводится: модель " + member +
+                                   " изменена после расчета. Выполните расчет модели " + member +
+                                   " кнопкой «Выполнить расчет и создать РСУ», затем проверку либо "
+                                   "подбор сечения"
+                             : std::string("Отчет не выводится. Необходимо выполнить подбор, либо проверку "
+                                           "сечения"),
+            "", platform::kMbOk | platform::kMbIconWarning);
         return;
     }
     // Everything the report reads, as the run left it.

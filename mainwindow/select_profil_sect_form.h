@@ -280,6 +280,16 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     // it gave (after its take-over, and as a project with its forces is
     // opened); none for any other source of the design forces.
     void DeriveModelDiagrams();
+    // The design forces of a model follow the model they were made of. An
+    // edit of the model since its take-over (its loads, cases, combinations,
+    // supports, length, restraints) makes them stale: they count as not
+    // obtained, as those of a project just opened do, and the results of
+    // the run made with them are taken away, until the model is run again.
+    // Run after every command of a load frame and before every run and
+    // report.
+    void FollowModelEdits();
+    // The rows of the model source went stale since its take-over.
+    bool ModelRowsStale() const;
     // The beam frame's commands that change the scheme: the frame's handler,
     // then the scheme redrawn (PageControl_LoadChange and the unbound
     // editing forwarders without the redraw).
@@ -894,6 +904,19 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     // The grids and controls after a model's design forces were taken over:
     // the count item of the restraints in the span and "Разрезная балка".
     void ShowTakenOverDesignForces(int restraintCountItem, bool simplySupported);
+    // The model the rows of a take-over were made of: its source, what it
+    // held then (ModelRowsImprint), and whether an edit since has made them
+    // stale. Forgotten when the source is switched (and so by New and Open).
+    struct ModelRowsOrigin {
+        std::int32_t source = project::kRsuTyped;
+        std::string imprint;
+        bool stale = false;
+    };
+    ModelRowsOrigin modelRows_;
+    // What the rows of the model source follow of it, as it stands.
+    std::string ModelRowsImprint() const;
+    // The model of the source as its rows were just taken over.
+    void KeepModelRowsOrigin();
     // The section of the scheme looked up with its properties (false: the
     // redraw ends; a failed look-up has cleared the picture).
     bool LookUpSchemeSection(int row, mainwindow::SchemeSection& out);

@@ -71,7 +71,7 @@ BeamModelHeader::Bytes BeamModelHeader::ToBytes() const {
     PutLE(b.data(), kOffCapacity, Capacity);
     PutLE(b.data(), kOffSupportCount, SupportCount);
     PutLE(b.data(), kOffCombinationCount, CombinationCount);
-    PutBytes(b.data(), kOffOpen28, Open28);
+    PutLE(b.data(), kOffPointLoadPlace, PointLoadPlace);
     PutLE(b.data(), kOffBracingStepXY, BracingStepXY);
     PutLE(b.data(), kOffBracingStepUpper, BracingStepUpper);
     PutLE(b.data(), kOffBracingStepLower, BracingStepLower);
@@ -87,7 +87,7 @@ BeamModelHeader BeamModelHeader::FromBytes(const std::uint8_t* in) {
     h.Capacity = GetLE<std::int32_t>(in, kOffCapacity);
     h.SupportCount = GetLE<std::int32_t>(in, kOffSupportCount);
     h.CombinationCount = GetLE<std::int32_t>(in, kOffCombinationCount);
-    GetBytes(in, kOffOpen28, h.Open28);
+    h.PointLoadPlace = GetLE<std::int32_t>(in, kOffPointLoadPlace);
     h.BracingStepXY = GetLE<double>(in, kOffBracingStepXY);
     h.BracingStepUpper = GetLE<double>(in, kOffBracingStepUpper);
     h.BracingStepLower = GetLE<double>(in, kOffBracingStepLower);

@@ -37,7 +37,10 @@ struct BeamModelHeader {
     std::int32_t Capacity = 0;          // p
     std::int32_t SupportCount = 0;      // s
     std::int32_t CombinationCount = 0;  // r
-    std::array<std::uint8_t, 4> Open28{};
+    // Where the model's point loads act: the place code + 1 (1 the whole
+    // section, 2 the upper flange, 3 the lower flange); 0, as a file of an
+    // earlier build has it, when the file does not say.
+    std::int32_t PointLoadPlace = 0;
     double BracingStepXY = 0;     // m
     double BracingStepUpper = 0;  // m, upper flange
     double BracingStepLower = 0;  // m, lower flange
@@ -45,7 +48,7 @@ struct BeamModelHeader {
 
     static constexpr std::size_t kSize = 128;
     static constexpr std::size_t kOffCaseCount = 0, kOffOpen4 = 4, kOffLength = 8, kOffCapacity = 16,
-                                 kOffSupportCount = 20, kOffCombinationCount = 24, kOffOpen28 = 28,
+                                 kOffSupportCount = 20, kOffCombinationCount = 24, kOffPointLoadPlace = 28,
                                  kOffBracingStepXY = 32, kOffBracingStepUpper = 40, kOffBracingStepLower = 48,
                                  kOffOpen56 = 56;
     using Bytes = std::array<std::uint8_t, kSize>;

@@ -28,8 +28,10 @@ bool NPositive(const loads::RsuEntry& e) {
 bool NNegative(const loads::RsuEntry& e) {
     return e.N < 0;
 }
-bool QzPositive(const loads::RsuEntry& e) {
-    return e.Qz > 0;
+// The largest shear has the sign of the diagram where it acts: a row
+// wherever there is one.
+bool QzNonZero(const loads::RsuEntry& e) {
+    return e.Qz != 0;
 }
 bool MyPositive(const loads::RsuEntry& e) {
     return e.My > 0;
@@ -43,7 +45,7 @@ bool MyNegative(const loads::RsuEntry& e) {
 constexpr std::array<Criterion, 7> kBeamOrder{{
     {loads::kRsuNmax, NPositive, Repeat::None},
     {loads::kRsuNmin, NNegative, Repeat::None},
-    {loads::kRsuMaxShear, QzPositive, Repeat::Tested},
+    {loads::kRsuMaxShear, QzNonZero, Repeat::Tested},
     {loads::kRsuMmax, MyPositive, Repeat::Tested},
     {loads::kRsuMmin, MyNegative, Repeat::Tested},
     {loads::kRsuSigmaMax, MyPositive, Repeat::Tested},
@@ -52,7 +54,7 @@ constexpr std::array<Criterion, 7> kBeamOrder{{
 constexpr std::array<Criterion, 7> kRackOrder{{
     {loads::kRackNmax, NPositive, Repeat::None},
     {loads::kRackNmin, NNegative, Repeat::None},
-    {loads::kRackMaxShear, QzPositive, Repeat::Tested},
+    {loads::kRackMaxShear, QzNonZero, Repeat::Tested},
     {loads::kRackMmax, MyPositive, Repeat::Tested},
     {loads::kRackMmin, MyNegative, Repeat::Tested},
     {loads::kRackSigmaMax, MyPositive, Repeat::Tested},
@@ -237,6 +239,10 @@ int ModelLoadFlangeItem(const loads::LoadModel& model, int shownItem) {
     };
     const int shown =
         shownItem >= kLoadOnUpperFlange && shownItem <= kLoadOnWholeSection ? shownItem : kLoadOnWholeSection;
+    // The point loads act where the model says, all at one place.
+    const int pointItem = model.PointLoadPlace == loads::kPlaceUpperFlange   ? kLoadOnUpperFlange
+                          : model.PointLoadPlace == loads::kPlaceLowerFlange ? kLoadOnLowerFlange
+                                                                             : kLoadOnWholeSection;
     Rank best = kNoLoad;
     int item = shown;
     // A load at the place `at`, its value (positive downwards) turned by
@@ -273,7 +279,7 @@ int ModelLoadFlangeItem(const loads::LoadModel& model, int shownItem) {
                 consider(at, c.QLoads[i].Value1, psi);
                 consider(at, c.QLoads[i].Value2, psi);
             }
-            for (const loads::PointLoad& p : c.PointLoads) consider(shown, p.Q, psi);
+            for (const loads::PointLoad& p : c.PointLoads) consider(pointItem, p.Q, psi);
         }
     }
     return best == kNoLoad ? shown : item;

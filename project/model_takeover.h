@@ -68,10 +68,10 @@ inline constexpr int kLoadOnWholeSection = 2;
 // combinations takes. A load pointing towards the beam's axis from its
 // flange (a downward load on the upper flange, an upward one on the lower
 // flange or on the plates) lowers the critical moment most, a load on the
-// whole section less, one pointing away from its flange least. A load whose
-// place the model does not tell (a point load, whose place list is fixed at
-// the whole section, a q load without a place) takes `shownItem`, the item
-// the user chose; a model without transverse loads gives `shownItem`.
+// whole section less, one pointing away from its flange least. The point
+// loads act at the model's PointLoadPlace. A q load whose place the model
+// does not tell takes `shownItem`, the item the user chose; a model without
+// transverse loads gives `shownItem`.
 int ModelLoadFlangeItem(const loads::LoadModel& model, int shownItem);
 
 }  // namespace project

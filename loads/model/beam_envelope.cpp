@@ -269,23 +269,18 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
         // a point load a row takes the shear of the side where it is larger
         // (with its self-weight part): the moment there acts with both, and
         // the span side alone would pass a web that the overhang's shear
-        // overstresses (п. 8.2.1, (44)).
+        // overstresses (п. 8.2.1, (44)). Every row's shear, the largest
+        // shear's included, has the sign of the diagram on that side.
         for (std::size_t i = 0; i < points; ++i) {
             const ResultRow& v = combined[i];
             const ResultRow& sw = selfRows[i];
-            const std::size_t other = partner[i];
-            const std::size_t qi =
-                other != kNoPartner && std::fabs(combined[other][kResultQ]) > std::fabs(v[kResultQ]) ? other
-                                                                                                     : i;
+            const std::size_t qi = ShearSide(combined, partner, i);
             auto take = [&](int slot) {
-                const bool shear = slot == kRsuMaxShear;
-                const double q = R10(combined[shear ? i : qi][kResultQ]);
-                e.Criteria[slot] = {R10(v[kResultN]),    shear ? std::fabs(q) : q, R10(v[kResultMy]), 0, 0,
+                e.Criteria[slot] = {R10(v[kResultN]),    R10(combined[qi][kResultQ]), R10(v[kResultMy]), 0, 0,
                                     double{positions[i]}};
                 if (selfWeight < 0) return;
-                const double qs = R1(selfRows[shear ? i : qi][kResultQ]);
                 e.SelfWeightParts[slot] = {
-                    R1(sw[kResultN]), shear ? std::fabs(qs) : qs, R1(sw[kResultMy]), 0, 0, 0};
+                    R1(sw[kResultN]), R1(selfRows[qi][kResultQ]), R1(sw[kResultMy]), 0, 0, 0};
             };
             if (std::fabs(v[kResultQ]) > std::fabs(e.Criteria[kRsuMaxShear].Qz)) take(kRsuMaxShear);
             if (v[kResultMy] > e.Criteria[kRsuMmax].My) take(kRsuMmax);

@@ -233,6 +233,7 @@ void LoadModel::Reset() {
     CaseCount = 0;
     BracingStepXY = BracingStepUpper = BracingStepLower = 0;
     BracingAtEndsOnly = false;
+    PointLoadPlace = kPlaceWholeSection;
     if (kind_ == ModelKind::Rack) {
         Lc = 0;
         SchemeRestraintSteps = {};

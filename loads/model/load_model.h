@@ -124,6 +124,10 @@ class LoadModel {
     bool BracingAtEndsOnly = false;
     // Whether the bracing was applied: a step, or the ends only.
     bool BracingApplied() const { return BracingStepXY > 0 || BracingAtEndsOnly; }
+    // The beam: where its point loads act across the section, one place for
+    // all of them (kPlaceWholeSection, kPlaceUpperFlange or
+    // kPlaceLowerFlange); the q loads have a place each.
+    std::int32_t PointLoadPlace = kPlaceWholeSection;
     SectionValues Section;
 
     // The rack's regions (storeys) and bracing, edited by its region commands.

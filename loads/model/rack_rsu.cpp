@@ -233,21 +233,16 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
             const ResultRow& v = combined[i];
             const ResultRow& sw = selfRows[i];
             // At a support or a point load a row takes the shear of the side
-            // of its region where it is larger, as the beam's rows do.
-            const std::size_t other = partner[i];
-            const std::size_t qi =
-                other != kNoPartner && std::fabs(combined[other][kResultQ]) > std::fabs(v[kResultQ]) ? other
-                                                                                                     : i;
+            // of its region where it is larger, with the sign of the diagram
+            // there, as the beam's rows do.
+            const std::size_t qi = ShearSide(combined, partner, i);
             auto take = [&](int criterion) {
-                const bool shear = criterion == kRackMaxShear;
-                const double q = R10(combined[shear ? i : qi][kResultQ]);
                 kept[static_cast<std::size_t>(criterion)] = {
-                    R10(v[kResultN]),    shear ? std::fabs(q) : q, R10(v[kResultMy]), 0, 0,
+                    R10(v[kResultN]),    R10(combined[qi][kResultQ]), R10(v[kResultMy]), 0, 0,
                     double{positions[i]}};
                 if (selfWeight < 0) return;
-                const double qs = R1(selfRows[shear ? i : qi][kResultQ]);
                 parts[static_cast<std::size_t>(criterion)] = {
-                    R1(sw[kResultN]), shear ? std::fabs(qs) : qs, R1(sw[kResultMy]), 0, 0, 0};
+                    R1(sw[kResultN]), R1(selfRows[qi][kResultQ]), R1(sw[kResultMy]), 0, 0, 0};
             };
             if (kept[kRackNmax].N < v[kResultN]) take(kRackNmax);
             if (kept[kRackNmin].N > v[kResultN]) take(kRackNmin);

@@ -75,6 +75,20 @@ std::vector<std::size_t> JumpPartners(std::span<const float> positions, const Ca
                                       std::span<const CaseLoads> cases,
                                       std::span<const SupportRecord> supports, double length);
 
+// The point whose shear a design row at result point i takes, with the sign
+// the diagram has there: at a support or a point load (two points, one each
+// side of the jump) the side where |Q| is larger (the moment there acts
+// with both shears, and the web is checked with the larger), of two sides
+// alike the first; elsewhere i itself.
+inline std::size_t ShearSide(std::span<const ResultRow> rows, std::span<const std::size_t> partner,
+                             std::size_t i) {
+    const std::size_t other = partner[i];
+    if (other == kNoPartner) return i;
+    const float here = std::fabs(rows[i][kResultQ]);
+    const float there = std::fabs(rows[other][kResultQ]);
+    return there > here || (there == here && other < i) ? other : i;
+}
+
 // Evaluates the curves of the solver's last solution at the positions: N
 // and the stresses with their extremes from the points, the extremes of Q,
 // My and v from the solver's member extremes; the extremes are rounded.

@@ -177,8 +177,9 @@ TEST(BeamEnvelope, ClosedFormExtremesAtTheEndsAndUnderTheLoadsOfAnotherCase) {
 //   R_A = R_B = 12000 + 0.945 * 0.385 * 3000 = 13 091.475 N; self-weight 1212.75 N.
 //   |Q| largest: 13 091.475 at 0 gives the slot R10 13 090; every later point above 13 090
 //   passes it: 0.6 mm, 6 mm (13 089.3 no longer), and at 6000 mm |Q| = 13 091.475 again,
-//   so the slot ends at x = 6000 with |R10(-13 091.475)| = 13 090, self part
-//   |R1(-1212.75)| = 1213.
+//   so the slot ends at x = 6000 with the shear of the diagram there, Q = -R_B:
+//   R10(-13 091.475) = -13 090, self part R1(-1212.75) = -1213 (the row kept |Q| before,
+//   +13 090 where the diagram is negative).
 //   N is 0 everywhere: Nmax and Nmin keep the first point, x = 0, Q R10(13 091.475) = 13 090,
 //   self part 1213.
 //   Deflection Σ ψ·reduction·v: v_sw = 5 * 0.385 * 6000^4 / (384 * 2.06e13) = 0.315382 mm,
@@ -202,8 +203,8 @@ TEST(BeamEnvelope, SimpleBeamWithSelfWeight) {
     ExpectEntry(e.SelfWeightParts[loads::kRsuSigmaMax], peakSelf, "σmax self");
     ExpectEntry(e.Criteria[loads::kRsuSigmaMin], peak, "σmin");
     ExpectEntry(e.SelfWeightParts[loads::kRsuSigmaMin], peakSelf, "σmin self");
-    ExpectEntry(e.Criteria[loads::kRsuMaxShear], {0, 13090, 0, 0, 0, 6000}, "|Q|");
-    ExpectEntry(e.SelfWeightParts[loads::kRsuMaxShear], {0, 1213, 0, 0, 0, 0}, "|Q| self");
+    ExpectEntry(e.Criteria[loads::kRsuMaxShear], {0, -13090, 0, 0, 0, 6000}, "|Q|");
+    ExpectEntry(e.SelfWeightParts[loads::kRsuMaxShear], {0, -1213, 0, 0, 0, 0}, "|Q| self");
     // One span: it governs the deflection with its own length.
     EXPECT_NEAR(e.GoverningDeflection, 2.468310, 2e-5);
     EXPECT_NEAR(e.GoverningSelfWeightDeflection, 0.315382, 2e-6);
@@ -284,7 +285,7 @@ TEST(BeamEnvelope, DeflectionLimitByTheModelsGeometry) {
 //   Mmin: 2 at B, x = 5000: My -18 750, Q(5000-) -13 750, N 50 000.
 //   |Q|: in 1 the slot creeps along -11 875 (|R10| = 11 870) to 5000; in 2 the first point
 //   right of the load, 2501 (the load's x + L/10000), gives 13 750, which no later point
-//   passes.
+//   passes; the row has the diagram's sign there, -13 750 (it kept |Q| before).
 //   Largest reaction: R_B of 2, 27 500 N, with N 50 000 and My -18 750 at x = 5000.
 //   Nmax: 2 at x = 0 (50 000, Q 6250, My 0); Nmin: 1 at x = 0 (0, R10(8125) = 8130, 0).
 //   Support moments: largest |My| at a support 18 750 (2 at B); the span moments give
@@ -302,7 +303,7 @@ TEST(BeamEnvelope, ContinuousBeamOverItsCombinations) {
     ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
     ExpectEntry(e.Criteria[loads::kRsuMmax], {50000, 11870, 20310, 0, 0, 7500}, "Mmax");
     ExpectEntry(e.Criteria[loads::kRsuMmin], {50000, -13750, -18750, 0, 0, 5000}, "Mmin");
-    ExpectEntry(e.Criteria[loads::kRsuMaxShear], {50000, 13750, 15610, 0, 0, 2501}, "|Q|");
+    ExpectEntry(e.Criteria[loads::kRsuMaxShear], {50000, -13750, 15610, 0, 0, 2501}, "|Q|");
     ExpectEntry(e.Criteria[loads::kRsuMaxReaction], {50000, 27500, -18750, 0, 0, 0}, "reaction");
     ExpectEntry(e.Criteria[loads::kRsuNmax], {50000, 6250, 0, 0, 0, 0}, "Nmax");
     ExpectEntry(e.Criteria[loads::kRsuNmin], {0, 8130, 0, 0, 0, 0}, "Nmin");

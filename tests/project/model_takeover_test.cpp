@@ -61,7 +61,8 @@ std::unique_ptr<SelectProfData> Filled() {
 //   18.56; M(3) = -(11·3 + 2.52·3²/2) = -44.34 kN*m; M(x) = -11x - 1.26x²
 //   in the span is never positive.
 //   Element 1: Nmin at 0 (-112.52, 0, -11); |Q|max at 3 m (-111.26, -44.34,
-//   18.56); Mmin and σ at 3 m repeat its My. Element 2 (3.0006 m on): Nmin
+//   -18.56: Q = dM/dx = -11 - 2.52·3 below the prop, where the row kept +18.56
+//   before); Mmin and σ at 3 m repeat its My. Element 2 (3.0006 m on): Nmin
 //   (-111.26, -44.33, 18.56) only, the others repeat it.
 //   Lengths: L 3000/3000; lef_XZ 3000·1, 3000·2; lef_XY 3000·0.7, 3000·1;
 //   l_c of the model 0: each region's own length, 3000 and 3000.
@@ -81,7 +82,7 @@ TEST(ModelTakeOver, RackByHand) {
     project::TakeOverRackRsu(m, rsu, *d);
 
     EXPECT_EQ(d->ElementCount, 2);
-    ExpectRows(*d, 0, {{-112.52, 0, -11, 0}, {-111.26, -44.34, 18.56, 3.0}}, 1e-9);
+    ExpectRows(*d, 0, {{-112.52, 0, -11, 0}, {-111.26, -44.34, -18.56, 3.0}}, 1e-9);
     ExpectRows(*d, 1, {{-111.26, -44.33, 18.56, 3.0006}}, 1e-9);
     EXPECT_DOUBLE_EQ(d->L[0], 3000);
     EXPECT_DOUBLE_EQ(d->L[1], 3000);
@@ -310,9 +311,12 @@ TEST(ModelTakeOver, BeamRows) {
         {"shear ten newtons apart",
          {{kRsuNmin, {-1000, 15000, 0, 0, 0, 0}}, {kRsuMaxShear, {0, 15010, 0, 0, 0, 100}}},
          {{-1, 0, 15, 0}, {0, 0, 15.01, 0.1}}},
-        {"shear not positive",
+        // The largest shear has the sign of the diagram where it acts: a
+        // negative one is a row as a positive one is.
+        {"shear negative",
          {{kRsuMaxShear, {0, -30000, 0, 0, 0, 0}}, {kRsuSigmaMin, {0, 0, -1000, 0, 0, 0}}},
-         {{0, -1, 0, 0}}},
+         {{0, 0, -30, 0}, {0, -1, 0, 0}}},
+        {"no shear", {{kRsuMaxShear, {0, 0, 0, 0, 0, 0}}, {kRsuMmax, {0, 0, 1000, 0, 0, 0}}}, {{0, 1, 0, 0}}},
     };
     for (const BeamCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -610,10 +614,12 @@ TEST(ModelTakeOver, TheLoadsOfACantileverByTheirKind) {
 // lower one) destabilises (the load-height term of formula (Ж.1) reduces
 // ψ), one on the whole section has no such term, one pointing away from
 // its flange stabilises. The plates of a composed beam lie at the lower
-// flange. A point load, whose place the model fixes at the whole section,
-// and a q load without a place tell nothing: they take the item shown; so
-// does a model without transverse loads. A case no combination takes (ψ 0)
-// is no load of the model's design forces.
+// flange. The point loads act at the one place the model gives them, what
+// ever the item shown (it took the item shown, a place the user never gave
+// them, while the model's list showed them on the whole section). A q load
+// without a place tells nothing: it takes the item shown; so does a model
+// without transverse loads. A case no combination takes (ψ 0) is no load of
+// the model's design forces.
 TEST(ModelTakeOver, TheLoadFlangeIsTheMostDestabilisingPlaceOfTheLoads) {
     constexpr int kUpper = project::kLoadOnUpperFlange, kLower = project::kLoadOnLowerFlange,
                   kWhole = project::kLoadOnWholeSection;
@@ -631,6 +637,7 @@ TEST(ModelTakeOver, TheLoadFlangeIsTheMostDestabilisingPlaceOfTheLoads) {
         std::vector<double> psi;            // of the one combination, per case
         int shown;
         int item;
+        int pointPlace = A;  // of the model's point loads
     };
     const Case cases[] = {
         {"own weight on the whole section", {{{A, 0.406}}}, 0, {1}, kUpper, kWhole},
@@ -654,7 +661,17 @@ TEST(ModelTakeOver, TheLoadFlangeIsTheMostDestabilisingPlaceOfTheLoads) {
          kLower,
          kWhole},
         {"a case of negative ψ turns its load", {{{U, 20}, {A, 0.406}}}, 0, {-1}, kLower, kWhole},
-        {"a point load takes the item shown", {}, 15, {1}, kLower, kLower},
+        {"a point load on the whole section", {}, 15, {1}, kLower, kWhole},
+        {"a point load down on the upper flange", {}, 15, {1}, kWhole, kUpper, U},
+        {"a point load down on the lower flange, the own weight beside",
+         {{{A, 0.406}}},
+         15,
+         {1, 1},
+         kUpper,
+         kWhole,
+         D},
+        {"a point load up on the lower flange", {}, -15, {1}, kUpper, kLower, D},
+        {"a point load up on the upper flange", {}, -15, {1}, kLower, kUpper, U},
         {"a q load without a place takes the item shown", {{{kNoPlace, 20}}}, 0, {1}, kUpper, kUpper},
         {"a place not told beside the own weight",
          {{{A, 0.406}}, {{kNoPlace, 20}}},
@@ -683,6 +700,7 @@ TEST(ModelTakeOver, TheLoadFlangeIsTheMostDestabilisingPlaceOfTheLoads) {
             input.push_back({k, model_test::Fields(1, "1.2", "1")});
         }
         model_test::AddCases(m, input);
+        m.PointLoadPlace = c.pointPlace;
         std::vector<double> psi = c.psi;
         psi.resize(input.size(), 1);
         m.Combinations = {1, 1, psi.empty() ? std::vector<double>{0} : psi};

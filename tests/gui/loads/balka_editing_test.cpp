@@ -299,8 +299,10 @@ TEST_F(BalkaFrameTest, LoadValuesBeyondAMillionAreRefused) {
     EXPECT_EQ(frame.Model.Working.PointLoads[0].Q, 1e6);
 }
 
-// The main window takes over the events that change the scheme; the others
-// stay with the frame.
+// The main window takes over the events that change the scheme or the
+// model (the place list: on the page of the point loads it places every
+// point load of the model, and the rows made of the model follow it); the
+// others stay with the frame.
 TEST_F(BalkaFrameTest, RoutedEventsGoThroughTheMainWindow) {
     ApplyLength("6");
     AddCase(1);
@@ -316,8 +318,9 @@ TEST_F(BalkaFrameTest, RoutedEventsGoThroughTheMainWindow) {
     frame.PageControl_Load->OnChange();
     frame.BitBtn_DeleteZ->Click();
     frame.ComboBox_place->OnChange();
-    EXPECT_EQ(routed,
-              std::vector<std::string>({"BitBtn_AddClick", "PageControl_LoadChange", "BitBtn_DeleteZClick"}));
+    frame.CheckBox_Linear->OnClick();
+    EXPECT_EQ(routed, std::vector<std::string>({"BitBtn_AddClick", "PageControl_LoadChange",
+                                                "BitBtn_DeleteZClick", "ComboBox_placeChange"}));
     EXPECT_EQ(frame.Model.Working.PointLoads.size(), 1u) << "the frame's handler ran";
 }
 

@@ -75,7 +75,14 @@ TEST_F(ComposedBeamTest, ChoosingTheKindShowsItsPagesListsAndFlags) {
     EXPECT_FALSE(w.SpeedButton_WeldParam->isHidden());
     EXPECT_TRUE(w.CheckBoxAddLimit->isEnabled());
     EXPECT_EQ(loadsVariants, std::vector<int>{1}) << "the source list of user and beam, disabled";
-    EXPECT_EQ(w.BalkaLoadFrame1->ComboBox_place->Count(), 4) << "the beam frame offers loads on the plate";
+    // The beam frame offers q loads on the plate; a point load acts on the
+    // section or a flange (the list of the point loads' page, where it
+    // opens, has no plate since the point loads have a place of their own).
+    TBalkaLoadFrame& beam = *w.BalkaLoadFrame1;
+    EXPECT_EQ(beam.ComboBox_place->Count(), 3);
+    beam.PageControl_Load->SetActivePage(beam.TabSheet_q);
+    w.BalkaLoadFrame1PageControl_LoadChange();
+    EXPECT_EQ(beam.ComboBox_place->Count(), 4) << "the beam frame offers loads on the plate";
 
     // A tee with the plate below: the tee page of the frame, the series of
     // the tee family, the properties with the typed plate.

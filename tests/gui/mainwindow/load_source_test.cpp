@@ -19,6 +19,7 @@
 #include "mainwindow/stress_diagram.h"
 #include "platform/qt/check_list_box.h"
 #include "project/model_records.h"
+#include "project/model_takeover.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
 #include "tests/gui/mainwindow/scheme_redraws.h"
 #include "tests/gui/support/fake_services.h"
@@ -81,6 +82,11 @@ class LoadSourceTest : public run_test::RunWindowTest {
         if (tipLoad != 0 || q != 0 || tipMoment != 0)
             input.push_back({live, model_test::Fields(1, "1.2", "1")});
         model_test::AddCases(m, input);
+        // The point loads act where the model puts them (they took the item
+        // shown before the model kept a place of theirs): at the level given.
+        m.PointLoadPlace = loadLevel == project::kLoadOnUpperFlange   ? loads::kPlaceUpperFlange
+                           : loadLevel == project::kLoadOnLowerFlange ? loads::kPlaceLowerFlange
+                                                                      : loads::kPlaceWholeSection;
         m.Supports = {{0, 1e30, 1e30, 1e30}};
         m.Combinations = {1, 1, std::vector<double>(input.size(), 1.0)};
         m.BracingStepXY = length;

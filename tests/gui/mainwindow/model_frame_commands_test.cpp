@@ -129,7 +129,8 @@ TEST_F(ModelFrameCommandsTest, DialogForwardersRunTheirDialogAndRedraw) {
 // |x - 1.5| ≤ 0.0289 m, so 1.472 m (184 · 8 mm): M = 13.5 - 6 · 0.028² =
 // 13.4953; the points nearer the peak (13.4999 at most) are not beyond it.
 //   Region 1: Nmin at 0: N = -100.1076 → -100.11, My 0, Qz 18. |Q|max at
-//     4 m: N = -98.0538 → -98.05, My -24, Qz 30. Mmax at 1.472 m: N =
+//     4 m: N = -98.0538 → -98.05, My -24, Qz -30, the diagram's shear below
+//     the support (the row kept |Q|, +30, before). Mmax at 1.472 m: N =
 //     -(96 + 0.51345 · 6.528) = -99.3518 → -99.35, Qz = 12 · 0.028 = 0.336 →
 //     0.34. Mmin -24 at 4 m repeats row 2's moment: no row.
 //   Region 2: Nmin at 4.0008 m: N = -(96 + 0.51345 · 3.9992) = -98.0534 →
@@ -186,7 +187,7 @@ TEST_F(ModelFrameCommandsTest, RackSourceThroughTheFramesControls) {
     };
     ASSERT_EQ(d().RsuCount[0], 3);
     expectRow(0, 0, {-100.11, 0, 18, 0, 0}, 0);
-    expectRow(0, 1, {-98.05, -24, 30, 0, 0}, 4);
+    expectRow(0, 1, {-98.05, -24, -30, 0, 0}, 4);
     expectRow(0, 2, {-99.35, 13.5, 0.34, 0, 0}, 1.472);
     ASSERT_EQ(d().RsuCount[1], 2);
     expectRow(1, 0, {-98.05, -23.98, 29.99, 0, 0}, 4.0008);
