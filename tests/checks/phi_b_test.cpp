@@ -1211,11 +1211,13 @@ namespace {
 // with flanges 200 x 12 and a web 400 x 8, where the elastic critical moment
 // of a uniform moment over l lies above the rule: h = 412, α = 8·(l·12/
 // (412·200))²·(1 + 0.5·412·8³/(200·12³)) = 8·(l/6866.7)²·1.305185, ψ = 2.25 +
-// 0.07α, φ1 = ψ·(Iy/Ix)·(424/l)²·E/Ry with Iy/Ix = 0.0650, E/Ry = 858.33,
-// all to 2 decimals:
-//   l = 3000: α = 1.99, ψ = 2.39, φ1 = 2.66 -> φb = 1;
-//   l = 5000: α = 5.54, ψ = 2.64, φ1 = 1.06 -> φb = 0.68 + 0.21·1.06 = 0.90;
-//   l = 8000: α = 14.17, ψ = 3.24, φ1 = 0.51 = φb.
+// 0.07α, φ1 = ψ·(Iy/Ix)·(h/l)²·E/Ry with h = 412 between the flanges' axes
+// (formula (Ж.1) of a welded section, as its α; the overall 424 gave 2.66,
+// 1.06 and 0.51 before), Iy/Ix = 16017067/246417067 = 0.0650001, E/Ry =
+// 858.33, all to 2 decimals:
+//   l = 3000: α = 1.99, ψ = 2.39, φ1 = 2.515 -> 2.51 -> φb = 1;
+//   l = 5000: α = 5.54, ψ = 2.64, φ1 = 1.0001 -> 1.00 -> φb = 0.68 + 0.21·1.00 = 0.89;
+//   l = 8000: α = 14.17, ψ = 3.24, φ1 = 0.4794 -> 0.48 = φb.
 // The elastic bound: Mcr = π²EIy/l²·√(Iw/Iy + l²GIt/(π²EIy)), Iw = 8e6·412²/2
 // = 6.78976e11, It = 546 816, G = 78 000: at 5 m 1.30259e6·√(42 390.8 +
 // 32 743.4) = 357.1 kN·m, φ1 = 357.1e6/(1 162 345·240) = 1.28; at 8 m
@@ -1225,7 +1227,7 @@ TEST(PhiBSimple, StockyWeldedBeamTakesTheTableRule) {
     struct Case {
         double l, phiB;
     };
-    for (const Case& c : {Case{3000, 1.0}, Case{5000, 0.90}, Case{8000, 0.51}})
+    for (const Case& c : {Case{3000, 1.0}, Case{5000, 0.89}, Case{8000, 0.48}})
         for (const double M : {kMoment, -kMoment}) {
             SCOPED_TRACE(c.l);
             EXPECT_NEAR(Fun_phi_b_simple(1, WeldedI(), M, 0, c.l, 0, 0, WeldedIProps(), kRy, kE), c.phiB,
