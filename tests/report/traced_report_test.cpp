@@ -717,11 +717,44 @@ void TraceCantileverLoad(const std::string& t, const Values& v, std::set<std::st
 // it). The rules met are added to `met`.
 void TracePhiB(const Section& s, std::set<std::string>& met) {
     SCOPED_TRACE(s.heading);
-    for (const CheckText& c : s.checks) {
+    for (const CheckText& line : s.checks) {
+        // φb of formula (111) follows the line of its check, whose c prints
+        // an α, an h and an Ix of its own: its steps are read from its
+        // sentence on.
+        CheckText c = line;
+        if (const std::size_t at = c.text.find("Коэффициент φb при расчете по ф. (111)"); at != std::string::npos) {
+            c.text = c.text.substr(at);
+            if (Has(c.text, "по ф. (Ж.1)") || Has(c.text, "закрепления сжатого пояса в пролете"))
+                met.insert("φb ф. (111)");
+        }
         const Values v(s, c);
         const std::string& t = c.text;
         if (Has(t, "по ф. (Ж.1)")) {
             met.insert("Ж.1");
+            // A beam: α of (Ж.2) or (Ж.3) from the inputs printed beside it,
+            // and ψ of two and more restraints by its line of table Ж.1.
+            if (Has(t, "табл. Ж.1 при α")) {
+                const Range alpha = v({"α"});
+                std::optional<Range> expected;
+                if (Has(t, "= 1,54·(It/Iy)·(lef/h)²") || Has(t, "= (It/Iy)·(lef/h)²")) {
+                    const Range r = v({"lef"}) / v({"h"});
+                    const double k = Has(t, "= 1,54·(It/Iy)·(lef/h)²") ? 1.54 : 1.0;
+                    expected = k * v({"It"}) / v({"Iy"}) * r * r;
+                } else if (const auto h = NumberAfter(t, "h = hw + t"); h && Has(t, "= 8·(lef·t/(h·b))²")) {
+                    const Range r = v({"lef"}) * v({"t"}) / (*h * v({"b"}));
+                    const Range tw3 = v({"tw"}) * v({"tw"}) * v({"tw"}), t3 = v({"t"}) * v({"t"}) * v({"t"});
+                    expected = 8.0 * r * r * (Range{1, 1} + 0.5 * *h * tw3 / (v({"b"}) * t3));
+                }
+                if (expected) {
+                    met.insert("табл. Ж.1: α");
+                    EXPECT_TRUE(Meets(alpha, *expected)) << "α " << Interval(*expected);
+                }
+                if (Has(t, "ψ = 2,25 + 0,07·α (два и более закрепления")) {
+                    met.insert("табл. Ж.1: ψ двух и более закреплений");
+                    EXPECT_TRUE(Meets(v({"ψ"}), Range{2.25, 2.25} + 0.07 * alpha)) << "ψ of table Ж.1";
+                }
+                ASSERT_EQ(v.Missing(), std::vector<std::string>{});
+            }
             const Range hl = v({"h"}) / v({"lef"});
             const Range phi1 = v({"ψ"}) * (v({"Iy"}) / v({"Ix"})) * hl * hl * v({"E"}) / v({"Ry"});
             const Range printed = v({"φ1"}), phiB = v({"φb"});
@@ -1500,6 +1533,10 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"I-beam with a plate", report_test::ComposedPlateRun},
         {"tee turned over with a plate", report_test::ComposedTeeTurnedRun},
         {"welded column of unequal flanges", report_test::UnequalFlangesColumnRun},
+        // φb of (111) with the steps of its rule: equal flanges over 12 m,
+        // and unequal flanges with the smaller one compressed.
+        {"welded compressed-bent column of 12 m", report_test::LongCompressedBentColumnRun},
+        {"welded compressed-bent column of unequal flanges", report_test::UnequalFlangesCompressedBentRun},
         {"welded column of a slender web", report_test::SlenderWebColumnRun},
         {"rolled tensioned column", report_test::TensionedColumnRun},
         {"perforated compressed-bent", report_test::PerforatedCompressedBentRun},
@@ -1775,6 +1812,9 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
           // beside a moment at its free end with its ψ, α and line of table Ж.2
           "табл. Ж.1: ψ без закреплений, − 2,47·C2", "табл. Ж.1: ψ без закреплений, + 2,47·C2",
           "табл. Ж.1: ψ = k·ψ1", "φb: нагрузка консоли рядом с моментом на конце",
+          // α of (Ж.2) and (Ж.3) of a beam and ψ of restraints dividing the
+          // span, which φb of (111) prints with its steps
+          "табл. Ж.1: α", "табл. Ж.1: ψ двух и более закреплений", "φb ф. (111)",
           "φb: нагрузка консоли рядом с моментом на конце, сечение S_min"})
         EXPECT_TRUE(markers.count(m)) << m;
 

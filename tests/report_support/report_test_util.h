@@ -165,6 +165,12 @@ report::ReportSnapshot ComposedTeeTurnedRun();
 // Qz = 30 kN and under N = 150 kN with the same moment (3 m); the composed
 // tee of ComposedTeeRun under N = 100 kN, My = 40 kN*m, Qz = 30 kN.
 report::ReportSnapshot UnequalFlangesColumnRun();
+// φb of formula (111) with the steps of its rule: the welded column of 12 m
+// (web 600 x 8, flanges 2 x 200 x 10, C255) under N = -100 kN, My = 150
+// kN*m, and the column of UnequalFlangesColumnRun under N = -300 kN, My =
+// 80 kN*m (the larger flange compressed).
+report::ReportSnapshot LongCompressedBentColumnRun();
+report::ReportSnapshot UnequalFlangesCompressedBentRun();
 report::ReportSnapshot SlenderWebColumnRun();
 report::ReportSnapshot TensionedColumnRun();
 report::ReportSnapshot PerforatedCompressedBentRun();
