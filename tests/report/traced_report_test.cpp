@@ -729,6 +729,18 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
         }
         const Values v(s, c);
         const std::string& t = c.text;
+        // ψ of restraints dividing the span by the line of table Ж.1 printed
+        // (α up to 40, and beyond).
+        if (Has(t, "ψ = 2,25 + 0,07·α (два и более закрепления")) {
+            met.insert("табл. Ж.1: ψ двух и более закреплений");
+            EXPECT_TRUE(Meets(v({"ψ"}), Range{2.25, 2.25} + 0.07 * v({"α"}))) << "ψ of table Ж.1";
+        }
+        if (Has(t, "ψ = 3,6 + 0,04·α − 3,5·10⁻⁵·α² (два и более закрепления")) {
+            met.insert("табл. Ж.1: ψ двух и более закреплений, α > 40");
+            const Range a = v({"α"});
+            EXPECT_GT(a.hi, 40);
+            EXPECT_TRUE(Meets(v({"ψ"}), Range{3.6, 3.6} + 0.04 * a - 3.5e-5 * a * a)) << "ψ of table Ж.1";
+        }
         if (Has(t, "по ф. (Ж.1)")) {
             met.insert("Ж.1");
             // A beam: α of (Ж.2) or (Ж.3) from the inputs printed beside it,
@@ -748,10 +760,6 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
                 if (expected) {
                     met.insert("табл. Ж.1: α");
                     EXPECT_TRUE(Meets(alpha, *expected)) << "α " << Interval(*expected);
-                }
-                if (Has(t, "ψ = 2,25 + 0,07·α (два и более закрепления")) {
-                    met.insert("табл. Ж.1: ψ двух и более закреплений");
-                    EXPECT_TRUE(Meets(v({"ψ"}), Range{2.25, 2.25} + 0.07 * alpha)) << "ψ of table Ж.1";
                 }
                 ASSERT_EQ(v.Missing(), std::vector<std::string>{});
             }
@@ -1814,7 +1822,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
           "табл. Ж.1: ψ = k·ψ1", "φb: нагрузка консоли рядом с моментом на конце",
           // α of (Ж.2) and (Ж.3) of a beam and ψ of restraints dividing the
           // span, which φb of (111) prints with its steps
-          "табл. Ж.1: α", "табл. Ж.1: ψ двух и более закреплений", "φb ф. (111)",
+          "табл. Ж.1: α", "табл. Ж.1: ψ двух и более закреплений",
+          "табл. Ж.1: ψ двух и более закреплений, α > 40", "φb ф. (111)",
           "φb: нагрузка консоли рядом с моментом на конце, сечение S_min"})
         EXPECT_TRUE(markers.count(m)) << m;
 
@@ -2392,6 +2401,30 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         std::string::npos)
         << phiB111;
     EXPECT_EQ(phiB111.substr(0, phiB111.find('\n')).find("нагрузка в пролете"), std::string::npos);
+    // φb of (111) with the steps of its rule, by hand: the welded column of
+    // 12 m (web 600 x 8, flanges 2 x 200 x 10, C255: Ry = 240 MPa at 10 mm),
+    // h = hw + t = 610 mm between the flanges' axes; α = 8·(12000·10/(610·
+    // 200))²·(1 + 0,5·610·8³/(200·10³)) = 8·0.967482·1.780800 = 13.783
+    // (Ж.3); ψ = 2.25 + 0.07·13.78 = 3.2146 (table Ж.1, restraints dividing
+    // the span), 3.21; Iy = 2·10·200³/12 + 600·8³/12 = 13358933 mm⁴, Ix =
+    // 8·600³/12 + 2·(200·10³/12 + 2000·305²) = 516133333 mm⁴; φ1 =
+    // 3.21·(13358933/516133333)·(610/12000)²·206000/240 = 0.1843, 0.18 = φb
+    // (≤ 0.85). The elastic bound does not bite: It = 0.43·(600·8³ + 2·200·
+    // 10³) = 304096 mm⁴, Iw = 6666667·610²/2 = 1.2403e12 mm⁶, G = 78000 MPa:
+    // Mcr = π²·206000·13358933/12000²·√(Iw/Iy + 12000²·G·It/(π²·E·Iy)) =
+    // 188614·√(92847 + 125757) = 88.19 kN·m, φ1 = 88.19e6/(1664946·240) =
+    // 0.220 > 0.18.
+    const std::string& longColumn = reports["welded compressed-bent column of 12 m"];
+    const std::string phiBLong = longColumn.substr(longColumn.find("Коэффициент φb при расчете по ф. (111)"));
+    const std::string phiBSteps = phiBLong.substr(0, phiBLong.find("\n7)"));
+    ExpectIn(phiBSteps, "ф. (111): φb = 0.18 — по прил. Ж с ψ по табл. Ж.1");
+    ExpectIn(phiBSteps,
+             "φ1 = 0.18 по ф. (Ж.1): φ1 = ψ·(Iy/Ix)·(h/lef)²·E/Ry, где ψ = 3.21 (табл. Ж.1 при α = 13.78 = "
+             "8·(lef·t/(h·b))²·(1 + 0,5·h·tw³/(b·t³)), b = 200 мм, t = 10 мм, tw = 8 мм, h = hw + t = 610 мм; "
+             "ψ = 2,25 + 0,07·α (два и более закрепления сжатого пояса, делящие пролет на равные части)), "
+             "Iy = 13358933 мм⁴, Ix = 516133333 мм⁴, h = 610 мм, lef = 12000 мм, E = 206000 МПа; при φ1 ≤ "
+             "0,85 φb = φ1 = 0.18.");
+    EXPECT_EQ(phiBSteps.find("Упругий критический момент"), std::string::npos) << phiBSteps;
     // The welds of the tee and its plate name the plate a plate in their
     // table as in their lines (the table said «листа» and «полки с
     // пластиной»).

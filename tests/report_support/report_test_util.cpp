@@ -431,7 +431,7 @@ report::ReportSnapshot LongCompressedBentColumnRun() {
 }
 
 report::ReportSnapshot UnequalFlangesCompressedBentRun() {
-    return WeldedColumnRun(400, 8, 300, 12, 200, 10, {-300, 80, 0, 0, 0});
+    return WeldedColumnRun(300, 6, 150, 16, 200, 6, {-100, 40, 0, 0, 0}, "C245", 8000);
 }
 
 report::ReportSnapshot SlenderWebColumnRun() {

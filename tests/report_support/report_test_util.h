@@ -167,8 +167,10 @@ report::ReportSnapshot ComposedTeeTurnedRun();
 report::ReportSnapshot UnequalFlangesColumnRun();
 // φb of formula (111) with the steps of its rule: the welded column of 12 m
 // (web 600 x 8, flanges 2 x 200 x 10, C255) under N = -100 kN, My = 150
-// kN*m, and the column of UnequalFlangesColumnRun under N = -300 kN, My =
-// 80 kN*m (the larger flange compressed).
+// kN*m, and a welded column of 8 m of unequal flanges (web 300 x 6, upper
+// flange 150 x 16 compressed, lower 200 x 6, C245) under N = -100 kN, My =
+// 40 kN*m, whose rule (0.549) lies above the elastic critical moment of a
+// uniform moment over its length (φb 0.522).
 report::ReportSnapshot LongCompressedBentColumnRun();
 report::ReportSnapshot UnequalFlangesCompressedBentRun();
 report::ReportSnapshot SlenderWebColumnRun();
