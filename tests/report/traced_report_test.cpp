@@ -1761,6 +1761,12 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
             TracePhiB(s, markers);
             TraceWeldForces(s, markers);
             ExpectChecksNotMadePrintNoValues(s);
+            // The heading of a bent kind names both shears of its row, as
+            // the row carries them (the tension-bent kinds and the bent
+            // tubes named Qy alone).
+            if (s.header.find("Mx = ") != std::string::npos) {
+                EXPECT_NE(s.header.find(", Qx = "), std::string::npos) << s.header;
+            }
         }
         EXPECT_GT(traced, 0) << text;
         TraceModelDeflection(text, markers);
@@ -2401,6 +2407,13 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         std::string::npos)
         << phiB111;
     EXPECT_EQ(phiB111.substr(0, phiB111.find('\n')).find("нагрузка в пролете"), std::string::npos);
+    // The tension-bent 40Б1 under N = +400 kN, My = 110, Mz = 6 kN·m, Qz =
+    // 70, Qy = 3 kN: its heading prints Qy = 70000 Н and Qx = 3000 Н (it
+    // printed no Qx).
+    const std::string& both = reports["rolled tension-bent in both planes"];
+    ExpectIn(both.substr(both.find("Растянуто-изгибаемый элемент (двутавр)")),
+             "Проверки при определяющих сочетаниях усилий: N = 400000 Н, Mx = 110000000 Н·мм, My = 6000000 "
+             "Н·мм, Qy = 70000 Н, Qx = 3000 Н;");
     // φb of (111) with the steps of its rule, by hand: the welded column of
     // 12 m (web 600 x 8, flanges 2 x 200 x 10, C255: Ry = 240 MPa at 10 mm),
     // h = hw + t = 610 mm between the flanges' axes; α = 8·(12000·10/(610·
