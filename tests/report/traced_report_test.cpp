@@ -1545,6 +1545,9 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         // and unequal flanges with the smaller one compressed.
         {"welded compressed-bent column of 12 m", report_test::LongCompressedBentColumnRun},
         {"welded compressed-bent column of unequal flanges", report_test::UnequalFlangesCompressedBentRun},
+        // A slenderness the same in every row governs: the heading names
+        // the row of the largest factor that tells the rows apart.
+        {"welded tension-bent column of 24 m of two rows", report_test::SlenderTensionBentTwoRowsRun},
         {"welded column of a slender web", report_test::SlenderWebColumnRun},
         {"rolled tensioned column", report_test::TensionedColumnRun},
         {"perforated compressed-bent", report_test::PerforatedCompressedBentRun},
@@ -2414,6 +2417,13 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(both.substr(both.find("Растянуто-изгибаемый элемент (двутавр)")),
              "Проверки при определяющих сочетаниях усилий: N = 400000 Н, Mx = 110000000 Н·мм, My = 6000000 "
              "Н·мм, Qy = 70000 Н, Qx = 3000 Н;");
+    // The welded column of 24 m under N = 10 kN, My = 1 kN·m and N = 50 kN,
+    // My = 20 kN·m: the slenderness 411.68/400 = 1.03 of both rows governs
+    // the run; the heading prints the second row, of the larger strength
+    // (50000/9200 + 20e6·212/297354667)/240 = 0.082 (it printed the first).
+    const std::string& slenderTension = reports["welded tension-bent column of 24 m of two rows"];
+    ExpectIn(slenderTension, "[1.03]");
+    ExpectIn(slenderTension, "Проверки при определяющих сочетаниях усилий: N = 50000 Н, Mx = 20000000 Н·мм,");
     // φb of (111) with the steps of its rule, by hand: the welded column of
     // 12 m (web 600 x 8, flanges 2 x 200 x 10, C255: Ry = 240 MPa at 10 mm),
     // h = hw + t = 610 mm between the flanges' axes; α = 8·(12000·10/(610·

@@ -434,6 +434,15 @@ report::ReportSnapshot UnequalFlangesCompressedBentRun() {
     return WeldedColumnRun(300, 6, 150, 16, 200, 6, {-100, 40, 0, 0, 0}, "C245", 8000);
 }
 
+report::ReportSnapshot SlenderTensionBentTwoRowsRun() {
+    driver_testing::Project p;
+    MakeWelded(p, "C245", 400, 8, 250, 12, 250, 12);
+    const int e = p.AddElement(24000);
+    p.AddRow(e, {10, 1, 0, 0, 0});
+    p.AddRow(e, {50, 20, 0, 0, 0});
+    return CheckAndSnapshot(p, 0, 0);
+}
+
 report::ReportSnapshot SlenderWebColumnRun() {
     return WeldedColumnRun(900, 6, 300, 14, 300, 14, {-600, 0, 0, 0, 0});
 }

@@ -173,6 +173,11 @@ report::ReportSnapshot UnequalFlangesColumnRun();
 // uniform moment over its length (φb 0.522).
 report::ReportSnapshot LongCompressedBentColumnRun();
 report::ReportSnapshot UnequalFlangesCompressedBentRun();
+// The welded column of CompressedBentColumnRun over 24 m under two
+// tension-bent rows, N = 10 kN with My = 1 kN*m and N = 50 kN with My = 20
+// kN*m: its slenderness (411.68/400 = 1.03, the same in both rows) stands
+// above every other factor; the heading names the second row.
+report::ReportSnapshot SlenderTensionBentTwoRowsRun();
 report::ReportSnapshot SlenderWebColumnRun();
 report::ReportSnapshot TensionedColumnRun();
 report::ReportSnapshot PerforatedCompressedBentRun();
