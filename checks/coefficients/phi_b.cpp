@@ -109,7 +109,8 @@ double SimplePhiB(const SectionRecord& s, const SectionProps& p, int compressed,
 }  // namespace
 
 double Fun_phi_b_simple(int type, const SectionRecord& s, double M, double N, double lef, double l1,
-                        double l2, const SectionProps& p, double Ry, double E, double mZero, PhiBResult* out) {
+                        double l2, const SectionProps& p, double Ry, double E, double mZero,
+                        PhiBResult* out) {
     if (type != 1) return 1.0;
     const double forces[6] = {N, 0, M, 0, 0, 0};
     double sigma[4];

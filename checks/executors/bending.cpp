@@ -667,8 +667,8 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
     // (the strength pass's too, which the running maximum above credits to
     // the first row of the stability pass); a factor every row gives alike
     // (the web's slenderness) names no row.
-    governingRow = GoverningRowOfFactors(results, record.check_rows, run.recorded, run.count, governingRow,
-                                         &run.offers);
+    governingRow =
+        GoverningRowOfFactors(results, record.check_rows, run.recorded, run.count, governingRow, &run.offers);
 
     // Transverse stiffeners to propose (п. 8.5.9): the step limit, a width of
     // h_ef/24 + 40 mm one-sided or h_ef/30 + 25 mm paired, and the thickness

@@ -689,7 +689,8 @@ TEST(BentI, AFactorEveryRowGivesAlikeNamesNoRow) {
         run.AddRow(0, c.second);
         ASSERT_EQ(c.kind == checks::kTensionBent ? run.RunTensionBent() : run.RunCompressedBent(), 0);
         EXPECT_NEAR(run.results[c.slenderness], c.factor, 5e-4);
-        EXPECT_EQ(*std::max_element(run.results.begin(), run.results.begin() + 22), run.results[c.slenderness]);
+        EXPECT_EQ(*std::max_element(run.results.begin(), run.results.begin() + 22),
+                  run.results[c.slenderness]);
         EXPECT_EQ(run.Slots().Get(139), c.second.N);
         EXPECT_EQ(run.Slots().Get(141), c.second.My);
     }

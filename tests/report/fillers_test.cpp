@@ -354,8 +354,8 @@ TEST_F(FillerTest, CompressedBentPhiBOfFormula111) {
     // over what is left after it finds them no more in a document).
     const Lines phiB = Only(calls, {"%CALC_FI_B", "%FI_1", "%PSI", "%H%", "%LEF", "%E%"});
     EXPECT_EQ(Lines(phiB.begin(), phiB.begin() + std::min<std::ptrdiff_t>(6, std::ssize(phiB))),
-              (Lines{"%CALC_FI_B <- Report_Ibeam_bending%Calc_fi_b_less.docx", "%FI_1 := 0,18", "%PSI := 3,21",
-                     "%H% := 610", "%LEF := 12000", "%E% := 206000"}));
+              (Lines{"%CALC_FI_B <- Report_Ibeam_bending%Calc_fi_b_less.docx", "%FI_1 := 0,18",
+                     "%PSI := 3,21", "%H% := 610", "%LEF := 12000", "%E% := 206000"}));
     EXPECT_EQ(Written(calls, "%IY"), report::FormatNumber(s.record.governing.GrossProps().Iy, {}));
     EXPECT_NE(Written(calls, "%PHB_TABLE%").find("табл. Ж.1 при α = 13,78"), std::string::npos);
     EXPECT_NE(Written(calls, "%PHB_TABLE%").find("ψ = 2,25 + 0,07·α (два и более закрепления"),

@@ -722,7 +722,8 @@ void TracePhiB(const Section& s, std::set<std::string>& met) {
         // an α, an h and an Ix of its own: its steps are read from its
         // sentence on.
         CheckText c = line;
-        if (const std::size_t at = c.text.find("Коэффициент φb при расчете по ф. (111)"); at != std::string::npos) {
+        if (const std::size_t at = c.text.find("Коэффициент φb при расчете по ф. (111)");
+            at != std::string::npos) {
             c.text = c.text.substr(at);
             if (Has(c.text, "по ф. (Ж.1)") || Has(c.text, "закрепления сжатого пояса в пролете"))
                 met.insert("φb ф. (111)");
@@ -1823,7 +1824,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // member's own elastic critical moment.
     for (const char* m :
          {"φb: момент на конце консоли", "φb: момент на конце консоли и нагрузка", "Ж.3: B у центра тяжести",
-          "φb: упругий критический момент собственной эпюры", "φb: закрепление не ослабляет балку", "табл. Ж.2: ψ = min(1 + 0,16·α; 0,7 + 0,2·α) = 0,7 + 0,2·α",
+          "φb: упругий критический момент собственной эпюры", "φb: закрепление не ослабляет балку",
+          "табл. Ж.2: ψ = min(1 + 0,16·α; 0,7 + 0,2·α) = 0,7 + 0,2·α",
           "табл. Ж.2: ψ = min(1 + 0,16·α; 0,68 + 0,24·α) = 0,68 + 0,24·α", "табл. Ж.2: ψ = 6,2 + 0,08·α",
           // ψ of table Ж.1 with its formula, and φ1 of a cantilever's load
           // beside a moment at its free end with its ψ, α and line of table Ж.2
@@ -2441,12 +2443,13 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     const std::string phiBLong = longColumn.substr(longColumn.find("Коэффициент φb при расчете по ф. (111)"));
     const std::string phiBSteps = phiBLong.substr(0, phiBLong.find("\n7)"));
     ExpectIn(phiBSteps, "ф. (111): φb = 0.18 — по прил. Ж с ψ по табл. Ж.1");
-    ExpectIn(phiBSteps,
-             "φ1 = 0.18 по ф. (Ж.1): φ1 = ψ·(Iy/Ix)·(h/lef)²·E/Ry, где ψ = 3.21 (табл. Ж.1 при α = 13.78 = "
-             "8·(lef·t/(h·b))²·(1 + 0,5·h·tw³/(b·t³)), b = 200 мм, t = 10 мм, tw = 8 мм, h = hw + t = 610 мм; "
-             "ψ = 2,25 + 0,07·α (два и более закрепления сжатого пояса, делящие пролет на равные части)), "
-             "Iy = 13358933 мм⁴, Ix = 516133333 мм⁴, h = 610 мм, lef = 12000 мм, E = 206000 МПа; при φ1 ≤ "
-             "0,85 φb = φ1 = 0.18.");
+    ExpectIn(
+        phiBSteps,
+        "φ1 = 0.18 по ф. (Ж.1): φ1 = ψ·(Iy/Ix)·(h/lef)²·E/Ry, где ψ = 3.21 (табл. Ж.1 при α = 13.78 = "
+        "8·(lef·t/(h·b))²·(1 + 0,5·h·tw³/(b·t³)), b = 200 мм, t = 10 мм, tw = 8 мм, h = hw + t = 610 мм; "
+        "ψ = 2,25 + 0,07·α (два и более закрепления сжатого пояса, делящие пролет на равные части)), "
+        "Iy = 13358933 мм⁴, Ix = 516133333 мм⁴, h = 610 мм, lef = 12000 мм, E = 206000 МПа; при φ1 ≤ "
+        "0,85 φb = φ1 = 0.18.");
     EXPECT_EQ(phiBSteps.find("Упругий критический момент"), std::string::npos) << phiBSteps;
     // The welds of the tee and its plate name the plate a plate in their
     // table as in their lines (the table said «листа» and «полки с

@@ -731,7 +731,8 @@ TEST_F(ReportLinesTest, EveryBadTargetEndsWithItsCause) {
         {"a target in /sys", {"--report", "/sys/" + name, project}, "/sys"},
         // The kernel's folders inside /proc: one cause with /proc (they were
         // called folders without rights).
-        {"a target in /proc/self", {"--report", "/proc/self/" + name, project},
+        {"a target in /proc/self",
+         {"--report", "/proc/self/" + name, project},
          "в папке /proc/self нельзя создавать файлы"},
     };
     for (const Screen screen : {Screen::kOffscreen, Screen::kNoDisplay}) {

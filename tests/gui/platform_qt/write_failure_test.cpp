@@ -131,7 +131,7 @@ TEST(WriteFailureOfTheKernel, EverySystemFolderGivesOneCause) {
         GTEST_SKIP() << "no /proc or /sys here";
     const QString name = "vornik_" + QString::number(::getpid()) + ".docx";
     const char* const folders[] = {"/proc", "/proc/self", "/proc/1", "/proc/sys", "/proc/sys/kernel",
-                                   "/sys", "/sys/kernel"};
+                                   "/sys",  "/sys/kernel"};
     for (const bool asNobody : {false, true}) {
         for (const char* folder : folders) {
             SCOPED_TRACE(std::string(folder) + (asNobody ? ", as nobody" : ""));
