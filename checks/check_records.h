@@ -410,6 +410,10 @@ struct ConditionRecord {
         double lambda_x = 0;  // λx of the slenderness in the plane of the web
         double lambda_y = 0;  // λy of the slenderness in the plane of the flanges
         double area_111 = 0;  // A of formula (111): the gross area, or A_d of a web beyond its limit
+        // φb of formula (111) with the steps of its rule (the short rule of
+        // appendix Ж: table Ж.1 for a flange with restraints dividing the
+        // span) and of its elastic bound.
+        PhiBResult phi_b{};
         // The inputs of the coefficients each stability check printed, of
         // the row of its factor: φe of (109), c of (111), and φey with the
         // c of (116) (c with the effective length in the plane of the web).

@@ -442,23 +442,6 @@ void Report_CentrCompress(ReportDocument& doc, const ReportSnapshot& s) {
     WriteValues(doc, s, ValueTable::kCentrCompress);
 }
 
-void Report_CompressBending(ReportDocument& doc, const ReportSnapshot& s) {
-    WriteStiffenerHeading(doc, s);
-    WriteFormulaBranch(doc, s, false, checks::kCompressedBent);
-    WriteCoefficients(doc, s, checks::kCompressedBent, [&](int n, double factor) {
-        WriteCompressBendingExtra(doc, s, n, factor);
-        WriteCheckLineOf(doc, s, checks::kCompressedBent, n, factor);
-    });
-    WriteWeldsNote(doc, s, checks::kCompressedBent);
-    WriteValues(doc, s, ValueTable::kCompressedBent);
-    WriteStiffenerStepBlock(doc, s);
-    WriteValues(doc, s, ValueTable::kSignOfN);
-    WriteValues(doc, s, ValueTable::kPlasticity);
-    WriteValues(doc, s, ValueTable::kWebStiffener);
-    WriteValues(doc, s, ValueTable::kSupportScheme);
-    WriteSchemeOfSpan(doc, s);
-}
-
 namespace {
 
 // The explanation of φb with every step of its rule: the rule of the
@@ -510,6 +493,36 @@ void WritePhiBSteps(ReportDocument& doc, const ReportSnapshot& s) {
 }
 
 }  // namespace
+
+void Report_CompressBending(ReportDocument& doc, const ReportSnapshot& kindSnapshot) {
+    // φb of formula (111) is printed with the steps of its rule as the
+    // bending section prints its own φb: the same documents and values,
+    // from the record of the row of that check's factor.
+    const ReportSnapshot s = WithOutOfPlanePhiB(kindSnapshot);
+    WriteStiffenerHeading(doc, s);
+    WriteFormulaBranch(doc, s, false, checks::kCompressedBent);
+    WriteCoefficients(doc, s, checks::kCompressedBent, [&](int n, double factor) {
+        WriteCompressBendingExtra(doc, s, n, factor);
+        WriteCheckLineOf(doc, s, checks::kCompressedBent, n, factor);
+    });
+    WriteWeldsNote(doc, s, checks::kCompressedBent);
+    const bool phiB111 = OutOfPlanePhiBRecorded(s);
+    if (phiB111)
+        WritePhiBSteps(doc, s);
+    else
+        doc.ReplaceText("", "%CALC_FI_B");
+    WriteValues(doc, s, ValueTable::kCompressedBent);
+    WriteStiffenerStepBlock(doc, s);
+    WriteValues(doc, s, ValueTable::kSignOfN);
+    WriteValues(doc, s, ValueTable::kPlasticity);
+    WriteValues(doc, s, ValueTable::kWebStiffener);
+    WriteValues(doc, kindSnapshot, ValueTable::kSupportScheme);
+    WriteSchemeOfSpan(doc, kindSnapshot);
+    // The values of the steps of φb that this section's own table does not
+    // hold, as the bending section writes them; written last, when nothing
+    // else of the section is left to them.
+    if (phiB111) WriteValues(doc, s, ValueTable::kBending);
+}
 
 void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
     WriteStiffenerHeading(doc, s);

@@ -2375,6 +2375,37 @@ bool LateralTorsionalMonosymmetric(const ReportSnapshot& s) {
 const checks::PhiBResult& LateralTorsionalRecord(const ReportSnapshot& s) {
     return s.record.lateral_torsional;
 }
+bool OutOfPlanePhiBRecorded(const ReportSnapshot& s) {
+    return !IsTube(s) && s.record.compressed_bent_of_check.phi_b.PhiB > 0;
+}
+ReportSnapshot WithOutOfPlanePhiB(const ReportSnapshot& s) {
+    ReportSnapshot t = s;
+    if (!OutOfPlanePhiBRecorded(s)) return t;
+    checks::PhiBResult r = s.record.compressed_bent_of_check.phi_b;
+    // Table Ж.1 of restraints dividing the span takes any load on any
+    // flange: its line names no side of the load.
+    if (r.RuleKind == checks::PhiBResult::kDoublySymmetric) r.Side = checks::PhiBResult::kLoadAtCentre;
+    t.record.lateral_torsional = r;
+    checks::GoverningCaseBlock& g = t.record.governing;
+    g.Set(rs::kPhi1, r.Phi1);
+    g.Set(rs::kPsi, r.Psi);
+    g.Set(rs::kPhiBHeight, r.Height);
+    g.Set(rs::kPhiBLength, r.Length);
+    g.Set(rs::kWcx, common::RoundTo(r.Wc, 0));
+    // Iy, Ix and E of φ1 as the rule took them: the gross section's (the
+    // section's own slots hold them only where its shear check wrote them),
+    // E of the steel.
+    g.Set(rs::kIy, G(s).GrossProps().Iy);
+    g.Set(rs::kIx, G(s).GrossProps().Ix);
+    if (!(At(s, rs::kModulusE) > 0)) g.Set(rs::kModulusE, s.record.steel.E);
+    // The scheme the rule reads: a beam whose compressed flange is
+    // restrained at points dividing its span, any load.
+    checks::CheckInput& in = t.record.input;
+    in.support_scheme = checks::kSchemeBeam;
+    in.restraints_in_span = checks::kRestraintsEqualParts;
+    in.load_kind = 0;
+    return t;
+}
 int WebCase(const ReportSnapshot& s) {
     return G(s).LowInt(rs::kWebCase);
 }

@@ -120,6 +120,15 @@ double PhiB(const ReportSnapshot& s);
 bool LateralTorsionalMonosymmetric(const ReportSnapshot& s);
 // The record of φb of the bending check, with the steps of its rule.
 const checks::PhiBResult& LateralTorsionalRecord(const ReportSnapshot& s);
+// φb of formula (111) of a compressed-bent I-section was recorded with the
+// steps of its rule (the check was made).
+bool OutOfPlanePhiBRecorded(const ReportSnapshot& s);
+// The snapshot with φb of formula (111) in the places of the bending
+// check's φb (its record, its slots φ1, ψ, h, lef and Wcx) and the scheme
+// its rule takes (a beam whose compressed flange is restrained at points
+// dividing the span, any load), so that its steps print as the bending
+// section prints its own; unchanged where none was recorded.
+ReportSnapshot WithOutOfPlanePhiB(const ReportSnapshot& s);
 int WebCase(const ReportSnapshot& s);  // 0 slenderness only, 1 the panel
 // The middle of the web (τ0/(Rs·γc)) gave the factor of the web's
 // equivalent-stress check of the bending section, not formula (44) at an edge.

@@ -47,24 +47,28 @@ double Fun_psi_braced(double alpha) {
 namespace {
 
 // φb of the short rule with flange `compressed` (1 or 2) compressed and free
-// over l between its restraints.
+// over l between its restraints; `out` receives the steps of the rule and
+// of the bound.
 double SimplePhiB(const SectionRecord& s, const SectionProps& p, int compressed, double l, double Ry,
-                  double E) {
+                  double E, PhiBResult& out) {
     double phiB;
+    out = PhiBResult{};
     if (s.t1 != s.t2 || s.b1 != s.b2) {
         // Unequal flanges: a beam with two or more restraints of its
         // compressed flange as the bending check takes it (table Ж.1 with α
         // of formula (Ж.3) of the compressed flange, φ1 of formula (Ж.4)
         // with the height of that flange over the centroid), for a moment
         // of the sense that compresses it.
-        PhiBResult record;
         phiB = Fun_phi_b(1, s, compressed == 1 ? 1.0 : -1.0, 0, l, l, l, p, Ry, E, kSchemeBeam,
-                         kRestraintsEqualParts, 0, 0, record);
+                         kRestraintsEqualParts, 0, 0, out);
     } else {
         double alpha;
+        // h of formula (Ж.1): the overall height of a rolled section, the
+        // distance between the flanges' axes of a welded one (as in its α).
+        double h = p.H;
         if (s.group < 0) {
             // Welded section, formula (Ж.3).
-            const double h = s.hw + s.t1;
+            h = s.hw + s.t1;
             alpha = 8 * Square(l * s.t1 / (h * s.b1)) * (1 + 0.5 * h * Cube(s.tw) / (s.b1 * Cube(s.t1)));
         } else {
             // Rolled section, formula (Ж.2).
@@ -72,9 +76,17 @@ double SimplePhiB(const SectionRecord& s, const SectionProps& p, int compressed,
         }
         alpha = RoundTo(alpha, 2);
         const double psi = RoundTo(Fun_psi_braced(alpha), 2);
-        const double phi1 = RoundTo(psi * (p.Iy / p.Ix) * Square(p.H / l) * (E / Ry), 2);
+        const double phi1 = RoundTo(psi * (p.Iy / p.Ix) * Square(h / l) * (E / Ry), 2);
         phiB = phi1 <= 0.85 ? phi1 : RoundTo(std::min(0.68 + 0.21 * phi1, 1.0), 2);
+        out.RuleKind = PhiBResult::kDoublySymmetric;
+        out.Alpha = alpha;
+        out.Psi = psi;
+        out.Phi1 = phi1;
+        out.Height = h;
+        out.Length = l;
     }
+    out.PhiB = phiB;
+    out.RulePhiB = phiB;
     // Never above the elastic critical moment of the least favourable load
     // between the restraints, a uniform moment over l between forks: φ1 ≤
     // Mcr/(Wc·Ry), rounded down, φb of it by п. Ж.1.
@@ -82,24 +94,39 @@ double SimplePhiB(const SectionRecord& s, const SectionProps& p, int compressed,
     const double mcr = UniformMomentMcr(sec, l, compressed == 1 ? 1.0 : -1.0);
     const double wc = p.Ix / (compressed == 1 ? p.y0 : p.H - p.y0);
     if (!(mcr > 0) || !(wc > 0) || !(l > 0)) return phiB;
-    return std::min(phiB, PhiBOfPhi1(std::floor(mcr / (wc * Ry) * 1000) / 1000));
+    const double phi1 = std::floor(mcr / (wc * Ry) * 1000) / 1000;
+    out.Reading = kReadingUniformMoment;
+    out.ElasticMcr = mcr;
+    out.ElasticPhi1 = phi1;
+    out.Wc = wc;
+    if (PhiBOfPhi1(phi1) < phiB) {
+        out.ElasticBound = 1;
+        out.PhiB = PhiBOfPhi1(phi1);
+    }
+    return out.PhiB;
 }
 
 }  // namespace
 
 double Fun_phi_b_simple(int type, const SectionRecord& s, double M, double N, double lef, double l1,
-                        double l2, const SectionProps& p, double Ry, double E, double mZero) {
+                        double l2, const SectionProps& p, double Ry, double E, double mZero,
+                        PhiBResult* out) {
     if (type != 1) return 1.0;
     const double forces[6] = {N, 0, M, 0, 0, 0};
     double sigma[4];
     common::SigmaAtPoints(&p, forces, sigma);
     const double lengths[2] = {l1 == 0 ? lef : l1, l2 == 0 ? lef : l2};
     const bool moment = std::fabs(M) > mZero;
-    if (moment && sigma[0] < sigma[2]) return SimplePhiB(s, p, 1, lengths[0], Ry, E);
-    if (moment && sigma[0] > sigma[2]) return SimplePhiB(s, p, 2, lengths[1], Ry, E);
+    PhiBResult first, second;
+    PhiBResult& record = out ? *out : first;
+    if (moment && sigma[0] < sigma[2]) return SimplePhiB(s, p, 1, lengths[0], Ry, E, record);
+    if (moment && sigma[0] > sigma[2]) return SimplePhiB(s, p, 2, lengths[1], Ry, E, record);
     // No moment beyond its band (a rounding residue has no sign to go by):
     // which flange a moment would compress is not told; the less favourable.
-    return std::min(SimplePhiB(s, p, 1, lengths[0], Ry, E), SimplePhiB(s, p, 2, lengths[1], Ry, E));
+    const double one = SimplePhiB(s, p, 1, lengths[0], Ry, E, first);
+    const double two = SimplePhiB(s, p, 2, lengths[1], Ry, E, second);
+    if (out) *out = two < one ? second : first;
+    return std::min(one, two);
 }
 
 namespace {

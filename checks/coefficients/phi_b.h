@@ -184,9 +184,14 @@ double PhiBOfPhi1(double phi1);
 // compressed flange, doubly symmetric formula. l1, l2 are the restraint
 // steps of flange 1 and 2 (0 = take lef). A moment within mZero (N·mm, the
 // check's zero band) tells no compressed flange: the less favourable.
+// `out`, when given, receives the steps of the rule that gave φb (α, ψ, φ1,
+// the height and the length of a doubly symmetric section; the record of
+// the full rule of unequal flanges) and of the bound by the elastic
+// critical moment of a uniform moment over the length (its Mcr, φ1 and the
+// modulus Wc of the compressed flange); a type other than 1 leaves it.
 double Fun_phi_b_simple(int type, const sectiondata::SectionRecord& s, double M, double N, double lef,
                         double l1, double l2, const sectiondata::SectionProps& p, double Ry, double E,
-                        double mZero = 0);
+                        double mZero = 0, PhiBResult* out = nullptr);
 
 // The full rule for a beam or a cantilever. A computed φb of 0 is returned
 // as 0: such a beam has no lateral-torsional resistance and must fail.

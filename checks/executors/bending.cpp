@@ -663,6 +663,12 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
     run.rowIndex = -1;  // the welds below are checked over every row at once
     // Without a factor above 0 the first bending row stands for the run.
     if (governingRow < 0) governingRow = firstRow;
+    // The row of the largest factor, each factor with the row that gave it
+    // (the strength pass's too, which the running maximum above credits to
+    // the first row of the stability pass); a factor every row gives alike
+    // (the web's slenderness) names no row.
+    governingRow =
+        GoverningRowOfFactors(results, record.check_rows, run.recorded, run.count, governingRow, &run.offers);
 
     // Transverse stiffeners to propose (п. 8.5.9): the step limit, a width of
     // h_ef/24 + 40 mm one-sided or h_ef/30 + 25 mm paired, and the thickness

@@ -205,13 +205,20 @@ struct Run {
             nonFinite = true;
             return false;
         }
+        offers.Offer(k, rowIndex, u);
         return u > results[static_cast<std::size_t>(k)];
     }
     void Replace(int k, double u, int element) {
         results[static_cast<std::size_t>(k)] = u;
         elements[static_cast<std::size_t>(k)] = element;
         record.check_rows[static_cast<std::size_t>(k)] = rowIndex;
+        if (k >= 0 && k < kMaxChecksPerKind) recorded[static_cast<std::size_t>(k)] = rowIndex >= 0;
     }
+    // The factors each row offered, and the positions whose factor this
+    // run recorded with its row: the governing row is the row of the
+    // largest factor that tells rows apart.
+    RowOffers offers;
+    RowsRecorded recorded{};
     void Enter(int k, double u, int element) {
         if (Rises(k, u)) Replace(k, u, element);
     }

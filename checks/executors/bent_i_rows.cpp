@@ -118,7 +118,8 @@ void ComputeBentIRow(const ISectionFrame& f, const CheckInput& in, const Conditi
     Fun_phi_e(f.type, f.s, r.My, r.N, 0, in.lef_xz[ei], p, Ry, E, pe, &r.phiETerms);
     r.mEf = pe[0];
     r.phiE = pe[1];
-    r.phiB = Fun_phi_b_simple(f.type, f.s, r.MyLim, r.N, in.lef_xy[ei], lc1, lc2, p, Ry, E, in.m_zero * 1e6);
+    r.phiB = Fun_phi_b_simple(f.type, f.s, r.MyLim, r.N, in.lef_xy[ei], lc1, lc2, p, Ry, E, in.m_zero * 1e6,
+                              &r.phiBRecord);
     std::array<double, 3> pc{};
     Fun_c(f.type, f.s, r.MyLim, r.N, in.lef_xy[ei], lc1, lc2, p, Ry, E, pc, r.phiB, &r.cTerms);
     r.phiBPrime = pc[0];

@@ -62,6 +62,7 @@ struct BentIRow {
     PhiETerms phiETerms;                         // what φe is read from
     CTerms cTerms;                               // what c is computed from
     double phiB = 0;                             // appendix Ж, short rule
+    PhiBResult phiBRecord;                       // its steps, for the report
     double phiBPrime = 0, phiYPrime = 0, c = 0;  // п. 9.2.5
     double alphaE = 0, alphaY = 0, alphaC = 0;
     double lambdaUx = 0, lambdaUy = 0;  // limiting slenderness A - B α (table 32)

@@ -137,6 +137,7 @@ void CheckStabilityOutOfPlane(CompressedBentRun& run, const BentIRow& r) {
         run.record.compressed_bent_of_check.phi_y = r.phiYPrime;
         run.record.compressed_bent_of_check.c = r.cTerms;
         run.record.compressed_bent_of_check.area_111 = A6;
+        run.record.compressed_bent_of_check.phi_b = r.phiBRecord;
         run.phiBOfCheck = r.phiBPrime;
         run.keep.Replace(kStabilityYZ, u, r.e);
     }

@@ -17,20 +17,46 @@ void MarkResultsNotComputed(const CheckInput& input, ExecutorResults& results, E
     }
 }
 
+void RowOffers::Offer(int k, int row, double u) {
+    if (k < 0 || k >= kMaxChecksPerKind || row < 0 || !std::isfinite(u)) return;
+    Offers& o = offers_[static_cast<std::size_t>(k)];
+    if (o.firstRow < 0) {
+        o.first = u;
+        o.firstRow = row;
+        return;
+    }
+    if (row != o.firstRow) o.severalRows = true;
+    // The same computation from the same values gives the same bits; a
+    // rounding residue of another order of terms is the same factor too.
+    if (std::fabs(u - o.first) > 1e-12 * std::max(1.0, std::fabs(o.first))) o.differs = true;
+}
+
+bool RowOffers::SameForEveryRow(int k) const {
+    if (k < 0 || k >= kMaxChecksPerKind) return false;
+    const Offers& o = offers_[static_cast<std::size_t>(k)];
+    return o.severalRows && !o.differs;
+}
+
 int GoverningRowOfFactors(const ExecutorResults& results,
                           const std::array<std::int32_t, kMaxChecksPerKind>& rows,
-                          const RowsRecorded& recorded, int count, int fallback) {
-    int governing = -1;
-    double largest = 0;
-    for (int k = 0; k < std::min(count, kMaxChecksPerKind); ++k) {
-        const std::size_t ki = static_cast<std::size_t>(k);
-        const double u = results[ki];
-        if (!recorded[ki] || rows[ki] < 0 || !std::isfinite(u) || u < 0) continue;
-        if (governing < 0 || u > largest || (u == largest && rows[ki] < governing)) {
-            largest = u;
-            governing = rows[ki];
+                          const RowsRecorded& recorded, int count, int fallback, const RowOffers* offers) {
+    const auto largest = [&](bool rowDependentOnly) {
+        int governing = -1;
+        double top = 0;
+        for (int k = 0; k < std::min(count, kMaxChecksPerKind); ++k) {
+            const std::size_t ki = static_cast<std::size_t>(k);
+            const double u = results[ki];
+            if (!recorded[ki] || rows[ki] < 0 || !std::isfinite(u) || u < 0) continue;
+            if (rowDependentOnly && offers && offers->SameForEveryRow(k)) continue;
+            if (governing < 0 || u > top || (u == top && rows[ki] < governing)) {
+                top = u;
+                governing = rows[ki];
+            }
         }
-    }
+        return governing;
+    };
+    int governing = largest(true);
+    if (governing < 0) governing = largest(false);
     return governing >= 0 ? governing : fallback;
 }
 

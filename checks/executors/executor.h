@@ -34,12 +34,37 @@ void MarkResultsNotComputed(const CheckInput& input, ExecutorResults& results, E
 // whose forces gave the position its factor.
 using RowsRecorded = std::array<bool, kMaxChecksPerKind>;
 
+// The factors the design rows offered each position of a kind's list in a
+// run: whether every row that offered one gave the same (a slenderness of a
+// member of one element, the slenderness of its web), which then names no
+// row of its own.
+class RowOffers {
+  public:
+    // Row `row` (from 0; -1: none, as the welds checked over every row at
+    // once) offered factor u to position k.
+    void Offer(int k, int row, double u);
+    // Two or more rows offered position k, every one the same factor.
+    bool SameForEveryRow(int k) const;
+
+  private:
+    struct Offers {
+        double first = 0;
+        int firstRow = -1;
+        bool severalRows = false;
+        bool differs = false;
+    };
+    std::array<Offers, kMaxChecksPerKind> offers_{};
+};
+
 // The governing design row of a kind's run: the row whose factor is the
 // largest of every position 0..count-1 that recorded its row in this run
 // (of equal factors the earlier row), whichever check and plane gave it;
-// `fallback` where no position recorded one.
+// `fallback` where no position recorded one. With `offers`, a position that
+// every row gave the same factor names no row: the largest of the others
+// governs, and such positions only where no other recorded its row.
 int GoverningRowOfFactors(const ExecutorResults& results,
                           const std::array<std::int32_t, kMaxChecksPerKind>& rows,
-                          const RowsRecorded& recorded, int count, int fallback);
+                          const RowsRecorded& recorded, int count, int fallback,
+                          const RowOffers* offers = nullptr);
 
 }  // namespace checks

@@ -35,6 +35,7 @@ class FactorKeeper {
             nonFinite_ = true;
             return true;
         }
+        offers_.Offer(k, row_, u);
         return u > results_[static_cast<std::size_t>(k)];
     }
     // The design row whose factors are offered next (-1: none, as for the
@@ -72,8 +73,11 @@ class FactorKeeper {
     }
     // The governing row: the row of the largest factor of every check of
     // the list (a check of a pass before the row loop that tracks the rows
-    // counts with its own row); -1 when no row was tracked.
-    int Governing() const { return GoverningRowOfFactors(results_, rows_, recorded_, count_, governing_); }
+    // counts with its own row; a check every row gives alike names none);
+    // -1 when no row was tracked.
+    int Governing() const {
+        return GoverningRowOfFactors(results_, rows_, recorded_, count_, governing_, &offers_);
+    }
 
   private:
     const CheckInput& input_;
@@ -83,6 +87,7 @@ class FactorKeeper {
     int count_;
     int row_ = -1;
     RowsRecorded recorded_{};
+    RowOffers offers_;
     double runningMax_ = 0;
     int governing_ = -1;
     bool nonFinite_ = false;

@@ -212,7 +212,9 @@ bool TubeRun::Offer(int k, double u, int element) {
         faulty_ = true;
         return false;
     }
-    if (!RowPosition(k) || !(u > results_[static_cast<std::size_t>(k)])) return false;
+    if (!RowPosition(k)) return false;
+    offers_.Offer(k, row_, u);
+    if (!(u > results_[static_cast<std::size_t>(k)])) return false;
     results_[static_cast<std::size_t>(k)] = u;
     elements_[static_cast<std::size_t>(k)] = element;
     if (row_ >= 0 && k < kMaxChecksPerKind) {

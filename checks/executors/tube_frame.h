@@ -123,8 +123,9 @@ class TubeRun {
     // seen so far (the first row of the kind until one does).
     void TrackGoverning(int row);
     // The governing row: the row of the largest factor of every check of the
-    // list that recorded its row (the checks of every pass over the rows),
-    // else the row TrackGoverning found; -1 when none.
+    // list that recorded its row (the checks of every pass over the rows; a
+    // check every row gave the same factor names none), else the row
+    // TrackGoverning found; -1 when none.
     // The row whose forces gave position k its factor in this run; -1 none.
     int RecordedRow(int k) const {
         return k >= 0 && k < kMaxChecksPerKind && recorded_[static_cast<std::size_t>(k)]
@@ -132,7 +133,7 @@ class TubeRun {
                    : -1;
     }
     int Governing() const {
-        return GoverningRowOfFactors(results_, record.check_rows, recorded_, count_, governing_);
+        return GoverningRowOfFactors(results_, record.check_rows, recorded_, count_, governing_, &offers_);
     }
 
     // Report slot := value; a value that is no finite number writes 0 and
@@ -152,6 +153,7 @@ class TubeRun {
     const char* roundPositions_ = nullptr;
     const char* rowPositions_ = nullptr;
     RowsRecorded recorded_{};
+    RowOffers offers_;
     double runningMax_ = 0;
     int governing_ = -1;
     int row_ = -1;

@@ -14,9 +14,10 @@ QString FolderShown(const QString& target);
 // disk, no rights in the folder, a folder that is missing, a folder that
 // takes no files, a file in use, a folder under the name; the system's own
 // text for the rare errors. A refusal while the folder is there and its
-// rights allow a new file comes from its file system, which takes no files
-// (one of the kernel's, as /proc or /sys: the first refuses as if the
-// folder were missing, the second as if the rights lacked).
+// rights allow a new file comes from its file system, which takes no files;
+// a folder of the kernel's own file systems (/proc, /sys and what they hold)
+// is named so whatever it answered (/proc refuses as if the folder were
+// missing, /proc/self as if the rights lacked).
 QString WriteFailureCause(int error, const QString& target);
 
 // Why a new file cannot be written at `target`, found before anything is

@@ -349,8 +349,10 @@ TEST(WeldedDesignGrid, EveryDesignIsNearTheLightestPassingSectionOfTheGrid) {
 //     220 kN·m is low and check 10 holds it to 6·√(Ry/σ) (п. 8.5.3);
 //   - C345, 5 m, N -172, My 344 kN·m (0.86 of N -200, My 400), the flange
 //     free, welds of 6 mm: the design gave 370 x 5 / 260 x 12 (63.5 kg/m)
-//     where 450 x 5 / 250 x 10 (56.9 kg/m) passes, and 0.94 of the load
-//     got 455 x 5 / 265 x 10 (59.5 kg/m).
+//     where 450 x 5 / 250 x 10 (56.9 kg/m) passed, and 0.94 of the load
+//     got 455 x 5 / 265 x 10 (59.5 kg/m). Since φ1 of (111) takes h between
+//     the flanges' axes (formula (Ж.1) of a welded section) that section
+//     fails (111) by 1.015; 450 x 5 / 260 x 10 (58.5 kg/m) passes.
 // Each design passes and is at most 1 % heavier than the section shown.
 struct NamedCase {
     const char* what;
@@ -399,7 +401,7 @@ TEST(WeldedDesignGrid, ADesignPassesWhereASectionPasses) {
          6,
          0,
          {{-172, 344, 0, 0, 0}},
-         Symmetric(450, 5, 250, 10)},
+         Symmetric(450, 5, 260, 10)},
     };
     for (const NamedCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -854,6 +855,28 @@ TEST(BendingReport, GoverningRowAndItsForces) {
     EXPECT_EQ(run.Slots().LowInt(112), 0);  // the last row of the strength pass
     EXPECT_EQ(run.Slots().GradeText(), "C245");
     EXPECT_EQ(run.Slots().Get(114), 1040);
+}
+
+// A factor that every row gives alike names no row: the web of the welded
+// beam (λ̄w = 3.41328 above 3.2, check 11 at 3.41328/3.2 = 1.0667 in every
+// row) stands above the strength of its rows, My = 300 kN·m (300e6/
+// (7.605641e6·240) = 0.164) and 1200 kN·m (0.657): the governing row is the
+// second. It was the first, where the web's factor was first met; and a
+// strength factor of a later row was credited to the first row of the
+// stability pass.
+TEST(BendingReport, AFactorEveryRowGivesAlikeNamesNoRow) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    BendingRun run(Beam());
+    run.Element(0, 6000);
+    run.AddRow(0, {0, 0, 300, 50, 0, 0});
+    run.AddRow(0, {0, 0, 1200, 100, 0, 0});
+    ASSERT_EQ(run.Run(), 0);
+    EXPECT_NEAR(run.results[11], 3.41328 / 3.2, 5e-5);
+    EXPECT_EQ(*std::max_element(run.results.begin(), run.results.begin() + 22), run.results[11]);
+    EXPECT_NEAR(run.results[0], 1200e6 / (7.605641e6 * 240), 5e-6);
+    EXPECT_EQ(run.Slots().Get(141), 1200);
+    EXPECT_EQ(run.Slots().Get(142), 100);
 }
 
 // The reduced area A_d of п. 7.3.6 (report slot 124) never exceeds the gross

@@ -654,6 +654,48 @@ TEST(TensionBentI, TheStrengthOfALaterRowGoverns) {
     EXPECT_EQ(run.Slots().Get(141), 100);
 }
 
+// A factor that every row gives alike names no row: the slenderness of a
+// long member of one element under light rows (λ and λu the same in every
+// row) stands above every other factor, and the governing row, whose forces
+// the report's heading prints, is the row of the largest factor that tells
+// the rows apart (it was the first row, at which the slenderness was first
+// met):
+//   kind 4, 24 m: λy = 24000/58.2974 = 411.68 over λu = 400 of tension,
+//     1.029; the second row's strength (50000/9200 + 20e6·212/297354667)/
+//     240 = 0.0821 above the first's (10000/9200 + 1e6·212/Ix)/240 = 0.0075;
+//   kind 2, 12 m: λy = 12000/58.2974 = 205.84 over λu = 180 − 60·0.5 = 150
+//     (α below 0.5 in both rows): 1.372, λx = 12000/179.781 = 66.75, 0.445;
+//     the second row (N −40 kN, My 4 kN·m) more compressed and less bent
+//     than the first (−10, 5) in every other check (the limits of the web and
+//     of the flanges are the lower the less the row bends).
+TEST(BentI, AFactorEveryRowGivesAlikeNamesNoRow) {
+    const struct {
+        int kind;
+        double L;
+        int slenderness;
+        double factor;
+        DesignRow first, second;
+    } cases[] = {
+        {checks::kTensionBent, 24000, 8, 411.68 / 400, {10, 0, 1, 0, 0, 0}, {50, 0, 20, 0, 0, 0}},
+        {checks::kCompressedBent, 12000, 17, 205.84 / 150, {-10, 0, 5, 0, 0, 0}, {-40, 0, 4, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        BentRun run(Column());
+        run.Element(0, c.L);
+        run.AddRow(0, c.first);
+        run.AddRow(0, c.second);
+        ASSERT_EQ(c.kind == checks::kTensionBent ? run.RunTensionBent() : run.RunCompressedBent(), 0);
+        EXPECT_NEAR(run.results[c.slenderness], c.factor, 5e-4);
+        EXPECT_EQ(*std::max_element(run.results.begin(), run.results.begin() + 22),
+                  run.results[c.slenderness]);
+        EXPECT_EQ(run.Slots().Get(139), c.second.N);
+        EXPECT_EQ(run.Slots().Get(141), c.second.My);
+    }
+}
+
 // The boxes that end a run of kind 2 (a box never ends in a pass). A member far too slender
 // (φ at 0.01 or below) fails its stability, which the box says in words (it used to call this a
 // program error).

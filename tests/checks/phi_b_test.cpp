@@ -1211,11 +1211,13 @@ namespace {
 // with flanges 200 x 12 and a web 400 x 8, where the elastic critical moment
 // of a uniform moment over l lies above the rule: h = 412, α = 8·(l·12/
 // (412·200))²·(1 + 0.5·412·8³/(200·12³)) = 8·(l/6866.7)²·1.305185, ψ = 2.25 +
-// 0.07α, φ1 = ψ·(Iy/Ix)·(424/l)²·E/Ry with Iy/Ix = 0.0650, E/Ry = 858.33,
-// all to 2 decimals:
-//   l = 3000: α = 1.99, ψ = 2.39, φ1 = 2.66 -> φb = 1;
-//   l = 5000: α = 5.54, ψ = 2.64, φ1 = 1.06 -> φb = 0.68 + 0.21·1.06 = 0.90;
-//   l = 8000: α = 14.17, ψ = 3.24, φ1 = 0.51 = φb.
+// 0.07α, φ1 = ψ·(Iy/Ix)·(h/l)²·E/Ry with h = 412 between the flanges' axes
+// (formula (Ж.1) of a welded section, as its α; the overall 424 gave 2.66,
+// 1.06 and 0.51 before), Iy/Ix = 16017067/246417067 = 0.0650001, E/Ry =
+// 858.33, all to 2 decimals:
+//   l = 3000: α = 1.99, ψ = 2.39, φ1 = 2.515 -> 2.51 -> φb = 1;
+//   l = 5000: α = 5.54, ψ = 2.64, φ1 = 1.0001 -> 1.00 -> φb = 0.68 + 0.21·1.00 = 0.89;
+//   l = 8000: α = 14.17, ψ = 3.24, φ1 = 0.4794 -> 0.48 = φb.
 // The elastic bound: Mcr = π²EIy/l²·√(Iw/Iy + l²GIt/(π²EIy)), Iw = 8e6·412²/2
 // = 6.78976e11, It = 546 816, G = 78 000: at 5 m 1.30259e6·√(42 390.8 +
 // 32 743.4) = 357.1 kN·m, φ1 = 357.1e6/(1 162 345·240) = 1.28; at 8 m
@@ -1225,7 +1227,7 @@ TEST(PhiBSimple, StockyWeldedBeamTakesTheTableRule) {
     struct Case {
         double l, phiB;
     };
-    for (const Case& c : {Case{3000, 1.0}, Case{5000, 0.90}, Case{8000, 0.51}})
+    for (const Case& c : {Case{3000, 1.0}, Case{5000, 0.89}, Case{8000, 0.48}})
         for (const double M : {kMoment, -kMoment}) {
             SCOPED_TRACE(c.l);
             EXPECT_NEAR(Fun_phi_b_simple(1, WeldedI(), M, 0, c.l, 0, 0, WeldedIProps(), kRy, kE), c.phiB,
@@ -1234,6 +1236,62 @@ TEST(PhiBSimple, StockyWeldedBeamTakesTheTableRule) {
             EXPECT_NEAR(Fun_phi_b_simple(1, WeldedI(), M, 0, 20000, l1, l2, WeldedIProps(), kRy, kE), c.phiB,
                         1e-9);
         }
+}
+
+// The short rule records what gave φb, for the report of (111).
+// Equal flanges: web 600 x 8, flanges 2 x 200 x 10, l = 12 m: h = hw + t =
+// 610 mm between the flanges' axes, α = 8·(12000·10/(610·200))²·(1 +
+// 0,5·610·8³/(200·10³)) = 8·0.967482·1.780800 = 13.783 -> 13.78, ψ = 2.25 +
+// 0.07·13.78 = 3.2146 -> 3.21, φ1 = 3.21·(13358933/516133333)·(610/
+// 12000)²·206000/240 = 0.1843 -> 0.18 = φb. The bound by a uniform moment
+// between forks 12 m apart: It = 0.43·(600·8³ + 2·200·10³) = 304096 mm⁴, Iw
+// = 6666667·610²/2 = 1.2403e12 mm⁶, G = 78000 MPa: Mcr = π²EIy/l²·√(Iw/Iy +
+// l²GIt/(π²EIy)) = 188614·√(92847 + 125757) = 88.19 kN·m, Wc = Ix/310 =
+// 1664946 mm³, φ1 = 88.19e6/(1664946·240) = 0.2207 -> 0.220 > 0.18: no bound.
+// Unequal flanges: web 300 x 6, flange 1 150 x 16 compressed (M > 0), flange
+// 2 200 x 6, l = 8 m: the restrained rule, h = 300 + 11 = 311, α = 8·(8000·16/
+// (311·150))²·(1 + 0,5·311·6³/(150·16³)) = 63.52, ψ = 3.6 + 0.04·63.52 −
+// 0.000035·63.52² = 5.9996, y0 = 700800/5400 = 129.78 (129.8 as the
+// properties keep it), hc = y0 − 8 = 121.8, φ1 =
+// 5.9996·(8505400/94474136)·(2·311·121.78/8000²)·858.33 = 0.549 = φb of the
+// rule. Its elastic bound: I1 = 4.5e6, I2 = 4e6 mm⁴, the shear centre 311·4/
+// 8.5 = 146.35 below flange 1's axis, zs = 121.78 − 146.35 = −24.57 (toward
+// the compressed flange), ∫z(x² + z²)dA = 4.9012e9 − 1.5526e9 − 8.8888e9 =
+// −5.5402e9, zj = −24.57 + 5.5402e9/(2·94474136) = 4.75 mm, Iw = 4.5e6·4e6·
+// 311²/8.5e6 = 2.0482e11, It = 1.25/3·722400 = 301000: Mcr = 270197·(4.75 +
+// √(22.6 + 24081 + 86893)) = 91.30 kN·m, Wc = Ix/y0 = 727844 mm³, φ1 =
+// 91.30e6/(727844·240) = 0.5227 -> 0.522 < 0.549: φb = 0.522.
+TEST(PhiBSimple, RecordsTheStepsOfItsRuleAndItsBound) {
+    PhiBResult r;
+    const SectionRecord equal = WeldedPlates(8, 600, 200, 10, 200, 10);
+    EXPECT_NEAR(Fun_phi_b_simple(1, equal, kMoment, -1e5, 12000, 0, 0, PropsOf(equal), kRy, kE, 0, &r), 0.18,
+                1e-12);
+    EXPECT_EQ(r.RuleKind, PhiBResult::kDoublySymmetric);
+    EXPECT_NEAR(r.Alpha, 13.78, 1e-12);
+    EXPECT_NEAR(r.Psi, 3.21, 1e-12);
+    EXPECT_NEAR(r.Phi1, 0.18, 1e-12);
+    EXPECT_EQ(r.Height, 610);
+    EXPECT_EQ(r.Length, 12000);
+    EXPECT_NEAR(r.PhiB, 0.18, 1e-12);
+    EXPECT_EQ(r.Reading, kReadingUniformMoment);
+    EXPECT_NEAR(r.ElasticMcr, 88.19e6, 0.002 * 88.19e6);
+    EXPECT_NEAR(r.Wc, 1664946, 1);
+    EXPECT_NEAR(r.ElasticPhi1, 0.220, 1e-12);
+    EXPECT_EQ(r.ElasticBound, 0);
+
+    const SectionRecord unequal = WeldedPlates(6, 300, 150, 16, 200, 6);
+    EXPECT_NEAR(Fun_phi_b_simple(1, unequal, kMoment, -1e5, 8000, 0, 0, PropsOf(unequal), kRy, kE, 0, &r),
+                0.522, 1e-12);
+    EXPECT_EQ(r.RuleKind, PhiBResult::kRestrained);
+    EXPECT_NEAR(r.Alpha, 63.52, 1e-12);
+    EXPECT_NEAR(r.Psi, 5.9996, 1e-4);
+    EXPECT_NEAR(r.Hc, 121.8, 1e-9);
+    EXPECT_NEAR(r.RulePhiB, 0.549, 1e-12);
+    EXPECT_NEAR(r.ElasticMcr, 91.30e6, 0.002 * 91.30e6);
+    EXPECT_NEAR(r.Wc, 727844, 1);
+    EXPECT_NEAR(r.ElasticPhi1, 0.522, 1e-12);
+    EXPECT_EQ(r.ElasticBound, 1);
+    EXPECT_NEAR(r.PhiB, 0.522, 1e-12);
 }
 
 // A welded I of unequal flanges (web 600 x 8, flanges 300 x 16 and 180 x 10)

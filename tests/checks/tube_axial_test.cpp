@@ -5,6 +5,7 @@
 // Ry 575, Ru 670 MPa from 8 mm. E = 206000 MPa, sqrt(240/E) = 0.0341328.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "checks/check_status.h"
@@ -193,6 +194,24 @@ TEST(TensionTube, SlendernessByElementAndTheEarlierRowOnTies) {
     EXPECT_EQ(run.record->governing.TensionElement(), 1);
     EXPECT_NEAR(run.Slot(256), 1e4, 1e-9);
     EXPECT_NEAR(run.Slot(222), 400, 1e-12);
+}
+
+// A factor that every row gives alike names no row: 100×100×4 compressed
+// over 7760 mm in both planes (λ = 7760/38.803 = 199.98 over λu = 150, α
+// below 0.5 in both rows: 1.333 in each) under N = −10 and −25 kN: the
+// governing row, whose N the report's heading prints, is the second, of the
+// larger stability factor (25000/(φ·1495·240) with φ about 0.16 at λ̄ =
+// 6.83); it was the first, where the slenderness was first met.
+TEST(CompressionTube, AFactorEveryRowGivesAlikeNamesNoRow) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    TubeRun run("C245", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "100*100", 4));
+    run.Element(0, 7760);
+    run.AddRow(0, kCentrallyCompressed, {-10, 0, 0, 0, 0, 0});
+    run.AddRow(0, kCentrallyCompressed, {-25, 0, 0, 0, 0, 0});
+    ASSERT_EQ(run.Execute(kCentrallyCompressed, 15), 0);
+    EXPECT_NEAR(*std::max_element(run.results.begin(), run.results.begin() + 15), 199.98 / 150, 5e-4);
+    EXPECT_EQ(run.Slot(132), -25);
 }
 
 TEST(AxialTube, WallOutsideTheSteelsRangesLeavesTheMarker) {

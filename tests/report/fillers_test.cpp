@@ -331,6 +331,53 @@ TEST_F(FillerTest, CompressedBentExtrasOfTheChecks) {
     EXPECT_EQ(Written(calls, "%ANET"), "0");
 }
 
+// φb of (111) with the steps of its rule where the check recorded them (the
+// bending section's documents, its values from the record of (111): φ1
+// 0,18, ψ 3,21, h 610, lef 12000, Iy and Ix of the gross section, E of the
+// steel); the bound by the elastic critical moment where it lowered φb
+// (Mcr 91 299 127 N·mm, Wcx 727 844 mm³: φ1 0,522 below the rule's 0,549);
+// nothing where the check recorded none (it printed φb alone before).
+TEST_F(FillerTest, CompressedBentPhiBOfFormula111) {
+    report::ReportSnapshot s = ISection(2);
+    s.record.steel.E = 206000;
+    EXPECT_EQ(Written(Calls(report::Report_CompressBending, s), "%CALC_FI_B"), "");
+    checks::PhiBResult& r = s.record.compressed_bent_of_check.phi_b;
+    r.RuleKind = checks::PhiBResult::kDoublySymmetric;
+    r.Alpha = 13.78;
+    r.Psi = 3.21;
+    r.Phi1 = r.PhiB = r.RulePhiB = 0.18;
+    r.Height = 610;
+    r.Length = 12000;
+    Slot(s, rs::kPhiB, 0.18);
+    const Lines calls = Calls(report::Report_CompressBending, s);
+    // The section's own table writes them first (the bending table's pass
+    // over what is left after it finds them no more in a document).
+    const Lines phiB = Only(calls, {"%CALC_FI_B", "%FI_1", "%PSI", "%H%", "%LEF", "%E%"});
+    EXPECT_EQ(Lines(phiB.begin(), phiB.begin() + std::min<std::ptrdiff_t>(6, std::ssize(phiB))),
+              (Lines{"%CALC_FI_B <- Report_Ibeam_bending%Calc_fi_b_less.docx", "%FI_1 := 0,18",
+                     "%PSI := 3,21", "%H% := 610", "%LEF := 12000", "%E% := 206000"}));
+    EXPECT_EQ(Written(calls, "%IY"), report::FormatNumber(s.record.governing.GrossProps().Iy, {}));
+    EXPECT_NE(Written(calls, "%PHB_TABLE%").find("табл. Ж.1 при α = 13,78"), std::string::npos);
+    EXPECT_NE(Written(calls, "%PHB_TABLE%").find("ψ = 2,25 + 0,07·α (два и более закрепления"),
+              std::string::npos);
+    EXPECT_EQ(Written(calls, "%PHB_ELASTIC%"), "");
+
+    r.RuleKind = checks::PhiBResult::kRestrained;
+    r.RulePhiB = r.Phi1 = 0.549;
+    r.PhiB = 0.522;
+    r.ElasticBound = 1;
+    r.ElasticMcr = 91299127;
+    r.ElasticPhi1 = 0.522;
+    r.Wc = 727844;
+    r.Reading = checks::kReadingUniformMoment;
+    Slot(s, rs::kPhiB, 0.522);
+    const std::string bound = Written(Calls(report::Report_CompressBending, s), "%PHB_ELASTIC%");
+    for (const char* piece :
+         {"постоянный момент на длине пролета или участка между закреплениями", "Mcr,упр = 91299127 Н·мм",
+          "φb,Ж = 0,549", "φ1,упр = 0,522 = Mcr,упр/(Wcx·Ry)", "Wcx = 727844 мм³", "принято φb = 0,522"})
+        EXPECT_NE(bound.find(piece), std::string::npos) << piece << "\n" << bound;
+}
+
 // Formula (105): |N| of its governing row (slot 285, N), then the signed N
 // of the governing row in the values; formula (106): the signed N, y and x.
 // Hand values: 250 000,4 N -> 250000; row N = -20 kN = -20 000 N;

@@ -717,11 +717,53 @@ void TraceCantileverLoad(const std::string& t, const Values& v, std::set<std::st
 // it). The rules met are added to `met`.
 void TracePhiB(const Section& s, std::set<std::string>& met) {
     SCOPED_TRACE(s.heading);
-    for (const CheckText& c : s.checks) {
+    for (const CheckText& line : s.checks) {
+        // φb of formula (111) follows the line of its check, whose c prints
+        // an α, an h and an Ix of its own: its steps are read from its
+        // sentence on.
+        CheckText c = line;
+        if (const std::size_t at = c.text.find("Коэффициент φb при расчете по ф. (111)");
+            at != std::string::npos) {
+            c.text = c.text.substr(at);
+            if (Has(c.text, "по ф. (Ж.1)") || Has(c.text, "закрепления сжатого пояса в пролете"))
+                met.insert("φb ф. (111)");
+        }
         const Values v(s, c);
         const std::string& t = c.text;
+        // ψ of restraints dividing the span by the line of table Ж.1 printed
+        // (α up to 40, and beyond).
+        if (Has(t, "ψ = 2,25 + 0,07·α (два и более закрепления")) {
+            met.insert("табл. Ж.1: ψ двух и более закреплений");
+            EXPECT_TRUE(Meets(v({"ψ"}), Range{2.25, 2.25} + 0.07 * v({"α"}))) << "ψ of table Ж.1";
+        }
+        if (Has(t, "ψ = 3,6 + 0,04·α − 3,5·10⁻⁵·α² (два и более закрепления")) {
+            met.insert("табл. Ж.1: ψ двух и более закреплений, α > 40");
+            const Range a = v({"α"});
+            EXPECT_GT(a.hi, 40);
+            EXPECT_TRUE(Meets(v({"ψ"}), Range{3.6, 3.6} + 0.04 * a - 3.5e-5 * a * a)) << "ψ of table Ж.1";
+        }
         if (Has(t, "по ф. (Ж.1)")) {
             met.insert("Ж.1");
+            // A beam: α of (Ж.2) or (Ж.3) from the inputs printed beside it,
+            // and ψ of two and more restraints by its line of table Ж.1.
+            if (Has(t, "табл. Ж.1 при α")) {
+                const Range alpha = v({"α"});
+                std::optional<Range> expected;
+                if (Has(t, "= 1,54·(It/Iy)·(lef/h)²") || Has(t, "= (It/Iy)·(lef/h)²")) {
+                    const Range r = v({"lef"}) / v({"h"});
+                    const double k = Has(t, "= 1,54·(It/Iy)·(lef/h)²") ? 1.54 : 1.0;
+                    expected = k * v({"It"}) / v({"Iy"}) * r * r;
+                } else if (const auto h = NumberAfter(t, "h = hw + t"); h && Has(t, "= 8·(lef·t/(h·b))²")) {
+                    const Range r = v({"lef"}) * v({"t"}) / (*h * v({"b"}));
+                    const Range tw3 = v({"tw"}) * v({"tw"}) * v({"tw"}), t3 = v({"t"}) * v({"t"}) * v({"t"});
+                    expected = 8.0 * r * r * (Range{1, 1} + 0.5 * *h * tw3 / (v({"b"}) * t3));
+                }
+                if (expected) {
+                    met.insert("табл. Ж.1: α");
+                    EXPECT_TRUE(Meets(alpha, *expected)) << "α " << Interval(*expected);
+                }
+                ASSERT_EQ(v.Missing(), std::vector<std::string>{});
+            }
             const Range hl = v({"h"}) / v({"lef"});
             const Range phi1 = v({"ψ"}) * (v({"Iy"}) / v({"Ix"})) * hl * hl * v({"E"}) / v({"Ry"});
             const Range printed = v({"φ1"}), phiB = v({"φb"});
@@ -1500,6 +1542,13 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"I-beam with a plate", report_test::ComposedPlateRun},
         {"tee turned over with a plate", report_test::ComposedTeeTurnedRun},
         {"welded column of unequal flanges", report_test::UnequalFlangesColumnRun},
+        // φb of (111) with the steps of its rule: equal flanges over 12 m,
+        // and unequal flanges with the smaller one compressed.
+        {"welded compressed-bent column of 12 m", report_test::LongCompressedBentColumnRun},
+        {"welded compressed-bent column of unequal flanges", report_test::UnequalFlangesCompressedBentRun},
+        // A slenderness the same in every row governs: the heading names
+        // the row of the largest factor that tells the rows apart.
+        {"welded tension-bent column of 24 m of two rows", report_test::SlenderTensionBentTwoRowsRun},
         {"welded column of a slender web", report_test::SlenderWebColumnRun},
         {"rolled tensioned column", report_test::TensionedColumnRun},
         {"perforated compressed-bent", report_test::PerforatedCompressedBentRun},
@@ -1716,6 +1765,12 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
             TracePhiB(s, markers);
             TraceWeldForces(s, markers);
             ExpectChecksNotMadePrintNoValues(s);
+            // The heading of a bent kind names both shears of its row, as
+            // the row carries them (the tension-bent kinds and the bent
+            // tubes named Qy alone).
+            if (s.header.find("Mx = ") != std::string::npos) {
+                EXPECT_NE(s.header.find(", Qx = "), std::string::npos) << s.header;
+            }
         }
         EXPECT_GT(traced, 0) << text;
         TraceModelDeflection(text, markers);
@@ -1769,12 +1824,17 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // member's own elastic critical moment.
     for (const char* m :
          {"φb: момент на конце консоли", "φb: момент на конце консоли и нагрузка", "Ж.3: B у центра тяжести",
-          "φb: упругий критический момент собственной эпюры", "φb: закрепление не ослабляет балку", "табл. Ж.2: ψ = min(1 + 0,16·α; 0,7 + 0,2·α) = 0,7 + 0,2·α",
+          "φb: упругий критический момент собственной эпюры", "φb: закрепление не ослабляет балку",
+          "табл. Ж.2: ψ = min(1 + 0,16·α; 0,7 + 0,2·α) = 0,7 + 0,2·α",
           "табл. Ж.2: ψ = min(1 + 0,16·α; 0,68 + 0,24·α) = 0,68 + 0,24·α", "табл. Ж.2: ψ = 6,2 + 0,08·α",
           // ψ of table Ж.1 with its formula, and φ1 of a cantilever's load
           // beside a moment at its free end with its ψ, α and line of table Ж.2
           "табл. Ж.1: ψ без закреплений, − 2,47·C2", "табл. Ж.1: ψ без закреплений, + 2,47·C2",
           "табл. Ж.1: ψ = k·ψ1", "φb: нагрузка консоли рядом с моментом на конце",
+          // α of (Ж.2) and (Ж.3) of a beam and ψ of restraints dividing the
+          // span, which φb of (111) prints with its steps
+          "табл. Ж.1: α", "табл. Ж.1: ψ двух и более закреплений",
+          "табл. Ж.1: ψ двух и более закреплений, α > 40", "φb ф. (111)",
           "φb: нагрузка консоли рядом с моментом на конце, сечение S_min"})
         EXPECT_TRUE(markers.count(m)) << m;
 
@@ -2352,6 +2412,45 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         std::string::npos)
         << phiB111;
     EXPECT_EQ(phiB111.substr(0, phiB111.find('\n')).find("нагрузка в пролете"), std::string::npos);
+    // The tension-bent 40Б1 under N = +400 kN, My = 110, Mz = 6 kN·m, Qz =
+    // 70, Qy = 3 kN: its heading prints Qy = 70000 Н and Qx = 3000 Н (it
+    // printed no Qx).
+    const std::string& both = reports["rolled tension-bent in both planes"];
+    ExpectIn(both.substr(both.find("Растянуто-изгибаемый элемент (двутавр)")),
+             "Проверки при определяющих сочетаниях усилий: N = 400000 Н, Mx = 110000000 Н·мм, My = 6000000 "
+             "Н·мм, Qy = 70000 Н, Qx = 3000 Н;");
+    // The welded column of 24 m under N = 10 kN, My = 1 kN·m and N = 50 kN,
+    // My = 20 kN·m: the slenderness 411.68/400 = 1.03 of both rows governs
+    // the run; the heading prints the second row, of the larger strength
+    // (50000/9200 + 20e6·212/297354667)/240 = 0.082 (it printed the first).
+    const std::string& slenderTension = reports["welded tension-bent column of 24 m of two rows"];
+    ExpectIn(slenderTension, "[1.03]");
+    ExpectIn(slenderTension, "Проверки при определяющих сочетаниях усилий: N = 50000 Н, Mx = 20000000 Н·мм,");
+    // φb of (111) with the steps of its rule, by hand: the welded column of
+    // 12 m (web 600 x 8, flanges 2 x 200 x 10, C255: Ry = 240 MPa at 10 mm),
+    // h = hw + t = 610 mm between the flanges' axes; α = 8·(12000·10/(610·
+    // 200))²·(1 + 0,5·610·8³/(200·10³)) = 8·0.967482·1.780800 = 13.783
+    // (Ж.3); ψ = 2.25 + 0.07·13.78 = 3.2146 (table Ж.1, restraints dividing
+    // the span), 3.21; Iy = 2·10·200³/12 + 600·8³/12 = 13358933 mm⁴, Ix =
+    // 8·600³/12 + 2·(200·10³/12 + 2000·305²) = 516133333 mm⁴; φ1 =
+    // 3.21·(13358933/516133333)·(610/12000)²·206000/240 = 0.1843, 0.18 = φb
+    // (≤ 0.85). The elastic bound does not bite: It = 0.43·(600·8³ + 2·200·
+    // 10³) = 304096 mm⁴, Iw = 6666667·610²/2 = 1.2403e12 mm⁶, G = 78000 MPa:
+    // Mcr = π²·206000·13358933/12000²·√(Iw/Iy + 12000²·G·It/(π²·E·Iy)) =
+    // 188614·√(92847 + 125757) = 88.19 kN·m, φ1 = 88.19e6/(1664946·240) =
+    // 0.220 > 0.18.
+    const std::string& longColumn = reports["welded compressed-bent column of 12 m"];
+    const std::string phiBLong = longColumn.substr(longColumn.find("Коэффициент φb при расчете по ф. (111)"));
+    const std::string phiBSteps = phiBLong.substr(0, phiBLong.find("\n7)"));
+    ExpectIn(phiBSteps, "ф. (111): φb = 0.18 — по прил. Ж с ψ по табл. Ж.1");
+    ExpectIn(
+        phiBSteps,
+        "φ1 = 0.18 по ф. (Ж.1): φ1 = ψ·(Iy/Ix)·(h/lef)²·E/Ry, где ψ = 3.21 (табл. Ж.1 при α = 13.78 = "
+        "8·(lef·t/(h·b))²·(1 + 0,5·h·tw³/(b·t³)), b = 200 мм, t = 10 мм, tw = 8 мм, h = hw + t = 610 мм; "
+        "ψ = 2,25 + 0,07·α (два и более закрепления сжатого пояса, делящие пролет на равные части)), "
+        "Iy = 13358933 мм⁴, Ix = 516133333 мм⁴, h = 610 мм, lef = 12000 мм, E = 206000 МПа; при φ1 ≤ "
+        "0,85 φb = φ1 = 0.18.");
+    EXPECT_EQ(phiBSteps.find("Упругий критический момент"), std::string::npos) << phiBSteps;
     // The welds of the tee and its plate name the plate a plate in their
     // table as in their lines (the table said «листа» and «полки с
     // пластиной»).

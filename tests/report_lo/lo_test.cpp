@@ -115,7 +115,9 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
         {"run_beam_model_perforated", report_test::BeamModelPerforatedRun()},
         {"run_typed_qz_camber", report_test::TypedDistributedLoadCamberRun()},
         // the section tables of a run of two elements
-        {"run_two_elements", report_test::TwoElementsColumnRun()}};
+        {"run_two_elements", report_test::TwoElementsColumnRun()},
+        // φb of (111) with the steps of its rule
+        {"run_phi_b_111", report_test::LongCompressedBentColumnRun()}};
     std::vector<std::string> argv = {
         Find("soffice"), "-env:UserInstallation=file://" + folder.File("profile"),
         "--headless",    "--norestore",
@@ -171,6 +173,10 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
     ExpectHolds(ReadText(folder.Path() / "run_weld_rows.txt"),
                 {"Поясные сварные швы (сварной двутавр)", "T = 445.46 Н/мм",
                  "1) По металлу шва стенки в соединении с внешней полкой"});
+    // φb of (111) of the welded column of 12 m with α, ψ and φ1 (by hand in
+    // tests/report/traced_report_test.cpp: α = 13.78, ψ = 3.21, φ1 = 0.18).
+    ExpectHolds(ReadText(folder.Path() / "run_phi_b_111.txt"),
+                {"φb = 0.18", "α = 13.78", "ψ = 3.21", "h = hw + t = 610 мм", "lef = 12000 мм", "φ1 = 0.18"});
     for (const auto& run : runs) ExpectHolds(ReadText(folder.Path() / (run.first + ".txt")), {"Таблица 3."});
 }
 

@@ -398,12 +398,13 @@ report::ReportSnapshot ComposedRun(int series, const std::string& name, int comp
 }
 
 // A welded column of C245 (web hw x tw, flanges b1 x t1 and b2 x t2), one
-// element of 6 m with one row.
+// element of 6 m (or L mm) with one row.
 report::ReportSnapshot WeldedColumnRun(double hw, double tw, double b1, double t1, double b2, double t2,
-                                       project::SelectProfData::Forces forces, const char* steel = "C245") {
+                                       project::SelectProfData::Forces forces, const char* steel = "C245",
+                                       double L = 6000) {
     driver_testing::Project p;
     MakeWelded(p, steel, hw, tw, b1, t1, b2, t2);
-    p.AddRow(p.AddElement(6000), forces);
+    p.AddRow(p.AddElement(L), forces);
     return CheckAndSnapshot(p, 0, 0);
 }
 
@@ -423,6 +424,23 @@ report::ReportSnapshot UnequalFlangesColumnRun() {
 
 report::ReportSnapshot FailingStockyColumnRun() {
     return WeldedColumnRun(400, 10, 300, 16, 300, 16, {-2500, 150, 0, 0, 0}, "C255");
+}
+
+report::ReportSnapshot LongCompressedBentColumnRun() {
+    return WeldedColumnRun(600, 8, 200, 10, 200, 10, {-100, 150, 0, 0, 0}, "C255", 12000);
+}
+
+report::ReportSnapshot UnequalFlangesCompressedBentRun() {
+    return WeldedColumnRun(300, 6, 150, 16, 200, 6, {-100, 40, 0, 0, 0}, "C245", 8000);
+}
+
+report::ReportSnapshot SlenderTensionBentTwoRowsRun() {
+    driver_testing::Project p;
+    MakeWelded(p, "C245", 400, 8, 250, 12, 250, 12);
+    const int e = p.AddElement(24000);
+    p.AddRow(e, {10, 1, 0, 0, 0});
+    p.AddRow(e, {50, 20, 0, 0, 0});
+    return CheckAndSnapshot(p, 0, 0);
 }
 
 report::ReportSnapshot SlenderWebColumnRun() {

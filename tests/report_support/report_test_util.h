@@ -165,6 +165,19 @@ report::ReportSnapshot ComposedTeeTurnedRun();
 // Qz = 30 kN and under N = 150 kN with the same moment (3 m); the composed
 // tee of ComposedTeeRun under N = 100 kN, My = 40 kN*m, Qz = 30 kN.
 report::ReportSnapshot UnequalFlangesColumnRun();
+// φb of formula (111) with the steps of its rule: the welded column of 12 m
+// (web 600 x 8, flanges 2 x 200 x 10, C255) under N = -100 kN, My = 150
+// kN*m, and a welded column of 8 m of unequal flanges (web 300 x 6, upper
+// flange 150 x 16 compressed, lower 200 x 6, C245) under N = -100 kN, My =
+// 40 kN*m, whose rule (0.549) lies above the elastic critical moment of a
+// uniform moment over its length (φb 0.522).
+report::ReportSnapshot LongCompressedBentColumnRun();
+report::ReportSnapshot UnequalFlangesCompressedBentRun();
+// The welded column of CompressedBentColumnRun over 24 m under two
+// tension-bent rows, N = 10 kN with My = 1 kN*m and N = 50 kN with My = 20
+// kN*m: its slenderness (411.68/400 = 1.03, the same in both rows) stands
+// above every other factor; the heading names the second row.
+report::ReportSnapshot SlenderTensionBentTwoRowsRun();
 report::ReportSnapshot SlenderWebColumnRun();
 report::ReportSnapshot TensionedColumnRun();
 report::ReportSnapshot PerforatedCompressedBentRun();

@@ -715,7 +715,8 @@ TEST_F(ReportLinesTest, AnUnwritableTargetNamesItsCause) {
 // before the project is opened: the project named is not there, and its
 // cause never shows (a target in /proc or /sys was refused only after the
 // whole check, 1.6–1.8 s late, so the project given was a saved one). The
-// kernel's two folders give one cause, their names aside (they gave two).
+// kernel's folders give one cause, their names aside (they gave two, and
+// /proc/self a third).
 TEST_F(ReportLinesTest, EveryBadTargetEndsWithItsCause) {
     const QString project = temp.filePath("missing.pwkS");
     const QString name = "vornik_report_" + QString::number(QCoreApplication::applicationPid()) + ".docx";
@@ -728,6 +729,11 @@ TEST_F(ReportLinesTest, EveryBadTargetEndsWithItsCause) {
         {"no target after --report", {project, "--report"}, "не задан файл отчета"},
         {"a target in /proc", {"--report", "/proc/" + name, project}, "/proc"},
         {"a target in /sys", {"--report", "/sys/" + name, project}, "/sys"},
+        // The kernel's folders inside /proc: one cause with /proc (they were
+        // called folders without rights).
+        {"a target in /proc/self",
+         {"--report", "/proc/self/" + name, project},
+         "в папке /proc/self нельзя создавать файлы"},
     };
     for (const Screen screen : {Screen::kOffscreen, Screen::kNoDisplay}) {
         QString procErrors, sysErrors;
@@ -756,6 +762,7 @@ TEST_F(ReportLinesTest, EveryBadTargetEndsWithItsCause) {
     }
     EXPECT_FALSE(QFileInfo::exists("/proc/" + name));
     EXPECT_FALSE(QFileInfo::exists("/sys/" + name));
+    EXPECT_FALSE(QFileInfo::exists("/proc/self/" + name));
 }
 
 }  // namespace

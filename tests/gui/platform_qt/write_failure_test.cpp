@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -119,20 +121,41 @@ TEST_F(WriteFailure, CauseBeforeWritingLooksAtTheFolder) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 }
 
-// The kernel's /proc and /sys take no files: both are refused before the
-// writing with one cause, their folder named (the first was called a folder
-// that takes no files, the second a folder without rights).
-TEST(WriteFailureOfTheKernel, ProcAndSysGiveOneCause) {
+// The folders of the kernel's own file systems take no files: each is
+// refused before the writing with one cause, its folder named, for root and
+// for a user without rights alike (/proc was called a folder that takes no
+// files, /proc/self, /proc/1 and /proc/sys one without rights, /sys either
+// by who asked), and after a failed step by any error they answer with.
+TEST(WriteFailureOfTheKernel, EverySystemFolderGivesOneCause) {
     if (!QFileInfo(QStringLiteral("/proc/self")).isDir() || !QFileInfo(QStringLiteral("/sys/kernel")).isDir())
         GTEST_SKIP() << "no /proc or /sys here";
     const QString name = "vornik_" + QString::number(::getpid()) + ".docx";
-    const QString proc = gui::CauseBeforeWriting("/proc/" + name);
-    const QString sys = gui::CauseBeforeWriting("/sys/" + name);
-    EXPECT_FALSE(proc.isEmpty());
-    EXPECT_EQ(QString(sys).replace("/sys", "/proc").toStdString(), proc.toStdString());
-    EXPECT_FALSE(proc.contains("не существует")) << proc.toStdString();
-    EXPECT_FALSE(QFileInfo::exists("/proc/" + name));
-    EXPECT_FALSE(QFileInfo::exists("/sys/" + name));
+    const char* const folders[] = {"/proc", "/proc/self", "/proc/1", "/proc/sys", "/proc/sys/kernel",
+                                   "/sys",  "/sys/kernel"};
+    for (const bool asNobody : {false, true}) {
+        for (const char* folder : folders) {
+            SCOPED_TRACE(std::string(folder) + (asNobody ? ", as nobody" : ""));
+            const QString target = QString(folder) + "/" + name;
+            const std::string cause = "в папке " + std::string(folder) + " нельзя создавать файлы";
+            std::string before, afterAccess, afterMissing, afterReadOnly;
+            {
+                std::optional<FilesAsNobody> nobody;
+                if (asNobody) {
+                    nobody.emplace();
+                    ASSERT_TRUE(nobody->Binding()) << "root could not take the rights of nobody";
+                }
+                before = Before(target);
+                afterAccess = gui::WriteFailureCause(EACCES, target).toStdString();
+                afterMissing = gui::WriteFailureCause(ENOENT, target).toStdString();
+                afterReadOnly = gui::WriteFailureCause(EROFS, target).toStdString();
+            }
+            EXPECT_EQ(before, cause);
+            EXPECT_EQ(afterAccess, cause);
+            EXPECT_EQ(afterMissing, cause);
+            EXPECT_EQ(afterReadOnly, cause);
+            EXPECT_FALSE(QFileInfo::exists(target));
+        }
+    }
 }
 
 }  // namespace
