@@ -122,6 +122,9 @@ struct MemberDiagram {
     };
     std::vector<Load> loads;
     double rowX = 0;  // mm, the section of the design row
+    // The diagrams of the other combinations that give the row as well (the
+    // least favourable of them all is the row's).
+    std::vector<MemberDiagram> alternatives;
 };
 
 // The member assembled: K and G of K·x = λ·G·x over the DOFs its supports
