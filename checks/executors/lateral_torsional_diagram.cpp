@@ -691,6 +691,18 @@ void RowPhiB(Run& run, Row& row) {
             else
                 BeamReadings(run, row, readings, notSimple);
         }
+        // A row whose moment lies within the check's zero band has no sense
+        // (the sign of a residue, a model's support row of 1e-6 N·mm, says
+        // nothing): its diagram's largest moment of either sense is its peak,
+        // else a critical moment of that residue's scale would be the bound.
+        if (std::fabs(row.My) <= input.m_zero * 1e6)
+            for (Reading& r : readings) {
+                constexpr int kSamples = 200;
+                const double L = r.member.length;
+                for (int i = 0; i <= kSamples; ++i)
+                    r.peak = std::max(r.peak, std::fabs(r.member.moment(L * i / kSamples)));
+                r.peak = std::max(r.peak, std::fabs(r.member.moment(r.loadPlace)));
+            }
         double braceStep = 0;
         if (cantilever && readings.empty() == false && readings.front().kind != kReadingModel) {
             double z = 0;
