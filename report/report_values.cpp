@@ -295,7 +295,8 @@ std::string DiagramReading(const checks::PhiBResult& r) {
 // The reading and, for a cantilever, its length and braces.
 std::string DiagramReadingOfBound(const checks::PhiBResult& r) {
     std::string t = DiagramReading(r);
-    const bool cantilever = r.Reading >= checks::kReadingCantileverRoot && r.Reading <= checks::kReadingCantileverPair;
+    const bool cantilever =
+        r.Reading >= checks::kReadingCantileverRoot && r.Reading <= checks::kReadingCantileverPair;
     if (cantilever && r.BraceStep > 0)
         t += "; консоль на всей длине, защемлена, сжатый пояс раскреплен из плоскости с шагом lc = " +
              Rounded(r.BraceStep, 0) + " мм";

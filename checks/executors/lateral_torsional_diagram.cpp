@@ -179,10 +179,10 @@ void BeamReadings(const Run& run, const Row& row, std::vector<Reading>& readings
     const RowEnvelope env = EnvelopeOfElement(run, row);
     // A residue within the check's zero band has no sign.
     const double band = 0.02 * std::max(env.sagging, -env.hogging) + 1e4;
-    why = input.simple_beam == 0              ? kContinuousBeam
-          : row.My < -band                    ? kHoggingRow
+    why = input.simple_beam == 0                      ? kContinuousBeam
+          : row.My < -band                            ? kHoggingRow
           : env.hogging < -band && env.sagging > band ? kRowsOfBothSigns
-                                              : kSimpleBeam;
+                                                      : kSimpleBeam;
     const bool simple = why == kSimpleBeam;
 
     const double span = restraints == kRestraintMidSpan ? 2 * l : l;
@@ -260,7 +260,9 @@ void BeamReadings(const Run& run, const Row& row, std::vector<Reading>& readings
             r.member.spreads = {{0, span, d * q, d * q, z}};
         } else if (load == 0) {
             const double P = 4 * rise / span;
-            r.member.moment = [ends, d, P, span](double x) { return ends + d * P * std::min(x, span - x) / 2; };
+            r.member.moment = [ends, d, P, span](double x) {
+                return ends + d * P * std::min(x, span - x) / 2;
+            };
             r.member.points = {{span / 2, d * P, z}};
         } else {
             const double P = 4 * rise / span;
@@ -272,7 +274,8 @@ void BeamReadings(const Run& run, const Row& row, std::vector<Reading>& readings
         r.endMoment = ends;
         r.peak = s > 0 ? env.sagging : -env.hogging;
         r.scale = rise;
-        r.key = {5, double(restraints), double(spread ? 9 : load), double(flange), span, d, ends / rise, zMid};
+        r.key = {5,   double(restraints), double(spread ? 9 : load), double(flange), span, d, ends / rise,
+                 zMid};
         readings.push_back(r);
     }
 }
@@ -433,11 +436,12 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
                 const double rootMoment = My - d * Q * l;
                 bool confirmed = !explainedAlone;
                 for (const auto& [M0, Qt] : others)
-                    confirmed = confirmed ||
-                                (std::fabs(M0 - rootMoment) <= 0.02 * std::max(row.M, std::fabs(rootMoment)) + 1e4 &&
-                                 std::fabs(Qt - Q) <= 0.02 * Q + 10);
+                    confirmed = confirmed || (std::fabs(M0 - rootMoment) <=
+                                                  0.02 * std::max(row.M, std::fabs(rootMoment)) + 1e4 &&
+                                              std::fabs(Qt - Q) <= 0.02 * Q + 10);
                 if (confirmed)
-                    consider(CantileverReading(run, l, true, Q, d, My, flange), kReadingCantileverTip, rootMoment);
+                    consider(CantileverReading(run, l, true, Q, d, My, flange), kReadingCantileverTip,
+                             rootMoment);
             }
     }
     // Another row as the free end: a point load Q at a from the root with

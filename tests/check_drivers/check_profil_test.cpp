@@ -1528,7 +1528,8 @@ TEST(CheckProfil, ACantileversMomentIsJudgedByItsElasticCriticalMoment) {
             RolledLateralBeam p("C245", 6000, 1, 0, c.load, sign < 0 ? 0 : 1);
             EXPECT_NEAR(p.Check8(28.6 * sign, c.Qz), c.check8, 2e-5);
             const checks::ConditionRecord& cr = checks::GlobalConditionRecord();
-            EXPECT_NEAR(cr.governing.Get(232), c.phiB, c.rule == checks::PhiBResult::kEndMoment ? 1e-5 : 1e-12);
+            EXPECT_NEAR(cr.governing.Get(232), c.phiB,
+                        c.rule == checks::PhiBResult::kEndMoment ? 1e-5 : 1e-12);
             EXPECT_EQ(cr.lateral_torsional.RuleKind, c.rule);
             if (c.rule == checks::PhiBResult::kEndMoment) {
                 EXPECT_NEAR(cr.lateral_torsional.Mcr, 22.344e6, 0.001e6);

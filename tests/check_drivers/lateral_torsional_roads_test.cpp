@@ -266,7 +266,8 @@ TEST(LateralTorsionalRoads, EachModelRowByItsOwnDiagramInAnyOrder) {
         loads::CaseLoads tip, moment;
         tip.PointLoads = {{6, 0, 7, 0}};
         moment.PointLoads = {{6, 0, 0, -29.4}};
-        model_test::AddCases(m, {{tip, model_test::Fields(0, "1", "1")}, {moment, model_test::Fields(0, "1", "1")}});
+        model_test::AddCases(
+            m, {{tip, model_test::Fields(0, "1", "1")}, {moment, model_test::Fields(0, "1", "1")}});
         m.Combinations = {1, combinations, std::move(psi)};
         m.BracingStepXY = 6;
         loads::RsuEnvelope e;
@@ -368,50 +369,50 @@ namespace {
 // On the upper flange the load destabilises further: 94.8 kN·m.
 TEST(LateralTorsionalRoads, AModelCantileverOfACounterMoment) {
     for (const int flange : {2, 0}) {
-    SCOPED_TRACE(flange);
-    testing_support::ScriptedMessageBoxes boxes;
-    boxes.AllowAny();
-    Member p("35Б1", 3000, 1, 0, 0, flange, 1, "С255Б");
-    project::SelectProfData& d = *p.data;
-    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
-    sectiondata::SectionRecord rec;
-    checks::GlobalCatalogue().SetSectionFromRow(rec, p.Row());
-    sectiondata::SectionProps props;
-    sectiondata::Get_param_sect(rec, props);
-    loads::LoadModel m = model_test::NewModel(loads::ModelKind::Beam, 3);
-    m.PutParamSect(props);
-    m.Supports = {solver_test::Clamp(0)};
-    loads::CaseLoads points;
-    points.PointLoads = {{3, 0, 0, -51}, {1.5, 0, 34, 0}};
-    model_test::AddCases(m, {{points, model_test::Fields(0, "1.2", "1")}});
-    m.Combinations = {1, 1, {1}};
-    m.BracingStepXY = 3;
-    loads::RsuEnvelope e;
-    ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
-    ASSERT_TRUE(project::TakeOverBeamRsu(m, e, d));
-    d.RsuSource = project::kRsuBeamModel;
-    d.SupportScheme = 1;
-    d.G1_Load = 0;
-    d.QyPosition = flange;
-    p.state.CantileverPointLoads = 1;
-    p.state.ModelDiagrams = project::DiagramsOfTakenOverRows(m, d);
-    const double u = p.Check8();
-    if (flange == 2) {
-        EXPECT_NEAR(u, 0.610, 0.002) << "20.09 before";
-    }
-    const checks::ElasticLtbSection s = p.Section();
-    checks::ElasticLtbMember real;
-    real.length = 3000;
-    real.supports = {{0, true}};
-    real.moment = [](double x) { return 61.2e6 - 40800 * std::max(1500 - x, 0.0); };
-    real.points = {{1500, 40800, flange == 0 ? s.z1 : 0.0}};
-    double lambda = Lambda(s, real);
-    real.endMomentsByFlanges = true;
-    lambda = std::min(lambda, Lambda(s, real));
-    EXPECT_GE(u, (1 - 0.005) / lambda);
-    if (flange == 0) {
-        EXPECT_NEAR(lambda * 61.2, 94.8, 0.2);
-    }
+        SCOPED_TRACE(flange);
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        Member p("35Б1", 3000, 1, 0, 0, flange, 1, "С255Б");
+        project::SelectProfData& d = *p.data;
+        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+        sectiondata::SectionRecord rec;
+        checks::GlobalCatalogue().SetSectionFromRow(rec, p.Row());
+        sectiondata::SectionProps props;
+        sectiondata::Get_param_sect(rec, props);
+        loads::LoadModel m = model_test::NewModel(loads::ModelKind::Beam, 3);
+        m.PutParamSect(props);
+        m.Supports = {solver_test::Clamp(0)};
+        loads::CaseLoads points;
+        points.PointLoads = {{3, 0, 0, -51}, {1.5, 0, 34, 0}};
+        model_test::AddCases(m, {{points, model_test::Fields(0, "1.2", "1")}});
+        m.Combinations = {1, 1, {1}};
+        m.BracingStepXY = 3;
+        loads::RsuEnvelope e;
+        ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
+        ASSERT_TRUE(project::TakeOverBeamRsu(m, e, d));
+        d.RsuSource = project::kRsuBeamModel;
+        d.SupportScheme = 1;
+        d.G1_Load = 0;
+        d.QyPosition = flange;
+        p.state.CantileverPointLoads = 1;
+        p.state.ModelDiagrams = project::DiagramsOfTakenOverRows(m, d);
+        const double u = p.Check8();
+        if (flange == 2) {
+            EXPECT_NEAR(u, 0.610, 0.002) << "20.09 before";
+        }
+        const checks::ElasticLtbSection s = p.Section();
+        checks::ElasticLtbMember real;
+        real.length = 3000;
+        real.supports = {{0, true}};
+        real.moment = [](double x) { return 61.2e6 - 40800 * std::max(1500 - x, 0.0); };
+        real.points = {{1500, 40800, flange == 0 ? s.z1 : 0.0}};
+        double lambda = Lambda(s, real);
+        real.endMomentsByFlanges = true;
+        lambda = std::min(lambda, Lambda(s, real));
+        EXPECT_GE(u, (1 - 0.005) / lambda);
+        if (flange == 0) {
+            EXPECT_NEAR(lambda * 61.2, 94.8, 0.2);
+        }
     }
 }
 
