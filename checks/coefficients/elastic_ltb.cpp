@@ -239,7 +239,10 @@ ElasticLtbProblem::ElasticLtbProblem(const ElasticLtbSection& sec, const Elastic
     // A moment at a free end applied by forces along the flanges: the
     // flanges' struts give M·∫v'·φ', which differs from −∫M·v''·φ by M·v'·φ
     // at that end (at a support φ = 0). xᵀGx takes −2·M·v'(end)·φ(end).
-    if (m.endMomentsByFlanges && m.moment) {
+    // Kept apart, so that either application is one factorisation away.
+    std::vector<double> endTerms(g_.size(), 0.0);
+    bool anyEndTerm = false;
+    if (m.moment) {
         for (const double end : {0.0, m.length}) {
             bool held = false;
             for (const auto& sp : m.supports) held = held || std::fabs(sp.x - end) <= 1e-9 * m.length;
@@ -252,9 +255,23 @@ ElasticLtbProblem::ElasticLtbProblem(const ElasticLtbSection& sec, const Elastic
             // At x = 0 the outward direction is −x: the term changes sign.
             const double term = end == 0 ? M : -M;
             const int i = std::max(slope, twist), j = std::min(slope, twist);
-            g_[Band(i, i - j)] += term;
+            endTerms[Band(i, i - j)] += term;
+            anyEndTerm = true;
         }
     }
+    if (anyEndTerm) endTerms_ = std::move(endTerms);
+    if (m.endMomentsByFlanges) SetEndMomentsByFlanges(true);
+}
+
+bool ElasticLtbProblem::HasEndMoments() const {
+    return !endTerms_.empty();
+}
+
+void ElasticLtbProblem::SetEndMomentsByFlanges(bool byFlanges) {
+    if (endTerms_.empty() || byFlanges == byFlanges_) return;
+    const double sign = byFlanges ? 1.0 : -1.0;
+    for (std::size_t i = 0; i < g_.size(); ++i) g_[i] += sign * endTerms_[i];
+    byFlanges_ = byFlanges;
 }
 
 bool ElasticLtbProblem::Valid() {

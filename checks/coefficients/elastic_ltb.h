@@ -145,6 +145,13 @@ class ElasticLtbProblem {
     // makes it buckle, NaN when its supports leave it free to move.
     double CriticalFactor(double hint = 1);
 
+    // A moment at a free end applied by forces along the flanges (true) or
+    // as the diagram alone takes it: the member's own choice at first
+    // (ElasticLtbMember::endMomentsByFlanges), then either without a new
+    // assembly. HasEndMoments: the member has a moment at a free end.
+    bool HasEndMoments() const;
+    void SetEndMomentsByFlanges(bool byFlanges);
+
     // The free DOFs, and K and G whole (row-major, size x size), for a
     // check of the eigenproblem by another solver.
     int Size() const { return size_; }
@@ -160,6 +167,8 @@ class ElasticLtbProblem {
     void Multiply(const std::vector<double>& a, const std::vector<double>& x, std::vector<double>& y) const;
 
     std::vector<double> k_, g_, work_;
+    std::vector<double> endTerms_;  // G of the moments at free ends along the flanges (empty: none)
+    bool byFlanges_ = false;
     int size_ = 0;
     int band_ = 0;
     int valid_ = -1;  // unknown until asked

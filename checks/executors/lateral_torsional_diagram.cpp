@@ -630,22 +630,22 @@ double CriticalMomentBelow(Run& run, const Reading& r, double allowed) {
     }
     // A moment at a free end: how it is applied is not known (forces along
     // the flanges, or a moment that follows the diagram alone); the less
-    // favourable of the two.
-    std::vector<ElasticLtbMember> variants = {r.member};
+    // favourable of the two, of one assembly.
+    const double factor = allowed / r.peak;
+    double exact = std::numeric_limits<double>::infinity();
+    bool stable = true;
+    bool endMoment = false;
     const double L = r.member.length;
     for (const double end : {0.0, L}) {
         bool held = false;
         for (const auto& sp : r.member.supports) held = held || std::fabs(sp.x - end) <= 1e-9 * L;
-        if (!held && std::fabs(r.member.moment(end)) > 1e-6 * r.peak && variants.size() == 1) {
-            variants.push_back(r.member);
-            variants.back().endMomentsByFlanges = true;
-        }
+        endMoment = endMoment || (!held && std::fabs(r.member.moment(end)) > 1e-6 * r.peak);
     }
-    const double factor = allowed / r.peak;
-    double exact = std::numeric_limits<double>::infinity();
-    bool stable = true;
-    for (const ElasticLtbMember& m : variants) {
-        ElasticLtbProblem problem(*run.elastic, m);
+    ElasticLtbProblem problem(*run.elastic, r.member);
+    const bool both = endMoment && problem.HasEndMoments();
+    for (const bool byFlanges : {false, true}) {
+        if (byFlanges && !both) continue;
+        problem.SetEndMomentsByFlanges(byFlanges);
         if (problem.StableAt(factor)) continue;
         if (!problem.Valid()) continue;
         stable = false;
