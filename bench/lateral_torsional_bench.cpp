@@ -121,8 +121,9 @@ BENCHMARK(BM_CheckOneContinuousBeamElementTwoRows)->Unit(benchmark::kMicrosecond
 // A typed cantilever of 18 m, welded 1000 x 10 between flanges 300 x 20
 // (C245), a tip load on the upper flange, with state.range(0) rows of tip
 // loads and end moments of either sense (every row read at its root and at
-// the free end, every other row as its free end): the aim, at most 2 ms
-// per element at 50 rows.
+// the free end, every other row as its free end), and with every other row
+// a moment alone (state.range(1) 1): the aim, at most 2 ms per element at
+// 50 rows.
 void BM_CheckOneWeldedCantileverManyRows(benchmark::State& state) {
     bench_support::SilentBoxes silent;
     bench_support::Project p(sectiondata::kSeriesB);
@@ -158,12 +159,16 @@ void BM_CheckOneWeldedCantileverManyRows(benchmark::State& state) {
     d.mu_XZ[0] = 1;
     d.mu_XY[0] = 1;
     const int rows = static_cast<int>(state.range(0));
+    const bool momentRows = state.range(1) != 0;
     for (int r = 0; r < rows; ++r) {
         // Tip loads of 10 to 22 kN with end moments from −1.1 to +0.9 of
-        // their root moment: rows of either sense, few alike.
-        const double Q = 10 + 3 * (r % 5);
+        // their root moment: rows of either sense, few alike; or every
+        // other row a moment alone (the free end's row of another: each
+        // such pair is a diagram of its own).
+        const double Q = momentRows && r % 2 == 1 ? 0 : 10 + 3 * (r % 5);
         const double share = -1.1 + 2.0 * r / std::max(rows - 1, 1);
-        d.Rsu[0][static_cast<std::size_t>(r)] = {0, -Q * 18 * (1 + share), Q, 0, 0};
+        const double M = Q > 0 ? -Q * 18 * (1 + share) : -100 * share;
+        d.Rsu[0][static_cast<std::size_t>(r)] = {0, M, Q, 0, 0};
     }
     d.RsuCount[0] = rows;
     for (auto _ : state) {
@@ -171,7 +176,12 @@ void BM_CheckOneWeldedCantileverManyRows(benchmark::State& state) {
         benchmark::DoNotOptimize(checks::Check_profil(p.ctx, 0, 0, flag));
     }
 }
-BENCHMARK(BM_CheckOneWeldedCantileverManyRows)->Arg(25)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckOneWeldedCantileverManyRows)
+    ->Args({25, 0})
+    ->Args({50, 0})
+    ->Args({25, 1})
+    ->Args({50, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

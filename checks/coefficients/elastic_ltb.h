@@ -152,6 +152,14 @@ class ElasticLtbProblem {
     bool HasEndMoments() const;
     void SetEndMomentsByFlanges(bool byFlanges);
 
+    // The problem of the loads ca·(those of a) + cb·(those of b), where a
+    // and b are problems of one member (its length, supports, braces and
+    // mesh alike, each with its moments at free ends as the diagram alone
+    // takes them): K of a, G and the terms of the moments at free ends
+    // combined. G is linear in the loads: no assembly.
+    static ElasticLtbProblem Combined(const ElasticLtbProblem& a, double ca, const ElasticLtbProblem& b,
+                                      double cb);
+
     // The free DOFs, and K and G whole (row-major, size x size), for a
     // check of the eigenproblem by another solver.
     int Size() const { return size_; }
@@ -159,6 +167,7 @@ class ElasticLtbProblem {
     std::vector<double> DenseG() const { return Dense(g_); }
 
   private:
+    ElasticLtbProblem() = default;
     // The lower band of a symmetric matrix: row i, d places left of the
     // diagonal.
     std::size_t Band(int i, int d) const { return static_cast<std::size_t>(i) * (band_ + 1) + d; }

@@ -27,6 +27,12 @@ struct Reading {
     // factors times the scale.
     std::vector<double> key;
     double scale = 1;
+    // A cantilever's diagram of its load kind (1 a load at the free end, 2
+    // a load spread along) and the moment at its free end: endMoment times
+    // a unit constant moment and basisLoad times the unit load, over the
+    // member braced at braceStep at the height braceZ, the load at loadZ.
+    int basis = 0;
+    double basisLoad = 0, braceStep = 0, braceZ = 0, loadZ = 0;
     // A uniform moment of this sense between forks, without braces: its
     // critical moment in closed form.
     double uniformSense = 0;
@@ -300,6 +306,9 @@ Reading CantileverReading(const Run& run, double l, bool tip, double Q, double d
     }
     r.direction = d > 0 ? kDirectionDown : kDirectionUp;
     r.endMoment = M0;
+    r.basis = tip ? 1 : 2;
+    r.basisLoad = tip ? d * Q : d * Q / l;
+    r.loadZ = z;
     r.scale = Q * l + std::fabs(M0);
     r.key = {2, l, double(tip), Q * l / r.scale, d, M0 / r.scale, double(flange)};
     return r;
@@ -392,6 +401,8 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
         r.peak = PeakOf(r.member.moment, {0.0, r.member.length, r.loadPlace}, s);
         r.share = EndShare(r.endMoment, root);
         if (step > 0) {
+            r.braceStep = step;
+            r.braceZ = zBrace;
             for (double x = step; x < l * (1 - 1e-9); x += step) r.member.braces.push_back({x, zBrace});
             r.key.push_back(step / l);
             r.key.push_back(zBrace);
@@ -599,6 +610,37 @@ void ModelReadings(const Run& run, const Row& row, std::vector<Reading>& reading
     }
 }
 
+// The problem of a cantilever's reading of its load kind: the combination
+// of the problems of a unit constant moment and of the unit load over the
+// same member, built once per member.
+ElasticLtbProblem CantileverProblem(Run& run, const Reading& r) {
+    const double l = r.member.length;
+    const std::vector<double> key = {double(r.basis), l, r.braceStep, r.braceZ, r.loadZ};
+    const Run::LtbBasis* found = nullptr;
+    for (const Run::LtbBasis& b : run.ltbBases)
+        if (b.key == key) found = &b;
+    if (found == nullptr) {
+        ElasticLtbMember constant;
+        constant.length = l;
+        constant.supports = r.member.supports;
+        constant.braces = r.member.braces;
+        constant.moment = [](double) { return 1.0; };
+        ElasticLtbMember load = constant;
+        const double z = r.loadZ;
+        if (r.basis == 1) {
+            load.moment = [l](double x) { return -(l - x); };
+            load.points = {{l, 1, z}};
+        } else {
+            load.moment = [l](double x) { return -(l - x) * (l - x) / 2; };
+            load.spreads = {{0, l, 1, 1, z}};
+        }
+        run.ltbBases.push_back(
+            {key, {ElasticLtbProblem(*run.elastic, constant), ElasticLtbProblem(*run.elastic, load)}});
+        found = &run.ltbBases.back();
+    }
+    return ElasticLtbProblem::Combined(found->problems[0], r.endMoment, found->problems[1], r.basisLoad);
+}
+
 // The elastic critical moment of the reading where it lies below what the
 // rule allows (φ1 of the rule's φb, and 0.001 more for the rounding of φ1
 // down), else NaN: the stability of the member at that moment is one
@@ -641,7 +683,8 @@ double CriticalMomentBelow(Run& run, const Reading& r, double allowed) {
         for (const auto& sp : r.member.supports) held = held || std::fabs(sp.x - end) <= 1e-9 * L;
         endMoment = endMoment || (!held && std::fabs(r.member.moment(end)) > 1e-6 * r.peak);
     }
-    ElasticLtbProblem problem(*run.elastic, r.member);
+    ElasticLtbProblem problem =
+        r.basis != 0 ? CantileverProblem(run, r) : ElasticLtbProblem(*run.elastic, r.member);
     const bool both = endMoment && problem.HasEndMoments();
     for (const bool byFlanges : {false, true}) {
         if (byFlanges && !both) continue;
