@@ -185,7 +185,9 @@ TEST(LateralTorsionalRoads, BeamsWhoseSignTellsNoDirection) {
 // 1.515). A cantilever whose tip is free takes its own length: п. 8.4.2,
 // the moment at the free end over lef = 2l = 6 m: Mcr = π²E·Iy/lef²·√(Iw/Iy
 // + lef²·G·It/(π²E·Iy)) = 102.62 kN·m, φ1 = 102.62e6/(641300·250) = 0.640,
-// check 8 = 60e6/(0.640·641300·250) = 0.5848, as with μ 1.
+// check 8 = 60e6/(0.640·641300·250) = 0.5848, as with μ 1. A uniform load
+// with a moment at the free end, −90 / Qz 40 (the load explains 60 kN·m):
+// 0.622 as the issue gives it with μ 1 (1.343 with μ 2 before).
 // Mend 7: welded 400 x 6 + 2 x 200 x 10, cantilever 9 m, a tip load of 5 kN
 // on the upper flange with a counter moment of P·l at the tip: rows 45 / 5
 // (the tip) and 0 / 5 (the root). The band of 2 % read the tip row as its
@@ -219,6 +221,9 @@ TEST(LateralTorsionalRoads, Cantilevers) {
         p.AddRow(0, {0, -60, 0, 0, 0});
         EXPECT_NEAR(p.Check8(), 0.5848, 2e-4);
         EXPECT_EQ(p.Record().Length, 3000);
+        Member q("35Б1", 3000, 1, 0, 1, 0, mu, "С255Б");
+        q.AddRow(0, {0, -90, 40, 0, 0});
+        EXPECT_NEAR(q.Check8(), 0.622, 5e-4) << "a uniform load with a moment at the tip: 1.343 before";
     }
     {
         SCOPED_TRACE("a counter moment of P·l");
