@@ -153,6 +153,36 @@ TEST(LateralTorsionalRoads, BeamsWhoseSignTellsNoDirection) {
         EXPECT_GE(q.Check8(), (1 - 0.005) / lambda);
     }
     {
+        // 70Б1, 12 m fixed at its ends under 10 kN/m on the upper flange,
+        // typed as its rows (−120 / Qz 60, +60) with the box left checked
+        // (up to 1.79 × its elastic critical load before); 50Б2, a span of
+        // 6 m and an overhang of 3 m with the tip load on the upper flange
+        // (1.17 × before).
+        SCOPED_TRACE("rolled beams typed with the box checked");
+        Member p("70Б1", 12000, 0, 0, 1, 0);
+        p.AddRow(0, {0, -120, 60, 0, 0});
+        p.AddRow(0, {0, 60, 0, 0, 0});
+        const double u = p.Check8();
+        const checks::ElasticLtbSection s = p.Section();
+        checks::ElasticLtbMember fixed;
+        fixed.length = 12000;
+        fixed.supports = {{0, false}, {12000, false}};
+        fixed.moment = [](double x) { return 10 * (x * (12000 - x) / 2 - 12000.0 * 12000 / 12); };
+        fixed.spreads = {{0, 12000, 10, 10, s.z1}};
+        EXPECT_GE(u, (1 - 0.005) / Lambda(s, fixed));
+
+        Member o("50Б2", 9000, 0, 0, 0, 0);
+        o.AddRow(0, {0, -30, 10, 0, 0});
+        o.Check8();
+        const checks::ElasticLtbSection so = o.Section();
+        checks::ElasticLtbMember overhang;
+        overhang.length = 9000;
+        overhang.supports = {{0, false}, {6000, false}};
+        overhang.moment = [](double x) { return x < 6000 ? -x / 2 : -(9000 - x); };
+        overhang.points = {{9000, 1, so.z1}};
+        EXPECT_LE(o.Allowed(), Lambda(so, overhang) * 3000);
+    }
+    {
         SCOPED_TRACE("one restraint in mid-span, hogging, the box unchecked");
         Member p(nullptr, 12000, 0, 2, 2, 0);
         p.Welded(8, 800, 200, 10, 400, 20);
