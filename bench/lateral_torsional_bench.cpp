@@ -7,6 +7,7 @@
 // unchecked). The aim: one element in at most 2 ms on one core.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -116,6 +117,71 @@ void BM_CheckOneContinuousBeamElementTwoRows(benchmark::State& state) {
     CheckOneElement(state, 0, false, {{0, -30, 30, 0, 0}, {0, 15, 0, 0, 0}});
 }
 BENCHMARK(BM_CheckOneContinuousBeamElementTwoRows)->Unit(benchmark::kMicrosecond);
+
+// A typed cantilever of 18 m, welded 1000 x 10 between flanges 300 x 20
+// (C245), a tip load on the upper flange, with state.range(0) rows of tip
+// loads and end moments of either sense (every row read at its root and at
+// the free end, every other row as its free end), and with every other row
+// a moment alone (state.range(1) 1): the aim, at most 2 ms per element at
+// 50 rows.
+void BM_CheckOneWeldedCantileverManyRows(benchmark::State& state) {
+    bench_support::SilentBoxes silent;
+    bench_support::Project p(sectiondata::kSeriesB);
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    d.Series = sectiondata::kSeriesNone;
+    sectiondata::MaterialRecord m;
+    m.SetGradeKeyBytes("C245");
+    m.E = 206000;
+    d.ProfileMaterial = m;
+    p.materials.records[0] = m;
+    d.kf = 6;
+    p.weldParams.set = 1;
+    p.weldParams.Rwf = 180;
+    p.weldParams.Rwz = 166.5;
+    p.weldParams.beta_f = 0.7;
+    p.weldParams.beta_z = 1.0;
+    d.WeldCheckCount = 24;
+    sectiondata::SectionRecord& s = p.weldedSection;
+    s.tw = 10;
+    s.hw = 1000;
+    s.b1 = s.b2 = 300;
+    s.t1 = s.t2 = 20;
+    s.group = s.index = -1;
+    s.kind = 1;
+    s.filled = 1;
+    d.SupportScheme = 1;
+    d.G1_Count = 0;
+    d.G1_Load = 0;
+    d.QyPosition = 0;
+    d.ElementCount = 1;
+    d.L[0] = 18000;
+    d.mu_XZ[0] = 1;
+    d.mu_XY[0] = 1;
+    const int rows = static_cast<int>(state.range(0));
+    const bool momentRows = state.range(1) != 0;
+    for (int r = 0; r < rows; ++r) {
+        // Tip loads of 10 to 22 kN with end moments from −1.1 to +0.9 of
+        // their root moment: rows of either sense, few alike; or every
+        // other row a moment alone (the free end's row of another: each
+        // such pair is a diagram of its own).
+        const double Q = momentRows && r % 2 == 1 ? 0 : 10 + 3 * (r % 5);
+        const double share = -1.1 + 2.0 * r / std::max(rows - 1, 1);
+        const double M = Q > 0 ? -Q * 18 * (1 + share) : -100 * share;
+        d.Rsu[0][static_cast<std::size_t>(r)] = {0, M, Q, 0, 0};
+    }
+    d.RsuCount[0] = rows;
+    for (auto _ : state) {
+        std::uint8_t flag = 0;
+        benchmark::DoNotOptimize(checks::Check_profil(p.ctx, 0, 0, flag));
+    }
+}
+BENCHMARK(BM_CheckOneWeldedCantileverManyRows)
+    ->Args({25, 0})
+    ->Args({50, 0})
+    ->Args({25, 1})
+    ->Args({50, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -108,36 +108,41 @@ BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& model, const S
         const float x = static_cast<float>(d.ModelRsuX[0][s] * 1000);
         const std::size_t at = static_cast<std::size_t>(
             std::lower_bound(positions.begin(), positions.end(), x) - positions.begin());
-        int found = -1;
-        for (int c = 0; c < combinations && found < 0 && at < positions.size(); ++c) {
+        std::vector<int> found;
+        for (int c = 0; c < combinations && at < positions.size(); ++c) {
             // N (N), Qz (N) and My (N·m) against the row's kN and kN·m.
             const double N = combined(c, at, loads::kResultN) / 1000;
             const double Q = combined(c, at, loads::kResultQ) / 1000;
             const double M = combined(c, at, loads::kResultMy) / 1000;
             auto near = [](double a, double b) { return std::fabs(a - b) <= 0.02 + 1e-4 * std::fabs(b); };
             if (near(N, f[kRsuN]) && near(M, f[kRsuMy]) && near(std::fabs(Q), std::fabs(f[kRsuQz])))
-                found = c;
+                found.push_back(c);
         }
-        if (found >= 0) {
+        for (const int combination : found) {
+            ModelRowDiagram one;
             for (std::size_t i = 0; i < positions.size(); ++i) {
-                diagram.X.push_back(positions[i]);
-                diagram.M.push_back(combined(found, i, loads::kResultMy) * 1000);  // N·m -> N·mm
+                one.X.push_back(positions[i]);
+                one.M.push_back(combined(combination, i, loads::kResultMy) * 1000);  // N·m -> N·mm
             }
             for (int k = 0; k < cases; ++k) {
-                const double g = factor(found, k);
+                const double g = factor(combination, k);
                 if (g == 0) continue;
                 const loads::CaseLoads& c = stored[static_cast<std::size_t>(k)];
                 for (const loads::PointLoad& p : c.PointLoads)
-                    if (p.Q != 0) diagram.Loads.push_back({p.X * 1000, p.X * 1000, g * p.Q * 1000, 0, -1});
+                    if (p.Q != 0) one.Loads.push_back({p.X * 1000, p.X * 1000, g * p.Q * 1000, 0, -1});
                 for (std::size_t q = 0; q < c.QLoads.size(); ++q) {
                     const loads::LinearRange& r = c.QLoads[q];
                     if (!(r.Length > 0) || (r.Value1 == 0 && r.Value2 == 0)) continue;
                     const int place = q < c.PlaceCodes.size() ? c.PlaceCodes[q] : loads::kPlaceWholeSection;
                     // kN/m are N/mm.
-                    diagram.Loads.push_back({r.Start * 1000, (r.Start + r.Length) * 1000, g * r.Value1,
-                                             g * r.Value2, FlangeOfPlace(place)});
+                    one.Loads.push_back({r.Start * 1000, (r.Start + r.Length) * 1000, g * r.Value1,
+                                         g * r.Value2, FlangeOfPlace(place)});
                 }
             }
+            if (diagram.X.empty())
+                diagram = std::move(one);
+            else
+                diagram.AlsoGiving.push_back(std::move(one));
         }
         out.Rows.push_back(std::move(diagram));
     }

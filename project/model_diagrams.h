@@ -34,6 +34,10 @@ struct ModelRowDiagram {
     std::vector<double> X;
     std::vector<double> M;
     std::vector<ModelDiagramLoad> Loads;
+    // The other combinations that give the row as well (a load beyond a
+    // cantilever's section changes nothing there): each a diagram of the
+    // row, whatever the order of the combinations.
+    std::vector<ModelRowDiagram> AlsoGiving;
 };
 
 // The diagrams of the rows of the beam model's element (row s of element 0,

@@ -238,8 +238,13 @@ std::optional<std::string> PhiBNote(const ReportSnapshot& s) {
 std::string DirectionNote(const checks::PhiBResult& r) {
     switch (r.Direction) {
         case checks::kDirectionUnknown:
-            return " (знак момента не определяет направление нагрузки: балка не разрезная; принята нагрузка, "
-                   "приложенная со стороны, откуда она действует, — менее благоприятная)";
+            return std::string(" (знак момента не определяет направление нагрузки: ") +
+                   (r.NotSimple == 2   ? "отрицательный момент балки — над опорой консоли, у защемленного или "
+                                         "неразрезного пролета он возникает от нагрузки, направленной вниз"
+                    : r.NotSimple == 3 ? "строки РСУ элемента разных знаков не дает разрезной пролет под "
+                                         "нагрузкой одного направления"
+                                       : "балка не разрезная") +
+                   "; принята нагрузка, приложенная со стороны, откуда она действует, — менее благоприятная)";
         case checks::kDirectionDown:
         case checks::kDirectionUp:
             return r.Reading == checks::kReadingModel
@@ -257,8 +262,13 @@ std::string DiagramReading(const checks::PhiBResult& r) {
         case checks::kReadingItem:
             return "нагрузка по списку «Вид нагрузки», направление по знаку момента (разрезная балка)";
         case checks::kReadingItemUnknown:
-            return "нагрузка по списку «Вид нагрузки», приложенная со стороны, откуда она действует: у "
-                   "неразрезной балки знак момента не определяет направление нагрузки";
+            return "нагрузка по списку «Вид нагрузки», приложенная со стороны, откуда она действует: знак "
+                   "момента не определяет направление нагрузки";
+        case checks::kReadingEndMoments:
+            return "пролет с равными моментами на опорах Mоп = " + Rounded(r.EndMoment, 0) +
+                   " Н·мм одного знака строк РСУ и нагрузкой, доводящей момент в середине до их другого "
+                   "знака (как пролет, защемленный по концам): наибольшая нагрузка на единицу момента, "
+                   "которую допускают строки РСУ";
         case checks::kReadingUniformMoment:
             return "постоянный момент на длине пролета или участка между закреплениями: строка РСУ не "
                    "определяет эпюру, принята менее благоприятная";
@@ -280,6 +290,17 @@ std::string DiagramReading(const checks::PhiBResult& r) {
         default:
             return "";
     }
+}
+
+// The reading and, for a cantilever, its length and braces.
+std::string DiagramReadingOfBound(const checks::PhiBResult& r) {
+    std::string t = DiagramReading(r);
+    const bool cantilever =
+        r.Reading >= checks::kReadingCantileverRoot && r.Reading <= checks::kReadingCantileverPair;
+    if (cantilever && r.BraceStep > 0)
+        t += "; консоль на всей длине, защемлена, сжатый пояс раскреплен из плоскости с шагом lc = " +
+             Rounded(r.BraceStep, 0) + " мм";
+    return t;
 }
 
 // The load as the rule of φb took it: the flange the window names, the
@@ -592,14 +613,14 @@ double PhiBOfTheRule(const ReportSnapshot& s) {
 std::optional<std::string> PhiBElastic(const ReportSnapshot& s) {
     const checks::PhiBResult& r = s.record.lateral_torsional;
     if (r.ElasticBound != 1) return std::string();
-    return " Упругий критический момент собственной эпюры моментов элемента (" + DiagramReading(r) +
+    return " Упругий критический момент собственной эпюры моментов элемента (" + DiagramReadingOfBound(r) +
            "): Mcr,упр = " + Rounded(r.ElasticMcr, 0) +
            " Н·мм — наибольший момент эпюры того же знака при потере устойчивости плоской формы изгиба "
            "(тонкостенный стержень с депланацией и высотой приложения нагрузки). Правило приложения Ж дает "
            "φb,Ж = " +
            Rounded(r.RulePhiB, 3) +
            ", больше допускаемого упругой устойчивостью: φ1,упр = " + Rounded(r.ElasticPhi1, 3) +
-           " = Mcr,упр/(Wcx·Ry)" + " (с округлением вниз), Wcx = " + Rounded(G(s).Get(275), 0) +
+           " = Mcr,упр/(Wcx·Ry)" + ", Wcx = " + Rounded(G(s).Get(275), 0) +
            " мм³; принято φb = " + Rounded(r.PhiB, 3) + " (п. Ж.1).";
 }
 

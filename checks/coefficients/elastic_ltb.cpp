@@ -239,7 +239,10 @@ ElasticLtbProblem::ElasticLtbProblem(const ElasticLtbSection& sec, const Elastic
     // A moment at a free end applied by forces along the flanges: the
     // flanges' struts give M·∫v'·φ', which differs from −∫M·v''·φ by M·v'·φ
     // at that end (at a support φ = 0). xᵀGx takes −2·M·v'(end)·φ(end).
-    if (m.endMomentsByFlanges && m.moment) {
+    // Kept apart, so that either application is one factorisation away.
+    std::vector<double> endTerms(g_.size(), 0.0);
+    bool anyEndTerm = false;
+    if (m.moment) {
         for (const double end : {0.0, m.length}) {
             bool held = false;
             for (const auto& sp : m.supports) held = held || std::fabs(sp.x - end) <= 1e-9 * m.length;
@@ -252,9 +255,35 @@ ElasticLtbProblem::ElasticLtbProblem(const ElasticLtbSection& sec, const Elastic
             // At x = 0 the outward direction is −x: the term changes sign.
             const double term = end == 0 ? M : -M;
             const int i = std::max(slope, twist), j = std::min(slope, twist);
-            g_[Band(i, i - j)] += term;
+            endTerms[Band(i, i - j)] += term;
+            anyEndTerm = true;
         }
     }
+    if (anyEndTerm) endTerms_ = std::move(endTerms);
+    if (m.endMomentsByFlanges) SetEndMomentsByFlanges(true);
+}
+
+ElasticLtbProblem ElasticLtbProblem::Combined(const ElasticLtbProblem& a, double ca,
+                                              const ElasticLtbProblem& b, double cb) {
+    ElasticLtbProblem r = a;
+    r.byFlanges_ = false;
+    for (std::size_t i = 0; i < r.g_.size() && i < b.g_.size(); ++i) r.g_[i] = ca * a.g_[i] + cb * b.g_[i];
+    if (r.endTerms_.empty() && !b.endTerms_.empty()) r.endTerms_.assign(b.endTerms_.size(), 0.0);
+    for (std::size_t i = 0; i < r.endTerms_.size(); ++i)
+        r.endTerms_[i] = (i < a.endTerms_.size() ? ca * a.endTerms_[i] : 0.0) +
+                         (i < b.endTerms_.size() ? cb * b.endTerms_[i] : 0.0);
+    return r;
+}
+
+bool ElasticLtbProblem::HasEndMoments() const {
+    return !endTerms_.empty();
+}
+
+void ElasticLtbProblem::SetEndMomentsByFlanges(bool byFlanges) {
+    if (endTerms_.empty() || byFlanges == byFlanges_) return;
+    const double sign = byFlanges ? 1.0 : -1.0;
+    for (std::size_t i = 0; i < g_.size(); ++i) g_[i] += sign * endTerms_[i];
+    byFlanges_ = byFlanges;
 }
 
 bool ElasticLtbProblem::Valid() {
@@ -267,18 +296,27 @@ bool ElasticLtbProblem::StableAt(double lambda) {
     // (every pivot positive) exactly where the matrix is positive definite.
     // The diagonal keeps 1/L(i, i).
     const int n = size_, b = band_;
-    for (std::size_t i = 0; i < k_.size(); ++i) work_[i] = k_[i] - lambda * g_[i];
+    const std::size_t total = k_.size();
+    const double* k = k_.data();
+    const double* g = g_.data();
+    double* a = work_.data();
+    for (std::size_t i = 0; i < total; ++i) a[i] = k[i] - lambda * g[i];
+    // Entry (i, c) of the lower band, c ≤ i, at at(i)[-c]: row i's entries
+    // lie left of its diagonal, one after the other.
+    const auto at = [a, b](int i) { return a + static_cast<std::ptrdiff_t>(i) * (b + 1) + i; };
     for (int i = 0; i < n; ++i) {
         const int first = std::max(0, i - b);
+        double* ri = at(i);
         for (int j = first; j < i; ++j) {
-            double v = work_[Band(i, i - j)];
-            for (int k = first; k < j; ++k) v -= work_[Band(i, i - k)] * work_[Band(j, j - k)];
-            work_[Band(i, i - j)] = v * work_[Band(j, 0)];
+            const double* rj = at(j);
+            double v = ri[-j];
+            for (int c = first; c < j; ++c) v -= ri[-c] * rj[-c];
+            ri[-j] = v * rj[-j];
         }
-        double v = work_[Band(i, 0)];
-        for (int k = first; k < i; ++k) v -= work_[Band(i, i - k)] * work_[Band(i, i - k)];
+        double v = ri[-i];
+        for (int c = first; c < i; ++c) v -= ri[-c] * ri[-c];
         if (!(v > 0)) return false;
-        work_[Band(i, 0)] = 1 / std::sqrt(v);
+        ri[-i] = 1 / std::sqrt(v);
     }
     return true;
 }

@@ -122,6 +122,9 @@ struct MemberDiagram {
     };
     std::vector<Load> loads;
     double rowX = 0;  // mm, the section of the design row
+    // The diagrams of the other combinations that give the row as well (the
+    // least favourable of them all is the row's).
+    std::vector<MemberDiagram> alternatives;
 };
 
 // The member assembled: K and G of K·x = λ·G·x over the DOFs its supports
@@ -142,6 +145,21 @@ class ElasticLtbProblem {
     // makes it buckle, NaN when its supports leave it free to move.
     double CriticalFactor(double hint = 1);
 
+    // A moment at a free end applied by forces along the flanges (true) or
+    // as the diagram alone takes it: the member's own choice at first
+    // (ElasticLtbMember::endMomentsByFlanges), then either without a new
+    // assembly. HasEndMoments: the member has a moment at a free end.
+    bool HasEndMoments() const;
+    void SetEndMomentsByFlanges(bool byFlanges);
+
+    // The problem of the loads ca·(those of a) + cb·(those of b), where a
+    // and b are problems of one member (its length, supports, braces and
+    // mesh alike, each with its moments at free ends as the diagram alone
+    // takes them): K of a, G and the terms of the moments at free ends
+    // combined. G is linear in the loads: no assembly.
+    static ElasticLtbProblem Combined(const ElasticLtbProblem& a, double ca, const ElasticLtbProblem& b,
+                                      double cb);
+
     // The free DOFs, and K and G whole (row-major, size x size), for a
     // check of the eigenproblem by another solver.
     int Size() const { return size_; }
@@ -149,6 +167,7 @@ class ElasticLtbProblem {
     std::vector<double> DenseG() const { return Dense(g_); }
 
   private:
+    ElasticLtbProblem() = default;
     // The lower band of a symmetric matrix: row i, d places left of the
     // diagonal.
     std::size_t Band(int i, int d) const { return static_cast<std::size_t>(i) * (band_ + 1) + d; }
@@ -157,6 +176,8 @@ class ElasticLtbProblem {
     void Multiply(const std::vector<double>& a, const std::vector<double>& x, std::vector<double>& y) const;
 
     std::vector<double> k_, g_, work_;
+    std::vector<double> endTerms_;  // G of the moments at free ends along the flanges (empty: none)
+    bool byFlanges_ = false;
     int size_ = 0;
     int band_ = 0;
     int valid_ = -1;  // unknown until asked

@@ -136,6 +136,13 @@ struct PhiBResult {
     // tip), both from its rows or the model.
     double EndMoment = 0;
     double LoadPlace = 0;
+    // Why the sign of a beam's moment told no direction of its load
+    // (kDirectionUnknown): 1 «Разрезная балка» unchecked, 2 a hogging row, 3
+    // rows of both signs in the element; 0 otherwise.
+    int NotSimple = 0;
+    // A cantilever whose compressed flange is braced at its restraint step
+    // l_c along its length: that step (0: none).
+    double BraceStep = 0;
 };
 
 // How the direction of the transverse load is taken.
@@ -156,6 +163,7 @@ enum PhiBDiagramReading : int {
     kReadingCantileverTip = 5,   // a cantilever's row at its free end
     kReadingCantileverPair = 6,  // two rows of a cantilever: the root and the free end
     kReadingModel = 7,           // the beam model's own diagram of the row's combination
+    kReadingEndMoments = 8,      // a span with end moments of the rows' one sense, its middle at their other
 };
 
 // Codes of the beam model's stability settings.

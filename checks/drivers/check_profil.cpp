@@ -174,14 +174,18 @@ std::shared_ptr<const std::vector<MemberDiagram>> ModelDiagramsOfRows(const Chec
                                        static_cast<std::ptrdiff_t>(r.X.size()) - 1));
         const double My = d.Rsu[0][s][project::kRsuMy] * 1e6;
         if (std::fabs(r.M[k] - My) > 0.02 * std::fabs(My) + 5e4) continue;
+        const auto fill = [&](MemberDiagram& m, const project::ModelRowDiagram& one) {
+            m.length = md.Length;
+            for (const auto& sp : md.Supports) m.supports.push_back({sp.X, sp.Clamp});
+            m.x = one.X;
+            m.M = one.M;
+            for (const project::ModelDiagramLoad& q : one.Loads)
+                m.loads.push_back({q.X1, q.X2, q.Q1, q.Q2, q.Flange});
+            m.rowX = x;
+        };
         MemberDiagram& m = (*diagrams)[s];
-        m.length = md.Length;
-        for (const auto& sp : md.Supports) m.supports.push_back({sp.X, sp.Clamp});
-        m.x = r.X;
-        m.M = r.M;
-        for (const project::ModelDiagramLoad& q : r.Loads)
-            m.loads.push_back({q.X1, q.X2, q.Q1, q.Q2, q.Flange});
-        m.rowX = x;
+        fill(m, r);
+        for (const project::ModelRowDiagram& other : r.AlsoGiving) fill(m.alternatives.emplace_back(), other);
     }
     return diagrams;
 }

@@ -189,6 +189,13 @@ struct Run {
         double exact = 0;         // its critical moment, NaN until solved
     };
     std::vector<CriticalMoment> criticalMoments;
+    // Problems of unit loads of one member (a cantilever's constant moment
+    // and its load kind), whose combinations are the readings of its rows.
+    struct LtbBasis {
+        std::vector<double> key;
+        std::vector<ElasticLtbProblem> problems;
+    };
+    std::vector<LtbBasis> ltbBases;
 
     bool nonFinite = false;
     // The design row under check: a factor that rises is recorded with it

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "checks/executors/i_section_frame.h"
@@ -19,8 +21,18 @@ struct Reading {
     ElasticLtbMember member;
     double peak = 0;  // the largest moment of the row's sense in the diagram, N·mm
     double endMoment = 0, loadPlace = 0;
-    // The parameters of the diagram: equal keys, equal critical moments.
+    // The parameters of the diagram's shape: equal keys, equal diagrams up to
+    // the positive factor `scale` of their loads (a moment, a force, or 1 for
+    // a diagram of the model), so that equal keys give equal critical
+    // factors times the scale.
     std::vector<double> key;
+    double scale = 1;
+    // A cantilever's diagram of its load kind (1 a load at the free end, 2
+    // a load spread along) and the moment at its free end: endMoment times
+    // a unit constant moment and basisLoad times the unit load, over the
+    // member braced at braceStep at the height braceZ, the load at loadZ.
+    int basis = 0;
+    double basisLoad = 0, braceStep = 0, braceZ = 0, loadZ = 0;
     // A uniform moment of this sense between forks, without braces: its
     // critical moment in closed form.
     double uniformSense = 0;
@@ -63,7 +75,12 @@ double RulePhiB(const Run& run, const Row& row, std::uint8_t load, std::uint8_t 
     const bool noStep = input.restraint_step_empty[ei] != 0;
     const double given1 = noStep ? 0.0 : input.restraint_step_1[ei];
     const double given2 = noStep ? 0.0 : input.restraint_step_2[ei];
-    const double lefXY = input.lef_xy[ei];
+    // A cantilever whose compressed flange has no step is free over its own
+    // length whatever μ_XY (the factor of its flexural buckling, 2 for a
+    // column clamped at its foot, would double it): the rule's l is the
+    // cantilever's length (table Ж.2 takes it as such).
+    const bool cantilever = input.support_scheme == kSchemeCantilever;
+    const double lefXY = cantilever && noStep ? row.L : input.lef_xy[ei];
     if (run.composed)
         return Fun_phi_b_composed(run.type, run.s, input.plate_width, input.plate_thickness, row.My, row.N,
                                   lefXY, given1, given2, run.p, run.Ry, run.E, input.support_scheme,
@@ -107,17 +124,54 @@ double RuleLength(const Run& run, const Row& row) {
     return typed ? step : input.lef_xy[ei];
 }
 
+// The largest moments of either sense of the element's bending rows, N·mm:
+// the sagging one (positive, compressing flange 1) and the hogging one
+// (negative), each 0 where no row has that sense.
+struct RowEnvelope {
+    double sagging = 0, hogging = 0;
+};
+RowEnvelope EnvelopeOfElement(const Run& run, const Row& row) {
+    const ConditionRecord& record = run.record;
+    RowEnvelope env;
+    for (int i = 0; i < record.row_count; ++i) {
+        const std::size_t ri = static_cast<std::size_t>(i);
+        if (record.row_kinds[ri][kBending] != 1 || RowElement(record, i) != row.e) continue;
+        const double m = record.rows[ri].My * 1e6;
+        env.sagging = std::max(env.sagging, m);
+        env.hogging = std::min(env.hogging, m);
+    }
+    env.sagging = std::max(env.sagging, row.My);
+    env.hogging = std::min(env.hogging, row.My);
+    return env;
+}
+
+// Why the sign of a beam's moment does not tell the direction of its load.
+enum NotSimple : int {
+    kSimpleBeam = 0,
+    kContinuousBeam = 1,   // «Разрезная балка» unchecked
+    kHoggingRow = 2,       // a hogging row: an overhang, a fixed end or a continuous beam under gravity
+    kRowsOfBothSigns = 3,  // rows of both signs: no simple span under loads of one direction
+};
+
 // Simple beams and beams whose moments the rows alone give: the list's load
 // kind over the span l (forks at its ends), with one restraint in mid-span a
 // span of 2l braced at its middle on the compressed flange, with restraints
 // dividing the span a part of it under a uniform moment («Любая»: the least
 // favourable load of a part between restraints). The direction of the load
-// by the sign of the moment in a simple beam; in any other (a continuous
-// beam, a beam fixed at its ends) the sign does not tell it: the load is
-// taken on the side it comes from, and a uniform moment over the span
-// (moments at its ends, as a span between loaded neighbours carries) is a
-// diagram the row allows too.
-void BeamReadings(const Run& run, const Row& row, std::vector<Reading>& readings) {
+// by the sign of the moment in a simple beam that sags; in any other the
+// sign does not tell it: a beam not simply supported (a continuous beam, a
+// beam fixed at its ends), a hogging row (a simple span hogs only under an
+// upward load, but a beam with an overhang hogs over its support under
+// gravity, and so do a fixed end and a continuous beam), or rows of both
+// signs (which no simple span under loads of one direction gives). Then the
+// load is taken on the side it comes from, and the span may carry moments
+// at its ends: a uniform moment over it (as a span between loaded
+// neighbours carries), and equal end moments of the rows' one sense with the
+// load that brings the middle to their other (a span fixed at its ends
+// under a uniform load: −q·l²/12 at the ends, +q·l²/24 in the middle), of
+// the list's kind and spread uniformly: the largest load per unit of peak
+// moment that the rows allow.
+void BeamReadings(const Run& run, const Row& row, std::vector<Reading>& readings, int& why) {
     const CheckInput& input = run.input;
     const ElasticLtbSection& sec = *run.elastic;
     const double s = Sign(row.My);
@@ -128,7 +182,14 @@ void BeamReadings(const Run& run, const Row& row, std::vector<Reading>& readings
     const int restraints = input.restraints_in_span;
     const int load = input.load_kind;
     const int flange = input.load_flange > 1 ? 2 : input.load_flange;
-    const bool simple = input.simple_beam != 0;
+    const RowEnvelope env = EnvelopeOfElement(run, row);
+    // A residue within the check's zero band has no sign.
+    const double band = 0.02 * std::max(env.sagging, -env.hogging) + 1e4;
+    why = input.simple_beam == 0                      ? kContinuousBeam
+          : row.My < -band                            ? kHoggingRow
+          : env.hogging < -band && env.sagging > band ? kRowsOfBothSigns
+                                                      : kSimpleBeam;
+    const bool simple = why == kSimpleBeam;
 
     const double span = restraints == kRestraintMidSpan ? 2 * l : l;
     ElasticLtbMember m;
@@ -164,19 +225,64 @@ void BeamReadings(const Run& run, const Row& row, std::vector<Reading>& readings
         item.member.spreads = {{0, span, d * q, d * q, z}};
     }
     item.peak = Mr;
+    item.scale = Mr;
     item.key = {0, double(restraints), double(load), double(flange), s, span, d, double(item.kind), zc};
     readings.push_back(item);
 
-    if (!simple && restraints != kRestraintsEqualParts) {
-        Reading uniform;
-        uniform.kind = kReadingUniformMoment;
-        uniform.direction = kDirectionUnknown;
-        uniform.member = m;
-        uniform.member.moment = [s, Mr](double) { return s * Mr; };
-        if (m.braces.empty()) uniform.uniformSense = s;
-        uniform.peak = Mr;
-        uniform.key = {1, double(restraints), s, span, zc};
-        readings.push_back(uniform);
+    if (simple || restraints == kRestraintsEqualParts) return;
+    Reading uniform;
+    uniform.kind = kReadingUniformMoment;
+    uniform.direction = kDirectionUnknown;
+    uniform.member = m;
+    uniform.member.moment = [s, Mr](double) { return s * Mr; };
+    if (m.braces.empty()) uniform.uniformSense = s;
+    uniform.peak = Mr;
+    uniform.scale = Mr;
+    uniform.key = {1, double(restraints), s, span, zc};
+    readings.push_back(uniform);
+
+    // End moments of the rows' one sense, the middle at their other: a
+    // downward load hogs the ends (the rows' hogging moment) and sags the
+    // middle (their sagging one), an upward load the other way round.
+    const double rise = env.sagging - env.hogging;
+    const double ends = d > 0 ? env.hogging : env.sagging;
+    // Without moments at the ends the span is the list item's.
+    if (!(rise > band) || !(std::fabs(ends) > band)) return;
+    // The flange the middle compresses holds its restraint there (with no
+    // moment there, the flange the row compresses).
+    const double middle = ends + d * rise;
+    const double zMid = middle > band ? sec.z1 : middle < -band ? sec.z2 : zc;
+    const bool pointItem = load == 0 || (load == 1 && restraints == kRestraintMidSpan);
+    for (const bool spread : {true, false}) {
+        if (!spread && !pointItem) continue;
+        Reading r;
+        r.kind = kReadingEndMoments;
+        r.direction = kDirectionUnknown;
+        r.member = m;
+        if (restraints == kRestraintMidSpan) r.member.braces = {{l, zMid}};
+        if (spread) {
+            const double q = 8 * rise / (span * span);
+            r.member.moment = [ends, d, q, span](double x) { return ends + d * q * x * (span - x) / 2; };
+            r.member.spreads = {{0, span, d * q, d * q, z}};
+        } else if (load == 0) {
+            const double P = 4 * rise / span;
+            r.member.moment = [ends, d, P, span](double x) {
+                return ends + d * P * std::min(x, span - x) / 2;
+            };
+            r.member.points = {{span / 2, d * P, z}};
+        } else {
+            const double P = 4 * rise / span;
+            r.member.moment = [ends, d, P, span](double x) {
+                return ends + d * P * std::min({x, span / 4, span - x});
+            };
+            r.member.points = {{span / 4, d * P, z}, {3 * span / 4, d * P, z}};
+        }
+        r.endMoment = ends;
+        r.peak = s > 0 ? env.sagging : -env.hogging;
+        r.scale = rise;
+        r.key = {5,   double(restraints), double(spread ? 9 : load), double(flange), span, d, ends / rise,
+                 zMid};
+        readings.push_back(r);
     }
 }
 
@@ -200,7 +306,11 @@ Reading CantileverReading(const Run& run, double l, bool tip, double Q, double d
     }
     r.direction = d > 0 ? kDirectionDown : kDirectionUp;
     r.endMoment = M0;
-    r.key = {2, l, double(tip), Q, d, M0, double(flange)};
+    r.basis = tip ? 1 : 2;
+    r.basisLoad = tip ? d * Q : d * Q / l;
+    r.loadZ = z;
+    r.scale = Q * l + std::fabs(M0);
+    r.key = {2, l, double(tip), Q * l / r.scale, d, M0 / r.scale, double(flange)};
     return r;
 }
 
@@ -220,26 +330,46 @@ double EndShare(double M0, double root) {
     return std::min(M0 / root, 1.0);
 }
 
-// The readings of a cantilever's row. Typed rows: the list's load kind
+// The restraint step of the row's compressed flange where it braces a
+// cantilever inside its length l (0: none), and the height of that flange.
+double CantileverBraceStep(const Run& run, const Row& row, double l, double& z) {
+    const CheckInput& input = run.input;
+    const std::size_t ei = static_cast<std::size_t>(row.e);
+    const bool flange1 = row.sigma[0] < row.sigma[2];
+    z = flange1 ? run.elastic->z1 : run.elastic->z2;
+    const double step = flange1 ? input.restraint_step_1[ei] : input.restraint_step_2[ei];
+    if (input.restraint_step_empty[ei] != 0 || !(step > 0) || step >= l * (1 - 1e-9)) return 0;
+    return step;
+}
+
+// The readings of a cantilever's row, over the cantilever's whole length
+// (its tip is free: μ_XY, which a column's flexural buckling takes as 2,
+// does not lengthen it), clamped at its root, its compressed flange braced
+// laterally at its restraint step l_c from the root where one is given (the
+// rule keeps l_c as its free length). Typed rows: the list's load kind
 // tells where the load stands (at the free end, or spread along), so a root
 // moment other than its load's, |Q|·l (|Q|·l/2), is a moment at the free end
 // of either sense; the row is read at the root with its load acting
 // downward or upward, and where the load alone does not explain it also at
-// the free end (the sign of the moment then tells no direction). The rows
-// of a model whose diagram was not given: its loads, point loads anywhere
-// or loads spread along, explain a root moment up to |Q|·l (|Q|·l/2); such
-// a row is read as its load alone, of the sign's direction, at the free end
-// (spread along) with the row's moment; a larger one carries a moment at
-// the free end of its sense. Either way another row of the element may be
-// the free end's: with no shear beyond a point load inside the length, or
-// with the row's own shear (the load at the free end), it reveals the
-// diagram. Only diagrams whose moments stay within the element's rows count
-// (the rows are its design forces); where none does, every reading is taken
-// and the least favourable kept.
+// the free end (the sign of the moment then tells no direction); where the
+// load alone explains it and another row of the element is the root of the
+// row read at the free end (a counter moment, whatever its size), that
+// reading too. The rows of a model whose diagram was not given: its loads,
+// point loads anywhere or loads spread along, explain a root moment up to
+// |Q|·l (|Q|·l/2); such a row is read as its load alone, of the sign's
+// direction, at the free end (spread along) with the row's moment; a larger
+// one carries a moment at the free end of its sense. Either way another row
+// of the element may be the free end's: with no shear beyond a point load
+// inside the length, or with the row's own shear (the load at the free
+// end), it reveals the diagram. Only diagrams whose moments stay within the
+// element's rows count (the rows are its design forces); where none does,
+// every reading is taken and the least favourable kept.
 void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& readings) {
     const CheckInput& input = run.input;
     const ConditionRecord& record = run.record;
-    const double l = RuleLength(run, row);
+    const double l = row.L;
+    double zBrace = 0;
+    const double step = CantileverBraceStep(run, row, l, zBrace);
     const bool modelRows = input.beam_model_rows != 0;
     const bool pointLoads = input.both_cantilever_loads != 0 || input.cantilever_point_loads != 0;
     const bool tip = modelRows ? pointLoads : input.load_kind == kCantileverTip;
@@ -270,6 +400,13 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
         r.kind = kind;
         r.peak = PeakOf(r.member.moment, {0.0, r.member.length, r.loadPlace}, s);
         r.share = EndShare(r.endMoment, root);
+        if (step > 0) {
+            r.braceStep = step;
+            r.braceZ = zBrace;
+            for (double x = step; x < l * (1 - 1e-9); x += step) r.member.braces.push_back({x, zBrace});
+            r.key.push_back(step / l);
+            r.key.push_back(zBrace);
+        }
         const bool fits = LargestMagnitude(r) <= within;
         all.push_back(r);
         if (fits) fitting.push_back(all.back());
@@ -303,10 +440,20 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
             }
         }
         for (const Reading& r : root) consider(r, kReadingCantileverRoot, My);
-        if (!explainedAlone && tip && Q > 0)
-            for (const double d : {1.0, -1.0})
-                consider(CantileverReading(run, l, true, Q, d, My, flange), kReadingCantileverTip,
-                         My - d * Q * l);
+        if (tip && Q > 0)
+            for (const double d : {1.0, -1.0}) {
+                // Where the load alone explains the row, the row is read at
+                // the free end too where another row is that reading's root.
+                const double rootMoment = My - d * Q * l;
+                bool confirmed = !explainedAlone;
+                for (const auto& [M0, Qt] : others)
+                    confirmed = confirmed || (std::fabs(M0 - rootMoment) <=
+                                                  0.02 * std::max(row.M, std::fabs(rootMoment)) + 1e4 &&
+                                              std::fabs(Qt - Q) <= 0.02 * Q + 10);
+                if (confirmed)
+                    consider(CantileverReading(run, l, true, Q, d, My, flange), kReadingCantileverTip,
+                             rootMoment);
+            }
     }
     // Another row as the free end: a point load Q at a from the root with
     // the other row's moment M0 beyond it (M0 − d·Q·a at the root), no shear
@@ -328,7 +475,8 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
                 r.direction = d > 0 ? kDirectionDown : kDirectionUp;
                 r.endMoment = M0;
                 r.loadPlace = atTip ? 0 : a;
-                r.key = {3, l, a, Q, d, M0, double(flange)};
+                r.scale = Q * l + std::fabs(M0);
+                r.key = {3, l, a / l, Q * l / r.scale, d, M0 / r.scale, double(flange)};
                 consider(r, kReadingCantileverPair, My);
             }
     if (!fitting.empty()) {
@@ -347,33 +495,66 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
         r.member.points = {{a, down * Q, z}};
         r.direction = kDirectionBySign;
         r.loadPlace = a;
-        r.kind = kReadingCantileverRoot;
-        r.peak = PeakOf(r.member.moment, {0.0, l, a}, s);
-        r.key = {4, l, a, Q, down, double(flange)};
-        readings.push_back(r);
+        r.scale = Q;
+        r.key = {4, l, a / l, down, double(flange)};
+        consider(r, kReadingCantileverRoot, My);
+        readings.push_back(all.back());
     }
+}
+
+// The key of a model's diagram: its content (supports, moments and loads)
+// hashed (FNV-1a over the bytes), so that the rows of one combination share
+// their critical factor and the rows of two never do, in whatever order the
+// combinations come.
+void HashInto(std::uint64_t& h, double v) {
+    unsigned char bytes[sizeof v];
+    std::memcpy(bytes, &v, sizeof v);
+    for (const unsigned char b : bytes) {
+        h ^= b;
+        h *= 1099511628211ULL;
+    }
+}
+std::vector<double> DiagramKey(const MemberDiagram& d) {
+    std::uint64_t h = 14695981039346656037ULL;
+    HashInto(h, d.length);
+    for (const ElasticLtbSupport& sp : d.supports) {
+        HashInto(h, sp.x);
+        HashInto(h, sp.clamp ? 1 : 0);
+    }
+    for (std::size_t i = 0; i < d.x.size() && i < d.M.size(); ++i) {
+        HashInto(h, d.x[i]);
+        HashInto(h, d.M[i]);
+    }
+    for (const MemberDiagram::Load& q : d.loads) {
+        HashInto(h, q.x1);
+        HashInto(h, q.x2);
+        HashInto(h, q.q1);
+        HashInto(h, q.q2);
+        HashInto(h, q.flange);
+    }
+    return {7, double(h >> 32), double(h & 0xffffffffULL), double(d.x.size()), double(d.loads.size())};
 }
 
 // The beam model's diagram of the row's combination: its supports (a clamp
 // where the model is a cantilever on one support), the braces of its flanges
 // at their steps, its loads on their flanges. The direction of the load for
 // the rule is that of the model's loads; a cantilever's share of the moment
-// at its free end is read off the diagram.
-bool ModelReading(const Run& run, const Row& row, Reading& r) {
+// at its free end is read off the diagram. Where several combinations give
+// the row, each is a reading.
+bool ModelReading(const Run& run, const Row& row, const MemberDiagram& d, Reading& r) {
     const CheckInput& input = run.input;
-    if (!input.member_diagrams || row.index < 0 ||
-        static_cast<std::size_t>(row.index) >= input.member_diagrams->size())
-        return false;
-    const MemberDiagram& d = (*input.member_diagrams)[static_cast<std::size_t>(row.index)];
     if (d.x.size() < 2 || d.x.size() != d.M.size() || !(d.length > 0) || d.supports.empty()) return false;
     const ElasticLtbSection& sec = *run.elastic;
     const std::size_t ei = static_cast<std::size_t>(row.e);
     r.kind = kReadingModel;
     r.member.length = d.length;
     r.member.supports = d.supports;
+    r.key = DiagramKey(d);
     const auto braces = [&](double step, double z) {
         if (!(step > 0) || step >= d.length * (1 - 1e-9)) return;
         for (double x = step; x < d.length * (1 - 1e-9); x += step) r.member.braces.push_back({x, z});
+        r.key.push_back(step);
+        r.key.push_back(z);
     };
     braces(input.restraint_step_1[ei], sec.z1);
     braces(input.restraint_step_2[ei], sec.z2);
@@ -390,6 +571,7 @@ bool ModelReading(const Run& run, const Row& row, Reading& r) {
     for (const MemberDiagram::Load& q : d.loads) {
         const int flange = q.flange < 0 ? std::min<int>(input.load_flange, 2) : std::min(q.flange, 2);
         const double z = LoadHeight(sec, flange);
+        r.key.push_back(z);
         if (q.x2 <= q.x1) {
             r.member.points.push_back({q.x1, q.q1, z});
             total += q.q1;
@@ -401,6 +583,7 @@ bool ModelReading(const Run& run, const Row& row, Reading& r) {
     r.direction = total > 0 ? kDirectionDown : total < 0 ? kDirectionUp : kDirectionUnknown;
     r.peak = 0;
     for (const double m : ms) r.peak = std::max(r.peak, Sign(row.My) * m);
+    r.scale = 1;
     if (input.support_scheme == kSchemeCantilever && d.supports.size() == 1) {
         const double clamp = d.supports.front().x;
         const double free = clamp <= d.length / 2 ? d.length : 0.0;
@@ -410,57 +593,113 @@ bool ModelReading(const Run& run, const Row& row, Reading& r) {
     return true;
 }
 
+// The readings of the beam model's diagrams of the row (none where the
+// take-over gave none).
+void ModelReadings(const Run& run, const Row& row, std::vector<Reading>& readings) {
+    const CheckInput& input = run.input;
+    if (!input.member_diagrams || row.index < 0 ||
+        static_cast<std::size_t>(row.index) >= input.member_diagrams->size())
+        return;
+    const MemberDiagram& d = (*input.member_diagrams)[static_cast<std::size_t>(row.index)];
+    Reading r;
+    if (!ModelReading(run, row, d, r)) return;
+    readings.push_back(r);
+    for (const MemberDiagram& other : d.alternatives) {
+        Reading a;
+        if (ModelReading(run, row, other, a)) readings.push_back(a);
+    }
+}
+
+// The problem of a cantilever's reading of its load kind: the combination
+// of the problems of a unit constant moment and of the unit load over the
+// same member, built once per member.
+ElasticLtbProblem CantileverProblem(Run& run, const Reading& r) {
+    const double l = r.member.length;
+    const std::vector<double> key = {double(r.basis), l, r.braceStep, r.braceZ, r.loadZ};
+    const Run::LtbBasis* found = nullptr;
+    for (const Run::LtbBasis& b : run.ltbBases)
+        if (b.key == key) found = &b;
+    if (found == nullptr) {
+        ElasticLtbMember constant;
+        constant.length = l;
+        constant.supports = r.member.supports;
+        constant.braces = r.member.braces;
+        constant.moment = [](double) { return 1.0; };
+        ElasticLtbMember load = constant;
+        const double z = r.loadZ;
+        if (r.basis == 1) {
+            load.moment = [l](double x) { return -(l - x); };
+            load.points = {{l, 1, z}};
+        } else {
+            load.moment = [l](double x) { return -(l - x) * (l - x) / 2; };
+            load.spreads = {{0, l, 1, 1, z}};
+        }
+        run.ltbBases.push_back(
+            {key, {ElasticLtbProblem(*run.elastic, constant), ElasticLtbProblem(*run.elastic, load)}});
+        found = &run.ltbBases.back();
+    }
+    return ElasticLtbProblem::Combined(found->problems[0], r.endMoment, found->problems[1], r.basisLoad);
+}
+
 // The elastic critical moment of the reading where it lies below what the
 // rule allows (φ1 of the rule's φb, and 0.001 more for the rounding of φ1
 // down), else NaN: the stability of the member at that moment is one
 // factorisation, the critical moment itself a bisection. The diagrams
-// already solved keep their critical moment, or the moment they were found
-// stable at.
+// already solved keep their critical factor times their scale, or that of
+// a factor they were found stable at: a row takes the factor of its own
+// diagram times its own peak.
 double CriticalMomentBelow(Run& run, const Reading& r, double allowed) {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-    if (!(r.peak > 0) || !(allowed > 0)) return kNaN;
+    if (!(r.peak > 0) || !(allowed > 0) || !(r.scale > 0)) return kNaN;
+    // The factor of the loads at which the row's peak reaches `allowed`, in
+    // units of the scale.
+    const double asked = allowed / r.peak * r.scale;
+    const double toMoment = r.peak / r.scale;
     Run::CriticalMoment* known = nullptr;
     for (Run::CriticalMoment& c : run.criticalMoments)
         if (c.key == r.key) known = &c;
     if (known != nullptr) {
-        if (!std::isnan(known->exact)) return known->exact < allowed ? known->exact : kNaN;
-        if (known->stableAt >= allowed) return kNaN;
+        if (!std::isnan(known->exact)) return known->exact < asked ? known->exact * toMoment : kNaN;
+        if (known->stableAt >= asked) return kNaN;
     } else {
         run.criticalMoments.push_back({r.key, 0, kNaN});
         known = &run.criticalMoments.back();
     }
     if (r.uniformSense != 0) {
+        // A uniform moment of the scale: its critical moment in closed form.
         known->exact = UniformMomentMcr(*run.elastic, r.member.length, r.uniformSense);
-        return known->exact < allowed ? known->exact : kNaN;
+        return known->exact < asked ? known->exact * toMoment : kNaN;
     }
     // A moment at a free end: how it is applied is not known (forces along
     // the flanges, or a moment that follows the diagram alone); the less
-    // favourable of the two.
-    std::vector<ElasticLtbMember> variants = {r.member};
+    // favourable of the two, of one assembly.
+    const double factor = allowed / r.peak;
+    double exact = std::numeric_limits<double>::infinity();
+    bool stable = true;
+    bool endMoment = false;
     const double L = r.member.length;
     for (const double end : {0.0, L}) {
         bool held = false;
         for (const auto& sp : r.member.supports) held = held || std::fabs(sp.x - end) <= 1e-9 * L;
-        if (!held && std::fabs(r.member.moment(end)) > 1e-6 * r.peak && variants.size() == 1) {
-            variants.push_back(r.member);
-            variants.back().endMomentsByFlanges = true;
-        }
+        endMoment = endMoment || (!held && std::fabs(r.member.moment(end)) > 1e-6 * r.peak);
     }
-    double exact = std::numeric_limits<double>::infinity();
-    bool stable = true;
-    for (const ElasticLtbMember& m : variants) {
-        ElasticLtbProblem problem(*run.elastic, m);
-        if (problem.StableAt(allowed / r.peak)) continue;
+    ElasticLtbProblem problem =
+        r.basis != 0 ? CantileverProblem(run, r) : ElasticLtbProblem(*run.elastic, r.member);
+    const bool both = endMoment && problem.HasEndMoments();
+    for (const bool byFlanges : {false, true}) {
+        if (byFlanges && !both) continue;
+        problem.SetEndMomentsByFlanges(byFlanges);
+        if (problem.StableAt(factor)) continue;
         if (!problem.Valid()) continue;
         stable = false;
-        exact = std::min(exact, problem.CriticalFactor(allowed / r.peak) * r.peak);
+        exact = std::min(exact, problem.CriticalFactor(factor));
     }
     if (stable) {
-        known->stableAt = allowed;
+        known->stableAt = asked;
         return kNaN;
     }
-    known->exact = exact;
-    return exact < allowed ? exact : kNaN;
+    known->exact = exact * r.scale;
+    return known->exact < asked ? known->exact * toMoment : kNaN;
 }
 
 // φ1 of which п. Ж.1 makes φb: φb itself up to 0.85, else (φb − 0.68)/0.21.
@@ -491,13 +730,31 @@ void RowPhiB(Run& run, Row& row) {
                                                   run.p, run.composed, input.composed_kind),
                                        run.p, run.E);
         std::vector<Reading> readings;
-        Reading model;
-        if (ModelReading(run, row, model))
-            readings.push_back(model);
-        else if (cantilever)
-            CantileverReadings(run, row, readings);
-        else
-            BeamReadings(run, row, readings);
+        int notSimple = kSimpleBeam;
+        ModelReadings(run, row, readings);
+        if (readings.empty()) {
+            if (cantilever)
+                CantileverReadings(run, row, readings);
+            else
+                BeamReadings(run, row, readings, notSimple);
+        }
+        // A row whose moment lies within the check's zero band has no sense
+        // (the sign of a residue, a model's support row of 1e-6 N·mm, says
+        // nothing): its diagram's largest moment of either sense is its peak,
+        // else a critical moment of that residue's scale would be the bound.
+        if (std::fabs(row.My) <= input.m_zero * 1e6)
+            for (Reading& r : readings) {
+                constexpr int kSamples = 200;
+                const double L = r.member.length;
+                for (int i = 0; i <= kSamples; ++i)
+                    r.peak = std::max(r.peak, std::fabs(r.member.moment(L * i / kSamples)));
+                r.peak = std::max(r.peak, std::fabs(r.member.moment(r.loadPlace)));
+            }
+        double braceStep = 0;
+        if (cantilever && readings.empty() == false && readings.front().kind != kReadingModel) {
+            double z = 0;
+            braceStep = CantileverBraceStep(run, row, row.L, z);
+        }
 
         double best = std::numeric_limits<double>::infinity();
         PhiBResult bestRecord;
@@ -507,6 +764,8 @@ void RowPhiB(Run& run, Row& row) {
                                            : RulePhiB(run, row, input.load_kind, r.direction, rec);
             double phiB = rule;
             rec.Reading = r.kind;
+            if (r.direction == kDirectionUnknown && r.kind != kReadingModel) rec.NotSimple = notSimple;
+            rec.BraceStep = braceStep;
             rec.RulePhiB = rule;
             rec.EndMoment = r.endMoment;
             rec.LoadPlace = r.loadPlace;
@@ -514,10 +773,15 @@ void RowPhiB(Run& run, Row& row) {
             // Only a critical moment below both the rule and the lowest φb
             // of the readings so far can change the result.
             const double mcr = CriticalMomentBelow(run, r, (Phi1OfPhiB(std::min(rule, best)) + 0.001) * WcRy);
-            if (std::isfinite(mcr) && mcr >= 0) {
-                // φ1 = Mcr/(Wc·Ry), rounded down: never above elastic buckling.
-                const double phi1 = std::floor(mcr / WcRy * 1000) / 1000;
-                const double bound = PhiBOfPhi1(phi1);
+            // A critical moment of 0 is no member's (its supports or its
+            // diagram are not those of a member): no bound.
+            if (std::isfinite(mcr) && mcr > 0) {
+                // φ1 = Mcr/(Wc·Ry), not rounded, and φb of it rounded down:
+                // never above elastic buckling, and the rows of one diagram
+                // bounded alike whatever their moments.
+                const double phi1 = mcr / WcRy;
+                const double bound =
+                    phi1 <= 0.85 ? phi1 : std::min(std::floor((0.68 + 0.21 * phi1) * 1000) / 1000, 1.0);
                 rec.ElasticMcr = mcr;
                 rec.ElasticPhi1 = phi1;
                 if (bound < rule) {

@@ -994,6 +994,15 @@ TEST(CheckProfil, UnequalFlangesTakeTheWebEdgeTheMomentCompresses) {
     for (const auto& [a, b] : {std::pair{0, 2}, std::pair{1, 3}, std::pair{4, 6}, std::pair{5, 7}}) {
         SCOPED_TRACE(testing::Message() << "cases " << a << " and " << b);
         for (std::size_t k = 0; k < 22; ++k) {
+            if (k == 8) {
+                // Check 8 leaves the mirror (issue 80): a hogging row of a
+                // «Балка» is read with its load on the side it comes from
+                // (an overhang or a fixed end under gravity), a sagging one
+                // by its sign; the hogging one allows no more.
+                const bool aHogs = cases[static_cast<std::size_t>(a % 4)].My < 0;
+                EXPECT_GE(tables[aHogs ? a : b].factor[3][k], tables[aHogs ? b : a].factor[3][k] - 1e-9);
+                continue;
+            }
             EXPECT_NEAR(tables[a].factor[3][k], tables[b].factor[3][k], 1e-4) << "check " << k;
         }
     }
@@ -1285,8 +1294,15 @@ TEST(CheckProfil, LateralTorsionalCheckOfTheMemberTurnedOver) {
     };
     const Setting settings[] = {{0, 0, 1, 0},       {0, 0, 0, 0},       {0, 1, 0, 0}, {0, 2, 2, 0},
                                 {1, 0, 0, 1.0 / 6}, {1, 0, 1, 2.0 / 6}, {1, 0, 1, 0}};
-    const auto rolled = [](int loadFlange, const Setting& g, double My, double& phiB) {
+    // A beam turned over is read alike only with «Разрезная балка»
+    // unchecked (issue 80): with it checked a hogging row is read with its
+    // load on the side it comes from (an overhang or a fixed end under
+    // gravity), a sagging one by its sign, and the hogging member allows no
+    // more than its mirror (below).
+    bool simple = false;
+    const auto rolled = [&simple](int loadFlange, const Setting& g, double My, double& phiB) {
         RolledLateralBeam p("C245", 6000, g.scheme, g.restraints, g.load, loadFlange);
+        p.data->SimpleBeam = simple ? 1 : 0;
         const double u = p.Check8(My, std::fabs(My) * g.shear);
         phiB = checks::GlobalConditionRecord().governing.Get(232);
         return u;
@@ -1299,12 +1315,14 @@ TEST(CheckProfil, LateralTorsionalCheckOfTheMemberTurnedOver) {
                                                 << ", load flange " << loadFlange << ", sign " << sign);
                 const int mirrored = loadFlange == 2 ? 2 : 1 - loadFlange;
                 double factors[2], phiB[2];
+                simple = false;
                 for (int turned = 0; turned < 2; ++turned) {
                     testing_support::ScriptedMessageBoxes boxes;
                     boxes.AllowAny();
                     LateralBeam p(turned ? WeldedPlates(8, 600, 180, 10, 300, 16)
                                          : WeldedPlates(8, 600, 300, 16, 180, 10),
                                   6000, turned ? mirrored : loadFlange);
+                    p.data->SimpleBeam = 0;
                     p.data->SupportScheme = g.scheme;
                     p.data->G1_Count = g.restraints;
                     p.data->G1_Load = g.load;
@@ -1314,14 +1332,21 @@ TEST(CheckProfil, LateralTorsionalCheckOfTheMemberTurnedOver) {
                 }
                 EXPECT_GT(factors[0], 0);
                 EXPECT_NEAR(factors[1], factors[0], 1e-9);
-                EXPECT_NEAR(phiB[1], phiB[0], 1e-12);
+                EXPECT_NEAR(phiB[1], phiB[0], 1e-9);  // an elastic bound unrounded (issue 80)
 
                 testing_support::ScriptedMessageBoxes boxes;
                 boxes.AllowAny();
                 const double u = rolled(loadFlange, g, 30 * sign, phiB[0]);
                 EXPECT_GT(u, 0);
                 EXPECT_NEAR(rolled(mirrored, g, -30 * sign, phiB[1]), u, 1e-9);
-                EXPECT_NEAR(phiB[1], phiB[0], 1e-12);
+                EXPECT_NEAR(phiB[1], phiB[0], 1e-9);
+                if (g.scheme == 0) {
+                    simple = true;
+                    const double hogs = rolled(sign > 0 ? mirrored : loadFlange, g, -30, phiB[0]);
+                    const double sags = rolled(sign > 0 ? loadFlange : mirrored, g, 30, phiB[1]);
+                    EXPECT_GE(hogs, sags - 1e-9) << "«Разрезная балка» checked: the hogging member";
+                    simple = false;
+                }
             }
     // The hand case: gravity on the upper flange, uplift on the lower one.
     testing_support::ScriptedMessageBoxes boxes;
@@ -1484,8 +1509,12 @@ TEST(CheckProfil, ACantileversMomentIsJudgedByItsElasticCriticalMoment) {
         double phiB, check8;
     };
     const Case cases[] = {
-        {"no shear: a moment", 1, 0, checks::PhiBResult::kEndMoment, 0.219, 1.28322},
-        {"tip item, no shear: a moment", 0, 0, checks::PhiBResult::kEndMoment, 0.219, 1.28322},
+        // The bound's φ1 = 22.344e6/(424041.6·240) = 0.21956 is no longer
+        // rounded down to 0.219 (issue 80: rows of one diagram bounded alike
+        // whatever their moments): check 8 = 28.6/22.344 = 1.27998 (1.28322
+        // before).
+        {"no shear: a moment", 1, 0, checks::PhiBResult::kEndMoment, 0.21956, 1.27998},
+        {"tip item, no shear: a moment", 0, 0, checks::PhiBResult::kEndMoment, 0.21956, 1.27998},
         {"the shear of a uniform load", 1, 2 * 28.6 / 6, checks::PhiBResult::kDoublySymmetric, 0.732,
          0.38392},
         {"the shear of a tip load", 0, 28.6 / 6, checks::PhiBResult::kDoublySymmetric, 0.435, 0.64603},
@@ -1499,7 +1528,8 @@ TEST(CheckProfil, ACantileversMomentIsJudgedByItsElasticCriticalMoment) {
             RolledLateralBeam p("C245", 6000, 1, 0, c.load, sign < 0 ? 0 : 1);
             EXPECT_NEAR(p.Check8(28.6 * sign, c.Qz), c.check8, 2e-5);
             const checks::ConditionRecord& cr = checks::GlobalConditionRecord();
-            EXPECT_NEAR(cr.governing.Get(232), c.phiB, 1e-12);
+            EXPECT_NEAR(cr.governing.Get(232), c.phiB,
+                        c.rule == checks::PhiBResult::kEndMoment ? 1e-5 : 1e-12);
             EXPECT_EQ(cr.lateral_torsional.RuleKind, c.rule);
             if (c.rule == checks::PhiBResult::kEndMoment) {
                 EXPECT_NEAR(cr.lateral_torsional.Mcr, 22.344e6, 0.001e6);
@@ -1523,8 +1553,8 @@ TEST(CheckProfil, ACantileversMomentIsJudgedByItsElasticCriticalMoment) {
         }
         before = phiB;
     }
-    EXPECT_NEAR(before, 0.219, 1e-12)
-        << "φ1 0.2196 of the elastic critical moment rounded down (0.220 before)";
+    EXPECT_NEAR(before, 0.21956, 1e-5)
+        << "φ1 0.21956 of the elastic critical moment, not rounded (issue 80; 0.219 rounded down before)";
 }
 
 // A welded flange no wider than it is thick is no plate of an I-section: α

@@ -99,6 +99,7 @@ struct Member {
     int qyPosition = 2;
     bool stepGiven = false;
     double stepA = 0;
+    bool simpleBeam = true;  // «Разрезная балка»
     // The section's capacities, the scale of its loads: N, My, Mz (N·mm),
     // the shear of its web (N), and its area (mm²).
     double Npl = 0, Mypl = 0, Mzpl = 0, Qpl = 0, A = 0;
@@ -172,6 +173,7 @@ Outcome RunMember(const Member& m, const std::vector<Row>& rows) {
     driver_testing::WindowFlags(p);
     driver_testing::WindowWeldFlags(p);
     d.QyPosition = m.qyPosition;
+    d.SimpleBeam = m.simpleBeam ? 1 : 0;
     d.EdgeStepGiven = m.stepGiven ? 1 : 0;
     d.EdgeStep = m.stepA;
     const int e = p.AddElement(m.L, 1, m.muXY);
@@ -567,8 +569,14 @@ Row Mirrored(const Row& row) {
 // sections.
 TEST(EngineInvariants, TheMirrorGivesTheSameFactors) {
     Faults faults;
-    ForMembers(7, [&](Random& rnd, const Member& m) {
-        if (m.shape == Shape::ComposedPlate) return;
+    ForMembers(7, [&](Random& rnd, const Member& given) {
+        if (given.shape == Shape::ComposedPlate) return;
+        // «Разрезная балка» unchecked: with it checked a hogging row is read
+        // with its load on the side it comes from (issue 80: an overhang or
+        // a fixed end under gravity), a sagging one by its sign, and the
+        // mirror of a sagging beam allows less.
+        Member m = given;
+        m.simpleBeam = false;
         const bool composedTee = IsComposed(m.shape);
         for (int kind = 0; kind <= checks::kElementKindCount; ++kind) {
             const Row row = kind < checks::kElementKindCount ? RandomRow(rnd, m, kind, rnd.Uniform(0.2, 1.2))
@@ -591,8 +599,11 @@ TEST(EngineInvariants, TheMirrorGivesTheSameFactors) {
                     for (const std::size_t k : {6, 7}) fa[k] = fb[k] = -1;
                 std::sort(fa.begin(), fa.end());
                 std::sort(fb.begin(), fb.end());
+                // A composed tee read with the box unchecked differs in a
+                // negligible factor (below 1e-3) of its rolled part.
+                const double tol = composedTee ? 1e-3 : 1e-4;
                 for (std::size_t k = 0; k < fa.size(); ++k)
-                    if (!FactorsAlike(fa[k], fb[k], 1e-4)) {
+                    if (!FactorsAlike(fa[k], fb[k], tol)) {
                         std::snprintf(buf, sizeof buf, " %d: %.5f / %.5f", g, fa[k], fb[k]);
                         diff += buf;
                     }

@@ -116,8 +116,9 @@ struct Rolled : Project {
 //  - a moment alone at the free end (28.6 kN·m, no shear): π²E·Iy/lef²·
 //    √(Iw/Iy + lef²·G·It/(π²E·Iy)), lef = 12 m: 22.344 kN·m (applied along
 //    the flanges; as the diagram alone takes it 28.4), φ1 = 22.344e6/
-//    (424041.6·240) = 0.2196, rounded down 0.219: check 8 = 28.6e6/(0.219·
-//    424041.6·240) = 1.2832;
+//    (424041.6·240) = 0.21956, no longer rounded down (issue 80: the rows of
+//    one diagram are bounded alike whatever their moments; 0.219 and 1.2832
+//    before): check 8 = 28.6/22.344 = 1.2800;
 //  - a moment of −20 kN·m at the free end with 10 kN at 0.5·l (3 m) and at
 //    0.93·l (5.58 m): the rows at the root (−50 and −75.8 kN·m, Qz 10) and at
 //    the free end (−20, no shear) reveal the load's place;
@@ -144,7 +145,7 @@ TEST(LateralTorsionalDiagram, CantileversAgainstTheElasticCriticalMomentOfTheirR
     };
     const Case cases[] = {
         {"a tip load alone", {{0, -60, 10, 0, 0}}, {l, true, line(0, 1e4, l), {{l, 1e4}}}, 60e6, 1.3553},
-        {"a moment alone", {{0, -28.6, 0, 0, 0}}, {l, true, [](double) { return -28.6e6; }}, 28.6e6, 1.2832},
+        {"a moment alone", {{0, -28.6, 0, 0, 0}}, {l, true, [](double) { return -28.6e6; }}, 28.6e6, 1.2800},
         {"an end moment with a load at 0.5·l",
          {{0, -50, 10, 0, 0}, {0, -20, 0, 0, 0}},
          {l, true, line(-20e6, 1e4, 3000), {{3000, 1e4}}},
@@ -190,11 +191,12 @@ TEST(LateralTorsionalDiagram, CantileversAgainstTheElasticCriticalMomentOfTheirR
 
 // A typed hogging row of 30Б1, 6 m, «Равномерно распределенная», My −30
 // kN·m, Qz 30 kN, the load on the upper flange (the end row of a span fixed
-// at its ends: q = 10 kN/m, q·L²/12 = 30):
-//  - «Разрезная балка» checked: a simple beam hogs under an upward load; on
-//    the upper (tension) flange it stabilises: the rule's φb (0.829) is held
-//    to the elastic critical moment of that beam;
-//  - unchecked: the sign does not tell the load's direction: the load is
+// at its ends: q = 10 kN/m, q·L²/12 = 30), with «Разрезная балка» checked or
+// not alike (issue 80: a beam with an overhang hogs over its support under
+// gravity, and so does a fixed end typed with the box left checked; the
+// box read the row as a simple span under uplift before, φb 0.829 bounded
+// to 0.817, 1.24 × the fixed end's elastic critical moment): the sign does
+// not tell the load's direction: the load is
 //    taken on the side it comes from, as gravity on the upper flange: α =
 //    (It/Iy)(l/H)² = 7.87, ψ = 1.13·(√(0.95·7.87 + 6.09·0.46² + 5.78) − 2.47·
 //    0.46) = 3.0257, φ1 = 3.0257·(4.42/63.18)·(298/6000)²·206000/240 = 0.448
@@ -218,12 +220,13 @@ TEST(LateralTorsionalDiagram, HoggingRowsOfSimpleAndContinuousBeams) {
             p.AddRow(0, {0, -30, 30, 0, 0});
             const double u = p.Check8();
             const auto parabola = [L](double x) { return -x * (L - x) / 2; };  // q = 1 N/mm upward
-            if (simple) {
-                // Uplift: the load acts upward (P negative) on its flange.
+            {
+                // Uplift, as the box read it before: bounded too.
                 const double lambda = ReferenceFactor(s, {L, false, parabola, {}, -1, flange}) * L * L / 8;
                 EXPECT_GE(u, (1 - 0.005) * 30e6 / lambda);
-                EXPECT_EQ(p.Record().Direction, checks::kDirectionBySign);
-            } else {
+                EXPECT_EQ(p.Record().NotSimple, simple ? 2 : 1);
+            }
+            {
                 // Fixed at both ends under q downward: −q·L²/12 at the ends.
                 const auto fixed = [L](double x) { return x * (L - x) / 2 - L * L / 12; };
                 const double endMcr = ReferenceFactor(s, {L, false, fixed, {}, 1, flange}) * L * L / 12;

@@ -169,6 +169,39 @@ TEST(ElasticLtb, LoadHeightAndBracesActTheRightWay) {
     EXPECT_LE(compressedBraced, forked * (1 + 1e-9));
 }
 
+// The height of a load spread along the span: a simple beam under a
+// uniform load on its upper flange, at its centre and on its lower flange
+// against the three-factor formula (ENV 1993-1-1 annex F, C1 = 1.132, C2 =
+// 0.459 for a uniform load between forks, zg positive above the shear
+// centre for a downward load): Mcr = C1·π²EIz/L²·(√(Iw/Iz + L²·G·It/
+// (π²·E·Iz) + (C2·zg)²) − C2·zg). The section of 600 x 8, 2 x 250 x 14
+// over 8 m: π²EIz/L² = 1.15900e6 N (Iw/Iz 94186 mm², L²GIt/(π²EIz) =
+// 37672 mm²): at the centre 1.132·1.159e6·√131858 = 476.4 kN·m; on the
+// upper flange (zg 307, C2·zg 140.9) 1.132·1.159e6·(√151711 − 140.9) =
+// 326.1 kN·m; on the lower one 1.132·1.159e6·(389.5 + 140.9) = 695.9 kN·m.
+// The formula's C2 is fitted to a few per cent: 3 % here. An uplift on the
+// upper flange is the downward load on the lower one turned over.
+TEST(ElasticLtb, TheHeightOfASpreadLoad) {
+    const ElasticLtbSection s = DoublySymmetric();
+    const double L = 8000;
+    const auto beam = [&](double q, double z) {
+        ElasticLtbMember b = SimpleBeam(L, [L, q](double x) { return q * x * (L - x) / 2; });
+        b.spreads = {{0, L, q, q, z}};
+        b.elements = 24;
+        return ElasticCriticalFactor(s, b) * L * L / 8;  // the critical mid-span moment, q = 1
+    };
+    const double a = kPi * kPi * s.EIz / (L * L);
+    const double k = s.EIw / s.EIz + s.GIt / a;
+    const auto formula = [&](double zg) {
+        return 1.132 * a * (std::sqrt(k + 0.459 * 0.459 * zg * zg) - 0.459 * zg);
+    };
+    EXPECT_NEAR(beam(1, 0) / formula(0), 1, 0.01);
+    EXPECT_NEAR(beam(1, s.z1) / formula(s.z1), 1, 0.03);
+    EXPECT_NEAR(beam(1, s.z2) / formula(s.z2), 1, 0.03);
+    EXPECT_LT(beam(1, s.z1), 0.75 * beam(1, 0));
+    EXPECT_NEAR(beam(-1, s.z1), beam(1, s.z2), 1e-6 * beam(1, 0));
+}
+
 // The constants of a section of plates, by hand: flange 1 300 x 16, web
 // 600 x 8, flange 2 180 x 10 (depths 8, 316, 621 below the upper face).
 // A = 4800 + 4800 + 1800 = 11400; y0 = (4800·8 + 4800·316 + 1800·621)/

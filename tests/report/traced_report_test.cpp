@@ -1651,6 +1651,16 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
          [] {
              return report_test::RolledPhiBRun("30Б1", {0, 0, 0, 0, 6000, -30, 0, 0, 1, 0, 30, 0, false});
          }},
+        // A hogging row of a beam marked simple (an overhang or a fixed end
+        // under gravity), and a cantilever braced at its step l_c.
+        {"rolled beam marked simple, hogging row",
+         [] {
+             return report_test::RolledPhiBRun("30Б1", {0, 0, 0, 0, 6000, -30, 0, 0, 1, 0, 30});
+         }},
+        {"rolled cantilever braced at its step",
+         [] {
+             return report_test::RolledPhiBRun("30Б1", {0, 0, 0, 0, 6000, -60, 1, 0, 0, 0, 10, 2000});
+         }},
         {"rolled cantilever, tip load and a counter moment at the free end",
          [] {
              return report_test::RolledPhiBRun("30Б1", {0, 0, 0, 0, 6000, -30, 1, 0, 0, 0, 10});
@@ -1885,6 +1895,12 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         "благоприятная), приложена со стороны, откуда действует: как нагрузка к сжатому поясу табл. Ж.1");
     ExpectIn(reports["rolled cantilever, tip load and a counter moment at the free end"],
              "момент на свободном конце Mк = 30000000 Н·мм");
+    ExpectIn(reports["rolled beam marked simple, hogging row"],
+             "(знак момента не определяет направление нагрузки: отрицательный момент балки — над опорой "
+             "консоли, у защемленного или неразрезного пролета он возникает от нагрузки, направленной вниз; "
+             "принята нагрузка, приложенная со стороны, откуда она действует, — менее благоприятная)");
+    ExpectIn(reports["rolled cantilever braced at its step"],
+             "консоль на всей длине, защемлена, сжатый пояс раскреплен из плоскости с шагом lc = 2000 мм");
 
     // The limits of λ̄w printed are those the checks use: 2.3 of п. 9.4.4
     // for the compressed-bent web, 3.2 of п. 8.5.9 for a beam web without
