@@ -617,9 +617,19 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
         if (run.S == 0 && stepGiven && a != 0) {
             // The panel is a plate of the web: its critical stresses take
             // the web's steel (Ry and Rs at tw; λ̄d of τcr by the web's Ry).
+            // A composed beam's panel lies between the flanges its plate
+            // makes, in the section with the plate.
             WebPanelResult panel;
-            u = Fun_web_panel(run.s, run.s, run.sigmaLoc, in.lef_xz[ei], row.My, row.My, row.Qz, row.N,
-                              run.Ryw, run.Rs, run.E, a, in.reserved_int_e, gc, panel);
+            SectionRecord panelSection = run.s;
+            SectionProps panelProps;
+            const bool composedPanel = run.composed;
+            if (composedPanel && !ComposedPanelSection(run.type, run.s, in, panelSection, panelProps)) {
+                run.nonFinite = true;
+                return 0;
+            }
+            u = Fun_web_panel(panelSection, panelSection, run.sigmaLoc, in.lef_xz[ei], row.My, row.My, row.Qz,
+                              row.N, run.Ryw, run.Rs, run.E, a, in.reserved_int_e, gc, panel,
+                              composedPanel ? &panelProps : nullptr);
             // The case and the stresses of the panel of the row that gives
             // the factor.
             if (run.Rises(kWebStability, u)) {
