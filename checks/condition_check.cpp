@@ -276,7 +276,8 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
         // A tension-bent I-section keeps the lateral-torsional stability of
         // its bending by My (п. 8.4.1; the tension that makes the row
         // tension-bent does not brace the compressed flange): the row is a
-        // bending row for that check alone, with the φb it has at N = 0.
+        // bending row for the checks it keeps alone (below), with the φb it
+        // has at N = 0.
         auto& flags = record.row_kinds[static_cast<std::size_t>(i)];
         const bool bentInTension = iSection && k2 == kTensionBent && std::fabs(My) > mZero;
         if (bentInTension) {
@@ -294,6 +295,24 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
             // Without the bending run (no element class) the row keeps the
             // whole compressed-bent run.
             if (!compressedBent && flags[kBending] == 1) flags[kRowLimitedKind] = kCompressedBent + 1;
+        }
+
+        // A row that an axial force makes compressed-bent or tension-bent
+        // keeps the checks of its bending that its own kind's list does not
+        // make, none of which the axial force relieves: the deflection under
+        // its span load (СП 20.13330 table Д.1), and of an I-section the
+        // shear of the flanges in their plane (п. 8.2.1), of the support
+        // section (п. 8.2.3, formulas (54) and (55)) and the reduced stresses
+        // of the flanges (formula (44) with the shear of Qy). The row is a
+        // bending row for those checks alone. A tube's kinds check the
+        // shear of both planes by formula (42), whose largest stress is
+        // above the mean stress of (54) and (55).
+        const bool eccentric = flags[kCompressedBent] == 1 || flags[kTensionBent] == 1;
+        const bool spanLoad = record.qz_krn[static_cast<std::size_t>(i)][0] != 0;
+        const bool shearKept = iSection && (std::fabs(Qz) > kShearOnly || std::fabs(Qy) > kShearOnly);
+        if (eccentric && flags[kBending] == 0 && (spanLoad || shearKept)) {
+            MarkElementKind(record, i, kBending, input, kindPresent);
+            if (flags[kBending] == 1) flags[kRowLimitedKind] = kBending + 1;
         }
     }
     return kStatusPassed;

@@ -483,15 +483,31 @@ int SetUp(Run& run) {
     return 0;
 }
 
-// A tension-bent row, a bending row for its lateral-torsional stability
-// alone: checks 8 and 9 (п. 8.4.1) in the elastic state, with the φb of the
-// row as every bending row has it; the row's own run checks the rest.
-void CheckLateralTorsionalAlone(Run& run, Row& row) {
+// A compressed-bent or tension-bent row, a bending row for the checks of
+// its bending that its own kind's list lacks (ConditionRecord::row_kinds):
+// the shear of the flanges in their plane (check 2, п. 8.2.1) and of the
+// support section (3 and 4, formulas (54) and (55)), the reduced stresses of
+// the flanges (7, formula (44)) and the deflection (20); a tension-bent row
+// bent by My also its lateral-torsional stability (8 and 9, п. 8.4.1) in the
+// elastic state, with the φb of the row as every bending row has it (a
+// compressed-bent row has it in formula (111)). Its own run checks the rest.
+void CheckKeptAlone(Run& run, Row& row) {
+    const ConditionRecord& record = run.record;
+    const bool lateral = RowOfKind(record, row.index, kTensionBent) &&
+                         std::fabs(record.rows[static_cast<std::size_t>(row.index)].My) > run.input.m_zero;
     const auto perform = run.input.perform;
-    for (std::size_t k = 0; k < perform.size(); ++k)
-        if (k != bending::kLateralTorsional && k != bending::kStability) run.input.perform[k] = 0;
+    for (std::size_t k = 0; k < perform.size(); ++k) {
+        const int c = static_cast<int>(k);
+        const bool kept = c == bending::kFlangeShear || c == bending::kWebShearSupport ||
+                          c == bending::kFlangeShearSupport || c == bending::kFlangeEquivalent ||
+                          c == bending::kDeflection ||
+                          (lateral && (c == bending::kLateralTorsional || c == bending::kStability));
+        if (!kept) run.input.perform[k] = 0;
+    }
+    bending::CheckShearAndLocal(run, row);
     bending::ComputeFlangeStresses(run, row);
     bending::CheckFlanges(run, row);
+    bending::CheckDeflection(run, row);
     run.input.perform = perform;
 }
 
@@ -599,7 +615,8 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
         g.Set(122, row.hef);
         g.Set(119, row.hw);
         lastStrength = row;
-        // A tension-bent row checks its strength in its own run.
+        // A compressed-bent or tension-bent row checks its strength in its
+        // own run.
         if (RowLimitedToKind(record, i, kBending)) continue;
         anyFullRow = true;
         if ((row.Mz > 1000 || row.Qy > 10) && input.qy_index == -1) {
@@ -641,7 +658,7 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
         run.S = run.rowPlastic[static_cast<std::size_t>(i)];
         run.beta105 = run.rowBeta[static_cast<std::size_t>(i)];
         if (RowLimitedToKind(record, i, kBending)) {
-            CheckLateralTorsionalAlone(run, row);
+            CheckKeptAlone(run, row);
         } else {
             bending::CheckShearAndLocal(run, row);
             bending::ComputeFlangeStresses(run, row);

@@ -587,6 +587,13 @@ TEST(EngineInvariants, TheMirrorGivesTheSameFactors) {
                 if (o.kinds[g] != om.kinds[g]) diff += " kind " + std::to_string(g);
                 auto fa = o.factors[static_cast<std::size_t>(g)],
                      fb = om.factors[static_cast<std::size_t>(g)];
+                // The bending run of a composed tee's compressed-bent row (the
+                // checks of its bending the kind's list lacks) runs only
+                // where the compressed-bent run, left out, passed.
+                auto ran = [](const auto& f) {
+                    return std::any_of(f.begin(), f.end(), [](double u) { return u != -1; });
+                };
+                if (composedTee && ran(fa) != ran(fb)) continue;
                 if (m.shape == Shape::WeldedUnequal && g == checks::kCompressedBent)
                     for (const std::size_t k : {6, 7}) fa[k] = fb[k] = -1;
                 std::sort(fa.begin(), fa.end());

@@ -2369,9 +2369,12 @@ namespace {
 // A check not made prints its title, «Проверка не выполнялась.» and its
 // factor "-", nothing else: the bending table of the tension-bent 40Б1
 // (N = +400 kN, My = 110, Mz = 6 kN·m, Qz = 70, Qy = 3 kN; lef 6 and 3 m),
-// whose rows are bending rows for their lateral-torsional stability alone
-// (its lines 2, 4 and 5 printed Qy = 70000 Н, Aw, Af and «сочетание с
-// наибольшим коэффициентом этой проверки», line 11 its λ̄w = 2.1).
+// whose rows are bending rows for the checks of their bending that the
+// tension-bent list lacks alone (its line 2 printed Qy = 70000 Н and
+// «сочетание с наибольшим коэффициентом этой проверки», line 11 its λ̄w =
+// 2.1). Of those kept, the support section prints its values: (54)
+// 70000/(7·374·0.58·380) = 70000/(2618·220.4) = 0.121, (55) on the flange
+// that carries Qy 3000/(199·11·220.4) = 0.006.
 // The square tube 40x40x2 (A = 2.94 cm², I = 6.94 cm⁴ of its table) of
 // C245 over 3 m under N = -300 kN, My = 30, Mz = 10 kN·m: i = √(69400/294)
 // = 15.364 mm, λ = 3000/15.364 = 195.26, λ̄ = 195.26·√(240/206000) = 6.665
@@ -2388,10 +2391,14 @@ TEST_F(TracedReportTest, ChecksNotMadePrintThatAlone) {
     ASSERT_NE(bending, nullptr);
     const std::map<int, std::string> titles = {
         {2, "2) Прочность стенки при действии поперечной силы, п. 8.2.1, ф. (42):"},
-        {4, "4) Прочность стенки в опорном сечении, п. 8.2.3, ф. (54):"},
-        {5, "5) Прочность поясов в опорном сечении, п. 8.2.3, ф. (55):"},
         {11, "11) Проверка необходимости ребер жесткости, п. 8.5.9:"}};
     for (const CheckText& c : bending->checks) {
+        if (c.number == 4) {
+            EXPECT_EQ(c.factor, "0.12");
+        }
+        if (c.number == 5) {
+            EXPECT_EQ(c.factor, "0.01");
+        }
         if (!titles.count(c.number)) continue;
         EXPECT_EQ(c.factor, "-");
         EXPECT_EQ(c.text, titles.at(c.number) + "\nПроверка не выполнялась.\nКоэффициент использования -.\n");
