@@ -598,8 +598,11 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
         }
     };
 
-    // Check 10, п. 8.5.3: the web against 5.5 (plastic) or 6 sqrt(Ry/|σ|).
-    if (run.Perform(kWebSlenderness) && row.sMin != 0) {
+    // Check 10, п. 8.5.3: the web against 5.5 (plastic) or 6 sqrt(Ry/|σ|),
+    // σ the compressive stress at its edge, beyond the band of 0.5 MPa (a
+    // web that a tension-bent row leaves in tension has none, nor has the
+    // support part of a beam).
+    if (run.Perform(kWebSlenderness) && row.sMin < kCompressedStress) {
         const double limit = (run.S == 1 ? 5.5 : 6.0) * std::sqrt(Ry / std::fabs(row.sMin));
         const double u = row.lambdaW / limit;
         if (run.Rises(kWebSlenderness, u)) {

@@ -284,7 +284,9 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
         if (BentIStiffnessMissing(f)) return kStatusAborted;
         ComputeBentIRow(f, input, record, i, kTensionBentRow, r);
         keep.SetRow(i);
-        if (BentITooSlender(r)) return kStatusAborted;
+        // (No slenderness refuses a tensioned row: its φ of the planes and
+        // φb enter no check of this kind, and its bending run keeps the
+        // lateral-torsional stability.)
         if (firstOfKind) {
             g.Set(118, f.hw);
             g.Set(121, r.hef);

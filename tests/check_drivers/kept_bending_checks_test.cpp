@@ -31,56 +31,48 @@ using driver_testing::Project;
 using driver_testing::RowOf;
 using project::SelectProfData;
 
-enum class Member {
-  Round219,
-  Rect400x300,
-  Rolled30B1,
-  Welded250,
-  Rolled30B1Flange
-};
+enum class Member { Round219, Rect400x300, Rolled30B1, Welded250, Rolled30B1Flange };
 
 struct KeptProject : Project {
-  int row = 0, step = 0;
-  explicit KeptProject(Member m) {
-    data->Krn = 0.725;
-    switch (m) {
-    case Member::Round219:
-    case Member::Rect400x300: {
-      const int series = m == Member::Round219 ? sectiondata::kSeriesRoundTube
-                                               : sectiondata::kSeriesRectTube;
-      std::tie(row, step) =
-          UseTube(series, m == Member::Round219 ? "219" : "400*300", 6);
-      EXPECT_GE(row, 0);
-      SetSteel("C245");
-      break;
+    int row = 0, step = 0;
+    explicit KeptProject(Member m) {
+        data->Krn = 0.725;
+        switch (m) {
+            case Member::Round219:
+            case Member::Rect400x300: {
+                const int series =
+                    m == Member::Round219 ? sectiondata::kSeriesRoundTube : sectiondata::kSeriesRectTube;
+                std::tie(row, step) = UseTube(series, m == Member::Round219 ? "219" : "400*300", 6);
+                EXPECT_GE(row, 0);
+                SetSteel("C245");
+                break;
+            }
+            case Member::Welded250:
+                data->SectionKind = project::kSectionWeldedI;
+                data->Series = sectiondata::kSeriesNone;
+                weldedSection = {5, 250, 450, 25, 450, 25, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+                SetSteel("C255");
+                SetWelds();
+                driver_testing::WindowFlags(*this);
+                driver_testing::WindowWeldFlags(*this);
+                break;
+            default:
+                data->SectionKind = project::kSectionRolledI;
+                data->Series = sectiondata::kSeriesB;
+                checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+                row = RowOf(sectiondata::kSeriesB, "30Б1");
+                SetSteel("C245");
+                driver_testing::WindowFlags(*this);
+                break;
+        }
+        // The load on the whole section, as a new project has it; on the
+        // upper flange where the case names it.
+        data->QyPosition = m == Member::Rolled30B1Flange ? 0 : 2;
     }
-    case Member::Welded250:
-      data->SectionKind = project::kSectionWeldedI;
-      data->Series = sectiondata::kSeriesNone;
-      weldedSection = {5, 250, 450, 25, 450, 25, -1, -1, 0,
-                       1, 0,   0,   0,  0,   0,  0,  0,  1};
-      SetSteel("C255");
-      SetWelds();
-      driver_testing::WindowFlags(*this);
-      driver_testing::WindowWeldFlags(*this);
-      break;
-    default:
-      data->SectionKind = project::kSectionRolledI;
-      data->Series = sectiondata::kSeriesB;
-      checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
-      row = RowOf(sectiondata::kSeriesB, "30Б1");
-      SetSteel("C245");
-      driver_testing::WindowFlags(*this);
-      break;
+    int Check() {
+        std::uint8_t flag = 0;
+        return checks::Check_profil(ctx, row, step, flag);
     }
-    // The load on the whole section, as a new project has it; on the
-    // upper flange where the case names it.
-    data->QyPosition = m == Member::Rolled30B1Flange ? 0 : 2;
-  }
-  int Check() {
-    std::uint8_t flag = 0;
-    return checks::Check_profil(ctx, row, step, flag);
-  }
 };
 
 // The rows of the issue with their hand values, each at N = 0 and with an
@@ -105,128 +97,130 @@ struct KeptProject : Project {
 //    = 188.758 MPa, 188.758/139.2 = 1.35602; (55) 150000/(149·8·139.2) =
 //    0.90402.
 struct KeptCase {
-  const char *name;
-  Member member;
-  double L, muXY, lc;
-  SelectProfData::Forces forces;
-  double qz;
-  std::vector<double> axial; // kN, beside 0
-  int position;              // of the bending list
-  double hand;
+    const char* name;
+    Member member;
+    double L, muXY, lc;
+    SelectProfData::Forces forces;
+    double qz;
+    std::vector<double> axial;  // kN, beside 0
+    int position;               // of the bending list
+    double hand;
 };
 
 TEST(KeptBendingChecks, AnAxialForceKeepsTheDeflectionAndTheShearOfTheBending) {
-  const double L9 = 9, L12 = 12, L15 = 15;
-  const KeptCase cases[] = {
-      {"round 219x6, deflection",
-       Member::Round219,
-       9000,
-       1,
-       0,
-       {0, 4 * L9 * L9 / 8, 4 * L9 / 2, 0, 0},
-       4,
-       {50, -50},
-       13,
-       1.31943},
-      {"rectangular 400x300x6, deflection",
-       Member::Rect400x300,
-       15000,
-       1,
-       0,
-       {0, 6 * L15 * L15 / 8, 6 * L15 / 2, 0, 0},
-       6,
-       {100},
-       13,
-       1.25267},
-      {"30Б1, deflection",
-       Member::Rolled30B1,
-       12000,
-       1.0 / 12,
-       1000,
-       {0, 4 * L12 * L12 / 8, 4 * L12 / 2, 0, 0},
-       4,
-       {50, -50},
-       20,
-       1.25331},
-      {"welded 250x5, (54)",
-       Member::Welded250,
-       6000,
-       1,
-       0,
-       {0, 0, 182.7, 0, 0},
-       0,
-       {30, -30},
-       3,
-       1.05004},
-      {"30Б1, shear of the upper flange",
-       Member::Rolled30B1Flange,
-       3000,
-       1,
-       0,
-       {0, 0, 0, 0, 150},
-       0,
-       {30, -30},
-       2,
-       1.35602},
-      {"30Б1, (55) of the upper flange",
-       Member::Rolled30B1Flange,
-       3000,
-       1,
-       0,
-       {0, 0, 0, 0, 150},
-       0,
-       {30, -30},
-       4,
-       0.90402},
-  };
-  for (const KeptCase &c : cases) {
-    std::vector<double> ns = {0};
-    ns.insert(ns.end(), c.axial.begin(), c.axial.end());
-    for (const double N : ns) {
-      SCOPED_TRACE(std::string(c.name) + ", N " + std::to_string(N));
-      testing_support::ScriptedMessageBoxes boxes;
-      KeptProject p(c.member);
-      const int e = p.AddElement(c.L, 1, c.muXY);
-      p.data->l_c[static_cast<std::size_t>(e)] = c.lc;
-      SelectProfData::Forces f = c.forces;
-      f[0] = N;
-      p.AddRow(e, f, c.qz);
-      EXPECT_EQ(p.Check(), checks::kStatusFailed);
-      EXPECT_EQ(p.state.KindsPresent[checks::kBending], 1);
-      EXPECT_NEAR(p.utilisation->factor[checks::kBending]
-                                       [static_cast<std::size_t>(c.position)],
-                  c.hand, 5e-5);
-      // The axial kind runs beside it.
-      if (N != 0) {
-        EXPECT_EQ(p.state.KindsPresent[N > 0 ? checks::kTensionBent
-                                             : checks::kCompressedBent],
-                  1);
-      }
+    const double L9 = 9, L12 = 12, L15 = 15;
+    const KeptCase cases[] = {
+        {"round 219x6, deflection",
+         Member::Round219,
+         9000,
+         1,
+         0,
+         {0, 4 * L9 * L9 / 8, 4 * L9 / 2, 0, 0},
+         4,
+         {50, -50},
+         13,
+         1.31943},
+        {"rectangular 400x300x6, deflection",
+         Member::Rect400x300,
+         15000,
+         1,
+         0,
+         {0, 6 * L15 * L15 / 8, 6 * L15 / 2, 0, 0},
+         6,
+         {100},
+         13,
+         1.25267},
+        {"30Б1, deflection",
+         Member::Rolled30B1,
+         12000,
+         1.0 / 12,
+         1000,
+         {0, 4 * L12 * L12 / 8, 4 * L12 / 2, 0, 0},
+         4,
+         {50, -50},
+         20,
+         1.25331},
+        {"welded 250x5, (54)", Member::Welded250, 6000, 1, 0, {0, 0, 182.7, 0, 0}, 0, {30, -30}, 3, 1.05004},
+        {"30Б1, shear of the upper flange",
+         Member::Rolled30B1Flange,
+         3000,
+         1,
+         0,
+         {0, 0, 0, 0, 150},
+         0,
+         {30, -30},
+         2,
+         1.35602},
+        {"30Б1, (55) of the upper flange",
+         Member::Rolled30B1Flange,
+         3000,
+         1,
+         0,
+         {0, 0, 0, 0, 150},
+         0,
+         {30, -30},
+         4,
+         0.90402},
+    };
+    for (const KeptCase& c : cases) {
+        std::vector<double> ns = {0};
+        ns.insert(ns.end(), c.axial.begin(), c.axial.end());
+        for (const double N : ns) {
+            SCOPED_TRACE(std::string(c.name) + ", N " + std::to_string(N));
+            testing_support::ScriptedMessageBoxes boxes;
+            KeptProject p(c.member);
+            const int e = p.AddElement(c.L, 1, c.muXY);
+            p.data->l_c[static_cast<std::size_t>(e)] = c.lc;
+            SelectProfData::Forces f = c.forces;
+            f[0] = N;
+            p.AddRow(e, f, c.qz);
+            EXPECT_EQ(p.Check(), checks::kStatusFailed);
+            EXPECT_EQ(p.state.KindsPresent[checks::kBending], 1);
+            EXPECT_NEAR(p.utilisation->factor[checks::kBending][static_cast<std::size_t>(c.position)], c.hand,
+                        5e-5);
+            // The axial kind runs beside it.
+            if (N != 0) {
+                EXPECT_EQ(p.state.KindsPresent[N > 0 ? checks::kTensionBent : checks::kCompressedBent], 1);
+            }
+        }
     }
-  }
 }
 
-// The kept checks of a compressed-bent row are those its list lacks alone:
-// the bending run makes no strength, lateral-torsional or web check of it
-// (its own run makes those), and a row whose axial force leaves nothing to
-// keep (a moment alone, no span load, no shear) is no bending row at all.
+// The kept checks are those the row's own list lacks alone: the bending run
+// makes no strength, shear of the web or web check of a compressed-bent row
+// (its own run makes those by п. 9.1 to 9.4) and keeps the shear of the
+// flanges, the support section, the flanges by (44) and the lateral-
+// torsional stability of its My; of a tension-bent row it keeps the web's
+// slenderness and its stiffeners by п. 8.5.3, 8.5.9 as well (welded 250 x
+// 5: λ̄w = 250/5·√(240/206000) = 1.70664, check 12 without a step
+// 1.70664/3.2 = 0.53333). A compressed-bent row of Mz alone keeps nothing:
+// it is no bending row.
 TEST(KeptBendingChecks, TheBendingRunOfAnAxialRowMakesTheKeptChecksAlone) {
-  testing_support::ScriptedMessageBoxes boxes;
-  KeptProject p(Member::Welded250);
-  p.AddRow(p.AddElement(6000), {-30, 50, 182.7, 0, 0});
-  p.Check();
-  const auto &bending = p.utilisation->factor[checks::kBending];
-  for (const int k : {0, 1, 6, 8, 9, 10, 11, 12, 17})
-    EXPECT_EQ(bending[static_cast<std::size_t>(k)], -1) << k;
-  EXPECT_NEAR(bending[3], 1.05004, 5e-5);
-  EXPECT_GE(bending[2], 0);
-  EXPECT_GE(bending[7], 0);
+    for (const double N : {-30.0, 30.0}) {
+        SCOPED_TRACE(N);
+        testing_support::ScriptedMessageBoxes boxes;
+        KeptProject p(Member::Welded250);
+        p.AddRow(p.AddElement(6000), {N, 50, 182.7, 0, 0});
+        p.Check();
+        const auto& bending = p.utilisation->factor[checks::kBending];
+        for (const int k : {0, 1, 6, 11, 17}) EXPECT_EQ(bending[static_cast<std::size_t>(k)], -1) << k;
+        EXPECT_NEAR(bending[3], 1.05004, 5e-5);
+        for (const int k : {2, 7, 8}) EXPECT_GE(bending[static_cast<std::size_t>(k)], 0) << k;
+        if (N > 0) {
+            EXPECT_GE(bending[10], 0);
+            EXPECT_NEAR(bending[12], 0.53333, 5e-5);
+        } else {
+            EXPECT_EQ(bending[10], -1);
+            EXPECT_EQ(bending[12], -1);
+        }
+    }
 
-  KeptProject moment(Member::Welded250);
-  moment.AddRow(moment.AddElement(6000), {-30, 50, 0, 0, 0});
-  moment.Check();
-  EXPECT_EQ(moment.state.KindsPresent[checks::kBending], 0);
-  EXPECT_EQ(moment.state.KindsPresent[checks::kCompressedBent], 1);
+    testing_support::ScriptedMessageBoxes boxes;
+    KeptProject minor(Member::Welded250);
+    minor.AddRow(minor.AddElement(6000), {-30, 0, 0, 5, 0});
+    minor.Check();
+    EXPECT_EQ(minor.state.KindsPresent[checks::kBending], 0);
+    EXPECT_EQ(minor.state.KindsPresent[checks::kCompressedBent], 1);
 }
 
 // A tee 35БТ1 (tw 6, web 164 up to the flange 174 x 9, root radius 14) with
@@ -249,77 +243,71 @@ TEST(KeptBendingChecks, TheBendingRunOfAnAxialRowMakesTheKeptChecksAlone) {
 //    0.5885 <= δ = 0.35 + 0.0032·19.33 + (0.76 - 0.02·19.33)·174/173.5 =
 //    0.786): 1000/(3·150) = 2.2222 (check 12); a row of shear alone has
 //    no compressed flange: 1000/(2.5·150) = 2.6667.
-//  - Tension-bent, N = +100 kN beside them: σN = 100000/4634 = 21.580,
-//    edges -69.146 and 98.248, α = 2.42087, h_ef = 135.49, λ̄w = 0.77077,
-//    δ = 3.4675, c_cr = 34.254, σcr = 13838 MPa: √((69.146/13838)² +
-//    0.030230²) = 0.03064 (position 6 of its list, which was no number).
+//  - Tension-bent, N = +100 kN beside them, the stiffeners 400 mm apart
+//    (1000 mm fail п. 8.5.9, which the row keeps of its bending, before the
+//    tension-bent run): σN = 100000/4634 = 21.580, edges -69.146 and
+//    98.248, α = 2.42087, h_ef = 135.49, λ̄w = 0.77077, δ = 3.4675, c_cr =
+//    34.254, σcr = 13838 MPa; μ = 400/164, τcr = 1857.6 MPa:
+//    √((69.146/13838)² + (50.813/1857.6)²) = 0.02781 (position 6 of its
+//    list, which was no number).
 // The tee turned over under the opposite forces is the same member seen
 // from the other side: its panel gives the same factor.
 TEST(KeptBendingChecks, AComposedTeeWithItsStiffenerStepIsCheckedInEveryKind) {
-  struct RowCase {
-    const char *name;
-    SelectProfData::Forces forces;
-  };
-  const RowCase rows[] = {{"bending", {0, 30, 50, 0, 0}},
-                          {"shear", {0, 0, 50, 0, 0}},
-                          {"tension-bent", {100, 30, 50, 0, 0}},
-                          {"compressed-bent", {-100, 30, 50, 0, 0}},
-                          {"compressed", {-100, 0, 0, 0, 0}},
-                          {"tensioned", {100, 0, 0, 0, 0}}};
-  double panelOf[2] = {0, 0};
-  for (const int kind : {0, 1}) {
-    for (const RowCase &rc : rows) {
-      SCOPED_TRACE(std::string(rc.name) + ", composed kind " +
-                   std::to_string(kind));
-      testing_support::ScriptedMessageBoxes boxes; // any box fails the test
-      Project p;
-      p.SetSteel("C245");
-      p.SetWelds();
-      checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesTeeB);
-      p.data->SectionKind = project::kSectionComposed;
-      p.data->Series = sectiondata::kSeriesTeeB;
-      p.data->ComposedKind = kind;
-      p.data->PlateWidth = 200;
-      p.data->PlateThickness = 10;
-      p.data->QyPosition = 2;
-      p.data->Krn = 0.725;
-      driver_testing::WindowFlags(p);
-      driver_testing::WindowWeldFlags(p);
-      p.data->EdgeStepGiven = 1;
-      p.data->EdgeStep = 1000;
-      SelectProfData::Forces f = rc.forces;
-      // The turned tee under the opposite moment and shear.
-      if (kind == 1)
-        f[1] = -f[1], f[2] = -f[2];
-      p.AddRow(p.AddElement(3000), f);
-      std::uint8_t flag = 0;
-      const int status = checks::Check_profil(
-          p.ctx, RowOf(sectiondata::kSeriesTeeB, "35БТ1"), 0, flag);
-      EXPECT_TRUE(status == checks::kStatusPassed ||
-                  status == checks::kStatusFailed)
-          << status;
-      for (int g = 0; g < checks::kElementKindCount; ++g)
-        for (int k = 0; k < checks::kMaxChecksPerKind; ++k)
-          EXPECT_TRUE(
-              std::isfinite(p.utilisation->factor[static_cast<std::size_t>(g)]
-                                                 [static_cast<std::size_t>(k)]))
-              << g << "/" << k;
-      const auto &bending = p.utilisation->factor[checks::kBending];
-      if (std::string(rc.name) == "bending") {
-        EXPECT_NEAR(bending[11], 0.03233, 5e-5);
-        EXPECT_NEAR(bending[12], 1000.0 / 450, 1e-9);
-        panelOf[kind] = bending[11];
-      }
-      if (std::string(rc.name) == "shear") {
-        EXPECT_NEAR(bending[12], 1000.0 / 375, 1e-9);
-      }
-      if (std::string(rc.name) == "tension-bent") {
-        EXPECT_NEAR(p.utilisation->factor[checks::kTensionBent][6], 0.03064,
-                    5e-5);
-      }
+    struct RowCase {
+        const char* name;
+        SelectProfData::Forces forces;
+    };
+    const RowCase rows[] = {{"bending", {0, 30, 50, 0, 0}},        {"shear", {0, 0, 50, 0, 0}},
+                            {"tension-bent", {100, 30, 50, 0, 0}}, {"compressed-bent", {-100, 30, 50, 0, 0}},
+                            {"compressed", {-100, 0, 0, 0, 0}},    {"tensioned", {100, 0, 0, 0, 0}}};
+    double panelOf[2] = {0, 0};
+    for (const int kind : {0, 1}) {
+        for (const RowCase& rc : rows) {
+            SCOPED_TRACE(std::string(rc.name) + ", composed kind " + std::to_string(kind));
+            testing_support::ScriptedMessageBoxes boxes;  // any box fails the test
+            Project p;
+            p.SetSteel("C245");
+            p.SetWelds();
+            checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesTeeB);
+            p.data->SectionKind = project::kSectionComposed;
+            p.data->Series = sectiondata::kSeriesTeeB;
+            p.data->ComposedKind = kind;
+            p.data->PlateWidth = 200;
+            p.data->PlateThickness = 10;
+            p.data->QyPosition = 2;
+            p.data->Krn = 0.725;
+            driver_testing::WindowFlags(p);
+            driver_testing::WindowWeldFlags(p);
+            p.data->EdgeStepGiven = 1;
+            const bool tensionBent = std::string(rc.name) == "tension-bent";
+            p.data->EdgeStep = tensionBent ? 400 : 1000;
+            SelectProfData::Forces f = rc.forces;
+            // The turned tee under the opposite moment and shear.
+            if (kind == 1) f[1] = -f[1], f[2] = -f[2];
+            p.AddRow(p.AddElement(3000), f);
+            std::uint8_t flag = 0;
+            const int status = checks::Check_profil(p.ctx, RowOf(sectiondata::kSeriesTeeB, "35БТ1"), 0, flag);
+            EXPECT_TRUE(status == checks::kStatusPassed || status == checks::kStatusFailed) << status;
+            for (int g = 0; g < checks::kElementKindCount; ++g)
+                for (int k = 0; k < checks::kMaxChecksPerKind; ++k)
+                    EXPECT_TRUE(std::isfinite(
+                        p.utilisation->factor[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)]))
+                        << g << "/" << k;
+            const auto& bending = p.utilisation->factor[checks::kBending];
+            if (std::string(rc.name) == "bending") {
+                EXPECT_NEAR(bending[11], 0.03233, 5e-5);
+                EXPECT_NEAR(bending[12], 1000.0 / 450, 1e-9);
+                panelOf[kind] = bending[11];
+            }
+            if (std::string(rc.name) == "shear") {
+                EXPECT_NEAR(bending[12], 1000.0 / 375, 1e-9);
+            }
+            if (tensionBent) {
+                EXPECT_NEAR(p.utilisation->factor[checks::kTensionBent][6], 0.02781, 5e-5);
+            }
+        }
     }
-  }
-  EXPECT_DOUBLE_EQ(panelOf[0], panelOf[1]);
+    EXPECT_DOUBLE_EQ(panelOf[0], panelOf[1]);
 }
 
-} // namespace
+}  // namespace
