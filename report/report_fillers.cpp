@@ -535,8 +535,13 @@ void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
     // Lateral-torsional stability: the compressed flange by п. 8.4.6 with
     // plastic deformations, else formula (69) with φb. φb above 0.85 is
     // reduced (annex Ж): its own computation; a section with one axis of
-    // symmetry has φ1 and φ2 of its own (п. Ж.3).
-    if (LateralTorsionalPlastic(s)) {
+    // symmetry has φ1 and φ2 of its own (п. Ж.3). A run whose rows keep
+    // only some checks of their bending (a compressed-bent row) may not
+    // have made it.
+    if (!Computed(FactorOfLine(s, checks::kBending, 8))) {
+        doc.ReplaceText(kNotMade, "%CALC_LT_08");
+        doc.ReplaceText("", "%CALC_FI_B");
+    } else if (LateralTorsionalPlastic(s)) {
         doc.InsertFileAt(kLateralTorsionalPlasticFile, "%CALC_LT_08");
     } else {
         doc.InsertFileAt(kLateralTorsionalFile, "%CALC_LT_08");

@@ -241,8 +241,10 @@ TEST(BentIDrivers, EachKindKeepsItsOwnRecordForTheReport) {
     // stability): that kind keeps its record as well.
     EXPECT_TRUE(cr.kind_records[checks::kBending]);
 
+    // (Bent by Mz alone without a shear: a compressed-bent row with My or
+    // a shear keeps the checks of its bending, a kind of its own.)
     BentProject single(project::kSectionWeldedI);
-    single.AddRow(single.AddElement(6000), {-500, 100, 200, 0, 0});
+    single.AddRow(single.AddElement(6000), {-500, 0, 0, 10, 0});
     EXPECT_EQ(single.Check(), checks::kStatusPassed);
     for (const auto& kept : checks::GlobalConditionRecord().kind_records) EXPECT_FALSE(kept);
 }
