@@ -2278,8 +2278,11 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // = 0.21, the stiffeners of п. 8.5.9 the web's 0.79 and its slenderness
     // of п. 8.5.3 the second row's 2.524/(6·√(525/90.02)) = 0.17 (|σ| =
     // 150e6·200/297354667 - 10.87 = 90.02 MPa at the compressed edge).
+    // The web's 0.79 is the same in every row and names none: the heading
+    // names the row of the largest factor that tells the rows apart, the
+    // second row's (107) 0.25 (the first row's shear 0.21).
     const std::string& tension = reports["welded tension-bent column of C550"];
-    ExpectIn(tension, "Проверки при определяющих сочетаниях усилий: N = 400000 Н, Mx = 60000000 Н·мм");
+    ExpectIn(tension, "Проверки при определяющих сочетаниях усилий: N = 100000 Н, Mx = 150000000 Н·мм");
     ExpectIn(tension, "ф. 54][0.21]");
     ExpectIn(tension, "п. 8.5.9.][0.79]");
     ExpectIn(tension, "п. 8.5.3.][0.17]");
