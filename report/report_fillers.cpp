@@ -183,9 +183,12 @@ void WriteFormulaBranch(ReportDocument& doc, const ReportSnapshot& s, bool withR
 // tension-bent sections; a box has its own. Not made, it says why, never a
 // line of zeros.
 void WriteTensileFibreCheck(ReportDocument& doc, const ReportSnapshot& s, double factor,
-                            std::string_view slot) {
+                            std::string_view slot, bool tensionBent = false) {
     if (Computed(factor))
-        doc.InsertFileAt(IsTube(s) ? kTubeFibreFile : CompressBendingCheckFile(4), slot);
+        doc.InsertFileAt(IsTube(s)      ? kTubeFibreFile
+                         : tensionBent ? kTensionFibreFile
+                                       : CompressBendingCheckFile(4),
+                         slot);
     else
         doc.ReplaceText("Проверка не выполняется, т.к. Ryn<=440 МПа", slot);
 }
@@ -607,7 +610,7 @@ void Report_TensionBending(ReportDocument& doc, const ReportSnapshot& s) {
     WriteLocalStability(doc, s, FactorOfLine(s, checks::kTensionBent, 5),
                         FactorOfLine(s, checks::kTensionBent, 6));
     WriteCoefficients(doc, s, checks::kTensionBent, [&](int n, double factor) {
-        if (n == 4) WriteTensileFibreCheck(doc, s, factor, "%TENS_BEND_CHECK04");
+        if (n == 4) WriteTensileFibreCheck(doc, s, factor, "%TENS_BEND_CHECK04", true);
         WriteCheckLineOf(doc, s, checks::kTensionBent, n, factor);
     });
     WriteValues(doc, s, ValueTable::kTensionBent);

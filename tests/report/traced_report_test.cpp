@@ -2266,10 +2266,10 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         "N = -300000 Н, Mx = 150000000 Н·мм (усилия сочетания с наибольшим коэффициентом этой проверки)");
     // The step of its stiffeners: a = 1000 mm over 3·hef = 1200 mm, 0.83.
     ExpectIn(bent, "п. 9.4.4][0.83]");
-    // Tension-bent: the second row (N = 100 kN, My = 150 kN·m) gives (107):
-    // δ = 1 - 0.1·100000·1.685²/(9200·525) = 0.9941, 100000/9200 +
-    // 150e6/(0.9941·1402616) = 10.87 + 107.58 = 118.45 MPa, 118.45·1.3/625
-    // = 0.25; the shear (42) is the first row's: 200000·778000/
+    // Tension-bent: the second row (N = 100 kN, My = 150 kN·m) gives (107)
+    // with δ = 1 (a tensile force never raises the moment): 100000/9200 +
+    // 150e6/1402616 = 10.87 + 106.94 = 117.81 MPa, 117.81·1.3/625 = 0.245
+    // -> 0.25; the shear (42) is the first row's: 200000·778000/
     // (297354667·8) = 65.41 MPa, 65.41/304.5 = 0.21 (the second's 50 kN:
     // 0.05). The web, λ̄w = 400/8·√(525/206000) = 2.524 against 3.2: 0.79
     // in either row, governs: the first row keeps it, in the tension-bent
