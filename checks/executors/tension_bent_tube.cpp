@@ -210,14 +210,15 @@ int CheckTensionBentTube(TubeRun& run) {
             const bool reducedX = !f.round && q.gammaW * lambdaWe < f.lambdaW;
             const bool reducedY = !f.round && q.gammaF * lambdaFe < f.lambdaF;
             if (run.Perform(kStabilityMy) && std::fabs(q.My) > kMomentFloor) {
-                const double delta = TubeDelta(f, absN, f.lambdaXBar[ei]);
+                // δ = 1: a tensile force never raises the moment.
+                const double delta = 1;
                 run.Offer(
                     kStabilityMy,
                     TubeInPlaneStability(f, gc, q.My, cx, delta, f.Wx, absN, q.phiEX, reducedX ? AdX : f.A),
                     e);
             }
             if (run.Perform(kStabilityMz) && std::fabs(q.Mz) > kMomentFloor) {
-                const double delta = TubeDelta(f, absN, f.lambdaYBar[ei]);
+                const double delta = 1;
                 run.Offer(
                     kStabilityMz,
                     TubeInPlaneStability(f, gc, q.Mz, cy, delta, f.Wy, absN, q.phiEY, reducedY ? AdY : f.A),
