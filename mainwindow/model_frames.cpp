@@ -15,10 +15,10 @@
 
 #include "checks/check_records.h"
 #include "checks/coefficients/phi_b.h"
+#include "mainwindow/byte_imprint.h"
 #include "mainwindow/input_text.h"
 #include "mainwindow/scheme_section.h"
 #include "mainwindow/select_mod_param_form.h"
-#include "mainwindow/byte_imprint.h"
 #include "mainwindow/select_profil_sect_form.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_text.h"
