@@ -118,9 +118,17 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
 
     if (record.row_count <= 0) return kStatusPassed;
 
-    // The properties are the same for every row.
+    // The properties are the same for every row: of a composed beam, those
+    // of the whole section with its plate, which its checks take (its m_ef
+    // decides the bending kind beyond 20).
     SectionProps p;
-    if (SlotSectionProps(record, p) != sectiondata::kPropsOk) return kStatusAborted;
+    const bool composed =
+        input.composed != 0 && (slot.section_type == kTypeISection || slot.section_type == kTypeTeeComposed);
+    const int propsStatus =
+        composed ? sectiondata::AddPlateToSection(slot.section_type, slot.section, input.plate_width,
+                                                  input.plate_thickness, p, input.composed_kind)
+                 : SlotSectionProps(record, p);
+    if (propsStatus != sectiondata::kPropsOk) return kStatusAborted;
     if (!(p.A > 0)) {
         ShowError("SetConditionCheck:Программная ошибка. Площадь сечения равна нулю");
         return kStatusAborted;

@@ -1308,7 +1308,9 @@ std::string CInputs(const checks::CTerms& t) {
                 " мм⁴, Iy = " + Rounded(t.Iy, 0) + " мм⁴, Aбр = " + Rounded(t.A, 0) + " мм², It = " +
                 Rounded(t.It, 0) + " мм⁴ = 0,43·Σb·t³ листов сечения, λy = " + Rounded(t.lambdaY, 2) +
                 " — гибкость участка между закреплениями сжатого пояса (λ̄y = " + Rounded(t.lambdaBarY, 3) +
-                " > 3,14)";
+                (t.lambdaBarY > 3.14 ? " > 3,14)"
+                                     : "; cmax ограничивает c, так как β > 1 при λ̄y = " +
+                                           Rounded(t.lambdaBarYOfLef, 3) + " > λ̄c = 3,14 по расчетной длине)");
     return text + ")";
 }
 std::optional<std::string> PhiEOfInPlaneCheck(const ReportSnapshot& s) {

@@ -46,6 +46,12 @@ double Fun_psi_braced(double alpha) {
 
 namespace {
 
+// φb of a rule bounded by the elastic critical moment of the section of
+// `plates` under a uniform moment over l, flange `compressed` compressed:
+// out takes φb of the rule and of the bound.
+double BoundByUniformMoment(const std::vector<SectionPlate>& plates, const SectionProps& p, int compressed,
+                            double l, double Ry, double E, double phiB, PhiBResult& out);
+
 // φb of the short rule with flange `compressed` (1 or 2) compressed and free
 // over l between its restraints; `out` receives the steps of the rule and
 // of the bound.
@@ -85,12 +91,17 @@ double SimplePhiB(const SectionRecord& s, const SectionProps& p, int compressed,
         out.Height = h;
         out.Length = l;
     }
+    return BoundByUniformMoment(PhiBPlates(1, s, 0, 0, p, false, 0), p, compressed, l, Ry, E, phiB, out);
+}
+
+double BoundByUniformMoment(const std::vector<SectionPlate>& plates, const SectionProps& p, int compressed,
+                            double l, double Ry, double E, double phiB, PhiBResult& out) {
     out.PhiB = phiB;
     out.RulePhiB = phiB;
     // Never above the elastic critical moment of the least favourable load
     // between the restraints, a uniform moment over l between forks: φ1 ≤
     // Mcr/(Wc·Ry), rounded down, φb of it by п. Ж.1.
-    const ElasticLtbSection sec = ElasticSectionOfPlates(PhiBPlates(1, s, 0, 0, p, false, 0), p, E);
+    const ElasticLtbSection sec = ElasticSectionOfPlates(plates, p, E);
     const double mcr = UniformMomentMcr(sec, l, compressed == 1 ? 1.0 : -1.0);
     const double wc = p.Ix / (compressed == 1 ? p.y0 : p.H - p.y0);
     if (!(mcr > 0) || !(wc > 0) || !(l > 0)) return phiB;
@@ -106,12 +117,12 @@ double SimplePhiB(const SectionRecord& s, const SectionProps& p, int compressed,
     return out.PhiB;
 }
 
-}  // namespace
-
-double Fun_phi_b_simple(int type, const SectionRecord& s, double M, double N, double lef, double l1,
-                        double l2, const SectionProps& p, double Ry, double E, double mZero,
-                        PhiBResult* out) {
-    if (type != 1) return 1.0;
+// The short rule by `rule`(compressed flange, its free length, out): with
+// the flange the moment compresses, or without a moment beyond its band
+// the less favourable of both.
+template <typename Rule>
+double ShortRule(Rule rule, const SectionProps& p, double M, double N, double lef, double l1, double l2,
+                 double mZero, PhiBResult* out) {
     const double forces[6] = {N, 0, M, 0, 0, 0};
     double sigma[4];
     common::SigmaAtPoints(&p, forces, sigma);
@@ -119,14 +130,46 @@ double Fun_phi_b_simple(int type, const SectionRecord& s, double M, double N, do
     const bool moment = std::fabs(M) > mZero;
     PhiBResult first, second;
     PhiBResult& record = out ? *out : first;
-    if (moment && sigma[0] < sigma[2]) return SimplePhiB(s, p, 1, lengths[0], Ry, E, record);
-    if (moment && sigma[0] > sigma[2]) return SimplePhiB(s, p, 2, lengths[1], Ry, E, record);
+    if (moment && sigma[0] < sigma[2]) return rule(1, lengths[0], record);
+    if (moment && sigma[0] > sigma[2]) return rule(2, lengths[1], record);
     // No moment beyond its band (a rounding residue has no sign to go by):
     // which flange a moment would compress is not told; the less favourable.
-    const double one = SimplePhiB(s, p, 1, lengths[0], Ry, E, first);
-    const double two = SimplePhiB(s, p, 2, lengths[1], Ry, E, second);
+    const double one = rule(1, lengths[0], first);
+    const double two = rule(2, lengths[1], second);
     if (out) *out = two < one ? second : first;
     return std::min(one, two);
+}
+
+}  // namespace
+
+double Fun_phi_b_simple(int type, const SectionRecord& s, double M, double N, double lef, double l1,
+                        double l2, const SectionProps& p, double Ry, double E, double mZero,
+                        PhiBResult* out) {
+    if (type != 1) return 1.0;
+    const auto rule = [&](int compressed, double l, PhiBResult& record) {
+        return SimplePhiB(s, p, compressed, l, Ry, E, record);
+    };
+    return ShortRule(rule, p, M, N, lef, l1, l2, mZero, out);
+}
+
+double Fun_phi_b_simple_composed(int type, const SectionRecord& s, double plateWidth, double plateThickness,
+                                 double M, double N, double lef, double l1, double l2, const SectionProps& p,
+                                 double Ry, double E, int composedKind, double mZero, PhiBResult* out) {
+    if (type != 1 && type != 7) return 1.0;
+    // The composed beam is monosymmetric: the full rule of a beam whose
+    // compressed flange is restrained at two or more points (table Ж.1), of
+    // the equivalent I-section of the bending checks (the plate keeps its
+    // width, flange 2 of an I-beam with it its lateral stiffness), bounded by
+    // the critical moment of the whole section with its plate.
+    const std::vector<SectionPlate> plates =
+        PhiBPlates(type, s, plateWidth, plateThickness, p, true, composedKind);
+    const auto rule = [&](int compressed, double l, PhiBResult& record) {
+        const double phiB =
+            Fun_phi_b_composed(type, s, plateWidth, plateThickness, compressed == 1 ? 1.0 : -1.0, 0, l, l, l,
+                               p, Ry, E, kSchemeBeam, kRestraintsEqualParts, 0, 0, record, composedKind);
+        return BoundByUniformMoment(plates, p, compressed, l, Ry, E, phiB, record);
+    };
+    return ShortRule(rule, p, M, N, lef, l1, l2, mZero, out);
 }
 
 namespace {

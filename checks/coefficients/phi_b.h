@@ -201,6 +201,17 @@ double Fun_phi_b_simple(int type, const sectiondata::SectionRecord& s, double M,
                         double l1, double l2, const sectiondata::SectionProps& p, double Ry, double E,
                         double mZero = 0, PhiBResult* out = nullptr);
 
+// The short rule of a composed beam (a tee or an I-beam with a plate; type
+// 7 or 1, s its rolled part, p the properties of the whole section): the
+// full rule of a beam restrained at equal parts for the flange the moment
+// compresses, of the equivalent I-section of Fun_phi_b_composed, bounded as
+// Fun_phi_b_simple bounds it by the critical moment of the whole section.
+// Other types give 1.
+double Fun_phi_b_simple_composed(int type, const sectiondata::SectionRecord& s, double plateWidth,
+                                 double plateThickness, double M, double N, double lef, double l1, double l2,
+                                 const sectiondata::SectionProps& p, double Ry, double E, int composedKind,
+                                 double mZero = 0, PhiBResult* out = nullptr);
+
 // The full rule for a beam or a cantilever. A computed φb of 0 is returned
 // as 0: such a beam has no lateral-torsional resistance and must fail.
 // loadFlange names the flange the load is applied to (0 upper = flange 1,

@@ -268,7 +268,8 @@ double Fun_eta_composed(int type, const SectionRecord& s, double lambdaBar, doub
 }
 
 int Fun_phi_e(int type, const SectionRecord& s, double M, double N, int plane, double lef,
-              const SectionProps& p, double Ry, double E, std::array<double, 2>& out, PhiETerms* terms) {
+              const SectionProps& p, double Ry, double E, std::array<double, 2>& out, PhiETerms* terms,
+              int curveType) {
     const double second = plane == 0 ? p.Ix : p.Iy;
     if (second == 0 || p.A == 0) {
         // A section without area or second moment cannot be checked: the
@@ -295,7 +296,7 @@ int Fun_phi_e(int type, const SectionRecord& s, double M, double N, int plane, d
     const double lambdaBar = RoundTo(lambda * std::sqrt(Ry / E), 3);
     const double eta = Fun_eta(type, s, lambdaBar, m, plane);
     const double mEf = eta * m;
-    const double phi = Fun_phi(type, lambdaBar, plane);
+    const double phi = Fun_phi(curveType > 0 ? curveType : type, lambdaBar, plane);
     out = {mEf, Fun_phi_e_tab(lambdaBar, mEf, phi)};
     if (terms != nullptr) *terms = PhiETerms{m, eta, mEf, lambdaBar, out[1]};
     return 0;
@@ -413,7 +414,11 @@ void Fun_c(int type, const SectionRecord& s, double M, double N, double lef, dou
         t.c10 = c10;
     }
 
-    // Upper bound c_max (formula (114)), in force beyond λ̄y = 3.14.
+    // Upper bound c_max (formula (114)), in force beyond λ̄y = 3.14 of the
+    // compressed flange's free length, and wherever β of table 21 exceeds 1
+    // (λ̄y of lef beyond λ̄c): there c = β/(1 + α·mx) would pass 1 as the
+    // moment vanishes, and (111) would ask less of the member than (7) of
+    // its central compression; c_max is 1 at e = 0 (δ < 1).
     const double rho = (p.Ix + p.Iy) / (p.A * hf * hf);
     // It = 0.43 Σ b t³ of the section's plates, each flange its own.
     const double itPlates =
@@ -423,7 +428,8 @@ void Fun_c(int type, const SectionRecord& s, double M, double N, double lef, dou
     const double eh = e / hf;
     const double cMax = 2 / (1 + delta + std::sqrt((1 - delta) * (1 - delta) + 16 / mu * eh * eh));
     t.cFormula = c;
-    if (lambdaBarYRestrained > 3.14) {
+    t.betaAboveOne = lambdaY > lambdaC;
+    if (lambdaBarYRestrained > 3.14 || t.betaAboveOne) {
         t.capped = cMax < c;
         c = std::min(c, cMax);
     }
@@ -442,6 +448,7 @@ void Fun_c(int type, const SectionRecord& s, double M, double N, double lef, dou
         t.It = itPlates;
         t.lambdaY = lambdaYRestrained;
         t.lambdaBarY = lambdaBarYRestrained;
+        t.lambdaBarYOfLef = lambdaY;
         t.A = p.A;
         t.Ix = p.Ix;
         t.Iy = p.Iy;

@@ -45,10 +45,12 @@ struct PhiETerms {
 // named by `plane`, lef is the effective length in that plane, p the
 // properties of s. Returns 0; 1 after an error box when the section has no
 // area or no second moment (out = {0, 0}, so that the check cannot pass).
-// `terms`, when given, receives the inputs of φe.
+// `terms`, when given, receives the inputs of φe. `curveType`, when given
+// (above 0), is the section type whose buckling curve gives φ of the
+// member, which bounds φe (the shape coefficient η stays that of `type`).
 int Fun_phi_e(int type, const sectiondata::SectionRecord& s, double M, double N, int plane, double lef,
               const sectiondata::SectionProps& p, double Ry, double E, std::array<double, 2>& out,
-              PhiETerms* terms = nullptr);
+              PhiETerms* terms = nullptr, int curveType = 0);
 // Fun_phi_e of the equivalent I-section of a composed beam.
 int Fun_phi_e_composed(int type, const sectiondata::SectionRecord& s, double plateWidth,
                        double plateThickness, double M, double N, int plane, double lef,
@@ -63,10 +65,14 @@ double Fun_beta_c(double lambdaY, double lambdaC, double phiY, double phiC);
 // φb and φy; the form: 0 formula (112) at mx <= 5, 1 linear between c5 of
 // (112) at mx = 5 and c10 of (113) at mx = 10, 2 formula (113) at
 // mx >= 10; `capped`: c_max of formula (114) bounds it; cFormula the value
-// of the form before that bound.
+// of the form before that bound. The bound is in force beyond λ̄y = 3.14 of
+// the compressed flange's free length, and wherever β exceeds 1
+// (`betaAboveOne`: λ̄y of lef, lambdaBarYOfLef, beyond λ̄c = 3.14).
 struct CTerms {
     int form = 0;
     bool capped = false;
+    bool betaAboveOne = false;
+    double lambdaBarYOfLef = 0;
     double mx = 0, alpha = 0, beta = 0, phiB = 0, phiY = 0, c5 = 0, c10 = 0, cMax = 0, cFormula = 0, c = 0;
     // c_max of formula (114) = 2/(1 + δ + √((1 − δ)² + 16/μ·(e/h)²)) from
     // δ = 4ρ/μ, ρ = (Ix + Iy)/(A·h²), μ = 2 + 0.156·It·λy²/(A·h²): e = |M/N|,

@@ -96,7 +96,7 @@ void CheckTensionI(ConditionRecord& record, CheckInput& input, const ISectionFra
         g.Set(125, record.rows[static_cast<std::size_t>(gov)].N);
         g.Set(198, f.Ryn);
         g.Set(114, f.h);
-        g.Set(115, f.b1);
+        g.Set(115, f.sectionWidth);
         g.Set(123, f.b1);
         g.Set(120, f.hwEf);
         g.Set(124, f.A);  // no reduced area in tension: the gross one
@@ -143,9 +143,9 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
         const double N = row.N * 1000.0;
         const double absN = std::fabs(N);
 
-        // 1. Limits of the web and the flange overhangs (tables 9 and 10),
-        //    by the section's own type; the web of a tee with a plate is the
-        //    web of its I-section (the plate is its second flange).
+        // 1. Limits of the web and the flange overhangs (tables 9 and 10) of
+        //    an I-section; a tee with a plate is the I-section it forms (the
+        //    plate is its second flange).
         const double lambdaMax = std::max(f.lambdaXBar[ei], f.lambdaYBar[ei]);
         const double lambdaUw = Fun_lambda_uw_cent(f.curveType, lambdaMax);
         const double lambdaUf = Fun_lambda_uf_cent(f.type, lambdaMax);
@@ -328,7 +328,7 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
         g.Set(201, f.Ryw);
         g.Set(202, f.Rs);
         g.Set(114, f.h);
-        g.Set(115, f.b1);
+        g.Set(115, f.sectionWidth);
         g.Set(316, factor);  // k of the slenderness limits, as the checks 8 and 9 used it
         g.Set(315, input.stiffener_step);
         g.Set(213, f.lambdaXBar[ei]);

@@ -26,6 +26,14 @@ double StripSlenderness(double l, double b) {
 
 }  // namespace
 
+double BentIPhiB(const ISectionFrame& f, double M, double N, double lef, double l1, double l2, double mZero,
+                 PhiBResult* out) {
+    if (f.composed)
+        return Fun_phi_b_simple_composed(f.rolledType, f.rolled, f.plateWidth, f.plateThickness, M, N, lef,
+                                         l1, l2, f.gross, f.Ry, f.E, f.composedKind, mZero, out);
+    return Fun_phi_b_simple(f.type, f.s, M, N, lef, l1, l2, f.gross, f.Ry, f.E, mZero, out);
+}
+
 void ComputeBentIRow(const ISectionFrame& f, const CheckInput& in, const ConditionRecord& record, int i,
                      const BentIRowKind& kind, BentIRow& r) {
     const SectionProps& p = f.gross;
@@ -56,11 +64,11 @@ void ComputeBentIRow(const ISectionFrame& f, const CheckInput& in, const Conditi
     r.lambdaY = in.lef_xy[ei] / f.iy;
     r.lambdaXBar = r.lambdaX * f.sqrtRyE;
     r.lambdaYBar = r.lambdaY * f.sqrtRyE;
-    r.phiX = RoundTo(Fun_phi(f.type, r.lambdaXBar, 0), 3);
-    r.phiY = RoundTo(Fun_phi(f.type, r.lambdaYBar, 1), 3);
+    r.phiX = RoundTo(Fun_phi(f.webCurveType, r.lambdaXBar, 0), 3);
+    r.phiY = RoundTo(Fun_phi(f.curveType, r.lambdaYBar, 1), 3);
 
-    // Web and flanges. A flange the section does not have (the tee of a
-    // composed beam) has no slenderness.
+    // Web and flanges (of a composed beam, the plate is a flange). A flange
+    // the section does not have has no slenderness.
     r.hef = f.hwEf;
     r.AfMin = f.AfMin;
     r.Aw = f.hw * f.tw;
@@ -96,8 +104,8 @@ void ComputeBentIRow(const ISectionFrame& f, const CheckInput& in, const Conditi
     // Stresses at the two web edges, each on the side of its flange (a
     // positive moment compresses flange 1), and at the four stress points.
     const double nA = r.N / p.A;
-    r.sw1 = nA - (p.y0 - f.t1 - f.r) * r.My / p.Ix;
-    r.sw2 = nA + (r.H - p.y0 - f.t2 - f.r) * r.My / p.Ix;
+    r.sw1 = nA - (p.y0 - f.t1 - f.r1) * r.My / p.Ix;
+    r.sw2 = nA + (r.H - p.y0 - f.t2 - f.r2) * r.My / p.Ix;
     r.swMin = std::min(r.sw1, r.sw2);
     r.swMax = std::max(r.sw1, r.sw2);
     r.alphaW = r.swMin == 0 ? 1.0 : (r.swMin - r.swMax) / r.swMin;
@@ -113,15 +121,17 @@ void ComputeBentIRow(const ISectionFrame& f, const CheckInput& in, const Conditi
         r.mLim = std::fabs(r.MyLim / r.N) * p.A / r.Wc;
     }
 
-    // Stability coefficients: φe (table Д.3), φb (appendix Ж) and c (п. 9.2.5).
+    // Stability coefficients: φe (table Д.3), φb (appendix Ж) and c (п. 9.2.5),
+    // of a composed beam those of the I-section it forms with its plate.
     std::array<double, 2> pe{};
-    Fun_phi_e(f.type, f.s, r.My, r.N, 0, in.lef_xz[ei], p, Ry, E, pe, &r.phiETerms);
+    Fun_phi_e(f.type, f.coefficientSection, r.My, r.N, 0, in.lef_xz[ei], p, Ry, E, pe, &r.phiETerms,
+              f.webCurveType);
     r.mEf = pe[0];
     r.phiE = pe[1];
-    r.phiB = Fun_phi_b_simple(f.type, f.s, r.MyLim, r.N, in.lef_xy[ei], lc1, lc2, p, Ry, E, in.m_zero * 1e6,
-                              &r.phiBRecord);
+    r.phiB = BentIPhiB(f, r.MyLim, r.N, in.lef_xy[ei], lc1, lc2, in.m_zero * 1e6, &r.phiBRecord);
     std::array<double, 3> pc{};
-    Fun_c(f.type, f.s, r.MyLim, r.N, in.lef_xy[ei], lc1, lc2, p, Ry, E, pc, r.phiB, &r.cTerms);
+    Fun_c(f.type, f.coefficientSection, r.MyLim, r.N, in.lef_xy[ei], lc1, lc2, p, Ry, E, pc, r.phiB,
+          &r.cTerms);
     r.phiBPrime = pc[0];
     r.phiYPrime = pc[1];
     r.c = pc[2];
@@ -225,10 +235,10 @@ double PlasticWebRatio(const ISectionFrame& f, const BentIRow& r, double gc) {
     const double Ry = f.Ry;
     const double alpha = Fun_alpha_tab(r.lambdaW, r.tau / f.Rs);
     const double absM = std::fabs(r.My);
-    if (f.b1 == f.b2 && f.t1 == f.t2) {
+    if (f.b1 == f.b2 && f.t1 == f.t2 && f.Af1 == f.Af2) {
         // Equal flanges: formula (54) with β = max(Ry/Ry_w, 1).
         const double beta = std::max(Ry / f.Ryw, 1.0);
-        return absM / ((beta * f.b1 * f.t1 / (hw * tw) + alpha) * Ry * gc * r.hef * r.hef * tw);
+        return absM / ((beta * f.Af1 / (hw * tw) + alpha) * Ry * gc * r.hef * r.hef * tw);
     }
     // Unequal flanges: the compressed flange c (flange 2 when both faces are
     // compressed) and the other flange o, each at most at Ry.
@@ -238,14 +248,14 @@ double PlasticWebRatio(const ISectionFrame& f, const BentIRow& r, double gc) {
     if (s1 < 0) {
         sc = std::min(std::fabs(s1), Ry);
         so = std::min(std::fabs(s3), Ry);
-        Ac = f.b1 * f.t1;
-        Ao = f.b2 * f.t2;
+        Ac = f.Af1;
+        Ao = f.Af2;
     }
     if (s3 < 0) {
         sc = std::min(std::fabs(s3), Ry);
         so = std::min(std::fabs(s1), Ry);
-        Ac = f.b2 * f.t2;
-        Ao = f.b1 * f.t1;
+        Ac = f.Af2;
+        Ao = f.Af1;
     }
     if (!(s1 < 0) && !(s3 < 0)) return 0.0;  // no compressed flange: no limit from the web
     // The web's normal resistance sqrt(Ry_w² - 3τ²); with none left the
@@ -293,7 +303,7 @@ int CheckBentIStrength(BentIRun& run, const BentIRow& r, double plasticWeb) {
     if (formula105) {
         // Formula (105) with n, cx, cy of table Е.1 and β = 1.
         double n = 1, cx = 1, cy = 1;
-        Fun_cx_cy_n(0, f.type, f.s, n, cx, cy);
+        Fun_cx_cy_n(0, f.type, f.coefficientSection, n, cx, cy);
         run.n105 = n;
         run.cx105 = cx;
         run.cy105 = cy;

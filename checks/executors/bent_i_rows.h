@@ -72,8 +72,13 @@ struct BentIRow {
     WebLimitTerms lambdaUwETerms, lambdaUwPlusTerms, lambdaUwMinusTerms;  // what each is taken from
     double hRed = 0, Ad = 0;  // web height and area reduced by п. 7.3.6
     double lambdaGov = 0;     // λ̄ in the plane of the smaller φ of the prologue
-    bool flange2 = true;      // false for the tee of a composed beam (b2 = t2 = 0)
+    bool flange2 = true;      // false for a section without flange 2 (b2 = t2 = 0)
 };
+
+// φb of the short rule of appendix Ж for the frame's section (of a composed
+// beam, of the I-section it forms with its plate), M in the plane of the web.
+double BentIPhiB(const ISectionFrame& f, double M, double N, double lef, double l1, double l2, double mZero,
+                 PhiBResult* out);
 
 // The quantities of design row i. The input holds the filled restraint
 // steps of the row's element.

@@ -98,7 +98,7 @@ void WriteFirstPassRecords(CompressedBentRun& run, const BentIRow& r, FirstPassR
     if (r.N < rec.mostCompressedN) {
         rec.mostCompressedN = r.N;
         g.Set(114, r.H);
-        g.Set(115, run.f.b1);
+        g.Set(115, run.f.sectionWidth);
         g.Set(289, run.f.Anet);
         WriteBentIForceRecord(g, 125, d, r.MyLim);
     }
@@ -193,14 +193,15 @@ double CheckStability(CompressedBentRun& run, const BentIRow& r) {
         const double lc2 = in.restraint_step_2[ei];
         std::array<double, 2> pe{};
         PhiETerms peTerms;
-        Fun_phi_e(f.type, f.s, MinorAxisMomentOfStability(f, r), r.N, 1, in.lef_xy[ei], f.gross, f.Ry, f.E,
-                  pe, &peTerms);
+        Fun_phi_e(f.type, f.coefficientSection, MinorAxisMomentOfStability(f, r), r.N, 1, in.lef_xy[ei],
+                  f.gross, f.Ry, f.E, pe, &peTerms);
         const double phiEy = pe[1];
         run.phiEy[ei] = phiEy;
         // c with the effective length in the plane of the web.
         std::array<double, 3> pc{};
         CTerms cTerms;
-        Fun_c(f.type, f.s, r.My, r.N, in.lef_xz[ei], lc1, lc2, f.gross, f.Ry, f.E, pc, r.phiB, &cTerms);
+        Fun_c(f.type, f.coefficientSection, r.My, r.N, in.lef_xz[ei], lc1, lc2, f.gross, f.Ry, f.E, pc,
+              r.phiB, &cTerms);
         run.phiBPrime = pc[0];
         const double c2 = pc[2];
         const double phiExy = phiEy * (0.6 * std::pow(c2, 0.33333) + 0.4 * std::pow(c2, 0.25));
@@ -404,8 +405,8 @@ int CheckRestraints(CompressedBentRun& run, const BentIRow& r) {
             "Для выполнения проверок 20 и 21 должны быть заданы предельные значения несущей способности "
             "закрепляющих элементов");
     const std::size_t ei = static_cast<std::size_t>(r.e);
-    auto restraint = [&](double b, double t, double lc, bool flagged, double braceLength) {
-        const double Nf = b * t * f.Ry + 0.25 * f.tw * f.hw * f.Ryw;
+    auto restraint = [&](double b, double Af, double lc, bool flagged, double braceLength) {
+        const double Nf = Af * f.Ry + 0.25 * f.tw * f.hw * f.Ryw;
         const double lambdaBar = f.sqrtRyE * lc / (0.2887 * b);
         const double phi = RoundTo(Fun_phi(kTypeSolidRect, lambdaBar, 0), 3);
         const double Q = Fun_Q_fic(f.E, f.Ry, Nf, phi);
@@ -414,11 +415,11 @@ int CheckRestraints(CompressedBentRun& run, const BentIRow& r) {
     if (outer && r.sigma[0] < 0)
         run.keep.Enter(
             kRestraintOuter,
-            restraint(f.b1, f.t1, in.restraint_step_1[ei], in.brace_flag_1 != 0, in.brace_length_a), r.e);
+            restraint(f.b1, f.Af1, in.restraint_step_1[ei], in.brace_flag_1 != 0, in.brace_length_a), r.e);
     if (inner && r.flange2 && r.sigma[2] < 0)
         run.keep.Enter(
             kRestraintInner,
-            restraint(f.b2, f.t2, in.restraint_step_2[ei], in.brace_flag_2 != 0, in.brace_length_b), r.e);
+            restraint(f.b2, f.Af2, in.restraint_step_2[ei], in.brace_flag_2 != 0, in.brace_length_b), r.e);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "checks/check_status.h"
 #include "checks/coefficients/limiting_slenderness.h"
@@ -43,6 +44,67 @@ bool RowOfKind(const ConditionRecord& record, int row, int kind) {
     return record.row_kinds[static_cast<std::size_t>(row)][static_cast<std::size_t>(kind)] == 1;
 }
 
+namespace {
+
+// The steel of the plate of a composed beam at its own thickness, by its own
+// grade (that of the member unless the plate has a steel of its own): Ry,
+// Ru and Ryn. A thickness outside the grade's ranges ends the run with the
+// thickness marker in result 0, as the bending run ends it.
+int PlateSteelOfComposedBeam(const ConditionRecord& record, double tp, ExecutorResults& results, double& Ry,
+                             double& Ru, double& Ryn) {
+    std::string grade = record.plate_steel.GradeKeyBytes();
+    if (grade.empty()) grade = record.steel.GradeKeyBytes();
+    sectiondata::SteelRecord steel;
+    int status = sectiondata::GetSteel(grade, &steel);
+    if (status > 0) return status;
+    double bounds[2] = {0, 0};
+    status = sectiondata::RangeForThickness(grade, tp, bounds);
+    if (status == sectiondata::kRangeBelow || status == sectiondata::kRangeAbove) {
+        results[0] = kThicknessMarker;
+        return status == sectiondata::kRangeBelow ? kStatusThicknessBelow : kStatusThicknessAbove;
+    }
+    if (status != 0) return status;
+    Ry = sectiondata::GetRy(grade, tp, &status, false);
+    if (status > 0) return status;
+    sectiondata::SteelRangeRecord range;
+    status = sectiondata::CheckThickness(grade, tp, &range, false);
+    if (status > 0) return status;
+    Ru = range.Ru;
+    Ryn = range.Ryn;
+    return 0;
+}
+
+// The composed beam as the I-section it forms: its flanges (the plate a
+// flange of its own, or flange 2 with the plate under it), the root radii
+// at each flange (a plate welded to a tee's stem or flange has none), the
+// equivalent section of the coefficient routines and the properties of the
+// whole section. Returns the status of the property routine.
+int TakeComposedSection(const CheckInput& input, ISectionFrame& f) {
+    f.composed = true;
+    f.rolled = f.s;
+    f.rolledType = f.type;
+    f.composedKind = input.composed_kind;
+    f.plateWidth = input.plate_width;
+    f.plateThickness = input.plate_thickness;
+    f.gross = SectionProps{};
+    // (A refused plate or section has shown its box.)
+    if (sectiondata::AddPlateToSection(f.rolledType, f.rolled, f.plateWidth, f.plateThickness, f.gross,
+                                       f.composedKind) != sectiondata::kPropsOk)
+        return kStatusAborted;
+    f.s = ComposedPanelRecord(f.rolled, input);
+    // Curve c of a tee in the plane of its web (its CheckSectionType), b of
+    // an I-beam; the I-section the plate makes of either buckles in the
+    // plane of its flanges by curve c.
+    f.webCurveType = f.rolledType;
+    f.type = kTypeISection;
+    f.curveType = kTypeISection;
+    f.coefficientSection = EquivalentSectionKeepingPlateThickness(f.rolledType, f.rolled, f.plateWidth,
+                                                                  f.plateThickness, f.composedKind);
+    return 0;
+}
+
+}  // namespace
+
 int PrepareISectionFrame(ConditionRecord& record, CheckInput& input, ISectionFrame& f,
                          ExecutorResults& results) {
     // 1. Results and the stiffener groups start afresh.
@@ -54,10 +116,15 @@ int PrepareISectionFrame(ConditionRecord& record, CheckInput& input, ISectionFra
     f.s = slot.section;
     f.type = slot.section_type;
     f.curveType = (f.type == kTypeTeeComposed && input.composed) ? kTypeISection : f.type;
+    f.webCurveType = f.type;
     f.grade = record.steel.GradeKeyBytes();
     f.t = std::max(f.s.t1, f.s.t2);
     f.E = record.steel.E;
     f.gammaM = input.gamma_m;
+    // A composed beam of an axial kind is checked whole (the bending run
+    // adds the plate itself).
+    const bool wholeComposed = input.composed != 0 && input.element_kind != kBending &&
+                               (f.type == kTypeISection || f.type == kTypeTeeComposed);
 
     // 2. The steel at the governing thickness.
     sectiondata::SteelRecord steel;
@@ -86,24 +153,45 @@ int PrepareISectionFrame(ConditionRecord& record, CheckInput& input, ISectionFra
     f.Ru = range.Ru;
     f.Run = range.Run;
 
+    // 4a. The plate of a composed beam taken whole: one resistance for both
+    //     parts, the less favourable of each (the web keeps its own steel,
+    //     the rolled part's).
+    if (wholeComposed) {
+        double RyPlate = 0, RuPlate = 0, RynPlate = 0;
+        status = PlateSteelOfComposedBeam(record, input.plate_thickness, results, RyPlate, RuPlate, RynPlate);
+        if (status != 0) return status;
+        f.Ry = std::min(f.Ry, RyPlate);
+        f.Ru = std::min(f.Ru, RuPlate);
+        f.Ryn = std::max(f.Ryn, RynPlate);
+    }
+
     // 5. The perforated web.
     if (input.perforated) PerforationGeometry(input, f.s);
 
     // 6. Gross and net sections.
-    status = SlotSectionProps(record, f.gross);
-    if (status != sectiondata::kPropsOk) return status;
-    f.net = f.gross;
-    if (input.holes_present) {
-        status = sectiondata::NetSectionWithHoles(f.s, f.net, input.holes_diameter, input.holes_count,
-                                                  input.holes_first, input.holes_pitch);
+    if (wholeComposed) {
+        // (No holes are modelled in a composed beam: its net section is the
+        // gross one.)
+        status = TakeComposedSection(input, f);
+        if (status != 0) return status;
+        f.net = f.gross;
+    } else {
+        f.coefficientSection = f.s;
+        status = SlotSectionProps(record, f.gross);
         if (status != sectiondata::kPropsOk) return status;
-    } else if (input.perforated) {
-        // The net section of a perforated beam is the one through an opening:
-        // the two tees without the strip of web the cut gives away (п. 7.1.1
-        // takes the net area An).
-        sectiondata::PerforatedTeeProps tees;
-        status = sectiondata::PerforatedSectionProps(f.s, f.net, input.perforation_c, tees);
-        if (status != sectiondata::kPropsOk) return status;
+        f.net = f.gross;
+        if (input.holes_present) {
+            status = sectiondata::NetSectionWithHoles(f.s, f.net, input.holes_diameter, input.holes_count,
+                                                      input.holes_first, input.holes_pitch);
+            if (status != sectiondata::kPropsOk) return status;
+        } else if (input.perforated) {
+            // The net section of a perforated beam is the one through an
+            // opening: the two tees without the strip of web the cut gives
+            // away (п. 7.1.1 takes the net area An).
+            sectiondata::PerforatedTeeProps tees;
+            status = sectiondata::PerforatedSectionProps(f.s, f.net, input.perforation_c, tees);
+            if (status != sectiondata::kPropsOk) return status;
+        }
     }
     if (!(f.gross.Ix >= 1) || !(f.gross.Iy >= 1) || !(f.gross.A > 0) || !(f.net.A > 0)) {
         common::Show_program_error("Check_Execute: момент инерции или площадь сечения равны нулю");
@@ -124,13 +212,31 @@ int PrepareISectionFrame(ConditionRecord& record, CheckInput& input, ISectionFra
     f.b2 = f.s.b2;
     f.t2 = f.s.t2;
     f.h = f.hw + f.t1 + f.t2;
+    f.sectionWidth = f.composed ? f.rolled.b1 : f.b1;
     f.r = f.gross.R;
-    f.hwEf = f.hw - 2 * f.r;
-    f.AfMin = std::min(f.b1 * f.t1, f.b2 * f.t2);
+    // The root fillets lie where the rolled part's web meets its own
+    // flanges: a tee's plate, welded to the end of its stem (composed kind
+    // 0) or over its flange (kind 1, the plate then flange 1), has none.
+    f.r1 = f.r;
+    f.r2 = f.r;
+    if (f.composed && f.rolledType == kTypeTeeComposed) {
+        if (f.composedKind == 1)
+            f.r1 = 0;
+        else
+            f.r2 = 0;
+    }
+    f.hwEf = f.hw - f.r1 - f.r2;
+    f.Af1 = f.b1 * f.t1;
+    f.Af2 = f.b2 * f.t2;
+    // Flange 2 of an I-beam with its plate: the flange and the plate as they
+    // are, whatever width the flange of the section takes.
+    if (f.composed && f.composedKind == 2)
+        f.Af2 = f.rolled.b2 * f.rolled.t2 + f.plateWidth * f.plateThickness;
+    f.AfMin = std::min(f.Af1, f.Af2);
     f.sqrtRyE = std::sqrt(f.Ry / f.E);
     f.lambdaW = f.hwEf / f.tw * std::sqrt(f.Ryw / f.E);
-    f.lambdaF1 = FlangeSlenderness(f.b1, f.t1, f.tw, f.r, f.sqrtRyE);
-    f.lambdaF2 = FlangeSlenderness(f.b2, f.t2, f.tw, f.r, f.sqrtRyE);
+    f.lambdaF1 = FlangeSlenderness(f.b1, f.t1, f.tw, f.r1, f.sqrtRyE);
+    f.lambdaF2 = FlangeSlenderness(f.b2, f.t2, f.tw, f.r2, f.sqrtRyE);
 
     // 7. Per element of the design rows.
     f.hasRow.fill(0);
@@ -142,7 +248,7 @@ int PrepareISectionFrame(ConditionRecord& record, CheckInput& input, ISectionFra
         f.lambdaY[e] = input.lef_xy[e] / f.iy;
         f.lambdaXBar[e] = f.lambdaX[e] * f.sqrtRyE;
         f.lambdaYBar[e] = f.lambdaY[e] * f.sqrtRyE;
-        f.phiX[e] = PhiOf(f.type, f.lambdaXBar[e], 0);
+        f.phiX[e] = PhiOf(f.webCurveType, f.lambdaXBar[e], 0);
         f.phiY[e] = PhiOf(f.curveType, f.lambdaYBar[e], 1);
         const double lambdaMax = std::max(f.lambdaXBar[e], f.lambdaYBar[e]);
         f.lambdaUwC[e] = Fun_lambda_uw_cent(f.curveType, lambdaMax);
@@ -165,13 +271,9 @@ void WriteFrameSlots(ConditionRecord& record, const ISectionFrame& f) {
     g.SetGradeText(f.grade);
 }
 
-bool ComposedPanelSection(int type, const sectiondata::SectionRecord& s, const CheckInput& input,
-                          sectiondata::SectionRecord& panel, SectionProps& props) {
+sectiondata::SectionRecord ComposedPanelRecord(const sectiondata::SectionRecord& s, const CheckInput& input) {
     const double bp = input.plate_width, tp = input.plate_thickness;
-    props = SectionProps{};
-    if (sectiondata::AddPlateToSection(type, s, bp, tp, props, input.composed_kind) != sectiondata::kPropsOk)
-        return false;
-    panel = s;
+    sectiondata::SectionRecord panel = s;
     switch (input.composed_kind) {
         case 1:
             panel.b2 = s.b1;
@@ -188,6 +290,16 @@ bool ComposedPanelSection(int type, const sectiondata::SectionRecord& s, const C
             panel.t2 = tp;
             break;
     }
+    return panel;
+}
+
+bool ComposedPanelSection(int type, const sectiondata::SectionRecord& s, const CheckInput& input,
+                          sectiondata::SectionRecord& panel, SectionProps& props) {
+    props = SectionProps{};
+    if (sectiondata::AddPlateToSection(type, s, input.plate_width, input.plate_thickness, props,
+                                       input.composed_kind) != sectiondata::kPropsOk)
+        return false;
+    panel = ComposedPanelRecord(s, input);
     return props.A > 0 && props.Ix > 0;
 }
 

@@ -16,10 +16,30 @@
 namespace checks {
 
 struct ISectionFrame {
+    // The I-section checked. A composed beam (a rolled tee or I-beam with a
+    // welded plate) is checked by the axial kinds (0, 1, 2, 4) as the
+    // I-section it forms with its plate (ComposedPanelSection), type 1; the
+    // bending run builds its own section and takes the rolled part here.
     sectiondata::SectionRecord s{};
-    int type = kTypeISection;       // CheckSectionType of section slot 0
+    int type = kTypeISection;       // CheckSectionType of section slot 0 (1 for a whole composed beam)
     int curveType = kTypeISection;  // the buckling-curve type: 1 for a composed tee section
-    std::string grade;              // grade key (CP1251)
+    // The curve of buckling in the plane of the web (φx, and φ of φe): the
+    // CheckSectionType of the slot, curve c of a tee with its plate (the
+    // less favourable reading of table 7 for that monosymmetric section).
+    int webCurveType = kTypeISection;
+    // The section of the coefficient routines (η of table Д.2, c of п. 9.2.5,
+    // n, cx, cy of table Е.1): s, or of a composed beam its equivalent
+    // I-section whose flange 2 keeps the areas of flange 2 and the plate.
+    sectiondata::SectionRecord coefficientSection{};
+    // A composed beam taken whole: its rolled part and slot type, its plate
+    // (mm) and its composed kind (0 tee, plate at the stem; 1 tee turned
+    // over, plate on top; 2 I-beam, plate under flange 2).
+    bool composed = false;
+    sectiondata::SectionRecord rolled{};
+    int rolledType = kTypeISection;
+    int composedKind = -1;
+    double plateWidth = 0, plateThickness = 0;
+    std::string grade;  // grade key (CP1251)
 
     double t = 0;    // governing thickness
     double Ry = 0;   // design yield resistance at t
@@ -36,14 +56,17 @@ struct ISectionFrame {
     double A = 0, Anet = 0, Ix = 0, Iy = 0;
     double ix = 0, iy = 0;  // radii of gyration
     double hw = 0, tw = 0, b1 = 0, t1 = 0, b2 = 0, t2 = 0;
-    double h = 0;         // hw + t1 + t2
-    double r = 0;         // root radius
-    double hwEf = 0;      // hw - 2r
-    double AfMin = 0;     // the smaller flange area
-    double lambdaW = 0;   // λ̄w = hwEf / tw sqrt(Ryw/E)
-    double lambdaF1 = 0;  // λ̄f1 of the flange overhang
-    double lambdaF2 = 0;  // λ̄f2
-    double sqrtRyE = 0;   // sqrt(Ry/E)
+    double sectionWidth = 0;  // b the report names the flange's: b1 of the rolled part of a composed beam
+    double h = 0;             // hw + t1 + t2
+    double r = 0;             // root radius
+    double r1 = 0, r2 = 0;    // the root radii at flange 1 and 2 (a welded plate has none)
+    double hwEf = 0;          // hw - r1 - r2
+    double Af1 = 0, Af2 = 0;  // the flanges' areas (flange 2 of an I-beam with its plate)
+    double AfMin = 0;         // the smaller flange area
+    double lambdaW = 0;       // λ̄w = hwEf / tw sqrt(Ryw/E)
+    double lambdaF1 = 0;      // λ̄f1 of the flange overhang
+    double lambdaF2 = 0;      // λ̄f2
+    double sqrtRyE = 0;       // sqrt(Ry/E)
 
     // Per element (index by element; filled for the elements with a design row).
     std::array<std::uint8_t, kMaxElements> hasRow{};
@@ -59,9 +82,18 @@ struct ISectionFrame {
 // their report slots reset, the steel, the perforation geometry, the
 // sections and the slenderness). Returns 0, or the status that ends the run
 // early: a steel lookup's status (for the web of a welded section after the
-// lookup's box, with the thickness marker in result 0), the status of a
-// refused section, or kStatusAborted after a box when the section has no
-// bending stiffness (Ix < 1 or Iy < 1 mm4).
+// lookup's box, with the thickness marker in result 0; for the plate of a
+// composed beam outside its grade's ranges, the marker and the range
+// status), the status of a refused section, or kStatusAborted after a box
+// when the section has no bending stiffness (Ix < 1 or Iy < 1 mm4).
+//
+// A composed beam in a run of an axial kind (centrally tensioned or
+// compressed, compressed-bent, tension-bent) is the section it is, the
+// rolled part with its plate: its properties, slenderness and buckling
+// coefficients are those of the whole section, and one Ry (the smaller of
+// the rolled part's and the plate's, Ru likewise, Ryn the larger) carries
+// both parts. The bending run takes the frame of the rolled part and adds
+// the plate itself.
 int PrepareISectionFrame(ConditionRecord& record, CheckInput& input, ISectionFrame& frame,
                          ExecutorResults& results);
 
@@ -95,6 +127,9 @@ FlangeMinorAxis WholeSectionFlangeMinorAxis(double Mz, double Qy, double b, doub
 // no properties (the property routine has shown its box).
 bool ComposedPanelSection(int type, const sectiondata::SectionRecord& s, const CheckInput& input,
                           sectiondata::SectionRecord& panel, sectiondata::SectionProps& props);
+
+// The flanges of that section alone, from the composed beam's rolled part.
+sectiondata::SectionRecord ComposedPanelRecord(const sectiondata::SectionRecord& s, const CheckInput& input);
 
 // Writes slots 0 to 107 (section slot 0, the gross and the net properties)
 // and the grade text into the governing-case block.

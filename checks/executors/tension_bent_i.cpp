@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "checks/check_status.h"
 #include "checks/coefficients/limiting_slenderness.h"
@@ -117,14 +116,15 @@ void CheckFlangeStrut(BentIRun& run, const BentIRow& r) {
     const double nA = r.N / pn.A;
     const double s1 = nA - r.My * (pn.y0 - f.t1 / 2) / pn.Ix;
     const double s2 = nA + r.My * (r.H - pn.y0 - f.t2 / 2) / pn.Ix;
-    const double F1 = f.b1 * f.t1 * s1;
-    const double F2 = r.flange2 ? f.b2 * f.t2 * s2 : 0.0;
+    const double F1 = f.Af1 * s1;
+    const double F2 = r.flange2 ? f.Af2 * s2 : 0.0;
     const bool second = r.flange2 && F2 < F1;
     const double Nf = second ? F2 : F1;
     if (!(Nf < 0)) return;
     const std::size_t ei = static_cast<std::size_t>(r.e);
     const double b = second ? f.b2 : f.b1;
     const double t = second ? f.t2 : f.t1;
+    const double Af = second ? f.Af2 : f.Af1;
     const double Mzf = FlangeMinorAxisOfRow(f, r, second ? 2 : 1).moment;
     double phi = second ? r.phiF2 : r.phiF1;
     if (Mzf >= 1000) {
@@ -144,7 +144,7 @@ void CheckFlangeStrut(BentIRun& run, const BentIRow& r) {
             phi = pe[1];
         }
     }
-    run.keep.Enter(kFlangeStrut, -Nf / (phi * b * t * f.Ry * run.input.gamma_c), r.e);
+    run.keep.Enter(kFlangeStrut, -Nf / (phi * Af * f.Ry * run.input.gamma_c), r.e);
 }
 
 // The height of the section for the report: a composed beam's includes its
@@ -170,14 +170,9 @@ void CheckWebStability(BentIRun& run, const BentIRow& r, bool& warningShown) {
         // at tw). A composed beam's panel lies between the flanges its plate
         // makes, in the section with the plate.
         WebPanelResult out;
-        sectiondata::SectionRecord panel = f.s;
-        sectiondata::SectionProps props;
-        const bool composed = in.composed != 0;
-        const double u = composed && !ComposedPanelSection(f.type, f.s, in, panel, props)
-                             ? std::numeric_limits<double>::quiet_NaN()
-                             : Fun_web_panel(panel, panel, 0, in.lef_xz[static_cast<std::size_t>(r.e)], r.My,
-                                             r.My, std::fabs(r.Qz), r.N, f.Ryw, f.Rs, f.E, a,
-                                             in.reserved_int_e, in.gamma_c, out, composed ? &props : nullptr);
+        const double u = Fun_web_panel(f.s, f.s, 0, in.lef_xz[static_cast<std::size_t>(r.e)], r.My, r.My,
+                                       std::fabs(r.Qz), r.N, f.Ryw, f.Rs, f.E, a, in.reserved_int_e,
+                                       in.gamma_c, out, f.composed ? &f.gross : nullptr);
         if (run.keep.Rises(kWebStability, u)) {
             ConditionRecord::LocalStabilityOfCheck& l = run.record.local_stability;
             l.web_form = 3;
@@ -242,7 +237,7 @@ void WriteClosingSlots(BentIRun& run, int governingRow, const BentIRow& last) {
     g.Set(125, run.record.rows[static_cast<std::size_t>(governingRow)].N);
     g.SetTensionElement(ge);
     g.Set(114, SectionHeight(run));
-    g.Set(115, f.b1);
+    g.Set(115, f.sectionWidth);
     g.Set(120, f.hwEf);
     g.Set(123, f.b1);
     WriteBentISteelSlots(g, f);
@@ -302,7 +297,7 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
         if (r.N > largestN) {
             largestN = r.N;
             g.Set(114, SectionHeight(run));
-            g.Set(115, f.b1);
+            g.Set(115, f.sectionWidth);
             WriteBentIForceRecord(g, 125, d, r.MyLim);
         }
         if (std::fabs(r.Qz) > largestQz) {

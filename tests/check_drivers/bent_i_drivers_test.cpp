@@ -109,6 +109,78 @@ TEST(BentIDrivers, OutOfPlaneStabilityAtASmallEccentricity) {
     }
 }
 
+// A composed beam is checked whole, the rolled part with its plate, in
+// every axial kind, so that a moment of no account changes no verdict. The
+// tee 70БТ2 (H 348.5, b 260, tw 12.5, tf 18.5 mm, A 9182 mm², Ix 106044089
+// and Iy 27188400 mm⁴, its centroid 87.923 mm below the face of its
+// flange) with a plate 130 x 15 at the end of its stem (composed kind 0)
+// or on top (kind 1), C245 (Ry 240 MPa at 18.5 and 15 mm), 5.5 m, μ 1/1,
+// N = -1158 kN:
+//   A = 9182 + 130·15 = 11132 mm²; the centroid (356·1950 + 87.923·9182)/
+//   11132 = 134.882 mm below the flange's face;
+//   Ix = 130·15³/12 + 106044089 + 9182·46.959² + 1950·221.118² = 221669956,
+//   Iy = 27188400 + 15·130³/12 = 29934650 mm⁴; ix = 141.113, iy = 51.856 mm;
+//   √(Ry/E) = √(240/206000) = 0.0341328;
+//   λy = 5500/51.856 = 106.06, λ̄y = 3.620, φy (curve c, п. 7.1.3,
+//   formulas (8), (9)) = 0.457; λx = 38.976, λ̄x = 1.330, φx (curve c of the
+//   tee, the less favourable reading of table 7 for the composed section)
+//   = 0.85277 -> 0.853;
+//   centrally compressed: (5) 1158000/(11132·240) = 0.43344, (7) out of the
+//   plane of the web 1158000/(0.457·11132·240) = 0.94844, in it
+//   1158000/(0.853·11132·240) = 0.50813;
+//   My = 51 N·mm, just beyond its band: compressed-bent, m and mx of 1e-7:
+//   φe of table Д.3 is φ (0.85282 at λ̄x = 1.330), (109) = 0.50824; c of
+//   (112) is β = √(φc/φy) = √(0.53675/0.457) = 1.0838 (λ̄y > 3.14), bounded
+//   by c_max of (114), 1 at e = 0 (ρ = (Ix + Iy)/(A·h²) = 0.1880 at h =
+//   346.75 mm, μ = 3.539, δ = 4ρ/μ = 0.212 < 1): c = 1 and (111) = 0.94844.
+//   The tee without its plate and with c = 1 gave (7) = 1.0857 and failed,
+//   and (111) = 0.68 once the moment was added. Tensioned by +1158 kN: (5)
+//   = 0.43344 with and without the moment.
+// Turned over under the opposite moment, the member is its own mirror.
+TEST(BentIDrivers, AComposedTeeIsCheckedWholeAcrossTheMomentBand) {
+    auto run = [](int composedKind, project::SelectProfData::Forces forces) {
+        testing_support::ScriptedMessageBoxes boxes;
+        Project p;
+        project::SelectProfData& d = *p.data;
+        d.SectionKind = project::kSectionComposed;
+        d.Series = sectiondata::kSeriesTeeB;
+        d.ComposedKind = composedKind;
+        d.PlateWidth = 130;
+        d.PlateThickness = 15;
+        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesTeeB);
+        p.SetSteel("C245");
+        p.SetWelds();
+        driver_testing::WindowFlags(p);
+        driver_testing::WindowWeldFlags(p);
+        p.AddRow(p.AddElement(5500), forces);
+        std::uint8_t flag = 0;
+        const int status = checks::Check_profil(p.ctx, RowOf(sectiondata::kSeriesTeeB, "70БТ2"), 0, flag);
+        EXPECT_EQ(status, checks::kStatusPassed);
+        return p.utilisation->factor;
+    };
+    for (const int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        const auto central = run(kind, {-1158, 0, 0, 0, 0});
+        EXPECT_NEAR(central[1][0], 0.43344, 5e-5);
+        EXPECT_NEAR(central[1][1], 0.94844, 5e-5);
+        EXPECT_NEAR(central[1][2], 0.50813, 5e-5);
+        for (const double My : {5.1e-5, -5.1e-5}) {
+            SCOPED_TRACE(My);
+            const auto bent = run(kind, {-1158, My, 0, 0, 0});
+            EXPECT_NEAR(bent[2][0], 0.43344, 5e-5);
+            EXPECT_NEAR(bent[2][5], 0.50824, 5e-5);
+            EXPECT_NEAR(bent[2][6], 0.94844, 5e-5);
+            EXPECT_NEAR(run(kind, {1158, My, 0, 0, 0})[4][0], 0.43344, 5e-5);
+        }
+        EXPECT_NEAR(run(kind, {1158, 0, 0, 0, 0})[0][0], 0.43344, 5e-5);
+    }
+    // The mirror: the plate below under +30 kN·m, on top under -30 kN·m.
+    const auto below = run(0, {-500, 30, 0, 0, 0});
+    const auto above = run(1, {-500, -30, 0, 0, 0});
+    for (std::size_t k = 0; k < below[2].size(); ++k) EXPECT_NEAR(below[2][k], above[2][k], 1e-9) << k;
+    EXPECT_GT(below[2][6], 0);
+}
+
 // Check 21 of kind 2 is the weld check alone: a rolled column has no welds
 // and shows it not computed (it once showed the invented My/(2 My) = 0.5);
 // the welded column shows the weld check's own factor. With the strength
@@ -302,8 +374,8 @@ TEST(BentIDrivers, RowOrderAndTurningTheSectionOverChangeNoFactor) {
 }
 
 // Every I-section family selects through kinds 2 and 4 without a box and
-// without a factor that is no number. (A composed beam is checked in these
-// kinds by its tee or I-beam alone, without the plate.)
+// without a factor that is no number (a composed beam, a tee with a plate
+// 200 x 10, as the whole section with its plate).
 TEST(BentIDrivers, EveryFamilySelects) {
     for (const int kind : {project::kSectionRolledI, project::kSectionComposed}) {
         SCOPED_TRACE(kind);
@@ -311,6 +383,8 @@ TEST(BentIDrivers, EveryFamilySelects) {
         BentProject p(kind);
         p.data->Series = sectiondata::kSeriesB;
         p.data->ComposedKind = 0;
+        p.data->PlateWidth = 200;
+        p.data->PlateThickness = 10;
         p.TwoRows(3000, 300, 30);
         int best = -1;
         EXPECT_EQ(p.Select(best), checks::kStatusPassed);

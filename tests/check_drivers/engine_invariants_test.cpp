@@ -121,6 +121,7 @@ struct Outcome {
     // the stability checks), and of the welds; -1 when none was computed.
     double largest = -1;
     int largestKind = -1, largestPosition = -1;  // where it is (-1: the welds)
+    double largestOfChecks = -1;                 // of the kinds' checks alone, the welds aside
 };
 
 int CheckType(Shape s) {
@@ -193,13 +194,16 @@ Outcome RunMember(const Member& m, const std::vector<Row>& rows) {
     o.weld = p.utilisation->weld_factor;
     o.largest = o.weld;
     for (int g = 0; g < checks::kElementKindCount; ++g)
-        for (int k = 0; k < checks::kMaxChecksPerKind; ++k)
-            if (o.factors[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)] != -1 &&
-                p.utilisation->StatusFactor(g, k) > o.largest) {
-                o.largest = p.utilisation->StatusFactor(g, k);
+        for (int k = 0; k < checks::kMaxChecksPerKind; ++k) {
+            if (o.factors[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)] == -1) continue;
+            const double u = p.utilisation->StatusFactor(g, k);
+            o.largestOfChecks = std::max(o.largestOfChecks, u);
+            if (u > o.largest) {
+                o.largest = u;
                 o.largestKind = g;
                 o.largestPosition = k;
             }
+        }
     return o;
 }
 
@@ -593,9 +597,7 @@ bool NotRelieved(const Member& m, int position, bool compression) {
         case 17:
         case 18:
         case 19:
-            // (The compressed-bent run of a composed tee checks the tee
-            // without its plate, whose flange it leaves unchecked: reported.)
-            return compression && !IsComposed(m.shape);
+            return compression;
         default:
             return false;
     }
@@ -666,8 +668,7 @@ TEST(EngineInvariants, AnAxialForceNeverLowersTheLargestFactor) {
 // it and the largest factor beyond is no smaller. At that joint the two
 // kinds take their limits by clauses of their own (the web and the flanges
 // raised by μ of п. 9.4.3 and 9.4.7, α of table 32 by the plane, A_d of a
-// supercritical web by αw), and the composed tee's compressed-bent run
-// checks the tee without its plate and with c = 1 (reported).
+// supercritical web by αw).
 TEST(EngineInvariants, ACrossingOfABandsEdgeLosesNoCheck) {
     Faults faults;
     ForMembers(5081, [&](Random& rnd, const Member& m) {
@@ -703,6 +704,121 @@ TEST(EngineInvariants, ACrossingOfABandsEdgeLosesNoCheck) {
     EXPECT_EQ(faults.count, 0);
 }
 
+// A composed beam (a tee with its plate below or on top, an I-beam with a
+// plate under flange 2) is checked whole, the rolled part with its plate,
+// in every kind of its rows. A centrally compressed or tensioned row, and
+// the same row with My of either sign from just beyond its band (50 N·mm)
+// up by 15 % a step (a sampled depth under the sanitizers) until the member
+// fails:
+//   - at the band's edge the compressed-bent row checks its strength (106)
+//     and its stability in the plane of the moment (109) and out of it
+//     (111) as the centrally compressed row checks them by (5) and (7): as
+//     the moment vanishes m_ef runs to 0 and φe of table Д.3 to φ
+//     (п. 9.2.2), mx runs to 0 and c to 1 (п. 9.2.5, c_max of formula (114)
+//     at e = 0, where β of table 21 exceeds 1), within the rounding of φ to
+//     3 decimals; the tension-bent row checks its strength (106) as the
+//     tensioned row by (5). The composed tee's compressed-bent run once took
+//     the tee without its plate and c = 1: (111) gave N/(A Ry), and a strut
+//     that failed (7) passed once a moment of no account was added;
+//   - up the sweep a larger moment of one sign never lowers these factors
+//     (|σ| of (106) on the more stressed face grows with |M|, φe falls with
+//     m_ef, c with mx), where a step leaves them computed.
+TEST(EngineInvariants, AComposedBeamMeetsItsAxialKindAcrossTheMomentBand) {
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+    constexpr int kSteps = 60;
+    constexpr double kGrowth = 1.15;
+#else
+    constexpr int kSteps = 10;
+    constexpr double kGrowth = 2.0;
+#endif
+    Faults faults;
+    ForMembers(9, [&](Random& rnd, const Member& given) {
+        if (!IsComposed(given.shape)) return;
+        // Members short enough to pass their limiting slenderness (180 - 60 α
+        // of table 32), which a moment does not change.
+        Member m = given;
+        m.L = RoundTo(rnd.Uniform(1000, 4000), 100);
+        if (m.lc > 0) m.lc = RoundTo(m.L * rnd.Uniform(0.2, 1), 10);
+        for (const int kind : {checks::kCentrallyCompressed, checks::kCentrallyTensioned}) {
+            const bool compressed = kind == checks::kCentrallyCompressed;
+            // The row at a utilisation of 0.3 to 0.8 of the member's own.
+            Row axial = RandomRow(rnd, m, kind, 0.5);
+            Outcome o = RunMember(m, {axial});
+            if (o.status == checks::kStatusThicknessBelow || o.status == checks::kStatusThicknessAbove)
+                return;
+            if (o.largestOfChecks > 0) {
+                axial.f[0] = Kn(axial.f[0] * 1000 * rnd.Uniform(0.3, 0.8) / o.largestOfChecks);
+                o = RunMember(m, {axial});
+            }
+            // (strength, in the plane of the web, out of it) of either kind.
+            const int bent = compressed ? checks::kCompressedBent : checks::kTensionBent;
+            const std::vector<std::pair<int, int>> joints =
+                compressed ? std::vector<std::pair<int, int>>{{0, 0}, {2, 5}, {1, 6}}
+                           : std::vector<std::pair<int, int>>{{0, 0}};
+            // Check 3 of the centrally compressed web within its limit: it
+            // keeps its whole area.
+            const double web = compressed ? o.factors[static_cast<std::size_t>(kind)][3] : 0.0;
+            for (const double sign : {1.0, -1.0}) {
+                std::vector<double> before(joints.size(), -1);
+                bool supercriticalBefore = false;
+                double my = 5.1e-5;  // kN·m, just beyond the band of 50 N·mm
+                for (int step = 0; step <= kSteps;
+                     ++step, my = step == 1 ? 1e-3 * m.Mypl / 1e6 : my * kGrowth) {
+                    Row row = axial;
+                    row.f[1] = sign * my;
+                    const Outcome b = RunMember(m, {row});
+                    const auto& f = b.factors[static_cast<std::size_t>(bent)];
+                    char buf[160];
+                    std::snprintf(buf, sizeof buf, "\n  My %.6g: status %d -> %d, largest %.4f -> %.4f",
+                                  row.f[1], o.status, b.status, o.largest, b.largest);
+                    if (!b.kinds[static_cast<std::size_t>(bent)]) {
+                        faults.Add(Describe(m, {row}) + buf + ", no row of its bent kind");
+                        break;
+                    }
+                    // The compressed-bent web beyond its limit (checks 13, 14).
+                    const bool supercritical = compressed && (f[13] > 1 || f[14] > 1);
+                    for (std::size_t j = 0; j < joints.size(); ++j) {
+                        const double u = f[static_cast<std::size_t>(joints[j].second)];
+                        const double c = o.factors[static_cast<std::size_t>(kind)][joints[j].first];
+                        auto fault = [&](const std::string& what) {
+                            faults.Add(Describe(m, {row}) + buf + ", position " +
+                                       std::to_string(joints[j].second) + " " + what);
+                        };
+                        // Each only where computed (a failing run stops at its
+                        // kind). Never below where the centrally compressed web
+                        // keeps its whole area, alike where it keeps it with a
+                        // margin: a supercritical web takes A_d of п. 7.3.6 by
+                        // limits of their own in either kind (k of п. 7.3.2 by
+                        // the plane, 1 where λ/λu <= α with α held at 0.5,
+                        // against μ of п. 9.4.3 from φe and c φy together;
+                        // reported), which no composed section has on its own.
+                        const double tol = 1e-4 + 4e-3 * c;
+                        const bool stockyWeb = o.largestOfChecks <= 1 && web <= 0.8;
+                        if (step == 0 && u >= 0 && c >= 0 && c <= 2 &&
+                            ((web <= 1 && u < c - tol) || (stockyWeb && u > c + tol)))
+                            fault(std::to_string(u) + " beside " + std::to_string(c) + " without the moment");
+                        // A larger moment, a larger factor; but where the web
+                        // passes its limit on either side of the step (its A_d
+                        // is taken at αw <= 0.5 alone, and its own factor
+                        // decides beyond: the engine's partition).
+                        if (u >= 0 && before[j] >= 0 && u < before[j] - 1e-9 &&
+                            !(supercritical || supercriticalBefore))
+                            fault("falls " + std::to_string(before[j]) + " -> " + std::to_string(u));
+                        before[j] = u;
+                    }
+                    supercriticalBefore = supercritical;
+                    // Up to the failure of the member (the welds aside: their
+                    // legs are the member's own, no force changes them).
+                    const bool verdict =
+                        b.status == checks::kStatusPassed || b.status == checks::kStatusFailed;
+                    if (!verdict || b.largestOfChecks > 1) break;
+                }
+            }
+        }
+    });
+    EXPECT_EQ(faults.count, 0);
+}
+
 // The member turned upside down: the flanges change places (a tee with its
 // plate below becomes the tee turned over with the plate on top), My, Qz
 // and qz change sign, a load on one flange goes to the other.
@@ -726,13 +842,12 @@ Row Mirrored(const Row& row) {
 
 // The mirror of the section and of its loads gives the same status, kinds
 // and factors; the positions of flange 1 and flange 2 change places, so
-// each kind's factors are compared as a sorted list. Left out, each a fault
-// of its own (reported): the compressed-bent and tension-bent kinds of a
-// composed tee check the tee without its plate and its side; φb of the
-// stability out of the plane of the moment ((111), (116)) of a welded
-// section takes α of formula (Ж.3) of flange 1, whichever flange the moment
-// compresses. The I-beam with a plate under flange 2 has no mirror among the
-// sections.
+// each kind's factors are compared as a sorted list; a tee with its plate
+// below is the mirror of the tee turned over with its plate on top, in
+// every kind. Left out, a fault of its own (reported): φb of the stability
+// out of the plane of the moment ((111), (116)) of a welded section takes α
+// of formula (Ж.3) of flange 1, whichever flange the moment compresses. The
+// I-beam with a plate under flange 2 has no mirror among the sections.
 TEST(EngineInvariants, TheMirrorGivesTheSameFactors) {
     Faults faults;
     ForMembers(7, [&](Random& rnd, const Member& given) {
@@ -743,7 +858,6 @@ TEST(EngineInvariants, TheMirrorGivesTheSameFactors) {
         // mirror of a sagging beam allows less.
         Member m = given;
         m.simpleBeam = false;
-        const bool composedTee = IsComposed(m.shape);
         for (int kind = 0; kind <= checks::kElementKindCount; ++kind) {
             const Row row = kind < checks::kElementKindCount ? RandomRow(rnd, m, kind, rnd.Uniform(0.2, 1.2))
                                                              : SpanLoadRow(rnd, m, rnd.Uniform(0.2, 1.2));
@@ -752,31 +866,20 @@ TEST(EngineInvariants, TheMirrorGivesTheSameFactors) {
             std::string diff;
             char buf[96];
             // (The status goes with the factors left out.)
-            if (o.status != om.status && !composedTee && m.shape != Shape::WeldedUnequal) {
+            if (o.status != om.status && m.shape != Shape::WeldedUnequal) {
                 std::snprintf(buf, sizeof buf, " status %d / %d", o.status, om.status);
                 diff += buf;
             }
             for (int g = 0; g < 5; ++g) {
-                if (composedTee && (g == checks::kCompressedBent || g == checks::kTensionBent)) continue;
                 if (o.kinds[g] != om.kinds[g]) diff += " kind " + std::to_string(g);
                 auto fa = o.factors[static_cast<std::size_t>(g)],
                      fb = om.factors[static_cast<std::size_t>(g)];
-                // The bending run of a composed tee's compressed-bent row (the
-                // checks of its bending the kind's list lacks) runs only
-                // where the compressed-bent run, left out, passed.
-                auto ran = [](const auto& f) {
-                    return std::any_of(f.begin(), f.end(), [](double u) { return u != -1; });
-                };
-                if (composedTee && ran(fa) != ran(fb)) continue;
                 if (m.shape == Shape::WeldedUnequal && g == checks::kCompressedBent)
                     for (const std::size_t k : {6, 7}) fa[k] = fb[k] = -1;
                 std::sort(fa.begin(), fa.end());
                 std::sort(fb.begin(), fb.end());
-                // A composed tee read with the box unchecked differs in a
-                // negligible factor (below 1e-3) of its rolled part.
-                const double tol = composedTee ? 1e-3 : 1e-4;
                 for (std::size_t k = 0; k < fa.size(); ++k)
-                    if (!FactorsAlike(fa[k], fb[k], tol)) {
+                    if (!FactorsAlike(fa[k], fb[k], 1e-4)) {
                         std::snprintf(buf, sizeof buf, " %d: %.5f / %.5f", g, fa[k], fb[k]);
                         diff += buf;
                     }
@@ -963,10 +1066,7 @@ TEST(EngineInvariants, ASweepOfOneInputStepsOnlyAtTheEnginesPartitions) {
 
         // N through zero: 0, the edges of the band, and steps of 1 % of A Ry,
         // the conditions alone (the other checks of a kind change with
-        // N/(A Ry) by steps of their own). The compressed-bent and
-        // tension-bent kinds of a composed section check its rolled part
-        // without the plate (reported).
-        if (IsComposed(m.shape)) return;
+        // N/(A Ry) by steps of their own).
         std::vector<double> ns = {0, 0.02, 0.049, 0.051, 0.1};
         for (double n = 0.01 * m.Npl / 1000; n <= kLargestN * m.Npl / 1000; n += 0.01 * m.Npl / 1000)
             ns.push_back(n);

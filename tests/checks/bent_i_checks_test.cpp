@@ -213,10 +213,16 @@ TEST(BentI, NoDivisionByADeltaOfZeroOrBelow) {
     }
 }
 
-// The web of a tee-based composed beam under the section slot's tee alone
-// (b2 = t2 = 0): nothing divides by the missing flange, no check of it gives
-// a value and no box appears.
-TEST(BentI, TeeOfAComposedBeamHasNoSecondFlange) {
+// A tee-based composed beam is the I-section it forms with its plate: the
+// tee given by its plates (stem 400 x 8, flange 250 x 12, C245: Ry 240 MPa,
+// sqrt(Ry/E) = 0.0341328) with a plate 250 x 12 at the end of its stem has
+// the plate as flange 2 (it was checked as the tee alone, with no flange 2):
+// λ̄f2 = (250 - 8)/2/12·0.0341328 = 0.344172 (no root fillet at a welded
+// plate); as a strut between restraints at lef_xy = 6000 mm (kind 4) λf2 =
+// 3.4641·6000/250 = 83.1384, λ̄ = 83.1384·0.0341328 = 2.83775 and
+// l/b·sqrt(Ry/E) = 24·0.0341328 = 0.819187. Both faces compressed: the
+// inner flange (check 16) is checked. Nothing is infinite, no box appears.
+TEST(BentI, TeeOfAComposedBeamTakesItsPlateAsFlange2) {
     for (const int kind : {checks::kCompressedBent, checks::kTensionBent}) {
         SCOPED_TRACE(kind);
         testing_support::ScriptedMessageBoxes boxes;
@@ -228,7 +234,7 @@ TEST(BentI, TeeOfAComposedBeamHasNoSecondFlange) {
         run.input.perform[21] = 0;  // the welds are the subject of their own tests
         run.Element(0, 6000);
         const bool compressed = kind == checks::kCompressedBent;
-        // Both faces compressed, so that a check of flange 2 would run.
+        // Both faces compressed, so that a check of flange 2 runs.
         run.AddRow(0, {compressed ? -500.0 : 500.0, 0, compressed ? 20.0 : -100.0, 10, 0, 0});
         ASSERT_EQ(compressed ? run.RunCompressedBent() : run.RunTensionBent(), 0);
         for (int k = 0; k < run.input.check_count; ++k) EXPECT_TRUE(std::isfinite(run.results[k])) << k;
@@ -237,11 +243,15 @@ TEST(BentI, TeeOfAComposedBeamHasNoSecondFlange) {
             if ((slot >= 7 && slot <= 11) || (slot >= 108 && slot <= 113)) continue;
             EXPECT_TRUE(std::isfinite(run.Slots().Get(slot))) << slot;
         }
+        EXPECT_NEAR(run.Slots().Get(211), 0.344172, 5e-7);
         if (compressed) {
-            EXPECT_EQ(run.results[16], -1);
+            EXPECT_GT(run.results[16], 0);
             EXPECT_GT(run.results[15], 0);
+        } else {
+            EXPECT_NEAR(run.Slots().Get(219), 83.1384, 5e-5);
+            EXPECT_NEAR(run.Slots().Get(220), 2.83775, 5e-6);
+            EXPECT_NEAR(run.Slots().Get(221), 0.819187, 5e-7);
         }
-        for (const int slot : {211, 219, 220, 221}) EXPECT_EQ(run.Slots().Get(slot), 0) << slot;
     }
 }
 
@@ -294,6 +304,8 @@ TEST(BentI, PlasticWebRatioWithTheWebSpentInShear) {
     f.t1 = 12;
     f.b2 = 200;
     f.t2 = 12;
+    f.Af1 = 3000;
+    f.Af2 = 2400;
     f.Ry = f.Ryw = 240;
     f.Rs = 139.2;
     checks::BentIRow r;

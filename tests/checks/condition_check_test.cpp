@@ -272,8 +272,11 @@ TEST(ConditionSteel, RangeOfTheGoverningThickness) {
     EXPECT_EQ(f.record->range_from, 10);  // C255: range 10-20 mm holds 12 mm
     EXPECT_EQ(f.record->range_to, 20);
 
-    // A composed beam takes its plate when the plate is not thinner.
+    // A composed beam takes its plate when the plate is not thinner (here
+    // an I-beam with a plate 200 x 25 under flange 2).
     f.input.composed = 1;
+    f.input.composed_kind = 2;
+    f.input.plate_width = 200;
     f.input.plate_thickness = 25;
     ASSERT_EQ(SetConditionCheck(*f.record, f.input, f.kinds), checks::kStatusPassed);
     EXPECT_EQ(f.record->governing_thickness, 25);

@@ -151,6 +151,36 @@ TEST(OutOfPlaneCoefficient, HandCalculations) {
     EXPECT_EQ(out, (std::array<double, 3>{1, 1, 1}));
 }
 
+// c never exceeds 1 as the moment vanishes, where β of table 21 exceeds 1:
+// then (111) would ask less of the member than (7) of its central
+// compression. The welded I above over lef = 6000 mm, its compressed flange
+// restrained every 2000 mm: λ̄y = 6000/44.745·0.0341328 = 4.577 > 3.14,
+// φy (curve c) = 0.331, φc = φ(π) = 0.53675, β = √(φc/φy) = 1.27343; the
+// restrained flange's λ̄ = 2000/44.745·0.0341328 = 1.526 <= 3.14. c_max of
+// (114): ρ = (Ix + Iy)/(A·h²) = 262434134/(8000·412²) = 0.193257, It =
+// 0.43·(2·200·12³ + 400·8³) = 385280, λy = 44.698, μ = 2 + 0.156·It·λy²/
+// (A·h²) = 2.08843, δ = 4ρ/μ = 0.370149.
+//   M = 1 N·mm, N = -500 kN: c of (112) = β = 1.27343, c_max = 1: c = 1
+//   (it was β, and (111) of a vanishing moment 0.785 of (7));
+//   M = 50 kN·m: mx = 0.68826, c = 1.27343/(1 + 0.7·0.68826) = 0.859387,
+//   c_max = 2/(1 + δ + √((1 − δ)² + 16/μ·(100/412)²)) = 0.872963: (112).
+TEST(OutOfPlaneCoefficient, NeverAboveOneAsTheMomentVanishes) {
+    const SectionRecord s = WeldedI();
+    const SectionProps p = WeldedIProps();
+    std::array<double, 3> out{};
+    checks::CTerms t;
+    Fun_c(1, s, 1.0, -5e5, 6000, 2000, 2000, p, kRy, kE, out, 0.8, &t);
+    EXPECT_NEAR(out[1], 0.331, 1e-9);
+    EXPECT_NEAR(t.beta, 1.27343, 5e-6);
+    EXPECT_NEAR(out[2], 1.0, 1e-9);
+    EXPECT_TRUE(t.capped);
+    EXPECT_TRUE(t.betaAboveOne);
+    Fun_c(1, s, 5e7, -5e5, 6000, 2000, 2000, p, kRy, kE, out, 0.8, &t);
+    EXPECT_NEAR(out[2], 0.859387, 5e-6);
+    EXPECT_NEAR(t.cMax, 0.872963, 5e-6);
+    EXPECT_FALSE(t.capped);
+}
+
 TEST(ConditionalShearForce, Formula) {
     // Q_fic = 7.15e-6 * (2330 - 206000/240) * 1e6 / 0.5 = 7.15e-6 * 1471.667 * 2e6 = 21044.8 N.
     EXPECT_NEAR(checks::Fun_Q_fic(kE, kRy, -1e6, 0.5), 21044.83, 0.01);

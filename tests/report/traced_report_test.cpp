@@ -2892,6 +2892,36 @@ TEST_F(TracedReportTest, EveryValuePrintsWhatItComesFrom) {
     }
 }
 
+// The tables of a composed tee's compressed-bent and centrally compressed
+// report print the whole section the checks took, its plate with it (the
+// report has no check section of these kinds for a composed beam). 30БТ1
+// (A 2040 mm², Ix 3934561 and Iy 2210000 mm⁴, its centroid 32.566 mm below
+// the face of its flange) with a plate 200 x 10 at the end of its stem, C390Б
+// (Ry 380 MPa), 3 m:
+//   A = 2040 + 2000 = 4040 mm² -> 40.4 cm²; the centroid (154·2000 + 32.566·
+//   2040)/4040 = 92.682 mm below the flange's face; Ix = 200·10³/12 + 3934561
+//   + 2040·60.116² + 2000·61.318² = 18843462 mm⁴ -> 1884 cm⁴; Iy = 2210000 +
+//   10·200³/12 = 8876667 mm⁴ -> 888 cm⁴;
+//   λx = 3000/√(18843462/4040) = 3000/68.295 = 43.93, λy = 3000/46.874 =
+//   64.00; λ̄ = λ·√(380/206000): 1.89 and 2.75.
+// (Of the tee alone: 20.4 cm², 393 and 221 cm⁴, λ 68.31 and 90.86.)
+TEST_F(TracedReportTest, AComposedBeamsAxialKindsPrintTheWholeSection) {
+    boxes.AllowAny();
+    const std::pair<const char*, report::ReportSnapshot (*)()> runs[] = {
+        {"composed tee compressed-bent", report_test::ComposedCompressedBentRun},
+        {"composed tee column", report_test::ComposedColumnRun}};
+    for (const auto& [name, make] : runs) {
+        SCOPED_TRACE(name);
+        std::string text;
+        for (const std::string& l : Outline(make(), name)) text += l + "\n";
+        ExpectIn(text, "[Площадь сечения A, см²][40.4]");
+        ExpectIn(text, "[Момент инерции Ix, см⁴][1884]");
+        ExpectIn(text, "[Момент инерции Iy, см⁴][888]");
+        ExpectIn(text, "[Гибкость λ = lef/i][43.93][64.00]");
+        ExpectIn(text, "[Условная гибкость λ̄ = λ·√(Ry/E)][1.89][2.75]");
+    }
+}
+
 // The stability coefficients of the compressed-bent checks print what they
 // come from, and each recomputes from what it prints (within 0.5 %).
 //

@@ -177,7 +177,13 @@ TEST(ReportInLibreOffice, ConvertsAndReadsBack) {
     // tests/report/traced_report_test.cpp: α = 13.78, ψ = 3.21, φ1 = 0.18).
     ExpectHolds(ReadText(folder.Path() / "run_phi_b_111.txt"),
                 {"φb = 0.18", "α = 13.78", "ψ = 3.21", "h = hw + t = 610 мм", "lef = 12000 мм", "φ1 = 0.18"});
-    for (const auto& run : runs) ExpectHolds(ReadText(folder.Path() / (run.first + ".txt")), {"Таблица 3."});
+    // The check tables are numbered from 3 by every page shown: the composed
+    // tee's tension-bent report numbers its bending section 4 and its
+    // tension-bent section 5 (a composed beam has no first tension-bent pass,
+    // whose number its second pass follows).
+    for (const auto& run : runs)
+        ExpectHolds(ReadText(folder.Path() / (run.first + ".txt")),
+                    {run.first == "run_composed_tension" ? "Таблица 4." : "Таблица 3."});
 }
 
 }  // namespace

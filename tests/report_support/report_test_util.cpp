@@ -471,6 +471,16 @@ report::ReportSnapshot ComposedTensionBentRun() {
                      TeeWithPlateBelow);
 }
 
+report::ReportSnapshot ComposedCompressedBentRun() {
+    return RolledRun(project::kSectionComposed, sectiondata::kSeriesTeeB, "30БТ1", 3000, {-200, 20, 30, 0, 0},
+                     TeeWithPlateBelow);
+}
+
+report::ReportSnapshot ComposedColumnRun() {
+    return RolledRun(project::kSectionComposed, sectiondata::kSeriesTeeB, "30БТ1", 3000, {-200, 0, 0, 0, 0},
+                     TeeWithPlateBelow);
+}
+
 report::ReportSnapshot HighStrengthAxialColumnRun() {
     return WeldedColumnRun(400, 8, 250, 12, 250, 12, {-1500, 0, 0, 0, 0}, "C550");
 }

@@ -183,6 +183,11 @@ report::ReportSnapshot TensionedColumnRun();
 report::ReportSnapshot PerforatedCompressedBentRun();
 report::ReportSnapshot PerforatedTensionBentRun();
 report::ReportSnapshot ComposedTensionBentRun();
+// The composed tee of ComposedTeeRun over 3 m, compressed-bent (N = -200 kN,
+// My = 20 kN*m, Qz = 30 kN) and centrally compressed (N = -200 kN): the
+// whole section with its plate in both.
+report::ReportSnapshot ComposedCompressedBentRun();
+report::ReportSnapshot ComposedColumnRun();
 // The welded beam of WeldedBeamRun under a bending row (My = 1500 kN*m,
 // Qz = 100 kN) and a compressed-bent row (N = -300 kN, My = 300 kN*m,
 // Qz = 600 kN): two check sections, each from its own kind's values.

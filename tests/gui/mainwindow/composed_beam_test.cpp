@@ -529,7 +529,10 @@ TEST_F(ComposedBeamTest, ReportPictureTakesThePlateAsStored) {
 
 // A composed beam checked and then selected through the window, with its
 // weld parameters set: the run needs no box but its verdict, and the mass
-// is that of the rolled part and the plate. 10Б1 of ГОСТ Р 57837 has
+// is that of the rolled part and the plate. The moment compresses the side
+// of the plate (flange 2): the tee's own flange of 55 x 5.7 compressed over
+// 6 m would leave the member too slender out of its plane (φb ≤ 0.01),
+// which ends the run with a box of its own. 10Б1 of ГОСТ Р 57837 has
 // A = 10.32 cm², its tee half of it; the plate 200 x 10 adds 20 cm²:
 //   I-beam: (1032 + 2000) mm² · 7850 kg/m³ · 6 m = 142.8 kg;
 //   tee:    (516 + 2000) mm² · 7850 kg/m³ · 6 m = 118.5 kg.
@@ -547,7 +550,7 @@ TEST_F(ComposedBeamTest, CheckAndSelectionRunForTheComposedKinds) {
         ChooseComposed(c.composedKind);
         w.ComboBox_ComposedBeamChange();
         if (c.composedKind == 2) {
-            TypeMember("6", {{"-200", "50", "0", "0", "0", "0"}});
+            TypeMember("6", {{"-200", "-50", "0", "0", "0", "0"}});
             ChooseSteel(2, "С255Б");
             // Fillet welds: Rwf 180, Rwz = 0.45·370 = 166.5 MPa, βf 0.9, βz 1.05.
             d().WeldParamsSet = 1;
