@@ -65,16 +65,32 @@ constexpr std::array<double, 4> kGaussX = {0.0694318442029737, 0.330009478207571
 constexpr std::array<double, 4> kGaussW = {0.1739274225687269, 0.3260725774312731, 0.3260725774312731,
                                            0.1739274225687269};
 
-// Hermite cubics of an element of length h at ξ: values, first and second
-// derivatives in x, for the end values and slopes (w0, w0', w1, w1').
-struct Hermite {
-    std::array<double, 4> f, d1, d2;
+// The Hermite cubics of the unit element at Gauss's points (values F,
+// first derivatives D and second E in ξ, for the end values and slopes
+// (w0, w0', w1, w1')), their products as G takes them: E·F, D·D, F·F.
+// Over an element of length h the slopes' functions carry h, and a
+// derivative in x is one in ξ over h.
+struct HermiteTables {
+    double EF[4][4][4], DD[4][4][4], FF[4][4][4];
 };
-Hermite HermiteAt(double xi, double h) {
-    const double x2 = xi * xi, x3 = x2 * xi;
-    return {{1 - 3 * x2 + 2 * x3, h * (xi - 2 * x2 + x3), 3 * x2 - 2 * x3, h * (x3 - x2)},
-            {(6 * x2 - 6 * xi) / h, 1 - 4 * xi + 3 * x2, (6 * xi - 6 * x2) / h, 3 * x2 - 2 * xi},
-            {(12 * xi - 6) / (h * h), (6 * xi - 4) / h, (6 - 12 * xi) / (h * h), (6 * xi - 2) / h}};
+const HermiteTables& Tables() {
+    static const HermiteTables tables = [] {
+        HermiteTables t{};
+        for (int g = 0; g < 4; ++g) {
+            const double xi = kGaussX[static_cast<std::size_t>(g)], x2 = xi * xi, x3 = x2 * xi;
+            const double F[4] = {1 - 3 * x2 + 2 * x3, xi - 2 * x2 + x3, 3 * x2 - 2 * x3, x3 - x2};
+            const double D[4] = {6 * x2 - 6 * xi, 1 - 4 * xi + 3 * x2, 6 * xi - 6 * x2, 3 * x2 - 2 * xi};
+            const double E[4] = {12 * xi - 6, 6 * xi - 4, 6 - 12 * xi, 6 * xi - 2};
+            for (int a = 0; a < 4; ++a)
+                for (int b = 0; b < 4; ++b) {
+                    t.EF[g][a][b] = E[a] * F[b];
+                    t.DD[g][a][b] = D[a] * D[b];
+                    t.FF[g][a][b] = F[a] * F[b];
+                }
+        }
+        return t;
+    }();
+    return tables;
 }
 
 // The nodes: both ends, the supports, braces and point loads and the ends
@@ -116,6 +132,104 @@ std::size_t NearestNode(const std::vector<double>& nodes, double x) {
     if (it == nodes.end()) return nodes.size() - 1;
     const std::size_t k = static_cast<std::size_t>(it - nodes.begin());
     return x - nodes[k - 1] < nodes[k] - x ? k - 1 : k;
+}
+
+// The half-bandwidth of a mesh whose elements have all their DOFs free:
+// the eight DOFs of two nodes. No element couples DOFs further apart, so
+// the band never exceeds it.
+constexpr int kFullBand = 2 * kDofs - 1;
+
+// The band of a symmetric matrix, its rows of b + 1 entries: entry (i, c),
+// c ≤ i, at RowOf(a, b, i)[-c].
+inline double* RowOf(double* a, int b, int i) {
+    return a + static_cast<std::ptrdiff_t>(i) * (b + 1) + i;
+}
+inline const double* RowOf(const double* a, int b, int i) {
+    return a + static_cast<std::ptrdiff_t>(i) * (b + 1) + i;
+}
+
+// The Cholesky factorisation L·Lᵀ of rows 0 to rows − 1 of the band a (of
+// half-bandwidth B, or bGiven where B is 0), in place, the diagonal keeping
+// 1/L(i, i); false at the first pivot that is not positive. Column by
+// column: the column's entries scaled, then the rows below it within the
+// band updated, each entry independently of the others (an entry takes the
+// same operations in the same order as row by row).
+template <int B>
+bool FactorBand(double* a, int rows, int bGiven) {
+    const int b = B > 0 ? B : bGiven;
+    double l[kFullBand + 1];
+    const auto column = [a, b, &l](int c, int below) {
+#pragma GCC unroll 8
+        for (int k = 1; k <= below; ++k) {
+            double* e = RowOf(a, b, c + k) - c;
+            *e *= l[0];
+            l[k] = *e;
+        }
+#pragma GCC unroll 8
+        for (int k = 1; k <= below; ++k) {
+            double* r = RowOf(a, b, c + k) - c;
+            const double lk = l[k];
+#pragma GCC unroll 8
+            for (int j = 1; j <= k; ++j) r[-j] -= lk * l[j];
+        }
+    };
+    for (int c = 0; c < rows; ++c) {
+        double* rc = RowOf(a, b, c);
+        const double v = rc[-c];
+        if (!(v > 0)) return false;
+        l[0] = 1 / std::sqrt(v);
+        rc[-c] = l[0];
+        const int below = std::min(rows - 1 - c, b);
+        if (below == b)
+            column(c, b);  // of a fixed length where B is given
+        else
+            column(c, below);
+    }
+    return true;
+}
+
+// y := (L·Lᵀ)⁻¹·y with the factor of FactorBand, column by column.
+template <int B>
+void SolveBand(const double* a, int n, int bGiven, double* y) {
+    const int b = B > 0 ? B : bGiven;
+    for (int k = 0; k < n; ++k) {
+        const double yk = y[k] * RowOf(a, b, k)[-k];
+        y[k] = yk;
+        const int last = std::min(n - 1, k + b);
+        for (int i = k + 1; i <= last; ++i) y[i] -= RowOf(a, b, i)[-k] * yk;
+    }
+    for (int k = n - 1; k >= 0; --k) {
+        const double* rk = RowOf(a, b, k);
+        const double yk = y[k] * rk[-k];
+        y[k] = yk;
+        for (int i = std::max(0, k - b); i < k; ++i) y[i] -= rk[-i] * yk;
+    }
+}
+
+// gx := G·x, and xᵀ·K·x and xᵀ·G·x, of the symmetric bands k and g.
+template <int B>
+void ProductsBand(const double* k, const double* g, int n, int bGiven, const double* x, double* gx,
+                  double& xkx, double& xgx) {
+    const int b = B > 0 ? B : bGiven;
+    std::fill(gx, gx + n, 0.0);
+    double kk = 0;
+    for (int i = 0; i < n; ++i) {
+        const double* ki = RowOf(k, b, i);
+        const double* gi = RowOf(g, b, i);
+        const double xi = x[i];
+        double kRow = 0, gRow = gi[-i] * xi;
+        for (int c = std::max(0, i - b); c < i; ++c) {
+            kRow += ki[-c] * x[c];
+            gRow += gi[-c] * x[c];
+            gx[c] += gi[-c] * xi;
+        }
+        gx[i] += gRow;
+        kk += xi * (ki[-i] * xi + 2 * kRow);
+    }
+    double gg = 0;
+    for (int i = 0; i < n; ++i) gg += x[i] * gx[i];
+    xkx = kk;
+    xgx = gg;
 }
 
 }  // namespace
@@ -190,47 +304,99 @@ ElasticLtbProblem::ElasticLtbProblem(const ElasticLtbSection& sec, const Elastic
     k_.assign(static_cast<std::size_t>(reduced) * (band + 1), 0.0);
     g_ = k_;
     work_ = k_;
-    // Local DOFs of an element: v0 v0' v1 v1' (indices 0 1 4 5 of the node
-    // pair), φ0 φ0' φ1 φ1' (2 3 6 7); the lower band kept.
-    auto assemble = [&](std::vector<double>& target, std::size_t first, const double(&ke)[8][8]) {
-        for (int a = 0; a < 8; ++a) {
-            const std::size_t ia = first + static_cast<std::size_t>(a);
-            if (column[ia] < 0) continue;
-            for (int b = 0; b < 8; ++b) {
-                const std::size_t ib = first + static_cast<std::size_t>(b);
-                if (column[ib] < 0 || column[ib] > column[ia] || ke[a][b] == 0) continue;
-                target[Band(column[ia], column[ia] - column[ib])] += factor[ia] * factor[ib] * ke[a][b];
-            }
-        }
-    };
+    // Local DOFs of an element: v0 v0' φ0 φ0' v1 v1' φ1 φ1' (the DOFs of
+    // its two nodes); v0 v0' v1 v1' are 0 1 4 5, φ0 φ0' φ1 φ1' 2 3 6 7. The
+    // element matrices of K in closed form (the integrals of the cubics),
+    // those of G by Gauss's points from the unit tables.
+    const HermiteTables& t = Tables();
+    const bool anySpread = !m.spreads.empty();
     constexpr int kV[4] = {0, 1, 4, 5};
     constexpr int kPhi[4] = {2, 3, 6, 7};
+    const std::size_t width = static_cast<std::size_t>(band) + 1;
     for (std::size_t e = 0; e + 1 < nodeCount; ++e) {
         const double x0 = nodes[e], h = nodes[e + 1] - x0;
-        double ke[8][8] = {};
-        double ge[8][8] = {};
+        // K: E·Iz·v''² (kv), E·Iw·φ''² + G·It·φ'² (kp).
+        const double h2 = h * h, h3 = h2 * h;
+        const double bend[4][4] = {{12, 6 * h, -12, 6 * h},
+                                   {6 * h, 4 * h2, -6 * h, 2 * h2},
+                                   {-12, -6 * h, 12, -6 * h},
+                                   {6 * h, 2 * h2, -6 * h, 4 * h2}};
+        const double twist[4][4] = {{36, 3 * h, -36, 3 * h},
+                                    {3 * h, 4 * h2, -3 * h, -h2},
+                                    {-36, -3 * h, 36, -3 * h},
+                                    {3 * h, -h2, -3 * h, 4 * h2}};
+        const double cv = sec.EIz / h3, cw = sec.EIw / h3, ct = sec.GIt / (30 * h);
+        // G: the moment and the spread loads' Σq·e at Gauss's points; ∫M·v''·φ
+        // (gc, v by φ: xᵀGx takes it twice) and −∫M·βf·φ'² + ∫q·e·φ² (gp).
+        double wM[4], wQ[4];
+        bool anyQ = false;
         for (std::size_t g = 0; g < kGaussX.size(); ++g) {
-            const double x = x0 + kGaussX[g] * h, w = kGaussW[g] * h;
-            const Hermite s = HermiteAt(kGaussX[g], h);
-            const double M = m.moment ? m.moment(x) : 0.0;
+            const double x = x0 + kGaussX[g] * h;
+            wM[g] = kGaussW[g] * (m.moment ? m.moment(x) : 0.0);
             double qe = 0;  // Σ q·e at x
-            for (const auto& sp : m.spreads) {
-                if (x < sp.x1 || x > sp.x2 || sp.x2 <= sp.x1) continue;
-                qe += (sp.q1 + (sp.q2 - sp.q1) * (x - sp.x1) / (sp.x2 - sp.x1)) * (sp.z - sec.zs);
-            }
-            for (int a = 0; a < 4; ++a)
-                for (int b = 0; b < 4; ++b) {
-                    ke[kV[a]][kV[b]] += w * sec.EIz * s.d2[a] * s.d2[b];
-                    ke[kPhi[a]][kPhi[b]] += w * (sec.EIw * s.d2[a] * s.d2[b] + sec.GIt * s.d1[a] * s.d1[b]);
-                    // 2∫M·v''·φ, symmetric.
-                    const double cross = w * M * s.d2[a] * s.f[b];
-                    ge[kV[a]][kPhi[b]] += cross;
-                    ge[kPhi[b]][kV[a]] += cross;
-                    ge[kPhi[a]][kPhi[b]] += w * (-M * sec.betaF * s.d1[a] * s.d1[b] + qe * s.f[a] * s.f[b]);
+            if (anySpread)
+                for (const auto& sp : m.spreads) {
+                    if (x < sp.x1 || x > sp.x2 || sp.x2 <= sp.x1) continue;
+                    qe += (sp.q1 + (sp.q2 - sp.q1) * (x - sp.x1) / (sp.x2 - sp.x1)) * (sp.z - sec.zs);
                 }
+            wQ[g] = kGaussW[g] * qe;
+            anyQ = anyQ || qe != 0;
         }
-        assemble(k_, kDofs * e, ke);
-        assemble(g_, kDofs * e, ge);
+        // The slopes' functions carry h: s = (1, h, 1, h). The element's
+        // matrices whole, local DOFs v0 v0' φ0 φ0' v1 v1' φ1 φ1'.
+        const double sc[4] = {1, h, 1, h};
+        double ke[8][8], ge[8][8];
+        for (int a = 0; a < 4; ++a)
+            for (int b = 0; b < 4; ++b) {
+                double mEF = 0, mDD = 0, qFF = 0;
+                for (int g = 0; g < 4; ++g) {
+                    mEF += wM[g] * t.EF[g][a][b];
+                    mDD += wM[g] * t.DD[g][a][b];
+                }
+                if (anyQ)
+                    for (int g = 0; g < 4; ++g) qFF += wQ[g] * t.FF[g][a][b];
+                const double s = sc[a] * sc[b];
+                const int va = kV[a], vb = kV[b], pa = kPhi[a], pb = kPhi[b];
+                ke[va][vb] = cv * bend[a][b];
+                ke[pa][pb] = cw * bend[a][b] + ct * twist[a][b];
+                ke[va][pb] = ke[pb][va] = 0;
+                ge[va][vb] = 0;
+                ge[va][pb] = ge[pb][va] = s / h * mEF;
+                ge[pa][pb] = s * (-sec.betaF / h * mDD + h * qFF);
+            }
+        // Into the lower bands of K and G: where the element's DOFs are all
+        // free and in order (no support, brace or clamp at its nodes), its
+        // lower triangle row by row.
+        const std::size_t first = kDofs * e;
+        const int c0 = column[first];
+        bool inOrder = c0 >= 0;
+        for (int a = 1; a < 8 && inOrder; ++a)
+            inOrder = column[first + static_cast<std::size_t>(a)] == c0 + a && factor[first + a] == 1;
+        if (inOrder && factor[first] == 1) {
+            for (int a = 0; a < 8; ++a) {
+                const std::size_t base =
+                    static_cast<std::size_t>(c0 + a) * width + static_cast<std::size_t>(a);
+                for (int b = 0; b <= a; ++b) {
+                    k_[base - static_cast<std::size_t>(b)] += ke[a][b];
+                    g_[base - static_cast<std::size_t>(b)] += ge[a][b];
+                }
+            }
+            continue;
+        }
+        for (int a = 0; a < 8; ++a) {
+            const std::size_t ia = first + static_cast<std::size_t>(a);
+            const int ca = column[ia];
+            if (ca < 0) continue;
+            const std::size_t row = static_cast<std::size_t>(ca) * width + static_cast<std::size_t>(ca);
+            for (int b = 0; b < 8; ++b) {
+                const std::size_t ib = first + static_cast<std::size_t>(b);
+                const int cb = column[ib];
+                if (cb < 0 || cb > ca) continue;
+                const double f = factor[ia] * factor[ib];
+                k_[row - static_cast<std::size_t>(cb)] += f * ke[a][b];
+                g_[row - static_cast<std::size_t>(cb)] += f * ge[a][b];
+            }
+        }
     }
     for (const auto& pl : m.points) {
         const std::size_t phi = kDofs * NearestNode(nodes, pl.x) + 2;
@@ -240,8 +406,7 @@ ElasticLtbProblem::ElasticLtbProblem(const ElasticLtbSection& sec, const Elastic
     // flanges' struts give M·∫v'·φ', which differs from −∫M·v''·φ by M·v'·φ
     // at that end (at a support φ = 0). xᵀGx takes −2·M·v'(end)·φ(end).
     // Kept apart, so that either application is one factorisation away.
-    std::vector<double> endTerms(g_.size(), 0.0);
-    bool anyEndTerm = false;
+    endFirstRow_ = size_;
     if (m.moment) {
         for (const double end : {0.0, m.length}) {
             bool held = false;
@@ -255,11 +420,11 @@ ElasticLtbProblem::ElasticLtbProblem(const ElasticLtbSection& sec, const Elastic
             // At x = 0 the outward direction is −x: the term changes sign.
             const double term = end == 0 ? M : -M;
             const int i = std::max(slope, twist), j = std::min(slope, twist);
-            endTerms[Band(i, i - j)] += term;
-            anyEndTerm = true;
+            if (endTerms_.empty()) endTerms_.assign(g_.size(), 0.0);
+            endTerms_[Band(i, i - j)] += term;
+            endFirstRow_ = std::min(endFirstRow_, i);
         }
     }
-    if (anyEndTerm) endTerms_ = std::move(endTerms);
     if (m.endMomentsByFlanges) SetEndMomentsByFlanges(true);
 }
 
@@ -272,6 +437,10 @@ ElasticLtbProblem ElasticLtbProblem::Combined(const ElasticLtbProblem& a, double
     for (std::size_t i = 0; i < r.endTerms_.size(); ++i)
         r.endTerms_[i] = (i < a.endTerms_.size() ? ca * a.endTerms_[i] : 0.0) +
                          (i < b.endTerms_.size() ? cb * b.endTerms_[i] : 0.0);
+    // The end terms' first row: of either problem's (a coefficient 0 may
+    // leave a row empty: its factorisation is shared all the same).
+    r.endFirstRow_ = std::min(a.endTerms_.empty() ? a.size_ : a.endFirstRow_,
+                              b.endTerms_.empty() ? b.size_ : b.endFirstRow_);
     return r;
 }
 
@@ -292,19 +461,55 @@ bool ElasticLtbProblem::Valid() {
 }
 
 bool ElasticLtbProblem::StableAt(double lambda) {
-    // The Cholesky factorisation L·Lᵀ of the band of K − λ·G: it exists
-    // (every pivot positive) exactly where the matrix is positive definite.
-    // The diagonal keeps 1/L(i, i).
-    const int n = size_, b = band_;
-    const std::size_t total = k_.size();
     const double* k = k_.data();
     const double* g = g_.data();
     double* a = work_.data();
-    for (std::size_t i = 0; i < total; ++i) a[i] = k[i] - lambda * g[i];
-    // Entry (i, c) of the lower band, c ≤ i, at at(i)[-c]: row i's entries
-    // lie left of its diagonal, one after the other.
+    for (std::size_t i = 0, total = k_.size(); i < total; ++i) a[i] = k[i] - lambda * g[i];
+    return FactorRows(size_);
+}
+
+std::pair<bool, bool> ElasticLtbProblem::StableEitherWay(double lambda) {
+    SetEndMomentsByFlanges(false);
+    if (endTerms_.empty()) {
+        const bool stable = StableAt(lambda);
+        return {stable, stable};
+    }
+    const int b = band_;
+    const std::size_t width = static_cast<std::size_t>(b) + 1;
+    const double* k = k_.data();
+    const double* g = g_.data();
+    const double* e = endTerms_.data();
+    double* a = work_.data();
+    const std::size_t total = k_.size();
+    // The rows before the end terms' first are alike either way: factorised
+    // once, unless they are few.
+    const int shared = endFirstRow_ >= size_ / 2 ? endFirstRow_ : 0;
+    const std::size_t split = static_cast<std::size_t>(shared) * width;
+    for (std::size_t i = 0; i < split; ++i) a[i] = k[i] - lambda * g[i];
+    if (!FactorRows(shared)) return {false, false};
+    for (std::size_t i = split; i < total; ++i) a[i] = k[i] - lambda * g[i];
+    const bool plain = shared > 0 ? FinishRows(shared) : FactorRows(size_);
+    for (std::size_t i = split; i < total; ++i) a[i] = k[i] - lambda * (g[i] + e[i]);
+    const bool byFlanges = shared > 0 ? FinishRows(shared) : FactorRows(size_);
+    return {plain, byFlanges};
+}
+
+// The Cholesky factorisation L·Lᵀ of the band in work_ (K − λ·G), rows 0 to
+// `rows` − 1: it exists (every pivot positive) exactly where the matrix is
+// positive definite. The diagonal keeps 1/L(i, i).
+bool ElasticLtbProblem::FactorRows(int rows) {
+    return band_ == kFullBand ? FactorBand<kFullBand>(work_.data(), rows, band_)
+                              : FactorBand<0>(work_.data(), rows, band_);
+}
+
+// The rows from `from` on of the factorisation of the band in work_, those
+// before it already factorised, row by row (the same operations in the same
+// order as FactorRows).
+bool ElasticLtbProblem::FinishRows(int from) {
+    const int n = size_, b = band_;
+    double* a = work_.data();
     const auto at = [a, b](int i) { return a + static_cast<std::ptrdiff_t>(i) * (b + 1) + i; };
-    for (int i = 0; i < n; ++i) {
+    for (int i = from; i < n; ++i) {
         const int first = std::max(0, i - b);
         double* ri = at(i);
         for (int j = first; j < i; ++j) {
@@ -323,44 +528,30 @@ bool ElasticLtbProblem::StableAt(double lambda) {
 
 // y := (L·Lᵀ)⁻¹·y with the factor StableAt left in work_.
 void ElasticLtbProblem::Solve(std::vector<double>& y) const {
-    const int n = size_, b = band_;
-    for (int i = 0; i < n; ++i) {
-        double v = y[static_cast<std::size_t>(i)];
-        for (int k = std::max(0, i - b); k < i; ++k)
-            v -= work_[Band(i, i - k)] * y[static_cast<std::size_t>(k)];
-        y[static_cast<std::size_t>(i)] = v * work_[Band(i, 0)];
-    }
-    for (int i = n - 1; i >= 0; --i) {
-        double v = y[static_cast<std::size_t>(i)];
-        for (int k = i + 1; k <= std::min(n - 1, i + b); ++k)
-            v -= work_[Band(k, k - i)] * y[static_cast<std::size_t>(k)];
-        y[static_cast<std::size_t>(i)] = v * work_[Band(i, 0)];
-    }
+    if (band_ == kFullBand)
+        SolveBand<kFullBand>(work_.data(), size_, band_, y.data());
+    else
+        SolveBand<0>(work_.data(), size_, band_, y.data());
 }
 
-// y := A·x of a symmetric band.
-void ElasticLtbProblem::Multiply(const std::vector<double>& a, const std::vector<double>& x,
-                                 std::vector<double>& y) const {
-    const int n = size_, b = band_;
-    std::fill(y.begin(), y.end(), 0.0);
-    for (int i = 0; i < n; ++i) {
-        const std::size_t ri = static_cast<std::size_t>(i);
-        y[ri] += a[Band(i, 0)] * x[ri];
-        for (int k = std::max(0, i - b); k < i; ++k) {
-            const std::size_t rk = static_cast<std::size_t>(k);
-            y[ri] += a[Band(i, i - k)] * x[rk];
-            y[rk] += a[Band(i, i - k)] * x[ri];
-        }
-    }
+// gx := G·x, and xᵀ·K·x, xᵀ·G·x.
+void ElasticLtbProblem::Products(const std::vector<double>& x, std::vector<double>& gx, double& xkx,
+                                 double& xgx) const {
+    if (band_ == kFullBand)
+        ProductsBand<kFullBand>(k_.data(), g_.data(), size_, band_, x.data(), gx.data(), xkx, xgx);
+    else
+        ProductsBand<0>(k_.data(), g_.data(), size_, band_, x.data(), gx.data(), xkx, xgx);
 }
 
-double ElasticLtbProblem::CriticalFactor(double hint) {
+double ElasticLtbProblem::CriticalFactor(double hint, bool bucklesAtHint) {
     constexpr double kInf = std::numeric_limits<double>::infinity();
     if (!Valid()) return std::numeric_limits<double>::quiet_NaN();
     if (size_ == 0) return kInf;
-    // Stable at lo, not at hi = 2·lo: bracketed from the hint.
+    // Stable at lo, not at hi = 2·lo: bracketed from the hint. The
+    // factorisation at lo is kept where it was the last one.
     double lo = 0, hi = hint > 0 ? hint : 1;
-    if (StableAt(hi)) {
+    bool factorAtLo = false;
+    if (!(bucklesAtHint && hint > 0) && StableAt(hi)) {
         do {
             lo = hi;
             hi *= 2;
@@ -371,33 +562,29 @@ double ElasticLtbProblem::CriticalFactor(double hint) {
             hi = lo;
             if (lo < 1e-18) return 0;
         }
+        factorAtLo = true;
     }
     // Inverse iteration shifted to lo, nearer the critical factor above it
     // than to any factor of the opposite loads (lo > λcr/2): x := (K −
     // lo·G)⁻¹·G·x, with the Rayleigh quotient xᵀKx/xᵀGx. The result is
     // confirmed by the factorisation on either side of it, else the bracket
     // is halved down to 1e-7.
-    StableAt(lo);
+    if (!factorAtLo) StableAt(lo);
     const std::size_t n = static_cast<std::size_t>(size_);
-    std::vector<double> x(n, 1.0), gx(n), kx(n);
+    std::vector<double> x(n, 1.0), gx(n);
     for (std::size_t i = 0; i < n; ++i) x[i] = 1.0 + 0.1 * static_cast<double>(i % 7);
+    double xkx = 0, xgx = 0;
+    Products(x, gx, xkx, xgx);
     double lambda = hi, previous = 0;
     for (int it = 0; it < 30; ++it) {
-        Multiply(g_, x, gx);
         x = gx;
         Solve(x);
         double norm = 0;
         for (double v : x) norm = std::max(norm, std::fabs(v));
         if (!(norm > 0)) break;
         for (double& v : x) v /= norm;
-        Multiply(k_, x, kx);
-        Multiply(g_, x, gx);
-        double xkx = 0, xgx = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            xkx += x[i] * kx[i];
-            xgx += x[i] * gx[i];
-        }
-        if (!(xgx > 0)) break;
+        Products(x, gx, xkx, xgx);
+        if (!(xgx > 0)) continue;
         previous = lambda;
         lambda = xkx / xgx;
         if (std::fabs(lambda - previous) <= 1e-9 * lambda) break;

@@ -17,6 +17,7 @@
 //
 // Units: mm, N, N·mm, MPa.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "sectiondata/section_record.h"
@@ -141,9 +142,15 @@ class ElasticLtbProblem {
     bool Valid();
     // Whether the member is stable at the factor λ of its loads.
     bool StableAt(double lambda);
-    // λ to 1e-7, searched from `hint`: +infinity when no positive factor
-    // makes it buckle, NaN when its supports leave it free to move.
-    double CriticalFactor(double hint = 1);
+    // Whether it is stable at λ with its moments at free ends applied as
+    // the diagram alone takes them (first) and by forces along the flanges
+    // (second): the rows that both share factorised once. Leaves them
+    // applied as the diagram takes them.
+    std::pair<bool, bool> StableEitherWay(double lambda);
+    // λ to 1e-7, searched from `hint` (where the caller may know that the
+    // member buckles): +infinity when no positive factor makes it buckle,
+    // NaN when its supports leave it free to move.
+    double CriticalFactor(double hint = 1, bool bucklesAtHint = false);
 
     // A moment at a free end applied by forces along the flanges (true) or
     // as the diagram alone takes it: the member's own choice at first
@@ -155,8 +162,9 @@ class ElasticLtbProblem {
     // The problem of the loads ca·(those of a) + cb·(those of b), where a
     // and b are problems of one member (its length, supports, braces and
     // mesh alike, each with its moments at free ends as the diagram alone
-    // takes them): K of a, G and the terms of the moments at free ends
-    // combined. G is linear in the loads: no assembly.
+    // takes them): K of a (and whether it is Valid, where a was asked), G
+    // and the terms of the moments at free ends combined. G is linear in
+    // the loads: no assembly.
     static ElasticLtbProblem Combined(const ElasticLtbProblem& a, double ca, const ElasticLtbProblem& b,
                                       double cb);
 
@@ -172,11 +180,14 @@ class ElasticLtbProblem {
     // diagonal.
     std::size_t Band(int i, int d) const { return static_cast<std::size_t>(i) * (band_ + 1) + d; }
     std::vector<double> Dense(const std::vector<double>& band) const;
+    bool FactorRows(int rows);
+    bool FinishRows(int from);
     void Solve(std::vector<double>& y) const;
-    void Multiply(const std::vector<double>& a, const std::vector<double>& x, std::vector<double>& y) const;
+    void Products(const std::vector<double>& x, std::vector<double>& gx, double& xkx, double& xgx) const;
 
     std::vector<double> k_, g_, work_;
     std::vector<double> endTerms_;  // G of the moments at free ends along the flanges (empty: none)
+    int endFirstRow_ = 0;           // the first row of endTerms_ with an entry
     bool byFlanges_ = false;
     int size_ = 0;
     int band_ = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <tuple>
 
 #include "checks/executors/i_section_frame.h"
 
@@ -616,8 +617,8 @@ void ModelReadings(const Run& run, const Row& row, std::vector<Reading>& reading
 ElasticLtbProblem CantileverProblem(Run& run, const Reading& r) {
     const double l = r.member.length;
     const std::vector<double> key = {double(r.basis), l, r.braceStep, r.braceZ, r.loadZ};
-    const Run::LtbBasis* found = nullptr;
-    for (const Run::LtbBasis& b : run.ltbBases)
+    Run::LtbBasis* found = nullptr;
+    for (Run::LtbBasis& b : run.ltbBases)
         if (b.key == key) found = &b;
     if (found == nullptr) {
         ElasticLtbMember constant;
@@ -637,6 +638,9 @@ ElasticLtbProblem CantileverProblem(Run& run, const Reading& r) {
         run.ltbBases.push_back(
             {key, {ElasticLtbProblem(*run.elastic, constant), ElasticLtbProblem(*run.elastic, load)}});
         found = &run.ltbBases.back();
+        // K is the member's, whatever its loads: whether its supports hold
+        // it is told once for every combination.
+        found->problems[0].Valid();
     }
     return ElasticLtbProblem::Combined(found->problems[0], r.endMoment, found->problems[1], r.basisLoad);
 }
@@ -656,12 +660,16 @@ double CriticalMomentBelow(Run& run, const Reading& r, double allowed) {
     const double asked = allowed / r.peak * r.scale;
     const double toMoment = r.peak / r.scale;
     Run::CriticalMoment* known = nullptr;
-    for (Run::CriticalMoment& c : run.criticalMoments)
-        if (c.key == r.key) known = &c;
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const double v : r.key) HashInto(hash, v);
+    const auto places = run.criticalMomentPlaces.equal_range(hash);
+    for (auto it = places.first; it != places.second && known == nullptr; ++it)
+        if (run.criticalMoments[it->second].key == r.key) known = &run.criticalMoments[it->second];
     if (known != nullptr) {
         if (!std::isnan(known->exact)) return known->exact < asked ? known->exact * toMoment : kNaN;
         if (known->stableAt >= asked) return kNaN;
     } else {
+        run.criticalMomentPlaces.emplace(hash, run.criticalMoments.size());
         run.criticalMoments.push_back({r.key, 0, kNaN});
         known = &run.criticalMoments.back();
     }
@@ -686,13 +694,22 @@ double CriticalMomentBelow(Run& run, const Reading& r, double allowed) {
     ElasticLtbProblem problem =
         r.basis != 0 ? CantileverProblem(run, r) : ElasticLtbProblem(*run.elastic, r.member);
     const bool both = endMoment && problem.HasEndMoments();
-    for (const bool byFlanges : {false, true}) {
-        if (byFlanges && !both) continue;
-        problem.SetEndMomentsByFlanges(byFlanges);
-        if (problem.StableAt(factor)) continue;
-        if (!problem.Valid()) continue;
+    bool stablePlain = true, stableByFlanges = true;
+    if (both)
+        std::tie(stablePlain, stableByFlanges) = problem.StableEitherWay(factor);
+    else
+        stablePlain = problem.StableAt(factor);
+    if (!stablePlain && problem.Valid()) {
         stable = false;
-        exact = std::min(exact, problem.CriticalFactor(factor));
+        exact = problem.CriticalFactor(factor, true);
+    }
+    if (!stableByFlanges && problem.Valid()) {
+        stable = false;
+        problem.SetEndMomentsByFlanges(true);
+        // Stable at the other application's critical factor: its own lies
+        // above it.
+        if (!(std::isfinite(exact) && problem.StableAt(exact)))
+            exact = std::min(exact, problem.CriticalFactor(std::min(factor, exact), true));
     }
     if (stable) {
         known->stableAt = asked;
