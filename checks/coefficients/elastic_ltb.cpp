@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace checks {
 
@@ -98,7 +99,9 @@ const HermiteTables& Tables() {
 // about length/elements.
 std::vector<double> MeshNodes(const ElasticLtbMember& m) {
     const double L = m.length;
-    std::vector<double> keys = {0.0, L};
+    std::vector<double> keys;
+    keys.reserve(3 + m.supports.size() + m.braces.size() + m.points.size() + 2 * m.spreads.size());
+    keys = {0.0, L};
     auto add = [&](double x) {
         if (x > 0 && x < L) keys.push_back(x);
     };
@@ -111,15 +114,19 @@ std::vector<double> MeshNodes(const ElasticLtbMember& m) {
     }
     std::sort(keys.begin(), keys.end());
     const double tol = 1e-9 * L;
-    std::vector<double> unique;
-    for (double x : keys)
-        if (unique.empty() || x - unique.back() > tol) unique.push_back(x);
-    if (L - unique.back() > tol) unique.push_back(L);
-    unique.back() = L;
+    // Those more than tol apart, in place.
+    std::size_t unique = 0;
+    for (const double x : keys)
+        if (unique == 0 || x - keys[unique - 1] > tol) keys[unique++] = x;
+    keys.resize(unique);
+    if (L - keys.back() > tol) keys.push_back(L);
+    keys.back() = L;
     const double step = L / std::max(1, m.elements);
-    std::vector<double> nodes = {0.0};
-    for (std::size_t k = 1; k < unique.size(); ++k) {
-        const double a = unique[k - 1], b = unique[k];
+    std::vector<double> nodes;
+    nodes.reserve(static_cast<std::size_t>(std::max(1, m.elements)) + 2 * keys.size());
+    nodes.push_back(0.0);
+    for (std::size_t k = 1; k < keys.size(); ++k) {
+        const double a = keys[k - 1], b = keys[k];
         const int n = std::max(1, static_cast<int>(std::lround((b - a) / step)));
         for (int i = 1; i <= n; ++i) nodes.push_back(i == n ? b : a + (b - a) * i / n);
     }
@@ -242,46 +249,51 @@ ElasticLtbProblem::ElasticLtbProblem(const ElasticLtbSection& sec, const Elastic
 
     // The DOFs held, and v tied to φ by a brace: v = a·φ.
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-    std::vector<bool> held(n, false);
+    // Of each DOF: held, the reduced DOF it is a multiple of (-1: none) and
+    // that multiple.
+    struct Dof {
+        bool held = false;
+        int column = -1;
+        double factor = 1.0;
+    };
+    std::vector<Dof> dof(n);
     std::vector<double> tie(nodeCount, kNaN);
     for (const auto& s : m.supports) {
         const std::size_t k = NearestNode(nodes, s.x);
-        held[kDofs * k] = held[kDofs * k + 2] = true;
+        dof[kDofs * k].held = dof[kDofs * k + 2].held = true;
         // A clamp holds the slope, and warping where the section warps.
-        if (s.clamp) held[kDofs * k + 1] = true;
-        if (s.clamp && sec.EIw > 0) held[kDofs * k + 3] = true;
+        if (s.clamp) dof[kDofs * k + 1].held = true;
+        if (s.clamp && sec.EIw > 0) dof[kDofs * k + 3].held = true;
     }
     for (const auto& b : m.braces) {
         const std::size_t k = NearestNode(nodes, b.x);
         const double a = b.z - sec.zs;
-        if (held[kDofs * k]) {
+        if (dof[kDofs * k].held) {
             // A support holds v: the brace holds the point at a, so φ too
             // unless the brace is at the shear centre.
-            if (std::fabs(a) > 1e-9) held[kDofs * k + 2] = true;
+            if (std::fabs(a) > 1e-9) dof[kDofs * k + 2].held = true;
         } else if (std::isnan(tie[k])) {
             tie[k] = a;
         } else if (std::fabs(tie[k] - a) > 1e-9) {
             // Two points at different heights held: the section is held.
-            held[kDofs * k] = held[kDofs * k + 2] = true;
+            dof[kDofs * k].held = dof[kDofs * k + 2].held = true;
             tie[k] = kNaN;
         }
     }
     // The reduced DOFs: each DOF of the full vector is a multiple of at most
     // one reduced DOF (v of a braced node is a·φ).
-    std::vector<int> column(n, -1);
-    std::vector<double> factor(n, 1.0);
     int reduced = 0;
     for (std::size_t k = 0; k < nodeCount; ++k)
         for (std::size_t d = 0; d < kDofs; ++d) {
             const std::size_t i = kDofs * k + d;
-            if (held[i] || (d == 0 && !std::isnan(tie[k]))) continue;
-            column[i] = reduced++;
+            if (dof[i].held || (d == 0 && !std::isnan(tie[k]))) continue;
+            dof[i].column = reduced++;
         }
     for (std::size_t k = 0; k < nodeCount; ++k) {
         const std::size_t v = kDofs * k, phi = kDofs * k + 2;
-        if (held[v] || std::isnan(tie[k]) || held[phi]) continue;  // held φ: v = a·φ = 0
-        column[v] = column[phi];
-        factor[v] = tie[k];
+        if (dof[v].held || std::isnan(tie[k]) || dof[phi].held) continue;  // held φ: v = a·φ = 0
+        dof[v].column = dof[phi].column;
+        dof[v].factor = tie[k];
     }
     size_ = reduced;
     if (reduced == 0) {
@@ -294,16 +306,19 @@ ElasticLtbProblem::ElasticLtbProblem(const ElasticLtbSection& sec, const Elastic
     for (std::size_t e = 0; e + 1 < nodeCount; ++e) {
         int lo = reduced, hi = -1;
         for (std::size_t i = kDofs * e; i < kDofs * (e + 2); ++i)
-            if (column[i] >= 0) {
-                lo = std::min(lo, column[i]);
-                hi = std::max(hi, column[i]);
+            if (dof[i].column >= 0) {
+                lo = std::min(lo, dof[i].column);
+                hi = std::max(hi, dof[i].column);
             }
         band = std::max(band, hi - lo);
     }
     band_ = band;
-    k_.assign(static_cast<std::size_t>(reduced) * (band + 1), 0.0);
-    g_ = k_;
-    work_ = k_;
+    const std::size_t entries = static_cast<std::size_t>(reduced) * (band + 1);
+    auto stiffness = std::make_shared<std::vector<double>>(entries, 0.0);
+    std::vector<double>& k = *stiffness;
+    k_ = stiffness;
+    g_.assign(entries, 0.0);
+    work_.assign(entries, 0.0);
     // Local DOFs of an element: v0 v0' φ0 φ0' v1 v1' φ1 φ1' (the DOFs of
     // its two nodes); v0 v0' v1 v1' are 0 1 4 5, φ0 φ0' φ1 φ1' 2 3 6 7. The
     // element matrices of K in closed form (the integrals of the cubics),
@@ -368,16 +383,16 @@ ElasticLtbProblem::ElasticLtbProblem(const ElasticLtbSection& sec, const Elastic
         // free and in order (no support, brace or clamp at its nodes), its
         // lower triangle row by row.
         const std::size_t first = kDofs * e;
-        const int c0 = column[first];
+        const int c0 = dof[first].column;
         bool inOrder = c0 >= 0;
         for (int a = 1; a < 8 && inOrder; ++a)
-            inOrder = column[first + static_cast<std::size_t>(a)] == c0 + a && factor[first + a] == 1;
-        if (inOrder && factor[first] == 1) {
+            inOrder = dof[first + static_cast<std::size_t>(a)].column == c0 + a && dof[first + a].factor == 1;
+        if (inOrder && dof[first].factor == 1) {
             for (int a = 0; a < 8; ++a) {
                 const std::size_t base =
                     static_cast<std::size_t>(c0 + a) * width + static_cast<std::size_t>(a);
                 for (int b = 0; b <= a; ++b) {
-                    k_[base - static_cast<std::size_t>(b)] += ke[a][b];
+                    k[base - static_cast<std::size_t>(b)] += ke[a][b];
                     g_[base - static_cast<std::size_t>(b)] += ge[a][b];
                 }
             }
@@ -385,22 +400,22 @@ ElasticLtbProblem::ElasticLtbProblem(const ElasticLtbSection& sec, const Elastic
         }
         for (int a = 0; a < 8; ++a) {
             const std::size_t ia = first + static_cast<std::size_t>(a);
-            const int ca = column[ia];
+            const int ca = dof[ia].column;
             if (ca < 0) continue;
             const std::size_t row = static_cast<std::size_t>(ca) * width + static_cast<std::size_t>(ca);
             for (int b = 0; b < 8; ++b) {
                 const std::size_t ib = first + static_cast<std::size_t>(b);
-                const int cb = column[ib];
+                const int cb = dof[ib].column;
                 if (cb < 0 || cb > ca) continue;
-                const double f = factor[ia] * factor[ib];
-                k_[row - static_cast<std::size_t>(cb)] += f * ke[a][b];
+                const double f = dof[ia].factor * dof[ib].factor;
+                k[row - static_cast<std::size_t>(cb)] += f * ke[a][b];
                 g_[row - static_cast<std::size_t>(cb)] += f * ge[a][b];
             }
         }
     }
     for (const auto& pl : m.points) {
         const std::size_t phi = kDofs * NearestNode(nodes, pl.x) + 2;
-        if (column[phi] >= 0) g_[Band(column[phi], 0)] += pl.P * (pl.z - sec.zs);
+        if (dof[phi].column >= 0) g_[Band(dof[phi].column, 0)] += pl.P * (pl.z - sec.zs);
     }
     // A moment at a free end applied by forces along the flanges: the
     // flanges' struts give M·∫v'·φ', which differs from −∫M·v''·φ by M·v'·φ
@@ -414,8 +429,8 @@ ElasticLtbProblem::ElasticLtbProblem(const ElasticLtbSection& sec, const Elastic
             if (held) continue;
             const double M = m.moment(end);
             const std::size_t k = end == 0 ? 0 : nodeCount - 1;
-            const int slope = column[kDofs * k + 1], twist = column[kDofs * k + 2];
-            if (M == 0 || slope < 0 || twist < 0 || factor[kDofs * k + 1] != 1 || factor[kDofs * k + 2] != 1)
+            const int slope = dof[kDofs * k + 1].column, twist = dof[kDofs * k + 2].column;
+            if (M == 0 || slope < 0 || twist < 0 || dof[kDofs * k + 1].factor != 1 || dof[kDofs * k + 2].factor != 1)
                 continue;
             // At x = 0 the outward direction is −x: the term changes sign.
             const double term = end == 0 ? M : -M;
@@ -430,13 +445,20 @@ ElasticLtbProblem::ElasticLtbProblem(const ElasticLtbSection& sec, const Elastic
 
 ElasticLtbProblem ElasticLtbProblem::Combined(const ElasticLtbProblem& a, double ca,
                                               const ElasticLtbProblem& b, double cb) {
-    ElasticLtbProblem r = a;
-    r.byFlanges_ = false;
+    ElasticLtbProblem r;
+    r.k_ = a.k_;
+    r.size_ = a.size_;
+    r.band_ = a.band_;
+    r.valid_ = a.valid_;
+    r.g_ = a.g_;
     for (std::size_t i = 0; i < r.g_.size() && i < b.g_.size(); ++i) r.g_[i] = ca * a.g_[i] + cb * b.g_[i];
-    if (r.endTerms_.empty() && !b.endTerms_.empty()) r.endTerms_.assign(b.endTerms_.size(), 0.0);
-    for (std::size_t i = 0; i < r.endTerms_.size(); ++i)
-        r.endTerms_[i] = (i < a.endTerms_.size() ? ca * a.endTerms_[i] : 0.0) +
-                         (i < b.endTerms_.size() ? cb * b.endTerms_[i] : 0.0);
+    r.work_.resize(a.g_.size());
+    if (!a.endTerms_.empty() || !b.endTerms_.empty()) {
+        r.endTerms_.resize(std::max(a.endTerms_.size(), b.endTerms_.size()));
+        for (std::size_t i = 0; i < r.endTerms_.size(); ++i)
+            r.endTerms_[i] = (i < a.endTerms_.size() ? ca * a.endTerms_[i] : 0.0) +
+                             (i < b.endTerms_.size() ? cb * b.endTerms_[i] : 0.0);
+    }
     // The end terms' first row: of either problem's (a coefficient 0 may
     // leave a row empty: its factorisation is shared all the same).
     r.endFirstRow_ = std::min(a.endTerms_.empty() ? a.size_ : a.endFirstRow_,
@@ -461,10 +483,11 @@ bool ElasticLtbProblem::Valid() {
 }
 
 bool ElasticLtbProblem::StableAt(double lambda) {
-    const double* k = k_.data();
+    if (size_ == 0) return true;
+    const double* k = k_->data();
     const double* g = g_.data();
     double* a = work_.data();
-    for (std::size_t i = 0, total = k_.size(); i < total; ++i) a[i] = k[i] - lambda * g[i];
+    for (std::size_t i = 0, total = g_.size(); i < total; ++i) a[i] = k[i] - lambda * g[i];
     return FactorRows(size_);
 }
 
@@ -476,11 +499,11 @@ std::pair<bool, bool> ElasticLtbProblem::StableEitherWay(double lambda) {
     }
     const int b = band_;
     const std::size_t width = static_cast<std::size_t>(b) + 1;
-    const double* k = k_.data();
+    const double* k = k_->data();
     const double* g = g_.data();
     const double* e = endTerms_.data();
     double* a = work_.data();
-    const std::size_t total = k_.size();
+    const std::size_t total = g_.size();
     // The rows before the end terms' first are alike either way: factorised
     // once, unless they are few.
     const int shared = endFirstRow_ >= size_ / 2 ? endFirstRow_ : 0;
@@ -538,9 +561,9 @@ void ElasticLtbProblem::Solve(std::vector<double>& y) const {
 void ElasticLtbProblem::Products(const std::vector<double>& x, std::vector<double>& gx, double& xkx,
                                  double& xgx) const {
     if (band_ == kFullBand)
-        ProductsBand<kFullBand>(k_.data(), g_.data(), size_, band_, x.data(), gx.data(), xkx, xgx);
+        ProductsBand<kFullBand>(k_->data(), g_.data(), size_, band_, x.data(), gx.data(), xkx, xgx);
     else
-        ProductsBand<0>(k_.data(), g_.data(), size_, band_, x.data(), gx.data(), xkx, xgx);
+        ProductsBand<0>(k_->data(), g_.data(), size_, band_, x.data(), gx.data(), xkx, xgx);
 }
 
 double ElasticLtbProblem::CriticalFactor(double hint, bool bucklesAtHint) {

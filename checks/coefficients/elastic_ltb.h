@@ -17,6 +17,7 @@
 //
 // Units: mm, N, N·mm, MPa.
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -171,7 +172,7 @@ class ElasticLtbProblem {
     // The free DOFs, and K and G whole (row-major, size x size), for a
     // check of the eigenproblem by another solver.
     int Size() const { return size_; }
-    std::vector<double> DenseK() const { return Dense(k_); }
+    std::vector<double> DenseK() const { return k_ ? Dense(*k_) : std::vector<double>(); }
     std::vector<double> DenseG() const { return Dense(g_); }
 
   private:
@@ -185,7 +186,9 @@ class ElasticLtbProblem {
     void Solve(std::vector<double>& y) const;
     void Products(const std::vector<double>& x, std::vector<double>& gx, double& xkx, double& xgx) const;
 
-    std::vector<double> k_, g_, work_;
+    // K (shared by the problems Combined from one), G and the factorisation.
+    std::shared_ptr<const std::vector<double>> k_;
+    std::vector<double> g_, work_;
     std::vector<double> endTerms_;  // G of the moments at free ends along the flanges (empty: none)
     int endFirstRow_ = 0;           // the first row of endTerms_ with an entry
     bool byFlanges_ = false;

@@ -228,7 +228,7 @@ void BeamReadings(const Run& run, const Row& row, std::vector<Reading>& readings
     item.peak = Mr;
     item.scale = Mr;
     item.key = {0, double(restraints), double(load), double(flange), s, span, d, double(item.kind), zc};
-    readings.push_back(item);
+    readings.push_back(std::move(item));
 
     if (simple || restraints == kRestraintsEqualParts) return;
     Reading uniform;
@@ -240,7 +240,7 @@ void BeamReadings(const Run& run, const Row& row, std::vector<Reading>& readings
     uniform.peak = Mr;
     uniform.scale = Mr;
     uniform.key = {1, double(restraints), s, span, zc};
-    readings.push_back(uniform);
+    readings.push_back(std::move(uniform));
 
     // End moments of the rows' one sense, the middle at their other: a
     // downward load hogs the ends (the rows' hogging moment) and sags the
@@ -283,7 +283,7 @@ void BeamReadings(const Run& run, const Row& row, std::vector<Reading>& readings
         r.scale = rise;
         r.key = {5,   double(restraints), double(spread ? 9 : load), double(flange), span, d, ends / rise,
                  zMid};
-        readings.push_back(r);
+        readings.push_back(std::move(r));
     }
 }
 
@@ -396,7 +396,7 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
     const double alone = 0.02 * row.M + 1e4;
 
     std::vector<Reading> all;
-    std::vector<Reading> fitting;
+    std::vector<bool> fitting;  // of each of all
     auto consider = [&](Reading r, int kind, double root) {
         r.kind = kind;
         r.peak = PeakOf(r.member.moment, {0.0, r.member.length, r.loadPlace}, s);
@@ -408,9 +408,8 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
             r.key.push_back(step / l);
             r.key.push_back(zBrace);
         }
-        const bool fits = LargestMagnitude(r) <= within;
-        all.push_back(r);
-        if (fits) fitting.push_back(all.back());
+        fitting.push_back(LargestMagnitude(r) <= within);
+        all.push_back(std::move(r));
     };
     const double explained = tip ? Q * l : Q * l / 2;
     const double down = s < 0 ? 1.0 : -1.0;  // by the sign: a cantilever hogs under a downward load
@@ -419,11 +418,11 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
             const double load = tip ? row.M / l : 2 * row.M / l;
             Reading r = CantileverReading(run, l, tip, load, down, 0, flange);
             r.direction = kDirectionBySign;
-            consider(r, kReadingCantileverRoot, My);
+            consider(std::move(r), kReadingCantileverRoot, My);
         } else {
             Reading r = CantileverReading(run, l, tip, Q, down, My + down * explained, flange);
             r.direction = kDirectionBySign;
-            consider(r, kReadingCantileverRoot, My);
+            consider(std::move(r), kReadingCantileverRoot, My);
         }
     } else {
         std::vector<Reading> root;
@@ -440,7 +439,7 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
                 break;
             }
         }
-        for (const Reading& r : root) consider(r, kReadingCantileverRoot, My);
+        for (Reading& r : root) consider(std::move(r), kReadingCantileverRoot, My);
         if (tip && Q > 0)
             for (const double d : {1.0, -1.0}) {
                 // Where the load alone explains the row, the row is read at
@@ -478,15 +477,17 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
                 r.loadPlace = atTip ? 0 : a;
                 r.scale = Q * l + std::fabs(M0);
                 r.key = {3, l, a / l, Q * l / r.scale, d, M0 / r.scale, double(flange)};
-                consider(r, kReadingCantileverPair, My);
+                consider(std::move(r), kReadingCantileverPair, My);
             }
-    if (!fitting.empty()) {
-        readings = fitting;
+    if (std::find(fitting.begin(), fitting.end(), true) != fitting.end()) {
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (fitting[i]) readings.push_back(std::move(all[i]));
         return;
     }
     // No diagram stays within the rows: every one, and the point load at
     // the distance |M|/|Q| from the root that the row gives alone.
-    readings = all;
+    readings = std::move(all);
+    all.clear();
     if (Q > 0) {
         const double a = std::min(row.M / Q, l);
         Reading r;
@@ -498,8 +499,8 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
         r.loadPlace = a;
         r.scale = Q;
         r.key = {4, l, a / l, down, double(flange)};
-        consider(r, kReadingCantileverRoot, My);
-        readings.push_back(all.back());
+        consider(std::move(r), kReadingCantileverRoot, My);
+        readings.push_back(std::move(all.back()));
     }
 }
 
@@ -604,10 +605,10 @@ void ModelReadings(const Run& run, const Row& row, std::vector<Reading>& reading
     const MemberDiagram& d = (*input.member_diagrams)[static_cast<std::size_t>(row.index)];
     Reading r;
     if (!ModelReading(run, row, d, r)) return;
-    readings.push_back(r);
+    readings.push_back(std::move(r));
     for (const MemberDiagram& other : d.alternatives) {
         Reading a;
-        if (ModelReading(run, row, other, a)) readings.push_back(a);
+        if (ModelReading(run, row, other, a)) readings.push_back(std::move(a));
     }
 }
 
