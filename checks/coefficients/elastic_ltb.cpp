@@ -72,7 +72,7 @@ constexpr std::array<double, 4> kGaussW = {0.1739274225687269, 0.326072577431273
 // Over an element of length h the slopes' functions carry h, and a
 // derivative in x is one in ξ over h.
 struct HermiteTables {
-    double EF[4][4][4], DD[4][4][4], FF[4][4][4];
+    double EF[4][16], DD[4][16], FF[4][16];  // at point g, entry 4·a + b
 };
 const HermiteTables& Tables() {
     static const HermiteTables tables = [] {
@@ -84,9 +84,9 @@ const HermiteTables& Tables() {
             const double E[4] = {12 * xi - 6, 6 * xi - 4, 6 - 12 * xi, 6 * xi - 2};
             for (int a = 0; a < 4; ++a)
                 for (int b = 0; b < 4; ++b) {
-                    t.EF[g][a][b] = E[a] * F[b];
-                    t.DD[g][a][b] = D[a] * D[b];
-                    t.FF[g][a][b] = F[a] * F[b];
+                    t.EF[g][4 * a + b] = E[a] * F[b];
+                    t.DD[g][4 * a + b] = D[a] * D[b];
+                    t.FF[g][4 * a + b] = F[a] * F[b];
                 }
         }
         return t;
@@ -141,6 +141,37 @@ std::size_t NearestNode(const std::vector<double>& nodes, double x) {
     return x - nodes[k - 1] < nodes[k] - x ? k - 1 : k;
 }
 
+// The local DOFs of an element: v0 v0' φ0 φ0' v1 v1' φ1 φ1' (the DOFs of
+// its two nodes); v0 v0' v1 v1' are v's cubics 0 to 3, φ0 φ0' φ1 φ1' φ's.
+// Of an entry (a, b) of the element's K and G: where its value lies in the
+// element's blocks (K of v, K of φ, G of v by φ, G of φ, four by four each,
+// then a zero).
+struct ElementEntry {
+    unsigned char k, g;
+};
+constexpr int kZeroEntry = 64;
+constexpr auto kElementEntries = [] {
+    std::array<std::array<ElementEntry, 8>, 8> t{};
+    const auto place = [](int a) { return (a % 2) + 2 * (a / 4); };  // among v's or φ's four
+    for (int a = 0; a < 8; ++a)
+        for (int b = 0; b < 8; ++b) {
+            const bool phiA = a % 4 >= 2, phiB = b % 4 >= 2;
+            const int pa = place(a), pb = place(b);
+            int k = kZeroEntry, g = kZeroEntry;
+            if (!phiA && !phiB) {
+                k = 4 * pa + pb;
+            } else if (phiA && phiB) {
+                k = 16 + 4 * pa + pb;
+                g = 48 + 4 * pa + pb;
+            } else {
+                g = phiA ? 32 + 4 * pb + pa : 32 + 4 * pa + pb;
+            }
+            t[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = {static_cast<unsigned char>(k),
+                                                                           static_cast<unsigned char>(g)};
+        }
+    return t;
+}();
+
 // The half-bandwidth of a mesh whose elements have all their DOFs free:
 // the eight DOFs of two nodes. No element couples DOFs further apart, so
 // the band never exceeds it.
@@ -155,61 +186,60 @@ inline const double* RowOf(const double* a, int b, int i) {
     return a + static_cast<std::ptrdiff_t>(i) * (b + 1) + i;
 }
 
-// The Cholesky factorisation L·Lᵀ of rows 0 to rows − 1 of the band a (of
-// half-bandwidth B, or bGiven where B is 0), in place, the diagonal keeping
-// 1/L(i, i); false at the first pivot that is not positive. Column by
-// column: the column's entries scaled, then the rows below it within the
-// band updated, each entry independently of the others (an entry takes the
-// same operations in the same order as row by row).
+// The factorisation L·D·Lᵀ of rows 0 to rows − 1 of the band a (of
+// half-bandwidth B, or bGiven where B is 0), in place: below the diagonal
+// the entries of L·D (L's times the pivot of their column), on it 1/D;
+// false at the first pivot that is not positive (the matrix is positive
+// definite exactly where every pivot is). Column by column: the rows below
+// a column within the band updated by the column's entries, each entry
+// independently of the others, an entry (i, j) taking u(i, c)·u(j, c)/d(c)
+// off for every column c before j in turn (u the entries of L·D).
 template <int B>
 bool FactorBand(double* a, int rows, int bGiven) {
     const int b = B > 0 ? B : bGiven;
-    double l[kFullBand + 1];
-    const auto column = [a, b, &l](int c, int below) {
+    double u[kFullBand + 1];
+    const auto column = [a, b, &u](int c, int below, double inverse) {
 #pragma GCC unroll 8
-        for (int k = 1; k <= below; ++k) {
-            double* e = RowOf(a, b, c + k) - c;
-            *e *= l[0];
-            l[k] = *e;
-        }
+        for (int k = 1; k <= below; ++k) u[k] = RowOf(a, b, c + k)[-c];
 #pragma GCC unroll 8
         for (int k = 1; k <= below; ++k) {
             double* r = RowOf(a, b, c + k) - c;
-            const double lk = l[k];
+            const double uk = u[k];
 #pragma GCC unroll 8
-            for (int j = 1; j <= k; ++j) r[-j] -= lk * l[j];
+            for (int j = 1; j <= k; ++j) r[-j] -= uk * u[j] * inverse;
         }
     };
     for (int c = 0; c < rows; ++c) {
         double* rc = RowOf(a, b, c);
-        const double v = rc[-c];
-        if (!(v > 0)) return false;
-        l[0] = 1 / std::sqrt(v);
-        rc[-c] = l[0];
+        const double d = rc[-c];
+        if (!(d > 0)) return false;
+        const double inverse = 1 / d;
+        rc[-c] = inverse;
         const int below = std::min(rows - 1 - c, b);
         if (below == b)
-            column(c, b);  // of a fixed length where B is given
+            column(c, b, inverse);  // of a fixed length where B is given
         else
-            column(c, below);
+            column(c, below, inverse);
     }
     return true;
 }
 
-// y := (L·Lᵀ)⁻¹·y with the factor of FactorBand, column by column.
+// y := (L·D·Lᵀ)⁻¹·y with the factor of FactorBand, column by column:
+// L·z = y, then D·w = z and Lᵀ·y = w, L's entries u/d.
 template <int B>
 void SolveBand(const double* a, int n, int bGiven, double* y) {
     const int b = B > 0 ? B : bGiven;
     for (int k = 0; k < n; ++k) {
-        const double yk = y[k] * RowOf(a, b, k)[-k];
-        y[k] = yk;
+        const double inverse = RowOf(a, b, k)[-k];
+        const double zk = y[k];
         const int last = std::min(n - 1, k + b);
-        for (int i = k + 1; i <= last; ++i) y[i] -= RowOf(a, b, i)[-k] * yk;
+        for (int i = k + 1; i <= last; ++i) y[i] -= RowOf(a, b, i)[-k] * inverse * zk;
+        y[k] = zk * inverse;
     }
     for (int k = n - 1; k >= 0; --k) {
         const double* rk = RowOf(a, b, k);
-        const double yk = y[k] * rk[-k];
-        y[k] = yk;
-        for (int i = std::max(0, k - b); i < k; ++i) y[i] -= rk[-i] * yk;
+        const double yk = y[k];
+        for (int i = std::max(0, k - b); i < k; ++i) y[i] -= rk[-i] * RowOf(a, b, i)[-i] * yk;
     }
 }
 
@@ -319,27 +349,29 @@ ElasticLtbProblem::ElasticLtbProblem(const ElasticLtbSection& sec, const Elastic
     k_ = stiffness;
     g_.assign(entries, 0.0);
     work_.assign(entries, 0.0);
-    // Local DOFs of an element: v0 v0' φ0 φ0' v1 v1' φ1 φ1' (the DOFs of
-    // its two nodes); v0 v0' v1 v1' are 0 1 4 5, φ0 φ0' φ1 φ1' 2 3 6 7. The
-    // element matrices of K in closed form (the integrals of the cubics),
-    // those of G by Gauss's points from the unit tables.
+    // The element matrices of K in closed form (the integrals of the
+    // cubics), those of G by Gauss's points from the unit tables, as blocks
+    // of four by four: K of v (kv) and of φ (kp), G of v by φ (gc) and of φ
+    // (gp), one after the other in `blocks` (and a zero after them).
     const HermiteTables& t = Tables();
     const bool anySpread = !m.spreads.empty();
-    constexpr int kV[4] = {0, 1, 4, 5};
-    constexpr int kPhi[4] = {2, 3, 6, 7};
     const std::size_t width = static_cast<std::size_t>(band) + 1;
+    double blocks[kZeroEntry + 1];
+    blocks[kZeroEntry] = 0;
+    double* kBand = k.data();
+    double* gBand = g_.data();
+    double* kv = blocks;
+    double* kp = blocks + 16;
+    double* gc = blocks + 32;
+    double* gp = blocks + 48;
     for (std::size_t e = 0; e + 1 < nodeCount; ++e) {
         const double x0 = nodes[e], h = nodes[e + 1] - x0;
         // K: E·Iz·v''² (kv), E·Iw·φ''² + G·It·φ'² (kp).
         const double h2 = h * h, h3 = h2 * h;
-        const double bend[4][4] = {{12, 6 * h, -12, 6 * h},
-                                   {6 * h, 4 * h2, -6 * h, 2 * h2},
-                                   {-12, -6 * h, 12, -6 * h},
-                                   {6 * h, 2 * h2, -6 * h, 4 * h2}};
-        const double twist[4][4] = {{36, 3 * h, -36, 3 * h},
-                                    {3 * h, 4 * h2, -3 * h, -h2},
-                                    {-36, -3 * h, 36, -3 * h},
-                                    {3 * h, -h2, -3 * h, 4 * h2}};
+        const double bend[16] = {12,  6 * h,  -12, 6 * h,  6 * h, 4 * h2, -6 * h, 2 * h2,
+                                 -12, -6 * h, 12,  -6 * h, 6 * h, 2 * h2, -6 * h, 4 * h2};
+        const double twist[16] = {36,  3 * h,  -36, 3 * h,  3 * h, 4 * h2, -3 * h, -h2,
+                                  -36, -3 * h, 36,  -3 * h, 3 * h, -h2,    -3 * h, 4 * h2};
         const double cv = sec.EIz / h3, cw = sec.EIw / h3, ct = sec.GIt / (30 * h);
         // G: the moment and the spread loads' Σq·e at Gauss's points; ∫M·v''·φ
         // (gc, v by φ: xᵀGx takes it twice) and −∫M·βf·φ'² + ∫q·e·φ² (gp).
@@ -357,43 +389,44 @@ ElasticLtbProblem::ElasticLtbProblem(const ElasticLtbSection& sec, const Elastic
             wQ[g] = kGaussW[g] * qe;
             anyQ = anyQ || qe != 0;
         }
-        // The slopes' functions carry h: s = (1, h, 1, h). The element's
-        // matrices whole, local DOFs v0 v0' φ0 φ0' v1 v1' φ1 φ1'.
+        // The slopes' functions carry h: s = (1, h, 1, h).
+        const double inverseH = 1 / h;
         const double sc[4] = {1, h, 1, h};
-        double ke[8][8], ge[8][8];
+        const double twistOfM = -sec.betaF * inverseH;
         for (int a = 0; a < 4; ++a)
             for (int b = 0; b < 4; ++b) {
+                const int ab = 4 * a + b;
                 double mEF = 0, mDD = 0, qFF = 0;
                 for (int g = 0; g < 4; ++g) {
-                    mEF += wM[g] * t.EF[g][a][b];
-                    mDD += wM[g] * t.DD[g][a][b];
+                    mEF += wM[g] * t.EF[g][ab];
+                    mDD += wM[g] * t.DD[g][ab];
                 }
                 if (anyQ)
-                    for (int g = 0; g < 4; ++g) qFF += wQ[g] * t.FF[g][a][b];
+                    for (int g = 0; g < 4; ++g) qFF += wQ[g] * t.FF[g][ab];
                 const double s = sc[a] * sc[b];
-                const int va = kV[a], vb = kV[b], pa = kPhi[a], pb = kPhi[b];
-                ke[va][vb] = cv * bend[a][b];
-                ke[pa][pb] = cw * bend[a][b] + ct * twist[a][b];
-                ke[va][pb] = ke[pb][va] = 0;
-                ge[va][vb] = 0;
-                ge[va][pb] = ge[pb][va] = s / h * mEF;
-                ge[pa][pb] = s * (-sec.betaF / h * mDD + h * qFF);
+                kv[ab] = cv * bend[ab];
+                kp[ab] = cw * bend[ab] + ct * twist[ab];
+                gc[ab] = s * inverseH * mEF;
+                gp[ab] = s * (twistOfM * mDD + h * qFF);
             }
         // Into the lower bands of K and G: where the element's DOFs are all
         // free and in order (no support, brace or clamp at its nodes), its
         // lower triangle row by row.
         const std::size_t first = kDofs * e;
         const int c0 = dof[first].column;
-        bool inOrder = c0 >= 0;
-        for (int a = 1; a < 8 && inOrder; ++a)
-            inOrder = dof[first + static_cast<std::size_t>(a)].column == c0 + a && dof[first + a].factor == 1;
-        if (inOrder && dof[first].factor == 1) {
+        bool inOrder = c0 >= 0 && dof[first].factor == 1;
+        for (std::size_t a = 1; a < 8 && inOrder; ++a)
+            inOrder = dof[first + a].column == c0 + static_cast<int>(a) && dof[first + a].factor == 1;
+        if (inOrder) {
+#pragma GCC unroll 8
             for (int a = 0; a < 8; ++a) {
                 const std::size_t base =
                     static_cast<std::size_t>(c0 + a) * width + static_cast<std::size_t>(a);
+#pragma GCC unroll 8
                 for (int b = 0; b <= a; ++b) {
-                    k[base - static_cast<std::size_t>(b)] += ke[a][b];
-                    g_[base - static_cast<std::size_t>(b)] += ge[a][b];
+                    const ElementEntry& source = kElementEntries[a][b];
+                    kBand[base - static_cast<std::size_t>(b)] += blocks[source.k];
+                    gBand[base - static_cast<std::size_t>(b)] += blocks[source.g];
                 }
             }
             continue;
@@ -408,8 +441,9 @@ ElasticLtbProblem::ElasticLtbProblem(const ElasticLtbSection& sec, const Elastic
                 const int cb = dof[ib].column;
                 if (cb < 0 || cb > ca) continue;
                 const double f = dof[ia].factor * dof[ib].factor;
-                k[row - static_cast<std::size_t>(cb)] += f * ke[a][b];
-                g_[row - static_cast<std::size_t>(cb)] += f * ge[a][b];
+                const ElementEntry& source = kElementEntries[a][b];
+                kBand[row - static_cast<std::size_t>(cb)] += f * blocks[source.k];
+                gBand[row - static_cast<std::size_t>(cb)] += f * blocks[source.g];
             }
         }
     }
@@ -471,9 +505,11 @@ bool ElasticLtbProblem::HasEndMoments() const {
 }
 
 void ElasticLtbProblem::SetEndMomentsByFlanges(bool byFlanges) {
-    if (endTerms_.empty() || byFlanges == byFlanges_) return;
-    const double sign = byFlanges ? 1.0 : -1.0;
-    for (std::size_t i = 0; i < g_.size(); ++i) g_[i] += sign * endTerms_[i];
+    if (endTerms_.empty()) return;
+    if (byFlanges && gByFlanges_.empty()) {
+        gByFlanges_.resize(g_.size());
+        for (std::size_t i = 0; i < g_.size(); ++i) gByFlanges_[i] = g_[i] + endTerms_[i];
+    }
     byFlanges_ = byFlanges;
 }
 
@@ -485,7 +521,7 @@ bool ElasticLtbProblem::Valid() {
 bool ElasticLtbProblem::StableAt(double lambda) {
     if (size_ == 0) return true;
     const double* k = k_->data();
-    const double* g = g_.data();
+    const double* g = G();
     double* a = work_.data();
     for (std::size_t i = 0, total = g_.size(); i < total; ++i) a[i] = k[i] - lambda * g[i];
     return FactorRows(size_);
@@ -517,39 +553,37 @@ std::pair<bool, bool> ElasticLtbProblem::StableEitherWay(double lambda) {
     return {plain, byFlanges};
 }
 
-// The Cholesky factorisation L·Lᵀ of the band in work_ (K − λ·G), rows 0 to
-// `rows` − 1: it exists (every pivot positive) exactly where the matrix is
-// positive definite. The diagonal keeps 1/L(i, i).
+// The factorisation L·D·Lᵀ of the band in work_ (K − λ·G), rows 0 to
+// `rows` − 1 (FactorBand).
 bool ElasticLtbProblem::FactorRows(int rows) {
     return band_ == kFullBand ? FactorBand<kFullBand>(work_.data(), rows, band_)
                               : FactorBand<0>(work_.data(), rows, band_);
 }
 
 // The rows from `from` on of the factorisation of the band in work_, those
-// before it already factorised, row by row (the same operations in the same
-// order as FactorRows).
+// before it already factorised, row by row (every entry takes the same
+// operations in the same order as in FactorRows).
 bool ElasticLtbProblem::FinishRows(int from) {
     const int n = size_, b = band_;
     double* a = work_.data();
-    const auto at = [a, b](int i) { return a + static_cast<std::ptrdiff_t>(i) * (b + 1) + i; };
     for (int i = from; i < n; ++i) {
         const int first = std::max(0, i - b);
-        double* ri = at(i);
+        double* ri = RowOf(a, b, i);
         for (int j = first; j < i; ++j) {
-            const double* rj = at(j);
+            const double* rj = RowOf(a, b, j);
             double v = ri[-j];
-            for (int c = first; c < j; ++c) v -= ri[-c] * rj[-c];
-            ri[-j] = v * rj[-j];
+            for (int c = first; c < j; ++c) v -= ri[-c] * rj[-c] * RowOf(a, b, c)[-c];
+            ri[-j] = v;
         }
-        double v = ri[-i];
-        for (int c = first; c < i; ++c) v -= ri[-c] * ri[-c];
-        if (!(v > 0)) return false;
-        ri[-i] = 1 / std::sqrt(v);
+        double d = ri[-i];
+        for (int c = first; c < i; ++c) d -= ri[-c] * ri[-c] * RowOf(a, b, c)[-c];
+        if (!(d > 0)) return false;
+        ri[-i] = 1 / d;
     }
     return true;
 }
 
-// y := (L·Lᵀ)⁻¹·y with the factor StableAt left in work_.
+// y := (K − λ·G)⁻¹·y with the factor of λ that StableAt left in work_.
 void ElasticLtbProblem::Solve(std::vector<double>& y) const {
     if (band_ == kFullBand)
         SolveBand<kFullBand>(work_.data(), size_, band_, y.data());
@@ -561,9 +595,9 @@ void ElasticLtbProblem::Solve(std::vector<double>& y) const {
 void ElasticLtbProblem::Products(const std::vector<double>& x, std::vector<double>& gx, double& xkx,
                                  double& xgx) const {
     if (band_ == kFullBand)
-        ProductsBand<kFullBand>(k_->data(), g_.data(), size_, band_, x.data(), gx.data(), xkx, xgx);
+        ProductsBand<kFullBand>(k_->data(), G(), size_, band_, x.data(), gx.data(), xkx, xgx);
     else
-        ProductsBand<0>(k_->data(), g_.data(), size_, band_, x.data(), gx.data(), xkx, xgx);
+        ProductsBand<0>(k_->data(), G(), size_, band_, x.data(), gx.data(), xkx, xgx);
 }
 
 double ElasticLtbProblem::CriticalFactor(double hint, bool bucklesAtHint) {

@@ -133,8 +133,9 @@ struct MemberDiagram {
 // and braces leave free, in band form (the DOFs of a node together, so that
 // an element couples DOFs at most 7 apart). K − λ·G is positive definite for
 // every λ from 0 up to the critical factor and for none above it (Sturm's
-// count of the eigenvalues below λ is 0 there): a Cholesky factorisation of
-// the band tells which side of it a factor lies on, and bisection finds it.
+// count of the eigenvalues below λ is 0 there): the factorisation L·D·Lᵀ of
+// the band (every pivot of D positive exactly there) tells which side of it
+// a factor lies on, and inverse iteration (or bisection) finds it.
 class ElasticLtbProblem {
   public:
     ElasticLtbProblem(const ElasticLtbSection& section, const ElasticLtbMember& member);
@@ -173,7 +174,7 @@ class ElasticLtbProblem {
     // check of the eigenproblem by another solver.
     int Size() const { return size_; }
     std::vector<double> DenseK() const { return k_ ? Dense(*k_) : std::vector<double>(); }
-    std::vector<double> DenseG() const { return Dense(g_); }
+    std::vector<double> DenseG() const { return byFlanges_ ? Dense(gByFlanges_) : Dense(g_); }
 
   private:
     ElasticLtbProblem() = default;
@@ -189,6 +190,9 @@ class ElasticLtbProblem {
     // K (shared by the problems Combined from one), G and the factorisation.
     std::shared_ptr<const std::vector<double>> k_;
     std::vector<double> g_, work_;
+    // G with the moments at free ends applied along the flanges (g_ + endTerms_), once asked.
+    std::vector<double> gByFlanges_;
+    const double* G() const { return byFlanges_ ? gByFlanges_.data() : g_.data(); }
     std::vector<double> endTerms_;  // G of the moments at free ends along the flanges (empty: none)
     int endFirstRow_ = 0;           // the first row of endTerms_ with an entry
     bool byFlanges_ = false;

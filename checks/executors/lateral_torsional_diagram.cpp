@@ -700,17 +700,18 @@ double CriticalMomentBelow(Run& run, const Reading& r, double allowed) {
         std::tie(stablePlain, stableByFlanges) = problem.StableEitherWay(factor);
     else
         stablePlain = problem.StableAt(factor);
-    if (!stablePlain && problem.Valid()) {
+    // The application by the flanges first where it buckles (as a rule the
+    // less favourable); the other is solved only where it buckles below the
+    // first's critical factor (else its own lies above it).
+    if ((!stablePlain || !stableByFlanges) && problem.Valid()) {
         stable = false;
+        problem.SetEndMomentsByFlanges(!stableByFlanges);
         exact = problem.CriticalFactor(factor, true);
-    }
-    if (!stableByFlanges && problem.Valid()) {
-        stable = false;
-        problem.SetEndMomentsByFlanges(true);
-        // Stable at the other application's critical factor: its own lies
-        // above it.
-        if (!(std::isfinite(exact) && problem.StableAt(exact)))
-            exact = std::min(exact, problem.CriticalFactor(std::min(factor, exact), true));
+        if (!stableByFlanges && !stablePlain) {
+            problem.SetEndMomentsByFlanges(false);
+            if (!(std::isfinite(exact) && problem.StableAt(exact)))
+                exact = std::min(exact, problem.CriticalFactor(std::min(factor, exact), true));
+        }
     }
     if (stable) {
         known->stableAt = asked;
