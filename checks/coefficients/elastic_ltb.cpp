@@ -391,24 +391,32 @@ ElasticLtbProblem::ElasticLtbProblem(const ElasticLtbSection& sec, const Elastic
         }
         // The slopes' functions carry h: s = (1, h, 1, h).
         const double inverseH = 1 / h;
-        const double sc[4] = {1, h, 1, h};
         const double twistOfM = -sec.betaF * inverseH;
-        for (int a = 0; a < 4; ++a)
-            for (int b = 0; b < 4; ++b) {
-                const int ab = 4 * a + b;
-                double mEF = 0, mDD = 0, qFF = 0;
-                for (int g = 0; g < 4; ++g) {
-                    mEF += wM[g] * t.EF[g][ab];
-                    mDD += wM[g] * t.DD[g][ab];
-                }
-                if (anyQ)
-                    for (int g = 0; g < 4; ++g) qFF += wQ[g] * t.FF[g][ab];
-                const double s = sc[a] * sc[b];
-                kv[ab] = cv * bend[ab];
-                kp[ab] = cw * bend[ab] + ct * twist[ab];
-                gc[ab] = s * inverseH * mEF;
-                gp[ab] = s * (twistOfM * mDD + h * qFF);
+        // Σ over Gauss's points, four by four at once.
+        double mEF[16], mDD[16], qFF[16];
+        for (int ab = 0; ab < 16; ++ab) {
+            mEF[ab] = wM[0] * t.EF[0][ab];
+            mDD[ab] = wM[0] * t.DD[0][ab];
+        }
+        for (int g = 1; g < 4; ++g)
+            for (int ab = 0; ab < 16; ++ab) {
+                mEF[ab] += wM[g] * t.EF[g][ab];
+                mDD[ab] += wM[g] * t.DD[g][ab];
             }
+        if (anyQ) {
+            for (int ab = 0; ab < 16; ++ab) qFF[ab] = wQ[0] * t.FF[0][ab];
+            for (int g = 1; g < 4; ++g)
+                for (int ab = 0; ab < 16; ++ab) qFF[ab] += wQ[g] * t.FF[g][ab];
+        } else {
+            std::fill(qFF, qFF + 16, 0.0);
+        }
+        const double scale[16] = {1, h, 1, h, h, h2, h, h2, 1, h, 1, h, h, h2, h, h2};
+        for (int ab = 0; ab < 16; ++ab) {
+            kv[ab] = cv * bend[ab];
+            kp[ab] = cw * bend[ab] + ct * twist[ab];
+            gc[ab] = scale[ab] * inverseH * mEF[ab];
+            gp[ab] = scale[ab] * (twistOfM * mDD[ab] + h * qFF[ab]);
+        }
         // Into the lower bands of K and G: where the element's DOFs are all
         // free and in order (no support, brace or clamp at its nodes), its
         // lower triangle row by row.
