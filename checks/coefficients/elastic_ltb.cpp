@@ -96,12 +96,12 @@ const HermiteTables& Tables() {
 
 // The nodes: both ends, the supports, braces and point loads and the ends
 // of the spread loads, each stretch between them divided into elements of
-// about length/elements.
-std::vector<double> MeshNodes(const ElasticLtbMember& m) {
+// about length/elements (keys: room for the stretches' ends).
+void MeshNodes(const ElasticLtbMember& m, std::vector<double>& keys, std::vector<double>& nodes) {
     const double L = m.length;
-    std::vector<double> keys;
-    keys.reserve(3 + m.supports.size() + m.braces.size() + m.points.size() + 2 * m.spreads.size());
-    keys = {0.0, L};
+    keys.clear();
+    keys.push_back(0.0);
+    keys.push_back(L);
     auto add = [&](double x) {
         if (x > 0 && x < L) keys.push_back(x);
     };
@@ -122,16 +122,28 @@ std::vector<double> MeshNodes(const ElasticLtbMember& m) {
     if (L - keys.back() > tol) keys.push_back(L);
     keys.back() = L;
     const double step = L / std::max(1, m.elements);
-    std::vector<double> nodes;
-    nodes.reserve(static_cast<std::size_t>(std::max(1, m.elements)) + 2 * keys.size());
+    nodes.clear();
     nodes.push_back(0.0);
     for (std::size_t k = 1; k < keys.size(); ++k) {
         const double a = keys[k - 1], b = keys[k];
         const int n = std::max(1, static_cast<int>(std::lround((b - a) / step)));
         for (int i = 1; i <= n; ++i) nodes.push_back(i == n ? b : a + (b - a) * i / n);
     }
-    return nodes;
 }
+
+// The arrays of an assembly, kept for the next: the mesh's keys and nodes,
+// and of each DOF whether it is held, the reduced DOF it is a multiple of
+// (-1: none) and that multiple, and of each node the height of a brace that
+// ties v to φ.
+struct MeshScratch {
+    struct Dof {
+        bool held = false;
+        int column = -1;
+        double factor = 1.0;
+    };
+    std::vector<double> keys, nodes, ties;
+    std::vector<Dof> dofs;
+};
 
 std::size_t NearestNode(const std::vector<double>& nodes, double x) {
     const auto it = std::lower_bound(nodes.begin(), nodes.end(), x);
@@ -272,22 +284,30 @@ void ProductsBand(const double* k, const double* g, int n, int bGiven, const dou
 }  // namespace
 
 ElasticLtbProblem::ElasticLtbProblem(const ElasticLtbSection& sec, const ElasticLtbMember& m) {
+    Assemble(sec, m);
+}
+
+void ElasticLtbProblem::Assemble(const ElasticLtbSection& sec, const ElasticLtbMember& m) {
+    size_ = band_ = 0;
+    valid_ = -1;
+    byFlanges_ = false;
+    endTerms_.clear();
+    gByFlanges_.clear();
+    endFirstRow_ = 0;
     if (!(m.length > 0) || !(sec.EIz > 0) || !(sec.GIt > 0 || sec.EIw > 0)) return;
-    const std::vector<double> nodes = MeshNodes(m);
+    // The mesh and its DOFs in arrays kept from one assembly to the next.
+    thread_local MeshScratch scratch;
+    MeshNodes(m, scratch.keys, scratch.nodes);
+    const std::vector<double>& nodes = scratch.nodes;
     const std::size_t nodeCount = nodes.size();
     const std::size_t n = kDofs * nodeCount;
 
     // The DOFs held, and v tied to φ by a brace: v = a·φ.
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-    // Of each DOF: held, the reduced DOF it is a multiple of (-1: none) and
-    // that multiple.
-    struct Dof {
-        bool held = false;
-        int column = -1;
-        double factor = 1.0;
-    };
-    std::vector<Dof> dof(n);
-    std::vector<double> tie(nodeCount, kNaN);
+    std::vector<MeshScratch::Dof>& dof = scratch.dofs;
+    dof.assign(n, MeshScratch::Dof{});
+    std::vector<double>& tie = scratch.ties;
+    tie.assign(nodeCount, kNaN);
     for (const auto& s : m.supports) {
         const std::size_t k = NearestNode(nodes, s.x);
         dof[kDofs * k].held = dof[kDofs * k + 2].held = true;
@@ -344,9 +364,13 @@ ElasticLtbProblem::ElasticLtbProblem(const ElasticLtbSection& sec, const Elastic
     }
     band_ = band;
     const std::size_t entries = static_cast<std::size_t>(reduced) * (band + 1);
-    auto stiffness = std::make_shared<std::vector<double>>(entries, 0.0);
-    std::vector<double>& k = *stiffness;
-    k_ = stiffness;
+    // K anew, unless this problem alone holds it (a K shared with problems
+    // combined from this one stays theirs).
+    if (!k_ || k_.use_count() > 1)
+        k_ = std::make_shared<std::vector<double>>(entries, 0.0);
+    else
+        k_->assign(entries, 0.0);
+    std::vector<double>& k = *k_;
     g_.assign(entries, 0.0);
     work_.assign(entries, 0.0);
     // The element matrices of K in closed form (the integrals of the
@@ -488,24 +512,33 @@ ElasticLtbProblem::ElasticLtbProblem(const ElasticLtbSection& sec, const Elastic
 ElasticLtbProblem ElasticLtbProblem::Combined(const ElasticLtbProblem& a, double ca,
                                               const ElasticLtbProblem& b, double cb) {
     ElasticLtbProblem r;
-    r.k_ = a.k_;
-    r.size_ = a.size_;
-    r.band_ = a.band_;
-    r.valid_ = a.valid_;
-    r.g_ = a.g_;
-    for (std::size_t i = 0; i < r.g_.size() && i < b.g_.size(); ++i) r.g_[i] = ca * a.g_[i] + cb * b.g_[i];
-    r.work_.resize(a.g_.size());
+    r.Combine(a, ca, b, cb);
+    return r;
+}
+
+void ElasticLtbProblem::Combine(const ElasticLtbProblem& a, double ca, const ElasticLtbProblem& b,
+                                double cb) {
+    k_ = a.k_;
+    size_ = a.size_;
+    band_ = a.band_;
+    valid_ = a.valid_;
+    byFlanges_ = false;
+    gByFlanges_.clear();
+    const std::size_t entries = a.g_.size();
+    g_.resize(entries);
+    for (std::size_t i = 0; i < entries; ++i) g_[i] = i < b.g_.size() ? ca * a.g_[i] + cb * b.g_[i] : a.g_[i];
+    work_.resize(entries);
+    endTerms_.clear();
     if (!a.endTerms_.empty() || !b.endTerms_.empty()) {
-        r.endTerms_.resize(std::max(a.endTerms_.size(), b.endTerms_.size()));
-        for (std::size_t i = 0; i < r.endTerms_.size(); ++i)
-            r.endTerms_[i] = (i < a.endTerms_.size() ? ca * a.endTerms_[i] : 0.0) +
-                             (i < b.endTerms_.size() ? cb * b.endTerms_[i] : 0.0);
+        endTerms_.resize(std::max(a.endTerms_.size(), b.endTerms_.size()));
+        for (std::size_t i = 0; i < endTerms_.size(); ++i)
+            endTerms_[i] = (i < a.endTerms_.size() ? ca * a.endTerms_[i] : 0.0) +
+                           (i < b.endTerms_.size() ? cb * b.endTerms_[i] : 0.0);
     }
     // The end terms' first row: of either problem's (a coefficient 0 may
     // leave a row empty: its factorisation is shared all the same).
-    r.endFirstRow_ = std::min(a.endTerms_.empty() ? a.size_ : a.endFirstRow_,
-                              b.endTerms_.empty() ? b.size_ : b.endFirstRow_);
-    return r;
+    endFirstRow_ = std::min(a.endTerms_.empty() ? a.size_ : a.endFirstRow_,
+                            b.endTerms_.empty() ? b.size_ : b.endFirstRow_);
 }
 
 bool ElasticLtbProblem::HasEndMoments() const {

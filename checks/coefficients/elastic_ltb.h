@@ -139,6 +139,12 @@ struct MemberDiagram {
 class ElasticLtbProblem {
   public:
     ElasticLtbProblem(const ElasticLtbSection& section, const ElasticLtbMember& member);
+    // This problem assembled anew for another member, or made the
+    // combination of a and b (problems other than this one) as Combined
+    // makes it: its storage kept for the next (no allocation per problem
+    // where one object serves many).
+    void Assemble(const ElasticLtbSection& section, const ElasticLtbMember& member);
+    void Combine(const ElasticLtbProblem& a, double ca, const ElasticLtbProblem& b, double cb);
 
     // The supports hold the member (K positive definite).
     bool Valid();
@@ -188,7 +194,7 @@ class ElasticLtbProblem {
     void Products(const std::vector<double>& x, std::vector<double>& gx, double& xkx, double& xgx) const;
 
     // K (shared by the problems Combined from one), G and the factorisation.
-    std::shared_ptr<const std::vector<double>> k_;
+    std::shared_ptr<std::vector<double>> k_;
     std::vector<double> g_, work_;
     // G with the moments at free ends applied along the flanges (g_ + endTerms_), once asked.
     std::vector<double> gByFlanges_;

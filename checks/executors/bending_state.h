@@ -199,6 +199,8 @@ struct Run {
         std::vector<ElasticLtbProblem> problems;
     };
     std::vector<LtbBasis> ltbBases;
+    // The problem of the reading at hand, assembled or combined in place.
+    std::optional<ElasticLtbProblem> ltbProblem;
 
     bool nonFinite = false;
     // The design row under check: a factor that rises is recorded with it

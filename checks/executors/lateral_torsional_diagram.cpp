@@ -614,8 +614,16 @@ void ModelReadings(const Run& run, const Row& row, std::vector<Reading>& reading
 
 // The problem of a cantilever's reading of its load kind: the combination
 // of the problems of a unit constant moment and of the unit load over the
-// same member, built once per member.
-ElasticLtbProblem CantileverProblem(Run& run, const Reading& r) {
+// same member, built once per member; that of any other reading assembled.
+// Either in the run's own problem, whose storage serves every reading.
+ElasticLtbProblem& ReadingProblem(Run& run, const Reading& r) {
+    if (r.basis == 0) {
+        if (run.ltbProblem)
+            run.ltbProblem->Assemble(*run.elastic, r.member);
+        else
+            run.ltbProblem.emplace(*run.elastic, r.member);
+        return *run.ltbProblem;
+    }
     const double l = r.member.length;
     const std::vector<double> key = {double(r.basis), l, r.braceStep, r.braceZ, r.loadZ};
     Run::LtbBasis* found = nullptr;
@@ -643,7 +651,12 @@ ElasticLtbProblem CantileverProblem(Run& run, const Reading& r) {
         // it is told once for every combination.
         found->problems[0].Valid();
     }
-    return ElasticLtbProblem::Combined(found->problems[0], r.endMoment, found->problems[1], r.basisLoad);
+    if (run.ltbProblem)
+        run.ltbProblem->Combine(found->problems[0], r.endMoment, found->problems[1], r.basisLoad);
+    else
+        run.ltbProblem =
+            ElasticLtbProblem::Combined(found->problems[0], r.endMoment, found->problems[1], r.basisLoad);
+    return *run.ltbProblem;
 }
 
 // The elastic critical moment of the reading where it lies below what the
@@ -692,8 +705,7 @@ double CriticalMomentBelow(Run& run, const Reading& r, double allowed) {
         for (const auto& sp : r.member.supports) held = held || std::fabs(sp.x - end) <= 1e-9 * L;
         endMoment = endMoment || (!held && std::fabs(r.member.moment(end)) > 1e-6 * r.peak);
     }
-    ElasticLtbProblem problem =
-        r.basis != 0 ? CantileverProblem(run, r) : ElasticLtbProblem(*run.elastic, r.member);
+    ElasticLtbProblem& problem = ReadingProblem(run, r);
     const bool both = endMoment && problem.HasEndMoments();
     bool stablePlain = true, stableByFlanges = true;
     if (both)
