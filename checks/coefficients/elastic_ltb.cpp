@@ -372,7 +372,7 @@ void ElasticLtbProblem::Assemble(const ElasticLtbSection& sec, const ElasticLtbM
         k_->assign(entries, 0.0);
     std::vector<double>& k = *k_;
     g_.assign(entries, 0.0);
-    work_.assign(entries, 0.0);
+    work_.resize(entries);  // written whole by every factorisation
     // The element matrices of K in closed form (the integrals of the
     // cubics), those of G by Gauss's points from the unit tables, as blocks
     // of four by four: K of v (kv) and of φ (kp), G of v by φ (gc) and of φ

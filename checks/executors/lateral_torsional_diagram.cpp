@@ -95,12 +95,33 @@ double RulePhiB(const Run& run, const Row& row, std::uint8_t load, std::uint8_t 
 // A cantilever: the rule of its load kind, and with a moment at its free
 // end of the sense of the root moment (its share m of the root moment), φ1
 // of the load and of the constant moment combined, the lower kept.
+// The rule of a row for a load kind and a direction, kept: the readings of
+// a row ask it again and again for a few of them.
+struct RuleCache {
+    struct Entry {
+        std::uint8_t load, direction;
+        double phiB;
+        PhiBResult record;
+    };
+    std::vector<Entry> entries;
+    double Get(const Run& run, const Row& row, std::uint8_t load, std::uint8_t direction, PhiBResult& out) {
+        for (const Entry& e : entries)
+            if (e.load == load && e.direction == direction) {
+                out = e.record;
+                return e.phiB;
+            }
+        const double phiB = RulePhiB(run, row, load, direction, out);
+        entries.push_back({load, direction, phiB, out});
+        return phiB;
+    }
+};
+
 double CantileverRulePhiB(const Run& run, const Row& row, std::uint8_t direction, double share,
-                          PhiBResult& out) {
-    double phiB = RulePhiB(run, row, run.input.load_kind, direction, out);
+                          PhiBResult& out, RuleCache& rules) {
+    double phiB = rules.Get(run, row, run.input.load_kind, direction, out);
     if (share > 0) {
         PhiBResult moment;
-        RulePhiB(run, row, kCantileverMoment, direction, moment);
+        rules.Get(run, row, kCantileverMoment, direction, moment);
         const double blended = Fun_phi_b_end_moment(out, share, moment);
         if (blended < phiB) {
             moment.RowMoment = row.M;
@@ -789,10 +810,11 @@ void RowPhiB(Run& run, Row& row) {
 
         double best = std::numeric_limits<double>::infinity();
         PhiBResult bestRecord;
+        RuleCache rules;
         for (const Reading& r : readings) {
             PhiBResult rec;
-            const double rule = cantilever ? CantileverRulePhiB(run, row, r.direction, r.share, rec)
-                                           : RulePhiB(run, row, input.load_kind, r.direction, rec);
+            const double rule = cantilever ? CantileverRulePhiB(run, row, r.direction, r.share, rec, rules)
+                                           : rules.Get(run, row, input.load_kind, r.direction, rec);
             double phiB = rule;
             rec.Reading = r.kind;
             if (r.direction == kDirectionUnknown && r.kind != kReadingModel) rec.NotSimple = notSimple;
