@@ -209,16 +209,21 @@ inline const double* RowOf(const double* a, int b, int i) {
 template <int B>
 bool FactorBand(double* a, int rows, int bGiven) {
     const int b = B > 0 ? B : bGiven;
+    // The column's entries below the diagonal, the last first: those a row
+    // (c + k) takes lie before its diagonal in the order of its entries.
     double u[kFullBand + 1];
     const auto column = [a, b, &u](int c, int below, double inverse) {
 #pragma GCC unroll 8
-        for (int k = 1; k <= below; ++k) u[k] = RowOf(a, b, c + k)[-c];
+        for (int k = 1; k <= below; ++k) u[b - k] = RowOf(a, b, c + k)[-c];
 #pragma GCC unroll 8
         for (int k = 1; k <= below; ++k) {
-            double* r = RowOf(a, b, c + k) - c;
-            const double uk = u[k];
+            // Row c + k's entries (c + k, c + k) down to (c + k, c + 1), and the
+            // column's of rows c + k down to c + 1.
+            double* r = RowOf(a, b, c + k) - c - k;
+            const double uk = u[b - k];
+            const double* w = u + (b - k);
 #pragma GCC unroll 8
-            for (int j = 1; j <= k; ++j) r[-j] -= uk * u[j] * inverse;
+            for (int m = 0; m < k; ++m) r[m] -= uk * w[m] * inverse;
         }
     };
     for (int c = 0; c < rows; ++c) {
