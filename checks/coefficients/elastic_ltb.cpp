@@ -461,9 +461,10 @@ void ElasticLtbProblem::Assemble(const ElasticLtbSection& sec, const ElasticLtbM
                     static_cast<std::size_t>(c0 + a) * width + static_cast<std::size_t>(a);
 #pragma GCC unroll 8
                 for (int b = 0; b <= a; ++b) {
+                    // (Unrolled, the entries that are zero in K or G are left out.)
                     const ElementEntry& source = kElementEntries[a][b];
-                    kBand[base - static_cast<std::size_t>(b)] += blocks[source.k];
-                    gBand[base - static_cast<std::size_t>(b)] += blocks[source.g];
+                    if (source.k != kZeroEntry) kBand[base - static_cast<std::size_t>(b)] += blocks[source.k];
+                    if (source.g != kZeroEntry) gBand[base - static_cast<std::size_t>(b)] += blocks[source.g];
                 }
             }
             continue;
