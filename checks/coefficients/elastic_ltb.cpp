@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <tuple>
 
 namespace checks {
 
@@ -700,6 +701,28 @@ double ElasticLtbProblem::CriticalFactor(double hint, bool bucklesAtHint) {
         (StableAt(mid) ? lo : hi) = mid;
     }
     return 0.5 * (lo + hi);
+}
+
+double ElasticLtbProblem::CriticalFactorBelow(double lambda, bool eitherWay) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    bool stablePlain = true, stableByFlanges = true;
+    if (eitherWay)
+        std::tie(stablePlain, stableByFlanges) = StableEitherWay(lambda);
+    else
+        stablePlain = StableAt(lambda);
+    if (stablePlain && stableByFlanges) return kInf;
+    if (!Valid()) return std::numeric_limits<double>::quiet_NaN();
+    // Along the flanges first where that buckles (as a rule the less
+    // favourable application); the other only where it buckles below that
+    // one's critical factor, else its own lies above it.
+    if (eitherWay) SetEndMomentsByFlanges(!stableByFlanges);
+    double exact = CriticalFactor(lambda, true);
+    if (!stableByFlanges && !stablePlain) {
+        SetEndMomentsByFlanges(false);
+        if (!(std::isfinite(exact) && StableAt(exact)))
+            exact = std::min(exact, CriticalFactor(std::min(lambda, exact), true));
+    }
+    return exact;
 }
 
 std::vector<double> ElasticLtbProblem::Dense(const std::vector<double>& band) const {

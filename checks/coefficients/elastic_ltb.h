@@ -160,6 +160,14 @@ class ElasticLtbProblem {
     // NaN when its supports leave it free to move.
     double CriticalFactor(double hint = 1, bool bucklesAtHint = false);
 
+    // Whether the member buckles below λ and where: the least critical
+    // factor below λ of its moments at free ends applied as they are now
+    // or, `eitherWay`, of both applications (their common rows factorised
+    // once; the one along the flanges solved first and the other only where
+    // it buckles below that one's factor); +infinity where it is stable at
+    // λ, NaN where its supports leave it free to move.
+    double CriticalFactorBelow(double lambda, bool eitherWay);
+
     // A moment at a free end applied by forces along the flanges (true) or
     // as the diagram alone takes it: the member's own choice at first
     // (ElasticLtbMember::endMomentsByFlanges), then either without a new

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <tuple>
 
 #include "checks/executors/i_section_frame.h"
 
@@ -717,8 +716,6 @@ double CriticalMomentBelow(Run& run, const Reading& r, double allowed) {
     // the flanges, or a moment that follows the diagram alone); the less
     // favourable of the two, of one assembly.
     const double factor = allowed / r.peak;
-    double exact = std::numeric_limits<double>::infinity();
-    bool stable = true;
     bool endMoment = false;
     const double L = r.member.length;
     for (const double end : {0.0, L}) {
@@ -727,26 +724,9 @@ double CriticalMomentBelow(Run& run, const Reading& r, double allowed) {
         endMoment = endMoment || (!held && std::fabs(r.member.moment(end)) > 1e-6 * r.peak);
     }
     ElasticLtbProblem& problem = ReadingProblem(run, r);
-    const bool both = endMoment && problem.HasEndMoments();
-    bool stablePlain = true, stableByFlanges = true;
-    if (both)
-        std::tie(stablePlain, stableByFlanges) = problem.StableEitherWay(factor);
-    else
-        stablePlain = problem.StableAt(factor);
-    // The application by the flanges first where it buckles (as a rule the
-    // less favourable); the other is solved only where it buckles below the
-    // first's critical factor (else its own lies above it).
-    if ((!stablePlain || !stableByFlanges) && problem.Valid()) {
-        stable = false;
-        problem.SetEndMomentsByFlanges(!stableByFlanges);
-        exact = problem.CriticalFactor(factor, true);
-        if (!stableByFlanges && !stablePlain) {
-            problem.SetEndMomentsByFlanges(false);
-            if (!(std::isfinite(exact) && problem.StableAt(exact)))
-                exact = std::min(exact, problem.CriticalFactor(std::min(factor, exact), true));
-        }
-    }
-    if (stable) {
+    const double exact = problem.CriticalFactorBelow(factor, endMoment && problem.HasEndMoments());
+    // Stable at the factor (or held nowhere: no critical factor to tell).
+    if (!(exact < std::numeric_limits<double>::infinity())) {
         known->stableAt = asked;
         return kNaN;
     }

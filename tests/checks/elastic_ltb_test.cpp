@@ -8,6 +8,8 @@
 #include <Eigen/Dense>
 #include <Eigen/Eigenvalues>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -276,6 +278,53 @@ TEST(ElasticLtb, BisectionAgreesWithAGeneralEigenSolver) {
         const double mu = eig.eigenvalues().maxCoeff();
         ASSERT_GT(mu, 0);
         EXPECT_NEAR(problem.CriticalFactor() * mu, 1, 1e-6);
+    }
+}
+
+// A moment at a free end applied along the flanges or as the diagram takes
+// it: CriticalFactorBelow gives the less favourable application's critical
+// factor, solving the one along the flanges first and the other only where
+// it buckles below that one's. A cantilever of 6 m under a tip load on its
+// upper flange and a moment at its tip of half the load's root moment, of
+// the load's own sense (the diagram's application the less favourable: had
+// the other been taken for both, the member would be allowed more than it
+// carries) and against it (the flanges' the less favourable); each
+// application's factor by Eigen's solver.
+TEST(ElasticLtb, TheLessFavourableApplicationOfAMomentAtAFreeEnd) {
+    const ElasticLtbSection s = DoublySymmetric();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const double l = 6000;
+    for (const double share : {-0.5, 0.5}) {
+        SCOPED_TRACE(share);
+        ElasticLtbMember m;
+        m.length = l;
+        m.supports = {{0, true}};
+        m.moment = [share, l](double x) { return share * l - (l - x); };
+        m.points = {{l, 1, s.z1}};
+        ElasticLtbProblem problem(s, m);
+        const auto eigen = [&problem](bool byFlanges) {
+            problem.SetEndMomentsByFlanges(byFlanges);
+            const int n = problem.Size();
+            const std::vector<double> k = problem.DenseK(), g = problem.DenseG();
+            const Eigen::MatrixXd K = Eigen::Map<const Eigen::MatrixXd>(k.data(), n, n);
+            const Eigen::MatrixXd G = Eigen::Map<const Eigen::MatrixXd>(g.data(), n, n);
+            const Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::MatrixXd> eig(G, K, Eigen::EigenvaluesOnly);
+            return 1 / eig.eigenvalues().maxCoeff();
+        };
+        const double diagram = eigen(false), flanges = eigen(true);
+        if (share < 0)
+            EXPECT_LT(diagram, 0.95 * flanges);
+        else
+            EXPECT_LT(flanges, 0.95 * diagram);
+        const double least = std::min(diagram, flanges), most = std::max(diagram, flanges);
+        problem.SetEndMomentsByFlanges(false);
+        EXPECT_NEAR(problem.CriticalFactorBelow(1.5 * most, true), least, 1e-6 * least) << "both buckle";
+        EXPECT_NEAR(problem.CriticalFactorBelow(0.5 * (least + most), true), least, 1e-6 * least)
+            << "the less favourable alone buckles";
+        EXPECT_EQ(problem.CriticalFactorBelow(0.9 * least, true), kInf);
+        problem.SetEndMomentsByFlanges(true);
+        EXPECT_NEAR(problem.CriticalFactorBelow(1.5 * most, false), flanges, 1e-6 * flanges)
+            << "as it stands";
     }
 }
 
