@@ -390,19 +390,29 @@ void ElasticLtbProblem::Assemble(const ElasticLtbSection& sec, const ElasticLtbM
     blocks[kZeroEntry] = 0;
     double* kBand = k.data();
     double* gBand = g_.data();
+    double kLength = std::numeric_limits<double>::quiet_NaN();  // the element length of kv and kp
     double* kv = blocks;
     double* kp = blocks + 16;
     double* gc = blocks + 32;
     double* gp = blocks + 48;
     for (std::size_t e = 0; e + 1 < nodeCount; ++e) {
         const double x0 = nodes[e], h = nodes[e + 1] - x0;
-        // K: E·Iz·v''² (kv), E·Iw·φ''² + G·It·φ'² (kp).
-        const double h2 = h * h, h3 = h2 * h;
-        const double bend[16] = {12,  6 * h,  -12, 6 * h,  6 * h, 4 * h2, -6 * h, 2 * h2,
-                                 -12, -6 * h, 12,  -6 * h, 6 * h, 2 * h2, -6 * h, 4 * h2};
-        const double twist[16] = {36,  3 * h,  -36, 3 * h,  3 * h, 4 * h2, -3 * h, -h2,
-                                  -36, -3 * h, 36,  -3 * h, 3 * h, -h2,    -3 * h, 4 * h2};
-        const double cv = sec.EIz / h3, cw = sec.EIw / h3, ct = sec.GIt / (30 * h);
+        const double h2 = h * h;
+        // K: E·Iz·v''² (kv), E·Iw·φ''² + G·It·φ'² (kp); the previous
+        // element's where it is as long.
+        if (!(h == kLength)) {
+            kLength = h;
+            const double h3 = h2 * h;
+            const double bend[16] = {12,  6 * h,  -12, 6 * h,  6 * h, 4 * h2, -6 * h, 2 * h2,
+                                     -12, -6 * h, 12,  -6 * h, 6 * h, 2 * h2, -6 * h, 4 * h2};
+            const double twist[16] = {36,  3 * h,  -36, 3 * h,  3 * h, 4 * h2, -3 * h, -h2,
+                                      -36, -3 * h, 36,  -3 * h, 3 * h, -h2,    -3 * h, 4 * h2};
+            const double cv = sec.EIz / h3, cw = sec.EIw / h3, ct = sec.GIt / (30 * h);
+            for (int ab = 0; ab < 16; ++ab) {
+                kv[ab] = cv * bend[ab];
+                kp[ab] = cw * bend[ab] + ct * twist[ab];
+            }
+        }
         // G: the moment and the spread loads' Σq·e at Gauss's points; ∫M·v''·φ
         // (gc, v by φ: xᵀGx takes it twice) and −∫M·βf·φ'² + ∫q·e·φ² (gp).
         double wM[4], wQ[4];
@@ -442,8 +452,6 @@ void ElasticLtbProblem::Assemble(const ElasticLtbSection& sec, const ElasticLtbM
         }
         const double scale[16] = {1, h, 1, h, h, h2, h, h2, 1, h, 1, h, h, h2, h, h2};
         for (int ab = 0; ab < 16; ++ab) {
-            kv[ab] = cv * bend[ab];
-            kp[ab] = cw * bend[ab] + ct * twist[ab];
             gc[ab] = scale[ab] * inverseH * mEF[ab];
             gp[ab] = scale[ab] * (twistOfM * mDD[ab] + h * qFF[ab]);
         }

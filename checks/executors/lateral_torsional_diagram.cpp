@@ -694,8 +694,15 @@ double CriticalMomentBelow(Run& run, const Reading& r, double allowed) {
     const double asked = allowed / r.peak * r.scale;
     const double toMoment = r.peak / r.scale;
     Run::CriticalMoment* known = nullptr;
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const double v : r.key) HashInto(hash, v);
+    // A hash of the key's words (splitmix64's finaliser on each).
+    std::uint64_t hash = r.key.size();
+    for (const double v : r.key) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, &v, sizeof v);
+        w = (w ^ (w >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        w = (w ^ (w >> 27)) * 0x94d049bb133111ebULL;
+        hash = (hash ^ w ^ (w >> 31)) * 0x9e3779b97f4a7c15ULL;
+    }
     const auto places = run.criticalMomentPlaces.equal_range(hash);
     for (auto it = places.first; it != places.second && known == nullptr; ++it)
         if (run.criticalMoments[it->second].key == r.key) known = &run.criticalMoments[it->second];
