@@ -74,6 +74,10 @@ constexpr std::array<double, 4> kGaussW = {0.1739274225687269, 0.326072577431273
 // derivative in x is one in ξ over h.
 struct HermiteTables {
     double EF[4][16], DD[4][16], FF[4][16];  // at point g, entry 4·a + b
+    // Of a moment straight over the element, M0·(1 − ξ) + M1·ξ: Σ over the
+    // points of their weights times E·F and D·D times (1 − ξ) (index 0) and
+    // ξ (index 1).
+    double linearEF[2][16], linearDD[2][16];
 };
 const HermiteTables& Tables() {
     static const HermiteTables tables = [] {
@@ -90,6 +94,15 @@ const HermiteTables& Tables() {
                     t.FF[g][4 * a + b] = F[a] * F[b];
                 }
         }
+        for (int ab = 0; ab < 16; ++ab)
+            for (int g = 0; g < 4; ++g) {
+                const double w = kGaussW[static_cast<std::size_t>(g)],
+                             xi = kGaussX[static_cast<std::size_t>(g)];
+                t.linearEF[0][ab] += w * (1 - xi) * t.EF[g][ab];
+                t.linearEF[1][ab] += w * xi * t.EF[g][ab];
+                t.linearDD[0][ab] += w * (1 - xi) * t.DD[g][ab];
+                t.linearDD[1][ab] += w * xi * t.DD[g][ab];
+            }
         return t;
     }();
     return tables;
@@ -142,7 +155,7 @@ struct MeshScratch {
         int column = -1;
         double factor = 1.0;
     };
-    std::vector<double> keys, nodes, ties;
+    std::vector<double> keys, nodes, ties, nodeMoments;
     std::vector<Dof> dofs;
 };
 
@@ -391,6 +404,13 @@ void ElasticLtbProblem::Assemble(const ElasticLtbSection& sec, const ElasticLtbM
     double* kBand = k.data();
     double* gBand = g_.data();
     double kLength = std::numeric_limits<double>::quiet_NaN();  // the element length of kv and kp
+    // A moment straight between the nodes: taken at the nodes once.
+    const bool straight = m.momentStraightBetweenNodes && m.moment && m.spreads.empty();
+    std::vector<double>& nodeMoments = scratch.nodeMoments;
+    if (straight) {
+        nodeMoments.resize(nodeCount);
+        for (std::size_t i = 0; i < nodeCount; ++i) nodeMoments[i] = m.moment(nodes[i]);
+    }
     double* kv = blocks;
     double* kp = blocks + 16;
     double* gc = blocks + 32;
@@ -419,7 +439,7 @@ void ElasticLtbProblem::Assemble(const ElasticLtbSection& sec, const ElasticLtbM
         bool anyQ = false;
         for (std::size_t g = 0; g < kGaussX.size(); ++g) {
             const double x = x0 + kGaussX[g] * h;
-            wM[g] = kGaussW[g] * (m.moment ? m.moment(x) : 0.0);
+            if (!straight) wM[g] = kGaussW[g] * (m.moment ? m.moment(x) : 0.0);
             double qe = 0;  // Σ q·e at x
             if (anySpread)
                 for (const auto& sp : m.spreads) {
@@ -434,15 +454,23 @@ void ElasticLtbProblem::Assemble(const ElasticLtbSection& sec, const ElasticLtbM
         const double twistOfM = -sec.betaF * inverseH;
         // Σ over Gauss's points, four by four at once.
         double mEF[16], mDD[16], qFF[16];
-        for (int ab = 0; ab < 16; ++ab) {
-            mEF[ab] = wM[0] * t.EF[0][ab];
-            mDD[ab] = wM[0] * t.DD[0][ab];
-        }
-        for (int g = 1; g < 4; ++g)
+        if (straight) {
+            const double m0 = nodeMoments[e], m1 = nodeMoments[e + 1];
             for (int ab = 0; ab < 16; ++ab) {
-                mEF[ab] += wM[g] * t.EF[g][ab];
-                mDD[ab] += wM[g] * t.DD[g][ab];
+                mEF[ab] = m0 * t.linearEF[0][ab] + m1 * t.linearEF[1][ab];
+                mDD[ab] = m0 * t.linearDD[0][ab] + m1 * t.linearDD[1][ab];
             }
+        } else {
+            for (int ab = 0; ab < 16; ++ab) {
+                mEF[ab] = wM[0] * t.EF[0][ab];
+                mDD[ab] = wM[0] * t.DD[0][ab];
+            }
+            for (int g = 1; g < 4; ++g)
+                for (int ab = 0; ab < 16; ++ab) {
+                    mEF[ab] += wM[g] * t.EF[g][ab];
+                    mDD[ab] += wM[g] * t.DD[g][ab];
+                }
+        }
         if (anyQ) {
             for (int ab = 0; ab < 16; ++ab) qFF[ab] = wQ[0] * t.FF[0][ab];
             for (int g = 1; g < 4; ++g)

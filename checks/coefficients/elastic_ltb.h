@@ -105,6 +105,9 @@ struct ElasticLtbMember {
     // pure bending), or, false, as the moment diagram's second variation
     // −∫M·v''·φ alone takes it.
     bool endMomentsByFlanges = false;
+    // The moment is straight between the supports, braces and loads (no
+    // load spread along): the assembly takes it at the mesh's nodes alone.
+    bool momentStraightBetweenNodes = false;
 };
 
 // The moment diagram of one design row's load combination on the member,

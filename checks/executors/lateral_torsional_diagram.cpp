@@ -492,6 +492,7 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
                 r.member.supports = {{0, true}};
                 r.member.moment = [M0, d, Q, a](double x) { return M0 - d * Q * std::max(a - x, 0.0); };
                 r.member.points = {{a, d * Q, z}};
+                r.member.momentStraightBetweenNodes = true;
                 r.direction = d > 0 ? kDirectionDown : kDirectionUp;
                 r.endMoment = M0;
                 r.loadPlace = atTip ? 0 : a;
@@ -515,6 +516,7 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
         r.member.supports = {{0, true}};
         r.member.moment = [down, Q, a](double x) { return -down * Q * std::max(a - x, 0.0); };
         r.member.points = {{a, down * Q, z}};
+        r.member.momentStraightBetweenNodes = true;
         r.direction = kDirectionBySign;
         r.loadPlace = a;
         r.scale = Q;

@@ -241,6 +241,41 @@ TEST(ElasticLtb, ConstantsOfASectionOfPlates) {
     EXPECT_NEAR(s.betaF, 2 * (153.5618 - wagner / 1.4e9), 1e-2);
 }
 
+// A moment straight between the loads and supports may be taken at the
+// mesh's nodes alone (the assembly of a cantilever's readings of a point
+// load): the point loads above at the shear centre, at mid-span between
+// forks (16.94) and at a cantilever's tip (4.013); and a cantilever's point
+// load at 0.4·L on its upper flange with a moment beyond it, where the
+// diagram bends, as Gauss's points take it.
+TEST(ElasticLtb, AMomentStraightBetweenNodesTakenAtTheNodes) {
+    ElasticLtbSection rect = DoublySymmetric();
+    rect.EIw = 0;
+    const double root = std::sqrt(rect.EIz * rect.GIt);
+    const double L = 6000;
+    ElasticLtbMember point = SimpleBeam(L, [L](double x) { return 0.5 * std::min(x, L - x); });
+    point.points = {{L / 2, 1, rect.zs}};
+    point.momentStraightBetweenNodes = true;
+    EXPECT_NEAR(ElasticCriticalFactor(rect, point) / (16.94 * root / (L * L)), 1, 2e-3);
+    ElasticLtbMember tip;
+    tip.length = L;
+    tip.supports = {{0, true}};
+    tip.moment = [L](double x) { return -(L - x); };
+    tip.points = {{L, 1, rect.zs}};
+    tip.momentStraightBetweenNodes = true;
+    EXPECT_NEAR(ElasticCriticalFactor(rect, tip) / (4.013 * root / (L * L)), 1, 2e-3);
+    // The load inside the length, on the upper flange of the I with warping:
+    // the same factor to the solver's tolerance either way.
+    const ElasticLtbSection s = DoublySymmetric();
+    ElasticLtbMember inside;
+    inside.length = L;
+    inside.supports = {{0, true}};
+    inside.moment = [](double x) { return -0.3 * 6000 - std::max(2400 - x, 0.0); };
+    inside.points = {{2400, 1, s.z1}};
+    const double byGauss = ElasticCriticalFactor(s, inside);
+    inside.momentStraightBetweenNodes = true;
+    EXPECT_NEAR(ElasticCriticalFactor(s, inside), byGauss, 1e-7 * byGauss);
+}
+
 // The bisection on the factorisation of K − λ·G against Eigen's solver of
 // the generalised eigenproblem G·x = μ·K·x (λ = 1/μ of the largest μ) on
 // the same matrices, where no closed form exists: a cantilever under a tip
