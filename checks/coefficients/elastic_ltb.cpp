@@ -567,21 +567,25 @@ void ElasticLtbProblem::Combine(const ElasticLtbProblem& a, double ca, const Ela
     valid_ = a.valid_;
     byFlanges_ = false;
     gByFlanges_.clear();
-    const std::size_t entries = a.g_.size();
+    const std::size_t entries = a.g_.size(), both = std::min(entries, b.g_.size());
     g_.resize(entries);
-    for (std::size_t i = 0; i < entries; ++i) g_[i] = i < b.g_.size() ? ca * a.g_[i] + cb * b.g_[i] : a.g_[i];
+    for (std::size_t i = 0; i < both; ++i) g_[i] = ca * a.g_[i] + cb * b.g_[i];
+    for (std::size_t i = both; i < entries; ++i) g_[i] = a.g_[i];
     work_.resize(entries);
+    // The end terms' first row: of either problem's (a coefficient 0 may
+    // leave a row empty: its factorisation is shared all the same). None
+    // lie before it.
+    endFirstRow_ = std::min(a.endTerms_.empty() ? a.size_ : a.endFirstRow_,
+                            b.endTerms_.empty() ? b.size_ : b.endFirstRow_);
     endTerms_.clear();
     if (!a.endTerms_.empty() || !b.endTerms_.empty()) {
         endTerms_.resize(std::max(a.endTerms_.size(), b.endTerms_.size()));
-        for (std::size_t i = 0; i < endTerms_.size(); ++i)
+        const std::size_t first = std::min(static_cast<std::size_t>(endFirstRow_) * (band_ + 1), endTerms_.size());
+        std::fill(endTerms_.begin(), endTerms_.begin() + static_cast<std::ptrdiff_t>(first), 0.0);
+        for (std::size_t i = first; i < endTerms_.size(); ++i)
             endTerms_[i] = (i < a.endTerms_.size() ? ca * a.endTerms_[i] : 0.0) +
                            (i < b.endTerms_.size() ? cb * b.endTerms_[i] : 0.0);
     }
-    // The end terms' first row: of either problem's (a coefficient 0 may
-    // leave a row empty: its factorisation is shared all the same).
-    endFirstRow_ = std::min(a.endTerms_.empty() ? a.size_ : a.endFirstRow_,
-                            b.endTerms_.empty() ? b.size_ : b.endFirstRow_);
 }
 
 bool ElasticLtbProblem::HasEndMoments() const {
