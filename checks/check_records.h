@@ -356,8 +356,11 @@ struct ConditionRecord {
     // Byte g: the row belongs to kind g. Byte kRowLimitedKind: 1 + the kind
     // whose run is limited for the row: kind 2 of a compressed row bent
     // beyond m_ef = 20 in every plane (the bending run checks it, kind 2
-    // adds (111) and table 32), kind 3 of a tension-bent I-section row (kind
-    // 4 checks it, bending adds the lateral-torsional stability).
+    // adds (111) and table 32), kind 3 of a compressed-bent or tension-bent
+    // row (its own kind checks it, bending adds the checks of its bending
+    // that the kind's list lacks: the deflection, the shear of the flanges
+    // and of the support section, the flanges by (44), and of a tension-bent
+    // I-section bent by My the lateral-torsional stability).
     std::array<std::array<std::uint8_t, 6>, kMaxDesignRows> row_kinds{};
     CheckInput input{};
     GoverningCaseBlock governing{};

@@ -239,12 +239,16 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
         // k1 repeats the kind of N with My: it goes where that kind went.
         if ((k1 == kCentrallyTensioned && k2 < 0) || (k1 == kCentrallyCompressed && k3 < 0)) k1 = -1;
 
+        const bool spanLoad = record.qz_krn[static_cast<std::size_t>(i)][0] != 0;
         if (k1 < 0 && k2 < 0 && k3 < 0 && k2z < 0 && k3z < 0) {
             // A row whose only forces act in the plane of the flanges (Mz, Qy)
             // is bent about the minor axis: the bending checks take it, it is
-            // never passed as a centrally compressed element.
+            // never passed as a centrally compressed element. So is a part of
+            // a row with a span load whose forces the split leaves within
+            // their bands (the support part of a small load, its shear below
+            // 500 N): the load bends the member.
             const bool flangePlaneForces = mzCounts || std::fabs(Qy) > kShearOnly;
-            if (flangePlaneForces || input.beam_model_rows)
+            if (flangePlaneForces || spanLoad || input.beam_model_rows)
                 k1 = kBending;
             else
                 k3 = kCentrallyCompressed;  // no force above the zero bands
@@ -276,7 +280,7 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
         // A tension-bent I-section keeps the lateral-torsional stability of
         // its bending by My (п. 8.4.1; the tension that makes the row
         // tension-bent does not brace the compressed flange): the row is a
-        // bending row for that check alone, with the φb it has at N = 0.
+        // bending row for the checks it keeps alone (below).
         auto& flags = record.row_kinds[static_cast<std::size_t>(i)];
         const bool bentInTension = iSection && k2 == kTensionBent && std::fabs(My) > mZero;
         if (bentInTension) {
@@ -294,6 +298,31 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
             // Without the bending run (no element class) the row keeps the
             // whole compressed-bent run.
             if (!compressedBent && flags[kBending] == 1) flags[kRowLimitedKind] = kCompressedBent + 1;
+        }
+
+        // A row that an axial force makes compressed-bent or tension-bent
+        // keeps the checks of its bending that its own kind's list does not
+        // make: the deflection under its span load (СП 20.13330 table Д.1),
+        // and of an I-section the shear of the flanges in their plane
+        // (п. 8.2.1), of the support section (п. 8.2.3, formulas (54) and
+        // (55)), the reduced stresses of the flanges (formula (44) with the
+        // shear of Qy) and, bent by My, the lateral-torsional stability of
+        // п. 8.4.1 (no axial force braces the compressed flange: the
+        // stability out of the plane of the moment of either kind is no less
+        // than that of the moment alone); a tension-bent I-section also the
+        // web's slenderness of п. 8.5.3 and its stiffeners by п. 8.5.9 (the
+        // compressed-bent kind has its web and stiffeners by п. 9.4 and
+        // 7.3.3). The row is a bending row for those checks alone. A tube's
+        // kinds check the shear of both planes by formula (42), whose
+        // largest stress is above the mean stress of (54) and (55), and
+        // their walls by п. 9.4.7.
+        const bool eccentric = flags[kCompressedBent] == 1 || flags[kTensionBent] == 1;
+        const bool shearKept = iSection && (std::fabs(Qz) > kShearOnly || std::fabs(Qy) > kShearOnly);
+        const bool lateralKept = iSection && std::fabs(My) > mZero;
+        const bool webKept = iSection && flags[kTensionBent] == 1;
+        if (eccentric && flags[kBending] == 0 && (spanLoad || shearKept || lateralKept || webKept)) {
+            MarkElementKind(record, i, kBending, input, kindPresent);
+            if (flags[kBending] == 1) flags[kRowLimitedKind] = kBending + 1;
         }
     }
     return kStatusPassed;

@@ -14,22 +14,12 @@
 #include <vector>
 
 #include "drawings/draw_rsu_frame.h"
+#include "mainwindow/byte_imprint.h"
 #include "mainwindow/select_profil_sect_form.h"
 
 namespace {
 
-// The bytes of plain values (numbers and the load records, which have no
-// padding) appended to a fingerprint.
-template <typename T>
-requires std::is_trivially_copyable_v<T>
-void Append(std::string& out, const T& value) {
-    out.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-template <typename T>
-void Append(std::string& out, const std::vector<T>& values) {
-    Append(out, values.size());
-    for (const T& v : values) Append(out, v);
-}
+using mainwindow::Append;
 
 // What a load model holds of the project: its length, cases with their
 // loads (the case being edited as the frame holds it), supports,

@@ -15,6 +15,7 @@
 #include "checks/coefficients/phi_b.h"
 #include "checks/drivers/check_context.h"
 #include "checks/drivers/executive.h"
+#include "checks/drivers/welded_design.h"
 #include "checks/executors/weld_checks.h"
 #include "checks/global_catalogue.h"
 #include "checks/report_slots.h"
@@ -76,15 +77,32 @@ constexpr const char* kWhatHelps[checks::kElementKindCount] = {
     "....rss.r.",              // tension-bent
 };
 
+// Bending check 11 at the user's stiffener step, п. 8.5.3: of its panel's
+// stresses the step decides the critical shear and local stresses, not σcr
+// (formula (75) takes h_ef alone). Once σ/σcr fails by itself no step can
+// help.
+constexpr int kBentWebPanel = 11;
+bool StepCannotHelpPanel(const project::SelectProfData& d, const checks::ConditionRecord& cr) {
+    if (d.EdgeStepGiven == 0) return false;
+    const auto& kept = cr.kind_records[checks::kBending];
+    const checks::WebPanelResult& panel = (kept ? *kept : cr).web_panel;
+    const double gc = d.gamma_c > 0 ? d.gamma_c : 1.0;
+    return panel.SigmaCr > 0 && common::RoundTo(panel.Sigma / panel.SigmaCr / gc, 2) > 1;
+}
+
 // What a welded design whose section fails says: that no section passed
 // every check within the design's settings, the checks the shown section
 // fails with their factors as the result pages number and show them, and
-// what the user can change. `draft`: the start variant was asked for.
+// what the user can change: the weld leg as well when it keeps the shown
+// section from a thicker plate the steel and the settings allow
+// (`legsConfine`), and not the stiffener step where no step can help. `draft`: the start variant was asked
+// for.
 std::string FailedDesignText(const project::SelectProfData& d, const checks::UtilisationTable& u,
-                             const checks::ConditionRecord& cr, bool draft, bool sizeLimits) {
+                             const checks::ConditionRecord& cr, bool draft, bool sizeLimits,
+                             bool legsConfine) {
     const checks::CheckTitleLists& titles = checks::GetCheckTitleLists();
     std::string lines;
-    bool restraints = false, stiffeners = false, welds = false;
+    bool restraints = false, stiffeners = false, welds = legsConfine;
     for (int k = 0; k < checks::kElementKindCount; ++k) {
         const std::size_t ki = static_cast<std::size_t>(k);
         const checks::CheckTitleList& list = titles.List(checks::CheckListNumber(k, false));
@@ -105,7 +123,8 @@ std::string FailedDesignText(const project::SelectProfData& d, const checks::Uti
                     restraints = true;
                     break;
                 case 's':
-                    stiffeners = true;
+                    if (!(k == checks::kBending && j == kBentWebPanel && StepCannotHelpPanel(d, cr)))
+                        stiffeners = true;
                     break;
                 case 'w':
                     welds = true;
@@ -484,9 +503,14 @@ void TSelectProfilSectForm::ShowRunResult(int status, bool selection, int best, 
     const bool weldedDesign = selection && d.SectionKind == project::kSectionWeldedI;
     if (status != checks::kStatusPassed) {
         if (weldedDesign)
-            platform::MessageBox(FailedDesignText(d, Utilisation, cr, WeldedDesignOptionsOfCommand.draft,
-                                                  WeldSettings.OwnLimits != 0),
-                                 " ", kErrorBox);
+            platform::MessageBox(
+                FailedDesignText(
+                    d, Utilisation, cr, WeldedDesignOptionsOfCommand.draft, WeldSettings.OwnLimits != 0,
+                    checks::WeldLegsConfinePlates(
+                        WeldSettings,
+                        checks::CompleteGradeKey(Materials.Current().GradeKeyBytes(), ProfileSteelSuffix),
+                        d.kf, Utilisation, WeldedSection)),
+                " ", kErrorBox);
         else
             platform::MessageBox(
                 "При заданных условиях не все условия прочности и устойчивости удовлетворяются", " ",

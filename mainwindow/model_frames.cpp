@@ -15,6 +15,7 @@
 
 #include "checks/check_records.h"
 #include "checks/coefficients/phi_b.h"
+#include "mainwindow/byte_imprint.h"
 #include "mainwindow/input_text.h"
 #include "mainwindow/scheme_section.h"
 #include "mainwindow/select_mod_param_form.h"
@@ -95,18 +96,7 @@ bool TakeCommonHeader(const Header& h, const ModelArrayRefs& refs, loads::LoadMo
 
 // --- What the design forces of a model follow ------------------------------------
 
-// The bytes of plain values (numbers and the load records, which have no
-// padding) appended to an imprint.
-template <typename T>
-requires std::is_trivially_copyable_v<T>
-void Append(std::string& out, const T& value) {
-    out.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-template <typename T>
-void Append(std::string& out, const std::vector<T>& values) {
-    Append(out, values.size());
-    for (const T& v : values) Append(out, v);
-}
+using mainwindow::Append;
 
 // A factor of the case being edited as its field reads: the stored value
 // while the field shows it, else the text as a run would read it (a comma

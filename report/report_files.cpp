@@ -213,6 +213,7 @@ std::vector<std::string> CheckExtraFiles() {
          {kLocalWebSlendernessFile, kLocalWebBoxFile, kLocalWebPanelFile, kLocalWallFile, kLocalFlangeFile})
         files.push_back(f);
     files.push_back(kTubeFibreFile);
+    files.push_back(kTensionFibreFile);
     // The web's equivalent stresses of the bending section.
     files.push_back(kWebEquivalentEdgeFile);
     files.push_back(kWebEquivalentMiddleFile);

@@ -92,9 +92,10 @@ std::string CheckLinePlaceholder(int elementKind, int n);
 inline constexpr const char* kPerforationOpeningsFile = "Report_Ibeam_bending_perfor%Openings.docx";
 // The tensioned fibre of a compressed-bent box, formula (107).
 inline constexpr const char* kTubeFibreFile = "Report_rect_compress_bending%check04.docx";
-// The compressed-bent (and tension-bent, n = 4) check of number n: 4, 7,
-// 8, 9 or 10.
+// The compressed-bent check of number n: 4, 7, 8, 9 or 10.
 std::string CompressBendingCheckFile(int n);
+// The tensioned fibre of a tension-bent I-section, formula (107) with δ = 1.
+inline constexpr const char* kTensionFibreFile = "Report_Ibeam_tension_bending%check04.docx";
 
 // Every sub-document of the check sections, each once.
 std::vector<std::string> CheckExtraFiles();

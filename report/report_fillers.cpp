@@ -183,9 +183,12 @@ void WriteFormulaBranch(ReportDocument& doc, const ReportSnapshot& s, bool withR
 // tension-bent sections; a box has its own. Not made, it says why, never a
 // line of zeros.
 void WriteTensileFibreCheck(ReportDocument& doc, const ReportSnapshot& s, double factor,
-                            std::string_view slot) {
+                            std::string_view slot, bool tensionBent = false) {
     if (Computed(factor))
-        doc.InsertFileAt(IsTube(s) ? kTubeFibreFile : CompressBendingCheckFile(4), slot);
+        doc.InsertFileAt(IsTube(s)     ? kTubeFibreFile
+                         : tensionBent ? kTensionFibreFile
+                                       : CompressBendingCheckFile(4),
+                         slot);
     else
         doc.ReplaceText("Проверка не выполняется, т.к. Ryn<=440 МПа", slot);
 }
@@ -535,8 +538,13 @@ void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
     // Lateral-torsional stability: the compressed flange by п. 8.4.6 with
     // plastic deformations, else formula (69) with φb. φb above 0.85 is
     // reduced (annex Ж): its own computation; a section with one axis of
-    // symmetry has φ1 and φ2 of its own (п. Ж.3).
-    if (LateralTorsionalPlastic(s)) {
+    // symmetry has φ1 and φ2 of its own (п. Ж.3). A run whose rows keep
+    // only some checks of their bending (a compressed-bent row) may not
+    // have made it.
+    if (!Computed(FactorOfLine(s, checks::kBending, 8))) {
+        doc.ReplaceText(kNotMade, "%CALC_LT_08");
+        doc.ReplaceText("", "%CALC_FI_B");
+    } else if (LateralTorsionalPlastic(s)) {
         doc.InsertFileAt(kLateralTorsionalPlasticFile, "%CALC_LT_08");
     } else {
         doc.InsertFileAt(kLateralTorsionalFile, "%CALC_LT_08");
@@ -602,7 +610,7 @@ void Report_TensionBending(ReportDocument& doc, const ReportSnapshot& s) {
     WriteLocalStability(doc, s, FactorOfLine(s, checks::kTensionBent, 5),
                         FactorOfLine(s, checks::kTensionBent, 6));
     WriteCoefficients(doc, s, checks::kTensionBent, [&](int n, double factor) {
-        if (n == 4) WriteTensileFibreCheck(doc, s, factor, "%TENS_BEND_CHECK04");
+        if (n == 4) WriteTensileFibreCheck(doc, s, factor, "%TENS_BEND_CHECK04", true);
         WriteCheckLineOf(doc, s, checks::kTensionBent, n, factor);
     });
     WriteValues(doc, s, ValueTable::kTensionBent);

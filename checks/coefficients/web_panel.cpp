@@ -223,10 +223,16 @@ double Fun_sigma_loc_cr(double Ry, double E, double hEf, double lEf, double beta
 
 double Fun_web_panel(const SectionRecord& s, const SectionRecord& sEnd, double sigmaLoc, double lEf,
                      double M1, double M2, double Q, double N, double Ry, double Rs, double E, double a,
-                     int loadFlange, double gammaC, WebPanelResult& out) {
+                     int loadFlange, double gammaC, WebPanelResult& out, const SectionProps* props) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     SectionProps p;
-    if (!Properties(s, p)) {
+    if (props != nullptr) {
+        p = *props;
+        if (!(p.A > 0) || !(p.Ix > 0)) {
+            out.Ratio = nan;
+            return nan;
+        }
+    } else if (!Properties(s, p)) {
         out.Ratio = nan;
         return nan;
     }
@@ -269,7 +275,9 @@ double Fun_web_panel(const SectionRecord& s, const SectionRecord& sEnd, double s
     SectionRecord sx = s;
     sx.hw = s.hw + (sEnd.hw - s.hw) * x / a;
     SectionProps px;
-    if (!Properties(sx, px)) {
+    if (props != nullptr) {
+        px = *props;
+    } else if (!Properties(sx, px)) {
         out.Ratio = nan;
         return nan;
     }

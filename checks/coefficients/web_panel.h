@@ -4,6 +4,7 @@
 // (75), table 12), τcr (formula (76)) and σloc,cr (formula (80), tables 13
 // and 14), and the utilisation of a panel under normal, shear and local
 // stresses (formula (79)). Units: N, N*mm, mm, MPa.
+#include "sectiondata/section_props.h"
 #include "sectiondata/section_record.h"
 
 namespace checks {
@@ -55,9 +56,13 @@ double Fun_sigma_loc_cr(double Ry, double E, double hEf, double lEf, double beta
 // second end. loadFlange 0: the local load acts on flange 1, 1: on flange 2.
 // A panel whose web has no compressed edge is still checked for shear
 // buckling with the local stress. NaN when the section has no properties.
+// `props`, when given, are the properties of the member's section (a
+// composed beam's, with its plate): the panel is then prismatic and s holds
+// its web and its two flanges; otherwise they are those of the I-section s.
 double Fun_web_panel(const sectiondata::SectionRecord& s, const sectiondata::SectionRecord& sEnd,
                      double sigmaLoc, double lEf, double M1, double M2, double Q, double N, double Ry,
-                     double Rs, double E, double a, int loadFlange, double gammaC, WebPanelResult& out);
+                     double Rs, double E, double a, int loadFlange, double gammaC, WebPanelResult& out,
+                     const sectiondata::SectionProps* props = nullptr);
 
 // A panel whose web height changes linearly from the hw of s to the hw of
 // sEnd: the trapezoidal mean of five equally spaced sections.

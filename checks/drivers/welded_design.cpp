@@ -61,6 +61,13 @@ constexpr int kRoundChecks = 5000;
 // The steps of the search of the allowed plates: web heights, flange widths, mm.
 constexpr double kSearchHeightStep = 50;
 constexpr double kSearchWidthStep = 20;
+// A section of the search's steps that passes may lie a step or more above
+// the lightest one of the rounding steps, and the lightest of them need not
+// lead there: the search goes on over the sections up to this much heavier
+// than the first that passes, and keeps at most kMostFound that pass, each
+// to be made as light as its checks allow.
+constexpr double kSearchMargin = 0.15;
+constexpr std::size_t kMostFound = 24;
 // A designed flange is at least this many times as wide as it is thick.
 constexpr double kLeastFlangeRatio = 3;
 
@@ -868,7 +875,8 @@ SectionRecord Lighten(Design& design, SectionRecord s, const KeepFlags& keep, in
     // A changed dimension: 0 the web height, 1 the web thickness, 2 and 3
     // width and thickness of flange 1 (of both when they are the same), 4
     // and 5 of flange 2; 6 and 7 a flange, 8 the web made thinner and k
-    // steps wider (taller) at less area.
+    // steps wider (taller) at less area; 9 and 10 the area moved between
+    // the web's height and the flanges' widths.
     auto step = [&](SectionRecord& t, int dim, int k) -> bool {
         switch (dim) {
             case 0:
@@ -924,6 +932,22 @@ SectionRecord Lighten(Design& design, SectionRecord s, const KeepFlags& keep, in
                 t.hw = taller;
                 return true;
             }
+            case 9:
+            case 10: {
+                // The web k steps taller with the flanges narrower (9), or
+                // the flanges k steps wider with the web shorter (10), by the
+                // fewest steps that make the area less.
+                if (held(kKeepHw) || held(kKeepB1) || held(kKeepB2)) return false;
+                const double web = b.heightStep * t.tw, flanges = b.widthStep * (t.t1 + t.t2);
+                const int m =
+                    static_cast<int>(std::floor(k * (dim == 9 ? web / flanges : flanges / web))) + 1;
+                const int up = dim == 9 ? k : -m, across = dim == 9 ? -m : k;
+                t.hw += up * b.heightStep;
+                t.b1 += across * b.widthStep;
+                t.b2 += across * b.widthStep;
+                return t.hw >= b.heightLo - 0.01 && t.hw <= b.heightHi + 0.01 && t.hw > 0 &&
+                       t.b1 <= b.widthHi + 0.01 && t.b2 <= b.widthHi + 0.01;
+            }
             default: {
                 const bool first = dim == 3;
                 if (held(first ? kKeepT1 : kKeepT2) || (sameFlanges && (!first || held(kKeepT2))))
@@ -945,7 +969,7 @@ SectionRecord Lighten(Design& design, SectionRecord s, const KeepFlags& keep, in
     };
     for (bool improved = true; improved && budget > 0;) {
         improved = false;
-        for (int dim = 0; dim < 9 && budget > 0; ++dim) {
+        for (int dim = 0; dim < 11 && budget > 0; ++dim) {
             if (dim >= 6) {
                 // A trade: the first of 1, 2, 4, ... steps wider (taller)
                 // that passes.
@@ -1007,7 +1031,22 @@ struct WidthAnswer {
     bool deadWeb = false;    // no flange passes on this web (height and thickness)
     bool deadJoint = false;  // no flange of this thickness passes on a web this thick (the weld legs)
 };
-WidthAnswer WiderFlanges(const UtilisationTable& u, double kf, double tw, double t) {
+// With the user's step, the stiffeners of a bent web (check 12, п. 8.5.9)
+// and their step (check 13) take the step against 2 or 2.5 h_ef, or against
+// 3 h_ef beside a compressed flange stable between its restraints, which a
+// wider flange can make so: the web does not decide alone.
+constexpr int kBentStiffenersPosition = 12;
+constexpr int kBentStepPosition = 13;
+
+char WidthEffect(int kind, int position, bool stepGiven) {
+    if (stepGiven && kind == kBending &&
+        (position == kBentStiffenersPosition || position == kBentStepPosition))
+        return '~';
+    const std::string_view list = kWidthEffect[static_cast<std::size_t>(kind)];
+    return position < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(position)] : '~';
+}
+
+WidthAnswer WiderFlanges(const UtilisationTable& u, double kf, double tw, double t, bool stepGiven) {
     WidthAnswer a;
     bool welds = false;
     ForEachFailure(u, [&](const Failure& f) {
@@ -1015,9 +1054,7 @@ WidthAnswer WiderFlanges(const UtilisationTable& u, double kf, double tw, double
             welds = true;
             return;
         }
-        const std::string_view list = kWidthEffect[static_cast<std::size_t>(f.kind)];
-        const char effect =
-            f.position < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(f.position)] : '~';
+        const char effect = WidthEffect(f.kind, f.position, stepGiven);
         switch (effect) {
             case '+':
                 // A factor that a wider flange lowers falls at most as the
@@ -1049,29 +1086,33 @@ WidthAnswer WiderFlanges(const UtilisationTable& u, double kf, double tw, double
     return a;
 }
 
-// The lightest doubly symmetric section of the allowed plates lighter than
-// `upper` (kg) that passes, found lightest first among the sections that
+// The lightest doubly symmetric sections of the allowed plates lighter than
+// `upper` (kg) that pass, found lightest first among the sections that
 // have the necessary conditions: web heights and flange widths by their
 // rounding steps, thicknesses of the plate list, each within its bands and
-// held by the keep flags. False when none passed within the budget of
-// check runs.
+// held by the keep flags. After the first that passes, the lines go on up
+// to `margin` heavier than it: every section that passes there is kept
+// (at most kMostFound, lightest first), each for a lightening of its own.
+// False when none passed within the budget of check runs.
 bool SearchPlates(Design& design, NecessaryConditions need, const KeepFlags& keep, double upper, bool fine,
-                  int& budget, int& stopStatus, SectionRecord& found) {
+                  double margin, int& budget, int& stopStatus, std::vector<SectionRecord>& found) {
     const PlateBands& b = design.bands;
     const double kf = design.ctx.data.kf;
+    const bool stepGiven = design.ctx.data.EdgeStepGiven != 0;
     const SectionRecord& user = design.userSection;
     auto held = [&](int flag) { return keep[static_cast<std::size_t>(flag)] != 0; };
     // The search steps by several rounding steps: the lightening that
     // follows takes the section down by single ones. (Each check run of the
-    // search is a section lighter than the one found, with all the necessary
-    // conditions: the finer the steps, the more of them.) A fine search
+    // search is a section lighter than the first found, or at most the
+    // margin heavier, with all the necessary conditions: the finer the
+    // steps, the more of them.) A fine search
     // steps by the rounding steps themselves: it looks between the coarse
     // steps of a search that found nothing, where the window in which a
     // section passes is narrower than they.
     const double heightStep = fine ? b.heightStep : common::RoundUpToStep(kSearchHeightStep, b.heightStep);
     const double widthStep = fine ? b.widthStep : common::RoundUpToStep(kSearchWidthStep, b.widthStep);
     const double perMm2 = kSteelDensity * design.totalLength / 1000;  // kg per mm2 of section
-    const double areaUpper = upper / perMm2;
+    double areaUpper = upper / perMm2;
 
     std::vector<double> webs = ThicknessesWithin(b.list, b.webLo, b.webHi);
     std::vector<double> flanges = ThicknessesWithin(b.list, b.flangeLo, b.flangeHi);
@@ -1088,12 +1129,12 @@ bool SearchPlates(Design& design, NecessaryConditions need, const KeepFlags& kee
     const bool heldWidth = held(kKeepB1) || held(kKeepB2);
     const double userWidth = held(kKeepB1) ? user.b1 : user.b2;
 
-    // A line of the search: a web (height number `height` of `heights`) and
-    // a flange thickness with the widths of its flanges from bf up to bMax.
-    // Its least width that has the necessary conditions is found when the
-    // line first comes up (`settled`), and so is the line of the next web
-    // height, which is heavier: the lines heavier than the section found
-    // are never laid out.
+    // A line of the search: a web (height number `height` of `heights`, or
+    // a height between two of them: `between`) and a flange thickness with
+    // the widths of its flanges from bf up to bMax. Its least width that has
+    // the necessary conditions is found when the line first comes up
+    // (`settled`), and so is the line of the next web height, which is
+    // heavier: the lines heavier than the section found are never laid out.
     // bPlus: the widest flange of the line known to fail only for want of
     // width (below the least width that has the conditions at first).
     // step: the step of its widths, the search's until the line is
@@ -1102,6 +1143,7 @@ bool SearchPlates(Design& design, NecessaryConditions need, const KeepFlags& kee
         double area;
         double hw, tw, t, bf, bMax;
         std::size_t height;
+        bool between;
         bool settled;
         double bPlus, step;
         bool operator>(const Entry& o) const { return area > o.area; }
@@ -1112,11 +1154,8 @@ bool SearchPlates(Design& design, NecessaryConditions need, const KeepFlags& kee
         heap.push_back(e);
         std::push_heap(heap.begin(), heap.end(), std::greater<>());
     };
-    // The line of a web and flange thickness at height number i, when the
-    // height has one.
-    auto lay = [&](std::size_t i, double tw, double t) {
-        if (i >= heights.size()) return;
-        const double hw = heights[i];
+    // The line of a web hw x tw and flange thickness t.
+    auto layAt = [&](double hw, std::size_t i, bool between, double tw, double t) {
         if (hw * tw >= areaUpper) return;
         const double bLo = heldWidth ? userWidth : LeastFlangeWidth(tw, t, kf, b);
         double bHi = heldWidth ? userWidth : std::min(b.widthHi, 2 * t * need.overhang + tw);
@@ -1127,7 +1166,11 @@ bool SearchPlates(Design& design, NecessaryConditions need, const KeepFlags& kee
         // The web's ratio at its least stress, under the widest flanges.
         if (hw / tw > need.WebRatioOf(NecessaryConditions::PlatesOf(tw, hw, std::max(bLo, bHi), t))) return;
         if (bHi < bLo - 0.01) return;
-        push({0, hw, tw, t, bLo, bHi, i, false, 0, widthStep});
+        push({0, hw, tw, t, bLo, bHi, i, between, false, 0, widthStep});
+    };
+    // The line at height number i, when the height has one.
+    auto lay = [&](std::size_t i, double tw, double t) {
+        if (i < heights.size()) layAt(heights[i], i, false, tw, t);
     };
     // A web and a flange whose joint the weld legs do not fit never pass.
     for (const double tw : webs)
@@ -1139,14 +1182,86 @@ bool SearchPlates(Design& design, NecessaryConditions need, const KeepFlags& kee
     auto dead = [](const std::set<std::pair<double, double>>& v, double a, double c) {
         return v.count(std::make_pair(a, c)) != 0;
     };
-    while (!heap.empty() && budget > 0) {
+    // The webs a check run has shown to pass the checks of the web alone
+    // (its slenderness, its stiffeners at the user's step).
+    std::set<std::pair<double, double>> liveWebs;
+    // The pairs of neighbouring search heights (the lower one) of a web
+    // thickness whose limit between them was sought.
+    std::set<std::pair<double, double>> bracketed;
+
+    // A section that passed: kept; the first sets the margin.
+    auto keepFound = [&](const SectionRecord& s) {
+        const double area = 2 * s.b1 * s.t1 + s.hw * s.tw;
+        if (found.empty()) areaUpper = std::min(areaUpper, area * (1 + margin));
+        found.push_back(s);
+    };
+    auto section = [](double hw, double tw, double bf, double t) {
+        SectionRecord s{};
+        s.tw = tw;
+        s.hw = hw;
+        s.b1 = s.b2 = bf;
+        s.t1 = s.t2 = t;
+        s.group = -1;
+        s.index = 0;
+        s.filled = 1;
+        return s;
+    };
+    // The checks of the web alone (its slenderness without stiffeners, its
+    // stiffeners at the user's step: п. 7.3.3, 8.5.1, 8.5.9) hold a web of
+    // one thickness within bands of its height whose edges need not lie on
+    // the search's heights, and the lightest section may lie at such an edge
+    // (a web just below λ̄w 3.2, one just tall enough for the step). Between
+    // a search height where the web fails them and its neighbour where it
+    // does not, the edge is found by halving, by the rounding step, with the
+    // flange of the line that met it, and lines of every flange thickness
+    // are laid on the edge's live height.
+    auto seekEdge = [&](double hLive, double hDead, double tw, double t, double bf) {
+        double live = hLive, deadAt = hDead;
+        while (std::abs(deadAt - live) > b.heightStep + 0.01 && budget > 0) {
+            const double mid = common::RoundTo((live + deadAt) / 2 / b.heightStep, 0) * b.heightStep;
+            if (std::abs(mid - live) < 0.01 || std::abs(mid - deadAt) < 0.01) break;
+            const SectionRecord s = section(mid, tw, bf, t);
+            const Trial r = TrySection(design, s, budget, stopStatus);
+            if (r == Trial::kStops) return false;
+            if (r == Trial::kPasses) {
+                keepFound(s);
+                live = mid;
+                continue;
+            }
+            const WidthAnswer answer = WiderFlanges(design.ctx.utilisation, kf, tw, t, stepGiven);
+            if (answer.deadWeb)
+                deadAt = mid;
+            else
+                live = mid;
+        }
+        if (std::abs(live - hLive) > 0.01)
+            for (const double f : flanges)
+                if (design.legs.Fit(tw, f)) layAt(live, 0, true, tw, f);
+        return true;
+    };
+    // What a check run of a web of a search height says of its neighbours.
+    auto webSeen = [&](std::size_t i, double tw, bool live, double t, double bf) {
+        if (fine || held(kKeepHw)) return true;
+        (live ? liveWebs : deadWebs).emplace(heights[i], tw);
+        for (const std::size_t j : {i - 1, i + 1}) {
+            if (j >= heights.size()) continue;  // i - 1 of 0 wraps round
+            const double other = heights[j];
+            const bool otherLive = dead(liveWebs, other, tw), otherDead = dead(deadWebs, other, tw);
+            if (live ? !otherDead : !otherLive) continue;
+            const double lower = std::min(other, heights[i]);
+            if (!bracketed.emplace(lower, tw).second) continue;
+            if (!seekEdge(live ? heights[i] : other, live ? other : heights[i], tw, t, bf)) return false;
+        }
+        return true;
+    };
+    while (!heap.empty() && budget > 0 && found.size() < kMostFound) {
         std::pop_heap(heap.begin(), heap.end(), std::greater<>());
         Entry e = heap.back();
         heap.pop_back();
         if (e.area >= areaUpper) break;
         if (dead(deadWebs, e.hw, e.tw) || dead(deadJoints, e.tw, e.t)) continue;
         if (!e.settled) {
-            lay(e.height + 1, e.tw, e.t);
+            if (!e.between) lay(e.height + 1, e.tw, e.t);
             // The least width by its steps that has the conditions (they
             // only grow with the width).
             e.settled = true;
@@ -1171,19 +1286,14 @@ bool SearchPlates(Design& design, NecessaryConditions need, const KeepFlags& kee
             if (need.Hold(e.tw, e.hw, e.bf, e.t)) push(e);
             continue;
         }
-        SectionRecord s{};
-        s.tw = e.tw;
-        s.hw = e.hw;
-        s.b1 = s.b2 = e.bf;
-        s.t1 = s.t2 = e.t;
-        s.group = -1;
-        s.index = 0;
-        s.filled = 1;
+        const SectionRecord s = section(e.hw, e.tw, e.bf, e.t);
         const Trial r = TrySection(design, s, budget, stopStatus);
         if (r == Trial::kStops) return false;
         if (r == Trial::kPasses) {
-            found = s;
-            return true;
+            // The line ends here (its wider flanges are heavier).
+            keepFound(s);
+            if (!e.between && !webSeen(e.height, e.tw, true, e.t, e.bf)) return false;
+            continue;
         }
         const UtilisationTable& u = design.ctx.utilisation;
         need.Learn(u, e.tw, e.hw, e.bf, e.t);
@@ -1193,9 +1303,10 @@ bool SearchPlates(Design& design, NecessaryConditions need, const KeepFlags& kee
                 need.leastIx, 0.98 * deflection * NecessaryConditions::SecondMoment(e.tw, e.hw, e.bf, e.t));
         // The next width of the line: what the failing checks say of wider
         // flanges.
-        const WidthAnswer answer = WiderFlanges(u, kf, e.tw, e.t);
+        const WidthAnswer answer = WiderFlanges(u, kf, e.tw, e.t, stepGiven);
         if (answer.deadWeb) deadWebs.emplace(e.hw, e.tw);
         if (answer.deadJoint) deadJoints.emplace(e.tw, e.t);
+        if (!e.between && !webSeen(e.height, e.tw, !answer.deadWeb, e.t, e.bf)) return false;
         if (answer.deadWeb || answer.deadJoint || heldWidth) continue;
         if (answer.deadLine) {
             // Too wide for a check that a wider flange harms: the line ends
@@ -1219,7 +1330,10 @@ bool SearchPlates(Design& design, NecessaryConditions need, const KeepFlags& kee
             push(e);
         }
     }
-    return false;
+    std::stable_sort(found.begin(), found.end(), [](const SectionRecord& x, const SectionRecord& y) {
+        return 2 * x.b1 * x.t1 + x.hw * x.tw < 2 * y.b1 * y.t1 + y.hw * y.tw;
+    });
+    return !found.empty();
 }
 
 // A section near the one that failed least, for a design that found none
@@ -1550,6 +1664,19 @@ class UserSectionGuard {
 
 }  // namespace
 
+bool WeldLegsConfinePlates(const project::WeldedSectionSettings& settings, const std::string& steelKey,
+                           double kf, const UtilisationTable& u, const SectionRecord& s) {
+    DesignSteel steel;
+    steel.key = steelKey;
+    const PlateBands b = BandsOf(settings, steel);
+    const WeldLegs legs(u, steelKey, kf);
+    const double tw = ThickerWithin(s.tw, b.webHi, b.list);
+    const double t1 = ThickerWithin(s.t1, b.flangeHi, b.list);
+    const double t2 = ThickerWithin(s.t2, b.flangeHi, b.list);
+    return (tw > s.tw && (!legs.LeastFits(tw, s.t1) || !legs.LeastFits(tw, s.t2))) ||
+           (t1 > s.t1 && !legs.LeastFits(s.tw, t1)) || (t2 > s.t2 && !legs.LeastFits(s.tw, t2));
+}
+
 double StartWebHeight(const DesignForces& forces, double lambda0, double Ry) {
     const double hN = std::sqrt(lambda0 * std::abs(forces.N) / (2 * Ry));
     const double hM = std::cbrt(3 * lambda0 * std::abs(forces.My) / (2 * Ry));
@@ -1823,22 +1950,34 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
             designed = true;
         }
         int searchBudget = kSearchChecks;
-        SectionRecord found{};
+        // Each section the search found made as light as its checks allow
+        // (lightest first, within one budget of check runs); the lightest
+        // of them all stays.
+        auto lightenEach = [&](const std::vector<SectionRecord>& sections) {
+            int lightenBudget = 2 * kLightenChecks;
+            for (const SectionRecord& f : sections) {
+                if (stopStatus != kStatusPassed || lightenBudget <= 0) break;
+                const SectionRecord lightened = Lighten(design, f, keep, lightenBudget, stopStatus);
+                if (!designed || MemberMass(design, lightened) < MemberMass(design, result)) {
+                    result = lightened;
+                    designed = true;
+                }
+            }
+        };
+        std::vector<SectionRecord> searched;
         if (stopStatus == kStatusPassed &&
-            SearchPlates(design, need, keep, designed ? MemberMass(design, result) : kNoMass, false,
-                         searchBudget, stopStatus, found)) {
-            budget = kLightenChecks;
-            result = Lighten(design, found, keep, budget, stopStatus);
-            designed = true;
-        }
+            SearchPlates(design, need, keep,
+                         designed ? (1 + kSearchMargin) * MemberMass(design, result) : kNoMass, false,
+                         kSearchMargin, searchBudget, stopStatus, searched))
+            lightenEach(searched);
         // Nothing passed: the rest of the check runs search again by the
         // rounding steps.
+        searched.clear();
         if (!designed && stopStatus == kStatusPassed && searchBudget > 0 &&
-            SearchPlates(design, need, keep, kNoMass, true, searchBudget, stopStatus, found)) {
-            budget = kLightenChecks;
-            result = Lighten(design, found, keep, budget, stopStatus);
-            designed = true;
-        }
+            SearchPlates(design, need, keep, kNoMass, true, kSearchMargin, searchBudget, stopStatus,
+                         searched))
+            lightenEach(searched);
+        SectionRecord found{};
         // Nothing passed within the check runs of the search: the section
         // that failed least may be a step away from one that passes. And a
         // section found may lie far from a lighter one that failed by a

@@ -3,6 +3,7 @@
 // design-force row of the project by the design algorithms and corrected by
 // full checks, in place of a catalogue scan.
 #include <cstdint>
+#include <string>
 
 #include "checks/design/design_input.h"
 #include "checks/drivers/check_context.h"
@@ -53,6 +54,15 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass);
 // window's checks and settings. The design judges every section it weighs
 // by this check.
 int WeldedSectionCheck(CheckContext& ctx, std::uint8_t& thicknessFlag);
+
+// Whether the legs kf of the flange-to-web welds keep section s from a
+// thicker web or flange that the steel (its grade key with the suffix of
+// its table) and the design settings allow: the next thickness of the list
+// asks a larger leg of its joint by table 38 (п. 14.1.7), by the weld
+// checks the window performs (u's weld perform flags). A larger leg lets
+// the design thicken that plate.
+bool WeldLegsConfinePlates(const project::WeldedSectionSettings& settings, const std::string& steelKey,
+                           double kf, const UtilisationTable& u, const sectiondata::SectionRecord& s);
 
 // The forces of design-force row r of element e in N and N*mm, γn included.
 // A row with a span load qz has two parts, as in the checks: part 0 at the

@@ -153,14 +153,16 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
         // 2. Reduced area of a web beyond its limit (п. 7.3.6, formula (34)):
         //    of the calculated height h_ef (the fillets of a rolled section
         //    are no part of it) only h_d counts; λ̄ is the element's
-        //    conditional slenderness that gave λ̄uw, at most 3.5.
+        //    conditional slenderness that gave λ̄uw, at most 3.5. The formula
+        //    falls with λ̄w past zero: a very slender web keeps no part of
+        //    its height, never less (h_d in [0, h_ef], A_d at least the area
+        //    without the web's h_ef), as in the bent kinds.
         Aef = f.A;
         if (f.lambdaW / lambdaUw > 1) {
             const double lambdaBar = std::min(lambdaMax, 3.5);
-            double hd = f.tw * std::sqrt(f.E / Ry) *
-                        (lambdaUw - (lambdaUw - 1.2 - 0.15 * lambdaBar) * (f.lambdaW / lambdaUw - 1));
-            hd = std::min(hd, f.hwEf);
-            Aef = f.A - (f.hwEf - hd) * f.tw;
+            const double hd = f.tw * std::sqrt(f.E / Ry) *
+                              (lambdaUw - (lambdaUw - 1.2 - 0.15 * lambdaBar) * (f.lambdaW / lambdaUw - 1));
+            Aef = f.A - (f.hwEf - std::clamp(hd, 0.0, f.hwEf)) * f.tw;
         }
 
         // 3. α and the limiting slenderness of both planes (table 32), and the

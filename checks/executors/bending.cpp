@@ -286,16 +286,25 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     }
     row.Ad = p.A - (row.hef - row.hd) * tw;
 
-    // λ̄b and δ of the compressed flange; flange 2 wins when both are.
-    if (row.sigma[0] < bending::kCompressedStress) {
-        bending::FlangeLateralValues(run, lc1, fl.b1, fl.t1, run.lambdaB, run.delta);
-        row.Wc = row.W1;
-        row.Wt = row.W2;
-    }
-    if (row.sigma[2] < bending::kCompressedStress) {
+    // λ̄b and δ of the compressed flange. Where an axial force compresses
+    // both (a compressed-bent row), the moment's: the more compressed one;
+    // flange 2 on a tie.
+    const bool compressed1 = row.sigma[0] < bending::kCompressedStress;
+    const bool compressed2 = row.sigma[2] < bending::kCompressedStress;
+    if (compressed2 && (!compressed1 || row.sigma[2] <= row.sigma[0])) {
         bending::FlangeLateralValues(run, lc2, fl.b2, fl.t2, run.lambdaB, run.delta);
         row.Wc = row.W2;
         row.Wt = row.W1;
+    } else if (compressed1) {
+        bending::FlangeLateralValues(run, lc1, fl.b1, fl.t1, run.lambdaB, run.delta);
+        row.Wc = row.W1;
+        row.Wt = row.W2;
+    } else {
+        // No flange compressed (a tension-bent row that its axial force keeps
+        // in tension): the moduli of the flange its moment compresses, not
+        // of the face that Mz leaves the less tensioned at a tip.
+        row.Wc = row.My >= 0 ? row.W1 : row.W2;
+        row.Wt = row.My >= 0 ? row.W2 : row.W1;
     }
 }
 
@@ -483,16 +492,39 @@ int SetUp(Run& run) {
     return 0;
 }
 
-// A tension-bent row, a bending row for its lateral-torsional stability
-// alone: checks 8 and 9 (п. 8.4.1) in the elastic state, with the φb of the
-// row as every bending row has it; the row's own run checks the rest.
-void CheckLateralTorsionalAlone(Run& run, Row& row) {
+// A compressed-bent or tension-bent row, a bending row for the checks of
+// its bending that its own kind's list lacks (ConditionRecord::row_kinds):
+// the shear of the flanges in their plane (check 2, п. 8.2.1) and of the
+// support section (3 and 4, formulas (54) and (55)), the reduced stresses of
+// the flanges (7, formula (44)), the deflection (20) and, bent by My, its
+// lateral-torsional stability (8 and 9, п. 8.4.1) in the elastic state,
+// with the φb of the row as every bending row has it. A tension-bent row
+// keeps as well the web's slenderness limit of п. 8.5.3 (10) and its
+// transverse stiffeners by п. 8.5.9 (12, 13), which its list lacks (a
+// compressed-bent row has its web and stiffeners by п. 9.4 and 7.3.3). Its
+// own run checks the rest. Returns 0, or kStatusInputFault after the step
+// boxes of checks 12 and 13.
+int CheckKeptAlone(Run& run, Row& row) {
+    using namespace bending;
+    const ConditionRecord& record = run.record;
+    const bool tension = RowOfKind(record, row.index, kTensionBent);
+    const bool lateral = std::fabs(record.rows[static_cast<std::size_t>(row.index)].My) > run.input.m_zero;
     const auto perform = run.input.perform;
-    for (std::size_t k = 0; k < perform.size(); ++k)
-        if (k != bending::kLateralTorsional && k != bending::kStability) run.input.perform[k] = 0;
-    bending::ComputeFlangeStresses(run, row);
-    bending::CheckFlanges(run, row);
+    for (std::size_t k = 0; k < perform.size(); ++k) {
+        const int c = static_cast<int>(k);
+        const bool kept = c == kFlangeShear || c == kWebShearSupport || c == kFlangeShearSupport ||
+                          c == kFlangeEquivalent || c == kDeflection ||
+                          (tension && (c == kWebSlenderness || c == kStiffeners || c == kStiffenerStep)) ||
+                          (lateral && (c == kLateralTorsional || c == kStability));
+        if (!kept) run.input.perform[k] = 0;
+    }
+    CheckShearAndLocal(run, row);
+    ComputeFlangeStresses(run, row);
+    CheckFlanges(run, row);
+    CheckDeflection(run, row);
+    const int status = tension ? CheckWebAndStiffeners(run, row) : 0;
     run.input.perform = perform;
+    return status;
 }
 
 }  // namespace
@@ -599,7 +631,8 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
         g.Set(122, row.hef);
         g.Set(119, row.hw);
         lastStrength = row;
-        // A tension-bent row checks its strength in its own run.
+        // A compressed-bent or tension-bent row checks its strength in its
+        // own run.
         if (RowLimitedToKind(record, i, kBending)) continue;
         anyFullRow = true;
         if ((row.Mz > 1000 || row.Qy > 10) && input.qy_index == -1) {
@@ -641,7 +674,8 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
         run.S = run.rowPlastic[static_cast<std::size_t>(i)];
         run.beta105 = run.rowBeta[static_cast<std::size_t>(i)];
         if (RowLimitedToKind(record, i, kBending)) {
-            CheckLateralTorsionalAlone(run, row);
+            status = CheckKeptAlone(run, row);
+            if (status != 0) return status;
         } else {
             bending::CheckShearAndLocal(run, row);
             bending::ComputeFlangeStresses(run, row);

@@ -598,8 +598,11 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
         }
     };
 
-    // Check 10, п. 8.5.3: the web against 5.5 (plastic) or 6 sqrt(Ry/|σ|).
-    if (run.Perform(kWebSlenderness) && row.sMin != 0) {
+    // Check 10, п. 8.5.3: the web against 5.5 (plastic) or 6 sqrt(Ry/|σ|),
+    // σ the compressive stress at its edge, beyond the band of 0.5 MPa (a
+    // web that a tension-bent row leaves in tension has none, nor has the
+    // support part of a beam).
+    if (run.Perform(kWebSlenderness) && row.sMin < kCompressedStress) {
         const double limit = (run.S == 1 ? 5.5 : 6.0) * std::sqrt(Ry / std::fabs(row.sMin));
         const double u = row.lambdaW / limit;
         if (run.Rises(kWebSlenderness, u)) {
@@ -617,9 +620,19 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
         if (run.S == 0 && stepGiven && a != 0) {
             // The panel is a plate of the web: its critical stresses take
             // the web's steel (Ry and Rs at tw; λ̄d of τcr by the web's Ry).
+            // A composed beam's panel lies between the flanges its plate
+            // makes, in the section with the plate.
             WebPanelResult panel;
-            u = Fun_web_panel(run.s, run.s, run.sigmaLoc, in.lef_xz[ei], row.My, row.My, row.Qz, row.N,
-                              run.Ryw, run.Rs, run.E, a, in.reserved_int_e, gc, panel);
+            SectionRecord panelSection = run.s;
+            SectionProps panelProps;
+            const bool composedPanel = run.composed;
+            if (composedPanel && !ComposedPanelSection(run.type, run.s, in, panelSection, panelProps)) {
+                run.nonFinite = true;
+                return 0;
+            }
+            u = Fun_web_panel(panelSection, panelSection, run.sigmaLoc, in.lef_xz[ei], row.My, row.My, row.Qz,
+                              row.N, run.Ryw, run.Rs, run.E, a, in.reserved_int_e, gc, panel,
+                              composedPanel ? &panelProps : nullptr);
             // The case and the stresses of the panel of the row that gives
             // the factor.
             if (run.Rises(kWebStability, u)) {

@@ -40,6 +40,9 @@ enum BendingTubeCheck : int {
 };
 
 constexpr const char* kRoundBending = "11000000000001";
+// The position a compressed-bent or tension-bent row keeps of its bending:
+// the deflection (its kind checks the shear of both planes by formula (42)).
+constexpr const char* kKeptOfBending = "00000000000001";
 constexpr const char* kCaption = "Изгибаемые элементы";
 
 // N of the limit deflection L/N: the given one, else by the span.
@@ -81,6 +84,12 @@ int CheckBendingTube(TubeRun& run) {
         for (int i = 0; i < record.row_count; ++i) {
             if (!TubeRowOfKind(record, i, kBending)) continue;
             if (pass == 2 && i != governing) continue;
+            // A compressed-bent or tension-bent row keeps its deflection
+            // alone: its own run checks its strength and its walls, and it
+            // takes no part in the formula of the bent rows.
+            const bool kept = RowLimitedToKind(record, i, kBending);
+            if (kept && pass <= 0) continue;
+            run.LimitRow(kept ? kKeptOfBending : nullptr);
             const int e = TubeRowElement(record, i);
             const std::size_t ei = static_cast<std::size_t>(e);
             const DesignRow& row = record.rows[static_cast<std::size_t>(i)];
@@ -124,7 +133,7 @@ int CheckBendingTube(TubeRun& run) {
             }
 
             // Forces in the plane of the flanges need their distribution.
-            if ((std::fabs(Mz) > 1000 || std::fabs(Qy) > 10) && in.qy_index == -1) {
+            if (!kept && (std::fabs(Mz) > 1000 || std::fabs(Qy) > 10) && in.qy_index == -1) {
                 platform::MessageBox(
                     "Изгибающий момент в плоскости поясов не равен нулю. На вкладке Данные о нагрузках "
                     "необходимо задать распределение усилий по поясам",

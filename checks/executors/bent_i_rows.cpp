@@ -399,9 +399,14 @@ void CheckBentIWebEquivalent(BentIRun& run, const BentIRow& r, int k) {
 void CheckBentITensileFibre(BentIRun& run, const BentIRow& r, int k, bool rounded) {
     const ISectionFrame& f = run.f;
     const SectionProps& pn = f.net;
-    // Wt of the tensioned face; δ = 1 - 0.1 N λ̄x² / (A Ry) (п. 9.1.3).
+    // Wt of the tensioned face; δ = 1 - 0.1 N λ̄x² / (A Ry) (п. 9.1.3), the
+    // growth of the moment under a compressive force. A tensile force
+    // straightens the member and never raises its moment: δ = 1 (the
+    // compressive formula would fall to 0 and below for a long member in
+    // tension, failing it by its length alone).
     double Wt = r.My < 0 ? pn.Ix / pn.y0 : pn.Ix / (r.H - pn.y0);
-    double delta = 1 - 0.1 * std::fabs(r.N) * r.lambdaXBar * r.lambdaXBar / (f.A * f.Ry);
+    double delta =
+        r.N > 0 ? 1.0 : 1 - 0.1 * std::fabs(r.N) * r.lambdaXBar * r.lambdaXBar / (f.A * f.Ry);
     if (rounded) {
         Wt = RoundTo(Wt, 0);
         delta = RoundTo(delta, 3);

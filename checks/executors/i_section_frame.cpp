@@ -165,6 +165,32 @@ void WriteFrameSlots(ConditionRecord& record, const ISectionFrame& f) {
     g.SetGradeText(f.grade);
 }
 
+bool ComposedPanelSection(int type, const sectiondata::SectionRecord& s, const CheckInput& input,
+                          sectiondata::SectionRecord& panel, SectionProps& props) {
+    const double bp = input.plate_width, tp = input.plate_thickness;
+    props = SectionProps{};
+    if (sectiondata::AddPlateToSection(type, s, bp, tp, props, input.composed_kind) != sectiondata::kPropsOk)
+        return false;
+    panel = s;
+    switch (input.composed_kind) {
+        case 1:
+            panel.b2 = s.b1;
+            panel.t2 = s.t1;
+            panel.b1 = bp;
+            panel.t1 = tp;
+            break;
+        case 2:
+            panel.b2 = bp;
+            panel.t2 = s.t2 + tp;
+            break;
+        default:
+            panel.b2 = bp;
+            panel.t2 = tp;
+            break;
+    }
+    return props.A > 0 && props.Ix > 0;
+}
+
 FlangeMinorAxis WholeSectionFlangeMinorAxis(double Mz, double Qy, double b, double t, double Iy) {
     FlangeMinorAxis f;
     if (!(Iy > 0) || !(b > 0)) return f;

@@ -85,6 +85,17 @@ struct FlangeMinorAxis {
 };
 FlangeMinorAxis WholeSectionFlangeMinorAxis(double Mz, double Qy, double b, double t, double Iy);
 
+// The section in which a web panel of a composed beam is checked between
+// its stiffeners (п. 8.5.2 to 8.5.5): its web between the two flanges the
+// plate makes of it, with the properties of the whole section. A tee with
+// the plate at the end of its stem (composed kind 0) has its own flange as
+// flange 1 and the plate as flange 2; turned over (kind 1) the plate is
+// flange 1; an I-beam with a plate under flange 2 (kind 2) has as flange 2
+// the plate's width over the thickness of both. False when the section has
+// no properties (the property routine has shown its box).
+bool ComposedPanelSection(int type, const sectiondata::SectionRecord& s, const CheckInput& input,
+                          sectiondata::SectionRecord& panel, sectiondata::SectionProps& props);
+
 // Writes slots 0 to 107 (section slot 0, the gross and the net properties)
 // and the grade text into the governing-case block.
 void WriteFrameSlots(ConditionRecord& record, const ISectionFrame& frame);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "checks/check_status.h"
 #include "checks/coefficients/limiting_slenderness.h"
@@ -165,11 +166,18 @@ void CheckWebStability(BentIRun& run, const BentIRow& r, bool& warningShown) {
     const CheckInput& in = run.input;
     const double a = in.stiffener_step;
     if (in.stiffener_step_given != 0 && a != 0) {
-        // The critical stresses of the panel take the web's steel (Ry and Rs at tw).
+        // The critical stresses of the panel take the web's steel (Ry and Rs
+        // at tw). A composed beam's panel lies between the flanges its plate
+        // makes, in the section with the plate.
         WebPanelResult out;
-        const double u =
-            Fun_web_panel(f.s, f.s, 0, in.lef_xz[static_cast<std::size_t>(r.e)], r.My, r.My, std::fabs(r.Qz),
-                          r.N, f.Ryw, f.Rs, f.E, a, in.reserved_int_e, in.gamma_c, out);
+        sectiondata::SectionRecord panel = f.s;
+        sectiondata::SectionProps props;
+        const bool composed = in.composed != 0;
+        const double u = composed && !ComposedPanelSection(f.type, f.s, in, panel, props)
+                             ? std::numeric_limits<double>::quiet_NaN()
+                             : Fun_web_panel(panel, panel, 0, in.lef_xz[static_cast<std::size_t>(r.e)], r.My,
+                                             r.My, std::fabs(r.Qz), r.N, f.Ryw, f.Rs, f.E, a,
+                                             in.reserved_int_e, in.gamma_c, out, composed ? &props : nullptr);
         if (run.keep.Rises(kWebStability, u)) {
             ConditionRecord::LocalStabilityOfCheck& l = run.record.local_stability;
             l.web_form = 3;
@@ -276,7 +284,9 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
         if (BentIStiffnessMissing(f)) return kStatusAborted;
         ComputeBentIRow(f, input, record, i, kTensionBentRow, r);
         keep.SetRow(i);
-        if (BentITooSlender(r)) return kStatusAborted;
+        // (No slenderness refuses a tensioned row: its φ of the planes and
+        // φb enter no check of this kind, and its bending run keeps the
+        // lateral-torsional stability.)
         if (firstOfKind) {
             g.Set(118, f.hw);
             g.Set(121, r.hef);

@@ -196,11 +196,11 @@ int CheckTensionBentTube(TubeRun& run) {
             if (run.Perform(kLocalLoad)) run.Offer(kLocalLoad, sigmaLoc / (Ry * gc), e);
             if (run.Perform(kEquivalent)) OfferTubeEquivalent(run, kEquivalent, q, sigmaLoc, e);
             if (run.Perform(kTensionWall) && f.Ryn > 440) {
-                // п. 9.1.3, formula (107), with Ru/γu.
-                const double delta = TubeDelta(f, absN, f.lambdaXBar[ei]);
-                const double u = delta <= 0 ? kTubeNoResistance
-                                            : std::fabs(N / f.A + std::fabs(q.My) / (delta * f.Wx)) *
-                                                  kGammaU / (f.Ru * gc);
+                // п. 9.1.3, formula (107), with Ru/γu. A tensile force
+                // never raises the moment: δ = 1 (the 1 - 0.1·N·λ̄²/(A·Ry)
+                // of a compressive force would fail a long member in
+                // tension by its length alone).
+                const double u = std::fabs(N / f.A + std::fabs(q.My) / f.Wx) * kGammaU / (f.Ru * gc);
                 run.Offer(kTensionWall, u, e);
             }
             double n = 0, cx = 0, cy = 0;
@@ -210,14 +210,15 @@ int CheckTensionBentTube(TubeRun& run) {
             const bool reducedX = !f.round && q.gammaW * lambdaWe < f.lambdaW;
             const bool reducedY = !f.round && q.gammaF * lambdaFe < f.lambdaF;
             if (run.Perform(kStabilityMy) && std::fabs(q.My) > kMomentFloor) {
-                const double delta = TubeDelta(f, absN, f.lambdaXBar[ei]);
+                // δ = 1: a tensile force never raises the moment.
+                const double delta = 1;
                 run.Offer(
                     kStabilityMy,
                     TubeInPlaneStability(f, gc, q.My, cx, delta, f.Wx, absN, q.phiEX, reducedX ? AdX : f.A),
                     e);
             }
             if (run.Perform(kStabilityMz) && std::fabs(q.Mz) > kMomentFloor) {
-                const double delta = TubeDelta(f, absN, f.lambdaYBar[ei]);
+                const double delta = 1;
                 run.Offer(
                     kStabilityMz,
                     TubeInPlaneStability(f, gc, q.Mz, cy, delta, f.Wy, absN, q.phiEY, reducedY ? AdY : f.A),

@@ -241,8 +241,10 @@ TEST(BentIDrivers, EachKindKeepsItsOwnRecordForTheReport) {
     // stability): that kind keeps its record as well.
     EXPECT_TRUE(cr.kind_records[checks::kBending]);
 
+    // (Bent by Mz alone without a shear: a compressed-bent row with My or
+    // a shear keeps the checks of its bending, a kind of its own.)
     BentProject single(project::kSectionWeldedI);
-    single.AddRow(single.AddElement(6000), {-500, 100, 200, 0, 0});
+    single.AddRow(single.AddElement(6000), {-500, 0, 0, 10, 0});
     EXPECT_EQ(single.Check(), checks::kStatusPassed);
     for (const auto& kept : checks::GlobalConditionRecord().kind_records) EXPECT_FALSE(kept);
 }
@@ -385,3 +387,27 @@ TEST(BentIDrivers, BoxesEndTheRunAndDecideTheScan) {
 }
 
 }  // namespace
+
+// The tensioned fibre (107) of a steel above Ryn 440 in a tension-bent row:
+// a tensile force straightens the member and never raises its moment, δ =
+// 1 at any length (1 - 0.1·N·λ̄x²/(A·Ry) of a compressive force fell below 0
+// for a long tie and failed it at 999 by its length alone). The welded
+// column in C550 (Ry 525, Ru 625 MPa at 12 mm, γu 1.3), braced sideways
+// (μ of the plane XY 0.2), N = +1000 kN, My = 10 kN*m:
+//   A = 9200 mm², Ix = 297354667 mm⁴, Wxn,t = Ix/212 = 1402616 mm³;
+//   (1e6/9200 + 10e6/1402616)·1.3/625 = (108.696 + 7.130)·1.3/625 =
+//   0.240917 at 6 m and at 30 m alike (at 30 m λ̄x = 30000/179.78·
+//   √(525/206000) = 8.425, and the compressive δ would be 1 - 0.1·1e6·
+//   8.425²/(9200·525) = -0.47).
+TEST(BentIDrivers, ATensionNeverRaisesTheMomentOfTheTensionedFibre) {
+    for (const double L : {6000.0, 30000.0}) {
+        SCOPED_TRACE(L);
+        testing_support::ScriptedMessageBoxes boxes;
+        BentProject p(project::kSectionWeldedI);
+        p.SetSteel("C550");
+        p.data->kf = 8;  // the least leg of table 38 for C550 at 12 mm is 7 mm
+        p.AddRow(p.AddElement(L, 1, 0.2), {1000, 10, 0, 0, 0});
+        EXPECT_EQ(p.Check(), checks::kStatusPassed);
+        EXPECT_NEAR(p.utilisation->factor[4][3], 0.240917, 5e-6);
+    }
+}

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -115,6 +116,11 @@ struct Outcome {
     std::array<std::uint8_t, 5> kinds{};
     driver_testing::Factors factors{};
     double weld = -1;
+    // The largest factor that decides the verdict: of every position
+    // computed, by the status it takes (a supercritical web takes that of
+    // the stability checks), and of the welds; -1 when none was computed.
+    double largest = -1;
+    int largestKind = -1, largestPosition = -1;  // where it is (-1: the welds)
 };
 
 int CheckType(Shape s) {
@@ -185,6 +191,15 @@ Outcome RunMember(const Member& m, const std::vector<Row>& rows) {
     o.kinds = p.state.KindsPresent;
     o.factors = p.utilisation->factor;
     o.weld = p.utilisation->weld_factor;
+    o.largest = o.weld;
+    for (int g = 0; g < checks::kElementKindCount; ++g)
+        for (int k = 0; k < checks::kMaxChecksPerKind; ++k)
+            if (o.factors[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)] != -1 &&
+                p.utilisation->StatusFactor(g, k) > o.largest) {
+                o.largest = p.utilisation->StatusFactor(g, k);
+                o.largestKind = g;
+                o.largestPosition = k;
+            }
     return o;
 }
 
@@ -361,10 +376,11 @@ std::string Describe(const Member& m, const std::vector<Row>& rows) {
     char buf[400];
     std::snprintf(
         buf, sizeof buf,
-        "%s (series %d, row %d, wall %d; plates %g x %g, %g x %g, %g x %g), L %g, muXY %g, l_c %g, load "
-        "position %d, step %s%g",
+        "%s (series %d, row %d, wall %d; plates %g x %g, %g x %g, %g x %g; plate %g x %g), L %g, muXY %g, "
+        "l_c %g, load position %d, step %s%g",
         ShapeName(m.shape), m.series, m.row, m.step, m.plates.hw, m.plates.tw, m.plates.b1, m.plates.t1,
-        m.plates.b2, m.plates.t2, m.L, m.muXY, m.lc, m.qyPosition, m.stepGiven ? "" : "not given ", m.stepA);
+        m.plates.b2, m.plates.t2, m.plateWidth, m.plateThickness, m.L, m.muXY, m.lc, m.qyPosition,
+        m.stepGiven ? "" : "not given ", m.stepA);
     std::string s = buf;
     for (const Row& r : rows) {
         std::snprintf(buf, sizeof buf, "; N %.10g My %.10g Qz %.10g Mz %.10g Qy %.10g qz %.10g", r.f[0],
@@ -474,15 +490,20 @@ struct Condition {
     const char* name;
     std::array<int, 5> position;  // centrally tensioned, compressed, compressed-bent, bending, tension-bent
 };
+// The checks of the bending list that a compressed-bent or tension-bent row
+// keeps of its bending, checked by the bending run, are conditions of their
+// own: the axial force changes none of them.
 constexpr Condition kIConditions[] = {
-    {"strength (106)", {0, 0, 0, 0, 0}},
-    {"web shear (42)", {-1, -1, 1, 1, 1}},
-    {"web (44)", {-1, -1, 3, 6, 2}},
+    {"strength (106)", {0, 0, 0, 0, 0}},   {"web shear (42)", {-1, -1, 1, 1, 1}},
+    {"web (44)", {-1, -1, 3, 6, 2}},       {"flange shear", {-1, -1, -1, 2, -1}},
+    {"support (54)", {-1, -1, -1, 3, -1}}, {"support (55)", {-1, -1, -1, 4, -1}},
+    {"deflection", {-1, -1, -1, 20, -1}},
 };
 constexpr Condition kTubeConditions[] = {
     {"strength (106)", {0, 0, 0, 0, 0}},
     {"shear of Qz (42)", {-1, -1, 1, 1, 1}},
     {"shear of Qy (42)", {-1, -1, 2, 2, 2}},
+    {"deflection", {-1, -1, -1, 13, -1}},
 };
 std::vector<Condition> ConditionsOf(Shape s) {
     if (IsTube(s)) return {std::begin(kTubeConditions), std::end(kTubeConditions)};
@@ -527,10 +548,155 @@ TEST(EngineInvariants, AnAxialForceNeverLowersAFactorOfTheBendingRow) {
                 }
                 for (const Condition& c : ConditionsOf(m.shape)) {
                     const double before = ConditionFactor(o, c), after = ConditionFactor(oa, c);
-                    if (after < before - 1e-3)
+                    // (A shear within its band of 500 N is no force of an
+                    // axial row; a bending row checks it.)
+                    if (after < before - 1e-3 - 1.5 * 500 / m.Qpl)
                         faults.Add(Describe(m, {row}) + "\n  with N " + std::to_string(axial.f[0]) + ": " +
                                    c.name + " " + std::to_string(before) + " -> " + std::to_string(after));
                 }
+            }
+        }
+    });
+    EXPECT_EQ(faults.count, 0);
+}
+
+// The checks of the bending list whose factor an axial force of either
+// sign cannot relieve: the shear of the web (42), of the flanges, of the
+// support section (54), (55), the deflection (I-sections 1, 2, 3, 4, 20;
+// tubes 1, 2, 3, 4, 13), the welds, and of a doubly symmetric section the
+// strength (106) and the reduced stresses (44), whose larger face stress
+// |N|/A + |M|/W grows with |N|. A compressive force relieves no stability
+// of an I-section either: the lateral-torsional stability (8, 9), the
+// compressed flange's overhang (17) and its slenderness (18, 19). The web
+// and its stiffeners (10 to 13) of a compressed-bent I-section, and the
+// walls (10 to 12) of a tube with either force, are checked by the clauses
+// of their own kind (п. 9.4.2 to 9.4.4 with table 22 and п. 7.3.3, п. 9.4.7)
+// in place of those of bending (п. 8.5.1 to 8.5.9): a web of λ̄w above 3.2
+// without stiffeners, or a given step above 2.5 h_ef, fails as bent and
+// passes as compressed-bent (up to λ̄uw = 3.8 and a step of 3 h_ef).
+bool NotRelieved(const Member& m, int position, bool compression) {
+    const bool doublySymmetric = DoublySymmetric(m.shape);
+    if (IsTube(m.shape)) return position <= 4 || position == 13 || (doublySymmetric && position == 6);
+    switch (position) {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 20:
+            return true;
+        case 0:
+        case 6:
+            return doublySymmetric;
+        case 8:
+        case 9:
+            return compression;
+        case 17:
+        case 18:
+        case 19:
+            // (The compressed-bent run of a composed tee checks the tee
+            // without its plate, whose flange it leaves unchecked: reported.)
+            return compression && !IsComposed(m.shape);
+        default:
+            return false;
+    }
+}
+
+// A row without an axial force that the bending checks take (a span load,
+// a moment with Mz, a shear in the plane of the flanges, a shear alone) and
+// the same row with N of either sign, just beyond its band or up to 0.15
+// A Ry: the largest factor with N is no smaller than the largest factor
+// without it of a check that N cannot relieve, and the member that such a
+// check fails without N fails with it.
+TEST(EngineInvariants, AnAxialForceNeverLowersTheLargestFactor) {
+    Faults faults;
+    ForMembers(81, [&](Random& rnd, const Member& m) {
+        Row withQy = RandomRow(rnd, m, checks::kBending, rnd.Uniform(0.2, 0.8));
+        withQy.f[4] = Kn(rnd.Uniform(0.1, 0.5) * m.Qpl);
+        const Row rows[] = {SpanLoadRow(rnd, m, rnd.Uniform(0.3, 1.3), false),
+                            RandomRow(rnd, m, checks::kBending, rnd.Uniform(0.2, 1.2), true), withQy,
+                            ShearRow(rnd, m, rnd.Uniform(0.3, 1.3))};
+        for (const Row& row : rows) {
+            const Outcome o = RunMember(m, {row});
+            // (A flange beyond the steel's thickness ranges has no verdict.)
+            if (o.status == checks::kStatusThicknessBelow || o.status == checks::kStatusThicknessAbove)
+                continue;
+            if (o.status != checks::kStatusPassed && o.status != checks::kStatusFailed) {
+                faults.Add(Describe(m, {row}) + "\n  status " + std::to_string(o.status));
+                continue;
+            }
+            for (const double sign : {1.0, -1.0}) {
+                // The largest factor without N of the checks N cannot relieve.
+                double kept = o.weld;
+                int keptAt = -1;
+                for (int k = 0; k < checks::kMaxChecksPerKind; ++k)
+                    if (NotRelieved(m, k, sign < 0) && o.factors[checks::kBending][k] > kept) {
+                        kept = o.factors[checks::kBending][k];
+                        keptAt = k;
+                    }
+                for (const double n : {0.051, std::round(rnd.Uniform(0.01, 0.15) * m.Npl / 1000)}) {
+                    Row axial = row;
+                    axial.f[0] = sign * n;
+                    const Outcome oa = RunMember(m, {axial});
+                    // (A run that fails, or stops as too slender for its stability,
+                    // does not pass.)
+                    if (oa.status == checks::kStatusFailed || oa.status == checks::kStatusAborted) continue;
+                    char buf[200];
+                    std::snprintf(
+                        buf, sizeof buf,
+                        "\n  with N %g: status %d -> %d, largest %.4f (%d/%d), of the checks N does "
+                        "not relieve %.4f (3/%d) -> %.4f (%d/%d)",
+                        axial.f[0], o.status, oa.status, o.largest, o.largestKind, o.largestPosition, kept,
+                        keptAt, oa.largest, oa.largestKind, oa.largestPosition);
+                    if (oa.status != checks::kStatusPassed || std::round(kept * 100) > 100 ||
+                        oa.largest < kept - 1e-3)
+                        faults.Add(Describe(m, {row}) + buf);
+                }
+            }
+        }
+    });
+    EXPECT_EQ(faults.count, 0);
+}
+
+// An axial row with a moment or a shear moved across the edge of its band,
+// from 0.98 to 1.02 of it (50 N·mm, 500 N), of either sign: the centrally
+// compressed or tensioned row becomes compressed-bent or tension-bent by a
+// force of no account, and loses no check: beyond the band every condition
+// checked within is checked, and, but where a moment makes a compressed
+// row compressed-bent, the member that fails within the band fails beyond
+// it and the largest factor beyond is no smaller. At that joint the two
+// kinds take their limits by clauses of their own (the web and the flanges
+// raised by μ of п. 9.4.3 and 9.4.7, α of table 32 by the plane, A_d of a
+// supercritical web by αw), and the composed tee's compressed-bent run
+// checks the tee without its plate and with c = 1 (reported).
+TEST(EngineInvariants, ACrossingOfABandsEdgeLosesNoCheck) {
+    Faults faults;
+    ForMembers(5081, [&](Random& rnd, const Member& m) {
+        for (const int kind : {checks::kCentrallyCompressed, checks::kCentrallyTensioned}) {
+            const Row base = RandomRow(rnd, m, kind, rnd.Uniform(0.2, 1.1));
+            for (const int c : {1, 2, 3, 4}) {
+                const double edge = (c == 1 || c == 3) ? 5e-5 : 0.5;
+                const double sign = rnd.Chance(0.5) ? 1 : -1;
+                Row within = base, beyond = base;
+                within.f[static_cast<std::size_t>(c)] = sign * 0.98 * edge;
+                beyond.f[static_cast<std::size_t>(c)] = sign * 1.02 * edge;
+                const Outcome a = RunMember(m, {within});
+                const Outcome b = RunMember(m, {beyond});
+                if (a.status == checks::kStatusThicknessBelow || a.status == checks::kStatusThicknessAbove)
+                    continue;
+                char buf[200];
+                std::snprintf(buf, sizeof buf,
+                              "\n  force %d to %g: status %d -> %d, largest %.4f (%d/%d) -> %.4f (%d/%d)", c,
+                              beyond.f[static_cast<std::size_t>(c)], a.status, b.status, a.largest,
+                              a.largestKind, a.largestPosition, b.largest, b.largestKind, b.largestPosition);
+                const bool joint = kind == checks::kCentrallyCompressed && (c == 1 || c == 3);
+                const bool failed = a.status == checks::kStatusFailed;
+                if (!joint && failed && b.status == checks::kStatusPassed)
+                    faults.Add(Describe(m, {within}) + buf);
+                if (b.status != checks::kStatusPassed) continue;
+                if (!joint && b.largest < a.largest - 0.02) faults.Add(Describe(m, {within}) + buf);
+                for (const Condition& cond : ConditionsOf(m.shape))
+                    if (ConditionFactor(a, cond) >= 0 && ConditionFactor(b, cond) < 0)
+                        faults.Add(Describe(m, {within}) + buf + "; " + cond.name + " lost");
             }
         }
     });
@@ -595,6 +761,13 @@ TEST(EngineInvariants, TheMirrorGivesTheSameFactors) {
                 if (o.kinds[g] != om.kinds[g]) diff += " kind " + std::to_string(g);
                 auto fa = o.factors[static_cast<std::size_t>(g)],
                      fb = om.factors[static_cast<std::size_t>(g)];
+                // The bending run of a composed tee's compressed-bent row (the
+                // checks of its bending the kind's list lacks) runs only
+                // where the compressed-bent run, left out, passed.
+                auto ran = [](const auto& f) {
+                    return std::any_of(f.begin(), f.end(), [](double u) { return u != -1; });
+                };
+                if (composedTee && ran(fa) != ran(fb)) continue;
                 if (m.shape == Shape::WeldedUnequal && g == checks::kCompressedBent)
                     for (const std::size_t k : {6, 7}) fa[k] = fb[k] = -1;
                 std::sort(fa.begin(), fa.end());
@@ -636,9 +809,33 @@ constexpr Partition kPartitions[] = {
     // by up to a third where its rule changes with the flanges' sizes and
     // the moment (reported).
     {nullptr, false, checks::kBending, 8, "lateral-torsional φb of п. Ж.3 (unequal flanges)"},
+    // A web beyond its limit counts with its reduced area A_d of п. 7.3.6 in
+    // the stability of a compressed-bent I-section, and its own factor takes
+    // their status, only at a stress ratio αw <= 0.5 (or between braced
+    // flanges): (109), (111), (116) step down by up to 40 % where αw passes
+    // 0.5 and the web's own factor decides (reported).
+    {nullptr, false, checks::kCompressedBent, 5, "stability with the A_d of a supercritical web"},
+    {nullptr, false, checks::kCompressedBent, 6, "stability with the A_d of a supercritical web"},
+    {nullptr, false, checks::kCompressedBent, 7, "stability with the A_d of a supercritical web"},
+    // σcr of a web panel takes h_ef = 2 h_w/α for 1.4 <= α <= 4 and the whole
+    // h_w beyond: it falls to a quarter where the ratio of the edge
+    // stresses passes 4 (reported).
+    {nullptr, false, checks::kBending, 11, "web panel: h_ef of σcr beyond α = 4"},
+    {nullptr, false, checks::kTensionBent, 6, "web panel: h_ef of σcr beyond α = 4"},
+    // Along N, the overhang of a flange that a tension relieves of its
+    // compression: its factor of п. 8.5.18 runs as the root of its stress
+    // down to 0.
+    {"N", false, checks::kTensionBent, 7, "flange: the root of its stress"},
+    {"N", false, checks::kBending, 17, "flange: the root of its stress"},
+    // The step of the stiffeners of п. 8.5.9: 3 h_ef beside a compressed
+    // flange that is stable between its restraints, else 2.5 h_ef (2 h_ef
+    // for a slender web): the flange of a tension-bent row becomes
+    // compressed as My grows.
+    {nullptr, false, checks::kBending, 12, "stiffeners: the step of п. 8.5.9"},
+    {nullptr, false, checks::kBending, 13, "stiffeners: the step of п. 8.5.9"},
 };
 bool AtPartition(const char* input, const Member& m, int kind, int position) {
-    const bool unequal = m.plates.b1 != m.plates.b2 || m.plates.t1 != m.plates.t2;
+    const bool unequal = m.plates.b1 != m.plates.b2 || m.plates.t1 != m.plates.t2 || IsComposed(m.shape);
     for (const Partition& p : kPartitions) {
         if (p.input != nullptr && std::string(p.input) != input) continue;
         if (p.kind == checks::kBending && p.position == 8 && !unequal) continue;
@@ -659,28 +856,61 @@ struct Sweep {
     std::vector<Outcome> outcomes;
 };
 void CheckSweep(const Member& m, const Row& row, const Sweep& s, double conditionStep, Faults& faults,
-                bool positions = true) {
+                bool alongN = false) {
+    auto verdict = [](const Outcome& o) {
+        return o.status == checks::kStatusPassed || o.status == checks::kStatusFailed;
+    };
     for (std::size_t i = 1; i < s.outcomes.size(); ++i) {
         const Outcome& a = s.outcomes[i - 1];
         const Outcome& b = s.outcomes[i];
-        if (a.status != checks::kStatusPassed || b.status != checks::kStatusPassed) continue;
+        // A step where one side fails is compared as well: its factors where
+        // both sides computed them (a failing run stops at its kind). Where
+        // both fail the factors are beyond their limits, where they need not
+        // move continuously (δ of (120), (121) running to 0 as N nears the
+        // critical force).
+        if (!verdict(a) || !verdict(b)) continue;
+        if (a.status == checks::kStatusFailed && b.status == checks::kStatusFailed) continue;
         auto fault = [&](const std::string& what, double fa, double fb) {
             faults.Add(Describe(m, {row}) + "\n  " + s.input + " " + std::to_string(s.xs[i - 1]) + " -> " +
                        std::to_string(s.xs[i]) + ": " + what + " " + std::to_string(fa) + " -> " +
                        std::to_string(fb));
         };
-        if (positions && a.kinds == b.kinds)
+        // Along N a factor may move as a power (up to 2) of N does.
+        const double relativeN =
+            alongN ? std::fabs(s.xs[i] - s.xs[i - 1]) / std::max(std::fabs(s.xs[i]), std::fabs(s.xs[i - 1]))
+                   : 0.0;
+        // Along N a flange or a wall that the axial force relieves of its
+        // compression leaves its local stability as the root of its stress.
+        auto step = [&](double fa, double fb) {
+            return (alongN ? 0.08 : 0.03) + 0.05 * std::max(fa, fb) + 2 * relativeN * std::max(fa, fb);
+        };
+        if (a.kinds == b.kinds) {
             for (int g = 0; g < 5; ++g)
                 for (int k = 0; k < checks::kMaxChecksPerKind; ++k) {
                     const double fa = a.factors[g][k], fb = b.factors[g][k];
                     if (fa < 0 || fb < 0 || AtPartition(s.input, m, g, k)) continue;
-                    if (std::fabs(fb - fa) > 0.03 + 0.05 * std::max(fa, fb))
+                    if (std::fabs(fb - fa) > step(fa, fb))
                         fault(std::to_string(g) + "/" + std::to_string(k), fa, fb);
                 }
+            // The verdict changes where the largest factor crosses 1, by a
+            // step no larger than any factor's.
+            const bool partition = AtPartition(s.input, m, a.largestKind, a.largestPosition) ||
+                                   AtPartition(s.input, m, b.largestKind, b.largestPosition);
+            if (a.status != b.status && !partition &&
+                std::fabs(b.largest - a.largest) > step(a.largest, b.largest))
+                fault("the largest factor, status " + std::to_string(a.status) + " -> " +
+                          std::to_string(b.status),
+                      a.largest, b.largest);
+        }
         if (conditionStep > 0)
             for (const Condition& c : ConditionsOf(m.shape)) {
                 const double fa = ConditionFactor(a, c), fb = ConditionFactor(b, c);
                 if (fa >= 0 && fb >= 0 && std::fabs(fb - fa) > conditionStep) fault(c.name, fa, fb);
+                // A condition one side checks is checked by the other when
+                // that side ran every kind.
+                if ((fa >= 0 && fb < 0 && b.status == checks::kStatusPassed) ||
+                    (fb >= 0 && fa < 0 && a.status == checks::kStatusPassed))
+                    fault(std::string(c.name) + " lost", fa, fb);
             }
     }
 }
@@ -752,7 +982,7 @@ TEST(EngineInvariants, ASweepOfOneInputStepsOnlyAtTheEnginesPartitions) {
         double largestStep = 0;
         for (std::size_t i = 1; i < axial.xs.size(); ++i)
             largestStep = std::max(largestStep, axial.xs[i] - axial.xs[i - 1]);
-        CheckSweep(m, bent, axial, 1.2 * largestStep * 1000 / (m.A * 220) + 2e-3, faults, false);
+        CheckSweep(m, bent, axial, 1.2 * largestStep * 1000 / (m.A * 220) + 2e-3, faults, true);
     });
     EXPECT_EQ(faults.count, 0);
 }

@@ -299,7 +299,10 @@ TEST(RowJoints, WebOfACompressedMemberAtAVanishingMoment) {
                                 Forces{c.N, 0, 0, 1e-4, 0}, Forces{c.N, 0, 0, 0.01, 0}}) {
             SCOPED_TRACE(f[1] + f[3] * 1000);  // My, or Mz in thousands
             const Outcome bent = Member(c.make, c.L, f);
-            ASSERT_EQ(bent.kinds, (std::array<std::uint8_t, 5>{0, 0, 1, 0, 0}));
+            // (A row bent by My keeps its lateral-torsional stability in the
+            // bending run.)
+            ASSERT_EQ(bent.kinds,
+                      (std::array<std::uint8_t, 5>{0, 0, 1, static_cast<std::uint8_t>(f[1] != 0), 0}));
             const double above = bent.Factor(checks::kCompressedBent, kBWebAbove);
             const double below = bent.Factor(checks::kCompressedBent, kBWebBelow);
             const int k = above > below ? kBWebAbove : kBWebBelow;

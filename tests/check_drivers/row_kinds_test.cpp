@@ -102,10 +102,14 @@ RowOutcome Run30B1(double L, project::SelectProfData::Forces forces) {
 //   does not have): (300e3/4080 + 20e6/29601)/250 = (73.53 + 675.65)/250 =
 //   2.9967; with My = 0.03 kN·m beside it (|σ| + 30e6/424000 = 0.07 MPa
 //   more) 2.9970.
-//   In tension that row is a bending row too, for its lateral-torsional
-//   stability alone, and fails there first: formula (69) carries Mz on the
-//   flange the window names (flange 1, Wy = 149²·8/6 = 29601 mm³),
-//   20e6/(29601·250) = 2.7026, the My term below 0.002.
+//   In tension that row is a bending row too, for the checks of its
+//   bending that the tension-bent list lacks, and fails there first: the
+//   flange that carries Mz by formula (44), 0.87·(300e3/4080 +
+//   20e6/29601)/250 = 0.87·749.18/250 = 2.6071; with the small My its
+//   lateral-torsional stability, formula (69) with Mz on that flange,
+//   20e6/(29601·250) = 2.7026, the My term below 0.002. Compressed with the
+//   small My the row keeps that stability too, but fails its own kind
+//   first.
 TEST(RowKinds, AxialForceWithMzIsBentAndFails) {
     struct Case {
         const char* what;
@@ -124,11 +128,11 @@ TEST(RowKinds, AxialForceWithMzIsBentAndFails) {
          checks::kCompressedBent,
          1.3632},
         {"30Б1, N -300, Mz 20", false, {-300, 0, 0, 20, 0}, {0, 0, 1, 0, 0}, checks::kCompressedBent, 2.9967},
-        {"30Б1, N +300, Mz 20", false, {300, 0, 0, 20, 0}, {0, 0, 0, 0, 1}, checks::kTensionBent, 2.9967},
+        {"30Б1, N +300, Mz 20", false, {300, 0, 0, 20, 0}, {0, 0, 0, 1, 1}, checks::kBending, 2.6071, 7},
         {"30Б1, N -300, small My, Mz 20",
          false,
          {-300, 0.03, 0, 20, 0},
-         {0, 0, 1, 0, 0},
+         {0, 0, 1, 1, 0},
          checks::kCompressedBent,
          2.9970},
         {"30Б1, N +300, small My, Mz 20",
@@ -161,7 +165,7 @@ TEST(RowKinds, AxialForceWithMzIsBentAndFails) {
 TEST(RowKinds, MomentInsideTheRandomEccentricityFailsByFormula111) {
     const RowOutcome o = Run30B1(3000, {-500, 5, 0, 0, 0});
     EXPECT_EQ(o.status, checks::kStatusFailed);
-    EXPECT_EQ(o.kinds, (std::array<std::uint8_t, 5>{0, 0, 1, 0, 0}));
+    EXPECT_EQ(o.kinds, (std::array<std::uint8_t, 5>{0, 0, 1, 1, 0}));  // and its lateral-torsional stability
     EXPECT_NEAR(o.Factor(checks::kCompressedBent, kStabilityYZ), 5e5 / (0.542 * 0.937 * 4080 * 240), 3e-3);
 }
 
@@ -228,7 +232,8 @@ TEST(RowKinds, SweepOfMyThroughTheRandomEccentricityIsContinuous) {
 TEST(RowKinds, CompressedRowBeyondMef20KeepsFormula111AndTable32) {
     const RowOutcome at56 = Run30B1(4800, {-56, 88, 0, 0, 0});
     EXPECT_EQ(at56.status, checks::kStatusFailed);
-    EXPECT_EQ(at56.kinds, (std::array<std::uint8_t, 5>{0, 0, 1, 0, 0}));
+    EXPECT_EQ(at56.kinds,
+              (std::array<std::uint8_t, 5>{0, 0, 1, 1, 0}));  // and its lateral-torsional stability
     const RowOutcome at55 = Run30B1(4800, {-55, 88, 0, 0, 0});
     EXPECT_EQ(at55.status, checks::kStatusFailed);
     EXPECT_EQ(at55.kinds, (std::array<std::uint8_t, 5>{0, 0, 1, 1, 0}));

@@ -155,8 +155,9 @@ TEST(TensionBentI, WeldedMemberByHand) {
 // Formula (107) in C590 (Ry = 575, Ru = 670 MPa at 12 mm; Ryn 590 > 440):
 // λ̄x = 33.374*sqrt(575/206000) = 1.76323, δ = 1 - 0.1*500000*1.76323²/(9200*575)
 // = 0.970614.
-//   Kind 4: 1.3*(54.3478 + 1e8/(0.970614*1402616))/670 = 1.3*127.8017/670 = 0.247973
-//   (with γm in place of γu it would be 0.1955).
+//   Kind 4: a tensile force never raises the moment, δ = 1:
+//   1.3*(54.3478 + 1e8/1402616)/670 = 1.3*125.6432/670 = 0.243785 (with γm in
+//   place of γu it would be 0.1922).
 //   Kind 2, δ = 0.971 and Wt = 1402616 rounded: 1.3*|-54.3478 + 73.4247|/670 = 0.037015;
 //   check 0 is then (106) also for class 2: 125.6432/575 = 0.218510.
 TEST(BentI, TensionedFibreOfAHighStrengthSteel) {
@@ -166,7 +167,7 @@ TEST(BentI, TensionedFibreOfAHighStrengthSteel) {
         int position;
         double factor;
     };
-    const Case cases[] = {{checks::kTensionBent, 500, 3, 0.247973},
+    const Case cases[] = {{checks::kTensionBent, 500, 3, 0.243785},
                           {checks::kCompressedBent, -500, 4, 0.037015}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -185,8 +186,11 @@ TEST(BentI, TensionedFibreOfAHighStrengthSteel) {
     }
 }
 
-// δ of formula (107) at 0 or below: C590, L = 12 m, N = ±5000 kN, My = 200
-// kN*m: λ̄x = 3.52646, δ = 1 - 0.1*5e6*12.4359/(9200*575) = -0.1754.
+// δ of formula (107) at 0 or below: C590, L = 12 m, N = -5000 kN, My = 200
+// kN*m: λ̄x = 3.52646, δ = 1 - 0.1*5e6*12.4359/(9200*575) = -0.1754: the
+// compressed member's own force exceeds its capacity, never a pass. A
+// tensile N of the same size never raises the moment: δ = 1 and the factor
+// of its stresses, (5e6/9200 + 200e6/1402616)·γu/Ru.
 TEST(BentI, NoDivisionByADeltaOfZeroOrBelow) {
     for (const int kind : {checks::kCompressedBent, checks::kTensionBent}) {
         SCOPED_TRACE(kind);
@@ -197,9 +201,15 @@ TEST(BentI, NoDivisionByADeltaOfZeroOrBelow) {
         run.AddRow(0, {compressed ? -5000.0 : 5000.0, 0, 200, 0, 0, 0});
         ASSERT_EQ(compressed ? run.RunCompressedBent() : run.RunTensionBent(), 0);
         const int position = compressed ? 4 : 3;
-        EXPECT_EQ(run.results[position], 999.0);
         EXPECT_EQ(run.elements[position], 0);
-        EXPECT_LT(run.Slots().Get(310), 0);
+        if (compressed) {
+            EXPECT_EQ(run.results[position], 999.0);
+            EXPECT_LT(run.Slots().Get(310), 0);
+        } else {
+            EXPECT_EQ(run.Slots().Get(310), 1.0);
+            const double Ru = run.Slots().Get(199);
+            EXPECT_NEAR(run.results[position], (5e6 / 9200 + 200e6 / 1402616.0) * 1.3 / Ru, 1e-4);
+        }
     }
 }
 

@@ -74,9 +74,11 @@ struct ClassCase {
     // A compressed row bent beyond m_ef = 20 in every plane: its kind-2 run
     // makes only the checks the bending run lacks.
     bool beyondMef = false;
-    // A tension-bent row that is a bending row for its lateral-torsional
-    // stability alone.
-    bool ltbOnly = false;
+    // A compressed-bent or tension-bent row that is a bending row for the
+    // checks of its bending its own list lacks alone (the lateral-torsional
+    // stability of its My, and of a tension-bent row the web's slenderness
+    // and stiffeners of п. 8.5.3, 8.5.9).
+    bool keptBending = false;
 };
 
 TEST(ElementKinds, EachRowIsClassifiedByItsForces) {
@@ -94,24 +96,24 @@ TEST(ElementKinds, EachRowIsClassifiedByItsForces) {
         // m = 5000 * 8000 * 212 / Ix = 34.4: m_ef > 20.
         {"small N, large My", {10, 0, 50, 0, 0, 0}, false, {3}},
         // m = 0.69: tension-bent, and a bending row for its lateral-torsional
-        // stability.
+        // stability and its web.
         {"tension with moment", {100, 0, 10, 0, 0, 0}, false, {3, 4}, false, true},
         // e = 100 mm > e_a.
-        {"compression with moment", {-100, 0, 10, 0, 0, 0}, false, {2}},
+        {"compression with moment", {-100, 0, 10, 0, 0, 0}, false, {2, 3}, false, true},
         // e = 10 mm and 16 mm <= e_a: still compressed-bent (they were
         // centrally compressed, and the moment was never checked).
-        {"compression, small eccentricity", {-100, 0, 1, 0, 0, 0}, false, {2}},
-        {"compression, e just within e_a", {-100, 0, 1.6, 0, 0, 0}, false, {2}},
+        {"compression, small eccentricity", {-100, 0, 1, 0, 0, 0}, false, {2, 3}, false, true},
+        {"compression, e just within e_a", {-100, 0, 1.6, 0, 0, 0}, false, {2, 3}, false, true},
         // m = 5000 * 8000 * 212 / Ix = 34.4 > 20: bent in the plane of the
         // moment, and compressed-bent for the checks bending lacks.
         {"small compression, large My", {-10, 0, 50, 0, 0, 0}, false, {2, 3}, true},
         // Mz with N: m_z = |Mz/N| A 100 / Iy = 100 * 8000 * 100 / Iy = 4.99
         // (m_ef below 20 whatever η of table Д.2).
         {"compression with Mz only", {-300, 0, 0, 0, 30, 0}, false, {2}},
-        {"tension with Mz only", {300, 0, 0, 0, 30, 0}, false, {4}},
+        {"tension with Mz only", {300, 0, 0, 0, 30, 0}, false, {3, 4}, false, true},
         // My of 40 N*mm (within the band) or 1 kN*m beside Mz.
         {"compression, My in the band, Mz", {-300, 0, 4e-5, 0, 30, 0}, false, {2}},
-        {"compression, small My, large Mz", {-300, 0, 1, 0, 30, 0}, false, {2}},
+        {"compression, small My, large Mz", {-300, 0, 1, 0, 30, 0}, false, {2, 3}, false, true},
         {"tension, small My, large Mz", {300, 0, 1, 0, 30, 0}, false, {3, 4}, false, true},
         // m_z = 5000 * 8000 * 100 / Iy = 250: bent about the minor axis.
         {"small tension, large Mz", {10, 0, 0, 0, 50, 0}, false, {3}},
@@ -121,7 +123,9 @@ TEST(ElementKinds, EachRowIsClassifiedByItsForces) {
         {"compression, My within and Mz beyond m_ef 20", {-10, 0, 0.1, 0, 50, 0}, false, {2, 3}},
         // |M| = 50 N*mm: counts for the tension-bent kind, not for bending.
         {"|M| = 50 N*mm in compression", {-100, 0, 5e-5, 0, 0, 0}, false, {1}},
-        {"|M| = 50 N*mm in tension", {100, 0, 5e-5, 0, 0, 0}, false, {4}},  // no bending at the band
+        // At the band: no bending, no lateral-torsional stability; the web
+        // of a tension-bent row is kept.
+        {"|M| = 50 N*mm in tension", {100, 0, 5e-5, 0, 0, 0}, false, {3, 4}, false, true},
         {"|M| = 50 N*mm without N", {0.01, 0, 5e-5, 0, 0, 0}, false, {1}},
         {"|M| = 60 N*mm without N", {0, 0, 6e-5, 0, 0, 0}, false, {3}},
     };
@@ -134,8 +138,41 @@ TEST(ElementKinds, EachRowIsClassifiedByItsForces) {
         ASSERT_EQ(SetConditionCheck(*f.record, f.input, f.kinds), checks::kStatusPassed);
         EXPECT_EQ(f.KindsOfRow(0), c.kinds);
         for (int g = 0; g < 5; ++g) EXPECT_EQ(f.kinds[g], c.kinds.count(g) ? 1 : 0) << "kind " << g;
-        const int limited = c.beyondMef ? checks::kCompressedBent + 1 : c.ltbOnly ? checks::kBending + 1 : 0;
+        const int limited = c.beyondMef     ? checks::kCompressedBent + 1
+                            : c.keptBending ? checks::kBending + 1
+                                            : 0;
         EXPECT_EQ(f.record->row_kinds[0][checks::kRowLimitedKind], limited);
+    }
+}
+
+// A row that carries a span load is bent by it: the support part of a
+// small load (qz 0.1 kN/m over 7 m: its shear 0.35 kN is within the band of
+// 500 N, its moment a residue) is a bending row, not the centrally
+// compressed row of no force that the limiting slenderness of table 32
+// failed. With an axial force beside the load the row is compressed-bent or
+// tension-bent and keeps the checks of its bending (the deflection).
+TEST(ElementKinds, APartOfASpanLoadIsBent) {
+    struct Case {
+        const char* what;
+        DesignRow row;
+        double qz;  // kN/m
+        std::set<int> kinds;
+    };
+    const Case cases[] = {
+        {"no force", {0, 0, 1e-15, 0.35, 0, 0}, 0, {1}},
+        {"support part of a span load", {0, 0, 1e-15, 0.35, 0, 0}, 0.1, {3}},
+        {"compressed-bent with a span load", {-100, 0, 10, 0, 0, 0}, 0.1, {2, 3}},
+        {"compressed with a span load", {-100, 0, 0, 0.35, 0, 0}, 0.1, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        Fixture f;
+        f.AddRow(c.row);
+        f.record->qz_krn[0] = {0.725 * c.qz, 0.725 * c.qz};
+        f.record->qz_rows[0] = {c.qz, c.qz};
+        ASSERT_EQ(SetConditionCheck(*f.record, f.input, f.kinds), checks::kStatusPassed);
+        EXPECT_EQ(f.KindsOfRow(0), c.kinds);
     }
 }
 
@@ -190,7 +227,7 @@ TEST(ElementKinds, MissingEffectiveLengthWarnsPerRowAndTakes5000mm) {
     f.AddRow({-100, 0, 1.6, 0, 0, 0});
     f.AddRow({-100, 0, 0, 0, 0, 0});
     ASSERT_EQ(SetConditionCheck(*f.record, f.input, f.kinds), checks::kStatusPassed);
-    EXPECT_EQ(f.KindsOfRow(0), (std::set<int>{2}));
+    EXPECT_EQ(f.KindsOfRow(0), (std::set<int>{2, 3}));  // and its lateral-torsional stability
     EXPECT_EQ(f.KindsOfRow(1), (std::set<int>{1}));
 }
 

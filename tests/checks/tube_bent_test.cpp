@@ -514,10 +514,10 @@ TEST(TubeBentKinds, StockySquareTubeTakesThePlasticFormulaByBothWalls) {
 
 // Tension-bent 200×200×8 (A = 59.24 cm², I = 3565 cm⁴, W = 356.5 cm³,
 // i = 77.58 mm) in C590 (Ryn 590 > 440, Ry 575, Ru 670 MPa), L = 3000 mm,
-// N = 500 kN, My = 50 kN·m, position 5 (formula (107)):
-//   λ̄x = 3000/77.575·sqrt(575/206000) = 2.04315;
-//   δ = 1 - 0.1·500000·2.04315²/(5924·575) = 0.93872;
-//   u = |500000/5924 + 50e6/(0.93872·356500)|·1.3/670 = 0.45366.
+// N = 500 kN, My = 50 kN·m, position 5 (formula (107)): a tensile force
+// never raises the moment, δ = 1 (the compressive 1 - 0.1·N·λ̄x²/(A·Ry)
+// would be 0.93872 here);
+//   u = |500000/5924 + 50e6/356500|·1.3/670 = 0.43590.
 TEST(TensionBentTube, TensionedWallOfHighStrengthSteelWithGammaU) {
     testing_support::ScriptedMessageBoxes boxes;
     TubeRun run("C590", kSeriesSquareTube, CatalogueTube(kSeriesSquareTube, "200*200", 8));
@@ -525,7 +525,7 @@ TEST(TensionBentTube, TensionedWallOfHighStrengthSteelWithGammaU) {
     run.AddRow(0, kTensionBent, {500, 0, 50, 0, 0, 0});
     run.PerformOnly({5});
     ASSERT_EQ(run.Execute(kTensionBent, 16), 0);
-    EXPECT_NEAR(run.results[5], 0.45366, 5e-5);
+    EXPECT_NEAR(run.results[5], 0.43590, 5e-5);
     EXPECT_EQ(run.record->governing.FormulaFlag(), 0);  // Ryn > 440: elastic
 }
 
@@ -552,7 +552,9 @@ TEST(CompressedBentTube, TensionedFibreOfHighStrengthSteelWithGammaU) {
 // 200×200×8 in C590 over lef = 6000 mm in both planes, |N| = 2500 kN:
 //   λ̄ = 6000/77.575·sqrt(575/206000) = 4.0863;
 //   δ = 1 - 0.1·2.5e6·4.0863²/(5924·575) = 1 - 1.2255 = -0.2255,
-// so positions 5, 6 and 7 of both kinds are 999.0.
+// so positions 5, 6 and 7 of the compressed-bent kind are 999.0. The same
+// force in tension never raises the moment (δ = 1): position 5 is
+// |2.5e6/5924 + 10e6/356500|·1.3/670 = 0.87326, and 6 and 7 keep a value.
 TEST(TubeBentKinds, NoResistanceWhenDeltaFallsToZero) {
     struct Case {
         const char* name;
@@ -569,8 +571,15 @@ TEST(TubeBentKinds, NoResistanceWhenDeltaFallsToZero) {
         run.PerformOnly({5, 6, 7});
         ASSERT_EQ(run.Execute(c.kind, 16), 0);
         for (int k : {5, 6, 7}) {
-            EXPECT_EQ(run.results[k], 999.0) << k;
+            if (c.kind == kCompressedBent) {
+                EXPECT_EQ(run.results[k], 999.0) << k;
+            } else {
+                EXPECT_LT(run.results[k], 999.0) << k;
+            }
             EXPECT_EQ(run.elements[k], 0) << k;
+        }
+        if (c.kind == kTensionBent) {
+            EXPECT_NEAR(run.results[5], 0.87326, 5e-5);
         }
     }
 }

@@ -798,7 +798,7 @@ TEST_F(FillerTest, TensionBentFourthCheckAndWhatItLeavesOut) {
     s.utilisation.factor[4][3] = 0.3;
     EXPECT_EQ(
         Only(Calls(report::Report_TensionBending, s), {"%TENS_BEND_CHECK04", "%Coeff_04"}),
-        (Lines{"%TENS_BEND_CHECK04 <- Report_Ibeam_compress_bending%check04.docx", "%Coeff_04 := 0,30"}));
+        (Lines{"%TENS_BEND_CHECK04 <- Report_Ibeam_tension_bending%check04.docx", "%Coeff_04 := 0,30"}));
 }
 
 // Both passes in one document: the first fills its file, the second the

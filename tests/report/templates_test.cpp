@@ -84,8 +84,9 @@ TEST(ReportTemplates, EveryFileTheBuilderInsertsIsPacked) {
     // five of local stability came; the tension-bent lines of the limiting
     // slenderness moved from 5 and 6 to 7 and 8 with them, the same files);
     // and φb of a cantilever under a moment at its free end (69 since that
-    // rule came).
-    EXPECT_EQ(report::CheckExtraFiles().size(), 69u);
+    // rule came); and the tensioned fibre of a tension-bent I-section, whose
+    // δ is 1 (70 since).
+    EXPECT_EQ(report::CheckExtraFiles().size(), 70u);
 }
 
 struct Skeleton {

@@ -2266,13 +2266,26 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         "N = -300000 Н, Mx = 150000000 Н·мм (усилия сочетания с наибольшим коэффициентом этой проверки)");
     // The step of its stiffeners: a = 1000 mm over 3·hef = 1200 mm, 0.83.
     ExpectIn(bent, "п. 9.4.4][0.83]");
-    // Tension-bent: the second row (N = 100 kN, My = 150 kN·m) governs the
-    // run by (107): δ = 1 - 0.1·100000·1.685²/(9200·525) = 0.9941,
-    // 100000/9200 + 150e6/(0.9941·1402616) = 10.87 + 107.58 = 118.45 MPa,
-    // 118.45·1.3/625 = 0.25; the shear (42) is the first row's: 200000·778000/
-    // (297354667·8) = 65.41 MPa, 65.41/304.5 = 0.21 (the second's 50 kN: 0.05).
+    // Tension-bent: the second row (N = 100 kN, My = 150 kN·m) gives (107)
+    // with δ = 1 (a tensile force never raises the moment): 100000/9200 +
+    // 150e6/1402616 = 10.87 + 106.94 = 117.81 MPa, 117.81·1.3/625 = 0.245
+    // -> 0.25; the shear (42) is the first row's: 200000·778000/
+    // (297354667·8) = 65.41 MPa, 65.41/304.5 = 0.21 (the second's 50 kN:
+    // 0.05). The web, λ̄w = 400/8·√(525/206000) = 2.524 against 3.2: 0.79
+    // in either row, governs: the first row keeps it, in the tension-bent
+    // section and in the bending section of the checks the rows keep of
+    // their bending, where the support section gives 200000/(400·8·304.5)
+    // = 0.21, the stiffeners of п. 8.5.9 the web's 0.79 and its slenderness
+    // of п. 8.5.3 the second row's 2.524/(6·√(525/90.02)) = 0.17 (|σ| =
+    // 150e6·200/297354667 - 10.87 = 90.02 MPa at the compressed edge).
+    // The web's 0.79 is the same in every row and names none: the heading
+    // names the row of the largest factor that tells the rows apart, the
+    // second row's (107) 0.25 (the first row's shear 0.21).
     const std::string& tension = reports["welded tension-bent column of C550"];
-    ExpectIn(tension, "Проверки при определяющих сочетаниях усилий: N = 100000 Н");
+    ExpectIn(tension, "Проверки при определяющих сочетаниях усилий: N = 100000 Н, Mx = 150000000 Н·мм");
+    ExpectIn(tension, "ф. 54][0.21]");
+    ExpectIn(tension, "п. 8.5.9.][0.79]");
+    ExpectIn(tension, "п. 8.5.3.][0.17]");
     ExpectIn(tension, "ф.(107)][0.25]");
     ExpectIn(tension, "п. 8.2.1, ф. (42)][0.21]");
     ExpectIn(tension, "Qy = 200000 Н (сочетание с наибольшим коэффициентом этой проверки)");
@@ -2484,9 +2497,13 @@ namespace {
 // A check not made prints its title, «Проверка не выполнялась.» and its
 // factor "-", nothing else: the bending table of the tension-bent 40Б1
 // (N = +400 kN, My = 110, Mz = 6 kN·m, Qz = 70, Qy = 3 kN; lef 6 and 3 m),
-// whose rows are bending rows for their lateral-torsional stability alone
-// (its lines 2, 4 and 5 printed Qy = 70000 Н, Aw, Af and «сочетание с
-// наибольшим коэффициентом этой проверки», line 11 its λ̄w = 2.1).
+// whose rows are bending rows for the checks of their bending that the
+// tension-bent list lacks alone (its line 2 printed Qy = 70000 Н and
+// «сочетание с наибольшим коэффициентом этой проверки»). Of those kept, the
+// support section prints its values: (54) 70000/(7·374·0.58·380) =
+// 70000/(2618·220.4) = 0.121, (55) on the flange that carries Qy
+// 3000/(199·11·220.4) = 0.006; and the need of stiffeners, λ̄w = (374 -
+// 2·16)/7·√(380/206000) = 2.098 against 3.2: 0.66.
 // The square tube 40x40x2 (A = 2.94 cm², I = 6.94 cm⁴ of its table) of
 // C245 over 3 m under N = -300 kN, My = 30, Mz = 10 kN·m: i = √(69400/294)
 // = 15.364 mm, λ = 3000/15.364 = 195.26, λ̄ = 195.26·√(240/206000) = 6.665
@@ -2502,11 +2519,17 @@ TEST_F(TracedReportTest, ChecksNotMadePrintThatAlone) {
         if (s.heading.find("Изгибаемый элемент") != std::string::npos) bending = &s;
     ASSERT_NE(bending, nullptr);
     const std::map<int, std::string> titles = {
-        {2, "2) Прочность стенки при действии поперечной силы, п. 8.2.1, ф. (42):"},
-        {4, "4) Прочность стенки в опорном сечении, п. 8.2.3, ф. (54):"},
-        {5, "5) Прочность поясов в опорном сечении, п. 8.2.3, ф. (55):"},
-        {11, "11) Проверка необходимости ребер жесткости, п. 8.5.9:"}};
+        {2, "2) Прочность стенки при действии поперечной силы, п. 8.2.1, ф. (42):"}};
     for (const CheckText& c : bending->checks) {
+        if (c.number == 4) {
+            EXPECT_EQ(c.factor, "0.12");
+        }
+        if (c.number == 5) {
+            EXPECT_EQ(c.factor, "0.01");
+        }
+        if (c.number == 11) {
+            EXPECT_EQ(c.factor, "0.66");
+        }
         if (!titles.count(c.number)) continue;
         EXPECT_EQ(c.factor, "-");
         EXPECT_EQ(c.text, titles.at(c.number) + "\nПроверка не выполнялась.\nКоэффициент использования -.\n");

@@ -528,12 +528,23 @@ double Printed(const std::string& line, const std::string& name) {
 
 // A tension-bent row (10Б1 of C255Б, lef 6 m in the plane of the web, 3 m
 // in that of the flanges; N = +400 kN, My = 110 kN·m, Qz = 70 kN, Mz =
-// 6 kN·m, Qy = 3 kN) reaches the bending section by its lateral-torsional
-// check alone: the checks of that section the run did not make say so and
-// print none of the zeros their values hold (a limit of 0 reads as a failed
-// check). So do the tension-bent section's own checks the run left (its
-// equivalent stresses and limiting slenderness, "λu = 0, k = 0" before).
-// Reported without a display.
+// 6 kN·m, Qy = 3 kN) reaches the bending section by the checks of its
+// bending that the tension-bent list lacks alone: its lateral-torsional
+// stability, the shear of the flanges and of the support section and the
+// flanges by (44). The checks of that section the run did not make say so
+// and print none of the zeros their values hold (a limit of 0 reads as a
+// failed check). So do the tension-bent section's own checks the run left
+// (its equivalent stresses and limiting slenderness, "λu = 0, k = 0"
+// before). Reported without a display.
+// The kept checks by hand (Ry 250, Rs = 0.58·250 = 145 MPa of the 5.7 mm
+// flanges; 10Б1: b 55, t 5.7, tw 4.1, r 7, A 1032 mm², Ix 1710100 mm⁴, Iy
+// 159200 mm⁴): (54) 70000/(4.1·(100 − 2·5.7)·145) = 70000/(363.26·145) =
+// 1.329; the flanges' shear 3000·(2·55·5.7·55/8)/(159200·2·5.7)/145 =
+// 7.125/145 = 0.049; (55) 3000/(2·55·5.7·145) = 0.033; the web, λ̄w =
+// (88.6 − 14)/4.1·√(250/206000) = 0.634, against 3.2 for its stiffeners
+// (0.20) and against 6·√(Ry/|σ|) of п. 8.5.3 with |σ| = 110e6·(50 − 5.7 −
+// 7)/1710100 − 400000/1032 = 2011.7 MPa at its compressed edge, 2.115
+// (0.30).
 TEST_F(ReportLinesTest, ChecksNotMadePrintNoZeros) {
     Member("6", "6", "3", {{"400", "110", "70", "6", "3", "0"}});
     ChooseSteel(2, "С255Б");
@@ -552,26 +563,25 @@ TEST_F(ReportLinesTest, ChecksNotMadePrintNoZeros) {
     const std::size_t bending = text.find("Изгибаемый элемент (двутавр)");
     ASSERT_NE(bending, std::string::npos) << text;
     const std::string section = text.substr(bending);
-    // Check 8 was made; checks 1, 3, 6, 7, 9, 10, 12 were not.
+    // Checks 3, 4, 5, 7, 8, 9 and 11 were made; checks 1, 2, 6, 10, 12
+    // were not.
     EXPECT_NE(section.find("По ф. (69)"), std::string::npos);
-    for (const char* zero : {"Wfy = 0 ", "|σx| = 0 ", "|τxy| = 0 ", "Ry = 0 ", "λ̄w,max = 0", "λ̄uw = 0",
-                             "λ̄w,lim = 0", "λ̄w > 0;", "λ̄f = 0", "λ̄uf = 0", "τf = 0 "})
+    for (const char* zero : {"Wfy = 0 ", "|σx| = 0 ", "|τxy| = 0 ", "Ry = 0 ", "λ̄w,max = 0 ", "λ̄uw = 0",
+                             "λ̄w,lim = 0 ", "λ̄w,lim = 0;", "λ̄w > 0;", "λ̄f = 0", "λ̄uf = 0", "τf = 0 "})
         EXPECT_EQ(section.find(zero), std::string::npos) << zero << "\n" << section;
     for (const char* line :
          {"1) Прочность по нормальным напряжениям, п. 8.2.1:\nПроверка не выполнялась.",
-          "в плоскости поясов, п. 8.2.1:\nПроверка не выполнялась.",
           "6) Прочность стенки по приведенным напряжениям, п. 8.2.1:\nПроверка не выполнялась.",
-          "ф. (44):\nПроверка не выполнялась.",
-          "9) Условная гибкость стенки, п. 8.5.3:\nПроверка не выполнялась.",
           "10) Устойчивость стенки, п. 8.5.3 – 8.5.8:\nПроверка не выполнялась.",
           "12) Местная устойчивость сжатого пояса, п. 8.5.18:\nПроверка не выполнялась.",
-          // The shear of the web, the support checks (54), (55) and the need
-          // of stiffeners printed their inputs and «сочетание с наибольшим
-          // коэффициентом этой проверки» beside a factor "-".
-          "2) Прочность стенки при действии поперечной силы, п. 8.2.1, ф. (42):\nПроверка не выполнялась.\n",
-          "4) Прочность стенки в опорном сечении, п. 8.2.3, ф. (54):\nПроверка не выполнялась.\n",
-          "5) Прочность поясов в опорном сечении, п. 8.2.3, ф. (55):\nПроверка не выполнялась.\n",
-          "11) Проверка необходимости ребер жесткости, п. 8.5.9:\nПроверка не выполнялась.\n"})
+          // The shear of the web printed its inputs and «сочетание с
+          // наибольшим коэффициентом этой проверки» beside a factor "-".
+          "2) Прочность стенки при действии поперечной силы, п. 8.2.1, ф. (42):\nПроверка не выполнялась.\n"})
+        EXPECT_NE(section.find(line), std::string::npos) << line << "\n" << section;
+    for (const char* line :
+         {"τf = 7.13 МПа", "Aw = 363 мм².\nКоэффициент использования 1.33.",
+          "Коэффициент использования 0.05.", "Af = 627 мм²", "Коэффициент использования 0.03.",
+          "λ̄w = 0.63 < λ̄w,max = 2.12", "λ̄w/λ̄w,lim = 0.20"})
         EXPECT_NE(section.find(line), std::string::npos) << line << "\n" << section;
 }
 

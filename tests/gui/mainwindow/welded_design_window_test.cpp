@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "mainwindow/design_progress.h"
 #include "platform/qt/qt_message_box.h"
@@ -175,6 +177,46 @@ TEST_F(WeldedDesignWindow, AFailingDesignSaysSoAndWhatToChange) {
     EXPECT_EQ(w.Label_add_conditions->text(), shown);
     EXPECT_EQ(w.Label_add_conditions_c->text(), shown);
     EXPECT_TRUE(w.TabSheet_KI_B->TabVisible());
+}
+
+// A free beam of 9 m in С345 under My 280 kN·m, stiffeners every 1000 mm,
+// welds of kf = 4 mm: table 38 takes 4 mm for plates of 4-5 mm and 5 mm from
+// 6 mm (Ryn up to 430 MPa), so every plate of the design is 4 or 5 mm thick,
+// and no such section passes: the tall thin web fails its panel between the
+// stiffeners under the bending stress alone, σ/σcr above 1 (п. 8.5.3,
+// formula (75) takes h_ef, not the step), and its flange buckles locally.
+// The box names the weld leg that keeps the plates thin, not the stiffener
+// step, which cannot help (it said «Измените шаг ребер жесткости…»). With
+// kf = 5 mm the flanges may be thicker and the design passes.
+TEST_F(WeldedDesignWindow, AWeldLegThatKeepsThePlatesThinIsNamedInPlaceOfTheStep) {
+    const QString length[4] = {"9", "9", "9", "0"};
+    for (int c = 0; c < 4; ++c) w.StringGrid_Length->SetCell(c + 1, 1, length[c]);
+    w.BitBtn_ApplyLenClick();
+    const QString row[6] = {"0", "280", "0", "0", "0", "0"};
+    for (int c = 0; c < 6; ++c) w.StringGrid_RSU->SetCell(c + 1, 1, row[c]);
+    w.BitBtn_ApplyRSUClick();
+    ChooseSteel(0, "С345");
+    const std::string failed = "Подбор сварного двутавра не нашел сечения";
+    for (const char* kf : {"4", "5"}) {
+        SCOPED_TRACE(kf);
+        frame().Edit_kf_dvut->SetText(kf);
+        w.Sect_Param_WeldFrame1BitBtn_ApplyClick();
+        testing_support::ScriptedMessageBoxes shown;
+        shown.AllowAny();
+        w.BitBtnExec->Click();
+        std::string box;
+        for (const testing_support::ShownBox& b : shown.Shown())
+            if (b.text.rfind(failed, 0) == 0) box = b.text;
+        const sectiondata::SectionRecord& s = w.WeldedSection;
+        if (std::string(kf) == "4") {
+            ASSERT_FALSE(box.empty());
+            EXPECT_LE(std::max({s.tw, s.t1, s.t2}), 5);
+            EXPECT_TRUE(box.ends_with("\nИзмените катет сварных швов и повторите подбор.")) << box;
+        } else {
+            EXPECT_TRUE(box.empty()) << box;
+            EXPECT_GT(std::max(s.t1, s.t2), 5);
+        }
+    }
 }
 
 // The missing weld leg is said before the first row: one box, no progress

@@ -1,0 +1,289 @@
+// The welded I-section design where the user gives the stiffener step, and
+// the loads a design is asked for. With the step a given, check 12 of a bent
+// web (СП 16.13330.2017 п. 8.5.9) holds a to 2 h_ef once λ̄w > 3.2, to 2.5
+// h_ef below, and to 3 h_ef beside a compressed flange stable between its
+// restraints: at a = 1000 mm a 5 mm web of С345 fails it from 400 to 495 mm
+// with narrow flanges, and passes from 500 mm, or at 335 mm beside a flange
+// wide enough. The design used to start above that band and never went
+// below it (500 x 5 / 45 x 5 where 335 x 5 / 85 x 5 passes, 17 % lighter),
+// and a heavier load could get a lighter section.
+//
+// Each design is compared with the lightest section of a grid of this
+// test's own that passes the whole check the window runs (Check_profil with
+// the window's flags), by the design's own rounding steps; and each member
+// is designed for a sweep of its loads.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "checks/check_status.h"
+#include "checks/drivers/welded_design.h"
+#include "sectiondata/plates.h"
+#include "tests/check_drivers/welded_design_fixture.h"
+#include "tests/check_drivers/welded_design_judge.h"
+#include "tests/support/scripted_message_boxes.h"
+
+namespace {
+
+using project::SelectProfData;
+using sectiondata::SectionRecord;
+using welded_testing::WeldedProject;
+
+// Every member and load in an optimised build; under the sanitizers and in a
+// debug build, where a check run costs ten times as much, two beams and
+// three loads of each sweep.
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+constexpr bool kFullSet = true;
+#else
+constexpr bool kFullSet = false;
+#endif
+
+// One element of L (mm), restraints of the compressed flange every l_c mm
+// (0: none), a beam (scheme 0) or a cantilever (1) with its load item, the
+// stiffener step of 1000 mm given or not, welds of kf mm, one row N, My, Qz
+// (kN, kN·m).
+struct Member {
+    const char* name;
+    const char* grade;
+    double Ry;  // at 20 mm
+    double L, lc;
+    int scheme, load;
+    bool stepGiven;
+    double kf;
+    SelectProfData::Forces forces;
+    double largest = 1.2;  // of the loads designed for: beyond, no section of the plates kf allows passes
+};
+
+WeldedProject& SetUpMember(WeldedProject& p, const Member& m, double scale) {
+    p.data->Krn = 0.725;
+    p.data->kf = m.kf;
+    const int e = p.AddElement(m.L);
+    p.data->l_c[e] = m.lc;
+    p.data->SupportScheme = m.scheme;
+    p.data->G1_Load = m.load;
+    p.data->EdgeStepGiven = m.stepGiven ? 1 : 0;
+    SelectProfData::Forces f = m.forces;
+    for (double& v : f) v *= scale;
+    p.AddRow(e, f);
+    return p;
+}
+
+double Area(const SectionRecord& s) {
+    return s.hw * s.tw + s.b1 * s.t1 + s.b2 * s.t2;
+}
+
+std::string Plates(const SectionRecord& s) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%g x %g / %g x %g / %g x %g", s.hw, s.tw, s.b1, s.t1, s.b2, s.t2);
+    return text;
+}
+
+SectionRecord Symmetric(double hw, double tw, double b, double t) {
+    return {tw, hw, b, t, b, t, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+}
+
+struct Designed {
+    int status = 0;
+    SectionRecord section{};
+    int whole = 0;  // the window's check of the section designed
+};
+Designed Design(const Member& m, double scale) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    WeldedProject p(m.grade, m.Ry);
+    SetUpMember(p, m, scale);
+    Designed d;
+    double mass = 0;
+    d.status = checks::WeldedSectionSelection(p.ctx, mass);
+    d.section = p.weldedSection;
+    d.whole = welded_testing::WholeCheck(p);
+    return d;
+}
+
+// The lightest doubly symmetric section that passes the whole check: web
+// heights and flange widths by 5 mm (the design's rounding steps), web and
+// flange thicknesses 4 to 12 mm of the reduced plate list (the design may
+// take others: it can only be lighter), flanges wider than the web and its
+// welds and at least three times as wide as thick, visited lightest first.
+// Left out, as no section that passes has them (Ry at most 345 MPa of the
+// thinnest plates, the plastic modulus): M > 1.2·Wpl·345 or Q > 0.58·345·hw·tw;
+// with the step given to a bending row, h_ef below a/(3·1.005) (check 12 at
+// two decimals against 3 h_ef, the largest limit of п. 8.5.9).
+SectionRecord LightestOnGrid(const Member& m, double scale, int& checks) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    WeldedProject p(m.grade, m.Ry);
+    SetUpMember(p, m, scale);
+    const double M = std::abs(m.forces[1]) * 1e6 * scale, Q = std::abs(m.forces[2]) * 1e3 * scale;
+    const double N = std::abs(m.forces[0]) * 1e3 * scale;
+    constexpr double R = 345;
+    const double leastHeight = m.stepGiven && m.forces[0] == 0 ? 1000 / (3 * 1.005) : 50;
+    std::vector<double> thicknesses;
+    for (const double t : sectiondata::PlateThicknessList(sectiondata::kPlateListReduced))
+        if (t >= 4 && t <= 12) thicknesses.push_back(t);
+    struct Line {
+        double area, hw, tw, t, b;
+        bool operator>(const Line& o) const { return area > o.area; }
+    };
+    std::vector<Line> heap;
+    for (double hw = 5 * std::ceil(leastHeight / 5); hw <= 1500; hw += 5)
+        for (const double tw : thicknesses)
+            for (const double t : thicknesses) {
+                if (m.kf > 1.2 * std::min(tw, t) || Q > 0.58 * R * hw * tw) continue;
+                double b = std::max(5 * std::floor((tw + 2 * m.kf) / 5) + 5, 5 * std::ceil(3 * t / 5));
+                auto strong = [&](double w) {
+                    const double Wpl = w * t * (hw + t) + tw * hw * hw / 4;
+                    return N <= R * (2 * w * t + hw * tw) && M <= 1.2 * R * Wpl;
+                };
+                while (b <= 1000 && !strong(b)) b += 5;
+                if (b <= 1000) heap.push_back({2 * b * t + hw * tw, hw, tw, t, b});
+            }
+    std::make_heap(heap.begin(), heap.end(), std::greater<>());
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+        Line l = heap.back();
+        heap.pop_back();
+        p.weldedSection = Symmetric(l.hw, l.tw, l.b, l.t);
+        ++checks;
+        if (welded_testing::WholeCheck(p) == checks::kStatusPassed) return p.weldedSection;
+        if (l.b + 5 <= 1000) {
+            l.b += 5;
+            l.area = 2 * l.b * l.t + l.hw * l.tw;
+            heap.push_back(l);
+            std::push_heap(heap.begin(), heap.end(), std::greater<>());
+        }
+    }
+    return {};
+}
+
+// С345 (Ry 340 MPa of a 5 mm plate, table В.3), a beam of 3 m, restraints
+// every 1000 mm, stiffeners every a = 1000 mm, kf 6, My 40 kN·m, Qz 50 kN.
+// √(Ry/E) = √(340/206000) = 0.040626; check 12 (the step against its limit):
+//   - 495 x 5 / 45 x 5: λ̄w = 99·0.040626 = 4.02 > 3.2, the flange of 45 mm
+//     not stable over 1000 mm: 1000/(2·495) = 1.0101;
+//   - 400 x 5 / 45 x 5: λ̄w = 80·0.040626 = 3.250 > 3.2: 1000/800 = 1.25;
+//   - 335 x 5 / 45 x 5: λ̄w = 67·0.040626 = 2.722: 1000/(2.5·335) = 1.194;
+//   - 335 x 5 / 85 x 5, the flange stable between its restraints: 1000/(3·335)
+//     = 0.995, and the section passes.
+// The design was 500 x 5 / 45 x 5, 2950 mm² (23.2 kg/m); it is now within
+// 5 % of the lightest section of the grid, 335 x 5 / 85 x 5 (2525 mm²).
+TEST(WeldedDesignStep, TheDesignGoesBelowTheBandOfWebsThatFailTheStep) {
+    const Member beam{
+        "C345 beam 3 m, My 40, Qz 50", "C345", 320, 3000, 1000, 0, 0, true, 6, {0, 40, 50, 0, 0}};
+    const struct {
+        SectionRecord s;
+        double factor;
+    } stiffeners[] = {{Symmetric(495, 5, 45, 5), 1000.0 / 990},
+                      {Symmetric(400, 5, 45, 5), 1.25},
+                      {Symmetric(335, 5, 45, 5), 1000 / (2.5 * 335)},
+                      {Symmetric(335, 5, 85, 5), 1000.0 / 1005}};
+    for (const auto& c : stiffeners) {
+        SCOPED_TRACE(Plates(c.s));
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        WeldedProject p(beam.grade, beam.Ry);
+        SetUpMember(p, beam, 1);
+        p.weldedSection = c.s;
+        const int status = welded_testing::WholeCheck(p);
+        EXPECT_NEAR(p.utilisation->factor[checks::kBending][12], c.factor, 1e-4);
+        EXPECT_EQ(status == checks::kStatusPassed, c.factor < 1);
+    }
+    int checks = 0;
+    const SectionRecord grid = LightestOnGrid(beam, 1, checks);
+    ASSERT_GT(Area(grid), 0);
+    EXPECT_LE(Area(grid), 2525);  // 335 x 5 / 85 x 5 passes
+    const Designed d = Design(beam, 1);
+    ASSERT_EQ(d.status, checks::kStatusPassed);
+    EXPECT_EQ(d.whole, checks::kStatusPassed) << Plates(d.section);
+    EXPECT_LE(Area(d.section), 1.05 * Area(grid)) << Plates(d.section) << " against " << Plates(grid);
+}
+
+// Members with the step given and not, each designed and compared with the
+// lightest section of the grid: the beam above and a 2 m cantilever under a
+// moment at its end (the design was 500 x 5 / 145 x 5 where 355 x 5 / 165 x
+// 5 passes, 1.15 times as heavy), free and restrained beams whose lightest
+// sections lie at the edge of a web's band (4 and 5 mm webs at λ̄w 3.2, or
+// tall enough for a = 3 h_ef), a compressed-bent column with 4 mm welds
+// (plates of 4 and 5 mm by table 38).
+const Member kMembers[] = {
+    {"C345 beam 3 m, My 40, Qz 50", "C345", 320, 3000, 1000, 0, 0, true, 6, {0, 40, 50, 0, 0}},
+    {"C345 cantilever 2 m, My -80 at its end", "C345", 320, 2000, 0, 1, 0, true, 6, {0, -80, 0, 0, 0}},
+    {"C345 beam 8 m, My 17, Qz 7", "C345", 320, 8000, 1000, 0, 0, true, 5, {0, 17, 7, 0, 0}},
+    {"C255 beam 2 m, N -242, My 103, kf 4", "C255", 240, 2000, 1000, 0, 0, true, 4, {-242, 103, 13, 0, 0}},
+    {"C345 beam 7 m, My 77, Qz 23, no step, kf 4",
+     "C345",
+     320,
+     7000,
+     1000,
+     0,
+     0,
+     false,
+     4,
+     {0, 77, 23, 0, 0}},
+    {"C345 column 4 m, N -200, My 60, kf 4",
+     "C345",
+     320,
+     4000,
+     1000,
+     0,
+     0,
+     true,
+     4,
+     {-200, 60, 0, 0, 0},
+     1.1},
+    {"C255 beam 4 m, N -52, My 81, no step, kf 4", "C255", 240, 4000, 0, 0, 0, false, 4, {-52, 81, 47, 0, 0}},
+};
+
+TEST(WeldedDesignStep, EveryDesignIsWithinFivePercentOfTheLightestSectionOfTheGrid) {
+    for (std::size_t i = 0; i < std::size(kMembers); ++i) {
+        // Under the sanitizers the two beams whose grid is short.
+        if (!kFullSet && i != 0 && i != 2) continue;
+        const Member& m = kMembers[i];
+        SCOPED_TRACE(m.name);
+        int checks = 0;
+        const SectionRecord grid = LightestOnGrid(m, 1, checks);
+        ASSERT_GT(Area(grid), 0);
+        const Designed d = Design(m, 1);
+        ASSERT_EQ(d.status, checks::kStatusPassed);
+        EXPECT_EQ(d.whole, checks::kStatusPassed) << Plates(d.section);
+        EXPECT_LE(Area(d.section), 1.05 * Area(grid)) << Plates(d.section) << " against " << Plates(grid);
+        std::printf("%s: %s against %s of the grid (%d check runs)\n", m.name, Plates(d.section).c_str(),
+                    Plates(grid).c_str(), checks);
+    }
+}
+
+// Each member designed for its loads times 0.80 to 1.20 by 0.02 (the
+// column with 4 mm welds to 1.10: beyond, no section of 4 and 5 mm plates
+// passes): every design passes, and none is lighter by more than 2 % than
+// the design of a smaller load (С345, 3 m, My 50 → 52 gave 23.6 → 19.4
+// kg/m; the 8 m beam 0.88 → 1.02 gave 2750 → 2525 mm²).
+TEST(WeldedDesignStep, AHeavierLoadGetsNoLighterSection) {
+    std::vector<double> scales;
+    for (int i = 0; i <= 20; ++i) scales.push_back(0.80 + 0.02 * i);
+    if (!kFullSet) scales = {0.86, 0.88, 1.02};
+    for (std::size_t i = 0; i < std::size(kMembers); ++i) {
+        if (!kFullSet && i != 0 && i != 2) continue;
+        const Member& m = kMembers[i];
+        double heaviest = 0, heaviestAt = 0;
+        for (const double k : scales) {
+            if (k > m.largest + 1e-9) break;
+            SCOPED_TRACE(std::string(m.name) + " times " + std::to_string(k));
+            const Designed d = Design(m, k);
+            ASSERT_EQ(d.status, checks::kStatusPassed);
+            EXPECT_EQ(d.whole, checks::kStatusPassed) << Plates(d.section);
+            EXPECT_GE(Area(d.section), 0.98 * heaviest)
+                << Plates(d.section) << " lighter than the design at " << heaviestAt;
+            if (Area(d.section) > heaviest) {
+                heaviest = Area(d.section);
+                heaviestAt = k;
+            }
+        }
+    }
+}
+
+}  // namespace
