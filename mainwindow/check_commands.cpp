@@ -95,9 +95,11 @@ bool StepCannotHelpPanel(const project::SelectProfData& d, const checks::Conditi
 // fails with their factors as the result pages number and show them, and
 // what the user can change: the weld leg as well when it keeps the shown
 // section from a thicker plate the steel and the settings allow
-// (`legsConfine`), and not the stiffener step where no step can help. `draft`: the start variant was asked for.
+// (`legsConfine`), and not the stiffener step where no step can help. `draft`: the start variant was asked
+// for.
 std::string FailedDesignText(const project::SelectProfData& d, const checks::UtilisationTable& u,
-                             const checks::ConditionRecord& cr, bool draft, bool sizeLimits, bool legsConfine) {
+                             const checks::ConditionRecord& cr, bool draft, bool sizeLimits,
+                             bool legsConfine) {
     const checks::CheckTitleLists& titles = checks::GetCheckTitleLists();
     std::string lines;
     bool restraints = false, stiffeners = false, welds = legsConfine;
@@ -502,13 +504,12 @@ void TSelectProfilSectForm::ShowRunResult(int status, bool selection, int best, 
     if (status != checks::kStatusPassed) {
         if (weldedDesign)
             platform::MessageBox(
-                FailedDesignText(d, Utilisation, cr, WeldedDesignOptionsOfCommand.draft,
-                                 WeldSettings.OwnLimits != 0,
-                                 checks::WeldLegsConfinePlates(
-                                     WeldSettings,
-                                     checks::CompleteGradeKey(Materials.Current().GradeKeyBytes(),
-                                                              ProfileSteelSuffix),
-                                     d.kf, Utilisation, WeldedSection)),
+                FailedDesignText(
+                    d, Utilisation, cr, WeldedDesignOptionsOfCommand.draft, WeldSettings.OwnLimits != 0,
+                    checks::WeldLegsConfinePlates(
+                        WeldSettings,
+                        checks::CompleteGradeKey(Materials.Current().GradeKeyBytes(), ProfileSteelSuffix),
+                        d.kf, Utilisation, WeldedSection)),
                 " ", kErrorBox);
         else
             platform::MessageBox(

@@ -185,7 +185,7 @@ void WriteFormulaBranch(ReportDocument& doc, const ReportSnapshot& s, bool withR
 void WriteTensileFibreCheck(ReportDocument& doc, const ReportSnapshot& s, double factor,
                             std::string_view slot, bool tensionBent = false) {
     if (Computed(factor))
-        doc.InsertFileAt(IsTube(s)      ? kTubeFibreFile
+        doc.InsertFileAt(IsTube(s)     ? kTubeFibreFile
                          : tensionBent ? kTensionFibreFile
                                        : CompressBendingCheckFile(4),
                          slot);

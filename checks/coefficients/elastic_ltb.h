@@ -17,6 +17,8 @@
 //
 // Units: mm, N, N·mm, MPa.
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "sectiondata/section_record.h"
@@ -103,6 +105,9 @@ struct ElasticLtbMember {
     // pure bending), or, false, as the moment diagram's second variation
     // −∫M·v''·φ alone takes it.
     bool endMomentsByFlanges = false;
+    // The moment is straight between the supports, braces and loads (no
+    // load spread along): the assembly takes it at the mesh's nodes alone.
+    bool momentStraightBetweenNodes = false;
 };
 
 // The moment diagram of one design row's load combination on the member,
@@ -131,19 +136,40 @@ struct MemberDiagram {
 // and braces leave free, in band form (the DOFs of a node together, so that
 // an element couples DOFs at most 7 apart). K − λ·G is positive definite for
 // every λ from 0 up to the critical factor and for none above it (Sturm's
-// count of the eigenvalues below λ is 0 there): a Cholesky factorisation of
-// the band tells which side of it a factor lies on, and bisection finds it.
+// count of the eigenvalues below λ is 0 there): the factorisation L·D·Lᵀ of
+// the band (every pivot of D positive exactly there) tells which side of it
+// a factor lies on, and inverse iteration (or bisection) finds it.
 class ElasticLtbProblem {
   public:
     ElasticLtbProblem(const ElasticLtbSection& section, const ElasticLtbMember& member);
+    // This problem assembled anew for another member, or made the
+    // combination of a and b (problems other than this one) as Combined
+    // makes it: its storage kept for the next (no allocation per problem
+    // where one object serves many).
+    void Assemble(const ElasticLtbSection& section, const ElasticLtbMember& member);
+    void Combine(const ElasticLtbProblem& a, double ca, const ElasticLtbProblem& b, double cb);
 
     // The supports hold the member (K positive definite).
     bool Valid();
     // Whether the member is stable at the factor λ of its loads.
     bool StableAt(double lambda);
-    // λ to 1e-7, searched from `hint`: +infinity when no positive factor
-    // makes it buckle, NaN when its supports leave it free to move.
-    double CriticalFactor(double hint = 1);
+    // Whether it is stable at λ with its moments at free ends applied as
+    // the diagram alone takes them (first) and by forces along the flanges
+    // (second): the rows that both share factorised once. Leaves them
+    // applied as the diagram takes them.
+    std::pair<bool, bool> StableEitherWay(double lambda);
+    // λ to 1e-7, searched from `hint` (where the caller may know that the
+    // member buckles): +infinity when no positive factor makes it buckle,
+    // NaN when its supports leave it free to move.
+    double CriticalFactor(double hint = 1, bool bucklesAtHint = false);
+
+    // Whether the member buckles below λ and where: the least critical
+    // factor below λ of its moments at free ends applied as they are now
+    // or, `eitherWay`, of both applications (their common rows factorised
+    // once; the one along the flanges solved first and the other only where
+    // it buckles below that one's factor); +infinity where it is stable at
+    // λ, NaN where its supports leave it free to move.
+    double CriticalFactorBelow(double lambda, bool eitherWay);
 
     // A moment at a free end applied by forces along the flanges (true) or
     // as the diagram alone takes it: the member's own choice at first
@@ -155,16 +181,17 @@ class ElasticLtbProblem {
     // The problem of the loads ca·(those of a) + cb·(those of b), where a
     // and b are problems of one member (its length, supports, braces and
     // mesh alike, each with its moments at free ends as the diagram alone
-    // takes them): K of a, G and the terms of the moments at free ends
-    // combined. G is linear in the loads: no assembly.
+    // takes them): K of a (and whether it is Valid, where a was asked), G
+    // and the terms of the moments at free ends combined. G is linear in
+    // the loads: no assembly.
     static ElasticLtbProblem Combined(const ElasticLtbProblem& a, double ca, const ElasticLtbProblem& b,
                                       double cb);
 
     // The free DOFs, and K and G whole (row-major, size x size), for a
     // check of the eigenproblem by another solver.
     int Size() const { return size_; }
-    std::vector<double> DenseK() const { return Dense(k_); }
-    std::vector<double> DenseG() const { return Dense(g_); }
+    std::vector<double> DenseK() const { return k_ ? Dense(*k_) : std::vector<double>(); }
+    std::vector<double> DenseG() const { return byFlanges_ ? Dense(gByFlanges_) : Dense(g_); }
 
   private:
     ElasticLtbProblem() = default;
@@ -172,11 +199,19 @@ class ElasticLtbProblem {
     // diagonal.
     std::size_t Band(int i, int d) const { return static_cast<std::size_t>(i) * (band_ + 1) + d; }
     std::vector<double> Dense(const std::vector<double>& band) const;
+    bool FactorRows(int rows);
+    bool FinishRows(int from);
     void Solve(std::vector<double>& y) const;
-    void Multiply(const std::vector<double>& a, const std::vector<double>& x, std::vector<double>& y) const;
+    void Products(const std::vector<double>& x, std::vector<double>& gx, double& xkx, double& xgx) const;
 
-    std::vector<double> k_, g_, work_;
+    // K (shared by the problems Combined from one), G and the factorisation.
+    std::shared_ptr<std::vector<double>> k_;
+    std::vector<double> g_, work_;
+    // G with the moments at free ends applied along the flanges (g_ + endTerms_), once asked.
+    std::vector<double> gByFlanges_;
+    const double* G() const { return byFlanges_ ? gByFlanges_.data() : g_.data(); }
     std::vector<double> endTerms_;  // G of the moments at free ends along the flanges (empty: none)
+    int endFirstRow_ = 0;           // the first row of endTerms_ with an entry
     bool byFlanges_ = false;
     int size_ = 0;
     int band_ = 0;

@@ -939,7 +939,8 @@ SectionRecord Lighten(Design& design, SectionRecord s, const KeepFlags& keep, in
                 // fewest steps that make the area less.
                 if (held(kKeepHw) || held(kKeepB1) || held(kKeepB2)) return false;
                 const double web = b.heightStep * t.tw, flanges = b.widthStep * (t.t1 + t.t2);
-                const int m = static_cast<int>(std::floor(k * (dim == 9 ? web / flanges : flanges / web))) + 1;
+                const int m =
+                    static_cast<int>(std::floor(k * (dim == 9 ? web / flanges : flanges / web))) + 1;
                 const int up = dim == 9 ? k : -m, across = dim == 9 ? -m : k;
                 t.hw += up * b.heightStep;
                 t.b1 += across * b.widthStep;
@@ -1038,7 +1039,8 @@ constexpr int kBentStiffenersPosition = 12;
 constexpr int kBentStepPosition = 13;
 
 char WidthEffect(int kind, int position, bool stepGiven) {
-    if (stepGiven && kind == kBending && (position == kBentStiffenersPosition || position == kBentStepPosition))
+    if (stepGiven && kind == kBending &&
+        (position == kBentStiffenersPosition || position == kBentStepPosition))
         return '~';
     const std::string_view list = kWidthEffect[static_cast<std::size_t>(kind)];
     return position < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(position)] : '~';
@@ -1964,14 +1966,16 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
         };
         std::vector<SectionRecord> searched;
         if (stopStatus == kStatusPassed &&
-            SearchPlates(design, need, keep, designed ? (1 + kSearchMargin) * MemberMass(design, result) : kNoMass,
-                         false, kSearchMargin, searchBudget, stopStatus, searched))
+            SearchPlates(design, need, keep,
+                         designed ? (1 + kSearchMargin) * MemberMass(design, result) : kNoMass, false,
+                         kSearchMargin, searchBudget, stopStatus, searched))
             lightenEach(searched);
         // Nothing passed: the rest of the check runs search again by the
         // rounding steps.
         searched.clear();
         if (!designed && stopStatus == kStatusPassed && searchBudget > 0 &&
-            SearchPlates(design, need, keep, kNoMass, true, kSearchMargin, searchBudget, stopStatus, searched))
+            SearchPlates(design, need, keep, kNoMass, true, kSearchMargin, searchBudget, stopStatus,
+                         searched))
             lightenEach(searched);
         SectionRecord found{};
         // Nothing passed within the check runs of the search: the section

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -189,6 +190,8 @@ struct Run {
         double exact = 0;         // its critical moment, NaN until solved
     };
     std::vector<CriticalMoment> criticalMoments;
+    // The places in criticalMoments by a hash of their keys.
+    std::unordered_multimap<std::uint64_t, std::size_t> criticalMomentPlaces;
     // Problems of unit loads of one member (a cantilever's constant moment
     // and its load kind), whose combinations are the readings of its rows.
     struct LtbBasis {
@@ -196,6 +199,8 @@ struct Run {
         std::vector<ElasticLtbProblem> problems;
     };
     std::vector<LtbBasis> ltbBases;
+    // The problem of the reading at hand, assembled or combined in place.
+    std::optional<ElasticLtbProblem> ltbProblem;
 
     bool nonFinite = false;
     // The design row under check: a factor that rises is recorded with it

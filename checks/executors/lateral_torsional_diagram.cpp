@@ -94,12 +94,33 @@ double RulePhiB(const Run& run, const Row& row, std::uint8_t load, std::uint8_t 
 // A cantilever: the rule of its load kind, and with a moment at its free
 // end of the sense of the root moment (its share m of the root moment), φ1
 // of the load and of the constant moment combined, the lower kept.
+// The rule of a row for a load kind and a direction, kept: the readings of
+// a row ask it again and again for a few of them.
+struct RuleCache {
+    struct Entry {
+        std::uint8_t load, direction;
+        double phiB;
+        PhiBResult record;
+    };
+    std::vector<Entry> entries;
+    double Get(const Run& run, const Row& row, std::uint8_t load, std::uint8_t direction, PhiBResult& out) {
+        for (const Entry& e : entries)
+            if (e.load == load && e.direction == direction) {
+                out = e.record;
+                return e.phiB;
+            }
+        const double phiB = RulePhiB(run, row, load, direction, out);
+        entries.push_back({load, direction, phiB, out});
+        return phiB;
+    }
+};
+
 double CantileverRulePhiB(const Run& run, const Row& row, std::uint8_t direction, double share,
-                          PhiBResult& out) {
-    double phiB = RulePhiB(run, row, run.input.load_kind, direction, out);
+                          PhiBResult& out, RuleCache& rules) {
+    double phiB = rules.Get(run, row, run.input.load_kind, direction, out);
     if (share > 0) {
         PhiBResult moment;
-        RulePhiB(run, row, kCantileverMoment, direction, moment);
+        rules.Get(run, row, kCantileverMoment, direction, moment);
         const double blended = Fun_phi_b_end_moment(out, share, moment);
         if (blended < phiB) {
             moment.RowMoment = row.M;
@@ -227,7 +248,7 @@ void BeamReadings(const Run& run, const Row& row, std::vector<Reading>& readings
     item.peak = Mr;
     item.scale = Mr;
     item.key = {0, double(restraints), double(load), double(flange), s, span, d, double(item.kind), zc};
-    readings.push_back(item);
+    readings.push_back(std::move(item));
 
     if (simple || restraints == kRestraintsEqualParts) return;
     Reading uniform;
@@ -239,7 +260,7 @@ void BeamReadings(const Run& run, const Row& row, std::vector<Reading>& readings
     uniform.peak = Mr;
     uniform.scale = Mr;
     uniform.key = {1, double(restraints), s, span, zc};
-    readings.push_back(uniform);
+    readings.push_back(std::move(uniform));
 
     // End moments of the rows' one sense, the middle at their other: a
     // downward load hogs the ends (the rows' hogging moment) and sags the
@@ -282,7 +303,7 @@ void BeamReadings(const Run& run, const Row& row, std::vector<Reading>& readings
         r.scale = rise;
         r.key = {5,   double(restraints), double(spread ? 9 : load), double(flange), span, d, ends / rise,
                  zMid};
-        readings.push_back(r);
+        readings.push_back(std::move(r));
     }
 }
 
@@ -395,7 +416,7 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
     const double alone = 0.02 * row.M + 1e4;
 
     std::vector<Reading> all;
-    std::vector<Reading> fitting;
+    std::vector<bool> fitting;  // of each of all
     auto consider = [&](Reading r, int kind, double root) {
         r.kind = kind;
         r.peak = PeakOf(r.member.moment, {0.0, r.member.length, r.loadPlace}, s);
@@ -407,9 +428,8 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
             r.key.push_back(step / l);
             r.key.push_back(zBrace);
         }
-        const bool fits = LargestMagnitude(r) <= within;
-        all.push_back(r);
-        if (fits) fitting.push_back(all.back());
+        fitting.push_back(LargestMagnitude(r) <= within);
+        all.push_back(std::move(r));
     };
     const double explained = tip ? Q * l : Q * l / 2;
     const double down = s < 0 ? 1.0 : -1.0;  // by the sign: a cantilever hogs under a downward load
@@ -418,11 +438,11 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
             const double load = tip ? row.M / l : 2 * row.M / l;
             Reading r = CantileverReading(run, l, tip, load, down, 0, flange);
             r.direction = kDirectionBySign;
-            consider(r, kReadingCantileverRoot, My);
+            consider(std::move(r), kReadingCantileverRoot, My);
         } else {
             Reading r = CantileverReading(run, l, tip, Q, down, My + down * explained, flange);
             r.direction = kDirectionBySign;
-            consider(r, kReadingCantileverRoot, My);
+            consider(std::move(r), kReadingCantileverRoot, My);
         }
     } else {
         std::vector<Reading> root;
@@ -439,7 +459,7 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
                 break;
             }
         }
-        for (const Reading& r : root) consider(r, kReadingCantileverRoot, My);
+        for (Reading& r : root) consider(std::move(r), kReadingCantileverRoot, My);
         if (tip && Q > 0)
             for (const double d : {1.0, -1.0}) {
                 // Where the load alone explains the row, the row is read at
@@ -472,20 +492,23 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
                 r.member.supports = {{0, true}};
                 r.member.moment = [M0, d, Q, a](double x) { return M0 - d * Q * std::max(a - x, 0.0); };
                 r.member.points = {{a, d * Q, z}};
+                r.member.momentStraightBetweenNodes = true;
                 r.direction = d > 0 ? kDirectionDown : kDirectionUp;
                 r.endMoment = M0;
                 r.loadPlace = atTip ? 0 : a;
                 r.scale = Q * l + std::fabs(M0);
                 r.key = {3, l, a / l, Q * l / r.scale, d, M0 / r.scale, double(flange)};
-                consider(r, kReadingCantileverPair, My);
+                consider(std::move(r), kReadingCantileverPair, My);
             }
-    if (!fitting.empty()) {
-        readings = fitting;
+    if (std::find(fitting.begin(), fitting.end(), true) != fitting.end()) {
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (fitting[i]) readings.push_back(std::move(all[i]));
         return;
     }
     // No diagram stays within the rows: every one, and the point load at
     // the distance |M|/|Q| from the root that the row gives alone.
-    readings = all;
+    readings = std::move(all);
+    all.clear();
     if (Q > 0) {
         const double a = std::min(row.M / Q, l);
         Reading r;
@@ -493,12 +516,13 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
         r.member.supports = {{0, true}};
         r.member.moment = [down, Q, a](double x) { return -down * Q * std::max(a - x, 0.0); };
         r.member.points = {{a, down * Q, z}};
+        r.member.momentStraightBetweenNodes = true;
         r.direction = kDirectionBySign;
         r.loadPlace = a;
         r.scale = Q;
         r.key = {4, l, a / l, down, double(flange)};
-        consider(r, kReadingCantileverRoot, My);
-        readings.push_back(all.back());
+        consider(std::move(r), kReadingCantileverRoot, My);
+        readings.push_back(std::move(all.back()));
     }
 }
 
@@ -603,21 +627,29 @@ void ModelReadings(const Run& run, const Row& row, std::vector<Reading>& reading
     const MemberDiagram& d = (*input.member_diagrams)[static_cast<std::size_t>(row.index)];
     Reading r;
     if (!ModelReading(run, row, d, r)) return;
-    readings.push_back(r);
+    readings.push_back(std::move(r));
     for (const MemberDiagram& other : d.alternatives) {
         Reading a;
-        if (ModelReading(run, row, other, a)) readings.push_back(a);
+        if (ModelReading(run, row, other, a)) readings.push_back(std::move(a));
     }
 }
 
 // The problem of a cantilever's reading of its load kind: the combination
 // of the problems of a unit constant moment and of the unit load over the
-// same member, built once per member.
-ElasticLtbProblem CantileverProblem(Run& run, const Reading& r) {
+// same member, built once per member; that of any other reading assembled.
+// Either in the run's own problem, whose storage serves every reading.
+ElasticLtbProblem& ReadingProblem(Run& run, const Reading& r) {
+    if (r.basis == 0) {
+        if (run.ltbProblem)
+            run.ltbProblem->Assemble(*run.elastic, r.member);
+        else
+            run.ltbProblem.emplace(*run.elastic, r.member);
+        return *run.ltbProblem;
+    }
     const double l = r.member.length;
     const std::vector<double> key = {double(r.basis), l, r.braceStep, r.braceZ, r.loadZ};
-    const Run::LtbBasis* found = nullptr;
-    for (const Run::LtbBasis& b : run.ltbBases)
+    Run::LtbBasis* found = nullptr;
+    for (Run::LtbBasis& b : run.ltbBases)
         if (b.key == key) found = &b;
     if (found == nullptr) {
         ElasticLtbMember constant;
@@ -637,8 +669,16 @@ ElasticLtbProblem CantileverProblem(Run& run, const Reading& r) {
         run.ltbBases.push_back(
             {key, {ElasticLtbProblem(*run.elastic, constant), ElasticLtbProblem(*run.elastic, load)}});
         found = &run.ltbBases.back();
+        // K is the member's, whatever its loads: whether its supports hold
+        // it is told once for every combination.
+        found->problems[0].Valid();
     }
-    return ElasticLtbProblem::Combined(found->problems[0], r.endMoment, found->problems[1], r.basisLoad);
+    if (run.ltbProblem)
+        run.ltbProblem->Combine(found->problems[0], r.endMoment, found->problems[1], r.basisLoad);
+    else
+        run.ltbProblem =
+            ElasticLtbProblem::Combined(found->problems[0], r.endMoment, found->problems[1], r.basisLoad);
+    return *run.ltbProblem;
 }
 
 // The elastic critical moment of the reading where it lies below what the
@@ -656,12 +696,23 @@ double CriticalMomentBelow(Run& run, const Reading& r, double allowed) {
     const double asked = allowed / r.peak * r.scale;
     const double toMoment = r.peak / r.scale;
     Run::CriticalMoment* known = nullptr;
-    for (Run::CriticalMoment& c : run.criticalMoments)
-        if (c.key == r.key) known = &c;
+    // A hash of the key's words (splitmix64's finaliser on each).
+    std::uint64_t hash = r.key.size();
+    for (const double v : r.key) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, &v, sizeof v);
+        w = (w ^ (w >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        w = (w ^ (w >> 27)) * 0x94d049bb133111ebULL;
+        hash = (hash ^ w ^ (w >> 31)) * 0x9e3779b97f4a7c15ULL;
+    }
+    const auto places = run.criticalMomentPlaces.equal_range(hash);
+    for (auto it = places.first; it != places.second && known == nullptr; ++it)
+        if (run.criticalMoments[it->second].key == r.key) known = &run.criticalMoments[it->second];
     if (known != nullptr) {
         if (!std::isnan(known->exact)) return known->exact < asked ? known->exact * toMoment : kNaN;
         if (known->stableAt >= asked) return kNaN;
     } else {
+        run.criticalMomentPlaces.emplace(hash, run.criticalMoments.size());
         run.criticalMoments.push_back({r.key, 0, kNaN});
         known = &run.criticalMoments.back();
     }
@@ -674,8 +725,6 @@ double CriticalMomentBelow(Run& run, const Reading& r, double allowed) {
     // the flanges, or a moment that follows the diagram alone); the less
     // favourable of the two, of one assembly.
     const double factor = allowed / r.peak;
-    double exact = std::numeric_limits<double>::infinity();
-    bool stable = true;
     bool endMoment = false;
     const double L = r.member.length;
     for (const double end : {0.0, L}) {
@@ -683,18 +732,10 @@ double CriticalMomentBelow(Run& run, const Reading& r, double allowed) {
         for (const auto& sp : r.member.supports) held = held || std::fabs(sp.x - end) <= 1e-9 * L;
         endMoment = endMoment || (!held && std::fabs(r.member.moment(end)) > 1e-6 * r.peak);
     }
-    ElasticLtbProblem problem =
-        r.basis != 0 ? CantileverProblem(run, r) : ElasticLtbProblem(*run.elastic, r.member);
-    const bool both = endMoment && problem.HasEndMoments();
-    for (const bool byFlanges : {false, true}) {
-        if (byFlanges && !both) continue;
-        problem.SetEndMomentsByFlanges(byFlanges);
-        if (problem.StableAt(factor)) continue;
-        if (!problem.Valid()) continue;
-        stable = false;
-        exact = std::min(exact, problem.CriticalFactor(factor));
-    }
-    if (stable) {
+    ElasticLtbProblem& problem = ReadingProblem(run, r);
+    const double exact = problem.CriticalFactorBelow(factor, endMoment && problem.HasEndMoments());
+    // Stable at the factor (or held nowhere: no critical factor to tell).
+    if (!(exact < std::numeric_limits<double>::infinity())) {
         known->stableAt = asked;
         return kNaN;
     }
@@ -758,10 +799,11 @@ void RowPhiB(Run& run, Row& row) {
 
         double best = std::numeric_limits<double>::infinity();
         PhiBResult bestRecord;
+        RuleCache rules;
         for (const Reading& r : readings) {
             PhiBResult rec;
-            const double rule = cantilever ? CantileverRulePhiB(run, row, r.direction, r.share, rec)
-                                           : RulePhiB(run, row, input.load_kind, r.direction, rec);
+            const double rule = cantilever ? CantileverRulePhiB(run, row, r.direction, r.share, rec, rules)
+                                           : rules.Get(run, row, input.load_kind, r.direction, rec);
             double phiB = rule;
             rec.Reading = r.kind;
             if (r.direction == kDirectionUnknown && r.kind != kReadingModel) rec.NotSimple = notSimple;

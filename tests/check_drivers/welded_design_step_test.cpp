@@ -173,7 +173,8 @@ SectionRecord LightestOnGrid(const Member& m, double scale, int& checks) {
 // The design was 500 x 5 / 45 x 5, 2950 mm² (23.2 kg/m); it is now within
 // 5 % of the lightest section of the grid, 335 x 5 / 85 x 5 (2525 mm²).
 TEST(WeldedDesignStep, TheDesignGoesBelowTheBandOfWebsThatFailTheStep) {
-    const Member beam{"C345 beam 3 m, My 40, Qz 50", "C345", 320, 3000, 1000, 0, 0, true, 6, {0, 40, 50, 0, 0}};
+    const Member beam{
+        "C345 beam 3 m, My 40, Qz 50", "C345", 320, 3000, 1000, 0, 0, true, 6, {0, 40, 50, 0, 0}};
     const struct {
         SectionRecord s;
         double factor;
@@ -214,8 +215,27 @@ const Member kMembers[] = {
     {"C345 cantilever 2 m, My -80 at its end", "C345", 320, 2000, 0, 1, 0, true, 6, {0, -80, 0, 0, 0}},
     {"C345 beam 8 m, My 17, Qz 7", "C345", 320, 8000, 1000, 0, 0, true, 5, {0, 17, 7, 0, 0}},
     {"C255 beam 2 m, N -242, My 103, kf 4", "C255", 240, 2000, 1000, 0, 0, true, 4, {-242, 103, 13, 0, 0}},
-    {"C345 beam 7 m, My 77, Qz 23, no step, kf 4", "C345", 320, 7000, 1000, 0, 0, false, 4, {0, 77, 23, 0, 0}},
-    {"C345 column 4 m, N -200, My 60, kf 4", "C345", 320, 4000, 1000, 0, 0, true, 4, {-200, 60, 0, 0, 0}, 1.1},
+    {"C345 beam 7 m, My 77, Qz 23, no step, kf 4",
+     "C345",
+     320,
+     7000,
+     1000,
+     0,
+     0,
+     false,
+     4,
+     {0, 77, 23, 0, 0}},
+    {"C345 column 4 m, N -200, My 60, kf 4",
+     "C345",
+     320,
+     4000,
+     1000,
+     0,
+     0,
+     true,
+     4,
+     {-200, 60, 0, 0, 0},
+     1.1},
     {"C255 beam 4 m, N -52, My 81, no step, kf 4", "C255", 240, 4000, 0, 0, 0, false, 4, {-52, 81, 47, 0, 0}},
 };
 

@@ -8,6 +8,8 @@
 #include <Eigen/Dense>
 #include <Eigen/Eigenvalues>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -239,6 +241,41 @@ TEST(ElasticLtb, ConstantsOfASectionOfPlates) {
     EXPECT_NEAR(s.betaF, 2 * (153.5618 - wagner / 1.4e9), 1e-2);
 }
 
+// A moment straight between the loads and supports may be taken at the
+// mesh's nodes alone (the assembly of a cantilever's readings of a point
+// load): the point loads above at the shear centre, at mid-span between
+// forks (16.94) and at a cantilever's tip (4.013); and a cantilever's point
+// load at 0.4·L on its upper flange with a moment beyond it, where the
+// diagram bends, as Gauss's points take it.
+TEST(ElasticLtb, AMomentStraightBetweenNodesTakenAtTheNodes) {
+    ElasticLtbSection rect = DoublySymmetric();
+    rect.EIw = 0;
+    const double root = std::sqrt(rect.EIz * rect.GIt);
+    const double L = 6000;
+    ElasticLtbMember point = SimpleBeam(L, [L](double x) { return 0.5 * std::min(x, L - x); });
+    point.points = {{L / 2, 1, rect.zs}};
+    point.momentStraightBetweenNodes = true;
+    EXPECT_NEAR(ElasticCriticalFactor(rect, point) / (16.94 * root / (L * L)), 1, 2e-3);
+    ElasticLtbMember tip;
+    tip.length = L;
+    tip.supports = {{0, true}};
+    tip.moment = [L](double x) { return -(L - x); };
+    tip.points = {{L, 1, rect.zs}};
+    tip.momentStraightBetweenNodes = true;
+    EXPECT_NEAR(ElasticCriticalFactor(rect, tip) / (4.013 * root / (L * L)), 1, 2e-3);
+    // The load inside the length, on the upper flange of the I with warping:
+    // the same factor to the solver's tolerance either way.
+    const ElasticLtbSection s = DoublySymmetric();
+    ElasticLtbMember inside;
+    inside.length = L;
+    inside.supports = {{0, true}};
+    inside.moment = [](double x) { return -0.3 * 6000 - std::max(2400 - x, 0.0); };
+    inside.points = {{2400, 1, s.z1}};
+    const double byGauss = ElasticCriticalFactor(s, inside);
+    inside.momentStraightBetweenNodes = true;
+    EXPECT_NEAR(ElasticCriticalFactor(s, inside), byGauss, 1e-7 * byGauss);
+}
+
 // The bisection on the factorisation of K − λ·G against Eigen's solver of
 // the generalised eigenproblem G·x = μ·K·x (λ = 1/μ of the largest μ) on
 // the same matrices, where no closed form exists: a cantilever under a tip
@@ -276,6 +313,53 @@ TEST(ElasticLtb, BisectionAgreesWithAGeneralEigenSolver) {
         const double mu = eig.eigenvalues().maxCoeff();
         ASSERT_GT(mu, 0);
         EXPECT_NEAR(problem.CriticalFactor() * mu, 1, 1e-6);
+    }
+}
+
+// A moment at a free end applied along the flanges or as the diagram takes
+// it: CriticalFactorBelow gives the less favourable application's critical
+// factor, solving the one along the flanges first and the other only where
+// it buckles below that one's. A cantilever of 6 m under a tip load on its
+// upper flange and a moment at its tip of half the load's root moment, of
+// the load's own sense (the diagram's application the less favourable: had
+// the other been taken for both, the member would be allowed more than it
+// carries) and against it (the flanges' the less favourable); each
+// application's factor by Eigen's solver.
+TEST(ElasticLtb, TheLessFavourableApplicationOfAMomentAtAFreeEnd) {
+    const ElasticLtbSection s = DoublySymmetric();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const double l = 6000;
+    for (const double share : {-0.5, 0.5}) {
+        SCOPED_TRACE(share);
+        ElasticLtbMember m;
+        m.length = l;
+        m.supports = {{0, true}};
+        m.moment = [share, l](double x) { return share * l - (l - x); };
+        m.points = {{l, 1, s.z1}};
+        ElasticLtbProblem problem(s, m);
+        const auto eigen = [&problem](bool byFlanges) {
+            problem.SetEndMomentsByFlanges(byFlanges);
+            const int n = problem.Size();
+            const std::vector<double> k = problem.DenseK(), g = problem.DenseG();
+            const Eigen::MatrixXd K = Eigen::Map<const Eigen::MatrixXd>(k.data(), n, n);
+            const Eigen::MatrixXd G = Eigen::Map<const Eigen::MatrixXd>(g.data(), n, n);
+            const Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::MatrixXd> eig(G, K, Eigen::EigenvaluesOnly);
+            return 1 / eig.eigenvalues().maxCoeff();
+        };
+        const double diagram = eigen(false), flanges = eigen(true);
+        if (share < 0)
+            EXPECT_LT(diagram, 0.95 * flanges);
+        else
+            EXPECT_LT(flanges, 0.95 * diagram);
+        const double least = std::min(diagram, flanges), most = std::max(diagram, flanges);
+        problem.SetEndMomentsByFlanges(false);
+        EXPECT_NEAR(problem.CriticalFactorBelow(1.5 * most, true), least, 1e-6 * least) << "both buckle";
+        EXPECT_NEAR(problem.CriticalFactorBelow(0.5 * (least + most), true), least, 1e-6 * least)
+            << "the less favourable alone buckles";
+        EXPECT_EQ(problem.CriticalFactorBelow(0.9 * least, true), kInf);
+        problem.SetEndMomentsByFlanges(true);
+        EXPECT_NEAR(problem.CriticalFactorBelow(1.5 * most, false), flanges, 1e-6 * flanges)
+            << "as it stands";
     }
 }
 
