@@ -539,7 +539,8 @@ void ElasticLtbProblem::Assemble(const ElasticLtbSection& sec, const ElasticLtbM
             const double M = m.moment(end);
             const std::size_t k = end == 0 ? 0 : nodeCount - 1;
             const int slope = dof[kDofs * k + 1].column, twist = dof[kDofs * k + 2].column;
-            if (M == 0 || slope < 0 || twist < 0 || dof[kDofs * k + 1].factor != 1 || dof[kDofs * k + 2].factor != 1)
+            if (M == 0 || slope < 0 || twist < 0 || dof[kDofs * k + 1].factor != 1 ||
+                dof[kDofs * k + 2].factor != 1)
                 continue;
             // At x = 0 the outward direction is −x: the term changes sign.
             const double term = end == 0 ? M : -M;
@@ -580,7 +581,8 @@ void ElasticLtbProblem::Combine(const ElasticLtbProblem& a, double ca, const Ela
     endTerms_.clear();
     if (!a.endTerms_.empty() || !b.endTerms_.empty()) {
         endTerms_.resize(std::max(a.endTerms_.size(), b.endTerms_.size()));
-        const std::size_t first = std::min(static_cast<std::size_t>(endFirstRow_) * (band_ + 1), endTerms_.size());
+        const std::size_t first =
+            std::min(static_cast<std::size_t>(endFirstRow_) * (band_ + 1), endTerms_.size());
         std::fill(endTerms_.begin(), endTerms_.begin() + static_cast<std::ptrdiff_t>(first), 0.0);
         for (std::size_t i = first; i < endTerms_.size(); ++i)
             endTerms_[i] = (i < a.endTerms_.size() ? ca * a.endTerms_[i] : 0.0) +

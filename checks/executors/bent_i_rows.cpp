@@ -415,8 +415,7 @@ void CheckBentITensileFibre(BentIRun& run, const BentIRow& r, int k, bool rounde
     // compressive formula would fall to 0 and below for a long member in
     // tension, failing it by its length alone).
     double Wt = r.My < 0 ? pn.Ix / pn.y0 : pn.Ix / (r.H - pn.y0);
-    double delta =
-        r.N > 0 ? 1.0 : 1 - 0.1 * std::fabs(r.N) * r.lambdaXBar * r.lambdaXBar / (f.A * f.Ry);
+    double delta = r.N > 0 ? 1.0 : 1 - 0.1 * std::fabs(r.N) * r.lambdaXBar * r.lambdaXBar / (f.A * f.Ry);
     if (rounded) {
         Wt = RoundTo(Wt, 0);
         delta = RoundTo(delta, 3);

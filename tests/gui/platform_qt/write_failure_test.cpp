@@ -3,7 +3,6 @@
 // both (the report command called a read-only disk a folder without rights,
 // and the kernel's /proc and /sys two different things).
 #include "platform/qt/write_failure.h"
-#include "tests/support/files_as_nobody.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,6 +15,8 @@
 #include <cstring>
 #include <optional>
 #include <string>
+
+#include "tests/support/files_as_nobody.h"
 
 namespace {
 
