@@ -65,8 +65,12 @@ constexpr double kSearchWidthStep = 20;
 // the lightest one of the rounding steps, and the lightest of them need not
 // lead there: the search goes on over the sections up to this much heavier
 // than the first that passes, and keeps at most kMostFound that pass, each
-// to be made as light as its checks allow.
-constexpr double kSearchMargin = 0.15;
+// to be made as light as its checks allow. A section of the search's steps
+// lies up to a step of 50 mm of its web and 20 mm of its flanges above the
+// lightest of its thicknesses: of a light member more than 15 % (С345, a 5 m
+// cantilever, My 13.9: 100 x 5 / 85 x 8, 1860 mm², lightens to 80 x 5 / 70 x
+// 8, 1520 mm², and lay 16 % above the lightest section found before).
+constexpr double kSearchMargin = 0.25;
 constexpr std::size_t kMostFound = 24;
 // A designed flange is at least this many times as wide as it is thick.
 constexpr double kLeastFlangeRatio = 3;
@@ -673,8 +677,15 @@ struct NecessaryConditions {
                 if (n > kSlack * PhiA(lef / i * slender) * A * Ry) return false;
             if (OutOfPlane(s) * outOfPlaneScale > kSlack) return false;
         }
-        return hw / tw <= WebRatioOf(s) && (learntWebRatio == 0 || hw / tw <= learntWebRatio);
+        return hw >= leastStepHeight && hw / tw <= WebRatioOf(s) &&
+               (learntWebRatio == 0 || hw / tw <= learntWebRatio);
     }
+
+    // With the user's stiffener step a and a row bent without an axial
+    // force, check 12 of the bending list (п. 8.5.9) takes a against at
+    // most 3 h_ef (h_ef = h_w of a welded web), its factor at two decimals:
+    // a web below a / (3·1.005) fails it whatever its flanges. 0: no bound.
+    double leastStepHeight = 0;
 
     // The greatest web ratio hw/tw the checks of the web can pass: that of
     // λ̄w 5.8 at the largest resistance, and of a member without compression
@@ -1753,7 +1764,8 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
     NecessaryConditions need;
     std::vector<double> squash(static_cast<std::size_t>(std::max(elements, 0)), 0.0);
     std::vector<double> lateral(static_cast<std::size_t>(std::max(elements, 0)), 0.0);
-    bool refusedRow = false;  // a row that neither algorithm could design
+    bool bentWithoutN = false;  // a row bent with no axial force at all (the bending list checks it)
+    bool refusedRow = false;    // a row that neither algorithm could design
     Run refused1, refused2;
     int refusedElement = 0, refusedIndex = 0;
     for (int e = 0; e < elements; ++e) {
@@ -1774,6 +1786,7 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
                     const std::size_t ei = static_cast<std::size_t>(e);
                     lateral[ei] = std::max(lateral[ei], std::abs(forces.My));
                 }
+                if (forces.N == 0 && forces.My != 0) bentWithoutN = true;
                 if (forces.N < 0) {
                     const std::size_t ei = static_cast<std::size_t>(e);
                     squash[ei] = std::max(squash[ei], -forces.N);
@@ -1907,6 +1920,13 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
         need.RyLeast =
             lookup == 0 && RyThick > 0 && std::isfinite(RyThick) ? std::min(Ry, RyThick) : 0.5 * Ry;
     }
+    {
+        const auto& bending = ctx.utilisation.perform_flags[kBending];
+        const bool stepChecked = bending[kBentStiffenersPosition] == 1;
+        const double a = d.EdgeStep;  // the step the check takes
+        if (bentWithoutN && d.EdgeStepGiven != 0 && stepChecked && a > 0)
+            need.leastStepHeight = a / (3 * 1.005);
+    }
     need.scheme = static_cast<std::uint8_t>(d.SupportScheme);
     need.restraints = static_cast<std::uint8_t>(d.G1_Count);
     for (int e = 0; e < elements; ++e) {
@@ -1953,15 +1973,32 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
         // Each section the search found made as light as its checks allow
         // (lightest first, within one budget of check runs); the lightest
         // of them all stays.
+        // A section is lightened twice: as it comes, and first with its
+        // plate thicknesses held, then freely. A thinner plate that passes
+        // is a large step that the lightening takes first, and it may lead
+        // away from a lighter section of the same thicknesses that lies
+        // only along a narrow ridge of heights and widths (a flange wide
+        // enough for the lateral-torsional stability and narrow enough for
+        // its own local stability: С345, a 6 m cantilever, My 23.2, Qz 3.86
+        // took 150 x 5 / 180 x 5 to 140 x 4 / 180 x 5, 2360 mm², past 130 x
+        // 5 / 165 x 5, 2300 mm², that a heavier load found).
+        KeepFlags thicknessesHeld = keep;
+        thicknessesHeld[kKeepTw] = thicknessesHeld[kKeepT1] = thicknessesHeld[kKeepT2] = 1;
         auto lightenEach = [&](const std::vector<SectionRecord>& sections) {
-            int lightenBudget = 2 * kLightenChecks;
-            for (const SectionRecord& f : sections) {
-                if (stopStatus != kStatusPassed || lightenBudget <= 0) break;
-                const SectionRecord lightened = Lighten(design, f, keep, lightenBudget, stopStatus);
+            int lightenBudget = 3 * kLightenChecks;
+            auto take = [&](const SectionRecord& lightened) {
                 if (!designed || MemberMass(design, lightened) < MemberMass(design, result)) {
                     result = lightened;
                     designed = true;
                 }
+            };
+            for (const SectionRecord& f : sections) {
+                if (stopStatus != kStatusPassed || lightenBudget <= 0) break;
+                take(Lighten(design, f, keep, lightenBudget, stopStatus));
+                if (stopStatus != kStatusPassed || lightenBudget <= 0) break;
+                const SectionRecord held = Lighten(design, f, thicknessesHeld, lightenBudget, stopStatus);
+                if (stopStatus != kStatusPassed) break;
+                take(Lighten(design, held, keep, lightenBudget, stopStatus));
             }
         };
         std::vector<SectionRecord> searched;

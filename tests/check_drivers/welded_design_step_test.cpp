@@ -286,4 +286,62 @@ TEST(WeldedDesignStep, AHeavierLoadGetsNoLighterSection) {
     }
 }
 
+// Members whose design at a load k was heavier by more than 2 % than the
+// design at k + 0.02, by a lighter section that passes the whole check at
+// k as well (the test checks it: the check is monotone in the load), so the
+// design of k missed it: cantilevers of С245 and С345 with a free
+// compressed flange under a force at their end (My = F·L, Qz = F):
+//   - 6 m, С345, kf 4, F 3.33 kN (My 20): k 1.16 gave 140 x 4 / 180 x 5,
+//     2360 mm², where 130 x 5 / 165 x 5, 2300 mm², passes (the lightening
+//     thinned the web first and left the ridge of flanges wide enough for
+//     the lateral-torsional stability and narrow enough for their own);
+//   - 7 m, С245, kf 4, the step given, F 1.14 kN (My 8): k 0.86 gave 500 x
+//     4 / 105 x 4, 2840 mm², where 400 x 5 / 85 x 4, 2680 mm², passes (the
+//     check runs of the search spent on webs below a/3 = 333 mm, which
+//     check 12 fails whatever their flanges);
+//   - 5 m, С345, kf 5, F 2.4 kN (My 12): k 1.16 gave 70 x 5 / 125 x 5,
+//     1600 mm², where 80 x 5 / 70 x 8, 1520 mm², passes (the search kept
+//     no section of 8 mm flanges to lighten: 100 x 5 / 85 x 8 lay 16 %
+//     above the section lightened before the search);
+//   - 4 m, С245, kf 4, F 6.25 kN (My 25): k 1.00 gave 145 x 4 / 125 x 6,
+//     2080 mm², where 155 x 4 / 50 x 14, 2020 mm², passes (as the last: the
+//     search kept no section of 14 mm flanges).
+// Hand-checkable: area at k + 0.02 >= 0.98 x area at k, both passing.
+struct Reversal {
+    Member member;
+    double k;
+};
+const Reversal kReversals[] = {
+    {{"C345 cantilever 6 m, F 3.33, kf 4", "C345", 320, 6000, 0, 1, 0, false, 4, {0, -20, 3.33, 0, 0}}, 1.16},
+    {{"C245 cantilever 7 m, F 1.14, step, kf 4", "C245", 240, 7000, 0, 1, 0, true, 4, {0, -8, 1.14, 0, 0}},
+     0.86},
+    {{"C345 cantilever 5 m, F 2.4, kf 5", "C345", 320, 5000, 0, 1, 0, false, 5, {0, -12, 2.4, 0, 0}}, 1.16},
+    {{"C245 cantilever 4 m, F 6.25, kf 4", "C245", 240, 4000, 0, 1, 0, false, 4, {0, -25, 6.25, 0, 0}}, 1.00},
+};
+
+TEST(WeldedDesignStep, TheNextLoadOfAFreeCantileverGetsNoLighterSection) {
+    for (std::size_t i = 0; i < std::size(kReversals); ++i) {
+        // Under the sanitizers the first two (one of each cause).
+        if (!kFullSet && i > 1) continue;
+        const Reversal& r = kReversals[i];
+        SCOPED_TRACE(std::string(r.member.name) + " times " + std::to_string(r.k));
+        const Designed at = Design(r.member, r.k);
+        const Designed next = Design(r.member, r.k + 0.02);
+        ASSERT_EQ(at.status, checks::kStatusPassed);
+        ASSERT_EQ(next.status, checks::kStatusPassed);
+        EXPECT_EQ(at.whole, checks::kStatusPassed) << Plates(at.section);
+        EXPECT_EQ(next.whole, checks::kStatusPassed) << Plates(next.section);
+        EXPECT_GE(Area(next.section), 0.98 * Area(at.section))
+            << Plates(next.section) << " at " << r.k + 0.02 << " against " << Plates(at.section);
+        // The check is monotone in the load: the larger load's section
+        // passes the smaller load.
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        WeldedProject p(r.member.grade, r.member.Ry);
+        SetUpMember(p, r.member, r.k);
+        p.weldedSection = next.section;
+        EXPECT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed) << Plates(next.section);
+    }
+}
+
 }  // namespace
