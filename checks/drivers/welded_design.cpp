@@ -681,8 +681,8 @@ struct NecessaryConditions {
                (learntWebRatio == 0 || hw / tw <= learntWebRatio);
     }
 
-    // With the user's stiffener step a and a row bent without an axial
-    // force, check 12 of the bending list (п. 8.5.9) takes a against at
+    // With the user's stiffener step a and a bending row (its axial force
+    // within the zero band), check 12 of the bending list (п. 8.5.9) takes a against at
     // most 3 h_ef (h_ef = h_w of a welded web), its factor at two decimals:
     // a web below a / (3·1.005) fails it whatever its flanges. 0: no bound.
     double leastStepHeight = 0;
@@ -1764,7 +1764,11 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
     NecessaryConditions need;
     std::vector<double> squash(static_cast<std::size_t>(std::max(elements, 0)), 0.0);
     std::vector<double> lateral(static_cast<std::size_t>(std::max(elements, 0)), 0.0);
-    bool bentWithoutN = false;  // a row bent with no axial force at all (the bending list checks it)
+    // A bending row as the checks classify it: its axial force within the
+    // zero band of N, its moment beyond that of M (the bending list, with
+    // check 12 of the stiffeners, checks it).
+    const CheckInput bands{};
+    bool bendingRow = false;
     bool refusedRow = false;    // a row that neither algorithm could design
     Run refused1, refused2;
     int refusedElement = 0, refusedIndex = 0;
@@ -1786,7 +1790,9 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
                     const std::size_t ei = static_cast<std::size_t>(e);
                     lateral[ei] = std::max(lateral[ei], std::abs(forces.My));
                 }
-                if (forces.N == 0 && forces.My != 0) bentWithoutN = true;
+                if (forces.N >= bands.n_zero_neg * 1000 && forces.N <= bands.n_zero * 1000 &&
+                    std::abs(forces.My) > bands.m_zero * 1e6)
+                    bendingRow = true;
                 if (forces.N < 0) {
                     const std::size_t ei = static_cast<std::size_t>(e);
                     squash[ei] = std::max(squash[ei], -forces.N);
@@ -1924,7 +1930,7 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
         const auto& bending = ctx.utilisation.perform_flags[kBending];
         const bool stepChecked = bending[kBentStiffenersPosition] == 1;
         const double a = d.EdgeStep;  // the step the check takes
-        if (bentWithoutN && d.EdgeStepGiven != 0 && stepChecked && a > 0)
+        if (bendingRow && d.EdgeStepGiven != 0 && stepChecked && a > 0)
             need.leastStepHeight = a / (3 * 1.005);
     }
     need.scheme = static_cast<std::uint8_t>(d.SupportScheme);

@@ -344,4 +344,25 @@ TEST(WeldedDesignStep, TheNextLoadOfAFreeCantileverGetsNoLighterSection) {
     }
 }
 
+// A row whose axial force lies within its zero band (|N| below 0.05 kN) is a
+// bending row, as the checks classify it: the design with the step given
+// leaves out the webs below a/(3·1.005) = 332 mm that check 12 fails for it
+// as for a row of N = 0, and designs the same section (the 7 m cantilever
+// of the step above at k 0.86: a residue of N = ±0.01 kN once kept those
+// webs, and the search spent its runs on them).
+TEST(WeldedDesignStep, AnAxialResidueWithinItsBandDesignsAsNoAxialForce) {
+    const Reversal& r = kReversals[1];
+    const Designed none = Design(r.member, r.k);
+    ASSERT_EQ(none.status, checks::kStatusPassed);
+    for (const double n : {0.01, -0.01}) {
+        SCOPED_TRACE(n);
+        Member m = r.member;
+        m.forces[0] = n / r.k;
+        const Designed residue = Design(m, r.k);
+        ASSERT_EQ(residue.status, checks::kStatusPassed);
+        EXPECT_EQ(residue.whole, checks::kStatusPassed) << Plates(residue.section);
+        EXPECT_EQ(Plates(residue.section), Plates(none.section));
+    }
+}
+
 }  // namespace
