@@ -1476,6 +1476,165 @@ bool ScanAround(Design& design, const SectionRecord& s, const KeepFlags& keep, d
     return false;
 }
 
+// The lightest section about a designed one across its plate thicknesses.
+// The lightest sections of a member can lie far apart, each on a narrow
+// ridge of heights and widths, where neither the coarse search nor a step of
+// one plate at a time leads: of a long cantilever that the lateral-torsional
+// stability governs, a short thick web that stiffens the section in torsion
+// under wide thin flanges (С245, 8 m, a moment at its end: 70 x 14 / 140 x
+// 4, 2100 mm², beside 60 x 14 / 135 x 5, 2190 mm², that the lightening
+// reached); of a column, plates that its slenderness and the local
+// stability of its walls bound from either side (С345, 9 m, N 252 kN: 140 x
+// 5 / 260 x 6, 3820 mm², beside 130 x 5 / 245 x 8, 4570 mm²). About the
+// section: every web thickness of the list within its band (nearest first)
+// and the flange thicknesses one step either side, each with web heights of
+// kPolishHeights steps of about 3 % either way and as many of a ratio
+// kPolishHeightRatio, and for each the narrowest flange that passes below
+// the area of the lightest section so far: the widest such flange is judged
+// first (a wider flange helps every check but the local stability of the
+// flange itself), then the widths between by halving. The lightest of them
+// is lightened and its neighbourhood searched again, up to kPolishRounds
+// times. Held plates stay; unlike flanges, a held height or width leave the
+// section as it is.
+constexpr int kPolishChecks = 800;
+constexpr int kPolishHeights = 8;
+constexpr double kPolishHeightShare = 0.03;
+constexpr double kPolishHeightRatio = 1.08;
+constexpr int kPolishRounds = 3;
+
+SectionRecord Polish(Design& design, const NecessaryConditions& need, SectionRecord s, const KeepFlags& keep,
+                     int& budget, int& stopStatus) {
+    const PlateBands& b = design.bands;
+    const double kf = design.ctx.data.kf;
+    const bool stepGiven = design.ctx.data.EdgeStepGiven != 0;
+    auto held = [&](int flag) { return keep[static_cast<std::size_t>(flag)] != 0; };
+    if (s.b1 != s.b2 || s.t1 != s.t2 || held(kKeepHw) || held(kKeepB1) || held(kKeepB2)) return s;
+    auto area = [](const SectionRecord& x) { return x.hw * x.tw + x.b1 * x.t1 + x.b2 * x.t2; };
+    // The thicknesses of the list about t within lo..hi, nearest first:
+    // t, then `steps` either way.
+    auto about = [&](double t, double lo, double hi, bool hold, int steps) {
+        std::vector<double> v{t};
+        double up = t, down = t;
+        for (int i = 0; i < steps && !hold; ++i) {
+            const double thicker = ThickerWithin(up, hi, b.list), thinner = ThinnerWithin(down, lo, b.list);
+            if (thicker != up) v.push_back(up = thicker);
+            if (thinner != down) v.push_back(down = thinner);
+        }
+        return v;
+    };
+    const int allWebs = static_cast<int>(sectiondata::PlateThicknessList(b.list).size());
+    // Webs (height, thickness) and pairs of web and flange thicknesses that
+    // a check run has shown no flange width can make pass.
+    std::set<std::pair<double, double>> deadWebs, deadJoints;
+    for (int round = 0; round < kPolishRounds && budget > 0; ++round) {
+        // The heights about the web's.
+        std::vector<double> heights;
+        const double near =
+            b.heightStep * std::max(1.0, std::round(kPolishHeightShare * s.hw / b.heightStep));
+        for (int j = -kPolishHeights; j <= kPolishHeights; ++j)
+            for (const double h :
+                 {s.hw + j * near,
+                  std::round(s.hw * std::pow(kPolishHeightRatio, j) / b.heightStep) * b.heightStep})
+                if (std::none_of(heights.begin(), heights.end(),
+                                 [&](double x) { return std::abs(x - h) < 0.01; }))
+                    heights.push_back(h);
+        SectionRecord best = s;
+        double bestArea = area(s);
+        for (const double tw : about(s.tw, b.webLo, b.webHi, held(kKeepTw), allWebs))
+            for (const double t : about(s.t1, b.flangeLo, b.flangeHi, held(kKeepT1) || held(kKeepT2), 1)) {
+                if (!design.legs.Fit(tw, t)) continue;
+                const double bLo = LeastFlangeWidth(tw, t, kf, b);
+                for (std::size_t i = 0; i < heights.size() && budget > 0; ++i) {
+                    const double hw = heights[i];
+                    if (hw < b.heightLo - 0.01 || hw > b.heightHi + 0.01 || !(hw > 0)) continue;
+                    if (deadJoints.count({tw, t}) != 0 || deadWebs.count({hw, tw}) != 0) continue;
+                    // The widest flange lighter than the best so far.
+                    const double widest = std::min(
+                        b.widthHi,
+                        std::floor((bestArea - 0.5 - hw * tw) / (2 * t) / b.widthStep + 1e-9) * b.widthStep);
+                    // The necessary conditions only grow with the width.
+                    if (widest < bLo - 0.01 || !need.Hold(tw, hw, widest, t)) continue;
+                    SectionRecord trial = s;
+                    trial.hw = hw;
+                    trial.tw = tw;
+                    trial.t1 = trial.t2 = t;
+                    // A width judged: passes, fails too narrow, fails too
+                    // wide, or fails at any width.
+                    enum class Width { kPasses, kNarrow, kWide, kDead, kStops };
+                    // (A section known to fail is checked again: what its
+                    // checks say of a wider flange is read from its table.)
+                    auto judge = [&](double w) {
+                        trial.b1 = trial.b2 = w;
+                        if (!design.legs.Fit(trial)) return Width::kDead;
+                        const auto known = design.judged.find(PlatesKey(trial));
+                        if (known != design.judged.end() && known->second.first) return Width::kPasses;
+                        const Trial r = TrySection(design, trial, budget, stopStatus);
+                        if (r == Trial::kStops) return Width::kStops;
+                        if (r == Trial::kPasses) return Width::kPasses;
+                        const WidthAnswer a = WiderFlanges(design.ctx.utilisation, kf, tw, t, stepGiven);
+                        if (a.deadWeb) deadWebs.emplace(hw, tw);
+                        if (a.deadJoint) deadJoints.emplace(tw, t);
+                        if (a.deadWeb || a.deadJoint) return Width::kDead;
+                        // Too narrow for one check and too wide for another
+                        // goes wider: the local stability of a flange can
+                        // gain from a wider flange by the member's lower
+                        // stress and slenderness.
+                        return a.deadLine && !(a.scale > 1) ? Width::kWide : Width::kNarrow;
+                    };
+                    // narrow: a width known (or taken) to fail too narrow;
+                    // passing: a width that passes.
+                    double narrow = bLo - b.widthStep, passing = widest;
+                    const Width first = judge(widest);
+                    if (first == Width::kStops) return s;
+                    if (first != Width::kPasses && first != Width::kWide) continue;
+                    if (first == Width::kWide) {
+                        // Too wide: a width that passes lies below, if any.
+                        double wide = widest;
+                        bool found = false;
+                        while (wide - narrow > b.widthStep + 0.01 && budget > 0) {
+                            const double mid =
+                                narrow + std::floor((wide - narrow) / 2 / b.widthStep) * b.widthStep;
+                            const Width m = judge(mid);
+                            if (m == Width::kStops) return s;
+                            if (m == Width::kPasses) {
+                                passing = mid;
+                                found = true;
+                                break;
+                            }
+                            if (m == Width::kWide)
+                                wide = mid;
+                            else if (m == Width::kNarrow)
+                                narrow = mid;
+                            else
+                                break;
+                        }
+                        if (!found) continue;
+                    }
+                    // The narrowest that passes.
+                    while (passing - narrow > b.widthStep + 0.01 && budget > 0) {
+                        const double mid =
+                            narrow + std::floor((passing - narrow) / 2 / b.widthStep) * b.widthStep;
+                        const Width m = judge(mid);
+                        if (m == Width::kStops) return s;
+                        if (m == Width::kPasses)
+                            passing = mid;
+                        else
+                            narrow = mid;
+                    }
+                    trial.b1 = trial.b2 = passing;
+                    if (area(trial) < bestArea) {
+                        best = trial;
+                        bestArea = area(trial);
+                    }
+                }
+            }
+        if (!(bestArea < area(s))) break;
+        s = Lighten(design, best, keep, budget, stopStatus);
+        if (stopStatus != kStatusPassed) break;
+    }
+    return s;
+}
+
 // The box of a row that neither algorithm could design; the status the
 // design ends with.
 int EndByAlgorithms(const Design& design, const Run& beam, const Run& column, int element, int row) {
@@ -2049,6 +2208,11 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
                 result = Lighten(design, found, keep, budget, stopStatus);
             }
         }
+    }
+    if (designed && stopStatus == kStatusPassed && !design.options.draft) {
+        const HeldBoxes::During held(boxes);
+        int polishBudget = kPolishChecks;
+        result = Polish(design, need, result, keep, polishBudget, stopStatus);
     }
     if (stopStatus != kStatusPassed) {
         boxes.ShowHeld();

@@ -306,6 +306,17 @@ TEST(WeldedDesignStep, AHeavierLoadGetsNoLighterSection) {
 //   - 4 m, С245, kf 4, F 6.25 kN (My 25): k 1.00 gave 145 x 4 / 125 x 6,
 //     2080 mm², where 155 x 4 / 50 x 14, 2020 mm², passes (as the last: the
 //     search kept no section of 14 mm flanges).
+//   - 8 m, С245, kf 4, a moment of 12 kN·m at the end: k 0.82 gave 60 x 14
+//     / 135 x 5, 2190 mm², where 70 x 14 / 140 x 4, 2100 mm², passes (the
+//     short thick web stiffens the section in torsion; the lightening goes
+//     one plate at a time and never reached it);
+//   - columns of one element, the flange restrained every 1000 mm, kf 6:
+//     9 m, С345, N 300 kN: k 0.84 gave 130 x 5 / 245 x 8, 4570 mm², where
+//     140 x 5 / 260 x 6, 3820 mm², passes (16 % lighter); 6 m, С245, N 300
+//     kN: k 1.06 gave 105 x 5 / 210 x 6, 3045 mm², where 110 x 6 / 225 x 5,
+//     2910 mm², passes; 9 m, С345, N 100 kN, My 20, the step given: k 1.06
+//     gave 130 x 5 / 230 x 8, 4330 mm², where 240 x 5 / 250 x 6, 4200 mm²,
+//     passes.
 // Hand-checkable: area at k + 0.02 >= 0.98 x area at k, both passing.
 struct Reversal {
     Member member;
@@ -317,9 +328,48 @@ const Reversal kReversals[] = {
      0.86},
     {{"C345 cantilever 5 m, F 2.4, kf 5", "C345", 320, 5000, 0, 1, 0, false, 5, {0, -12, 2.4, 0, 0}}, 1.16},
     {{"C245 cantilever 4 m, F 6.25, kf 4", "C245", 240, 4000, 0, 1, 0, false, 4, {0, -25, 6.25, 0, 0}}, 1.00},
+    {{"C245 cantilever 8 m, My -12 at its end, kf 4",
+      "C245",
+      240,
+      8000,
+      0,
+      1,
+      2,
+      false,
+      4,
+      {0, -12, 0, 0, 0}},
+     0.82},
+    {{"C345 column 9 m, N -300, kf 6", "C345", 320, 9000, 1000, 0, 0, false, 6, {-300, 0, 0, 0, 0}}, 0.84},
+    {{"C245 column 6 m, N -300, kf 6", "C245", 240, 6000, 1000, 0, 0, false, 6, {-300, 0, 0, 0, 0}}, 1.06},
+    {{"C345 column 9 m, N -100, My 20, step, kf 6",
+      "C345",
+      320,
+      9000,
+      1000,
+      0,
+      0,
+      true,
+      6,
+      {-100, 20, 4.444, 0, 0}},
+     1.06},
 };
 
-TEST(WeldedDesignStep, TheNextLoadOfAFreeCantileverGetsNoLighterSection) {
+// The lighter sections of those members at k, found by a search of every
+// section of the 5 mm grid (webs to 600 mm, plates of the reduced list to 25
+// mm) lightest first: each is the lightest there. Each passes the whole
+// check at k, and the design of k is no heavier.
+struct Lightest {
+    std::size_t reversal;  // of kReversals
+    double hw, tw, b, t;
+};
+const Lightest kLightest[] = {
+    {4, 70, 14, 140, 4},
+    {5, 140, 5, 260, 6},
+    {6, 110, 6, 225, 5},
+    {7, 240, 5, 250, 6},
+};
+
+TEST(WeldedDesignStep, TheNextLoadGetsNoLighterSection) {
     for (std::size_t i = 0; i < std::size(kReversals); ++i) {
         // Under the sanitizers the first two (one of each cause).
         if (!kFullSet && i > 1) continue;
@@ -341,6 +391,24 @@ TEST(WeldedDesignStep, TheNextLoadOfAFreeCantileverGetsNoLighterSection) {
         SetUpMember(p, r.member, r.k);
         p.weldedSection = next.section;
         EXPECT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed) << Plates(next.section);
+    }
+}
+
+TEST(WeldedDesignStep, TheDesignIsNoHeavierThanTheLightestSectionOfOtherThicknesses) {
+    for (const Lightest& l : kLightest) {
+        const Reversal& r = kReversals[l.reversal];
+        SCOPED_TRACE(std::string(r.member.name) + " times " + std::to_string(r.k));
+        testing_support::ScriptedMessageBoxes boxes;
+        boxes.AllowAny();
+        WeldedProject p(r.member.grade, r.member.Ry);
+        SetUpMember(p, r.member, r.k);
+        const SectionRecord lightest = Symmetric(l.hw, l.tw, l.b, l.t);
+        p.weldedSection = lightest;
+        ASSERT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed) << Plates(lightest);
+        const Designed d = Design(r.member, r.k);
+        ASSERT_EQ(d.status, checks::kStatusPassed);
+        EXPECT_EQ(d.whole, checks::kStatusPassed) << Plates(d.section);
+        EXPECT_LE(Area(d.section), Area(lightest)) << Plates(d.section) << " against " << Plates(lightest);
     }
 }
 
