@@ -1492,11 +1492,16 @@ bool ScanAround(Design& design, const SectionRecord& s, const KeepFlags& keep, d
 // kPolishHeightRatio, and for each the narrowest flange that passes below
 // the area of the lightest section so far: the widest such flange is judged
 // first (a wider flange helps every check but the local stability of the
-// flange itself), then the widths between by halving. The lightest of them
-// is lightened and its neighbourhood searched again, up to kPolishRounds
-// times. Held plates stay; unlike flanges, a held height or width leave the
+// flange itself), then the widths between by halving. Where a web fails at
+// one of those heights whatever its flanges and not at the next, the edge
+// between is sought by halving too (a 4 mm web just tall enough for the
+// user's stiffener step). The lightest of them is lightened and its
+// neighbourhood searched again, up to kPolishRounds times and kPolishChecks
+// check runs (a tension-bent member of С245, 9 m, N 1530 kN, My 30.6: 185 x
+// 5 / 290 x 12 goes to 565 x 6 / 130 x 14 over three rounds, 7030 mm² for
+// 7300). Held plates stay; unlike flanges, a held height or width leave the
 // section as it is.
-constexpr int kPolishChecks = 800;
+constexpr int kPolishChecks = 1600;
 constexpr int kPolishHeights = 8;
 constexpr double kPolishHeightShare = 0.03;
 constexpr double kPolishHeightRatio = 1.08;
@@ -1544,23 +1549,24 @@ SectionRecord Polish(Design& design, const NecessaryConditions& need, SectionRec
             for (const double t : about(s.t1, b.flangeLo, b.flangeHi, held(kKeepT1) || held(kKeepT2), 1)) {
                 if (!design.legs.Fit(tw, t)) continue;
                 const double bLo = LeastFlangeWidth(tw, t, kf, b);
-                for (std::size_t i = 0; i < heights.size() && budget > 0; ++i) {
-                    const double hw = heights[i];
-                    if (hw < b.heightLo - 0.01 || hw > b.heightHi + 0.01 || !(hw > 0)) continue;
-                    if (deadJoints.count({tw, t}) != 0 || deadWebs.count({hw, tw}) != 0) continue;
+                // The narrowest flange of a web hw x tw that passes below the
+                // best area so far; false when a check run stops the command.
+                auto tryHeight = [&](double hw) -> bool {
+                    if (hw < b.heightLo - 0.01 || hw > b.heightHi + 0.01 || !(hw > 0)) return true;
+                    if (deadJoints.count({tw, t}) != 0 || deadWebs.count({hw, tw}) != 0) return true;
                     // The widest flange lighter than the best so far.
                     const double widest = std::min(
                         b.widthHi,
                         std::floor((bestArea - 0.5 - hw * tw) / (2 * t) / b.widthStep + 1e-9) * b.widthStep);
                     // The necessary conditions only grow with the width.
-                    if (widest < bLo - 0.01 || !need.Hold(tw, hw, widest, t)) continue;
+                    if (widest < bLo - 0.01 || !need.Hold(tw, hw, widest, t)) return true;
                     SectionRecord trial = s;
                     trial.hw = hw;
                     trial.tw = tw;
                     trial.t1 = trial.t2 = t;
                     // A width judged: passes, fails too narrow, fails too
                     // wide, or fails at any width.
-                    enum class Width { kPasses, kNarrow, kWide, kDead, kStops };
+                    enum class Width { kPasses, kNarrow, kWide, kEither, kDead, kStops };
                     // (A section known to fail is checked again: what its
                     // checks say of a wider flange is read from its table.)
                     auto judge = [&](double w) {
@@ -1578,16 +1584,26 @@ SectionRecord Polish(Design& design, const NecessaryConditions& need, SectionRec
                         // Too narrow for one check and too wide for another
                         // goes wider: the local stability of a flange can
                         // gain from a wider flange by the member's lower
-                        // stress and slenderness.
-                        return a.deadLine && !(a.scale > 1) ? Width::kWide : Width::kNarrow;
+                        // stress and slenderness. A section that fails
+                        // only checks that a wider flange may help or harm
+                        // (the stability of a compressed web) cannot tell.
+                        if (a.scale > 1) return Width::kNarrow;
+                        return a.deadLine ? Width::kWide : Width::kEither;
                     };
                     // narrow: a width known (or taken) to fail too narrow;
                     // passing: a width that passes.
                     double narrow = bLo - b.widthStep, passing = widest;
                     const Width first = judge(widest);
-                    if (first == Width::kStops) return s;
-                    if (first != Width::kPasses && first != Width::kWide) continue;
-                    if (first == Width::kWide) {
+                    if (first == Width::kStops) return false;
+                    if (first == Width::kNarrow || first == Width::kDead) return true;
+                    if (first == Width::kEither) {
+                        // No wider flange is lighter: the next narrower.
+                        if (widest - b.widthStep < bLo - 0.01) return true;
+                        const Width next = judge(widest - b.widthStep);
+                        if (next == Width::kStops) return false;
+                        if (next != Width::kPasses) return true;
+                        passing = widest - b.widthStep;
+                    } else if (first == Width::kWide) {
                         // Too wide: a width that passes lies below, if any.
                         double wide = widest;
                         bool found = false;
@@ -1595,7 +1611,7 @@ SectionRecord Polish(Design& design, const NecessaryConditions& need, SectionRec
                             const double mid =
                                 narrow + std::floor((wide - narrow) / 2 / b.widthStep) * b.widthStep;
                             const Width m = judge(mid);
-                            if (m == Width::kStops) return s;
+                            if (m == Width::kStops) return false;
                             if (m == Width::kPasses) {
                                 passing = mid;
                                 found = true;
@@ -1603,19 +1619,19 @@ SectionRecord Polish(Design& design, const NecessaryConditions& need, SectionRec
                             }
                             if (m == Width::kWide)
                                 wide = mid;
-                            else if (m == Width::kNarrow)
+                            else if (m == Width::kNarrow || m == Width::kEither)
                                 narrow = mid;
                             else
                                 break;
                         }
-                        if (!found) continue;
+                        if (!found) return true;
                     }
                     // The narrowest that passes.
                     while (passing - narrow > b.widthStep + 0.01 && budget > 0) {
                         const double mid =
                             narrow + std::floor((passing - narrow) / 2 / b.widthStep) * b.widthStep;
                         const Width m = judge(mid);
-                        if (m == Width::kStops) return s;
+                        if (m == Width::kStops) return false;
                         if (m == Width::kPasses)
                             passing = mid;
                         else
@@ -1625,6 +1641,28 @@ SectionRecord Polish(Design& design, const NecessaryConditions& need, SectionRec
                     if (area(trial) < bestArea) {
                         best = trial;
                         bestArea = area(trial);
+                    }
+                    return true;
+                };
+                for (std::size_t i = 0; i < heights.size() && budget > 0; ++i)
+                    if (!tryHeight(heights[i])) return s;
+                // Where a web of this thickness fails at one height whatever
+                // its flanges (its slenderness, its stiffeners) and not at the
+                // next, the edge between is sought by halving, by the
+                // rounding step: the lightest section may lie on it.
+                std::vector<double> sorted = heights;
+                std::sort(sorted.begin(), sorted.end());
+                for (std::size_t i = 0; i + 1 < sorted.size() && budget > 0; ++i) {
+                    const bool lowDead = deadWebs.count({sorted[i], tw}) != 0;
+                    const bool highDead = deadWebs.count({sorted[i + 1], tw}) != 0;
+                    if (lowDead == highDead) continue;
+                    double live = lowDead ? sorted[i + 1] : sorted[i],
+                           dead = lowDead ? sorted[i] : sorted[i + 1];
+                    while (std::abs(dead - live) > b.heightStep + 0.01 && budget > 0) {
+                        const double mid = std::round((live + dead) / 2 / b.heightStep) * b.heightStep;
+                        if (std::abs(mid - live) < 0.01 || std::abs(mid - dead) < 0.01) break;
+                        if (!tryHeight(mid)) return s;
+                        (deadWebs.count({mid, tw}) != 0 ? dead : live) = mid;
                     }
                 }
             }

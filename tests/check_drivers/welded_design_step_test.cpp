@@ -316,7 +316,12 @@ TEST(WeldedDesignStep, AHeavierLoadGetsNoLighterSection) {
 //     kN: k 1.06 gave 105 x 5 / 210 x 6, 3045 mm², where 110 x 6 / 225 x 5,
 //     2910 mm², passes; 9 m, С345, N 100 kN, My 20, the step given: k 1.06
 //     gave 130 x 5 / 230 x 8, 4330 mm², where 240 x 5 / 250 x 6, 4200 mm²,
-//     passes.
+//     passes;
+//   - a compressed-bent beam, 3 m, С345, kf 4, the step given, N 200 kN, My
+//     30, Qz 20: k 1.14 gave 255 x 5 / 165 x 5, 2925 mm², where 335 x 4 / 150
+//     x 5, 2840 mm², passes (a 4 mm web just tall enough for its stiffeners
+//     at the step, whose flanges a web check failed at 155 mm, a check that
+//     cannot tell wider from narrower).
 // Hand-checkable: area at k + 0.02 >= 0.98 x area at k, both passing.
 struct Reversal {
     Member member;
@@ -352,6 +357,17 @@ const Reversal kReversals[] = {
       6,
       {-100, 20, 4.444, 0, 0}},
      1.06},
+    {{"C345 compressed-bent 3 m, N -200, My 30, step, kf 4",
+      "C345",
+      320,
+      3000,
+      0,
+      0,
+      1,
+      true,
+      4,
+      {-200, 30, 20, 0, 0}},
+     1.14},
 };
 
 // The lighter sections of those members at k, found by a search of every
@@ -363,10 +379,7 @@ struct Lightest {
     double hw, tw, b, t;
 };
 const Lightest kLightest[] = {
-    {4, 70, 14, 140, 4},
-    {5, 140, 5, 260, 6},
-    {6, 110, 6, 225, 5},
-    {7, 240, 5, 250, 6},
+    {4, 70, 14, 140, 4}, {5, 140, 5, 260, 6}, {6, 110, 6, 225, 5}, {7, 240, 5, 250, 6}, {8, 335, 4, 150, 5},
 };
 
 TEST(WeldedDesignStep, TheNextLoadGetsNoLighterSection) {
