@@ -1961,9 +1961,12 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
     NecessaryConditions need;
     std::vector<double> squash(static_cast<std::size_t>(std::max(elements, 0)), 0.0);
     std::vector<double> lateral(static_cast<std::size_t>(std::max(elements, 0)), 0.0);
-    // A bending row as the checks classify it: its axial force within the
-    // zero band of N, its moment beyond that of M (the bending list, with
-    // check 12 of the stiffeners, checks it).
+    // The kind of a row as the checks classify it, by the zero bands of its
+    // forces: compressed at N up to the band's compressive edge; bending with
+    // N within the band and a moment beyond that of M (the bending list, with
+    // check 12 of the stiffeners, checks it). A residue of N within the band
+    // adds no condition of a compressed member (it kept the tall thin webs of
+    // a bending row out of the search).
     const CheckInput bands{};
     bool bendingRow = false;
     bool refusedRow = false;    // a row that neither algorithm could design
@@ -1983,14 +1986,14 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
                 need.Q = std::max(need.Q, std::abs(forces.Qz));
                 if (forces.N != 0 && forces.My != 0)
                     need.AddCombined({std::abs(forces.N), std::abs(forces.My)});
-                if (forces.N >= 0 && forces.My != 0) {
+                const bool compressed = forces.N <= bands.n_zero_neg * 1000;
+                if (!compressed && forces.My != 0) {
                     const std::size_t ei = static_cast<std::size_t>(e);
                     lateral[ei] = std::max(lateral[ei], std::abs(forces.My));
                 }
-                if (forces.N >= bands.n_zero_neg * 1000 && forces.N <= bands.n_zero * 1000 &&
-                    std::abs(forces.My) > bands.m_zero * 1e6)
+                if (!compressed && forces.N < bands.n_zero * 1000 && std::abs(forces.My) > bands.m_zero * 1e6)
                     bendingRow = true;
-                if (forces.N < 0) {
+                if (compressed) {
                     const std::size_t ei = static_cast<std::size_t>(e);
                     squash[ei] = std::max(squash[ei], -forces.N);
                     if (forces.My != 0)

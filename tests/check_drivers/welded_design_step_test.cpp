@@ -426,23 +426,49 @@ TEST(WeldedDesignStep, TheDesignIsNoHeavierThanTheLightestSectionOfOtherThicknes
 }
 
 // A row whose axial force lies within its zero band (|N| below 0.05 kN) is a
-// bending row, as the checks classify it: the design with the step given
-// leaves out the webs below a/(3·1.005) = 332 mm that check 12 fails for it
-// as for a row of N = 0, and designs the same section (the 7 m cantilever
-// of the step above at k 0.86: a residue of N = ±0.01 kN once kept those
-// webs, and the search spent its runs on them).
+// bending row, as the checks classify it, and designs the same section as
+// at N = 0:
+//   - the 7 m cantilever of the step above at k 0.86: the design with the
+//     step given leaves out the webs below a/(3·1.005) = 332 mm that check
+//     12 fails for it (a residue of N = ±0.01 kN once kept those webs, and
+//     the search spent its runs on them);
+//   - a С345 beam, 9 m, the compressed flange free, My 160, Qz 71.1, the step
+//     given, kf 4 (plates of 4 and 5 mm): the section of N = 0 is a tall thin
+//     web at low stress, which passes the residue row too (checked below); a
+//     residue of N = -0.01 kN once made the design take the row as
+//     compressed, with the web ratio of a compressed web, and it found no
+//     section at all.
 TEST(WeldedDesignStep, AnAxialResidueWithinItsBandDesignsAsNoAxialForce) {
-    const Reversal& r = kReversals[1];
-    const Designed none = Design(r.member, r.k);
-    ASSERT_EQ(none.status, checks::kStatusPassed);
-    for (const double n : {0.01, -0.01}) {
-        SCOPED_TRACE(n);
-        Member m = r.member;
-        m.forces[0] = n / r.k;
-        const Designed residue = Design(m, r.k);
-        ASSERT_EQ(residue.status, checks::kStatusPassed);
-        EXPECT_EQ(residue.whole, checks::kStatusPassed) << Plates(residue.section);
-        EXPECT_EQ(Plates(residue.section), Plates(none.section));
+    const Reversal beam{{"C345 beam 9 m, My 160, Qz 71.1, step, kf 4",
+                         "C345",
+                         320,
+                         9000,
+                         0,
+                         0,
+                         0,
+                         true,
+                         4,
+                         {0, 160, 71.11, 0, 0}},
+                        1.0};
+    for (const Reversal& r : {kReversals[1], beam}) {
+        SCOPED_TRACE(r.member.name);
+        const Designed none = Design(r.member, r.k);
+        ASSERT_EQ(none.status, checks::kStatusPassed);
+        for (const double n : {0.01, -0.01}) {
+            SCOPED_TRACE(n);
+            Member m = r.member;
+            m.forces[0] = n / r.k;
+            testing_support::ScriptedMessageBoxes boxes;
+            boxes.AllowAny();
+            WeldedProject p(m.grade, m.Ry);
+            SetUpMember(p, m, r.k);
+            p.weldedSection = none.section;
+            EXPECT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed) << Plates(none.section);
+            const Designed residue = Design(m, r.k);
+            ASSERT_EQ(residue.status, checks::kStatusPassed);
+            EXPECT_EQ(residue.whole, checks::kStatusPassed) << Plates(residue.section);
+            EXPECT_EQ(Plates(residue.section), Plates(none.section));
+        }
     }
 }
 
