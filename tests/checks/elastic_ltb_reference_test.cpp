@@ -101,7 +101,7 @@ TEST(ElasticLtbReference, BracesOfBothFlangesMakeAFork) {
 // its own length's). Welded 600 x 8, flange 1 180 x 10, flange 2 300 x 16
 // (flange 1 the smaller, compressed by positive moments), and a doubly
 // symmetric 600 x 8 + 2 x 250 x 14: forks and a uniform moment braced on
-// either flange, a point load at 0.3·L on the upper flange between forks, a
+// either flange, a point load at 0.3·L on either flange between forks, a
 // cantilever of 6 m under a tip load on the upper flange with the lower
 // (compressed) flange braced at 0.4·l, and under a load at 0.3·l. The two
 // solvers agree to 0.1 % (the reference's series of 24 terms to 2e-4).

@@ -77,8 +77,10 @@ inline PlatesSection RolledPlatesSection(double H, double b, double tw, double t
 // deflection u and twist φ as series of N terms, the second variation of the
 // total potential
 //   ½∫ (E Iz u''² + E Iw φ''² + G It φ'²) dx + λ ∫ m u'' φ dx
-//   + ½ λ ∫ m βx φ'² dx − ½ λ e (Σ P φ(xP)² + ∫ q φ² dx),
-// m the moment diagram of the unit load (one sign over the length), βx =
+//   + ½ λ ∫ m βx φ'² dx − ½ λ e (Σ P φ(xP)² + ∫ q φ² dx)
+//   + ½ Σ k (u(xb) − a φ(xb))² (the braces),
+// m the moment diagram of the unit load (positive where it compresses the
+// flange βx is taken toward; it may change its sign along the length), βx =
 // 2 zj the Wagner factor toward the compressed flange, e the height of the
 // loads above the shear centre against their direction. The smallest λ
 // where the form stops being positive definite (bisection on a Cholesky
