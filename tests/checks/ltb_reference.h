@@ -77,8 +77,10 @@ inline PlatesSection RolledPlatesSection(double H, double b, double tw, double t
 // deflection u and twist φ as series of N terms, the second variation of the
 // total potential
 //   ½∫ (E Iz u''² + E Iw φ''² + G It φ'²) dx + λ ∫ m u'' φ dx
-//   + ½ λ ∫ m βx φ'² dx − ½ λ e (Σ P φ(xP)² + ∫ q φ² dx),
-// m the moment diagram of the unit load (one sign over the length), βx =
+//   + ½ λ ∫ m βx φ'² dx − ½ λ e (Σ P φ(xP)² + ∫ q φ² dx)
+//   + ½ Σ k (u(xb) − a φ(xb))² (the braces),
+// m the moment diagram of the unit load (positive where it compresses the
+// flange βx is taken toward; it may change its sign along the length), βx =
 // 2 zj the Wagner factor toward the compressed flange, e the height of the
 // loads above the shear centre against their direction. The smallest λ
 // where the form stops being positive definite (bisection on a Cholesky
@@ -98,10 +100,18 @@ struct Energy {
     // flanges: their struts' M·∫u'·φ' differs from the form above by M·u'·φ
     // at the free end, − M(L)·u'(L)·φ(L) in the form's bracket.
     double flangeEndMoment = 0;
+    // Braces: (x, a), the point at the height a above the shear centre held
+    // against lateral deflection at x (u − a·φ = 0), each by a spring of
+    // `braceStiffness` times E·Iz/L³, stiff enough to hold it to 1e-5 of
+    // the result. terms: the series' length.
+    std::vector<std::pair<double, double>> braces{};
+    double braceStiffness = 1e6;
+    int terms = 12;
 };
 
 inline double CriticalLoadFactor(const Energy& r) {
-    constexpr int n = 12, N = 2 * n, cells = 400;
+    const int n = r.terms, N = 2 * n;
+    constexpr int cells = 400;
     auto k = [&](int i) { return r.cantilever ? (2 * i + 1) * M_PI / (2 * r.L) : (i + 1) * M_PI / r.L; };
     auto cosine = [&](bool twist) { return r.cantilever && !(twist && r.EIw == 0); };
     struct Shape {
@@ -114,7 +124,7 @@ inline double CriticalLoadFactor(const Energy& r) {
     std::vector<double> K(N * N, 0.0), G(N * N, 0.0);
     const double gx[3] = {-std::sqrt(0.6), 0, std::sqrt(0.6)}, gw[3] = {5.0 / 9, 8.0 / 9, 5.0 / 9};
     const double dx = r.L / cells;
-    Shape u[n], t[n];
+    std::vector<Shape> u(n), t(n);
     for (int c = 0; c < cells; ++c)
         for (int g = 0; g < 3; ++g) {
             const double x = (c + 0.5) * dx + gx[g] * dx / 2, w = gw[g] * dx / 2, mx = r.m(x);
@@ -139,6 +149,17 @@ inline double CriticalLoadFactor(const Energy& r) {
                 const double v = -r.flangeEndMoment * shape(i, r.L, false).f1 * shape(j, r.L, true).f;
                 G[i * N + n + j] += v;
                 G[(n + j) * N + i] += v;
+            }
+    const double spring = r.braceStiffness * r.EIz / (r.L * r.L * r.L);
+    for (const auto& [xb, a] : r.braces)
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j) {
+                const double ui = shape(i, xb, false).f, uj = shape(j, xb, false).f;
+                const double ti = shape(i, xb, true).f, tj = shape(j, xb, true).f;
+                K[i * N + j] += spring * ui * uj;
+                K[i * N + n + j] -= spring * a * ui * tj;
+                K[(n + j) * N + i] -= spring * a * ui * tj;
+                K[(n + i) * N + n + j] += spring * a * a * ti * tj;
             }
     for (const auto& [xp, P] : r.points)
         for (int i = 0; i < n; ++i)
