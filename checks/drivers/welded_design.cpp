@@ -473,6 +473,20 @@ struct Design {
     // The sections judged so far: whether each passed, and the largest
     // factor of a failing one (the checks of one design never change).
     std::map<std::array<double, 6>, std::pair<bool, double>> judged;
+    // What the check run of each section judged so far left: the rounds of
+    // rows alike meet the same sections, and the searches come back to
+    // sections whose factors they read again. A section met again takes
+    // them from here in place of a run of its own.
+    struct CheckRecord {
+        int status = kStatusFailed;
+        UtilisationTable utilisation;
+        double Ry = 0, Ru = 0, RangeFrom = 0, RangeTo = 0, CorrectedDeflection = 0;
+        std::int32_t loadKind = 0;
+        std::array<std::uint8_t, project::kElementKinds> kindsPresent{};
+        SectionRecord shown{};
+        std::int32_t shownKind = 0;
+    };
+    std::map<std::array<double, 6>, CheckRecord> checked;
 };
 
 std::array<double, 6> PlatesKey(const SectionRecord& s) {
@@ -487,11 +501,51 @@ struct DesignVerdict {
     int status = kStatusFailed;
     bool passed = false;
 };
-DesignVerdict Judge(Design& design, const SectionRecord& s) {
-    design.ctx.weldedSection = s;
+// The check of the window on section s, or what it left when s was
+// checked before in this design (the run's status, its table and the values
+// it writes into the project data).
+int CheckOnce(Design& design, const SectionRecord& s) {
+    CheckContext& ctx = design.ctx;
+    ctx.weldedSection = s;
+    const std::array<double, 6> key = PlatesKey(s);
+    const auto known = design.checked.find(key);
+    if (known != design.checked.end()) {
+        const Design::CheckRecord& r = known->second;
+        ctx.utilisation = r.utilisation;
+        ctx.data.Ry = r.Ry;
+        ctx.data.Ru = r.Ru;
+        ctx.data.RangeFrom = r.RangeFrom;
+        ctx.data.RangeTo = r.RangeTo;
+        ctx.data.CorrectedDeflection = r.CorrectedDeflection;
+        ctx.data.G1_Load = r.loadKind;
+        ctx.state.KindsPresent = r.kindsPresent;
+        ctx.state.ShownSection = r.shown;
+        ctx.state.ShownSectionKind = r.shownKind;
+        return r.status;
+    }
     std::uint8_t thicknessFlag = 0;
+    const int status = WeldedSectionCheck(ctx, thicknessFlag);
+    // A run that stops the command is never met again.
+    if (!StopsCommand(status)) {
+        Design::CheckRecord& r = design.checked[key];
+        r.status = status;
+        r.utilisation = ctx.utilisation;
+        r.Ry = ctx.data.Ry;
+        r.Ru = ctx.data.Ru;
+        r.RangeFrom = ctx.data.RangeFrom;
+        r.RangeTo = ctx.data.RangeTo;
+        r.CorrectedDeflection = ctx.data.CorrectedDeflection;
+        r.loadKind = ctx.data.G1_Load;
+        r.kindsPresent = ctx.state.KindsPresent;
+        r.shown = ctx.state.ShownSection;
+        r.shownKind = ctx.state.ShownSectionKind;
+    }
+    return status;
+}
+
+DesignVerdict Judge(Design& design, const SectionRecord& s) {
     DesignVerdict v;
-    v.status = WeldedSectionCheck(design.ctx, thicknessFlag);
+    v.status = CheckOnce(design, s);
     v.passed = v.status == kStatusPassed;
     if (!StopsCommand(v.status))
         design.judged[PlatesKey(s)] = {v.passed, WorstFailure(design.ctx.utilisation, v.status)};
@@ -1904,7 +1958,7 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
                   {},      {},
                   kNoMass, {},
                   false,   kRoundChecks,
-                  {}};
+                  {},      {}};
     const sectiondata::MaterialRecord& material = ctx.materials.Current();
     design.steel.key = CompleteGradeKey(material.GradeKeyBytes(), ctx.memberSteelSuffix);
     design.steel.E = material.E;
