@@ -72,6 +72,8 @@ constexpr double kSearchWidthStep = 20;
 // 8, 1520 mm², and lay 16 % above the lightest section found before).
 constexpr double kSearchMargin = 0.25;
 constexpr std::size_t kMostFound = 24;
+// The check runs whose results one design keeps for a section met again.
+constexpr std::size_t kMostRemembered = 6000;
 // A designed flange is at least this many times as wide as it is thick.
 constexpr double kLeastFlangeRatio = 3;
 
@@ -525,8 +527,9 @@ int CheckOnce(Design& design, const SectionRecord& s) {
     }
     std::uint8_t thicknessFlag = 0;
     const int status = WeldedSectionCheck(ctx, thicknessFlag);
-    // A run that stops the command is never met again.
-    if (!StopsCommand(status)) {
+    // A run that stops the command is never met again. (At most
+    // kMostRemembered runs are kept, some 6 kB each.)
+    if (!StopsCommand(status) && design.checked.size() < kMostRemembered) {
         Design::CheckRecord& r = design.checked[key];
         r.status = status;
         r.utilisation = ctx.utilisation;
