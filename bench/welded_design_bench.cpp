@@ -113,8 +113,9 @@ void DesignEveryIteration(benchmark::State& state, bench_support::Project& p, do
             break;
         }
         if (took.count() > limitMs) {
-            state.SkipWithError(("a design took " + std::to_string(std::lround(took.count())) +
-                                 " ms, over the limit of " + std::to_string(std::lround(limitMs)) + " ms")
+            state.SkipWithError(("a design took " + std::to_string(std::lround(took.count())) + " ms (" +
+                                 std::to_string(runs) + " check runs), over the limit of " +
+                                 std::to_string(std::lround(limitMs)) + " ms")
                                     .c_str());
             break;
         }
