@@ -73,7 +73,7 @@ constexpr double kSearchWidthStep = 20;
 constexpr double kSearchMargin = 0.25;
 constexpr std::size_t kMostFound = 24;
 // The check runs whose results one design keeps for a section met again.
-constexpr std::size_t kMostRemembered = 6000;
+constexpr std::size_t kMostRemembered = 10000;
 // A designed flange is at least this many times as wide as it is thick.
 constexpr double kLeastFlangeRatio = 3;
 
@@ -481,7 +481,16 @@ struct Design {
     // them from here in place of a run of its own.
     struct CheckRecord {
         int status = kStatusFailed;
-        UtilisationTable utilisation;
+        // The table's rows of the kinds the run filled (every other row as
+        // a clean table has it) and its welds.
+        struct KindRow {
+            int kind = 0;
+            std::array<double, kMaxChecksPerKind> factor{}, element{};
+            std::array<std::int32_t, kMaxChecksPerKind> statusOf{};
+        };
+        std::vector<KindRow> kinds;
+        double weldFactor = -1;
+        std::int32_t weldElement = -1;
         double Ry = 0, Ru = 0, RangeFrom = 0, RangeTo = 0, CorrectedDeflection = 0;
         std::int32_t loadKind = 0;
         std::array<std::uint8_t, project::kElementKinds> kindsPresent{};
@@ -513,7 +522,16 @@ int CheckOnce(Design& design, const SectionRecord& s) {
     const auto known = design.checked.find(key);
     if (known != design.checked.end()) {
         const Design::CheckRecord& r = known->second;
-        ctx.utilisation = r.utilisation;
+        UtilisationTable& u = ctx.utilisation;
+        u.MarkAllNotComputed();
+        for (const Design::CheckRecord::KindRow& k : r.kinds) {
+            const std::size_t g = static_cast<std::size_t>(k.kind);
+            u.factor[g] = k.factor;
+            u.factor_element[g] = k.element;
+            u.status_of[g] = k.statusOf;
+        }
+        u.weld_factor = r.weldFactor;
+        u.weld_element = r.weldElement;
         ctx.data.Ry = r.Ry;
         ctx.data.Ru = r.Ru;
         ctx.data.RangeFrom = r.RangeFrom;
@@ -528,11 +546,21 @@ int CheckOnce(Design& design, const SectionRecord& s) {
     std::uint8_t thicknessFlag = 0;
     const int status = WeldedSectionCheck(ctx, thicknessFlag);
     // A run that stops the command is never met again. (At most
-    // kMostRemembered runs are kept, some 6 kB each.)
+    // kMostRemembered runs are kept, about 1 kB a kind each.)
     if (!StopsCommand(status) && design.checked.size() < kMostRemembered) {
         Design::CheckRecord& r = design.checked[key];
         r.status = status;
-        r.utilisation = ctx.utilisation;
+        const UtilisationTable& u = ctx.utilisation;
+        for (int g = 0; g < kElementKindCount; ++g) {
+            const std::size_t gi = static_cast<std::size_t>(g);
+            const auto filled = [](const auto& row) {
+                return std::any_of(row.begin(), row.end(), [](auto v) { return v != -1; });
+            };
+            if (filled(u.factor[gi]) || filled(u.factor_element[gi]) || filled(u.status_of[gi]))
+                r.kinds.push_back({g, u.factor[gi], u.factor_element[gi], u.status_of[gi]});
+        }
+        r.weldFactor = u.weld_factor;
+        r.weldElement = u.weld_element;
         r.Ry = ctx.data.Ry;
         r.Ru = ctx.data.Ru;
         r.RangeFrom = ctx.data.RangeFrom;
