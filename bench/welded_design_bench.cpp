@@ -5,9 +5,12 @@
 // stability governs; and designs of one row. Every section the design weighs
 // goes through the whole check the window runs. Each reports the check runs
 // of one design as the counter "checks". A design of one row is to take at
-// most 0.5 s, of 200 rows at most 5 s (one core).
+// most 0.5 s, of 200 rows at most 1 s (one quiet core): a design over its
+// limit ends its benchmark with an error.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -80,8 +83,13 @@ void WeldedProject(bench_support::Project& p, const char* grade, double Ry, doub
     }
 }
 
-// Designs in every iteration; the design must end with a section.
-void DesignEveryIteration(benchmark::State& state, bench_support::Project& p) {
+// The longest a design may take, ms.
+constexpr double kOneRowLimit = 500;
+constexpr double kRowsLimit = 1000;
+
+// Designs in every iteration; the design must end with a section, within
+// limitMs.
+void DesignEveryIteration(benchmark::State& state, bench_support::Project& p, double limitMs) {
     bench_support::SilentBoxes silent;
     SilentLog log;
     const sectiondata::SectionRecord start = p.weldedSection;
@@ -94,12 +102,23 @@ void DesignEveryIteration(benchmark::State& state, bench_support::Project& p) {
         const long before = p.host.checkRuns;
         std::int32_t best = -1;
         double mass = 0;
+        const auto began = std::chrono::steady_clock::now();
         const int status = checks::Executive(p.ctx, -1, -1, best, mass);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
         benchmark::DoNotOptimize(status);
         runs = p.host.checkRuns - before;
 
-        if (status != checks::kStatusPassed && status != checks::kStatusFailed)
+        if (status != checks::kStatusPassed && status != checks::kStatusFailed) {
             state.SkipWithError(("unexpected status " + std::to_string(status)).c_str());
+            break;
+        }
+        if (took.count() > limitMs) {
+            state.SkipWithError(("a design took " + std::to_string(std::lround(took.count())) + " ms (" +
+                                 std::to_string(runs) + " check runs), over the limit of " +
+                                 std::to_string(std::lround(limitMs)) + " ms")
+                                    .c_str());
+            break;
+        }
     }
     state.counters["checks"] = static_cast<double>(runs);
 }
@@ -115,7 +134,7 @@ void BM_WeldedDesignBeam200Rows(benchmark::State& state) {
         d.l_c[e] = 1000;
         for (int r = 0; r < kRows; ++r) d.Rsu[e][r] = {0, 100.0 + 10 * e + 10 * r, 60.0 + 5 * r, 0, 0};
     }
-    DesignEveryIteration(state, p);
+    DesignEveryIteration(state, p, kRowsLimit);
 }
 BENCHMARK(BM_WeldedDesignBeam200Rows)->Unit(benchmark::kMillisecond);
 
@@ -128,7 +147,7 @@ void BM_WeldedDesignColumn200Rows(benchmark::State& state) {
     d.EdgeStepGiven = 0;
     for (int e = 0; e < kElements; ++e)
         for (int r = 0; r < kRows; ++r) d.Rsu[e][r] = {-(400.0 + 40 * r), 10.0 + 2 * e + r, 10, 0, 0};
-    DesignEveryIteration(state, p);
+    DesignEveryIteration(state, p, kRowsLimit);
 }
 BENCHMARK(BM_WeldedDesignColumn200Rows)->Unit(benchmark::kMillisecond);
 
@@ -145,7 +164,7 @@ void BM_WeldedDesignOneRowCompressedBent(benchmark::State& state) {
     d.EdgeStepGiven = 1;
     d.l_c[0] = 1000;
     d.Rsu[0][0] = {-2000, 800, 133.3, 0, 0};
-    DesignEveryIteration(state, p);
+    DesignEveryIteration(state, p, kOneRowLimit);
 }
 BENCHMARK(BM_WeldedDesignOneRowCompressedBent)->Unit(benchmark::kMillisecond);
 
@@ -163,7 +182,7 @@ void BM_WeldedDesignOneRowBeamAtTheHeightLimit(benchmark::State& state) {
     d.l_c[0] = 1000;
     d.Rsu[0][0] = {0, 1215, 270, 0, 0};
     d.qz[0][0] = 30;
-    DesignEveryIteration(state, p);
+    DesignEveryIteration(state, p, kOneRowLimit);
 }
 BENCHMARK(BM_WeldedDesignOneRowBeamAtTheHeightLimit)->Unit(benchmark::kMillisecond);
 
@@ -181,7 +200,7 @@ void BM_WeldedDesignFreeBeam200Rows(benchmark::State& state) {
         d.l_c[e] = 0;
         for (int r = 0; r < kRows; ++r) d.Rsu[e][r] = {0, 200.0 + 10 * e + 10 * r, 80.0 + 3 * r, 0, 0};
     }
-    DesignEveryIteration(state, p);
+    DesignEveryIteration(state, p, kRowsLimit);
 }
 BENCHMARK(BM_WeldedDesignFreeBeam200Rows)->Unit(benchmark::kMillisecond);
 
@@ -212,7 +231,7 @@ void BM_WeldedDesignOneRowLateralTorsional(benchmark::State& state) {
         d.Rsu[0][0] = {0, 360, 120, 0, 0};
         d.qz[0][0] = 20;
     }
-    DesignEveryIteration(state, p);
+    DesignEveryIteration(state, p, kOneRowLimit);
 }
 BENCHMARK(BM_WeldedDesignOneRowLateralTorsional)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
@@ -229,7 +248,7 @@ void BM_WeldedDesignOneRowTensionBent(benchmark::State& state) {
     d.EdgeStepGiven = 1;
     d.l_c[0] = 1000;
     d.Rsu[0][0] = {2000, 50, 20, 0, 0};
-    DesignEveryIteration(state, p);
+    DesignEveryIteration(state, p, kOneRowLimit);
 }
 BENCHMARK(BM_WeldedDesignOneRowTensionBent)->Unit(benchmark::kMillisecond);
 

@@ -72,6 +72,8 @@ constexpr double kSearchWidthStep = 20;
 // 8, 1520 mm², and lay 16 % above the lightest section found before).
 constexpr double kSearchMargin = 0.25;
 constexpr std::size_t kMostFound = 24;
+// The check runs whose results one design keeps for a section met again.
+constexpr std::size_t kMostRemembered = 10000;
 // A designed flange is at least this many times as wide as it is thick.
 constexpr double kLeastFlangeRatio = 3;
 
@@ -473,6 +475,29 @@ struct Design {
     // The sections judged so far: whether each passed, and the largest
     // factor of a failing one (the checks of one design never change).
     std::map<std::array<double, 6>, std::pair<bool, double>> judged;
+    // What the check run of each section judged so far left: the rounds of
+    // rows alike meet the same sections, and the searches come back to
+    // sections whose factors they read again. A section met again takes
+    // them from here in place of a run of its own.
+    struct CheckRecord {
+        int status = kStatusFailed;
+        // The table's rows of the kinds the run filled (every other row as
+        // a clean table has it) and its welds.
+        struct KindRow {
+            int kind = 0;
+            std::array<double, kMaxChecksPerKind> factor{}, element{};
+            std::array<std::int32_t, kMaxChecksPerKind> statusOf{};
+        };
+        std::vector<KindRow> kinds;
+        double weldFactor = -1;
+        std::int32_t weldElement = -1;
+        double Ry = 0, Ru = 0, RangeFrom = 0, RangeTo = 0, CorrectedDeflection = 0;
+        std::int32_t loadKind = 0;
+        std::array<std::uint8_t, project::kElementKinds> kindsPresent{};
+        SectionRecord shown{};
+        std::int32_t shownKind = 0;
+    };
+    std::map<std::array<double, 6>, CheckRecord> checked;
 };
 
 std::array<double, 6> PlatesKey(const SectionRecord& s) {
@@ -487,11 +512,71 @@ struct DesignVerdict {
     int status = kStatusFailed;
     bool passed = false;
 };
-DesignVerdict Judge(Design& design, const SectionRecord& s) {
-    design.ctx.weldedSection = s;
+// The check of the window on section s, or what it left when s was
+// checked before in this design (the run's status, its table and the values
+// it writes into the project data).
+int CheckOnce(Design& design, const SectionRecord& s) {
+    CheckContext& ctx = design.ctx;
+    ctx.weldedSection = s;
+    const std::array<double, 6> key = PlatesKey(s);
+    const auto known = design.checked.find(key);
+    if (known != design.checked.end()) {
+        const Design::CheckRecord& r = known->second;
+        UtilisationTable& u = ctx.utilisation;
+        u.MarkAllNotComputed();
+        for (const Design::CheckRecord::KindRow& k : r.kinds) {
+            const std::size_t g = static_cast<std::size_t>(k.kind);
+            u.factor[g] = k.factor;
+            u.factor_element[g] = k.element;
+            u.status_of[g] = k.statusOf;
+        }
+        u.weld_factor = r.weldFactor;
+        u.weld_element = r.weldElement;
+        ctx.data.Ry = r.Ry;
+        ctx.data.Ru = r.Ru;
+        ctx.data.RangeFrom = r.RangeFrom;
+        ctx.data.RangeTo = r.RangeTo;
+        ctx.data.CorrectedDeflection = r.CorrectedDeflection;
+        ctx.data.G1_Load = r.loadKind;
+        ctx.state.KindsPresent = r.kindsPresent;
+        ctx.state.ShownSection = r.shown;
+        ctx.state.ShownSectionKind = r.shownKind;
+        return r.status;
+    }
     std::uint8_t thicknessFlag = 0;
+    const int status = WeldedSectionCheck(ctx, thicknessFlag);
+    // A run that stops the command is never met again. (At most
+    // kMostRemembered runs are kept, about 1 kB a kind each.)
+    if (!StopsCommand(status) && design.checked.size() < kMostRemembered) {
+        Design::CheckRecord& r = design.checked[key];
+        r.status = status;
+        const UtilisationTable& u = ctx.utilisation;
+        for (int g = 0; g < kElementKindCount; ++g) {
+            const std::size_t gi = static_cast<std::size_t>(g);
+            const auto filled = [](const auto& row) {
+                return std::any_of(row.begin(), row.end(), [](auto v) { return v != -1; });
+            };
+            if (filled(u.factor[gi]) || filled(u.factor_element[gi]) || filled(u.status_of[gi]))
+                r.kinds.push_back({g, u.factor[gi], u.factor_element[gi], u.status_of[gi]});
+        }
+        r.weldFactor = u.weld_factor;
+        r.weldElement = u.weld_element;
+        r.Ry = ctx.data.Ry;
+        r.Ru = ctx.data.Ru;
+        r.RangeFrom = ctx.data.RangeFrom;
+        r.RangeTo = ctx.data.RangeTo;
+        r.CorrectedDeflection = ctx.data.CorrectedDeflection;
+        r.loadKind = ctx.data.G1_Load;
+        r.kindsPresent = ctx.state.KindsPresent;
+        r.shown = ctx.state.ShownSection;
+        r.shownKind = ctx.state.ShownSectionKind;
+    }
+    return status;
+}
+
+DesignVerdict Judge(Design& design, const SectionRecord& s) {
     DesignVerdict v;
-    v.status = WeldedSectionCheck(design.ctx, thicknessFlag);
+    v.status = CheckOnce(design, s);
     v.passed = v.status == kStatusPassed;
     if (!StopsCommand(v.status))
         design.judged[PlatesKey(s)] = {v.passed, WorstFailure(design.ctx.utilisation, v.status)};
@@ -1904,7 +1989,7 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
                   {},      {},
                   kNoMass, {},
                   false,   kRoundChecks,
-                  {}};
+                  {},      {}};
     const sectiondata::MaterialRecord& material = ctx.materials.Current();
     design.steel.key = CompleteGradeKey(material.GradeKeyBytes(), ctx.memberSteelSuffix);
     design.steel.E = material.E;

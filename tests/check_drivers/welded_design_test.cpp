@@ -263,6 +263,21 @@ TEST(WeldedDesign, TheWinnerPassesItsFinalCheck) {
         mass, (winner.hw * winner.tw + winner.b1 * winner.t1 + winner.b2 * winner.t2) * 7.85e-6 * 6000, 1e-9);
 }
 
+// A row given twice designs what it designs once, and with as many check runs: the second
+// row's rounds meet only sections the first one's checked, and a section met again is not
+// checked again (every check of the two rows is that of the one row, the same forces twice).
+TEST(WeldedDesign, ARowGivenTwiceCostsNoCheckRunMore) {
+    testing_support::ScriptedMessageBoxes boxes;
+    WeldedProject once, twice;
+    BeamRows(once, {{0, 200, 100, 0, 0}});
+    BeamRows(twice, {{0, 200, 100, 0, 0}, {0, 200, 100, 0, 0}});
+    ASSERT_EQ(Design(once), checks::kStatusPassed);
+    ASSERT_EQ(Design(twice), checks::kStatusPassed);
+    EXPECT_EQ(twice.weldedSection.ToBytes(), once.weldedSection.ToBytes());
+    EXPECT_GT(once.host.checkRuns, 0);
+    EXPECT_EQ(twice.host.checkRuns, once.host.checkRuns);
+}
+
 // Algorithm 1 starts from the user's 700 mm web height when its box is ticked; the
 // design keeps it.
 TEST(WeldedDesign, AHeldWebHeightStays) {
