@@ -6,7 +6,6 @@
 // explains it, and no moment at the free end is read into the other rows.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -25,8 +24,8 @@ using driver_testing::Project;
 using driver_testing::RowOf;
 using Forces = project::SelectProfData::Forces;
 
-// A rolled cantilever of series Б (or a welded one) in C245, the window's
-// flags, one element, the load item and its flange given.
+// A rolled cantilever of series Б in C245, the window's flags, one element,
+// the load item and its flange given.
 struct Cantilever : Project {
     Cantilever(const char* name, double L, int load, int flange) : name(name) {
         data->Series = sectiondata::kSeriesB;
