@@ -124,7 +124,9 @@ BENCHMARK(BM_CheckOneContinuousBeamElementTwoRows)->Unit(benchmark::kMicrosecond
 // the free end, every other row as its free end), and with every other row
 // a moment alone (state.range(1) 1): the aim, at most 2 ms per element at
 // 50 rows.
-void BM_CheckOneWeldedCantileverManyRows(benchmark::State& state) {
+// The cantilever's rows as above; its compressed flange braced at the
+// restraint step l_c (mm) given, 0 none.
+void CheckWeldedCantileverRows(benchmark::State& state, int rows, bool momentRows, double lc) {
     bench_support::SilentBoxes silent;
     bench_support::Project p(sectiondata::kSeriesB);
     project::SelectProfData& d = *p.data;
@@ -158,8 +160,7 @@ void BM_CheckOneWeldedCantileverManyRows(benchmark::State& state) {
     d.L[0] = 18000;
     d.mu_XZ[0] = 1;
     d.mu_XY[0] = 1;
-    const int rows = static_cast<int>(state.range(0));
-    const bool momentRows = state.range(1) != 0;
+    d.l_c[0] = lc;
     for (int r = 0; r < rows; ++r) {
         // Tip loads of 10 to 22 kN with end moments from −1.1 to +0.9 of
         // their root moment: rows of either sense, few alike; or every
@@ -176,12 +177,23 @@ void BM_CheckOneWeldedCantileverManyRows(benchmark::State& state) {
         benchmark::DoNotOptimize(checks::Check_profil(p.ctx, 0, 0, flag));
     }
 }
+void BM_CheckOneWeldedCantileverManyRows(benchmark::State& state) {
+    CheckWeldedCantileverRows(state, static_cast<int>(state.range(0)), state.range(1) != 0, 0);
+}
 BENCHMARK(BM_CheckOneWeldedCantileverManyRows)
     ->Args({25, 0})
     ->Args({50, 0})
     ->Args({25, 1})
     ->Args({50, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// The same cantilever braced at l_c = 6 m (its compressed flange held at 6
+// and 12 m), every other row a moment alone: the aim, at most 2 ms at 50
+// rows.
+void BM_CheckOneBracedWeldedCantileverManyRows(benchmark::State& state) {
+    CheckWeldedCantileverRows(state, static_cast<int>(state.range(0)), true, 6000);
+}
+BENCHMARK(BM_CheckOneBracedWeldedCantileverManyRows)->Arg(25)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

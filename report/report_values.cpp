@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "checks/coefficients/stability_coefficients.h"
@@ -517,8 +518,9 @@ std::optional<std::string> PhiBPsiRule(const ReportSnapshot& s) {
 // judged a moment at its free end: the rule of the check on the row of the
 // check's factor as the check takes it (N of a row without N −0.0001 N, |M|
 // at least 100 N·mm; the restraint steps the project gives, the load and
-// the flange of the run), for the inputs of φ1,q. None where it does not
-// give the φ1,q the check recorded.
+// the flange of the run; the free length and the direction of the load
+// the check took), for the inputs of φ1,q. None where it does not give the
+// φ1,q the check recorded.
 std::optional<checks::PhiBResult> CantileverLoadRecord(const ReportSnapshot& s) {
     const checks::PhiBResult& moment = s.record.lateral_torsional;
     if (moment.RuleKind != checks::PhiBResult::kEndMoment || moment.MomentShare >= 1 ||
@@ -534,18 +536,22 @@ std::optional<checks::PhiBResult> CantileverLoadRecord(const ReportSnapshot& s) 
     const double M = std::copysign(std::max(std::fabs(row->My) * kNmm, 100.0), row->My);
     const bool noStep = in.restraint_step_empty[e] != 0;
     const double l1 = noStep ? 0.0 : in.restraint_step_1[e], l2 = noStep ? 0.0 : in.restraint_step_2[e];
+    // A cantilever whose compressed flange has no step is free over its own
+    // length, whatever μ_XY; the direction of the load as the check read it.
+    const double lef = in.support_scheme == checks::kSchemeCantilever && noStep ? in.length[e] : in.lef_xy[e];
+    const std::uint8_t direction = static_cast<std::uint8_t>(moment.Direction);
     const checks::GoverningCaseBlock& g = G(s);
     const double Ry = At(s, rs::kRy), E = At(s, rs::kModulusE);
     checks::PhiBResult load;
     if (in.composed != 0)
         checks::Fun_phi_b_composed(g.SectionType(), g.Section(), in.plate_width, in.plate_thickness, M, N,
-                                   in.lef_xy[e], l1, l2, g.GrossProps(), Ry, E, in.support_scheme,
+                                   lef, l1, l2, g.GrossProps(), Ry, E, in.support_scheme,
                                    in.restraints_in_span, in.load_kind, in.load_flange, load,
-                                   in.composed_kind, in.length[e]);
+                                   in.composed_kind, in.length[e], direction);
     else
-        checks::Fun_phi_b(g.SectionType(), g.Section(), M, N, in.lef_xy[e], l1, l2, g.GrossProps(), Ry, E,
+        checks::Fun_phi_b(g.SectionType(), g.Section(), M, N, lef, l1, l2, g.GrossProps(), Ry, E,
                           in.support_scheme, in.restraints_in_span, in.load_kind, in.load_flange, load,
-                          in.length[e]);
+                          in.length[e], direction);
     if (std::fabs(load.Phi1 - moment.LoadPhi1) > 5e-4) return std::nullopt;
     return load;
 }

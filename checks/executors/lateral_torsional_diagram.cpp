@@ -375,7 +375,9 @@ double CantileverBraceStep(const Run& run, const Row& row, double l, double& z) 
 // the free end (the sign of the moment then tells no direction); where the
 // load alone explains it and another row of the element is the root of the
 // row read at the free end (a counter moment, whatever its size), that
-// reading too. The rows of a model whose diagram was not given: its loads,
+// reading too, unless that row has no moment: the free end of the load
+// itself (a tip load's shear there), which tells no other diagram; such a
+// row is read at the free end of its load alone. The rows of a model whose diagram was not given: its loads,
 // point loads anywhere or loads spread along, explain a root moment up to
 // |Q|·l (|Q|·l/2); such a row is read as its load alone, of the sign's
 // direction, at the free end (spread along) with the row's moment; a larger
@@ -400,6 +402,18 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
     const double s = Sign(My);
     const double z = LoadHeight(*run.elastic, flange);
 
+    // 2 % and 0.01 kN·m for the rounding of the forces.
+    const double alone = 0.02 * row.M + 1e4;
+    const double explained = tip ? Q * l : Q * l / 2;
+    // Typed rows that the list's load explains by itself: the root of that
+    // load alone (either direction), or the free end of a load at the tip
+    // (no moment, the load's shear). The item's reading then holds: the
+    // free end's row is no root of a moment at a free end, nor the free end
+    // of another row's diagram, and adds nothing.
+    const bool explainedRoot =
+        !modelRows && (std::fabs(My + explained) <= alone || std::fabs(My - explained) <= alone);
+    const bool tipFreeEnd = !modelRows && tip && Q > 0 && row.M <= 1e4 && explained > alone;
+
     // The largest moment of the element's rows, and the rows themselves.
     double largest = 0;
     std::vector<std::pair<double, double>> others;  // My, |Qz| of the other rows
@@ -408,12 +422,11 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
         if (record.row_kinds[ri][kBending] != 1 || RowElement(record, i) != row.e) continue;
         const double m = record.rows[ri].My * 1e6;
         largest = std::max(largest, std::fabs(m));
-        if (i != row.index) others.emplace_back(m, std::fabs(record.rows[ri].Qz) * 1000);
+        const bool freeEndRow = explainedRoot && std::fabs(m) <= alone;
+        if (i != row.index && !freeEndRow) others.emplace_back(m, std::fabs(record.rows[ri].Qz) * 1000);
     }
     largest = std::max(largest, row.M);
-    // 2 % and 0.01 kN·m for the rounding of the forces.
     const double within = 1.02 * largest + 1e4;
-    const double alone = 0.02 * row.M + 1e4;
 
     std::vector<Reading> all;
     std::vector<bool> fitting;  // of each of all
@@ -431,7 +444,6 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
         fitting.push_back(LargestMagnitude(r) <= within);
         all.push_back(std::move(r));
     };
-    const double explained = tip ? Q * l : Q * l / 2;
     const double down = s < 0 ? 1.0 : -1.0;  // by the sign: a cantilever hogs under a downward load
     if (modelRows) {
         if (row.M <= 1.02 * explained + 1e4) {
@@ -448,6 +460,7 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
         std::vector<Reading> root;
         bool explainedAlone = false;
         for (const double d : {1.0, -1.0}) {
+            if (tipFreeEnd) break;       // read at the free end alone, below
             if (Q == 0 && d < 0) break;  // a moment alone: one reading
             const double M0 = My + d * explained;
             root.push_back(CantileverReading(run, l, tip, Q, d, M0, flange));

@@ -218,11 +218,15 @@ TEST(LateralTorsionalRoads, BeamsWhoseSignTellsNoDirection) {
 // check 8 = 60e6/(0.640·641300·250) = 0.5848, as with μ 1. A uniform load
 // with a moment at the free end, −90 / Qz 40 (the load explains 60 kN·m):
 // 0.622 as the issue gives it with μ 1 (1.343 with μ 2 before).
-// Mend 7: welded 400 x 6 + 2 x 200 x 10, cantilever 9 m, a tip load of 5 kN
-// on the upper flange with a counter moment of P·l at the tip: rows 45 / 5
-// (the tip) and 0 / 5 (the root). The band of 2 % read the tip row as its
-// load alone (an uplift at the root's side): check 8 0.232; the member
-// buckles at λ 0.688 (the tip moment along the flanges): check 8 ≥ 1.453.
+// Welded 400 x 6 + 2 x 200 x 10, cantilever 9 m, «Сосредоточенная на конце
+// консоли» on the upper flange, rows 45 / 5 and 0 / 5: the list's load
+// explains both, an uplift of 5 kN at the tip (root 45 kN·m) and its free
+// end. They were read as a counter moment of P·l at the tip (45 / 5 the tip,
+// 0 / 5 the root; λ 0.688, check 8 ≥ 1.453); the free end's row now adds no
+// moment at the free end, as it adds none to a downward tip load (there it
+// multiplied check 8 by up to 5.4): check 8 is the uplift's alone, at least
+// 1/λ of that member. A counter moment other than the load's own root
+// moment is read as before (the diagram tests' 0.5 and 0.7·P·l).
 TEST(LateralTorsionalRoads, Cantilevers) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.AllowAny();
@@ -256,22 +260,23 @@ TEST(LateralTorsionalRoads, Cantilevers) {
         EXPECT_NEAR(q.Check8(), 0.622, 5e-4) << "a uniform load with a moment at the tip: 1.343 before";
     }
     {
-        SCOPED_TRACE("a counter moment of P·l");
+        SCOPED_TRACE("an uplift at the tip and the free end's row");
         Member p(nullptr, 9000, 1, 0, 0, 0);
         p.Welded(6, 400, 200, 10, 200, 10);
         p.AddRow(0, {0, 45, 5, 0, 0});
         p.AddRow(0, {0, 0, 5, 0, 0});
         const double u = p.Check8();
+        Member alone(nullptr, 9000, 1, 0, 0, 0);
+        alone.Welded(6, 400, 200, 10, 200, 10);
+        alone.AddRow(0, {0, 45, 5, 0, 0});
+        EXPECT_NEAR(u, alone.Check8(), 1e-9) << "the free end's row read as a root before: 1.453";
         const checks::ElasticLtbSection s = p.Section();
         checks::ElasticLtbMember real;
         real.length = 9000;
         real.supports = {{0, true}};
-        real.moment = [](double x) { return 45e6 - 5000 * (9000 - x); };
-        real.points = {{9000, 5000, s.z1}};
-        real.endMomentsByFlanges = true;
-        const double lambda = Lambda(s, real);
-        EXPECT_NEAR(lambda, 0.688, 0.005);
-        EXPECT_GE(u, (1 - 0.005) / lambda) << "0.232 before";
+        real.moment = [](double x) { return 5000 * (9000 - x); };
+        real.points = {{9000, -5000, s.z1}};
+        EXPECT_GE(u, (1 - 0.005) / Lambda(s, real));
     }
 }
 
