@@ -248,7 +248,9 @@ std::string DirectionNote(const checks::PhiBResult& r) {
         case checks::kDirectionDown:
         case checks::kDirectionUp:
             return r.Reading == checks::kReadingModel
-                       ? " (по нагрузкам модели балки)"
+                       ? (r.Combination > 0
+                              ? " (по нагрузкам сочетания " + std::to_string(r.Combination) + " модели балки)"
+                              : std::string(" (по нагрузкам модели балки)"))
                        : " (по эпюре консоли, которую определяют строки РСУ: момент на свободном конце)";
         default:
             return " (по знаку момента)";
@@ -285,8 +287,15 @@ std::string DiagramReading(const checks::PhiBResult& r) {
                    (r.LoadPlace > 0 ? "на расстоянии a = " + Rounded(r.LoadPlace, 0) + " мм от заделки"
                                     : "на конце") +
                    ", момент на свободном конце Mк = " + Rounded(r.EndMoment, 0) + " Н·мм";
-        case checks::kReadingModel:
-            return "эпюра моментов и нагрузки сочетания по модели балки";
+        case checks::kReadingModel: {
+            if (r.Combination <= 0) return "эпюра моментов и нагрузки сочетания по модели балки";
+            std::string t =
+                "эпюра моментов и нагрузки сочетания " + std::to_string(r.Combination) + " по модели балки";
+            // Read at the combination's own largest moment, not at a row.
+            if (r.CombinationMoment != 0)
+                t += ", наибольший момент сочетания M = " + Rounded(r.CombinationMoment, 0) + " Н·мм";
+            return t;
+        }
         default:
             return "";
     }

@@ -243,6 +243,7 @@ void CheckStrength(Run& run, const Row& row);
 void CheckShearAndLocal(Run& run, const Row& row);     // 1 to 6
 void ComputeFlangeStresses(const Run& run, Row& row);  // before check 7
 void CheckFlanges(Run& run, const Row& row);           // 7, 8 with 9, 17, 18, 19
+void CheckLateralTorsional(Run& run, const Row& row);  // 8 with 9
 void CheckDeflection(Run& run, const Row& row);        // 20
 int CheckWebAndStiffeners(Run& run, const Row& row);   // 10 to 13
 
