@@ -201,6 +201,9 @@ struct Run {
     std::vector<LtbBasis> ltbBases;
     // The problem of the reading at hand, assembled or combined in place.
     std::optional<ElasticLtbProblem> ltbProblem;
+    // The keys of the model's diagrams already read in this run, by the
+    // diagram (the check's input holds the diagrams for the whole run).
+    std::vector<std::pair<const MemberDiagram*, std::vector<double>>> diagramKeys;
 
     bool nonFinite = false;
     // The design row under check: a factor that rises is recorded with it

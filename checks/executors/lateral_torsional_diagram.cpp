@@ -528,16 +528,17 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
 }
 
 // The key of a model's diagram: its content (supports, moments and loads)
-// hashed (FNV-1a over the bytes), so that the rows of one combination share
+// hashed (word by word), so that the rows of one combination share
 // their critical factor and the rows of two never do, in whatever order the
 // combinations come.
 void HashInto(std::uint64_t& h, double v) {
-    unsigned char bytes[sizeof v];
-    std::memcpy(bytes, &v, sizeof v);
-    for (const unsigned char b : bytes) {
-        h ^= b;
-        h *= 1099511628211ULL;
-    }
+    // Each word mixed by splitmix64's finaliser, then folded in.
+    std::uint64_t w = 0;
+    std::memcpy(&w, &v, sizeof v);
+    w = (w ^ (w >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    w = (w ^ (w >> 27)) * 0x94d049bb133111ebULL;
+    w ^= w >> 31;
+    h = (h ^ w) * 1099511628211ULL;
 }
 std::vector<double> DiagramKey(const MemberDiagram& d) {
     std::uint64_t h = 14695981039346656037ULL;
@@ -566,7 +567,7 @@ std::vector<double> DiagramKey(const MemberDiagram& d) {
 // the rule is that of the model's loads; a cantilever's share of the moment
 // at its free end is read off the diagram. Where several combinations give
 // the row, each is a reading.
-bool ModelReading(const Run& run, const Row& row, const MemberDiagram& d, Reading& r) {
+bool ModelReading(Run& run, const Row& row, const MemberDiagram& d, Reading& r) {
     const CheckInput& input = run.input;
     if (d.x.size() < 2 || d.x.size() != d.M.size() || !(d.length > 0) || d.supports.empty()) return false;
     const ElasticLtbSection& sec = *run.elastic;
@@ -575,7 +576,14 @@ bool ModelReading(const Run& run, const Row& row, const MemberDiagram& d, Readin
     r.combination = d.combination;
     r.member.length = d.length;
     r.member.supports = d.supports;
-    r.key = DiagramKey(d);
+    const std::vector<double>* known = nullptr;
+    for (const auto& [diagram, key] : run.diagramKeys)
+        if (diagram == &d) known = &key;
+    if (known == nullptr) {
+        run.diagramKeys.emplace_back(&d, DiagramKey(d));
+        known = &run.diagramKeys.back().second;
+    }
+    r.key = *known;
     const auto braces = [&](double step, double z) {
         if (!(step > 0) || step >= d.length * (1 - 1e-9)) return;
         for (double x = step; x < d.length * (1 - 1e-9); x += step) r.member.braces.push_back({x, z});
@@ -584,8 +592,10 @@ bool ModelReading(const Run& run, const Row& row, const MemberDiagram& d, Readin
     };
     braces(input.restraint_step_1[ei], sec.z1);
     braces(input.restraint_step_2[ei], sec.z2);
-    const std::vector<double> xs = d.x, ms = d.M;
-    r.member.moment = [xs, ms](double x) {
+    // The diagram outlives the readings of the run (the check's input holds it).
+    const std::vector<double>& xs = d.x;
+    const std::vector<double>& ms = d.M;
+    r.member.moment = [&xs, &ms](double x) {
         if (x <= xs.front()) return ms.front();
         if (x >= xs.back()) return ms.back();
         const std::size_t k =
@@ -621,7 +631,7 @@ bool ModelReading(const Run& run, const Row& row, const MemberDiagram& d, Readin
 
 // The readings of the beam model's diagrams of the row (none where the
 // take-over gave none).
-void ModelReadings(const Run& run, const Row& row, std::vector<Reading>& readings) {
+void ModelReadings(Run& run, const Row& row, std::vector<Reading>& readings) {
     const CheckInput& input = run.input;
     if (!input.member_diagrams || row.index < 0 ||
         static_cast<std::size_t>(row.index) >= input.member_diagrams->size())
