@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <numeric>
 #include <string>
@@ -138,10 +137,9 @@ struct Checked : Project {
         if (d.SupportScheme == 1) {
             const project::CantileverLoads kinds = project::ClassifyCantileverLoads(m);
             state.CantileverBothLoads = kinds == project::CantileverLoads::kBoth ? 1 : 0;
-            state.CantileverPointLoads = kinds == project::CantileverLoads::kBoth ||
-                                                 kinds == project::CantileverLoads::kTipPoint
-                                             ? 1
-                                             : 0;
+            state.CantileverPointLoads =
+                kinds == project::CantileverLoads::kBoth || kinds == project::CantileverLoads::kTipPoint ? 1
+                                                                                                         : 0;
             d.G1_Load = kinds == project::CantileverLoads::kDistributed ? 1 : 0;
         }
         state.ModelDiagrams = project::DiagramsOfTakenOverRows(m, d);
@@ -258,10 +256,10 @@ double LeastLambda(const Model& model, const checks::ElasticLtbSection& s, int* 
 // q 6 kN/m over 0–4 m (γf 1.2). Over the roller M = −(4.2·2·1 + 12·2) =
 // −32.4 kN·m with the overhang's shear 4.2·2 + 12 = 20.4 kN, larger than the
 // span side's: that row must keep its combination's diagram.
-// 30Б1, simple span 6 m: q 10 kN/m on the lower flange against P 28 kN at
-// midspan on the upper one: the point load's moment (42 kN·m) and shear
-// (14 kN) lie inside the uniform load's (45, 30) and give no row, but it
-// buckles first.
+// 30Б1, simple span 6 m: q 10 kN/m on the lower flange against moments of
+// 40 kN·m at both supports bending the span uniformly (sagging): the
+// uniform moment (40 kN·m, no shear) lies inside the uniform load's
+// (45 kN·m, 30 kN) and gives no row, but it buckles first.
 const Model kModels[] = {
     {"a cantilever with a counter moment",
      "30Б1",
@@ -291,12 +289,13 @@ const Model kModels[] = {
       {{{Load::kPoint, 0, 0, 10}}, "1.2"},
       {{{Load::kSpread, 2, 6, 6}}, "1.2"}},
      {{1, 1, 0}, {1, 1, 1}}},
-    {"a simple span, a point load inside the envelope",
+    {"a simple span, a uniform moment inside the envelope",
      "30Б1",
      {},
      6,
      {{0, Support::kPin}, {6, Support::kRoller}},
-     {{{{Load::kSpreadBelow, 0, 6, 10}}, "1"}, {{{Load::kPoint, 3, 3, 28}}, "1"}},
+     {{{{Load::kSpreadBelow, 0, 6, 10}}, "1"},
+      {{{Load::kMoment, 0, 0, 40}, {Load::kMoment, 6, 6, -40}}, "1"}},
      {{1, 0}, {0, 1}}},
 };
 
@@ -318,8 +317,6 @@ TEST(ModelCombinationsLtb, EveryOrderOfTheCombinationsGivesOneFactorAtLeastTheEl
             Checked p(model);
             p.Take(model, order);
             const double u = p.Check8();
-            if (orders == 0)
-                std::printf("%s: check 8 %.4f, 1/λ %.4f (combination %d)\n", model.what, u, 1 / lambda, worst + 1);
             if (first < 0) first = u;
             EXPECT_NEAR(u, first, 1e-6 * first) << "the order of the combinations changed check 8";
             EXPECT_GE(u, (1 - 0.005) / lambda);
@@ -351,8 +348,8 @@ TEST(ModelCombinationsLtb, ACombinationInsideTheEnvelopeBucklesFirst) {
         p.Take(model, order);
         EXPECT_GE(p.Check8(), (1 - 0.005) * 6.466) << "5.956 with (1,1,0,0) first";
     }
-    // The simple span: the point load at midspan on the upper flange buckles
-    // before the uniform load though it gives no row.
+    // The simple span: the uniform moment buckles before the uniform load
+    // though it gives no row.
     const Model& span = kModels[3];
     Checked q(span);
     EXPECT_EQ((LeastLambda(span, q.Elastic(), &worst), worst), 1);
