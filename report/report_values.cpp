@@ -238,6 +238,14 @@ std::optional<std::string> PhiBNote(const ReportSnapshot& s) {
 std::string DirectionNote(const checks::PhiBResult& r) {
     switch (r.Direction) {
         case checks::kDirectionUnknown:
+            // Loads of a model's combination that cancel out tell no direction.
+            if (r.Reading == checks::kReadingModel)
+                return " (нагрузки " +
+                       (r.Combination > 0 ? "сочетания " + std::to_string(r.Combination) + " "
+                                          : std::string()) +
+                       "модели балки не определяют направления; принята нагрузка, приложенная со стороны, "
+                       "откуда "
+                       "она действует, — менее благоприятная)";
             return std::string(" (знак момента не определяет направление нагрузки: ") +
                    (r.NotSimple == 2   ? "отрицательный момент балки — над опорой консоли, у защемленного или "
                                          "неразрезного пролета он возникает от нагрузки, направленной вниз"
@@ -621,6 +629,12 @@ double PhiBOfTheRule(const ReportSnapshot& s) {
 // diagram, where the rule of appendix Ж allowed more (%PHB_ELASTIC%).
 std::optional<std::string> PhiBElastic(const ReportSnapshot& s) {
     const checks::PhiBResult& r = s.record.lateral_torsional;
+    // A combination of the beam model read at its own largest moment, where
+    // the rule governs: named with that moment.
+    if (r.ElasticBound != 1 && r.Reading == checks::kReadingModel && r.Combination > 0 &&
+        r.CombinationMoment != 0)
+        return " Устойчивость проверена по сочетанию " + std::to_string(r.Combination) +
+               " модели балки при его наибольшем моменте M = " + Rounded(r.CombinationMoment, 0) + " Н·мм.";
     if (r.ElasticBound != 1) return std::string();
     return " Упругий критический момент собственной эпюры моментов элемента (" + DiagramReadingOfBound(r) +
            "): Mcr,упр = " + Rounded(r.ElasticMcr, 0) +
