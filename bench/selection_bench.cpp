@@ -1,12 +1,21 @@
 // Speed of a selection over the longest rolled series (ГОСТ Р 57837, К) for a
-// member of 100 elements with 2 design-force rows each.
+// member of 100 elements with 2 design-force rows each; and of a selection in
+// series Б from the rows of a beam model, whose check of lateral-torsional
+// stability reads every combination's moment diagram (aim: under 10 ms).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "bench/bench_project.h"
 #include "checks/check_status.h"
 #include "checks/drivers/executive.h"
+#include "loads/model/analysis_run.h"
+#include "loads/model/beam_envelope.h"
+#include "loads/model/load_model.h"
+#include "project/model_diagrams.h"
+#include "project/model_takeover.h"
+#include "sectiondata/section_props_i.h"
 #include "sectiondata/standart_profil.h"
 
 namespace {
@@ -23,6 +32,112 @@ void BM_SelectionLongestSeries100x2(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SelectionLongestSeries100x2)->Unit(benchmark::kMillisecond);
+
+// A beam model of series Б taken over as the window takes it (its section
+// 30Б1 for the analysis), braced at its ends, loads on the upper flange:
+// model 0, a cantilever of 9 m under q 3 kN/m, 8 kN and a counter moment of
+// 43.2 kN·m at its tip and an uplift of 4 kN/m in four combinations; model
+// 1, a beam of 6 m on supports at 0 and 4 m under q 4 kN/m, 10 kN at the
+// tip of its overhang and q 6 kN/m over the span in two; model 2, two spans
+// of 6 m under a load over each span and a point load at each midspan in
+// six combinations.
+void BM_SelectionFromModelRows(benchmark::State& state) {
+    bench_support::SilentBoxes silent;
+    bench_support::Project p(sectiondata::kSeriesB);
+    project::SelectProfData& d = *p.data;
+    sectiondata::MaterialRecord steel;
+    steel.SetGradeKeyBytes("C245");
+    steel.E = 206000;
+    d.ProfileMaterial = steel;
+    p.materials.records[0] = steel;
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    sectiondata::SectionRecord rec;
+    checks::GlobalCatalogue().SetSectionFromRow(rec, bench_support::RowOfSeriesB("30Б1"));
+    sectiondata::SectionProps props;
+    sectiondata::Get_param_sect(rec, props);
+
+    const int which = static_cast<int>(state.range(0));
+    constexpr double kHeld = 1e30;
+    const loads::SupportRecord pin{0, kHeld, kHeld, 0};
+    loads::LoadModel m(loads::ModelKind::Beam);
+    m.PutParamSect(props);
+    m.Reset();
+    m.L = which == 0 ? 9 : which == 1 ? 6 : 12;
+    m.PointLoadPlace = loads::kPlaceUpperFlange;
+    if (which == 0) m.Supports = {{0, kHeld, kHeld, kHeld}};
+    if (which == 1) m.Supports = {pin, {4, 0, kHeld, 0}};
+    if (which == 2) m.Supports = {pin, {6, 0, kHeld, 0}, {12, 0, kHeld, 0}};
+    struct Case {
+        loads::CaseLoads loads;
+        const char* gammaF;
+    };
+    auto spread = [](double from, double to, double q) {
+        loads::CaseLoads c;
+        c.QLoads = {{from, to - from, q, q}};
+        c.PlaceCodes = {loads::kPlaceUpperFlange};
+        c.Distances = {0};
+        return c;
+    };
+    auto point = [](double x, double Q, double M) {
+        loads::CaseLoads c;
+        c.PointLoads = {{x, 0, Q, M}};
+        return c;
+    };
+    std::vector<Case> cases;
+    std::vector<double> psi;
+    int combinations = 0;
+    if (which == 0) {
+        cases = {{spread(0, 9, 3), "1.05"},
+                 {point(9, 8, 0), "1.2"},
+                 {point(9, 0, -43.2), "1"},
+                 {spread(0, 9, -4), "1.4"}};
+        psi = {1, 1, 0, 0, 1, 1, 1, 0, 1, 0, 0, 1, 1, 1, 1, 1};
+        combinations = 4;
+    } else if (which == 1) {
+        cases = {{spread(0, 6, 4), "1.05"}, {point(6, 10, 0), "1.2"}, {spread(0, 4, 6), "1.2"}};
+        psi = {1, 1, 0, 1, 1, 1};
+        combinations = 2;
+    } else {
+        cases = {{spread(0, 6, 8), "1.2"},
+                 {spread(6, 12, 8), "1.2"},
+                 {point(3, 20, 0), "1.2"},
+                 {point(9, 20, 0), "1.2"}};
+        psi = {1, 0, 1, 0, 0, 1, 0, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 0, 1, 0, 0, 1, 0, 1};
+        combinations = 6;
+    }
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const loads::CaseFields fields{0, false, cases[k].gammaF, "1"};
+        if (k > 0) m.NewCase(fields);
+        loads::CaseLoads w = cases[k].loads;
+        w.Regions = {{0, m.L, 0, 0}};
+        m.Working = w;
+        m.Put_beam_data(fields);
+    }
+    m.Combinations = {1, combinations, psi};
+    m.BracingStepXY = m.L;
+    loads::RsuEnvelope e;
+    if (loads::CreateBeamEnvelope(m, e) != loads::kEnvelopeCreated || !project::TakeOverBeamRsu(m, e, d)) {
+        state.SkipWithError("the model gives no design forces");
+        return;
+    }
+    d.RsuSource = project::kRsuBeamModel;
+    d.QyPosition = project::ModelLoadFlangeItem(m, 0);
+    d.SupportScheme = project::ModelIsCantilever(m) ? 1 : 0;
+    d.G1_Count = project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1);
+    d.SimpleBeam = project::BeamIsSimplySupported(m) ? 1 : 0;
+    if (d.SupportScheme == 1) {
+        p.state.CantileverBothLoads = 1;
+        p.state.CantileverPointLoads = 1;
+        d.G1_Load = 0;
+    }
+    p.state.ModelDiagrams = project::DiagramsOfTakenOverRows(m, d);
+    for (auto _ : state) {
+        std::int32_t best = -1;
+        double mass = 0;
+        benchmark::DoNotOptimize(checks::Executive(p.ctx, -1, 0, best, mass));
+    }
+}
+BENCHMARK(BM_SelectionFromModelRows)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

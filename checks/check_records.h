@@ -155,6 +155,10 @@ struct CheckInput {
     // the elastic critical moment of the real diagram and loads (none, or an
     // empty diagram: the rows and the lists define it).
     std::shared_ptr<const std::vector<MemberDiagram>> member_diagrams;
+    // The diagram of every combination of that model over its element (0),
+    // in the model's order: check 8 reads each at its own largest moment of
+    // either sense, whether or not it gave a design row.
+    std::shared_ptr<const std::vector<MemberDiagram>> combination_diagrams;
     std::int32_t element_kind = 0;
     std::int32_t check_count = 0;
     std::array<std::uint8_t, kMaxPerformFlags> perform{};

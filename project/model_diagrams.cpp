@@ -97,52 +97,75 @@ BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& model, const S
         }
         return v;
     };
+    // The shears of combination c at the stations as the envelope sums them
+    // (in floats, case by case), for the side of a jump it takes.
+    auto shearsAsSummed = [&](int c) {
+        std::vector<loads::ResultRow> summed(positions.size(), loads::ResultRow{});
+        for (int k = 0; k < cases; ++k) {
+            const auto& rowsOfCase = curves[static_cast<std::size_t>(k)];
+            const double f = factor(c, k);
+            if (rowsOfCase.empty() || f == 0) continue;
+            for (std::size_t i = 0; i < positions.size(); ++i)
+                summed[i][loads::kResultQ] += static_cast<float>(rowsOfCase[i][loads::kResultQ] * f);
+        }
+        return summed;
+    };
+    // The two sides of each support and point load among the stations.
+    const std::vector<std::size_t> partner =
+        loads::JumpPartners(positions, loads::CaseLoads{}, stored, model.Supports, model.L);
 
     out.Length = model.L * 1000;
     const bool cantilever = ModelIsCantilever(model);
     for (const loads::SupportRecord& sp : model.Supports)
         if (sp.TZ != 0) out.Supports.push_back({sp.X * 1000, cantilever});
+    for (int c = 0; c < combinations; ++c) {
+        ModelRowDiagram one;
+        one.Combination = c;
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            one.X.push_back(positions[i]);
+            one.M.push_back(combined(c, i, loads::kResultMy) * 1000);  // N·m -> N·mm
+            one.N.push_back(combined(c, i, loads::kResultN));
+        }
+        for (int k = 0; k < cases; ++k) {
+            const double g = factor(c, k);
+            if (g == 0) continue;
+            const loads::CaseLoads& cl = stored[static_cast<std::size_t>(k)];
+            for (const loads::PointLoad& p : cl.PointLoads)
+                if (p.Q != 0) one.Loads.push_back({p.X * 1000, p.X * 1000, g * p.Q * 1000, 0, -1});
+            for (std::size_t q = 0; q < cl.QLoads.size(); ++q) {
+                const loads::LinearRange& r = cl.QLoads[q];
+                if (!(r.Length > 0) || (r.Value1 == 0 && r.Value2 == 0)) continue;
+                const int place = q < cl.PlaceCodes.size() ? cl.PlaceCodes[q] : loads::kPlaceWholeSection;
+                // kN/m are N/mm.
+                one.Loads.push_back({r.Start * 1000, (r.Start + r.Length) * 1000, g * r.Value1, g * r.Value2,
+                                     FlangeOfPlace(place)});
+            }
+        }
+        out.Combinations.push_back(std::move(one));
+    }
+    std::vector<std::vector<loads::ResultRow>> shears;
+    for (int c = 0; c < combinations && rows > 0; ++c) shears.push_back(shearsAsSummed(c));
     for (int s = 0; s < rows; ++s) {
         ModelRowDiagram diagram;
         const SelectProfData::Forces& f = d.Rsu[0][static_cast<std::size_t>(s)];
         const float x = static_cast<float>(d.ModelRsuX[0][s] * 1000);
         const std::size_t at = static_cast<std::size_t>(
             std::lower_bound(positions.begin(), positions.end(), x) - positions.begin());
-        std::vector<int> found;
         for (int c = 0; c < combinations && at < positions.size(); ++c) {
-            // N (N), Qz (N) and My (N·m) against the row's kN and kN·m.
+            // N (N), Qz (N) and My (N·m) against the row's kN and kN·m; the
+            // shear of the side of a jump the envelope took (the larger |Q|).
             const double N = combined(c, at, loads::kResultN) / 1000;
-            const double Q = combined(c, at, loads::kResultQ) / 1000;
+            const std::size_t side = loads::ShearSide(shears[static_cast<std::size_t>(c)], partner, at);
+            const double Q = combined(c, side, loads::kResultQ) / 1000;
             const double M = combined(c, at, loads::kResultMy) / 1000;
             auto near = [](double a, double b) { return std::fabs(a - b) <= 0.02 + 1e-4 * std::fabs(b); };
-            if (near(N, f[kRsuN]) && near(M, f[kRsuMy]) && near(std::fabs(Q), std::fabs(f[kRsuQz])))
-                found.push_back(c);
-        }
-        for (const int combination : found) {
-            ModelRowDiagram one;
-            for (std::size_t i = 0; i < positions.size(); ++i) {
-                one.X.push_back(positions[i]);
-                one.M.push_back(combined(combination, i, loads::kResultMy) * 1000);  // N·m -> N·mm
-            }
-            for (int k = 0; k < cases; ++k) {
-                const double g = factor(combination, k);
-                if (g == 0) continue;
-                const loads::CaseLoads& c = stored[static_cast<std::size_t>(k)];
-                for (const loads::PointLoad& p : c.PointLoads)
-                    if (p.Q != 0) one.Loads.push_back({p.X * 1000, p.X * 1000, g * p.Q * 1000, 0, -1});
-                for (std::size_t q = 0; q < c.QLoads.size(); ++q) {
-                    const loads::LinearRange& r = c.QLoads[q];
-                    if (!(r.Length > 0) || (r.Value1 == 0 && r.Value2 == 0)) continue;
-                    const int place = q < c.PlaceCodes.size() ? c.PlaceCodes[q] : loads::kPlaceWholeSection;
-                    // kN/m are N/mm.
-                    one.Loads.push_back({r.Start * 1000, (r.Start + r.Length) * 1000, g * r.Value1,
-                                         g * r.Value2, FlangeOfPlace(place)});
-                }
-            }
+            if (!near(N, f[kRsuN]) || !near(M, f[kRsuMy]) || !near(std::fabs(Q), std::fabs(f[kRsuQz])))
+                continue;
+            const ModelRowDiagram& one = out.Combinations[static_cast<std::size_t>(c)];
             if (diagram.X.empty())
-                diagram = std::move(one);
+                diagram = one;
             else
-                diagram.AlsoGiving.push_back(std::move(one));
+                diagram.AlsoGiving.push_back(one);
         }
         out.Rows.push_back(std::move(diagram));
     }

@@ -28,12 +28,14 @@ struct ModelDiagramLoad {
 };
 
 // One row's combination: its moment at stations along the member (mm, N·mm,
-// positive where the upper flange is compressed) and its loads. Empty when
-// no combination gives the row.
+// positive where the upper flange is compressed), its axial force there (N,
+// tension positive) and its loads. Empty when no combination gives the row.
 struct ModelRowDiagram {
     std::vector<double> X;
     std::vector<double> M;
+    std::vector<double> N;
     std::vector<ModelDiagramLoad> Loads;
+    int Combination = -1;  // 0-based, in the model's order
     // The other combinations that give the row as well (a load beyond a
     // cantilever's section changes nothing there): each a diagram of the
     // row, whatever the order of the combinations.
@@ -51,13 +53,18 @@ struct BeamModelDiagrams {
     };
     std::vector<Support> Supports;
     std::vector<ModelRowDiagram> Rows;
+    // Every combination's diagram, in the model's order: the stability of
+    // the member is read for each at its own largest moment, whether or not
+    // it gave a row (a combination inside the envelope may buckle first).
+    std::vector<ModelRowDiagram> Combinations;
 };
 
 // The diagrams of the rows the take-over wrote into `d` from `model` (call
 // it right after TakeOverBeamRsu, and after a project with a beam model is
 // opened, as the rows are derived again). A row whose N, My and |Qz| at its
 // section no combination reproduces (to the rounding of the rows, 0.02 kN
-// and kN·m) gets an empty diagram; an unsolvable model gives no rows. Shows
+// and kN·m; the shear of the side of a support or a point load that the
+// envelope takes) gets an empty diagram; an unsolvable model gives no rows. Shows
 // no message.
 BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& model, const SelectProfData& d);
 

@@ -239,6 +239,14 @@ std::optional<std::string> PhiBNote(const ReportSnapshot& s) {
 std::string DirectionNote(const checks::PhiBResult& r) {
     switch (r.Direction) {
         case checks::kDirectionUnknown:
+            // Loads of a model's combination that cancel out tell no direction.
+            if (r.Reading == checks::kReadingModel)
+                return " (нагрузки " +
+                       (r.Combination > 0 ? "сочетания " + std::to_string(r.Combination) + " "
+                                          : std::string()) +
+                       "модели балки не определяют направления; принята нагрузка, приложенная со стороны, "
+                       "откуда "
+                       "она действует, — менее благоприятная)";
             return std::string(" (знак момента не определяет направление нагрузки: ") +
                    (r.NotSimple == 2   ? "отрицательный момент балки — над опорой консоли, у защемленного или "
                                          "неразрезного пролета он возникает от нагрузки, направленной вниз"
@@ -249,7 +257,9 @@ std::string DirectionNote(const checks::PhiBResult& r) {
         case checks::kDirectionDown:
         case checks::kDirectionUp:
             return r.Reading == checks::kReadingModel
-                       ? " (по нагрузкам модели балки)"
+                       ? (r.Combination > 0
+                              ? " (по нагрузкам сочетания " + std::to_string(r.Combination) + " модели балки)"
+                              : std::string(" (по нагрузкам модели балки)"))
                        : " (по эпюре консоли, которую определяют строки РСУ: момент на свободном конце)";
         default:
             return " (по знаку момента)";
@@ -286,8 +296,15 @@ std::string DiagramReading(const checks::PhiBResult& r) {
                    (r.LoadPlace > 0 ? "на расстоянии a = " + Rounded(r.LoadPlace, 0) + " мм от заделки"
                                     : "на конце") +
                    ", момент на свободном конце Mк = " + Rounded(r.EndMoment, 0) + " Н·мм";
-        case checks::kReadingModel:
-            return "эпюра моментов и нагрузки сочетания по модели балки";
+        case checks::kReadingModel: {
+            if (r.Combination <= 0) return "эпюра моментов и нагрузки сочетания по модели балки";
+            std::string t =
+                "эпюра моментов и нагрузки сочетания " + std::to_string(r.Combination) + " по модели балки";
+            // Read at the combination's own largest moment, not at a row.
+            if (r.CombinationMoment != 0)
+                t += ", наибольший момент сочетания M = " + Rounded(r.CombinationMoment, 0) + " Н·мм";
+            return t;
+        }
         default:
             return "";
     }
@@ -618,6 +635,12 @@ double PhiBOfTheRule(const ReportSnapshot& s) {
 // diagram, where the rule of appendix Ж allowed more (%PHB_ELASTIC%).
 std::optional<std::string> PhiBElastic(const ReportSnapshot& s) {
     const checks::PhiBResult& r = s.record.lateral_torsional;
+    // A combination of the beam model read at its own largest moment, where
+    // the rule governs: named with that moment.
+    if (r.ElasticBound != 1 && r.Reading == checks::kReadingModel && r.Combination > 0 &&
+        r.CombinationMoment != 0)
+        return " Устойчивость проверена по сочетанию " + std::to_string(r.Combination) +
+               " модели балки при его наибольшем моменте M = " + Rounded(r.CombinationMoment, 0) + " Н·мм.";
     if (r.ElasticBound != 1) return std::string();
     return " Упругий критический момент собственной эпюры моментов элемента (" + DiagramReadingOfBound(r) +
            "): Mcr,упр = " + Rounded(r.ElasticMcr, 0) +

@@ -127,6 +127,10 @@ struct MemberDiagram {
     };
     std::vector<Load> loads;
     double rowX = 0;  // mm, the section of the design row
+    // The axial force at x (N, tension positive; empty: not known) and the
+    // combination of the model that gives the diagram (0-based; -1: none).
+    std::vector<double> N;
+    int combination = -1;
     // The diagrams of the other combinations that give the row as well (the
     // least favourable of them all is the row's).
     std::vector<MemberDiagram> alternatives;

@@ -136,6 +136,11 @@ struct PhiBResult {
     // tip), both from its rows or the model.
     double EndMoment = 0;
     double LoadPlace = 0;
+    // The beam model's combination whose diagram gave the reading (from 1;
+    // 0: none), and where check 8 read a combination at its own largest
+    // moment rather than at a design row, that moment (N·mm, signed).
+    int Combination = 0;
+    double CombinationMoment = 0;
     // Why the sign of a beam's moment told no direction of its load
     // (kDirectionUnknown): 1 «Разрезная балка» unchecked, 2 a hogging row, 3
     // rows of both signs in the element; 0 otherwise.

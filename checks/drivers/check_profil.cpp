@@ -154,6 +154,29 @@ std::vector<DesignForceRow> ProjectDesignForceRows(const SelectProfData& d) {
     return rows;
 }
 
+// A diagram of the beam model as the check reads it.
+void FillMemberDiagram(const project::BeamModelDiagrams& md, const project::ModelRowDiagram& one, double rowX,
+                       MemberDiagram& m) {
+    m.length = md.Length;
+    for (const auto& sp : md.Supports) m.supports.push_back({sp.X, sp.Clamp});
+    m.x = one.X;
+    m.M = one.M;
+    m.N = one.N;
+    for (const project::ModelDiagramLoad& q : one.Loads)
+        m.loads.push_back({q.X1, q.X2, q.Q1, q.Q2, q.Flange});
+    m.rowX = rowX;
+    m.combination = one.Combination;
+}
+
+// The beam model's diagrams apply while the project's rows are the model's:
+// one element, a diagram for each of its rows.
+bool ModelDiagramsApply(const CheckContext& ctx) {
+    const project::SelectProfData& d = ctx.data;
+    const project::BeamModelDiagrams& md = ctx.state.ModelDiagrams;
+    return d.RsuSource == project::kRsuBeamModel && d.ElementCount == 1 && !md.Rows.empty() &&
+           md.Rows.size() == static_cast<std::size_t>(d.RsuCount[0]);
+}
+
 // The beam model's own diagrams of its rows, one design row each (the beam
 // model is one element whose rows carry no qz): each kept where the row's
 // moment is the diagram's at the row's section (rows edited since the
@@ -161,9 +184,7 @@ std::vector<DesignForceRow> ProjectDesignForceRows(const SelectProfData& d) {
 std::shared_ptr<const std::vector<MemberDiagram>> ModelDiagramsOfRows(const CheckContext& ctx) {
     const project::SelectProfData& d = ctx.data;
     const project::BeamModelDiagrams& md = ctx.state.ModelDiagrams;
-    if (d.RsuSource != project::kRsuBeamModel || d.ElementCount != 1 || md.Rows.empty() ||
-        md.Rows.size() != static_cast<std::size_t>(d.RsuCount[0]))
-        return nullptr;
+    if (!ModelDiagramsApply(ctx)) return nullptr;
     auto diagrams = std::make_shared<std::vector<MemberDiagram>>(md.Rows.size());
     for (std::size_t s = 0; s < md.Rows.size(); ++s) {
         const project::ModelRowDiagram& r = md.Rows[s];
@@ -174,19 +195,22 @@ std::shared_ptr<const std::vector<MemberDiagram>> ModelDiagramsOfRows(const Chec
                                        static_cast<std::ptrdiff_t>(r.X.size()) - 1));
         const double My = d.Rsu[0][s][project::kRsuMy] * 1e6;
         if (std::fabs(r.M[k] - My) > 0.02 * std::fabs(My) + 5e4) continue;
-        const auto fill = [&](MemberDiagram& m, const project::ModelRowDiagram& one) {
-            m.length = md.Length;
-            for (const auto& sp : md.Supports) m.supports.push_back({sp.X, sp.Clamp});
-            m.x = one.X;
-            m.M = one.M;
-            for (const project::ModelDiagramLoad& q : one.Loads)
-                m.loads.push_back({q.X1, q.X2, q.Q1, q.Q2, q.Flange});
-            m.rowX = x;
-        };
         MemberDiagram& m = (*diagrams)[s];
-        fill(m, r);
-        for (const project::ModelRowDiagram& other : r.AlsoGiving) fill(m.alternatives.emplace_back(), other);
+        FillMemberDiagram(md, r, x, m);
+        for (const project::ModelRowDiagram& other : r.AlsoGiving)
+            FillMemberDiagram(md, other, x, m.alternatives.emplace_back());
     }
+    return diagrams;
+}
+
+// The diagram of every combination of the beam model, while its rows are
+// the project's.
+std::shared_ptr<const std::vector<MemberDiagram>> ModelDiagramsOfCombinations(const CheckContext& ctx) {
+    const project::BeamModelDiagrams& md = ctx.state.ModelDiagrams;
+    if (!ModelDiagramsApply(ctx) || md.Combinations.empty()) return nullptr;
+    auto diagrams = std::make_shared<std::vector<MemberDiagram>>(md.Combinations.size());
+    for (std::size_t c = 0; c < md.Combinations.size(); ++c)
+        FillMemberDiagram(md, md.Combinations[c], 0, (*diagrams)[c]);
     return diagrams;
 }
 
@@ -257,6 +281,7 @@ void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double
     in.both_cantilever_loads = ctx.state.CantileverBothLoads != 0 && model && d.SupportScheme == 1 ? 1 : 0;
     in.cantilever_point_loads = ctx.state.CantileverPointLoads != 0 && model && d.SupportScheme == 1 ? 1 : 0;
     in.member_diagrams = ModelDiagramsOfRows(ctx);
+    in.combination_diagrams = ModelDiagramsOfCombinations(ctx);
     in.stiffener_step_given = d.EdgeStepGiven != 0 ? 1 : 0;
     in.simple_beam = d.SimpleBeam != 0 ? 1 : 0;
     in.beam_model_rows = d.RsuSource == project::kRsuBeamModel ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "checks/check_status.h"
@@ -165,9 +166,20 @@ Row SectionRow(const Run& run) {
     return row;
 }
 
-// Everything design row i gives; the deflection limit only in the
-// stability pass.
-void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& row) {
+// A combination of the beam model read at its own largest moment of one
+// sense: the forces there, and its diagram.
+struct CombinationPeak {
+    DesignRow forces;
+    const MemberDiagram* diagram = nullptr;
+    double factorToBeat = 0;  // check 8 so far: only a φb that raises it matters
+    bool read = false;        // the diagram gave the row its φb
+};
+
+// Everything design row i gives (or, with `peak`, the forces of a
+// combination at its largest moment, over row i's element); the deflection
+// limit only in the stability pass.
+void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& row,
+                CombinationPeak* peak = nullptr) {
     const ConditionRecord& record = run.record;
     CheckInput& input = run.input;
     const SectionProps& p = run.p;
@@ -192,7 +204,7 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     row.phiF2 = Phi3(kTypeSolidRect, row.lambdaF2Bar2, 0);
 
     // Forces.
-    const DesignRow& d = record.rows[ri];
+    const DesignRow& d = peak ? peak->forces : record.rows[ri];
     row.N = d.N * 1000.0;
     const bool zeroN = row.N == 0;
     if (zeroN) row.N = -0.0001;
@@ -201,8 +213,8 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     row.Qz = std::fabs(d.Qz) * 1000.0;
     row.Mz = std::fabs(d.Mz) * 1e6;
     row.Qy = std::fabs(d.Qy) * 1000.0;
-    row.q = std::fabs(record.qz_krn[ri][0]);
-    row.q0 = std::fabs(record.qz_rows[ri][0]);
+    row.q = peak ? 0.0 : std::fabs(record.qz_krn[ri][0]);
+    row.q0 = peak ? 0.0 : std::fabs(record.qz_rows[ri][0]);
     row.L = input.length[ei];
 
     // The deflection limit l/N: N given by the user, else by each row's own
@@ -252,7 +264,14 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     const int kind = input.composed_kind;
     // φb of appendix Ж read with the member's own moment diagram and
     // bounded by its elastic critical moment.
-    bending::RowPhiB(run, row);
+    if (peak == nullptr) {
+        bending::RowPhiB(run, row);
+    } else {
+        const double beat = peak->factorToBeat * row.Wc * row.RyC * gc;
+        const double ceiling = beat > 0 ? row.M / beat : std::numeric_limits<double>::infinity();
+        peak->read = bending::CombinationPhiB(run, row, *peak->diagram, ceiling);
+        if (!peak->read) return;
+    }
     if (run.composed) {
         Fun_phi_e_composed(run.type, run.s, bp, tp, row.My, row.N, 0, lefXZ, p, run.Ry, E, pe, kind);
         Fun_c_composed(run.type, run.s, bp, tp, row.My, row.N, lefXY, lc1, lc2, p, run.Ry, E, pc, row.phiB,
@@ -309,6 +328,62 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
 }
 
 // The per-element values of the report of element e.
+// Check 8 of the beam model's element reads every combination of the model
+// at its own largest moment of each sense, with the rule's φb bounded by
+// that combination's elastic critical moment: a combination whose forces lie
+// inside the envelope (it gave no row, or lost a tie to a combination typed
+// before it) may buckle first. The least favourable stands, whatever the
+// order of the combinations. A combination whose axial force makes its
+// section compressed- or tension-bent there is left to those rows' checks.
+void CheckCombinations(Run& run, const Row& section) {
+    const CheckInput& input = run.input;
+    const ConditionRecord& record = run.record;
+    if (!input.combination_diagrams || !run.Perform(bending::kLateralTorsional)) return;
+    // The model's single element, by its first row of the whole bending run.
+    int reference = -1;
+    for (int i = 0; i < record.row_count && reference < 0; ++i)
+        if (BendingRow(record, i) && !RowLimitedToKind(record, i, kBending) && RowElement(record, i) == 0)
+            reference = i;
+    if (reference < 0) return;
+    const double lambdaB = run.lambdaB;
+    const double delta = run.delta;
+    run.rowIndex = -1;  // no design row gives these factors
+    run.S = 0;
+    Row row;
+    for (const MemberDiagram& d : *input.combination_diagrams) {
+        if (d.x.size() < 2 || d.M.size() != d.x.size()) continue;
+        double largest = 0;
+        for (const double m : d.M) largest = std::max(largest, std::fabs(m));
+        // A residue of the other sense (the solver's rounding near a free end
+        // or a support) is no moment of that sense.
+        const double band = std::max({1e4, 1e-3 * largest, input.m_zero * 1e6});
+        for (const double sense : {1.0, -1.0}) {
+            std::size_t at = 0;
+            double peak = 0;
+            for (std::size_t i = 0; i < d.M.size(); ++i)
+                if (sense * d.M[i] > peak) {
+                    peak = sense * d.M[i];
+                    at = i;
+                }
+            if (!(peak > band)) continue;
+            const double N = at < d.N.size() ? d.N[at] : 0.0;
+            if (N <= input.n_zero_neg * 1000 || N >= input.n_zero * 1000) continue;
+            CombinationPeak p;
+            p.forces.N = N / 1000;
+            p.forces.My = sense * peak / 1e6;
+            p.diagram = &d;
+            p.factorToBeat = run.Result(bending::kLateralTorsional);
+            ComputeRow(run, reference, true, section, row, &p);
+            if (!p.read) continue;
+            bending::CheckLateralTorsional(run, row);
+            if (run.nonFinite) break;
+        }
+        if (run.nonFinite) break;
+    }
+    run.lambdaB = lambdaB;
+    run.delta = delta;
+}
+
 void WriteElementSlots(Run& run, int e, const Row& last) {
     GoverningCaseBlock& g = run.g;
     const ElementValues& ev = run.el[static_cast<std::size_t>(e)];
@@ -694,6 +769,8 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
         lastStability = row;
     }
     run.S = runState;
+    if (runState == 0) CheckCombinations(run, section);
+    if (run.nonFinite) return kStatusAborted;
     run.rowIndex = -1;  // the welds below are checked over every row at once
     // Without a factor above 0 the first bending row stands for the run.
     if (governingRow < 0) governingRow = firstRow;

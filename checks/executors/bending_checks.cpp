@@ -416,33 +416,11 @@ void ComputeFlangeStresses(const Run& run, Row& row) {
     fs.Nf2 = fl.b2 * fl.t2 * fs.mid2;
 }
 
-void CheckFlanges(Run& run, const Row& row) {
+void CheckLateralTorsional(Run& run, const Row& row) {
     const CheckInput& in = run.input;
     GoverningCaseBlock& g = run.g;
-    const FlangeStresses& fs = row.fs;
-    const Flanges& fl = row.fl;
     const double gc = in.gamma_c;
     const double Ry = run.Ry;
-
-    // Check 7, formula (44) for the flanges (no transverse stress), each
-    // flange by the Ry of its own steel (the plate of a composed beam may be
-    // of another grade or thickness range).
-    if (run.Perform(kFlangeEquivalent)) {
-        const double s1 = std::sqrt(fs.outer1 * fs.outer1 + 3 * fs.tau1 * fs.tau1);
-        const double s2 = std::sqrt(fs.outer2 * fs.outer2 + 3 * fs.tau2 * fs.tau2);
-        const double u1 = 0.87 * s1 / (fl.Ry1 * gc);
-        const double u2 = 0.87 * s2 / (fl.Ry2 * gc);
-        const double u = std::max(u1, u2);
-        if (run.Rises(kFlangeEquivalent, u)) {
-            const bool flange2 = u1 <= u2;
-            g.Set(271, RoundTo(flange2 ? fs.outer2 : fs.outer1, 0));
-            g.Set(272, 0);
-            g.Set(273, RoundTo(flange2 ? fs.tau2 : fs.tau1, 0));
-            g.Set(300, flange2 ? fl.Ry2 : fl.Ry1);
-            run.Replace(kFlangeEquivalent, u, row.e);
-        }
-    }
-
     // Checks 8 and 9, п. 8.4.1 (formula (69) with φb of appendix Ж; a beam
     // without lateral-torsional resistance has φb = 0 and fails) and in the
     // plastic state п. 8.4.6: λ̄b against δ reduced by formula (77).
@@ -483,6 +461,36 @@ void CheckFlanges(Run& run, const Row& row) {
         run.Enter(kLateralTorsional, u, row.e);
         if (run.Perform(kStability)) run.Enter(kStability, u, row.e);
     }
+}
+
+void CheckFlanges(Run& run, const Row& row) {
+    const CheckInput& in = run.input;
+    GoverningCaseBlock& g = run.g;
+    const FlangeStresses& fs = row.fs;
+    const Flanges& fl = row.fl;
+    const double gc = in.gamma_c;
+    const double Ry = run.Ry;
+
+    // Check 7, formula (44) for the flanges (no transverse stress), each
+    // flange by the Ry of its own steel (the plate of a composed beam may be
+    // of another grade or thickness range).
+    if (run.Perform(kFlangeEquivalent)) {
+        const double s1 = std::sqrt(fs.outer1 * fs.outer1 + 3 * fs.tau1 * fs.tau1);
+        const double s2 = std::sqrt(fs.outer2 * fs.outer2 + 3 * fs.tau2 * fs.tau2);
+        const double u1 = 0.87 * s1 / (fl.Ry1 * gc);
+        const double u2 = 0.87 * s2 / (fl.Ry2 * gc);
+        const double u = std::max(u1, u2);
+        if (run.Rises(kFlangeEquivalent, u)) {
+            const bool flange2 = u1 <= u2;
+            g.Set(271, RoundTo(flange2 ? fs.outer2 : fs.outer1, 0));
+            g.Set(272, 0);
+            g.Set(273, RoundTo(flange2 ? fs.tau2 : fs.tau1, 0));
+            g.Set(300, flange2 ? fl.Ry2 : fl.Ry1);
+            run.Replace(kFlangeEquivalent, u, row.e);
+        }
+    }
+
+    CheckLateralTorsional(run, row);
 
     // Check 17, п. 8.5.18: the overhangs of a compressed flange.
     if (run.Perform(kFlangeLocal)) {

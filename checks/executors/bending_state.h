@@ -201,6 +201,9 @@ struct Run {
     std::vector<LtbBasis> ltbBases;
     // The problem of the reading at hand, assembled or combined in place.
     std::optional<ElasticLtbProblem> ltbProblem;
+    // The keys of the model's diagrams already read in this run, by the
+    // diagram (the check's input holds the diagrams for the whole run).
+    std::vector<std::pair<const MemberDiagram*, std::vector<double>>> diagramKeys;
 
     bool nonFinite = false;
     // The design row under check: a factor that rises is recorded with it
@@ -243,6 +246,7 @@ void CheckStrength(Run& run, const Row& row);
 void CheckShearAndLocal(Run& run, const Row& row);     // 1 to 6
 void ComputeFlangeStresses(const Run& run, Row& row);  // before check 7
 void CheckFlanges(Run& run, const Row& row);           // 7, 8 with 9, 17, 18, 19
+void CheckLateralTorsional(Run& run, const Row& row);  // 8 with 9
 void CheckDeflection(Run& run, const Row& row);        // 20
 int CheckWebAndStiffeners(Run& run, const Row& row);   // 10 to 13
 

@@ -36,6 +36,7 @@ struct Reading {
     // A uniform moment of this sense between forks, without braces: its
     // critical moment in closed form.
     double uniformSense = 0;
+    int combination = -1;  // the beam model's combination of the diagram
 };
 
 double Sign(double v) {
@@ -540,16 +541,17 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
 }
 
 // The key of a model's diagram: its content (supports, moments and loads)
-// hashed (FNV-1a over the bytes), so that the rows of one combination share
+// hashed (word by word), so that the rows of one combination share
 // their critical factor and the rows of two never do, in whatever order the
 // combinations come.
 void HashInto(std::uint64_t& h, double v) {
-    unsigned char bytes[sizeof v];
-    std::memcpy(bytes, &v, sizeof v);
-    for (const unsigned char b : bytes) {
-        h ^= b;
-        h *= 1099511628211ULL;
-    }
+    // Each word mixed by splitmix64's finaliser, then folded in.
+    std::uint64_t w = 0;
+    std::memcpy(&w, &v, sizeof v);
+    w = (w ^ (w >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    w = (w ^ (w >> 27)) * 0x94d049bb133111ebULL;
+    w ^= w >> 31;
+    h = (h ^ w) * 1099511628211ULL;
 }
 std::vector<double> DiagramKey(const MemberDiagram& d) {
     std::uint64_t h = 14695981039346656037ULL;
@@ -578,15 +580,23 @@ std::vector<double> DiagramKey(const MemberDiagram& d) {
 // the rule is that of the model's loads; a cantilever's share of the moment
 // at its free end is read off the diagram. Where several combinations give
 // the row, each is a reading.
-bool ModelReading(const Run& run, const Row& row, const MemberDiagram& d, Reading& r) {
+bool ModelReading(Run& run, const Row& row, const MemberDiagram& d, Reading& r) {
     const CheckInput& input = run.input;
     if (d.x.size() < 2 || d.x.size() != d.M.size() || !(d.length > 0) || d.supports.empty()) return false;
     const ElasticLtbSection& sec = *run.elastic;
     const std::size_t ei = static_cast<std::size_t>(row.e);
     r.kind = kReadingModel;
+    r.combination = d.combination;
     r.member.length = d.length;
     r.member.supports = d.supports;
-    r.key = DiagramKey(d);
+    const std::vector<double>* known = nullptr;
+    for (const auto& [diagram, key] : run.diagramKeys)
+        if (diagram == &d) known = &key;
+    if (known == nullptr) {
+        run.diagramKeys.emplace_back(&d, DiagramKey(d));
+        known = &run.diagramKeys.back().second;
+    }
+    r.key = *known;
     const auto braces = [&](double step, double z) {
         if (!(step > 0) || step >= d.length * (1 - 1e-9)) return;
         for (double x = step; x < d.length * (1 - 1e-9); x += step) r.member.braces.push_back({x, z});
@@ -595,8 +605,10 @@ bool ModelReading(const Run& run, const Row& row, const MemberDiagram& d, Readin
     };
     braces(input.restraint_step_1[ei], sec.z1);
     braces(input.restraint_step_2[ei], sec.z2);
-    const std::vector<double> xs = d.x, ms = d.M;
-    r.member.moment = [xs, ms](double x) {
+    // The diagram outlives the readings of the run (the check's input holds it).
+    const std::vector<double>& xs = d.x;
+    const std::vector<double>& ms = d.M;
+    r.member.moment = [&xs, &ms](double x) {
         if (x <= xs.front()) return ms.front();
         if (x >= xs.back()) return ms.back();
         const std::size_t k =
@@ -632,7 +644,7 @@ bool ModelReading(const Run& run, const Row& row, const MemberDiagram& d, Readin
 
 // The readings of the beam model's diagrams of the row (none where the
 // take-over gave none).
-void ModelReadings(const Run& run, const Row& row, std::vector<Reading>& readings) {
+void ModelReadings(Run& run, const Row& row, std::vector<Reading>& readings) {
     const CheckInput& input = run.input;
     if (!input.member_diagrams || row.index < 0 ||
         static_cast<std::size_t>(row.index) >= input.member_diagrams->size())
@@ -761,6 +773,67 @@ double Phi1OfPhiB(double phiB) {
     return phiB <= 0.85 ? phiB : (std::min(phiB, 1.0) - 0.68) / 0.21;
 }
 
+// The elastic constants of the run's section, computed once.
+void EnsureElasticSection(Run& run) {
+    if (run.elastic) return;
+    const CheckInput& input = run.input;
+    run.elastic = ElasticSectionOfPlates(PhiBPlates(run.type, run.s, input.plate_width, input.plate_thickness,
+                                                    run.p, run.composed, input.composed_kind),
+                                         run.p, run.E);
+}
+
+// φb of the row read with each of `readings` (the rule of its reading bounded
+// by the reading's elastic critical moment), the least kept with its record.
+// Only a φb below `ceiling` can matter to the caller: a critical moment is
+// sought only below it.
+double LeastOfReadings(Run& run, const Row& row, const std::vector<Reading>& readings, int notSimple,
+                       double braceStep, double ceiling, PhiBResult& bestRecord) {
+    const CheckInput& input = run.input;
+    const bool cantilever = input.support_scheme == kSchemeCantilever;
+    double best = std::numeric_limits<double>::infinity();
+    RuleCache rules;
+    for (const Reading& r : readings) {
+        PhiBResult rec;
+        const double rule = cantilever ? CantileverRulePhiB(run, row, r.direction, r.share, rec, rules)
+                                       : rules.Get(run, row, input.load_kind, r.direction, rec);
+        double phiB = rule;
+        rec.Reading = r.kind;
+        if (r.direction == kDirectionUnknown && r.kind != kReadingModel) rec.NotSimple = notSimple;
+        rec.BraceStep = braceStep;
+        rec.RulePhiB = rule;
+        rec.EndMoment = r.endMoment;
+        rec.LoadPlace = r.loadPlace;
+        rec.Combination = r.combination + 1;
+        const double WcRy = row.Wc * row.RyC;
+        // Only a critical moment below the rule, the lowest φb of the
+        // readings so far and the ceiling can change the result.
+        const double mcr =
+            CriticalMomentBelow(run, r, (Phi1OfPhiB(std::min({rule, best, ceiling})) + 0.001) * WcRy);
+        // A critical moment of 0 is no member's (its supports or its
+        // diagram are not those of a member): no bound.
+        if (std::isfinite(mcr) && mcr > 0) {
+            // φ1 = Mcr/(Wc·Ry), not rounded, and φb of it rounded down:
+            // never above elastic buckling, and the rows of one diagram
+            // bounded alike whatever their moments.
+            const double phi1 = mcr / WcRy;
+            const double bound =
+                phi1 <= 0.85 ? phi1 : std::min(std::floor((0.68 + 0.21 * phi1) * 1000) / 1000, 1.0);
+            rec.ElasticMcr = mcr;
+            rec.ElasticPhi1 = phi1;
+            if (bound < rule) {
+                phiB = bound;
+                rec.ElasticBound = 1;
+                rec.PhiB = bound;
+            }
+        }
+        if (phiB < best) {
+            best = phiB;
+            bestRecord = rec;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 void RowPhiB(Run& run, Row& row) {
@@ -778,11 +851,7 @@ void RowPhiB(Run& run, Row& row) {
     if (!iSection) {
         row.phiB = RulePhiB(run, row, input.load_kind, kDirectionBySign, row.phiBRecord);
     } else {
-        if (!run.elastic)
-            run.elastic =
-                ElasticSectionOfPlates(PhiBPlates(run.type, run.s, input.plate_width, input.plate_thickness,
-                                                  run.p, run.composed, input.composed_kind),
-                                       run.p, run.E);
+        EnsureElasticSection(run);
         std::vector<Reading> readings;
         int notSimple = kSimpleBeam;
         ModelReadings(run, row, readings);
@@ -810,46 +879,9 @@ void RowPhiB(Run& run, Row& row) {
             braceStep = CantileverBraceStep(run, row, row.L, z);
         }
 
-        double best = std::numeric_limits<double>::infinity();
         PhiBResult bestRecord;
-        RuleCache rules;
-        for (const Reading& r : readings) {
-            PhiBResult rec;
-            const double rule = cantilever ? CantileverRulePhiB(run, row, r.direction, r.share, rec, rules)
-                                           : rules.Get(run, row, input.load_kind, r.direction, rec);
-            double phiB = rule;
-            rec.Reading = r.kind;
-            if (r.direction == kDirectionUnknown && r.kind != kReadingModel) rec.NotSimple = notSimple;
-            rec.BraceStep = braceStep;
-            rec.RulePhiB = rule;
-            rec.EndMoment = r.endMoment;
-            rec.LoadPlace = r.loadPlace;
-            const double WcRy = row.Wc * row.RyC;
-            // Only a critical moment below both the rule and the lowest φb
-            // of the readings so far can change the result.
-            const double mcr = CriticalMomentBelow(run, r, (Phi1OfPhiB(std::min(rule, best)) + 0.001) * WcRy);
-            // A critical moment of 0 is no member's (its supports or its
-            // diagram are not those of a member): no bound.
-            if (std::isfinite(mcr) && mcr > 0) {
-                // φ1 = Mcr/(Wc·Ry), not rounded, and φb of it rounded down:
-                // never above elastic buckling, and the rows of one diagram
-                // bounded alike whatever their moments.
-                const double phi1 = mcr / WcRy;
-                const double bound =
-                    phi1 <= 0.85 ? phi1 : std::min(std::floor((0.68 + 0.21 * phi1) * 1000) / 1000, 1.0);
-                rec.ElasticMcr = mcr;
-                rec.ElasticPhi1 = phi1;
-                if (bound < rule) {
-                    phiB = bound;
-                    rec.ElasticBound = 1;
-                    rec.PhiB = bound;
-                }
-            }
-            if (phiB < best) {
-                best = phiB;
-                bestRecord = rec;
-            }
-        }
+        double best = LeastOfReadings(run, row, readings, notSimple, braceStep,
+                                      std::numeric_limits<double>::infinity(), bestRecord);
         if (readings.empty()) {
             best = RulePhiB(run, row, input.load_kind, kDirectionBySign, bestRecord);
         }
@@ -857,6 +889,19 @@ void RowPhiB(Run& run, Row& row) {
         row.phiBRecord = bestRecord;
     }
     if (ri < run.phiBOfRow.size()) run.phiBOfRow[ri] = std::make_pair(row.phiB, row.phiBRecord);
+}
+
+bool CombinationPhiB(Run& run, Row& row, const MemberDiagram& d, double ceiling) {
+    const bool iSection = run.type == kTypeISection || (run.type == kTypeTeeComposed && run.composed);
+    if (!iSection) return false;
+    EnsureElasticSection(run);
+    std::vector<Reading> readings(1);
+    if (!ModelReading(run, row, d, readings.front())) return false;
+    PhiBResult record;
+    row.phiB = LeastOfReadings(run, row, readings, kSimpleBeam, 0, ceiling, record);
+    record.CombinationMoment = row.My;
+    row.phiBRecord = record;
+    return true;
 }
 
 }  // namespace checks::bending

@@ -20,4 +20,11 @@ namespace checks::bending {
 // design row of the run.
 void RowPhiB(Run& run, Row& row);
 
+// φb of a row read at the largest moment of one of the beam model's
+// combinations (the row's forces are that moment's), bounded by the elastic
+// critical moment of that combination's diagram `d`; only a φb below
+// `ceiling` is sought exactly. False where no diagram applies (not an
+// I-section, or the diagram is no member's): the row has no φb of its own.
+bool CombinationPhiB(Run& run, Row& row, const MemberDiagram& d, double ceiling);
+
 }  // namespace checks::bending

@@ -1,0 +1,386 @@
+// Check 8 of the beam model's element (п. 8.4.1 and appendix Ж of
+// СП 16.13330.2017) reads every combination of the model, whatever the
+// order in which they were typed: each model below is taken over as the
+// window takes it and checked through Check_profil with the window's flags,
+// in every order of its combinations. Its factor must not change with the
+// order, and must reach 1/λ of the combination that buckles first, λ the
+// elastic critical factor of that combination's real loading by our solver
+// (held to closed forms in elastic_ltb_test.cpp) over a moment diagram the
+// test draws by statics. A row that a support's shear gave keeps its
+// combination's diagram.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "checks/coefficients/elastic_ltb.h"
+#include "checks/coefficients/phi_b.h"
+#include "checks/drivers/check_profil.h"
+#include "checks/global_catalogue.h"
+#include "loads/model/analysis_run.h"
+#include "loads/model/beam_envelope.h"
+#include "project/model_diagrams.h"
+#include "project/model_takeover.h"
+#include "sectiondata/section_props_i.h"
+#include "tests/check_drivers/driver_fixture.h"
+#include "tests/checks/welded_i_section.h"
+#include "tests/loads_core/load_model_fixture.h"
+#include "tests/support/scripted_message_boxes.h"
+
+namespace {
+
+using driver_testing::Project;
+
+// A load of one case: a point load P (kN, downward positive) or a moment m
+// (kN·m, as the model takes it) at x1, or q (kN/m) over x1..x2 on the upper
+// flange (on the lower one: kSpreadBelow).
+struct Load {
+    enum Kind { kPoint, kMoment, kSpread, kSpreadBelow } kind;
+    double x1, x2, value;
+};
+struct Case {
+    std::vector<Load> loads;
+    const char* gammaF;
+};
+struct Support {
+    double x;  // m
+    enum Kind { kPin, kRoller, kClamp } kind;
+};
+// A beam model in C245 braced at its ends only, point loads on the upper
+// flange: a rolled section of series Б, or welded plates.
+struct Model {
+    const char* what;
+    const char* rolled;  // nullptr: welded
+    std::vector<double> plates;
+    double length;  // m
+    std::vector<Support> supports;
+    std::vector<Case> cases;
+    std::vector<std::vector<double>> combinations;  // ψ of each case
+};
+
+double GammaF(const Case& c) {
+    return std::stod(c.gammaF);
+}
+
+// The checked project of the model with its combinations in `order`, taken
+// over as the window does it.
+struct Checked : Project {
+    explicit Checked(const Model& model) {
+        data->Series = sectiondata::kSeriesB;
+        SetSteel("C245");
+        driver_testing::WindowFlags(*this);
+        if (model.rolled == nullptr) {
+            const std::vector<double>& w = model.plates;
+            data->SectionKind = project::kSectionWeldedI;
+            SetWelds();
+            data->WeldCheckCount = 24;
+            weldedSection = checks_testing::WeldedPlates(w[0], w[1], w[2], w[3], w[4], w[5]);
+            driver_testing::WindowFlags(*this);
+        } else {
+            checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+            row = driver_testing::RowOf(sectiondata::kSeriesB, model.rolled);
+            checks::GlobalCatalogue().SetSectionFromRow(section, row);
+        }
+        if (model.rolled == nullptr) section = weldedSection;
+        sectiondata::Get_param_sect(section, props);
+    }
+    checks::ElasticLtbSection Elastic() const {
+        return checks::ElasticSectionOfPlates(checks::IPlates(section), props, 206000);
+    }
+    loads::LoadModel Take(const Model& model, const std::vector<int>& order) {
+        loads::LoadModel m = model_test::NewModel(loads::ModelKind::Beam, model.length);
+        m.PutParamSect(props);
+        m.PointLoadPlace = loads::kPlaceUpperFlange;
+        for (const Support& s : model.supports)
+            m.Supports.push_back(s.kind == Support::kClamp ? solver_test::Clamp(s.x)
+                                 : s.kind == Support::kPin ? solver_test::Pin(s.x)
+                                                           : solver_test::Roller(s.x));
+        std::vector<model_test::CaseInput> cases;
+        for (const Case& c : model.cases) {
+            loads::CaseLoads l;
+            for (const Load& q : c.loads) {
+                if (q.kind == Load::kPoint) l.PointLoads.push_back({q.x1, 0, q.value, 0});
+                if (q.kind == Load::kMoment) l.PointLoads.push_back({q.x1, 0, 0, q.value});
+                if (q.kind == Load::kSpread || q.kind == Load::kSpreadBelow) {
+                    l.QLoads.push_back({q.x1, q.x2 - q.x1, q.value, q.value});
+                    l.PlaceCodes.push_back(q.kind == Load::kSpread ? loads::kPlaceUpperFlange
+                                                                   : loads::kPlaceLowerFlange);
+                    l.Distances.push_back(0);
+                }
+            }
+            cases.push_back({l, model_test::Fields(0, c.gammaF, "1")});
+        }
+        model_test::AddCases(m, cases);
+        std::vector<double> psi;
+        for (const int k : order)
+            psi.insert(psi.end(), model.combinations[static_cast<std::size_t>(k)].begin(),
+                       model.combinations[static_cast<std::size_t>(k)].end());
+        m.Combinations = {1, static_cast<int>(order.size()), psi};
+        m.BracingStepXY = model.length;
+        loads::RsuEnvelope e;
+        EXPECT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
+        project::SelectProfData& d = *data;
+        EXPECT_TRUE(project::TakeOverBeamRsu(m, e, d));
+        d.RsuSource = project::kRsuBeamModel;
+        // The window's take-over: the load's flange, the scheme, the
+        // restraints in the span, «Разрезная балка», a cantilever's load kind
+        // and the model's diagrams of the rows.
+        d.QyPosition = project::ModelLoadFlangeItem(m, 0);
+        d.SupportScheme = project::ModelIsCantilever(m) ? 1 : 0;
+        d.G1_Count = project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1);
+        d.SimpleBeam = project::BeamIsSimplySupported(m) ? 1 : 0;
+        if (d.SupportScheme == 1) {
+            const project::CantileverLoads kinds = project::ClassifyCantileverLoads(m);
+            state.CantileverBothLoads = kinds == project::CantileverLoads::kBoth ? 1 : 0;
+            state.CantileverPointLoads =
+                kinds == project::CantileverLoads::kBoth || kinds == project::CantileverLoads::kTipPoint ? 1
+                                                                                                         : 0;
+            d.G1_Load = kinds == project::CantileverLoads::kDistributed ? 1 : 0;
+        }
+        state.ModelDiagrams = project::DiagramsOfTakenOverRows(m, d);
+        return m;
+    }
+    double Check8() {
+        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+        std::uint8_t flag = 0;
+        checks::Check_profil(ctx, row, 0, flag);
+        return utilisation->factor[checks::kBending][8];
+    }
+    int row = 0;
+    sectiondata::SectionRecord section{};
+    sectiondata::SectionProps props{};
+};
+
+// The combination's real loading by statics (N, mm): the sagging moment at
+// x is that of everything to the right of x, the reactions of two supports
+// included (a clamp at the left end takes the rest).
+checks::ElasticLtbMember RealLoading(const Model& model, const std::vector<double>& psi,
+                                     const checks::ElasticLtbSection& s, bool endMomentsByFlanges) {
+    struct Force {
+        double x, P;  // mm, N downward
+    };
+    struct Spread {
+        double x1, x2, q;  // mm, N/mm downward
+    };
+    std::vector<Force> forces;
+    std::vector<Spread> spreads;
+    std::vector<std::pair<double, double>> moments;  // x (mm), sagging moment it adds to its left (N·mm)
+    checks::ElasticLtbMember m;
+    m.length = model.length * 1000;
+    for (std::size_t k = 0; k < model.cases.size(); ++k) {
+        const double f = GammaF(model.cases[k]) * psi[k];
+        if (f == 0) continue;
+        for (const Load& q : model.cases[k].loads) {
+            if (q.kind == Load::kPoint) {
+                forces.push_back({q.x1 * 1000, f * q.value * 1000});
+                m.points.push_back({q.x1 * 1000, f * q.value * 1000, s.z1});
+            } else if (q.kind == Load::kSpread || q.kind == Load::kSpreadBelow) {
+                spreads.push_back({q.x1 * 1000, q.x2 * 1000, f * q.value});
+                m.spreads.push_back({q.x1 * 1000, q.x2 * 1000, f * q.value, f * q.value,
+                                     q.kind == Load::kSpread ? s.z1 : s.z2});
+            } else {
+                // A moment m of the model at its free end sags the member by
+                // −m there.
+                moments.push_back({q.x1 * 1000, -f * q.value * 1e6});
+            }
+        }
+    }
+    // Reactions of two supports a < b by moments about a and the sum of
+    // forces (a moment sagging to its left lowers the reaction at b).
+    double a = 0, b = 0, Ra = 0, Rb = 0;
+    const bool twoSupports = model.supports.size() == 2;
+    if (twoSupports) {
+        a = model.supports[0].x * 1000;
+        b = model.supports[1].x * 1000;
+        double about = 0;
+        for (const Force& p : forces) about += p.P * (p.x - a);
+        for (const Spread& q : spreads) about += q.q * (q.x2 - q.x1) * ((q.x1 + q.x2) / 2 - a);
+        double total = 0;
+        for (const Force& p : forces) total += p.P;
+        for (const Spread& q : spreads) total += q.q * (q.x2 - q.x1);
+        for (const auto& [x, mo] : moments) about -= mo;
+        Rb = about / (b - a);
+        Ra = total - Rb;
+    }
+    for (const Support& sp : model.supports) m.supports.push_back({sp.x * 1000, sp.kind == Support::kClamp});
+    m.moment = [=](double x) {
+        double M = 0;
+        for (const Force& p : forces)
+            if (p.x > x) M -= p.P * (p.x - x);
+        for (const Spread& q : spreads) {
+            const double from = std::max(q.x1, x);
+            if (q.x2 > from) M -= q.q * (q.x2 - from) * ((q.x2 + from) / 2 - x);
+        }
+        for (const auto& [xm, mo] : moments)
+            if (xm > x || (xm >= x && xm >= m.length)) M += mo;
+        if (twoSupports && b > x) M += Rb * (b - x);
+        if (twoSupports && a > x) M += Ra * (a - x);
+        return M;
+    };
+    m.endMomentsByFlanges = endMomentsByFlanges;
+    m.elements = 48;
+    return m;
+}
+
+// The least elastic critical factor of the model's combinations (a moment
+// at a free end applied either way, the less favourable).
+double LeastLambda(const Model& model, const checks::ElasticLtbSection& s, int* which = nullptr) {
+    double least = std::numeric_limits<double>::infinity();
+    for (std::size_t c = 0; c < model.combinations.size(); ++c)
+        for (const bool byFlanges : {false, true}) {
+            const double lambda =
+                checks::ElasticCriticalFactor(s, RealLoading(model, model.combinations[c], s, byFlanges));
+            if (lambda < least) {
+                least = lambda;
+                if (which) *which = static_cast<int>(c);
+            }
+        }
+    return least;
+}
+
+// The issue-free statement of the models below: q on the upper flange,
+// point loads on it too, braced at the ends only.
+// 30Б1, cantilever 9 m: q 3 kN/m (γf 1.05), P 8 kN at the tip (γf 1.2), a
+// moment at the tip (−43.2 of the model: +43.2 kN·m sagging there, γf 1),
+// uplift 4 kN/m (γf 1.4). (1,1,1,0) has the root shear of (1,1,0,0),
+// 3.15·9 + 9.6 = 37.95 kN (a moment adds none), a root moment of 43.2 −
+// 86.4 − 127.575 = −170.8 kN·m inside the envelope, and buckles first: its
+// sagging tip makes the free end twist under the least load.
+// Welded 600 x 8, upper flange 180 x 10, lower 300 x 16, pin at 0, roller at
+// 4 m, overhang to 6 m: q 4 kN/m over 0–6 m (γf 1.05), 10 kN at 6 m (γf 1.2),
+// q 6 kN/m over 0–4 m (γf 1.2). Over the roller M = −(4.2·2·1 + 12·2) =
+// −32.4 kN·m with the overhang's shear 4.2·2 + 12 = 20.4 kN, larger than the
+// span side's: that row must keep its combination's diagram.
+// 30Б1, simple span 6 m: q 10 kN/m on the lower flange against moments of
+// 40 kN·m at both supports bending the span uniformly (sagging): the
+// uniform moment (40 kN·m, no shear) lies inside the uniform load's
+// (45 kN·m, 30 kN) and gives no row, but it buckles first.
+const Model kModels[] = {
+    {"a cantilever with a counter moment",
+     "30Б1",
+     {},
+     9,
+     {{0, Support::kClamp}},
+     {{{{Load::kSpread, 0, 9, 3}}, "1.05"},
+      {{{Load::kPoint, 9, 9, 8}}, "1.2"},
+      {{{Load::kMoment, 9, 9, -43.2}}, "1"},
+      {{{Load::kSpread, 0, 9, -4}}, "1.4"}},
+     {{1, 1, 0, 0}, {1, 1, 1, 0}, {1, 0, 0, 1}, {1, 1, 1, 1}}},
+    {"an overhang, unequal flanges",
+     nullptr,
+     {8, 600, 180, 10, 300, 16},
+     6,
+     {{0, Support::kPin}, {4, Support::kRoller}},
+     {{{{Load::kSpread, 0, 6, 4}}, "1.05"},
+      {{{Load::kPoint, 6, 6, 10}}, "1.2"},
+      {{{Load::kSpread, 0, 4, 6}}, "1.2"}},
+     {{1, 1, 0}, {1, 1, 1}}},
+    {"an overhang at the left",
+     nullptr,
+     {8, 600, 180, 10, 300, 16},
+     6,
+     {{2, Support::kPin}, {6, Support::kRoller}},
+     {{{{Load::kSpread, 0, 6, 4}}, "1.05"},
+      {{{Load::kPoint, 0, 0, 10}}, "1.2"},
+      {{{Load::kSpread, 2, 6, 6}}, "1.2"}},
+     {{1, 1, 0}, {1, 1, 1}}},
+    {"a simple span, a uniform moment inside the envelope",
+     "30Б1",
+     {},
+     6,
+     {{0, Support::kPin}, {6, Support::kRoller}},
+     {{{{Load::kSpreadBelow, 0, 6, 10}}, "1"},
+      {{{Load::kMoment, 0, 0, 40}, {Load::kMoment, 6, 6, -40}}, "1"}},
+     {{1, 0}, {0, 1}}},
+};
+
+TEST(ModelCombinationsLtb, EveryOrderOfTheCombinationsGivesOneFactorAtLeastTheElasticBound) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    for (const Model& model : kModels) {
+        SCOPED_TRACE(model.what);
+        std::vector<int> order(model.combinations.size());
+        std::iota(order.begin(), order.end(), 0);
+        double first = -1;
+        int orders = 0;
+        Checked probe(model);
+        const checks::ElasticLtbSection s = probe.Elastic();
+        int worst = -1;
+        const double lambda = LeastLambda(model, s, &worst);
+        do {
+            SCOPED_TRACE(testing::Message() << "order " << ::testing::PrintToString(order));
+            Checked p(model);
+            p.Take(model, order);
+            const double u = p.Check8();
+            if (first < 0) first = u;
+            EXPECT_NEAR(u, first, 1e-6 * first) << "the order of the combinations changed check 8";
+            EXPECT_GE(u, (1 - 0.005) / lambda);
+            // The report names the combination whose diagram gave φb, in the
+            // order typed.
+            const checks::PhiBResult& r = checks::GlobalConditionRecord().lateral_torsional;
+            if (r.ElasticBound == 1) {
+                ASSERT_GE(r.Combination, 1);
+                EXPECT_EQ(order[static_cast<std::size_t>(r.Combination - 1)], worst);
+            }
+            ++orders;
+        } while (std::next_permutation(order.begin(), order.end()) && orders < 100);
+    }
+}
+
+// The issue's figures of the cantilever: λ of (1,1,1,0) 0.1547, so check 8 ≥
+// 6.466 in every order (5.956 when (1,1,0,0) came first).
+TEST(ModelCombinationsLtb, ACombinationInsideTheEnvelopeBucklesFirst) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    const Model& model = kModels[0];
+    Checked probe(model);
+    int worst = -1;
+    const double lambda = LeastLambda(model, probe.Elastic(), &worst);
+    EXPECT_EQ(worst, 1);
+    EXPECT_NEAR(lambda, 0.1547, 0.0015);
+    for (const std::vector<int>& order : {std::vector<int>{0, 1, 2, 3}, std::vector<int>{1, 0, 2, 3}}) {
+        Checked p(model);
+        p.Take(model, order);
+        EXPECT_GE(p.Check8(), (1 - 0.005) * 6.466) << "5.956 with (1,1,0,0) first";
+    }
+    // The simple span: the uniform moment buckles before the uniform load
+    // though it gives no row.
+    const Model& span = kModels[3];
+    Checked q(span);
+    EXPECT_EQ((LeastLambda(span, q.Elastic(), &worst), worst), 1);
+}
+
+// A row taken over at a support carries the shear of the side where |Q| is
+// larger; its combination's diagram is found by that shear, so that the
+// check reads every row of an overhang by the model's own diagram.
+TEST(ModelCombinationsLtb, ASupportRowKeepsItsDiagram) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    for (const Model* model : {&kModels[1], &kModels[2]}) {
+        SCOPED_TRACE(model->what);
+        for (const std::vector<int>& order : {std::vector<int>{0, 1}, std::vector<int>{1, 0}}) {
+            Checked p(*model);
+            p.Take(*model, order);
+            const project::SelectProfData& d = *p.data;
+            const double support = model->supports[model == &kModels[1] ? 1 : 0].x;
+            bool supportRow = false;
+            ASSERT_EQ(p.state.ModelDiagrams.Rows.size(), static_cast<std::size_t>(d.RsuCount[0]));
+            for (int s = 0; s < d.RsuCount[0]; ++s) {
+                SCOPED_TRACE(testing::Message() << "row " << s + 1 << " at " << d.ModelRsuX[0][s] << " m");
+                const bool atSupport = std::fabs(d.ModelRsuX[0][s] - support) < 1e-3;
+                supportRow = supportRow || (atSupport && d.Rsu[0][s][project::kRsuMy] < 0);
+                EXPECT_FALSE(p.state.ModelDiagrams.Rows[static_cast<std::size_t>(s)].X.empty());
+            }
+            EXPECT_TRUE(supportRow) << "the model gives a row over its support";
+            p.Check8();
+            EXPECT_EQ(checks::GlobalConditionRecord().lateral_torsional.Reading, checks::kReadingModel);
+        }
+    }
+}
+
+}  // namespace
