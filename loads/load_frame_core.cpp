@@ -1395,8 +1395,12 @@ void LoadFrameCore::SpeedButton_ApplyClick() {
     const bool content = Model.CaseCount > 0 || !w.QLoads.empty() || !w.NLoads.empty() ||
                          !w.PointLoads.empty() || !Model.Supports.empty();
     if (content && !Confirm("При изменении длины " + MemberWord() +
-                            " все загружения и опоры будут удалены. Продолжить выолнение?"))
+                            " все загружения и опоры будут удалены. Продолжить выолнение?")) {
+        // The model keeps its length, and the field shows the length it
+        // keeps: the one typed over it was not taken.
+        Edit_Length->SetText(Number(Model.L));
         return;
+    }
     double length = 0;
     // A length that is refused keeps the previous one.
     if (common::ParseRange(gui::FromQ(Label_Length->text()), TextOf(Edit_Length), 0.1, 100, &length) != 0)

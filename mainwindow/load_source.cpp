@@ -3,6 +3,7 @@
 // lateral-stability conditions of bent elements, the place of the
 // transverse load, the stress diagram of a design-force row and the
 // unbound loads flag.
+#include <QHeaderView>
 #include <QStringList>
 #include <vector>
 
@@ -15,6 +16,20 @@ namespace {
 constexpr int kMessageWidth = 250;
 constexpr int kTypedListWidth = 250;
 constexpr int kModelListWidth = 400;
+
+constexpr int kTypedRsuColumns = 7;  // number, N, My, Qz, Mz, Qy, qz
+
+// The design-force table as the user types rows into it. Typed rows have no
+// place along a model: the table takes their 7 columns, as their commit
+// leaves it, and its columns the width of what they show now. The model's
+// «X сеч., м» and its long numbers took the room of the typing buttons.
+void ShowRowsForTyping(gui::StringGrid& grid) {
+    grid.SetColCount(kTypedRsuColumns);
+    const int width = grid.horizontalHeader()->defaultSectionSize();
+    for (int c = 1; c < grid.ColCount(); ++c) grid.setColumnWidth(c, width);
+    grid.SetFitColumnsToText(true);
+    grid.updateGeometry();
+}
 
 }  // namespace
 
@@ -56,6 +71,7 @@ void TSelectProfilSectForm::RadioGroup_LoadsClick() {
                                                           GroupBox_Button_Len, GroupBox_Button_RSU,
                                                           BitBtn_ApplyLen, BitBtn_ApplyRSU})
             w->setVisible(true);
+        if (!wasTyped) ShowRowsForTyping(*StringGrid_RSU);
         Label_message_length->setVisible(false);
         if (Hooks.SchemeShowList)
             Hooks.SchemeShowList({"РСУ", "Значения нагрузок", "Систему координат"}, {true, true, true},

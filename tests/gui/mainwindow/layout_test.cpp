@@ -29,6 +29,8 @@
 #include "loads/rack_load_frame.h"
 #include "mainwindow/sect_param_weld_frame.h"
 #include "platform/qt/string_grid.h"
+#include "tests/gui/loads/case_dialogs.h"
+#include "tests/gui/loads/frame_steps.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
 #include "tests/loads_core/load_model_fixture.h"
 
@@ -447,6 +449,85 @@ TEST_F(LayoutTest, TheModelPagesShowWholeWithoutScrolling) {
              rack.StringGrid_Constr, rack.StringGrid_koeff, rack.SpeedButtonApp_Constr, rack.Edit_step_down})
         EXPECT_TRUE(x->isVisible()) << x->metaObject()->className();
     EXPECT_TRUE(OutOfSight(&rack, w.TabSheet_RackModel->findChild<QScrollArea*>()).isEmpty());
+}
+
+// The page of lengths and design forces at a step of the user's road, as
+// the user opens it by its tab: it does not scroll sideways, every button
+// it shows lies wholly inside what it shows, and no text or column of its
+// grids is cut. Names what does not.
+void ExpectRowsPageWhole(TSelectProfilSectForm& w, const std::string& step) {
+    ASSERT_TRUE(w.TabSheet_Part->TabVisible()) << step;
+    ClickTab(*w.PageControl_Data, w.TabSheet_Part);
+    // The scroll area follows the page's layout an event later.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    auto* scroll = w.TabSheet_Part->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
+        << step << ": needs " << scroll->widget()->minimumSizeHint().width() << " px in "
+        << scroll->viewport()->width();
+    const QRect seen = scroll->viewport()->rect();
+    int buttons = 0;
+    for (const QAbstractButton* b : scroll->widget()->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible()) continue;
+        ++buttons;
+        const QRect r(b->mapTo(scroll->viewport(), QPoint(0, 0)), b->size());
+        EXPECT_TRUE(seen.contains(r))
+            << step << ": «" << b->text().toStdString() << "» at " << r.x() << ", " << r.y() << " size "
+            << r.width() << " × " << r.height() << " in " << seen.width() << " × " << seen.height();
+    }
+    EXPECT_GT(buttons, 0) << step;
+    const QStringList cut = CutTexts(w.TabSheet_Part);
+    EXPECT_TRUE(cut.isEmpty()) << step << ": " << cut.join(" | ").toStdString();
+}
+
+// The page of lengths and design forces shows whole on a 1280 × 800 screen
+// (1264 × 690 inside the window's frame) at every step of a user who runs
+// the rack model, types the design forces instead, and runs the model
+// again: the model's rows with their «X сеч., м» without the typing
+// buttons, the typed rows' table of 7 columns with its buttons. (Before:
+// after the switch to «Задаются пользователем» the grid kept the model's 8
+// columns beside the typed rows' buttons, the page scrolled sideways and
+// «Вставить из буфера» was cut.)
+TEST_F(LayoutTest, TheRowsPageShowsWholeAtEveryStepOfAModelRunAndASwitch) {
+    w.resize(kSmallScreen);
+    loads_test::LoadDialogs dialogs;
+    TRackLoadFrame& rack = *w.RackLoadFrame1;
+    ChooseSteel(0, "С255");
+    ChooseSeries(2);
+    ChooseSection("25К1");
+    // A rack of 6 m on a pin and a roller, a point load at mid-height.
+    w.RadioGroup_Loads->Button(project::kRsuRackModel)->click();
+    rack.Edit_Length->SetText("6");
+    rack.SpeedButton_Apply->Click();
+    loads_test::AnswerCaseDialog(dialogs.plus, 1, "1", "1");
+    rack.SpeedButton_Add->Click();
+    loads_test::AddPoint(rack, "3", "8", "-200");
+    loads_test::AnswerCombinationDialog(dialogs.combinations, {{"1", "1"}});
+    rack.SpeedButton_CallCombin->Click();
+    rack.SpeedButtonPin_Pin->Click();
+    rack.SpeedButton_XY_pin_pin->Click();
+    loads_test::ShowSupportsPage(rack);
+    rack.SpeedButtonApp_Constr->Click();
+    boxes.VerifyAllShown();
+
+    for (const char* run : {"the rack's rows", "the rack's rows run again"}) {
+        rack.BitBtn_CreateRSU->Click();
+        boxes.VerifyAllShown();
+        ASSERT_EQ(w.StringGrid_RSU->ColCount(), 8) << run;
+        EXPECT_FALSE(w.BitBtn_Add_RSU->isVisible()) << run;
+        ExpectRowsPageWhole(w, run);
+
+        w.RadioGroup_Loads->Button(project::kRsuTyped)->click();
+        EXPECT_EQ(w.StringGrid_RSU->ColCount(), 7) << run << ", then typed: no «X сеч., м» for typed rows";
+        EXPECT_TRUE(w.SpeedButtonPaste_RSU->isVisible()) << run << ", then typed";
+        ExpectRowsPageWhole(w, std::string(run) + ", then typed");
+        w.BitBtn_Add_RSUClick();
+        ExpectRowsPageWhole(w, std::string(run) + ", then typed, a row added");
+
+        w.RadioGroup_Loads->Button(project::kRsuRackModel)->click();
+        EXPECT_FALSE(w.TabSheet_Part->TabVisible()) << "the rows wait for the model's run";
+    }
 }
 
 // The lines of a column of factors that it does not show whole.

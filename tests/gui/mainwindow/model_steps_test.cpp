@@ -3,9 +3,11 @@
 // was typed for (a new length of the beam or the rack drops it), a rack
 // clamped at its foot is checked as the cantilever it is with its own length
 // as its step, a rack's step is refused only where it was typed, and the
-// flange of the model's loads reaches «Поперечная нагрузка приложена…».
+// flange of the model's loads reaches «Поперечная нагрузка приложена…»; a
+// new length declined leaves the length the model keeps in its field.
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "checks/check_records.h"
@@ -383,6 +385,59 @@ TEST_F(ModelStepsTest, TheModelsLoadFlangeIsShownAfterTheTakeOver) {
         if (c.item == project::kLoadOnUpperFlange) {
             EXPECT_EQ(cr.lateral_torsional.Side, checks::PhiBResult::kLoadOnItsSide);
         }
+    }
+}
+
+// --- A declined length --------------------------------------------------------------------
+
+constexpr const char* kNewBeamLength =
+    "При изменении длины балки все загружения и опоры будут удалены. Продолжить выолнение?";
+constexpr const char* kNewRackHeight =
+    "При изменении длины стойки все загружения и опоры будут удалены. Продолжить выолнение?";
+
+// «Нет» to the question of a new length keeps the model, and the field
+// shows the length it keeps: 9 typed over the beam of 6 m stayed in the
+// field while the model, its run, its rows and the check used 6 m. «Да»
+// takes the new length. The rack's height likewise.
+// The beam is the first test's, q 20: check 8 = 0.946 over 6 m.
+TEST_F(ModelStepsTest, ADeclinedLengthShowsTheLengthTheModelKeeps) {
+    ChooseSteel(0, "С255");
+    ChooseSeries(0);
+    ChooseSection("35Б1");
+    w.RadioGroup_Loads->Button(1)->click();
+    ApplyLength(beam, "6");
+    BeamLoads("6", "20");
+    ApplyBracing("0");
+    beam.BitBtn_CreateRSU->Click();
+    ASSERT_TRUE(w.TabSheet_Part->TabVisible());
+
+    boxes.Expect(kNewBeamLength, "", kAsk, platform::kIdNo);
+    ApplyLength(beam, "9");
+    boxes.VerifyAllShown();
+    EXPECT_EQ(beam.Edit_Length->Text().toStdString(), "6");
+    EXPECT_EQ(beam.Model.L, 6);
+    EXPECT_EQ(beam.Model.CaseCount, 2);
+    ASSERT_TRUE(w.TabSheet_Part->TabVisible()) << "the model's rows are still its own";
+    EXPECT_EQ(d().L[0], 6000);
+    EXPECT_NEAR(Check8(), 0.946, 0.002);
+    boxes.VerifyAllShown();
+
+    boxes.Expect(kNewBeamLength, "", kAsk, platform::kIdYes);
+    ApplyLength(beam, "9");
+    boxes.VerifyAllShown();
+    EXPECT_EQ(beam.Edit_Length->Text().toStdString(), "9");
+    EXPECT_EQ(beam.Model.L, 9);
+    EXPECT_EQ(beam.Model.CaseCount, 1) << "the own weight's case alone";
+
+    w.RadioGroup_Loads->Button(2)->click();
+    ApplyLength(rack, "6");
+    RackLoads("3", "8", "-50");
+    for (const auto& [answer, shown] : {std::pair{platform::kIdNo, "6"}, std::pair{platform::kIdYes, "9"}}) {
+        boxes.Expect(kNewRackHeight, "", kAsk, answer);
+        ApplyLength(rack, "9");
+        boxes.VerifyAllShown();
+        EXPECT_EQ(rack.Edit_Length->Text().toStdString(), shown);
+        EXPECT_EQ(rack.Model.L, QString(shown).toDouble());
     }
 }
 
