@@ -165,9 +165,14 @@ Row SectionRow(const Run& run) {
     return row;
 }
 
+void CompressedFlangeValues(Run& run, Row& row);
+
 // Everything design row i gives; the deflection limit only in the
-// stability pass.
-void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& row) {
+// stability pass. A row checked for its kept checks alone (`keptAlone`)
+// skips what only the checks of its own kind and the report's last row read:
+// φe and m_ef, c and φy of п. 9.2.5 (of an I-section, whose φb it passes
+// on unchanged), the web's limits and its reduced area.
+void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& row, bool keptAlone = false) {
     const ConditionRecord& record = run.record;
     CheckInput& input = run.input;
     const SectionProps& p = run.p;
@@ -253,6 +258,10 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     // φb of appendix Ж read with the member's own moment diagram and
     // bounded by its elastic critical moment.
     bending::RowPhiB(run, row);
+    if (keptAlone && !run.composed && run.type == kTypeISection) {
+        CompressedFlangeValues(run, row);
+        return;
+    }
     if (run.composed) {
         Fun_phi_e_composed(run.type, run.s, bp, tp, row.My, row.N, 0, lefXZ, p, run.Ry, E, pe, kind);
         Fun_c_composed(run.type, run.s, bp, tp, row.My, row.N, lefXY, lc1, lc2, p, run.Ry, E, pc, row.phiB,
@@ -285,10 +294,18 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
         row.hd = std::clamp(hd, 0.0, row.hef);
     }
     row.Ad = p.A - (row.hef - row.hd) * tw;
+    CompressedFlangeValues(run, row);
+}
 
-    // λ̄b and δ of the compressed flange. Where an axial force compresses
-    // both (a compressed-bent row), the moment's: the more compressed one;
-    // flange 2 on a tie.
+// λ̄b and δ of the compressed flange of the row, and its moduli.
+void CompressedFlangeValues(Run& run, Row& row) {
+    const CheckInput& input = run.input;
+    const std::size_t ei = static_cast<std::size_t>(row.e);
+    const Flanges& fl = row.fl;
+    const double lc1 = input.restraint_step_1[ei];
+    const double lc2 = input.restraint_step_2[ei];
+    // Where an axial force compresses both (a compressed-bent row), the
+    // moment's: the more compressed one; flange 2 on a tie.
     const bool compressed1 = row.sigma[0] < bending::kCompressedStress;
     const bool compressed2 = row.sigma[2] < bending::kCompressedStress;
     if (compressed2 && (!compressed1 || row.sigma[2] <= row.sigma[0])) {
@@ -604,6 +621,13 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
     g.Set(121, 0);
     g.Set(118, 0);
 
+    // The last bending row gives the report's values of either pass: it is
+    // computed whole, even when it is checked for its kept checks alone.
+    int lastRow = -1;
+    for (int i = 0; i < record.row_count; ++i)
+        if (BendingRow(record, i)) lastRow = i;
+    const auto keptAlone = [&](int i) { return i != lastRow && RowLimitedToKind(record, i, kBending); };
+
     // The strength pass.
     Row row;
     Row lastStrength;
@@ -620,7 +644,7 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
                 "", platform::kMbOk | platform::kMbIconError);
             return kStatusAborted;
         }
-        ComputeRow(run, i, false, section, row);
+        ComputeRow(run, i, false, section, row, keptAlone(i));
         run.rowIndex = i;
         if (!anyRow) {
             g.Set(121, row.hef);
@@ -668,7 +692,7 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
     Row lastStability;
     for (int i = 0; i < record.row_count; ++i) {
         if (!BendingRow(record, i)) continue;
-        ComputeRow(run, i, true, section, row);
+        ComputeRow(run, i, true, section, row, keptAlone(i));
         run.rowIndex = i;
         // The row in the state its strength was decided in.
         run.S = run.rowPlastic[static_cast<std::size_t>(i)];
