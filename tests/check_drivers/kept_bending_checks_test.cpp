@@ -277,6 +277,23 @@ TEST(KeptBendingChecks, AFailingKeptCheckHidesNoCheckOfTheRowsOwnKind) {
     }
 }
 
+// And the other way round: a compressed row bent beyond m_ef = 20 is a
+// bending row that keeps checks of its compressed-bent kind, which runs
+// before it. 30Б1 (A 4080 mm², Ix 63182200, Iy 4420000 mm⁴), C245, 12 m,
+// N = -5 kN, My = 60 kN·m: m = (60e6/5000)·4080/(63182200/149) = 115.5;
+// the kept limiting slenderness fails, λy = 12000/√(4420000/4080) =
+// 364.588 against 180 - 60·0.5 = 150 (table 32): 2.43059; the bending
+// kind still runs and shows its strength by the elastic formula (106) with
+// its N: (5000/4080 + 60e6·149/63182200)/240 = 0.59467.
+TEST(KeptBendingChecks, AFailingKeptCompressedBentCheckHidesNoBendingCheck) {
+    testing_support::ScriptedMessageBoxes boxes;
+    KeptProject p(Member::Rolled30B1);
+    p.AddRow(p.AddElement(12000), {-5, 60, 0, 0, 0});
+    EXPECT_EQ(p.Check(), checks::kStatusFailed);
+    EXPECT_NEAR(p.utilisation->factor[checks::kCompressedBent][17], 2.43059, 5e-5);
+    EXPECT_NEAR(p.utilisation->factor[checks::kBending][0], 0.59467, 5e-5);
+}
+
 // A tee 35БТ1 (tw 6, web 164 up to the flange 174 x 9, root radius 14) with
 // a plate 200 x 10 at the end of its stem (composed kind 0) or turned over
 // with the plate on top (kind 1), C245, 3 m, stiffeners given 1000 mm
