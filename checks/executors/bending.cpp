@@ -171,8 +171,10 @@ void CompressedFlangeValues(Run& run, Row& row);
 // stability pass. A row checked for its kept checks alone (`keptAlone`)
 // skips what only the checks of its own kind and the report's last row read:
 // φe and m_ef, c and φy of п. 9.2.5 (of an I-section, whose φb it passes
-// on unchanged), the web's limits and its reduced area.
-void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& row, bool keptAlone = false) {
+// on unchanged), the web's limits and its reduced area; `withoutPhiB` its
+// φb as well, where no check reads it.
+void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& row, bool keptAlone = false,
+                bool withoutPhiB = false) {
     const ConditionRecord& record = run.record;
     CheckInput& input = run.input;
     const SectionProps& p = run.p;
@@ -257,8 +259,9 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     const int kind = input.composed_kind;
     // φb of appendix Ж read with the member's own moment diagram and
     // bounded by its elastic critical moment.
-    bending::RowPhiB(run, row);
-    if (keptAlone && !run.composed && run.type == kTypeISection) {
+    const bool light = keptAlone && !run.composed && run.type == kTypeISection;
+    if (!(light && withoutPhiB)) bending::RowPhiB(run, row);
+    if (light) {
         CompressedFlangeValues(run, row);
         return;
     }
@@ -623,9 +626,19 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
 
     // The last bending row gives the report's values of either pass: it is
     // computed whole, even when it is checked for its kept checks alone.
-    int lastRow = -1;
-    for (int i = 0; i < record.row_count; ++i)
-        if (BendingRow(record, i)) lastRow = i;
+    // φb is read by the rows of the whole run and by the kept lateral-
+    // torsional check of a row bent by My; the critical moments of its
+    // elastic bound, kept for the rows that follow, are found in the order
+    // of the rows: the kept rows after the last row that reads φb skip it.
+    int lastRow = -1, lastPhiB = -1;
+    const bool lateralKept = run.Perform(bending::kLateralTorsional);
+    for (int i = 0; i < record.row_count; ++i) {
+        if (!BendingRow(record, i)) continue;
+        lastRow = i;
+        if (!RowLimitedToKind(record, i, kBending) ||
+            (lateralKept && std::fabs(record.rows[static_cast<std::size_t>(i)].My) > input.m_zero))
+            lastPhiB = i;
+    }
     const auto keptAlone = [&](int i) { return i != lastRow && RowLimitedToKind(record, i, kBending); };
 
     // The strength pass.
@@ -644,7 +657,7 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
                 "", platform::kMbOk | platform::kMbIconError);
             return kStatusAborted;
         }
-        ComputeRow(run, i, false, section, row, keptAlone(i));
+        ComputeRow(run, i, false, section, row, keptAlone(i), i > lastPhiB);
         run.rowIndex = i;
         if (!anyRow) {
             g.Set(121, row.hef);
@@ -692,7 +705,7 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
     Row lastStability;
     for (int i = 0; i < record.row_count; ++i) {
         if (!BendingRow(record, i)) continue;
-        ComputeRow(run, i, true, section, row, keptAlone(i));
+        ComputeRow(run, i, true, section, row, keptAlone(i), i > lastPhiB);
         run.rowIndex = i;
         // The row in the state its strength was decided in.
         run.S = run.rowPlastic[static_cast<std::size_t>(i)];
