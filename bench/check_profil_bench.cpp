@@ -1,7 +1,9 @@
 // Speed of the check of one I-section with 200 design rows: a rolled beam
 // with 100 tensioned and 100 compressed rows, the welded beam of the
 // bending tests with 200 bending rows and its welds, and a rolled column with
-// 100 compressed-bent and 100 tension-bent rows.
+// 100 compressed-bent and 100 tension-bent rows; the same column with 200
+// compressed-bent rows, and with 200 tension-bent rows, each bent row
+// keeping the bending checks its own kind lacks.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <string_view>
 
 #include "bench/bench_project.h"
+#include "checks/check_applicability.h"
 #include "checks/check_status.h"
 #include "checks/drivers/check_profil.h"
 #include "checks/global_catalogue.h"
@@ -111,6 +114,38 @@ void BM_CheckProfilCompressedAndTensionBent200Rows(benchmark::State& state) {
     CheckEveryIteration(state, p, bench_support::RowOfSeriesB("40Б2"), false);
 }
 BENCHMARK(BM_CheckProfilCompressedAndTensionBent200Rows)->Unit(benchmark::kMicrosecond);
+
+// 40Б2 in C390Б, 4 elements of 6 m with 25 design-force rows each of one
+// sign of N (300 .. 540 kN, My 20 .. 68 kN*m, Qz 50 kN, qz 10 kN/m: two
+// design rows each): 200 compressed-bent or 200 tension-bent rows. The checks the window performs by default
+// in every kind, the kept bending checks among them.
+void AxialBent200Rows(benchmark::State& state, double sign) {
+    bench_support::SilentBoxes silent;
+    bench_support::Project p(sectiondata::kSeriesB);
+    project::SelectProfData& d = *p.data;
+    for (int g = 0; g < checks::kElementKindCount; ++g) {
+        const std::string_view flags = checks::CheckApplicability(g, d.SectionKind, d.Series);
+        d.CheckCount[static_cast<std::size_t>(g)] = static_cast<std::int32_t>(flags.size());
+        p.SetPerformFlags(g, flags);
+    }
+    Elements(d, 4, 6000);
+    for (int e = 0; e < 4; ++e) {
+        d.RsuCount[e] = 25;
+        for (int r = 0; r < 25; ++r) {
+            d.Rsu[e][r] = {sign * (300.0 + 10 * r), 20.0 + 2 * r, 50, 0, 0};
+            d.qz[e][r] = 10;
+        }
+    }
+    CheckEveryIteration(state, p, bench_support::RowOfSeriesB("40Б2"), false);
+}
+void BM_CheckProfilCompressedBent200Rows(benchmark::State& state) {
+    AxialBent200Rows(state, -1);
+}
+BENCHMARK(BM_CheckProfilCompressedBent200Rows)->Unit(benchmark::kMicrosecond);
+void BM_CheckProfilTensionBent200Rows(benchmark::State& state) {
+    AxialBent200Rows(state, 1);
+}
+BENCHMARK(BM_CheckProfilTensionBent200Rows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

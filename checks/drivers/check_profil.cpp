@@ -424,6 +424,20 @@ void KeepKindRecord(ConditionRecord& cr, int g) {
     cr.kind_records[static_cast<std::size_t>(g)] = std::move(copy);
 }
 
+// True when kind g is the own kind of a design row that a failed kind
+// checked for its kept checks alone.
+bool OwnKindOfKeptRows(const ConditionRecord& cr, const std::array<bool, kElementKindCount>& failedKinds,
+                       int g) {
+    for (int i = 0; i < cr.row_count; ++i) {
+        const auto& kinds = cr.row_kinds[static_cast<std::size_t>(i)];
+        const int limited = kinds[kRowLimitedKind] - 1;
+        if (limited >= 0 && limited < kElementKindCount && limited != g &&
+            failedKinds[static_cast<std::size_t>(limited)] && kinds[static_cast<std::size_t>(g)] == 1)
+            return true;
+    }
+    return false;
+}
+
 // Runs the executor of the element kind in input.element_kind once; the
 // results, elements and check statuses are those of this run.
 int RunExecutor(ConditionRecord& cr, CheckInput& input, bool tube, std::int32_t& code,
@@ -702,9 +716,14 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
             ctx.utilisation.perform_flags[UtilisationTable::kWeldPerformRow][static_cast<std::size_t>(k)] == 1
                 ? 1
                 : 0;
+    // The kinds that failed: the run stops at the first, but for the own
+    // kinds of the rows it checked for their kept checks alone (a failing
+    // kept check never hides the checks of the row's own kind).
+    std::array<bool, kElementKindCount> failedKinds{};
     for (int g = 0; g < kElementKindCount; ++g) {
         const std::size_t gi = static_cast<std::size_t>(g);
         if (!ctx.state.KindsPresent[gi]) continue;
+        if (failed && !OwnKindOfKeptRows(cr, failedKinds, g)) continue;
         const int count = std::clamp(d.CheckCount[gi], 0, kMaxChecksPerKind);
         input.element_kind = g;
         input.check_count = count;
@@ -747,9 +766,9 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
             if (!std::isfinite(u)) return kStatusAborted;
             // A position may take the status of another (a supercritical
             // web: that of the stability checks with A_d).
-            if (common::RoundTo(ctx.utilisation.StatusFactor(g, k), 2) > 1) failed = true;
+            if (common::RoundTo(ctx.utilisation.StatusFactor(g, k), 2) > 1) failedKinds[gi] = true;
         }
-        if (failed) break;
+        if (failedKinds[gi]) failed = true;
     }
 
     // 13. The welds of a welded or composed section.

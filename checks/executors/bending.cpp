@@ -166,6 +166,8 @@ Row SectionRow(const Run& run) {
     return row;
 }
 
+void CompressedFlangeValues(Run& run, Row& row);
+
 // A combination of the beam model read at its own largest moment of one
 // sense: the forces there, and its diagram.
 struct CombinationPeak {
@@ -177,9 +179,13 @@ struct CombinationPeak {
 
 // Everything design row i gives (or, with `peak`, the forces of a
 // combination at its largest moment, over row i's element); the deflection
-// limit only in the stability pass.
+// limit only in the stability pass. A row checked for its kept checks alone
+// (`keptAlone`) skips what only the checks of its own kind and the report's
+// last row read: φe and m_ef, c and φy of п. 9.2.5 (of an I-section, whose
+// φb it passes on unchanged), the web's limits and its reduced area;
+// `withoutPhiB` its φb as well, where no check reads it.
 void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& row,
-                CombinationPeak* peak = nullptr) {
+                CombinationPeak* peak = nullptr, bool keptAlone = false, bool withoutPhiB = false) {
     const ConditionRecord& record = run.record;
     CheckInput& input = run.input;
     const SectionProps& p = run.p;
@@ -264,8 +270,13 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     const int kind = input.composed_kind;
     // φb of appendix Ж read with the member's own moment diagram and
     // bounded by its elastic critical moment.
+    const bool light = peak == nullptr && keptAlone && !run.composed && run.type == kTypeISection;
     if (peak == nullptr) {
-        bending::RowPhiB(run, row);
+        if (!(light && withoutPhiB)) bending::RowPhiB(run, row);
+        if (light) {
+            CompressedFlangeValues(run, row);
+            return;
+        }
     } else {
         const double beat = peak->factorToBeat * row.Wc * row.RyC * gc;
         const double ceiling = beat > 0 ? row.M / beat : std::numeric_limits<double>::infinity();
@@ -304,10 +315,18 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
         row.hd = std::clamp(hd, 0.0, row.hef);
     }
     row.Ad = p.A - (row.hef - row.hd) * tw;
+    CompressedFlangeValues(run, row);
+}
 
-    // λ̄b and δ of the compressed flange. Where an axial force compresses
-    // both (a compressed-bent row), the moment's: the more compressed one;
-    // flange 2 on a tie.
+// λ̄b and δ of the compressed flange of the row, and its moduli.
+void CompressedFlangeValues(Run& run, Row& row) {
+    const CheckInput& input = run.input;
+    const std::size_t ei = static_cast<std::size_t>(row.e);
+    const Flanges& fl = row.fl;
+    const double lc1 = input.restraint_step_1[ei];
+    const double lc2 = input.restraint_step_2[ei];
+    // Where an axial force compresses both (a compressed-bent row), the
+    // moment's: the more compressed one; flange 2 on a tie.
     const bool compressed1 = row.sigma[0] < bending::kCompressedStress;
     const bool compressed2 = row.sigma[2] < bending::kCompressedStress;
     if (compressed2 && (!compressed1 || row.sigma[2] <= row.sigma[0])) {
@@ -679,6 +698,23 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
     g.Set(121, 0);
     g.Set(118, 0);
 
+    // The last bending row gives the report's values of either pass: it is
+    // computed whole, even when it is checked for its kept checks alone.
+    // φb is read by the rows of the whole run and by the kept lateral-
+    // torsional check of a row bent by My; the critical moments of its
+    // elastic bound, kept for the rows that follow, are found in the order
+    // of the rows: the kept rows after the last row that reads φb skip it.
+    int lastRow = -1, lastPhiB = -1;
+    const bool lateralKept = run.Perform(bending::kLateralTorsional);
+    for (int i = 0; i < record.row_count; ++i) {
+        if (!BendingRow(record, i)) continue;
+        lastRow = i;
+        if (!RowLimitedToKind(record, i, kBending) ||
+            (lateralKept && std::fabs(record.rows[static_cast<std::size_t>(i)].My) > input.m_zero))
+            lastPhiB = i;
+    }
+    const auto keptAlone = [&](int i) { return i != lastRow && RowLimitedToKind(record, i, kBending); };
+
     // The strength pass.
     Row row;
     Row lastStrength;
@@ -695,7 +731,7 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
                 "", platform::kMbOk | platform::kMbIconError);
             return kStatusAborted;
         }
-        ComputeRow(run, i, false, section, row);
+        ComputeRow(run, i, false, section, row, nullptr, keptAlone(i), i > lastPhiB);
         run.rowIndex = i;
         if (!anyRow) {
             g.Set(121, row.hef);
@@ -743,7 +779,7 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
     Row lastStability;
     for (int i = 0; i < record.row_count; ++i) {
         if (!BendingRow(record, i)) continue;
-        ComputeRow(run, i, true, section, row);
+        ComputeRow(run, i, true, section, row, nullptr, keptAlone(i), i > lastPhiB);
         run.rowIndex = i;
         // The row in the state its strength was decided in.
         run.S = run.rowPlastic[static_cast<std::size_t>(i)];

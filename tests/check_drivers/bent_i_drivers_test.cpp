@@ -188,6 +188,56 @@ TEST(BentIDrivers, AComposedTeeIsCheckedWholeAcrossTheMomentBand) {
 // Ix = 8*400³/12 + 2*(250*12³/12 + 3000*206²) = 297354667 mm⁴, at Qz =
 // 200 kN T1 = 2e5*618000/Ix = 415.665 N/mm, the weld metal 415.665/(2*0.7*
 // 6*180) = 0.274911 governs (fusion boundary 415.665/1998 = 0.208041); the
+
+// The whole composed section takes one Ry in the axial kinds, the smaller
+// of its parts': a plate thicker than the tee's flange may have the lower
+// one. The tee 70БТ2 of the case above with a plate 130 x 25, C255: Ry is
+// 240 MPa at the flange's 18.5 mm (over 10 to 20 mm) and 230 MPa at the
+// plate's 25 mm (over 20 to 40 mm), so 230 for the whole; 5.5 m, μ 1/1:
+//   A = 9182 + 130·25 = 12432 mm²; Iy = 27188400 + 25·130³/12 = 31765483
+//   mm⁴, iy = 50.5484 mm;
+//   (5) 1158000/(12432·230) = 0.40499 (Ry 240 would give 0.38811);
+//   λy = 5500/50.5484 = 108.807, λ̄y = 108.807·√(230/206000) = 3.63568,
+//   curve c: δ = 9.87·(1 - 0.04 + 0.14·3.63568) + 3.63568² = 27.7172,
+//   φy = 0.5·(δ - √(δ² - 39.48·3.63568²))/3.63568² = 0.45469 -> 0.455,
+//   (7) 1158000/(0.455·12432·230) = 0.89008 (Ry 240: λ̄y 3.71388, φy 0.443,
+//   0.87610);
+//   My = 51 N·mm beside N: (105) of the compressed-bent and tension-bent
+//   rows is (5), and c = 1 at e = 0 (the case above) makes (111) equal (7).
+TEST(BentIDrivers, AComposedTeeTakesTheLowerRyOfItsThickerPlate) {
+    auto run = [](int composedKind, project::SelectProfData::Forces forces) {
+        testing_support::ScriptedMessageBoxes boxes;
+        Project p;
+        project::SelectProfData& d = *p.data;
+        d.SectionKind = project::kSectionComposed;
+        d.Series = sectiondata::kSeriesTeeB;
+        d.ComposedKind = composedKind;
+        d.PlateWidth = 130;
+        d.PlateThickness = 25;
+        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesTeeB);
+        p.SetSteel("C255");
+        p.SetWelds();
+        driver_testing::WindowFlags(p);
+        driver_testing::WindowWeldFlags(p);
+        p.AddRow(p.AddElement(5500), forces);
+        std::uint8_t flag = 0;
+        const int status = checks::Check_profil(p.ctx, RowOf(sectiondata::kSeriesTeeB, "70БТ2"), 0, flag);
+        EXPECT_EQ(status, checks::kStatusPassed);
+        return p.utilisation->factor;
+    };
+    for (const int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        const auto central = run(kind, {-1158, 0, 0, 0, 0});
+        EXPECT_NEAR(central[1][0], 0.40499, 5e-5);
+        EXPECT_NEAR(central[1][1], 0.89008, 5e-5);
+        EXPECT_NEAR(run(kind, {1158, 0, 0, 0, 0})[0][0], 0.40499, 5e-5);
+        const double My = kind == 0 ? 5.1e-5 : -5.1e-5;
+        const auto bent = run(kind, {-1158, My, 0, 0, 0});
+        EXPECT_NEAR(bent[2][0], 0.40499, 5e-5);
+        EXPECT_NEAR(bent[2][6], 0.89008, 5e-5);
+        EXPECT_NEAR(run(kind, {1158, My, 0, 0, 0})[4][0], 0.40499, 5e-5);
+    }
+}
 // weld metal's resistance takes γc and the shear γn: × γn/γc.
 TEST(BentIDrivers, Check21IsTheWeldCheckAlone) {
     struct Case {

@@ -20,7 +20,9 @@
 #include "checks/check_records.h"
 #include "checks/check_status.h"
 #include "checks/drivers/check_profil.h"
+#include "checks/drivers/executive.h"
 #include "checks/global_catalogue.h"
+#include "sectiondata/common/numeric.h"
 #include "sectiondata/standart_profil.h"
 #include "tests/check_drivers/driver_fixture.h"
 #include "tests/support/scripted_message_boxes.h"
@@ -223,6 +225,75 @@ TEST(KeptBendingChecks, TheBendingRunOfAnAxialRowMakesTheKeptChecksAlone) {
     EXPECT_EQ(minor.state.KindsPresent[checks::kCompressedBent], 1);
 }
 
+// A failing kept check hides no check of the row's own kind: the row's
+// kind runs after the bending run that fails it and shows its factors, the
+// member fails, and the largest factor is the kept one. Tension-bent rows,
+// C245 (Ry 240 MPa), element class 1 (the elastic formula (106) of п. 9.1.1,
+// σ = N/An + My/Wn,min against Ry·γc, γc = γn = 1):
+//  - round 219 x 6 of the case above, 9 m, qz 4 kN/m (My = 4·9²/8 = 40.5
+//    kN·m, Qz 18 kN), N = +50 kN: A = π/4·(219² - 207²) = 4014.96 mm²,
+//    Wn,min = 22787400/109.5 = 208104.1 mm³; σ = 50000/4014.96 +
+//    40.5e6/208104.1 = 12.4534 + 194.6142 = 207.0676 MPa: 0.86278, beside
+//    the kept deflection 1.31943;
+//  - 30Б1 (A 4080 mm², Ix 63182200 mm⁴, h 298 mm), 6 m, no restraint
+//    between its ends, qz 22 kN/m (My 99 kN·m, Qz 66 kN), N = +100 kN: σ =
+//    100000/4080 + 99e6·149/63182200 = 24.5098 + 233.4679 = 257.9777 MPa:
+//    1.07491, itself failing, beside the kept lateral-torsional check
+//    (check 8) that fails first.
+TEST(KeptBendingChecks, AFailingKeptCheckHidesNoCheckOfTheRowsOwnKind) {
+    struct Case {
+        const char* name;
+        Member member;
+        double L;
+        SelectProfData::Forces forces;
+        double qz;
+        int keptPosition;  // of the bending list
+        double own;        // strength of the tension-bent list
+    };
+    const Case cases[] = {
+        {"round 219x6", Member::Round219, 9000, {50, 40.5, 18, 0, 0}, 4, 13, 0.86278},
+        {"30Б1", Member::Rolled30B1, 6000, {100, 99, 66, 0, 0}, 22, 8, 1.07491},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScriptedMessageBoxes boxes;
+        KeptProject p(c.member);
+        p.AddRow(p.AddElement(c.L), c.forces, c.qz);
+        EXPECT_EQ(p.Check(), checks::kStatusFailed);
+        const auto& u = *p.utilisation;
+        const double kept = u.factor[checks::kBending][static_cast<std::size_t>(c.keptPosition)];
+        EXPECT_GT(common::RoundTo(kept, 2), 1);
+        EXPECT_NEAR(u.factor[checks::kTensionBent][0], c.own, 5e-5);
+        // The report prints the kind from its own record.
+        EXPECT_TRUE(checks::GlobalConditionRecord().kind_records[checks::kTensionBent]);
+
+        // The check command: the same outcome, the kept factor the largest.
+        std::int32_t best = 0;
+        double mass = 0;
+        EXPECT_EQ(checks::Executive(p.ctx, p.row, p.step, best, mass), checks::kStatusFailed);
+        EXPECT_NEAR(u.factor[checks::kTensionBent][0], c.own, 5e-5);
+        EXPECT_EQ(u.max_kind, checks::kBending);
+        EXPECT_DOUBLE_EQ(u.max_factor, kept);
+    }
+}
+
+// And the other way round: a compressed row bent beyond m_ef = 20 is a
+// bending row that keeps checks of its compressed-bent kind, which runs
+// before it. 30Б1 (A 4080 mm², Ix 63182200, Iy 4420000 mm⁴), C245, 12 m,
+// N = -5 kN, My = 60 kN·m: m = (60e6/5000)·4080/(63182200/149) = 115.5;
+// the kept limiting slenderness fails, λy = 12000/√(4420000/4080) =
+// 364.588 against 180 - 60·0.5 = 150 (table 32): 2.43059; the bending
+// kind still runs and shows its strength by the elastic formula (106) with
+// its N: (5000/4080 + 60e6·149/63182200)/240 = 0.59467.
+TEST(KeptBendingChecks, AFailingKeptCompressedBentCheckHidesNoBendingCheck) {
+    testing_support::ScriptedMessageBoxes boxes;
+    KeptProject p(Member::Rolled30B1);
+    p.AddRow(p.AddElement(12000), {-5, 60, 0, 0, 0});
+    EXPECT_EQ(p.Check(), checks::kStatusFailed);
+    EXPECT_NEAR(p.utilisation->factor[checks::kCompressedBent][17], 2.43059, 5e-5);
+    EXPECT_NEAR(p.utilisation->factor[checks::kBending][0], 0.59467, 5e-5);
+}
+
 // A tee 35БТ1 (tw 6, web 164 up to the flange 174 x 9, root radius 14) with
 // a plate 200 x 10 at the end of its stem (composed kind 0) or turned over
 // with the plate on top (kind 1), C245, 3 m, stiffeners given 1000 mm
@@ -244,12 +315,10 @@ TEST(KeptBendingChecks, TheBendingRunOfAnAxialRowMakesTheKeptChecksAlone) {
 //    0.786): 1000/(3·150) = 2.2222 (check 12); a row of shear alone has
 //    no compressed flange: 1000/(2.5·150) = 2.6667.
 //  - Tension-bent, N = +100 kN beside them, the stiffeners 400 mm apart
-//    (1000 mm fail п. 8.5.9, which the row keeps of its bending, before the
-//    tension-bent run): σN = 100000/4634 = 21.580, edges -69.146 and
-//    98.248, α = 2.42087, h_ef = 135.49, λ̄w = 0.77077, δ = 3.4675, c_cr =
-//    34.254, σcr = 13838 MPa; μ = 400/164, τcr = 1857.6 MPa:
-//    √((69.146/13838)² + (50.813/1857.6)²) = 0.02781 (position 6 of its
-//    list, which was no number).
+//    (1000 mm fail п. 8.5.9, which the row keeps of its bending): σN = 100000/4634 = 21.580, edges -69.146
+//    and 98.248, α = 2.42087, h_ef = 135.49, λ̄w = 0.77077, δ = 3.4675, c_cr = 34.254, σcr = 13838 MPa; μ =
+//    400/164, τcr = 1857.6 MPa: √((69.146/13838)² + (50.813/1857.6)²) = 0.02781 (position 6 of its list,
+//    which was no number).
 // The tee turned over under the opposite forces is the same member seen
 // from the other side: its panel gives the same factor.
 TEST(KeptBendingChecks, AComposedTeeWithItsStiffenerStepIsCheckedInEveryKind) {
