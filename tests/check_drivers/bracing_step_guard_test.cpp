@@ -1,7 +1,7 @@
 // Check 8 (п. 8.4.1 of СП 16.13330.2017) of a cantilever whose compressed
 // flange is braced at a step far below any the window takes (a damaged
-// file): the check ends, and the flange braced all along cannot buckle
-// sideways, so φb = 1 and check 8 is M/(Wc·Ry·γc).
+// file): the check ends, and a flange braced that densely is held as at
+// the least step the window takes (10 mm), as by a continuous restraint.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,11 +16,14 @@ namespace {
 
 // 30Б1 of C245 (Ry 240 MPa, flanges under 20 mm), γc 1, a cantilever of 6 m
 // («Консоль», a load at its end on the upper flange) with the row My −60
-// kN·m, Qz 10 kN: the lower flange is compressed. Wc = Ix/(H/2) of the
-// catalogue's section, so check 8 = 60e6·(H/2)/(Ix·240). A step of 1e-321
-// mm put a brace at every step (a loop that never ended); 0.1 mm meshed the
-// member into 60,000 elements whose bound lost its footing.
-TEST(BracingStepGuard, ACantileverBracedAllAlongIsCheckedAsItsStrength) {
+// kN·m, Qz 10 kN: the lower flange is compressed and braced. The load above
+// the braced flange still twists the member about it, so check 8 is at
+// least its strength M/(Wc·Ry) = 60e6·(H/2)/(Ix·240) (Wc of the catalogue's
+// section) and the same for every step below 10 mm as at 10 mm. A step of
+// 1e-321 mm put a brace at every step (a loop that never ended); 0.1 mm
+// meshed the member into 60,000 elements whose bound lost its footing
+// (0.59 against 0.98 at 1 mm).
+TEST(BracingStepGuard, ACantileverBracedBelowTenMillimetresIsCheckedAsAtTen) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.AllowAny();
     const int row = driver_testing::RowOf(sectiondata::kSeriesB, "30Б1");
@@ -30,9 +33,10 @@ TEST(BracingStepGuard, ACantileverBracedAllAlongIsCheckedAsItsStrength) {
     checks::GlobalCatalogue().SetSectionFromRow(rec, row);
     sectiondata::SectionProps props;
     sectiondata::Get_param_sect(rec, props);
-    const double expected = 60e6 * (props.H / 2) / (props.Ix * 240);
+    const double strength = 60e6 * (props.H / 2) / (props.Ix * 240);
 
-    for (const double lc : {1e-321, 1e-4, 0.1, 1.0, 10.0}) {
+    double atLeastStep = 0;
+    for (const double lc : {10.0, 1e-321, 1e-4, 0.1, 1.0, 9.99}) {
         SCOPED_TRACE(testing::Message() << "l_c " << lc << " mm");
         driver_testing::Project p;
         p.data->Series = sectiondata::kSeriesB;
@@ -48,7 +52,10 @@ TEST(BracingStepGuard, ACantileverBracedAllAlongIsCheckedAsItsStrength) {
         checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
         std::uint8_t flag = 0;
         checks::Check_profil(p.ctx, row, 0, flag);
-        EXPECT_NEAR(p.utilisation->factor[checks::kBending][8], expected, 0.005 * expected);
+        const double check8 = p.utilisation->factor[checks::kBending][8];
+        EXPECT_GE(check8, (1 - 0.005) * strength);
+        if (lc == 10.0) atLeastStep = check8;
+        EXPECT_NEAR(check8, atLeastStep, 0.005 * atLeastStep);
     }
 }
 

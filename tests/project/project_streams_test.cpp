@@ -420,8 +420,9 @@ TEST_F(StreamsTest, ModelHeaderValuesOutsideTheEntryRangesRefuseTheProject) {
                   std::vector<std::string>{c.rack ? damaged_files::kRackLine : damaged_files::kBeamLine});
         const std::string named = std::string("Значение поля \"") + c.field + "\" в проекте (";
         EXPECT_EQ(image.refusal.rfind(named, 0), 0u) << image.refusal;
-        if (c.value_text != nullptr)
+        if (c.value_text != nullptr) {
             EXPECT_EQ(image.refusal.find(named + c.value_text + ") "), 0u) << image.refusal;
+        }
         EXPECT_NE(image.refusal.find(c.bounds), std::string::npos) << image.refusal;
     }
 
