@@ -137,7 +137,7 @@ TEST_F(BalkaFrameTest, ABracingStepBelowTenMillimetresIsRefused) {
         SCOPED_TRACE(typed);
         frame.Edit_muXY->SetText(typed);
         boxes.Expect(std::string("Заданное значение (") + typed +
-                         ") выходит за рамки допустимого диапазона (0,01 : 1000,00)",
+                         ") выходит за рамки допустимого диапазона (0.01 : 1000.00)",
                      FieldCaption("Шаг раскрепления в пл XY Lef_XY*, м"), kErrorBox);
         frame.SpeedButtonAppStepClick();
         boxes.VerifyAllShown();
