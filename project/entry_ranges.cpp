@@ -226,4 +226,19 @@ std::optional<std::string> OutOfRangeField(const SelectProfData& d) {
     return std::nullopt;
 }
 
+std::optional<std::string> OutOfRangeField(const BeamModelHeader& h) {
+    for (const auto& [range, value] :
+         {std::pair{&kBeamStepXYRange, h.BracingStepXY}, std::pair{&kBeamStepUpperRange, h.BracingStepUpper},
+          std::pair{&kBeamStepLowerRange, h.BracingStepLower}})
+        if (!range->Holds(value)) return Refusal(range->field, *range, value);
+    if (!kPointLoadPlaceChoice.Holds(h.PointLoadPlace))
+        return Refusal(kPointLoadPlaceChoice, h.PointLoadPlace);
+    return std::nullopt;
+}
+
+std::optional<std::string> OutOfRangeField(const RackModelHeader& h) {
+    if (!kRackStepRange.Holds(h.Lc)) return Refusal(kRackStepRange.field, kRackStepRange, h.Lc);
+    return std::nullopt;
+}
+
 }  // namespace project

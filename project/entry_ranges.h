@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "loads/model/bracing_step.h"
 #include "loads/model/load_records.h"
+#include "project/model_records.h"
 #include "project/select_prof_data.h"
 
 namespace project {
@@ -46,8 +48,21 @@ inline constexpr EntryRange kPerforAlfaRange{"Угол alfa, град", 40, 70};
 inline constexpr double kMaxTableValue = 1000;
 inline constexpr EntryRange kLengthRange{"Длина L, м", 0.01, kMaxTableValue, 1000, true};
 inline constexpr EntryRange kEffectiveLengthRange{"lef, м", 0, kMaxTableValue, 1000};
-inline constexpr EntryRange kRestraintStepRange{"l_с*, м", 0, kMaxTableValue, 1000};
+// A restraint step l_c that is given is a bracing step of at least 10 mm.
+inline constexpr EntryRange kRestraintStepRange{"l_с*, м", loads::kLeastBracingStep, kMaxTableValue, 1000,
+                                                true};
 inline constexpr EntryRange kMuRange{"μ", 0, kMaxTableValue};
+
+// The bracing steps of the load models (m, as their fields show them): 0
+// where none is given (the beam's ends only), else the range of l_c.
+inline constexpr EntryRange kBeamStepXYRange{"Шаг раскрепления в пл XY Lef_XY*, м", loads::kLeastBracingStep,
+                                             loads::kMostBracingStep, 1, true};
+inline constexpr EntryRange kBeamStepUpperRange{"Шаг раскрепления верхнего пояса, м",
+                                                loads::kLeastBracingStep, loads::kMostBracingStep, 1, true};
+inline constexpr EntryRange kBeamStepLowerRange{"Шаг раскрепления нижнего пояса, м", loads::kLeastBracingStep,
+                                                loads::kMostBracingStep, 1, true};
+inline constexpr EntryRange kRackStepRange{"Шаг раскрепления сжатого пояса l_с*, м", loads::kLeastBracingStep,
+                                           loads::kMostBracingStep, 1, true};
 
 // Typed design forces (kN, kN*m, kN/m) as the model's loads.
 inline constexpr EntryRange kDesignForceRange{"РСУ", -loads::kMaxLoadValue, loads::kMaxLoadValue};
@@ -116,6 +131,9 @@ inline constexpr EntryChoice kG1LoadChoice{"Вид нагрузки в прол�
 // lists): the codes its items stand for, and its title.
 EntryChoice G1LoadChoiceOf(int supportScheme, int restraints);
 inline constexpr EntryChoice kQyPositionChoice{"Поперечная нагрузка приложена", 0, 2};
+// Where the beam model's point loads act, as its header keeps it: the item
+// of the list + 1, or 0 where a file of an earlier build does not say.
+inline constexpr EntryChoice kPointLoadPlaceChoice{"Сосредоточенные нагрузки: Нагрузки приложены", 0, 3};
 inline constexpr EntryChoice kGammaNItemChoice{"Коэффициент надежности по ответственности  γn", 0, 2};
 inline constexpr EntryChoice kEdgeStepGivenChoice{"Шаг ребер задан", 0, 1};
 inline constexpr EntryChoice kEdgeArrangementChoice{"Подобрать ребра жесткости", -1, 1};
@@ -154,5 +172,10 @@ std::optional<std::string> DamagedCountField(const SelectProfData& d);
 // some section kinds or sources are judged only then; the design forces of
 // a model are the model's results and are not judged.
 std::optional<std::string> OutOfRangeField(const SelectProfData& d);
+
+// The same of a model's header: its bracing steps and, of the beam, the
+// place of its point loads.
+std::optional<std::string> OutOfRangeField(const BeamModelHeader& h);
+std::optional<std::string> OutOfRangeField(const RackModelHeader& h);
 
 }  // namespace project

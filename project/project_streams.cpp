@@ -473,8 +473,11 @@ bool ReadModelArrays(PieceReader& in, const ModelCounts& n, bool withArrays3And4
 
 // Reads a model stream into `header` and `model`. A missing stream (or one
 // whose writing never ended) leaves the model as it was, without supports.
+// A header whose values the window would not take refuses the file with
+// the field named in `refusal`.
 template <typename Header>
-bool ReadModel(ArchiveHandle archive, const char* name, Header& header, LoadModelArrays& model, bool& read) {
+bool ReadModel(ArchiveHandle archive, const char* name, Header& header, LoadModelArrays& model, bool& read,
+               std::string& refusal) {
     constexpr bool beam = std::is_same_v<Header, BeamModelHeader>;
     StreamValues v{};
     bool present = false, failed = false;
@@ -494,6 +497,10 @@ bool ReadModel(ArchiveHandle archive, const char* name, Header& header, LoadMode
     if (!CountsAreSound(n, v) || !ModelHeaderIsSound(h) ||
         StreamRemaining(stream) != ModelArrayBytes(n, withArrays3And4, beam))
         return false;
+    if (std::optional<std::string> field = OutOfRangeField(h)) {
+        refusal = *field;
+        return false;
+    }
     LoadModelArrays arrays;
     if (!ReadModelArrays(in, n, withArrays3And4, beam, arrays)) return false;
     StreamClose(stream);
@@ -612,6 +619,10 @@ bool WriteDataBeam(ArchiveHandle archive, const BeamModelHeader& h, const ModelA
         RefuseUnsoundProject(refusal);
         return false;
     }
+    if (std::optional<std::string> field = OutOfRangeField(h)) {
+        RefuseSave(*field, refusal);
+        return false;
+    }
     const BeamModelHeader::Bytes header = h.ToBytes();
     return WriteModel(archive, kStreamDataBeam, values, header.data(), BeamModelHeader::kSize,
                       {h.CaseCount, h.Capacity, h.CombinationCount, h.SupportCount}, arrays, true, refusal);
@@ -625,6 +636,10 @@ bool WriteDataRack(ArchiveHandle archive, const RackModelHeader& h, const ModelA
     values[2] = h.CombinationCount;
     if (!ModelHeaderIsSound(h)) {
         RefuseUnsoundProject(refusal);
+        return false;
+    }
+    if (std::optional<std::string> field = OutOfRangeField(h)) {
+        RefuseSave(*field, refusal);
         return false;
     }
     const RackModelHeader::Bytes header = h.ToBytes();
@@ -726,11 +741,11 @@ bool ReadSelectProf(ArchiveHandle archive, ProjectImage& image) {
 }
 
 bool ReadDataBeam(ArchiveHandle archive, ProjectImage& image) {
-    return ReadModel(archive, kStreamDataBeam, image.beamHeader, image.beam, image.beamRead);
+    return ReadModel(archive, kStreamDataBeam, image.beamHeader, image.beam, image.beamRead, image.refusal);
 }
 
 bool ReadDataRack(ArchiveHandle archive, ProjectImage& image) {
-    return ReadModel(archive, kStreamDataRack, image.rackHeader, image.rack, image.rackRead);
+    return ReadModel(archive, kStreamDataRack, image.rackHeader, image.rack, image.rackRead, image.refusal);
 }
 
 bool ReadProjectStreams(ArchiveHandle archive, ProjectImage& image) {

@@ -127,8 +127,11 @@ void MeshNodes(const ElasticLtbMember& m, std::vector<double>& keys, std::vector
         add(q.x2);
     }
     std::sort(keys.begin(), keys.end());
-    const double tol = 1e-9 * L;
-    // Those more than tol apart, in place.
+    // Those more than tol apart, in place: no element is shorter than
+    // L/2000. The stiffness of a cubic element grows as 1/length³, so that
+    // shorter ones leave the factorisation too few digits (and braces at
+    // every ulp of a damaged input would mesh into millions of them).
+    const double tol = L / 2000;
     std::size_t unique = 0;
     for (const double x : keys)
         if (unique == 0 || x - keys[unique - 1] > tol) keys[unique++] = x;

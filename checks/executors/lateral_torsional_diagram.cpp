@@ -352,6 +352,22 @@ double EndShare(double M0, double root) {
     return std::min(M0 / root, 1.0);
 }
 
+// Braces of a flange at the height z every `step` (mm) from 0 inside the
+// length l; the step placed, which is never below 10 mm nor l/1000: the
+// entry takes no shorter step, braces closer hold a flange no better than a
+// continuous restraint does, and each would add a node to the mesh (a
+// larger step errs on the safe side).
+double PlaceBraces(double step, double l, double z, std::vector<ElasticLtbBrace>& braces) {
+    constexpr double kLeastStep = 10;
+    constexpr int kMostBraces = 1000;
+    const double placed = std::max({step, kLeastStep, l / kMostBraces});
+    if (!std::isfinite(placed) || !std::isfinite(l)) return placed;
+    int n = 0;
+    for (double x = placed; x < l * (1 - 1e-9) && n <= kMostBraces; x += placed, ++n)
+        braces.push_back({x, z});
+    return placed;
+}
+
 // The restraint step of the row's compressed flange where it braces a
 // cantilever inside its length l (0: none), and the height of that flange.
 double CantileverBraceStep(const Run& run, const Row& row, double l, double& z) {
@@ -438,8 +454,7 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
         if (step > 0) {
             r.braceStep = step;
             r.braceZ = zBrace;
-            for (double x = step; x < l * (1 - 1e-9); x += step) r.member.braces.push_back({x, zBrace});
-            r.key.push_back(step / l);
+            r.key.push_back(PlaceBraces(step, l, zBrace, r.member.braces) / l);
             r.key.push_back(zBrace);
         }
         fitting.push_back(LargestMagnitude(r) <= within);
@@ -599,8 +614,7 @@ bool ModelReading(Run& run, const Row& row, const MemberDiagram& d, Reading& r) 
     r.key = *known;
     const auto braces = [&](double step, double z) {
         if (!(step > 0) || step >= d.length * (1 - 1e-9)) return;
-        for (double x = step; x < d.length * (1 - 1e-9); x += step) r.member.braces.push_back({x, z});
-        r.key.push_back(step);
+        r.key.push_back(PlaceBraces(step, d.length, z, r.member.braces));
         r.key.push_back(z);
     };
     braces(input.restraint_step_1[ei], sec.z1);

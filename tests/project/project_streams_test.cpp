@@ -300,7 +300,14 @@ TEST_F(StreamsTest, StoredValuesOutsideTheEntryRangesRefuseTheProject) {
         {"L of element 2, 5 mm", 416 + 8, 5, "Элемент №2: Длина L, м", "0.01 : 1000.00"},
         {"L at 1000 m", 416, 1e6, nullptr, nullptr},
         {"lef_XY of element 1, 2e6 mm", 2016, 2e6, "Элемент №1: lef_XY, м", "0.00 : 1000.00"},
-        {"l_c of element 1, -1 mm", 244416, -1, "Элемент №1: l_с*, м", "0.00 : 1000.00"},
+        // The range's lower bound reads 0.01 since a given l_c is at least
+        // 10 mm (0 stays "not given").
+        {"l_c of element 1, -1 mm", 244416, -1, "Элемент №1: l_с*, м", "0.01 : 1000.00"},
+        {"l_c of element 1, 1e-321 mm", 244416, 1e-321, "Элемент №1: l_с*, м", "0.01 : 1000.00"},
+        {"l_c of element 1, 0.1 mm", 244416, 0.1, "Элемент №1: l_с*, м", "0.01 : 1000.00"},
+        {"l_c of element 2, 9.99 mm", 244416 + 8, 9.99, "Элемент №2: l_с*, м", "0.01 : 1000.00"},
+        {"l_c at 10 mm", 244416, 10, nullptr, nullptr},
+        {"l_c 0 (not given)", 244416, 0, nullptr, nullptr},
         {"μ_XZ 1e9", 2816, 1e9, "Элемент №1: μ_XZ", "0.00 : 1000.00"},
         {"My 1e100 kN·m", 4416 + 8, 1e100, "Элемент №1, РСУ №1: My, кН*м", "-1000000.00 : 1000000.00"},
         {"N at -1e6 kN", 4416, -1e6, nullptr, nullptr},
@@ -340,6 +347,103 @@ TEST_F(StreamsTest, StoredValuesOutsideTheEntryRangesRefuseTheProject) {
     damaged_files::Put<double>(bytes, damaged_files::kProf + 4416 + 8, 5e6);
     ProjectImage image;
     EXPECT_EQ(ReadBytes(bytes, image), ReadOutcome::Read);
+}
+
+// The model header's values that the window refuses at entry refuse the
+// project with the field, its value and its range or list: a bracing step
+// is 0 (none) or 0.01 to 1000 m (a tiny step put a brace, and a node of the
+// stability analysis, at every step: 1e-321 is one flipped byte of a 0);
+// the beam's place of its point loads is the item of its list + 1 (1..3),
+// or 0 in a file of an earlier build. The writer stores none of them.
+TEST_F(StreamsTest, ModelHeaderValuesOutsideTheEntryRangesRefuseTheProject) {
+    using damaged_files::kBeam;
+    constexpr const char* kSteps = "выходит за рамки допустимого диапазона (0.01 : 1000.00)";
+    constexpr const char* kPlaces = "не входит в список допустимых значений (0, 1, 2, 3)";
+    constexpr const char* kPlace = "Сосредоточенные нагрузки: Нагрузки приложены";
+    const struct {
+        const char* what;
+        bool rack;
+        std::size_t offset;  // in the header
+        bool integer;
+        double value;
+        const char* field;  // nullptr: the project reads
+        const char* value_text;
+        const char* bounds;
+    } cases[] = {
+        {"XY step 1e-321 m", false, 32, false, 1e-321, "Шаг раскрепления в пл XY Lef_XY*, м", nullptr,
+         kSteps},
+        {"XY step 0.1 mm", false, 32, false, 1e-4, "Шаг раскрепления в пл XY Lef_XY*, м", "0.0001", kSteps},
+        {"XY step 9.99 mm", false, 32, false, 0.00999, "Шаг раскрепления в пл XY Lef_XY*, м", "0.00999",
+         kSteps},
+        {"XY step -1 m", false, 32, false, -1, "Шаг раскрепления в пл XY Lef_XY*, м", "-1", kSteps},
+        {"XY step 1001 m", false, 32, false, 1001, "Шаг раскрепления в пл XY Lef_XY*, м", "1001", kSteps},
+        {"upper step 1e-321 m", false, 40, false, 1e-321, "Шаг раскрепления верхнего пояса, м", nullptr,
+         kSteps},
+        {"lower step 5 mm", false, 48, false, 0.005, "Шаг раскрепления нижнего пояса, м", "0.005", kSteps},
+        {"XY step at 10 mm", false, 32, false, 0.01, nullptr, nullptr, nullptr},
+        {"steps 0", false, 40, false, 0, nullptr, nullptr, nullptr},
+        {"lower step at 1000 m", false, 48, false, 1000, nullptr, nullptr, nullptr},
+        {"place 4", false, 28, true, 4, kPlace, "4", kPlaces},
+        {"place 255", false, 28, true, 255, kPlace, "255", kPlaces},
+        {"place -1", false, 28, true, -1, kPlace, "-1", kPlaces},
+        {"place 2^31 - 1", false, 28, true, 2147483647.0, kPlace, "2147483647", kPlaces},
+        {"place -2^31", false, 28, true, -2147483648.0, kPlace, "-2147483648", kPlaces},
+        {"place 0 (an earlier build)", false, 28, true, 0, nullptr, nullptr, nullptr},
+        {"place 1", false, 28, true, 1, nullptr, nullptr, nullptr},
+        {"place 2", false, 28, true, 2, nullptr, nullptr, nullptr},
+        {"place 3", false, 28, true, 3, nullptr, nullptr, nullptr},
+        {"rack l_c 1e-321 m", true, 2440, false, 1e-321, "Шаг раскрепления сжатого пояса l_с*, м", nullptr,
+         kSteps},
+        {"rack l_c 1 mm", true, 2440, false, 0.001, "Шаг раскрепления сжатого пояса l_с*, м", "0.001",
+         kSteps},
+        {"rack l_c at 10 mm", true, 2440, false, 0.01, nullptr, nullptr, nullptr},
+        {"rack l_c 0", true, 2440, false, 0, nullptr, nullptr, nullptr},
+    };
+    const Bytes beam = damaged_files::DamageBase();
+    const Bytes rack = damaged_files::RackBase();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes bytes = c.rack ? rack : beam;
+        if (c.integer)
+            Put<std::int32_t>(bytes, kBeam + c.offset, static_cast<std::int32_t>(c.value));
+        else
+            Put<double>(bytes, kBeam + c.offset, c.value);
+        log.Clear();
+        ProjectImage image;
+        if (c.field == nullptr) {
+            EXPECT_EQ(ReadBytes(bytes, image), ReadOutcome::Read);
+            EXPECT_TRUE(image.refusal.empty()) << image.refusal;
+            continue;
+        }
+        EXPECT_EQ(ReadBytes(bytes, image), ReadOutcome::StreamsRefused);
+        EXPECT_EQ(LogTexts(),
+                  std::vector<std::string>{c.rack ? damaged_files::kRackLine : damaged_files::kBeamLine});
+        const std::string named = std::string("Значение поля \"") + c.field + "\" в проекте (";
+        EXPECT_EQ(image.refusal.rfind(named, 0), 0u) << image.refusal;
+        if (c.value_text != nullptr) {
+            EXPECT_EQ(image.refusal.find(named + c.value_text + ") "), 0u) << image.refusal;
+        }
+        EXPECT_NE(image.refusal.find(c.bounds), std::string::npos) << image.refusal;
+    }
+
+    // What the reader refuses is not written: the save names the field.
+    for (const bool rackSource : {false, true}) {
+        SampleShape shape;
+        shape.source = rackSource ? 2 : 1;
+        ProjectImage sample = SampleProject(shape);
+        if (rackSource)
+            sample.rackHeader.Lc = 1e-4;
+        else
+            sample.beamHeader.PointLoadPlace = 4;
+        std::vector<std::uint8_t> bytes;
+        const project::ArchiveHandle a = project::ArchiveCreateMemory(bytes);
+        std::string refusal;
+        EXPECT_FALSE(project::WriteProjectStreams(a, sample.Source(), &refusal));
+        project::ArchiveClose(a);
+        EXPECT_NE(refusal.find(rackSource ? "Шаг раскрепления сжатого пояса l_с*, м" : kPlace),
+                  std::string::npos)
+            << refusal;
+    }
 }
 
 // Each stored choice just outside its list and each typed entry beyond its

@@ -125,6 +125,32 @@ TEST_F(BalkaFrameTest, TheBracingStepZeroIsTheEndsOnly) {
     EXPECT_FALSE(frame.Model.BracingAtEndsOnly);
 }
 
+// A step given is at least 10 mm: a shorter one (1e-321 is one flipped byte
+// of a stored 0) would put a brace at every step. The parser's range box
+// names the field and the value; the step applied before stays.
+TEST_F(BalkaFrameTest, ABracingStepBelowTenMillimetresIsRefused) {
+    ApplyLength("6");
+    frame.Edit_muXY->SetText("3");
+    frame.SpeedButtonAppStepClick();
+    ASSERT_EQ(frame.Model.BracingStepXY, 3);
+    for (const char* typed : {"1e-321", "0,0001", "0,00999"}) {
+        SCOPED_TRACE(typed);
+        frame.Edit_muXY->SetText(typed);
+        boxes.Expect(std::string("Заданное значение (") + typed +
+                         ") выходит за рамки допустимого диапазона (0.01 : 1000.00)",
+                     FieldCaption("Шаг раскрепления в пл XY Lef_XY*, м"), kErrorBox);
+        frame.SpeedButtonAppStepClick();
+        boxes.VerifyAllShown();
+        EXPECT_EQ(frame.Model.BracingStepXY, 3);
+        EXPECT_EQ(frame.Model.BracingStepUpper, 3);
+        EXPECT_EQ(frame.Model.BracingStepLower, 3);
+    }
+    frame.Edit_muXY->SetText("0,01");
+    frame.SpeedButtonAppStepClick();
+    EXPECT_EQ(frame.Model.BracingStepXY, 0.01);
+    EXPECT_EQ(frame.Model.BracingStepLower, 0.01);
+}
+
 // A step is a part of the length it was typed for: after a new length
 // (confirmed) no step of the old one stays, whether it braced the ends only
 // (0), a point inside the new beam (3 m on 3 m, then 6 m) or lay beyond it

@@ -205,6 +205,18 @@ TEST_F(RackRegionsTest, ARefusedBracingStepIsThePartialOutcome) {
     EXPECT_EQ(frame.Model.SchemeRestraintSteps[0], 0);
 }
 
+// An l_c given is at least 10 mm (a shorter one would brace the flange at
+// every step; 1e-321 is one flipped byte of a stored 0): the range box names
+// the field and the value, and the step stays as it was.
+TEST_F(RackRegionsTest, ABracingStepBelowTenMillimetresIsRefused) {
+    Regions({{"3", "1", "1"}, {"6", "1", "1"}});
+    frame.Edit_step_down->SetText("1e-321");
+    boxes.Expect("Заданное значение (1e-321) выходит за рамки допустимого диапазона (0.01 : 1000.00)",
+                 FieldCaption("Шаг раскрепления сжатого пояса l_с*, м"), kErrorBox);
+    EXPECT_FALSE(frame.SpeedButtonApp_ConstrClick());
+    EXPECT_EQ(frame.Model.Lc, 0);
+}
+
 // l_c is a part of the height it was typed for: after a new height
 // (confirmed) the rack's l_c is 0 again (its region's own length), its field
 // reads 0 and the regions wait for «Принять»; the scheme steps are taken from

@@ -91,6 +91,12 @@ const LengthCase kLengthCases[] = {
      {"6", "6", "6", "1001"},
      {{"Заданное значение (1001) выходит за рамки допустимого диапазона (0,01 : 1000)",
        "Поле \"Элемент №1: l_с*, м\"", kErrorBox}}},
+    // A restraint step given is at least 10 mm, as a length.
+    {"RestraintStepBelowACentimetre",
+     false,
+     {"6", "6", "6", "0.001"},
+     {{"Заданное значение (0.001) выходит за рамки допустимого диапазона (0,01 : 1000)",
+       "Поле \"Элемент №1: l_с*, м\"", kErrorBox}}},
     {"MuBeyondAThousand",
      true,
      {"6", "1e4", "1", "0"},

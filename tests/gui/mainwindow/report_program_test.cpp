@@ -366,6 +366,85 @@ TEST_F(ReportProgramTest, StoredValuesOutsideTheirListsAndRangesEndWithTheField)
     EXPECT_TRUE(out.written);
 }
 
+// The beam model's header, patched as a flipped byte would leave it: a
+// bracing step of 1e-321 m (in place of a stored 0) put a brace at every
+// step and ran past 60 s with its memory growing; a place of the point
+// loads of 255 was read as an earlier build's 0. The program ends at once
+// with status 1 and the field on the error output, no report written. The
+// header lies at the start of the stream "DATABEAM": the place at 28 (int32),
+// the steps at 32, 40 and 48 (doubles).
+TEST_F(ReportProgramTest, AModelHeaderOutsideItsRangesEndsWithTheField) {
+    ChooseSteel(2, "С255Б");
+    ChooseSeries(0);
+    ChooseSection("30Б1");
+    w.RadioGroup_Loads_Set(1);
+    TBalkaLoadFrame& f = *w.BalkaLoadFrame1;
+    loads::LoadModel& m = f.Model;
+    m.Reset();
+    m.L = 6;
+    m.Working.Regions = {{0, 6, 0, 0}};
+    m.Working.QLoads = {{0, 6, 10, 10}};
+    m.Working.PlaceCodes = {-1};
+    m.Working.Distances = {0};
+    ASSERT_EQ(m.Put_beam_data({1, false, "1.2", "1"}), 0);
+    m.Supports = {{0, 1e30, 1e30, 0}, {6, 0, 1e30, 0}};
+    m.Combinations = {1, 1, {1}};
+    m.BracingStepXY = 3;
+    m.BracingStepUpper = 3;
+    m.BracingStepLower = 0;
+    m.CurrentCase = 0;
+    f.Fill_field();
+    const QString saved = Save("beam.pwkS");
+    QByteArray bytes;
+    {
+        QFile file(saved);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    }
+    qsizetype header = -1;
+    for (qsizetype entry = 68; entry + 104 <= bytes.size() && header < 0; entry += 104)
+        if (qstrcmp(bytes.constData() + entry, "DATABEAM") == 0) {
+            std::int32_t start = 0;
+            std::memcpy(&start, bytes.constData() + entry + 32, sizeof start);
+            header = start;
+        }
+    ASSERT_GT(header, 0);
+    const struct {
+        const char* name;
+        qsizetype offset;
+        bool integer;
+        double value;
+        const char* field;
+    } cases[] = {
+        {"lower step 1e-321 m", 48, false, 1e-321, "Шаг раскрепления нижнего пояса, м"},
+        {"place 255", 28, true, 255, "Сосредоточенные нагрузки: Нагрузки приложены"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray patched = bytes;
+        char* at = patched.data() + header + c.offset;
+        if (c.integer) {
+            const auto v = static_cast<std::int32_t>(c.value);
+            std::memcpy(at, &v, sizeof v);
+        } else {
+            std::memcpy(at, &c.value, sizeof c.value);
+        }
+        const QString path = temp.filePath(QString::fromUtf8(c.name) + ".pwkS");
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(patched);
+        }
+        const Outcome out = RunProgram(path);
+        ASSERT_TRUE(out.finished) << "the program waited";
+        EXPECT_EQ(out.status, 1) << out.errors.toStdString();
+        EXPECT_FALSE(out.written);
+        EXPECT_TRUE(
+            out.errors.contains(QString::fromUtf8("Значение поля \"") + QString::fromUtf8(c.field) + "\""))
+            << out.errors.toStdString();
+    }
+}
+
 // A display number on which no X server answers here: neither its socket
 // nor its lock file is there.
 QString DisplayWithoutServer() {
