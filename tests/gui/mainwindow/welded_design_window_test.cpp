@@ -446,9 +446,10 @@ TEST_F(WeldedDesignWindow, TheWindowsDesignCostsWhatTheEnginesDesignCostsAndShow
         }
         RecordProperty(std::string(m.name) + " window ms", std::to_string(window / 1000000.0));
         RecordProperty(std::string(m.name) + " engine ms", std::to_string(engine / 1000000.0));
-        if (m.timed)
+        if (m.timed) {
             EXPECT_LE(window, 1.5 * engine)
                 << "window " << window / 1e6 << " ms, engine " << engine / 1e6 << " ms";
+        }
 
         const sectiondata::SectionRecord& s = w.WeldedSection;
         EXPECT_EQ(std::vector<double>({s.hw, s.tw, s.b1, s.t1, s.b2, s.t2}),
