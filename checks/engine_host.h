@@ -56,6 +56,13 @@ public:
     // The welded-design options of the command that runs.
     virtual WeldedDesignOptions WeldedOptions() const { return {}; }
 
+    // The check runs of a selection (each candidate of a catalogue scan,
+    // each section a welded design weighs) begin (true) and end (false):
+    // none of them is a result the user looks at, and the window draws
+    // none of them. The final check of the section chosen comes after the
+    // end and shows its results.
+    virtual void SelectionRuns(bool /*running*/) {}
+
     // A design reports after every design-force row: `done` of `total` rows.
     // False asks it to stop before the next row.
     virtual bool DesignProgress(int /*done*/, int /*total*/) { return true; }

@@ -67,12 +67,15 @@ constexpr const char* kKindPages[checks::kElementKindCount] = {
 // by element kind and position: 'r' the restraints of the compressed flange
 // and the effective lengths (stability and slenderness out of the web's
 // plane, the lateral-torsional stability), 's' the stiffener step (the
-// stability of the web, the stiffeners), 'w' the weld leg; '.' the section
-// itself.
+// stiffeners, the stability of a bent web between them), 'w' the weld leg;
+// '.' the section itself. The stability of the web of a compressed element
+// (п. 7.3.2) and of a compressed-bent one (п. 9.4) compares its slenderness
+// with a limit the stiffener step does not enter: a thicker web helps, which
+// the weld leg or the size limits may forbid.
 constexpr const char* kWhatHelps[checks::kElementKindCount] = {
     ".r.",                     // tension
-    ".r.sssss..r...s",         // compression
-    "......rrsssssss..r...w",  // compressed-bent
+    ".r..ssss..r...s",         // compression
+    "......rrsssss....r...w",  // compressed-bent
     "........rrssss.......w",  // bending
     "....rss.r.",              // tension-bent
 };
@@ -162,9 +165,12 @@ std::string FailedDesignText(const project::SelectProfData& d, const checks::Uti
     if (stiffeners) changes.emplace_back("шаг ребер жесткости");
     if (welds) changes.emplace_back("катет сварных швов");
     if (sizeLimits) changes.emplace_back("ограничения на размеры сечения");
-    if (changes.empty())
-        changes = {"раскрепления сжатого пояса и расчетные длины", "ограничения на размеры сечения",
-                   "шаг ребер жесткости"};
+    // Nothing named by the checks that fail: the general advice, without the
+    // stiffener step when the checks listed do not read it.
+    if (changes.empty()) {
+        changes = {"раскрепления сжатого пояса и расчетные длины", "ограничения на размеры сечения"};
+        if (lines.empty()) changes.emplace_back("шаг ребер жесткости");
+    }
     text += "\nИзмените ";
     for (std::size_t i = 0; i < changes.size(); ++i)
         text += (i == 0 ? "" : i + 1 == changes.size() ? " или " : ", ") + changes[i];
@@ -181,16 +187,26 @@ bool ReportableStatus(int status) {
 
 // --- The engine's host -----------------------------------------------------------
 
+// The check runs of a selection show nothing: a welded design makes
+// hundreds of them, and the page and its box drawn for each cost more than
+// the checks themselves. The weld page is hidden, as the first run would
+// hide it, until the final check of the section chosen shows it.
+void TSelectProfilSectForm::SelectionRuns(bool running) {
+    if (running) TabSheet_WeldCheck->SetTabVisible(false);
+    SelectionRunsHidden = running;
+}
+
 void TSelectProfilSectForm::SetWeldCheckPageVisible(bool visible) {
-    TabSheet_WeldCheck->SetTabVisible(visible);
+    if (!SelectionRunsHidden) TabSheet_WeldCheck->SetTabVisible(visible);
 }
 
 void TSelectProfilSectForm::ClearWeldResults() {
-    RichEdit_KI_Weld->Clear();
+    if (!SelectionRunsHidden) RichEdit_KI_Weld->Clear();
 }
 
 void TSelectProfilSectForm::AddWeldResultLine(const std::string& line, bool red) {
-    RichEdit_KI_Weld->Append(gui::ToQ(line), red ? QColor(Qt::red) : QColor(Qt::black));
+    if (!SelectionRunsHidden)
+        RichEdit_KI_Weld->Append(gui::ToQ(line), red ? QColor(Qt::red) : QColor(Qt::black));
 }
 
 std::string TSelectProfilSectForm::ExpansionRatioText() const {

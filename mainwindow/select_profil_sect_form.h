@@ -459,6 +459,10 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     void AddWeldResultLine(const std::string& line, bool red) override;
     std::string ExpansionRatioText() const override;
     void ActivateDataPage(DataPage page) override;
+    void SelectionRuns(bool running) override;
+    // While the check runs of a selection last: the weld page and its
+    // result box stay as they are.
+    bool SelectionRunsHidden = false;
     checks::WeldedDesignOptions WeldedOptions() const override;
     bool DesignProgress(int done, int total) override;
     // The welded-design options of the running command, read from their

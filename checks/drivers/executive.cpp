@@ -1,6 +1,7 @@
 #include "checks/drivers/executive.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,19 @@ double CatalogueMassPerMetre(const SelectProfData& d, int i, int tubeRow) {
     return row != nullptr ? row[sectiondata::kColMass] : 0.0;
 }
 
+// The check runs of a selection told to the host while they last, also when
+// the selection stops early.
+class SelectionRunsScope {
+  public:
+    explicit SelectionRunsScope(EngineHost& host) : host_(host) { host_.SelectionRuns(true); }
+    ~SelectionRunsScope() { host_.SelectionRuns(false); }
+    SelectionRunsScope(const SelectionRunsScope&) = delete;
+    SelectionRunsScope& operator=(const SelectionRunsScope&) = delete;
+
+  private:
+    EngineHost& host_;
+};
+
 }  // namespace
 
 void ComposedPlateSize(int composedKind, const SectionRecord& s, const std::string& gradeKey, double& width,
@@ -241,6 +255,9 @@ int Executive(CheckContext& ctx, int row, int step, std::int32_t& best, double& 
 
     int finalRow = 0;   // catalogue row, or tube size
     int finalStep = 0;  // tube wall
+    // The candidates' checks and the design's runs are no result to show.
+    std::optional<SelectionRunsScope> selectionRuns;
+    if (selection) selectionRuns.emplace(ctx.host);
     if (welded) {
         if (selection) {
             // A design that found no section passing every check shows the
@@ -367,6 +384,8 @@ int Executive(CheckContext& ctx, int row, int step, std::int32_t& best, double& 
         finalStep = step;
         status = kStatusPassed;
     }
+
+    selectionRuns.reset();
 
     // The section shown and its final check, which alone fills the table:
     // the kinds it does not run keep no factor of an earlier candidate.

@@ -17,8 +17,13 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <vector>
 
+#include "checks/check_status.h"
+#include "checks/drivers/executive.h"
 #include "mainwindow/design_progress.h"
 #include "platform/qt/qt_message_box.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
@@ -219,6 +224,56 @@ TEST_F(WeldedDesignWindow, AWeldLegThatKeepsThePlatesThinIsNamedInPlaceOfTheStep
     }
 }
 
+// A column of 4 m in С345, N −400 kN, My 50 kN·m, welds of kf = 4 mm: table
+// 38 takes 4 mm for plates of 4-5 mm and 5 mm from 6 mm, so no plate of the
+// design is thicker than 5 mm, and the web fails its stability of п. 9.4
+// (λ̄w against λ̄uw of the compressed-bent element, which no stiffener step
+// enters): a step of 500 or 300 mm or none fails alike. The box names the
+// web's check and the weld leg that keeps the plates thin, never the
+// stiffener step (it advised «шаг ребер жесткости»). With kf = 5 mm the
+// flanges may be 6 mm thick and the design passes.
+TEST_F(WeldedDesignWindow, AWebThatFailsItsStabilityInCompressionAndBendingIsNotSentToTheStep) {
+    ChooseSteel(0, "С345");
+    w.ComboBox_Alg->SetItemIndex(0);
+    const QString length[4] = {"4", "4", "4", "0"};
+    for (int c = 0; c < 4; ++c) w.StringGrid_Length->SetCell(c + 1, 1, length[c]);
+    w.BitBtn_ApplyLenClick();
+    const QString row[6] = {"-400", "50", "0", "0", "0", "0"};
+    for (int c = 0; c < 6; ++c) w.StringGrid_RSU->SetCell(c + 1, 1, row[c]);
+    w.BitBtn_ApplyRSUClick();
+    const std::string failed = "Подбор сварного двутавра не нашел сечения";
+    struct Case {
+        const char* kf;
+        const char* step;  // empty: no step given
+    };
+    for (const Case c : {Case{"4", "500"}, Case{"4", "300"}, Case{"4", ""}, Case{"5", "500"}}) {
+        SCOPED_TRACE(std::string("kf ") + c.kf + ", step " + c.step);
+        frame().Edit_kf_dvut->SetText(c.kf);
+        w.Sect_Param_WeldFrame1BitBtn_ApplyClick();
+        w.RadioGroup_CheckEdge->SetItemIndex(*c.step ? 1 : 0);
+        if (*c.step) w.LabeledEdit_a->SetText(c.step);
+        testing_support::ScriptedMessageBoxes shown;
+        shown.AllowAny();
+        w.BitBtnExec->Click();
+        std::string box;
+        for (const testing_support::ShownBox& b : shown.Shown())
+            if (b.text.rfind(failed, 0) == 0) box = b.text;
+        const sectiondata::SectionRecord& s = w.WeldedSection;
+        if (std::string(c.kf) == "4") {
+            ASSERT_FALSE(box.empty());
+            EXPECT_LE(std::max({s.tw, s.t1, s.t2}), 5);
+            EXPECT_NE(box.find("Устойчивость стенки при с*fi_y"), std::string::npos) << box;
+            EXPECT_NE(box.find(", п. 9.4 — "), std::string::npos) << box;
+            EXPECT_EQ(box.find("шаг ребер"), std::string::npos) << box;
+            EXPECT_TRUE(box.ends_with("катет сварных швов и повторите подбор.")) << box;
+        } else {
+            EXPECT_TRUE(box.empty()) << box;
+            EXPECT_EQ(w.Label_conditions->text(), run_test::kSatisfied);
+            EXPECT_GT(std::max(s.t1, s.t2), 5);
+        }
+    }
+}
+
 // The missing weld leg is said before the first row: one box, no progress
 // dialog, the welded-section page shown, the user's section untouched.
 TEST_F(WeldedDesignWindow, AMissingWeldLegIsSaidBeforeTheDesignStarts) {
@@ -288,6 +343,131 @@ TEST_F(WeldedDesignWindow, ANewProjectsControlsAreTheDefaultOptions) {
     EXPECT_EQ(read.sectionForm, defaults.sectionForm);
     EXPECT_EQ(read.equalWidths, defaults.equalWidths);
     EXPECT_EQ(read.keep, defaults.keep);
+}
+
+// The window as a design sees it when nothing is drawn: the options of the
+// command that the window read, no page, no result box, no progress.
+class DrawingNothing : public checks::EngineHost {
+  public:
+    explicit DrawingNothing(const checks::WeldedDesignOptions& options) : options_(options) {}
+    void SetWeldCheckPageVisible(bool) override {}
+    void ClearWeldResults() override {}
+    void AddWeldResultLine(const std::string&, bool) override {}
+    std::string ExpansionRatioText() const override { return {}; }
+    void ActivateDataPage(DataPage) override {}
+    checks::WeldedDesignOptions WeldedOptions() const override { return options_; }
+
+  private:
+    checks::WeldedDesignOptions options_;
+};
+
+// The lines every result page and the weld page of the window show.
+QStringList AllShownLines(TSelectProfilSectForm& w) {
+    QStringList out;
+    for (const gui::RichText* box : {w.RichEdit_KI_CT, w.RichEdit_KI_CC, w.RichEdit_KI_CB, w.RichEdit_KI_B,
+                                     w.RichEdit_KI_TB, w.RichEdit_KI_Weld})
+        for (const gui::RichText::Line& l : box->Lines())
+            out << (l.colour == QColor(Qt::red) ? "red " : "black ") + l.text;
+    return out;
+}
+
+// The welded design through the window costs what the design itself costs:
+// the check runs of the design draw nothing there (each run used to hide and
+// show the weld page and clear and fill its result box, about 1 ms a run
+// against some 0.02 ms of the check itself, a design of a few hundred runs
+// taking seconds). Two members in С345 with welds of 6 mm, both algorithms:
+// a beam of 9 m whose compressed flange is free between the supports, My
+// 250 kN·m, Qz 110 kN; a column of 6 m, N −800 kN. The engine designs the
+// same member over the window's own data with a host that draws nothing;
+// the window's command, from the click to the shown result, takes at most
+// 1.5 times the engine's design (the best of three of each, taken in turn,
+// so that a stall of the machine decides neither). The window shows the section the
+// engine designed, with the engine's factors, and its pages show what a
+// check of that section shows.
+TEST_F(WeldedDesignWindow, TheWindowsDesignCostsWhatTheEnginesDesignCostsAndShowsItsResult) {
+    ChooseSteel(0, "С345");
+    w.ComboBox_Alg->SetItemIndex(0);
+    struct Member {
+        const char* name;
+        bool timed;
+        QString length[4];
+        QString row[6];
+    };
+    const Member members[] = {
+        {"free beam", true, {"9", "9", "9", "0"}, {"0", "250", "110", "0", "0", "0"}},
+        {"column", false, {"6", "6", "6", "0"}, {"-800", "0", "0", "0", "0", "0"}},
+    };
+    for (const Member& m : members) {
+        SCOPED_TRACE(m.name);
+        for (int c = 0; c < 4; ++c) w.StringGrid_Length->SetCell(c + 1, 1, m.length[c]);
+        w.BitBtn_ApplyLenClick();
+        for (int c = 0; c < 6; ++c) w.StringGrid_RSU->SetCell(c + 1, 1, m.row[c]);
+        w.BitBtn_ApplyRSUClick();
+        const sectiondata::SectionRecord start = w.WeldedSection;
+
+        qint64 window = std::numeric_limits<qint64>::max();
+        qint64 engine = std::numeric_limits<qint64>::max();
+        sectiondata::SectionRecord designed{};
+        checks::UtilisationTable engineTable = w.Utilisation;
+        for (int repetition = 0; repetition < 4; ++repetition) {
+            // The engine on the project data the window read for its command
+            // (the first command reads it), then the window again.
+            QElapsedTimer clock;
+            if (repetition > 0) {
+                designed = start;
+                engineTable = w.Utilisation;
+                DrawingNothing host(w.WeldedOptions());
+                checks::CheckContext ctx{*w.ProfData,
+                                         w.State,
+                                         w.Materials,
+                                         w.WeldParam,
+                                         w.WeldSettings,
+                                         designed,
+                                         w.CurrentSection,
+                                         engineTable,
+                                         w.ContinuousBeamWarningShown,
+                                         w.StrongSteelWarningShown,
+                                         w.ProfileSteelSuffix,
+                                         w.PlateSteelSuffix,
+                                         host};
+                std::int32_t best = 0;
+                double mass = 0;
+                clock.start();
+                const int status = checks::Executive(ctx, -1, -1, best, mass);
+                engine = std::min(engine, clock.nsecsElapsed());
+                ASSERT_EQ(status, checks::kStatusPassed);
+            }
+            w.WeldedSection = start;
+            clock.start();
+            w.BitBtnExec->Click();
+            if (repetition > 0) window = std::min(window, clock.nsecsElapsed());
+            boxes.VerifyAllShown();
+            ASSERT_EQ(w.Label_conditions->text(), run_test::kSatisfied);
+        }
+        RecordProperty(std::string(m.name) + " window ms", std::to_string(window / 1000000.0));
+        RecordProperty(std::string(m.name) + " engine ms", std::to_string(engine / 1000000.0));
+        if (m.timed) {
+            EXPECT_LE(window, 1.5 * engine)
+                << "window " << window / 1e6 << " ms, engine " << engine / 1e6 << " ms";
+        }
+
+        const sectiondata::SectionRecord& s = w.WeldedSection;
+        EXPECT_EQ(std::vector<double>({s.hw, s.tw, s.b1, s.t1, s.b2, s.t2}),
+                  std::vector<double>(
+                      {designed.hw, designed.tw, designed.b1, designed.t1, designed.b2, designed.t2}));
+        EXPECT_EQ(w.Utilisation.factor, engineTable.factor);
+        EXPECT_EQ(w.Utilisation.weld_factor, engineTable.weld_factor);
+
+        // The pages of the design are those of a check of its section.
+        ASSERT_TRUE(w.TabSheet_WeldCheck->TabVisible());
+        const QStringList shown = AllShownLines(w);
+        EXPECT_FALSE(w.RichEdit_KI_Weld->Lines().empty());
+        w.BitBtnCheck->Click();
+        boxes.VerifyAllShown();
+        EXPECT_EQ(w.Utilisation.factor, engineTable.factor);
+        EXPECT_TRUE(w.TabSheet_WeldCheck->TabVisible());
+        EXPECT_EQ(AllShownLines(w), shown);
+    }
 }
 
 TEST(DesignProgress, AModalDialogAfterASecondThatCancelStops) {
