@@ -106,6 +106,36 @@ class ReportProgramTest : public run_test::RunWindowTest {
         return ReportText();
     }
 
+    // The rolled 30Б1 of C255Б as a simply supported beam of 6 m of the beam
+    // model under q = 10 kN/m (γf 1.2, one combination), braced every 3 m,
+    // saved without its design forces; empty when the model refused it.
+    QString SaveBeamModel() {
+        ChooseSteel(2, "С255Б");
+        ChooseSeries(0);
+        ChooseSection("30Б1");
+        w.RadioGroup_Loads_Set(1);
+        TBalkaLoadFrame& f = *w.BalkaLoadFrame1;
+        loads::LoadModel& m = f.Model;
+        m.Reset();
+        m.L = 6;
+        m.Working.Regions = {{0, 6, 0, 0}};
+        m.Working.QLoads = {{0, 6, 10, 10}};
+        m.Working.PlaceCodes = {-1};
+        m.Working.Distances = {0};
+        if (m.Put_beam_data({1, false, "1.2", "1"}) != 0) {
+            ADD_FAILURE() << "the load case was refused";
+            return {};
+        }
+        m.Supports = {{0, 1e30, 1e30, 0}, {6, 0, 1e30, 0}};
+        m.Combinations = {1, 1, {1}};
+        m.BracingStepXY = 3;
+        m.BracingStepUpper = 3;
+        m.BracingStepLower = 0;
+        m.CurrentCase = 0;
+        f.Fill_field();
+        return Save("beam.pwkS");
+    }
+
     // The project saved as `name` in the test's folder ("Сохранить как").
     QString Save(const QString& name) {
         const QString path = temp.filePath(name);
@@ -124,27 +154,8 @@ class ReportProgramTest : public run_test::RunWindowTest {
 // model is saved without its design forces, as the user leaves it before
 // the take-over.
 TEST_F(ReportProgramTest, ABeamModelProjectIsAnalysedCheckedAndReported) {
-    ChooseSteel(2, "С255Б");
-    ChooseSeries(0);
-    ChooseSection("30Б1");
-    w.RadioGroup_Loads_Set(1);
-    TBalkaLoadFrame& f = *w.BalkaLoadFrame1;
-    loads::LoadModel& m = f.Model;
-    m.Reset();
-    m.L = 6;
-    m.Working.Regions = {{0, 6, 0, 0}};
-    m.Working.QLoads = {{0, 6, 10, 10}};
-    m.Working.PlaceCodes = {-1};
-    m.Working.Distances = {0};
-    ASSERT_EQ(m.Put_beam_data({1, false, "1.2", "1"}), 0);
-    m.Supports = {{0, 1e30, 1e30, 0}, {6, 0, 1e30, 0}};
-    m.Combinations = {1, 1, {1}};
-    m.BracingStepXY = 3;
-    m.BracingStepUpper = 3;
-    m.BracingStepLower = 0;
-    m.CurrentCase = 0;
-    f.Fill_field();
-    const QString project = Save("beam.pwkS");
+    const QString project = SaveBeamModel();
+    ASSERT_FALSE(project.isEmpty());
 
     const Outcome out = RunProgram(project);
     ASSERT_TRUE(out.finished) << "the program waited";
@@ -374,27 +385,8 @@ TEST_F(ReportProgramTest, StoredValuesOutsideTheirListsAndRangesEndWithTheField)
 // header lies at the start of the stream "DATABEAM": the place at 28 (int32),
 // the steps at 32, 40 and 48 (doubles).
 TEST_F(ReportProgramTest, AModelHeaderOutsideItsRangesEndsWithTheField) {
-    ChooseSteel(2, "С255Б");
-    ChooseSeries(0);
-    ChooseSection("30Б1");
-    w.RadioGroup_Loads_Set(1);
-    TBalkaLoadFrame& f = *w.BalkaLoadFrame1;
-    loads::LoadModel& m = f.Model;
-    m.Reset();
-    m.L = 6;
-    m.Working.Regions = {{0, 6, 0, 0}};
-    m.Working.QLoads = {{0, 6, 10, 10}};
-    m.Working.PlaceCodes = {-1};
-    m.Working.Distances = {0};
-    ASSERT_EQ(m.Put_beam_data({1, false, "1.2", "1"}), 0);
-    m.Supports = {{0, 1e30, 1e30, 0}, {6, 0, 1e30, 0}};
-    m.Combinations = {1, 1, {1}};
-    m.BracingStepXY = 3;
-    m.BracingStepUpper = 3;
-    m.BracingStepLower = 0;
-    m.CurrentCase = 0;
-    f.Fill_field();
-    const QString saved = Save("beam.pwkS");
+    const QString saved = SaveBeamModel();
+    ASSERT_FALSE(saved.isEmpty());
     QByteArray bytes;
     {
         QFile file(saved);
@@ -612,9 +604,9 @@ double Printed(const std::string& line, const std::string& name) {
 // stability, the shear of the flanges and of the support section and the
 // flanges by (44). The checks of that section the run did not make say so
 // and print none of the zeros their values hold (a limit of 0 reads as a
-// failed check). So do the tension-bent section's own checks the run left
-// (its equivalent stresses and limiting slenderness, "λu = 0, k = 0"
-// before). Reported without a display.
+// failed check). The tension-bent section's own checks are all made, its
+// limiting slenderness too, whatever the kept checks give; none prints
+// "λu = 0, k = 0". Reported without a display.
 // The kept checks by hand (Ry 250, Rs = 0.58·250 = 145 MPa of the 5.7 mm
 // flanges; 10Б1: b 55, t 5.7, tw 4.1, r 7, A 1032 mm², Ix 1710100 mm⁴, Iy
 // 159200 mm⁴): (54) 70000/(4.1·(100 − 2·5.7)·145) = 70000/(363.26·145) =
@@ -634,11 +626,18 @@ TEST_F(ReportLinesTest, ChecksNotMadePrintNoZeros) {
     ASSERT_NE(tension, std::string::npos) << text;
     for (const char* zero : {"λu = 0", ", k = 0", "|σx| = 0 ", "λ̄w > 0;"})
         EXPECT_EQ(text.find(zero, tension), std::string::npos) << zero;
-    EXPECT_NE(
-        text.find("7) Предельная гибкость в плоскости поясов, п. 10.4.1, табл. 33:\nПроверка не выполнялась.",
-                  tension),
-        std::string::npos)
-        << text.substr(tension);  // the seventh line since the web and flanges are checked (lines 5, 6)
+    // The row's own tension-bent checks run whole although its kept bending
+    // checks fail ((54) 1.329): its limiting slenderness is made, no longer
+    // "not made" (the run used to stop at the failing kept checks). By hand:
+    // iy = √(159200/1032) = 12.42 mm, λy = 3000/12.42 = 241.54; ix =
+    // √(1710100/1032) = 40.71 mm, λx = 6000/40.71 = 147.39; λu = 400 of a
+    // tensioned member: 0.60 and 0.37.
+    for (const char* made :
+         {"7) Предельная гибкость в плоскости поясов, п. 10.4.1, табл. 33:\nλy/(k·λu) ≤ 1; "
+          "λy = 241.54, λu = 400, k = 1.\nКоэффициент использования 0.60.",
+          "8) Предельная гибкость в плоскости стенки, п. 10.4.1, табл. 33:\nλx/(k·λu) ≤ 1; "
+          "λx = 147.39, λu = 400, k = 1.\nКоэффициент использования 0.37."})
+        EXPECT_NE(text.find(made, tension), std::string::npos) << made << "\n" << text.substr(tension);
     const std::size_t bending = text.find("Изгибаемый элемент (двутавр)");
     ASSERT_NE(bending, std::string::npos) << text;
     const std::string section = text.substr(bending);
