@@ -275,8 +275,10 @@ double Fun_web_panel(const SectionRecord& s, const SectionRecord& sEnd, double s
     SectionRecord sx = s;
     sx.hw = s.hw + (sEnd.hw - s.hw) * x / a;
     SectionProps px;
-    if (props != nullptr) {
-        px = *props;
+    if (props != nullptr || sx.hw == s.hw) {
+        // A panel of one height (every panel but a tapered one's) has the
+        // properties of its end.
+        px = p;
     } else if (!Properties(sx, px)) {
         out.Ratio = nan;
         return nan;

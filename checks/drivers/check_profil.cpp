@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "checks/check_status.h"
 #include "checks/condition_check.h"
 #include "checks/design_rows.h"
@@ -37,6 +41,22 @@ using sectiondata::SectionRecord;
 namespace {
 
 constexpr double kSteelDensity = 7850e-6;  // kg/m per mm2 of section
+
+#if defined(__GLIBC__)
+// A check run of many rows allocates and frees some hundred kilobytes (the
+// φb of every row, the records of its kinds). glibc hands the top of its
+// heap back to the system whenever more than 128 kB lie free there, and
+// takes it again at the next run: a selection or a welded design of
+// thousands of runs spent a third of its time in those system calls and
+// the page faults after them. The heap keeps what it has up to 64 MB and
+// serves blocks of up to 32 MB from itself.
+const bool kHeapKeptBetweenRuns = [] {
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_TOP_PAD, 4 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    return true;
+}();
+#endif
 
 void ShowError(const std::string& text, const std::string& caption = "") {
     platform::MessageBox(text, caption, platform::kMbOk | platform::kMbIconError);

@@ -638,9 +638,12 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
                 run.nonFinite = true;
                 return 0;
             }
+            // An I-section neither composed nor perforated: the panel's
+            // properties are the run's own.
+            const bool ownProps = !composedPanel && !run.perforated && run.type == kTypeISection;
             u = Fun_web_panel(panelSection, panelSection, run.sigmaLoc, in.lef_xz[ei], row.My, row.My, row.Qz,
                               row.N, run.Ryw, run.Rs, run.E, a, in.reserved_int_e, gc, panel,
-                              composedPanel ? &panelProps : nullptr);
+                              composedPanel ? &panelProps : ownProps ? &run.p : nullptr);
             // The case and the stresses of the panel of the row that gives
             // the factor.
             if (run.Rises(kWebStability, u)) {

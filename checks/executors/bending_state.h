@@ -183,6 +183,10 @@ struct Run {
     // constants of the section; the critical moments of the diagrams already
     // solved (equal parameters, equal moments).
     std::vector<std::optional<std::pair<double, PhiBResult>>> phiBOfRow;
+    // The largest sagging and the largest hogging moment of the bending
+    // rows of each element (N·mm), gathered at the first row that asks: every
+    // row reads the envelope of its element, which its run never changes.
+    mutable std::vector<std::array<double, 2>> elementEnvelopes;
     std::optional<ElasticLtbSection> elastic;
     struct CriticalMoment {
         std::vector<double> key;  // the parameters of the diagram

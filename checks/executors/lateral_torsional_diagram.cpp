@@ -154,14 +154,20 @@ struct RowEnvelope {
 };
 RowEnvelope EnvelopeOfElement(const Run& run, const Row& row) {
     const ConditionRecord& record = run.record;
-    RowEnvelope env;
-    for (int i = 0; i < record.row_count; ++i) {
-        const std::size_t ri = static_cast<std::size_t>(i);
-        if (record.row_kinds[ri][kBending] != 1 || RowElement(record, i) != row.e) continue;
-        const double m = record.rows[ri].My * 1e6;
-        env.sagging = std::max(env.sagging, m);
-        env.hogging = std::min(env.hogging, m);
+    if (run.elementEnvelopes.empty()) {
+        run.elementEnvelopes.assign(kMaxElements, {0.0, 0.0});
+        for (int i = 0; i < record.row_count; ++i) {
+            const std::size_t ri = static_cast<std::size_t>(i);
+            if (record.row_kinds[ri][kBending] != 1) continue;
+            const double m = record.rows[ri].My * 1e6;
+            std::array<double, 2>& e = run.elementEnvelopes[static_cast<std::size_t>(RowElement(record, i))];
+            e[0] = std::max(e[0], m);
+            e[1] = std::min(e[1], m);
+        }
     }
+    const std::array<double, 2>& e =
+        run.elementEnvelopes[static_cast<std::size_t>(std::clamp(row.e, 0, kMaxElements - 1))];
+    RowEnvelope env{e[0], e[1]};
     env.sagging = std::max(env.sagging, row.My);
     env.hogging = std::min(env.hogging, row.My);
     return env;
