@@ -643,7 +643,9 @@ int CheckWebAndStiffeners(Run& run, const Row& row) {
             const bool ownProps = !composedPanel && !run.perforated && run.type == kTypeISection;
             u = Fun_web_panel(panelSection, panelSection, run.sigmaLoc, in.lef_xz[ei], row.My, row.My, row.Qz,
                               row.N, run.Ryw, run.Rs, run.E, a, in.reserved_int_e, gc, panel,
-                              composedPanel ? &panelProps : ownProps ? &run.p : nullptr);
+                              composedPanel ? &panelProps
+                              : ownProps    ? &run.p
+                                            : nullptr);
             // The case and the stresses of the panel of the row that gives
             // the factor.
             if (run.Rises(kWebStability, u)) {
