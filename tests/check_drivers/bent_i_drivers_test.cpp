@@ -109,6 +109,31 @@ TEST(BentIDrivers, OutOfPlaneStabilityAtASmallEccentricity) {
     }
 }
 
+// The factors of 70БТ2 with a plate 130 × t of the steel given (composed
+// kind 0 or 1), one element of 5.5 m, one row, with the window's flags; the
+// run passes.
+auto ComposedTeeFactors(int composedKind, double plateThickness, const char* steel,
+                        project::SelectProfData::Forces forces) {
+    testing_support::ScriptedMessageBoxes boxes;
+    Project p;
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionComposed;
+    d.Series = sectiondata::kSeriesTeeB;
+    d.ComposedKind = composedKind;
+    d.PlateWidth = 130;
+    d.PlateThickness = plateThickness;
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesTeeB);
+    p.SetSteel(steel);
+    p.SetWelds();
+    driver_testing::WindowFlags(p);
+    driver_testing::WindowWeldFlags(p);
+    p.AddRow(p.AddElement(5500), forces);
+    std::uint8_t flag = 0;
+    const int status = checks::Check_profil(p.ctx, RowOf(sectiondata::kSeriesTeeB, "70БТ2"), 0, flag);
+    EXPECT_EQ(status, checks::kStatusPassed);
+    return p.utilisation->factor;
+}
+
 // A composed beam is checked whole, the rolled part with its plate, in
 // every axial kind, so that a moment of no account changes no verdict. The
 // tee 70БТ2 (H 348.5, b 260, tw 12.5, tf 18.5 mm, A 9182 mm², Ix 106044089
@@ -139,24 +164,7 @@ TEST(BentIDrivers, OutOfPlaneStabilityAtASmallEccentricity) {
 // Turned over under the opposite moment, the member is its own mirror.
 TEST(BentIDrivers, AComposedTeeIsCheckedWholeAcrossTheMomentBand) {
     auto run = [](int composedKind, project::SelectProfData::Forces forces) {
-        testing_support::ScriptedMessageBoxes boxes;
-        Project p;
-        project::SelectProfData& d = *p.data;
-        d.SectionKind = project::kSectionComposed;
-        d.Series = sectiondata::kSeriesTeeB;
-        d.ComposedKind = composedKind;
-        d.PlateWidth = 130;
-        d.PlateThickness = 15;
-        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesTeeB);
-        p.SetSteel("C245");
-        p.SetWelds();
-        driver_testing::WindowFlags(p);
-        driver_testing::WindowWeldFlags(p);
-        p.AddRow(p.AddElement(5500), forces);
-        std::uint8_t flag = 0;
-        const int status = checks::Check_profil(p.ctx, RowOf(sectiondata::kSeriesTeeB, "70БТ2"), 0, flag);
-        EXPECT_EQ(status, checks::kStatusPassed);
-        return p.utilisation->factor;
+        return ComposedTeeFactors(composedKind, 15, "C245", forces);
     };
     for (const int kind : {0, 1}) {
         SCOPED_TRACE(kind);
@@ -206,24 +214,7 @@ TEST(BentIDrivers, AComposedTeeIsCheckedWholeAcrossTheMomentBand) {
 //   rows is (5), and c = 1 at e = 0 (the case above) makes (111) equal (7).
 TEST(BentIDrivers, AComposedTeeTakesTheLowerRyOfItsThickerPlate) {
     auto run = [](int composedKind, project::SelectProfData::Forces forces) {
-        testing_support::ScriptedMessageBoxes boxes;
-        Project p;
-        project::SelectProfData& d = *p.data;
-        d.SectionKind = project::kSectionComposed;
-        d.Series = sectiondata::kSeriesTeeB;
-        d.ComposedKind = composedKind;
-        d.PlateWidth = 130;
-        d.PlateThickness = 25;
-        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesTeeB);
-        p.SetSteel("C255");
-        p.SetWelds();
-        driver_testing::WindowFlags(p);
-        driver_testing::WindowWeldFlags(p);
-        p.AddRow(p.AddElement(5500), forces);
-        std::uint8_t flag = 0;
-        const int status = checks::Check_profil(p.ctx, RowOf(sectiondata::kSeriesTeeB, "70БТ2"), 0, flag);
-        EXPECT_EQ(status, checks::kStatusPassed);
-        return p.utilisation->factor;
+        return ComposedTeeFactors(composedKind, 25, "C255", forces);
     };
     for (const int kind : {0, 1}) {
         SCOPED_TRACE(kind);
