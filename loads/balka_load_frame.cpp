@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 
 #include "loads/load_texts.h"
-#include "loads/model/bracing_step.h"
 #include "platform/core/message_box.h"
 #include "sectiondata/common/messages.h"
 #include "sectiondata/common/number_input.h"
@@ -265,12 +264,8 @@ void TBalkaLoadFrame::RadioGroup_SupCountClick() {
 
 void TBalkaLoadFrame::SpeedButtonAppStepClick() {
     double step = 0;
-    const std::string label = gui::FromQ(Edit_muXY->EditLabel->text());
-    const std::string text = gui::FromQ(Edit_muXY->Text());
-    if (common::ParseNonNegative(label, text, &step) != 0) return;
-    // A step that is given lies in its range (0 braces the ends only).
-    if (step != 0 &&
-        common::ParseRange(label, text, loads::kLeastBracingStep, loads::kMostBracingStep, &step) != 0)
+    // 0 braces the ends only.
+    if (ParseBracingStep(gui::FromQ(Edit_muXY->EditLabel->text()), gui::FromQ(Edit_muXY->Text()), &step) != 0)
         return;
     // The flange is restrained at the ends at least, so no step is longer
     // than the beam.

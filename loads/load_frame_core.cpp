@@ -19,6 +19,7 @@
 #include "drawings/geometry/types.h"
 #include "loads/comb_load_form.h"
 #include "loads/load_texts.h"
+#include "loads/model/bracing_step.h"
 #include "loads/model/combination_curves.h"
 #include "loads/model/result_curves.h"
 #include "loads/tabl_zagr_form.h"
@@ -1388,6 +1389,12 @@ void LoadFrameCore::EnterSelfWeightLoad() {
     if (ComboBox_place != nullptr) ComboBox_place->SetItemIndex(loads::kPlaceWholeSection);
     BitBtn_AddClick();
     if (ComboBox_place != nullptr) ShowPlaceOfLoads();
+}
+
+int LoadFrameCore::ParseBracingStep(const std::string& label, const std::string& text, double* step) {
+    if (const int status = common::ParseNonNegative(label, text, step); status != 0) return status;
+    if (*step == 0) return 0;
+    return common::ParseRange(label, text, loads::kLeastBracingStep, loads::kMostBracingStep, step);
 }
 
 void LoadFrameCore::SpeedButton_ApplyClick() {

@@ -274,6 +274,10 @@ class LoadFrameCore : public QFrame {
     static void SetGlyph(gui::Button* button, int glyph);
 
   protected:
+    // A bracing step typed into the field `label`: 0 (none given) or within
+    // the bracing steps' range; else the parser's box names the field and the
+    // value, and the result is not 0.
+    static int ParseBracingStep(const std::string& label, const std::string& text, double* step);
     // A handler for a control whose event the main window may take over.
     gui::Handler Routed(const std::string& event, gui::Handler handler);
     // Shows the case's appearance: the self-weight case with its one load,

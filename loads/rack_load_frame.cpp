@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "loads/load_texts.h"
-#include "loads/model/bracing_step.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_text.h"
 #include "platform/qt/text.h"
@@ -450,13 +449,9 @@ bool TRackLoadFrame::SpeedButtonApp_ConstrClick() {
     if (!StoreRegions("Не задана отметка участка ")) return false;
     AddBoundarySupports();
     double lc = Model.Lc;
-    const std::string label = gui::FromQ(Label_step_down->text());
-    const std::string text = gui::FromQ(Edit_step_down->Text());
-    if (common::ParseNonNegative(label, text, &lc) != 0)
-        return false;  // the regions and their supports stay applied
-    // A step that is given lies in its range (0 takes each region's lef_XY).
-    if (lc != 0 &&
-        common::ParseRange(label, text, loads::kLeastBracingStep, loads::kMostBracingStep, &lc) != 0)
+    // 0 takes each region's lef_XY; a step refused leaves the regions and
+    // their supports applied.
+    if (ParseBracingStep(gui::FromQ(Label_step_down->text()), gui::FromQ(Edit_step_down->Text()), &lc) != 0)
         return false;
     // The compressed flange is restrained at least at the ends of each
     // region: a longer step is no step of this rack.

@@ -346,7 +346,6 @@ void CompressedFlangeValues(Run& run, Row& row) {
     }
 }
 
-// The per-element values of the report of element e.
 // Check 8 of the beam model's element reads every combination of the model
 // at its own largest moment of each sense, with the rule's φb bounded by
 // that combination's elastic critical moment: a combination whose forces lie
@@ -403,6 +402,7 @@ void CheckCombinations(Run& run, const Row& section) {
     run.delta = delta;
 }
 
+// The per-element values of the report of element e.
 void WriteElementSlots(Run& run, int e, const Row& last) {
     GoverningCaseBlock& g = run.g;
     const ElementValues& ev = run.el[static_cast<std::size_t>(e)];

@@ -386,30 +386,29 @@ double CantileverBraceStep(const Run& run, const Row& row, double l, double& z) 
     return step;
 }
 
-// The readings of a cantilever's row, over the cantilever's whole length
-// (its tip is free: μ_XY, which a column's flexural buckling takes as 2,
-// does not lengthen it), clamped at its root, its compressed flange braced
-// laterally at its restraint step l_c from the root where one is given (the
-// rule keeps l_c as its free length). Typed rows: the list's load kind
-// tells where the load stands (at the free end, or spread along), so a root
-// moment other than its load's, |Q|·l (|Q|·l/2), is a moment at the free end
-// of either sense; the row is read at the root with its load acting
-// downward or upward, and where the load alone does not explain it also at
-// the free end (the sign of the moment then tells no direction); where the
-// load alone explains it and another row of the element is the root of the
-// row read at the free end (a counter moment, whatever its size), that
-// reading too, unless that row has no moment: the free end of the load
-// itself (a tip load's shear there), which tells no other diagram; such a
-// row is read at the free end of its load alone. The rows of a model whose diagram was not given: its loads,
-// point loads anywhere or loads spread along, explain a root moment up to
-// |Q|·l (|Q|·l/2); such a row is read as its load alone, of the sign's
-// direction, at the free end (spread along) with the row's moment; a larger
-// one carries a moment at the free end of its sense. Either way another row
-// of the element may be the free end's: with no shear beyond a point load
-// inside the length, or with the row's own shear (the load at the free
-// end), it reveals the diagram. Only diagrams whose moments stay within the
-// element's rows count (the rows are its design forces); where none does,
-// every reading is taken and the least favourable kept.
+// The readings of a cantilever's row, over the cantilever's whole length (its
+// tip is free: μ_XY, which a column's flexural buckling takes as 2, does not
+// lengthen it), clamped at its root, its compressed flange braced laterally at
+// its restraint step l_c from the root where one is given (the rule keeps l_c
+// as its free length). Typed rows: the list's load kind tells where the load
+// stands (at the free end, or spread along), so a root moment other than its
+// load's, |Q|·l (|Q|·l/2), is a moment at the free end of either sense; the row
+// is read at the root with its load acting downward or upward, and where the
+// load alone does not explain it also at the free end (the sign of the moment
+// then tells no direction); where the load alone explains it and another row of
+// the element is the root of the row read at the free end (a counter moment,
+// whatever its size), that reading too, unless that row has no moment: the free
+// end of the load itself (a tip load's shear there), which tells no other
+// diagram; such a row is read at the free end of its load alone. The rows of a
+// model whose diagram was not given: its loads, point loads anywhere or loads
+// spread along, explain a root moment up to |Q|·l (|Q|·l/2); such a row is read
+// as its load alone, of the sign's direction, at the free end (spread along)
+// with the row's moment; a larger one carries a moment at the free end of its
+// sense. Either way another row of the element may be the free end's: with no
+// shear beyond a point load inside the length, or with the row's own shear (the
+// load at the free end), it reveals the diagram. Only diagrams whose moments
+// stay within the element's rows count (the rows are its design forces); where
+// none does, every reading is taken and the least favourable kept.
 void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& readings) {
     const CheckInput& input = run.input;
     const ConditionRecord& record = run.record;
