@@ -38,8 +38,9 @@ std::vector<float> Stations(const loads::LoadModel& model, const std::vector<loa
     return out;
 }
 
-// The flange of a place code of the beam's q loads: "U" the upper flange,
-// "D" and the plates (under the lower flange) the lower, "A" the section.
+// The flange of a place code of the beam's loads (each q load's own, the
+// point loads' one of the model): "U" the upper flange, "D" and the plates
+// (under the lower flange) the lower, "A" the section.
 int FlangeOfPlace(int place) {
     if (place == loads::kPlaceUpperFlange) return 0;
     if (place == loads::kPlaceWholeSection) return 2;
@@ -115,6 +116,8 @@ BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& model, const S
         loads::JumpPartners(positions, loads::CaseLoads{}, stored, model.Supports, model.L);
 
     out.Length = model.L * 1000;
+    // The point loads all stand at the model's one place of them.
+    const int pointFlange = FlangeOfPlace(model.PointLoadPlace);
     const bool cantilever = ModelIsCantilever(model);
     for (const loads::SupportRecord& sp : model.Supports)
         if (sp.TZ != 0) out.Supports.push_back({sp.X * 1000, cantilever});
@@ -126,12 +129,15 @@ BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& model, const S
             one.M.push_back(combined(c, i, loads::kResultMy) * 1000);  // N·m -> N·mm
             one.N.push_back(combined(c, i, loads::kResultN));
         }
+        // Each load where the model puts it, whatever the window's item (the
+        // rule's, set by the most destabilising load of any combination), and
+        // acting the way its γf·ψ·value says in this combination.
         for (int k = 0; k < cases; ++k) {
             const double g = factor(c, k);
             if (g == 0) continue;
             const loads::CaseLoads& cl = stored[static_cast<std::size_t>(k)];
             for (const loads::PointLoad& p : cl.PointLoads)
-                if (p.Q != 0) one.Loads.push_back({p.X * 1000, p.X * 1000, g * p.Q * 1000, 0, -1});
+                if (p.Q != 0) one.Loads.push_back({p.X * 1000, p.X * 1000, g * p.Q * 1000, 0, pointFlange});
             for (std::size_t q = 0; q < cl.QLoads.size(); ++q) {
                 const loads::LinearRange& r = cl.QLoads[q];
                 if (!(r.Length > 0) || (r.Value1 == 0 && r.Value2 == 0)) continue;

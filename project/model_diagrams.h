@@ -18,10 +18,10 @@ struct SelectProfData;
 
 // A transverse load of a combination: a point load (X1 = X2, Q1 its force
 // in N) or a load over X1..X2 (Q1..Q2, N/mm); positions in mm from the
-// member's start, downward positive; on the upper flange (0), the lower
-// flange (1, the plates under it included), the whole section (2), or
-// where the window's «Поперечная нагрузка приложена…» puts it (-1: the
-// model's point loads name no flange).
+// member's start, downward positive; where the model puts it: on the upper
+// flange (0), the lower flange (1, the plates under it included) or the
+// whole section (2) (a point load at the model's place of its point loads,
+// a q load at its own).
 struct ModelDiagramLoad {
     double X1 = 0, X2 = 0, Q1 = 0, Q2 = 0;
     int Flange = 2;

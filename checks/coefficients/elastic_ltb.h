@@ -119,8 +119,9 @@ struct MemberDiagram {
     std::vector<double> x;  // mm, ascending
     std::vector<double> M;  // N·mm at x, positive where flange 1 is compressed
     // A point load (x1 = x2, q1 the force in N) or a load over x1..x2
-    // (q1..q2, N/mm), downward positive, on flange 1 (0), flange 2 (1), the
-    // whole section (2), or the load flange of the check's settings (-1).
+    // (q1..q2, N/mm), downward positive, on flange 1 (0), flange 2 (1) or the
+    // whole section (2): where the model puts it, never the load flange of
+    // the check's settings (that is the rule's).
     struct Load {
         double x1 = 0, x2 = 0, q1 = 0, q2 = 0;
         int flange = 2;

@@ -596,7 +596,7 @@ std::vector<double> DiagramKey(const MemberDiagram& d) {
 
 // The beam model's diagram of the row's combination: its supports (a clamp
 // where the model is a cantilever on one support), the braces of its flanges
-// at their steps, its loads on their flanges. The direction of the load for
+// at their steps, its loads each on its own flange. The direction of the load for
 // the rule is that of the model's loads; a cantilever's share of the moment
 // at its free end is read off the diagram. Where several combinations give
 // the row, each is a reading.
@@ -635,10 +635,11 @@ bool ModelReading(Run& run, const Row& row, const MemberDiagram& d, Reading& r) 
         const double t = (x - xs[k - 1]) / (xs[k] - xs[k - 1]);
         return ms[k - 1] + t * (ms[k] - ms[k - 1]);
     };
+    // Each load at its own place: the window's item is the rule's alone (a
+    // load of another combination may have set it).
     double total = 0;
     for (const MemberDiagram::Load& q : d.loads) {
-        const int flange = q.flange < 0 ? std::min<int>(input.load_flange, 2) : std::min(q.flange, 2);
-        const double z = LoadHeight(sec, flange);
+        const double z = LoadHeight(sec, q.flange);
         r.key.push_back(z);
         if (q.x2 <= q.x1) {
             r.member.points.push_back({q.x1, q.q1, z});

@@ -21,6 +21,7 @@
 #include "checks/coefficients/phi_b.h"
 #include "checks/drivers/check_profil.h"
 #include "checks/global_catalogue.h"
+#include "loads/model/analysis_run.h"
 #include "loads/model/beam_envelope.h"
 #include "project/model_diagrams.h"
 #include "project/model_takeover.h"
@@ -450,6 +451,11 @@ TEST(LateralTorsionalDiagram, TheBeamModelsOwnDiagramThroughTheTakeOver) {
 
         loads::LoadModel m = model_test::NewModel(loads::ModelKind::Beam, c.L);
         m.PutParamSect(props);
+        // The point loads on the upper flange, as the reference has them: the
+        // model's own place of its point loads (the check once read them at
+        // the window's item, 0 here; it now reads each where the model puts
+        // it).
+        m.PointLoadPlace = loads::kPlaceUpperFlange;
         m.Supports = {solver_test::Clamp(0)};
         loads::CaseLoads points;
         points.PointLoads = {c.tip};

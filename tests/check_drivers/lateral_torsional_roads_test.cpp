@@ -14,6 +14,7 @@
 #include "checks/coefficients/phi_b.h"
 #include "checks/drivers/check_profil.h"
 #include "checks/global_catalogue.h"
+#include "loads/model/analysis_run.h"
 #include "loads/model/beam_envelope.h"
 #include "project/model_diagrams.h"
 #include "project/model_takeover.h"
@@ -302,6 +303,11 @@ TEST(LateralTorsionalRoads, EachModelRowByItsOwnDiagramInAnyOrder) {
         sectiondata::Get_param_sect(rec, props);
         loads::LoadModel m = model_test::NewModel(loads::ModelKind::Beam, 6);
         m.PutParamSect(props);
+        // The tip load on the upper flange, as the reference below has it:
+        // the model's own place of its point loads (the check once read them
+        // at the window's item, 0 here; it now reads each where the model
+        // puts it).
+        m.PointLoadPlace = loads::kPlaceUpperFlange;
         m.Supports = {solver_test::Clamp(0)};
         loads::CaseLoads tip, moment;
         tip.PointLoads = {{6, 0, 7, 0}};
@@ -421,6 +427,11 @@ TEST(LateralTorsionalRoads, AModelCantileverOfACounterMoment) {
         sectiondata::Get_param_sect(rec, props);
         loads::LoadModel m = model_test::NewModel(loads::ModelKind::Beam, 3);
         m.PutParamSect(props);
+        // The point loads where the reference below has them: the model's
+        // own place of its point loads, the window's item alike (the check
+        // once read the model's point loads at the item; it now reads each
+        // where the model puts it).
+        m.PointLoadPlace = flange == 0 ? loads::kPlaceUpperFlange : loads::kPlaceWholeSection;
         m.Supports = {solver_test::Clamp(0)};
         loads::CaseLoads points;
         points.PointLoads = {{3, 0, 0, -51}, {1.5, 0, 34, 0}};

@@ -107,6 +107,18 @@ struct Energy {
     std::vector<std::pair<double, double>> braces{};
     double braceStiffness = 1e6;
     int terms = 12;
+    // Loads each at its own height above the shear centre (besides `points`
+    // and `q`, which stand at e): point loads P (downward positive) at x,
+    // and loads q over x1..x2 (a Gauss point of a cell takes q where it lies
+    // inside the range: ranges that end on the cells' edges are exact).
+    struct PointAt {
+        double x, P, e;
+    };
+    struct SpreadAt {
+        double x1, x2, q, e;
+    };
+    std::vector<PointAt> pointsAt{};
+    std::vector<SpreadAt> spreadsAt{};
 };
 
 inline double CriticalLoadFactor(const Energy& r) {
@@ -128,6 +140,9 @@ inline double CriticalLoadFactor(const Energy& r) {
     for (int c = 0; c < cells; ++c)
         for (int g = 0; g < 3; ++g) {
             const double x = (c + 0.5) * dx + gx[g] * dx / 2, w = gw[g] * dx / 2, mx = r.m(x);
+            double qe = r.q * r.e;
+            for (const Energy::SpreadAt& sa : r.spreadsAt)
+                if (x >= sa.x1 && x <= sa.x2) qe += sa.q * sa.e;
             for (int i = 0; i < n; ++i) {
                 u[i] = shape(i, x, false);
                 t[i] = shape(i, x, true);
@@ -140,7 +155,7 @@ inline double CriticalLoadFactor(const Energy& r) {
                     G[i * N + n + j] += cross;
                     G[(n + j) * N + i] += cross;
                     G[(n + i) * N + n + j] +=
-                        w * (-mx * r.betaX * t[i].f1 * t[j].f1 + r.q * r.e * t[i].f * t[j].f);
+                        w * (-mx * r.betaX * t[i].f1 * t[j].f1 + qe * t[i].f * t[j].f);
                 }
         }
     if (r.cantilever && r.flangeEndMoment != 0)
@@ -165,6 +180,10 @@ inline double CriticalLoadFactor(const Energy& r) {
         for (int i = 0; i < n; ++i)
             for (int j = 0; j < n; ++j)
                 G[(n + i) * N + n + j] += P * r.e * shape(i, xp, true).f * shape(j, xp, true).f;
+    for (const Energy::PointAt& pa : r.pointsAt)
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                G[(n + i) * N + n + j] += pa.P * pa.e * shape(i, pa.x, true).f * shape(j, pa.x, true).f;
     auto definite = [&](double lambda) {
         std::vector<double> A(N * N);
         for (int i = 0; i < N * N; ++i) A[i] = K[i] - lambda * G[i];
