@@ -24,10 +24,10 @@
 #include <string>
 #include <vector>
 
+#include "checks/check_status.h"
 #include "checks/coefficients/elastic_ltb.h"
 #include "checks/drivers/check_profil.h"
 #include "checks/drivers/executive.h"
-#include "checks/check_status.h"
 #include "checks/global_catalogue.h"
 #include "loads/model/analysis_run.h"
 #include "loads/model/beam_envelope.h"
@@ -51,7 +51,9 @@ constexpr double kG = 78000;  // table Г.10 of СП 16.13330.2017
 enum Place { kUpper, kLower, kCentroid };
 
 int ModelPlace(Place p) {
-    return p == kUpper ? loads::kPlaceUpperFlange : p == kLower ? loads::kPlaceLowerFlange : loads::kPlaceWholeSection;
+    return p == kUpper   ? loads::kPlaceUpperFlange
+           : p == kLower ? loads::kPlaceLowerFlange
+                         : loads::kPlaceWholeSection;
 }
 
 // A load of one case: a point load P (kN, downward positive) at x1, at the
@@ -471,7 +473,8 @@ TEST(ModelLoadPlacesLtb, TheSelectionInSeriesBFollows) {
     } cases[] = {{kModels[0], "30Б1"}, {kModels[1], "40Б2"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model.what);
-        EXPECT_GT(largestInverse(c.model, c.takenBefore), 1.005) << c.takenBefore << " buckles below its loads";
+        EXPECT_GT(largestInverse(c.model, c.takenBefore), 1.005)
+            << c.takenBefore << " buckles below its loads";
         for (const int listItem : {1, 0}) {
             SCOPED_TRACE(testing::Message() << "«Вид нагрузки» item " << listItem);
             Checked p(c.model, c.model.rolled, listItem);

@@ -154,8 +154,7 @@ inline double CriticalLoadFactor(const Energy& r) {
                     const double cross = w * mx * u[i].f2 * t[j].f;
                     G[i * N + n + j] += cross;
                     G[(n + j) * N + i] += cross;
-                    G[(n + i) * N + n + j] +=
-                        w * (-mx * r.betaX * t[i].f1 * t[j].f1 + qe * t[i].f * t[j].f);
+                    G[(n + i) * N + n + j] += w * (-mx * r.betaX * t[i].f1 * t[j].f1 + qe * t[i].f * t[j].f);
                 }
         }
     if (r.cantilever && r.flangeEndMoment != 0)

@@ -1,10 +1,17 @@
 // The elastic bound of φb on the window's road: the beam model's own
 // diagrams belong to the section checked, whenever the model was run.
 #include <QString>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "checks/check_records.h"
+#include "checks/global_catalogue.h"
 #include "loads/comb_load_form.h"
+#include "loads/model/analysis_run.h"
 #include "loads/zagr_plus_form.h"
+#include "sectiondata/section_props_i.h"
+#include "tests/checks/ltb_reference.h"
 #include "tests/gui/loads/case_dialogs.h"
 #include "tests/gui/loads/dialog_support.h"
 #include "tests/gui/loads/frame_steps.h"
@@ -75,6 +82,99 @@ TEST_F(LateralTorsionalWindowTest, AModelRunBeforeAnySectionBoundsTheSectionChec
     w.BitBtnExec->Click();
     EXPECT_EQ(w.Label_conditions->text(), run_test::kSatisfied) << "a section of series Б is found";
     EXPECT_LE(w.Utilisation.factor[checks::kBending][8], 1);
+}
+
+// The 30Б1 on the user's road: a beam model of 9 m on two supports,
+// braced at its ends only, its point loads «ко всему сечению» (the model's
+// own default); case 2 P 20 kN at 4.5 m (γf 1.2), case 3 an uplift of 2
+// kN/m over the span on the lower flange (γf 1.4); the own weight (case 1)
+// left out of both combinations, (0, 1, 0) and (0, 1, 1). The uplift makes
+// the window's item the lower flange («Поперечная нагрузка приложена к
+// нижнему поясу»), which stays the rule's; P of (0, 1, 0) still stands at
+// the centroid. The tests' own Ritz model (ltb_reference.h) of 30Б1 (the
+// catalogue's plates, Ix 6318.22, Iy 442 cm⁴ and It), P = 24 kN at mid-span
+// at the centroid: 1/λ = 1.2550, i.e. Mcr = 54/1.2550 = 43.03 kN·m; φ1 =
+// 43.03e6/(424041.6·240) = 0.423 ≤ 0.85, so check 8 = 1/λ where the bound
+// governs («Сосредоточенная»). Before, the model's point loads stood at the
+// window's item: P under gravity on the lower flange, check 8 0.9475 with
+// «Сосредоточенная» (1.1844 with the list's item «Равномерно
+// распределенная»), and «Выполнить подбор сечения» took 30Б1; 30Б2 is the
+// lightest of series Б that holds.
+TEST_F(LateralTorsionalWindowTest, EachLoadOfAModelCombinationStandsWhereTheModelPutsIt) {
+    ChooseSteel(0, "С245");
+    ChooseSeries(0);
+    ChooseSection("30Б1");
+    w.RadioGroup_Loads->Button(1)->click();
+    beam.InitBalka();
+    beam.Edit_Length->SetText("9");
+    beam.SpeedButton_Apply->Click();
+    beam.PageControl_BoundCond->SetActivePage(beam.TabSheet_Raskrep);
+    beam.Edit_muXY->SetText("0");
+    beam.SpeedButtonAppStep->Click();
+    loads_test::AnswerCaseDialog(dialogs.plus, 1, "1.2", "1");
+    beam.SpeedButton_Add->Click();
+    loads_test::ShowEntryPage(beam, LoadFrameCore::kPointLoads);
+    beam.Edit_X0Load->SetText("4.5");
+    beam.Edit_Fz->SetText("20");
+    beam.Edit_Fx->SetText("0");
+    beam.Edit_My->SetText("0");
+    beam.BitBtn_Add->Click();
+    loads_test::AnswerCaseDialog(dialogs.plus, 1, "1.4", "1");
+    beam.SpeedButton_Add->Click();
+    loads_test::ShowEntryPage(beam, LoadFrameCore::kQLoads);
+    beam.ComboBox_place->SetItemIndex(loads::kPlaceLowerFlange);
+    beam.ComboBox_place->OnChange();
+    beam.Edit_x0->SetText("0");
+    beam.Edit_Len->SetText("9");
+    beam.Edit_p1->SetText("-2");
+    beam.Edit_p1Change();
+    beam.BitBtn_Add->Click();
+    beam.RadioGroup_SupCount->Button(1)->click();
+    loads_test::AnswerCombinationDialog(dialogs.combinations, {{"0", "1", "0"}, {"0", "1", "1"}});
+    beam.SpeedButton_CallCombin->Click();
+    ASSERT_EQ(beam.Model.PointLoadPlace, loads::kPlaceWholeSection) << "the model's default";
+    beam.BitBtn_CreateRSU->Click();
+    ASSERT_TRUE(w.TabSheet_Part->TabVisible());
+    EXPECT_EQ(w.ComboBox_index_Qy->ItemIndex(), 1) << "the uplift on the lower flange sets the item";
+
+    // The reference's 1/λ of (0, 1, 0), its loads at the factor 1 (N, mm).
+    using namespace ltb_reference;
+    sectiondata::TStandartProfil& catalogue = checks::GlobalCatalogue();
+    catalogue.SetProfil(sectiondata::kSeriesB);
+    int row = 0;
+    while (row < catalogue.Count && catalogue.Name(row) != "30Б1") ++row;
+    sectiondata::SectionRecord rec;
+    catalogue.SetSectionFromRow(rec, row);
+    sectiondata::SectionProps props;
+    sectiondata::Get_param_sect(rec, props);
+    PlatesSection s = WeldedPlatesSection(rec.tw, rec.hw, rec.b1, rec.t1, rec.b2, rec.t2);
+    s.p.Ix = props.Ix;
+    s.p.Iy = props.Iy;
+    s.p.It = props.It;
+    const Constants c = ConstantsOf(s, 1);
+    const double L = 9000, P = 24000;
+    Energy r{206000 * s.p.Iy, 206000 * c.Iw, 78000 * s.p.It, 2 * c.zj, L, false, [L, P](double x) {
+                 return P * std::min(x, L - x) / 2;
+             }};
+    r.pointsAt = {{L / 2, P, -c.zs}};
+    r.terms = 24;
+    const double inverse = 1 / CriticalLoadFactor(r);
+    EXPECT_NEAR(inverse, 1.2550, 0.0126);
+
+    // 30Б1 fails its check 8 either way: the window says so.
+    boxes.Expect(run_test::kNotAll, " ", run_test::kErrorBox);
+    const double startUp = Check8();
+    EXPECT_GE(startUp, (1 - 0.005) * inverse) << "1.1844 before";
+    w.ComboBox_G1_Load->SetItemIndex(0);  // «Сосредоточенная»
+    boxes.Expect(run_test::kNotAll, " ", run_test::kErrorBox);
+    const double point = Check8();
+    boxes.VerifyAllShown();
+    EXPECT_NEAR(point / inverse, 1, 0.01) << "0.9475 before";
+    EXPECT_EQ(checks::GlobalConditionRecord().lateral_torsional.ElasticBound, 1);
+
+    w.BitBtnExec->Click();
+    EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "30Б2") << "30Б1 before";
+    EXPECT_EQ(w.Label_conditions->text(), run_test::kSatisfied);
 }
 
 }  // namespace
