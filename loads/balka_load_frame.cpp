@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "loads/load_texts.h"
+#include "loads/model/bracing_step.h"
 #include "platform/core/message_box.h"
 #include "sectiondata/common/messages.h"
 #include "sectiondata/common/number_input.h"
@@ -263,19 +264,31 @@ void TBalkaLoadFrame::RadioGroup_SupCountClick() {
 }
 
 void TBalkaLoadFrame::SpeedButtonAppStepClick() {
+    const std::string label = LabelOf(Edit_muXY);
+    // A step refused leaves the bracing applied before, and its field shows
+    // the step the model keeps.
+    const auto refuse = [this](const std::string& text) {
+        if (!text.empty()) platform::MessageBox(text, " ", platform::kMbOk | platform::kMbIconError);
+        ShowBracingStep(Edit_muXY, Model.BracingStepXY);
+    };
     double step = 0;
     // 0 braces the ends only.
-    if (ParseBracingStep(gui::FromQ(Edit_muXY->EditLabel->text()), gui::FromQ(Edit_muXY->Text()), &step) != 0)
-        return;
+    if (ParseBracingStep(label, gui::FromQ(Edit_muXY->Text()), &step) != 0) return refuse({});
+    const std::string typed = "Значение поля \"" + label + "\" (" + gui::FromQ(Number(step)) + ") ";
+    const std::string length = gui::FromQ(Number(Model.L));
     // The flange is restrained at the ends at least, so no step is longer
     // than the beam.
-    if (Model.L > 0 && step > Model.L + kLengthTolerance) {
-        platform::MessageBox("Значение поля \"" + gui::FromQ(Edit_muXY->EditLabel->text()) + "\" (" +
-                                 gui::FromQ(Number(step)) + ") больше длины балки (" +
-                                 gui::FromQ(Number(Model.L)) + " м). Шаг раскрепления не принят.",
-                             " ", platform::kMbOk | platform::kMbIconError);
-        return;
-    }
+    if (Model.L > 0 && step > Model.L + kLengthTolerance)
+        return refuse(typed + "больше длины балки (" + length + " м). Шаг раскрепления не принят.");
+    // The step is the beam's lef_XY, which the element table takes no
+    // shorter than L/10: a shorter one would be refused by the run and the
+    // check, naming a table that takes no entry on the model's road.
+    if (step > 0 && Model.L > 0 && loads::BelowTenthOfLength(step * 1000, Model.L * 1000))
+        return refuse(typed + "меньше L/10 балки длиной " + length +
+                      " м: расчетная длина lef_XY не может быть менее L/10. Наименьший шаг раскрепления " +
+                      gui::FromQ(Number(loads::LeastStepOfLength(Model.L))) +
+                      " м. Шаг раскрепления не принят.");
+    ShowBracingStep(Edit_muXY, step);
     if (step == 0) {
         // The ends only: the steps stay 0 and the length stands for them
         // where they are used, so that they follow the beam they brace. A

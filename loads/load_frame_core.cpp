@@ -1397,6 +1397,10 @@ int LoadFrameCore::ParseBracingStep(const std::string& label, const std::string&
     return common::ParseRange(label, text, loads::kLeastBracingStep, loads::kMostBracingStep, step);
 }
 
+void LoadFrameCore::ShowBracingStep(gui::Edit* field, double step) {
+    field->SetText(Number(step));
+}
+
 void LoadFrameCore::SpeedButton_ApplyClick() {
     const loads::CaseLoads& w = Model.Working;
     const bool content = Model.CaseCount > 0 || !w.QLoads.empty() || !w.NLoads.empty() ||
@@ -1409,9 +1413,12 @@ void LoadFrameCore::SpeedButton_ApplyClick() {
         return;
     }
     double length = 0;
-    // A length that is refused keeps the previous one.
-    if (common::ParseRange(gui::FromQ(Label_Length->text()), TextOf(Edit_Length), 0.1, 100, &length) != 0)
+    // A length that is refused keeps the previous one, and the field shows
+    // it: the text refused is none of the model's.
+    if (common::ParseRange(gui::FromQ(Label_Length->text()), TextOf(Edit_Length), 0.1, 100, &length) != 0) {
+        Edit_Length->SetText(Number(Model.L));
         return;
+    }
     const double previous = w.Regions.empty() ? Model.L : w.Regions.front().Length;
     // The length the model has keeps the model as it is.
     if (length == previous && content) return;

@@ -278,6 +278,11 @@ class LoadFrameCore : public QFrame {
     // the bracing steps' range; else the parser's box names the field and the
     // value, and the result is not 0.
     static int ParseBracingStep(const std::string& label, const std::string& text, double* step);
+    // A bracing step's field after its «Принять»: the step the model keeps,
+    // whether the one typed was taken (an empty field is 0, the ends only)
+    // or refused (the model keeps the step before, and no refused text stays
+    // on screen beside it).
+    static void ShowBracingStep(gui::Edit* field, double step);
     // A handler for a control whose event the main window may take over.
     gui::Handler Routed(const std::string& event, gui::Handler handler);
     // Shows the case's appearance: the self-weight case with its one load,

@@ -449,10 +449,13 @@ bool TRackLoadFrame::SpeedButtonApp_ConstrClick() {
     if (!StoreRegions("Не задана отметка участка ")) return false;
     AddBoundarySupports();
     double lc = Model.Lc;
-    // 0 takes each region's lef_XY; a step refused leaves the regions and
-    // their supports applied.
-    if (ParseBracingStep(gui::FromQ(Label_step_down->text()), gui::FromQ(Edit_step_down->Text()), &lc) != 0)
+    // 0 takes each region's own length; a step refused leaves the regions
+    // and their supports applied, and the field shows the step the model
+    // keeps.
+    if (ParseBracingStep(gui::FromQ(Label_step_down->text()), gui::FromQ(Edit_step_down->Text()), &lc) != 0) {
+        ShowBracingStep(Edit_step_down, Model.Lc);
         return false;
+    }
     // The compressed flange is restrained at least at the ends of each
     // region: a longer step is no step of this rack.
     for (int r = 0; r < Model.RegionCount; ++r) {
@@ -462,9 +465,13 @@ bool TRackLoadFrame::SpeedButtonApp_ConstrClick() {
             Model.RegionCount == 1 ? "высоты стойки" : "длины участка " + std::to_string(r + 1) + " стойки";
         Refuse("Значение поля \"" + gui::FromQ(Label_step_down->text()) + "\" (" + gui::FromQ(Number(lc)) +
                ") больше " + member + " (" + gui::FromQ(Number(length)) + " м). Шаг раскрепления не принят.");
+        ShowBracingStep(Edit_step_down, Model.Lc);
         return false;
     }
+    // No L/10 rule here: l_c is the restraint step of the compressed flange
+    // (φb), not an effective length; the region's lef_XY is μ_XY·l.
     Model.Lc = lc;
+    ShowBracingStep(Edit_step_down, lc);
     auto& steps = Model.SchemeRestraintSteps;
     if (steps[0] == 0) steps[0] = Model.L;
     if (steps[1] == 0) steps[1] = steps[0];

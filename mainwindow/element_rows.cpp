@@ -1,6 +1,10 @@
 #include "mainwindow/element_rows.h"
 
 #include <algorithm>
+#include <string>
+
+#include "loads/model/bracing_step.h"
+#include "platform/core/number_text.h"
 
 namespace mainwindow {
 namespace {
@@ -96,9 +100,11 @@ void ReduceToDistributedLoads(SelectProfData& d) {
 
 int CheckElementLengths(SelectProfData& d, bool muMode, std::string* message) {
     const int count = std::clamp(d.ElementCount, 0, kMaxElements);
+    const bool beamModel = d.RsuSource == project::kRsuBeamModel;
     for (int i = 0; i < count; ++i) {
         const std::size_t e = At(i);
         const char* fault = nullptr;
+        bool stepTooShort = false;
         if (d.L[e] <= 0) {
             fault = " - значение длины L задано равным нулю";
         } else if (muMode) {
@@ -114,8 +120,23 @@ int CheckElementLengths(SelectProfData& d, bool muMode, std::string* message) {
                 fault = " - значение расчетной длины lef_XZ задано менее L/10";
             else if (d.lef_XY[e] <= 0)
                 fault = " - значение расчетной длины lef_XY задано равным нулю";
-            else if (d.lef_XY[e] < d.L[e] / 10)
+            else if (beamModel ? loads::BelowTenthOfLength(d.lef_XY[e], d.L[e]) : d.lef_XY[e] < d.L[e] / 10) {
                 fault = " - значение расчетной длины lef_XY задано менее L/10";
+                stepTooShort = beamModel;
+            }
+        }
+        // The beam model's lef_XY is its bracing step, typed on its page
+        // «Раскрепления» (whose «Принять» refuses a step below L/10: a
+        // project of an earlier build may hold one); the table takes no entry
+        // on the model's road, so the message says where it is changed.
+        std::string where;
+        if (stepTooShort) {
+            constexpr const char* kBeamStepField = "Шаг раскрепления в пл XY Lef_XY*, м";
+            const auto metres = [](double mm) { return platform::FormatGeneral(mm / 1000); };
+            where = std::string(": шаг раскрепления в расчетной модели балки (поле \"") + kBeamStepField +
+                    "\", " + metres(d.lef_XY[e]) + " м) меньше L/10 балки длиной " + metres(d.L[e]) +
+                    " м, наименьший шаг " + platform::FormatGeneral(loads::LeastStepOfLength(d.L[e] / 1000)) +
+                    " м";
         }
         // The compressed flange is restrained at the element's ends at least.
         // A model's step is typed in the model, whose field the check names:
@@ -124,7 +145,7 @@ int CheckElementLengths(SelectProfData& d, bool muMode, std::string* message) {
             d.l_c[e] > d.L[e] + 1e-3)
             fault = " - значение шага раскрепления сжатого пояса l_с* больше длины элемента L";
         if (fault != nullptr) {
-            *message = "Элемент №" + std::to_string(i + 1) + fault;
+            *message = "Элемент №" + std::to_string(i + 1) + fault + where;
             return 1;
         }
         if (muMode) {

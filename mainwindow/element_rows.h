@@ -36,9 +36,10 @@ void ReduceToDistributedLoads(project::SelectProfData& d);
 // Validates the committed element table, element by element, and completes
 // each passing element: in lef mode its factors mu, in mu mode its effective
 // lengths. A typed l_c longer than its element is refused; a model's is the
-// check's to refuse, naming the model's field. Returns 0, or 1 with the
-// message of the first failing element (its earlier elements are
-// completed).
+// check's to refuse, naming the model's field. A beam model's lef_XY below
+// L/10 is its bracing step: the message names the model's field and the
+// least step. Returns 0, or 1 with the message of the first failing element
+// (its earlier elements are completed).
 int CheckElementLengths(project::SelectProfData& d, bool muMode, std::string* message);
 
 // Validates the design-force rows of one element: every row needs N, My,

@@ -1,6 +1,7 @@
 #pragma once
 // The bounds of a flange's bracing step in the load models and the element
 // table.
+#include <cmath>
 
 namespace loads {
 
@@ -11,5 +12,21 @@ namespace loads {
 // step; the longest is that of the element table's lengths.
 inline constexpr double kLeastBracingStep = 0.01;
 inline constexpr double kMostBracingStep = 1000;
+
+// An effective length is at least a tenth of its element (the element
+// table's rule lef ≥ L/10), and the beam model's bracing step in the plane
+// XY becomes the beam's lef_XY. Both in mm, judged to a thousandth of a mm:
+// a step typed as L/10 is taken whatever the binary fractions make of the
+// two (4.03 m / 10 reads 403.00000000000006 mm, 0.403 m 403 mm).
+inline constexpr double kTenthOfLengthTolerance = 1e-3;  // mm
+inline bool BelowTenthOfLength(double lefMm, double lengthMm) {
+    return lefMm < lengthMm / 10 - kTenthOfLengthTolerance;
+}
+// The least bracing step (m) of a member `length` m long: L/10 rounded up
+// to the mm (within half the tolerance, so that the step shown is taken
+// whatever the rounding of either), a step to type.
+inline double LeastStepOfLength(double length) {
+    return std::ceil(length * 100 - kTenthOfLengthTolerance / 2) / 1000;
+}
 
 }  // namespace loads

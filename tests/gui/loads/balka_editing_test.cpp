@@ -127,7 +127,10 @@ TEST_F(BalkaFrameTest, TheBracingStepZeroIsTheEndsOnly) {
 
 // A step given is at least 10 mm: a shorter one (1e-321 is one flipped byte
 // of a stored 0) would put a brace at every step. The parser's range box
-// names the field and the value; the step applied before stays.
+// names the field and the value; the step applied before stays. 10 mm
+// itself is taken on the shortest beam, 0.1 m, whose L/10 it is (changed:
+// it was taken on the beam of 6 m, where it gives lef_XY = L/60, which the
+// element table refuses; the step below L/10 has its own test).
 TEST_F(BalkaFrameTest, ABracingStepBelowTenMillimetresIsRefused) {
     ApplyLength("6");
     frame.Edit_muXY->SetText("3");
@@ -145,10 +148,148 @@ TEST_F(BalkaFrameTest, ABracingStepBelowTenMillimetresIsRefused) {
         EXPECT_EQ(frame.Model.BracingStepUpper, 3);
         EXPECT_EQ(frame.Model.BracingStepLower, 3);
     }
+    boxes.Expect(kLengthQuestion, "", kQuestionBox, platform::kIdYes);
+    ApplyLength("0,1");
+    boxes.VerifyAllShown();
     frame.Edit_muXY->SetText("0,01");
     frame.SpeedButtonAppStepClick();
     EXPECT_EQ(frame.Model.BracingStepXY, 0.01);
     EXPECT_EQ(frame.Model.BracingStepLower, 0.01);
+}
+
+// After «Принять» the step's field shows the step the model keeps: a text
+// the range box refuses (below 10 mm, above 1000 m, no number) and a step
+// longer than the beam leave the step applied before, 2.5 m or the ends
+// only (0), where the refused text stayed in the field beside the model's
+// step. An empty field is read as 0, the ends only, and shows 0. The
+// length likewise: a length refused (the range 0.1–100 m) leaves the beam
+// of 6 m in its field, its cases and bracing as they were.
+TEST_F(BalkaFrameTest, ARefusedStepLeavesTheKeptStepInItsField) {
+    const std::string step = "Шаг раскрепления в пл XY Lef_XY*, м";
+    const struct {
+        const char* typed;
+        std::string text, caption;
+    } refusals[] = {
+        {"0,005", OutOfRangeText("0,005", kBracingStepBounds), FieldCaption(step)},
+        {"1e-5", OutOfRangeText("1e-5", kBracingStepBounds), FieldCaption(step)},
+        {"1001", OutOfRangeText("1001", kBracingStepBounds), FieldCaption(step)},
+        {"abc", NotANumberText("abc"), NotANumberCaption(step)},
+        {"8", "Значение поля \"" + step + "\" (8) больше длины балки (6 м). Шаг раскрепления не принят.",
+         " "},
+    };
+    ApplyLength("6");
+    for (const char* kept : {"2,5", "0"}) {
+        SCOPED_TRACE(kept);
+        frame.Edit_muXY->SetText(kept);
+        frame.SpeedButtonAppStepClick();
+        const QString shown = kept == std::string("0") ? "0" : "2.5";
+        ASSERT_EQ(frame.Edit_muXY->Text(), shown);
+        const QString flanges = kept == std::string("0") ? "6" : "2.5";
+        for (const auto& r : refusals) {
+            SCOPED_TRACE(r.typed);
+            frame.Edit_muXY->SetText(r.typed);
+            boxes.Expect(r.text, r.caption, kErrorBox);
+            frame.SpeedButtonAppStepClick();
+            boxes.VerifyAllShown();
+            EXPECT_EQ(frame.Edit_muXY->Text(), shown);
+            EXPECT_EQ(frame.Edit_step_up->Text(), flanges);
+            EXPECT_EQ(frame.Edit_step_down->Text(), flanges);
+            EXPECT_EQ(frame.Model.BracingStepXY, shown.toDouble());
+            EXPECT_EQ(frame.Model.BracingAtEndsOnly, shown == "0");
+            EXPECT_EQ(LoadFrameCore::GlyphOf(frame.SpeedButtonAppStep), LoadFrameCore::kGlyphApplied);
+        }
+    }
+    frame.Edit_muXY->SetText("2,5");
+    frame.SpeedButtonAppStepClick();
+    frame.Edit_muXY->SetText("");
+    frame.SpeedButtonAppStepClick();
+    EXPECT_EQ(frame.Edit_muXY->Text(), "0") << "an empty field is the ends only";
+    EXPECT_TRUE(frame.Model.BracingAtEndsOnly);
+    EXPECT_EQ(frame.Edit_step_up->Text(), "6");
+
+    const std::string length = "Длина балки, м";
+    for (const char* typed : {"0,005", "1e-5", "1001", "abc", ""}) {
+        SCOPED_TRACE(typed);
+        frame.Edit_Length->SetText(typed);
+        boxes.Expect(kLengthQuestion, "", kQuestionBox, platform::kIdYes);
+        if (typed == std::string("abc"))
+            boxes.Expect(NotANumberText(typed), NotANumberCaption(length), kErrorBox);
+        else
+            boxes.Expect(OutOfRangeText(typed, kMemberLengthBounds), FieldCaption(length), kErrorBox);
+        frame.SpeedButton_ApplyClick();
+        boxes.VerifyAllShown();
+        EXPECT_EQ(frame.Edit_Length->Text(), "6");
+        EXPECT_EQ(frame.Model.L, 6);
+        EXPECT_EQ(frame.Model.CaseCount, 1) << "the self-weight case stays";
+        EXPECT_TRUE(frame.Model.BracingAtEndsOnly) << "the bracing of the beam kept stays";
+    }
+}
+
+// The step in the plane XY is the beam's lef_XY, which the element table
+// takes no shorter than L/10 («Элемент №1 - значение расчетной длины lef_XY
+// задано менее L/10», from the run and the check, naming a table that takes
+// no entry on the model's road): «Принять» refuses it, naming the field and
+// the least step, and keeps the step before. The least step is L/10 to the
+// mm above: 6 m: 0.6 m, taken (the table takes lef 0.6 on 6 m); 4.03 m:
+// 0.403 m, taken although 4.03·1000/10 reads 403.00000000000006 mm in
+// binary; 20/3 m: 666.67 mm, 0.667 m. A new length drops the bracing of the
+// old one (its own test), and the step typed again for the new length is
+// judged by it: 0.7 m, taken on 6 m, is refused on 8 m (least 0.8 m).
+TEST_F(BalkaFrameTest, AStepBelowATenthOfTheBeamIsRefused) {
+    const auto refusal = [](const std::string& typed, const std::string& length, const std::string& least) {
+        return "Значение поля \"Шаг раскрепления в пл XY Lef_XY*, м\" (" + typed +
+               ") меньше L/10 балки длиной " + length +
+               " м: расчетная длина lef_XY не может быть менее L/10. Наименьший шаг раскрепления " + least +
+               " м. Шаг раскрепления не принят.";
+    };
+    const struct {
+        QString length;
+        const char* shownLength;
+        const char* refused;  // typed as the number it shows
+        const char* least;
+    } cases[] = {
+        {"6", "6", "0.5", "0.6"},
+        {"6", "6", "0.599", "0.6"},
+        {"4.03", "4.03", "0.4029", "0.403"},
+        {"20/3", "6.66666666666667", "0.666", "0.667"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused);
+        frame.InitBalka();
+        ApplyLength(c.length);
+        frame.Edit_muXY->SetText("2");
+        frame.SpeedButtonAppStepClick();
+        ASSERT_EQ(frame.Model.BracingStepXY, 2);
+        frame.Edit_muXY->SetText(c.refused);
+        boxes.Expect(refusal(c.refused, c.shownLength, c.least), " ", kErrorBox);
+        frame.SpeedButtonAppStepClick();
+        boxes.VerifyAllShown();
+        EXPECT_EQ(frame.Model.BracingStepXY, 2);
+        EXPECT_EQ(frame.Model.BracingStepLower, 2);
+        EXPECT_EQ(frame.Edit_muXY->Text(), "2") << "the step the model keeps";
+        frame.Edit_muXY->SetText(c.least);
+        frame.SpeedButtonAppStepClick();
+        EXPECT_EQ(frame.Model.BracingStepXY, QString(c.least).toDouble()) << "the least step is taken";
+        EXPECT_EQ(frame.Edit_muXY->Text(), c.least);
+    }
+
+    frame.InitBalka();
+    ApplyLength("6");
+    frame.Edit_muXY->SetText("0.7");
+    frame.SpeedButtonAppStepClick();
+    ASSERT_EQ(frame.Model.BracingStepXY, 0.7);
+    boxes.Expect(kLengthQuestion, "", kQuestionBox, platform::kIdYes);
+    ApplyLength("8");
+    boxes.VerifyAllShown();
+    EXPECT_FALSE(frame.Model.BracingApplied()) << "no step of the beam of 6 m stays";
+    EXPECT_EQ(frame.Edit_muXY->Text(), "0");
+    frame.Edit_muXY->SetText("0.7");
+    boxes.Expect(refusal("0.7", "8", "0.8"), " ", kErrorBox);
+    frame.SpeedButtonAppStepClick();
+    boxes.VerifyAllShown();
+    EXPECT_FALSE(frame.Model.BracingApplied());
+    EXPECT_EQ(frame.Edit_muXY->Text(), "0");
+    EXPECT_EQ(LoadFrameCore::GlyphOf(frame.SpeedButtonAppStep), LoadFrameCore::kGlyphToDo);
 }
 
 // A step is a part of the length it was typed for: after a new length

@@ -26,6 +26,18 @@ inline constexpr int kInfoBox = platform::kMbOk | platform::kMbIconInformation;
 inline std::string NegativeText(const std::string& typed) {
     return "Заданное значение (" + typed + ") выходит за рамки допустимого диапазона (не меньше 0)";
 }
+// The range box of the number parser for a value outside min : max, the
+// bounds as the box states them (in one place: their format is the
+// parser's).
+inline const std::string kBracingStepBounds = "0.01 : 1000.00";  // m, the models' bracing steps
+inline const std::string kMemberLengthBounds = "0.10 : 100.00";  // m, the beam's length, the rack's height
+inline std::string OutOfRangeText(const std::string& typed, const std::string& bounds) {
+    return "Заданное значение (" + typed + ") выходит за рамки допустимого диапазона (" + bounds + ")";
+}
+// The parser's box for a text that is no number.
+inline std::string NotANumberText(const std::string& typed) {
+    return "Строка (" + typed + ") не может быть преобразована в число";
+}
 inline std::string FieldCaption(const std::string& label) {
     return "Поле \"" + label + "\"";
 }

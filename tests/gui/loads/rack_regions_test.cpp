@@ -217,6 +217,71 @@ TEST_F(RackRegionsTest, ABracingStepBelowTenMillimetresIsRefused) {
     EXPECT_EQ(frame.Model.Lc, 0);
 }
 
+// After «Принять» l_c's field shows the step the model keeps: a text the
+// range box refuses (below 10 mm, above 1000 m, no number) and a step
+// longer than the rack leave 2 m, or 0 (each region's own length), where
+// the refused text stayed in the field beside the model's step. An empty
+// field is read as 0 and shows 0. l_c is the restraint step of the
+// compressed flange, not an effective length: the element table has no
+// L/10 rule for it, and 0.5 m on the rack of 6 m is taken. The height
+// likewise: a height refused (the range 0.1–100 m) leaves 6 m in its field.
+TEST_F(RackRegionsTest, ARefusedStepLeavesTheKeptStepInItsField) {
+    const std::string step = "Шаг раскрепления сжатого пояса l_с*, м";
+    const struct {
+        const char* typed;
+        std::string text, caption;
+    } refusals[] = {
+        {"0,005", OutOfRangeText("0,005", kBracingStepBounds), FieldCaption(step)},
+        {"1e-5", OutOfRangeText("1e-5", kBracingStepBounds), FieldCaption(step)},
+        {"1001", OutOfRangeText("1001", kBracingStepBounds), FieldCaption(step)},
+        {"abc", NotANumberText("abc"), NotANumberCaption(step)},
+        {"7", "Значение поля \"" + step + "\" (7) больше высоты стойки (6 м). Шаг раскрепления не принят.",
+         " "},
+    };
+    Regions({{"6", "1", "1"}});
+    for (const char* kept : {"2", "0"}) {
+        SCOPED_TRACE(kept);
+        frame.Edit_step_down->SetText(kept);
+        ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
+        ASSERT_EQ(frame.Edit_step_down->Text(), kept);
+        for (const auto& r : refusals) {
+            SCOPED_TRACE(r.typed);
+            frame.Edit_step_down->SetText(r.typed);
+            boxes.Expect(r.text, r.caption, kErrorBox);
+            EXPECT_FALSE(frame.SpeedButtonApp_ConstrClick());
+            boxes.VerifyAllShown();
+            EXPECT_EQ(frame.Edit_step_down->Text(), kept);
+            EXPECT_EQ(frame.Model.Lc, QString(kept).toDouble());
+        }
+    }
+    frame.Edit_step_down->SetText("2");
+    ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
+    frame.Edit_step_down->SetText("");
+    ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
+    EXPECT_EQ(frame.Edit_step_down->Text(), "0") << "an empty field is each region's own length";
+    EXPECT_EQ(frame.Model.Lc, 0);
+    frame.Edit_step_down->SetText("0,5");
+    ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick()) << "no L/10 rule for l_c";
+    EXPECT_EQ(frame.Model.Lc, 0.5);
+    EXPECT_EQ(frame.Edit_step_down->Text(), "0.5");
+
+    const std::string height = "Высота стойки, м";
+    for (const char* typed : {"0,005", "1e-5", "1001", "abc", ""}) {
+        SCOPED_TRACE(typed);
+        frame.Edit_Length->SetText(typed);
+        boxes.Expect(kHeightQuestion, "", kQuestionBox, platform::kIdYes);
+        if (typed == std::string("abc"))
+            boxes.Expect(NotANumberText(typed), NotANumberCaption(height), kErrorBox);
+        else
+            boxes.Expect(OutOfRangeText(typed, kMemberLengthBounds), FieldCaption(height), kErrorBox);
+        frame.SpeedButton_ApplyClick();
+        boxes.VerifyAllShown();
+        EXPECT_EQ(frame.Edit_Length->Text(), "6");
+        EXPECT_EQ(frame.Model.L, 6);
+        EXPECT_EQ(frame.Model.Lc, 0.5) << "the step of the rack kept stays";
+    }
+}
+
 // l_c is a part of the height it was typed for: after a new height
 // (confirmed) the rack's l_c is 0 again (its region's own length), its field
 // reads 0 and the regions wait for «Принять»; the scheme steps are taken from

@@ -4,9 +4,13 @@
 // clamped at its foot is checked as the cantilever it is with its own length
 // as its step, a rack's step is refused only where it was typed, and the
 // flange of the model's loads reaches «Поперечная нагрузка приложена…»; a
-// new length declined leaves the length the model keeps in its field.
+// new length declined, or a length or a step refused, leaves the one the
+// model keeps in its field; a beam's step below L/10 is refused where it is
+// typed, and one a project holds is named there by the element table.
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -439,6 +443,199 @@ TEST_F(ModelStepsTest, ADeclinedLengthShowsTheLengthTheModelKeeps) {
         EXPECT_EQ(rack.Edit_Length->Text().toStdString(), shown);
         EXPECT_EQ(rack.Model.L, QString(shown).toDouble());
     }
+}
+
+// --- A refused step or length -----------------------------------------------------------------
+
+// On the user's road (the window routes «Принять» of both models and
+// redraws the scheme after it) a step or a length refused by its range box
+// leaves on screen the one the model keeps: the beam's step 3 m, the rack's
+// l_c 2 m, the length and the height 6 m (the refused text stayed in the
+// step's field while the model kept the step before). An empty step field
+// is read as 0 and shows 0.
+TEST_F(ModelStepsTest, ARefusedStepOrLengthLeavesTheKeptOneOnScreen) {
+    using loads_test::FieldCaption;
+    using loads_test::NotANumberCaption;
+    using loads_test::NotANumberText;
+    using loads_test::OutOfRangeText;
+    ChooseSteel(0, "С255");
+    ChooseSeries(2);
+    ChooseSection("25К1");
+    struct Model {
+        LoadFrameCore& frame;
+        int source;
+        gui::Edit* step;
+        std::string stepLabel, lengthLabel, question;
+        std::function<void(const QString&)> applyStep;
+    };
+    const Model models[] = {
+        {beam, 1, beam.Edit_muXY, "Шаг раскрепления в пл XY Lef_XY*, м", "Длина балки, м", kNewBeamLength,
+         [this](const QString& step) { ApplyBracing(step); }},
+        {rack, 2, rack.Edit_step_down, "Шаг раскрепления сжатого пояса l_с*, м", "Высота стойки, м",
+         kNewRackHeight, [this](const QString& step) { ApplyRegion("6", step); }},
+    };
+    for (const Model& m : models) {
+        SCOPED_TRACE(m.stepLabel);
+        w.RadioGroup_Loads->Button(m.source)->click();
+        ApplyLength(m.frame, "6");
+        if (&m.frame == &rack) {
+            rack.SpeedButtonPin_Pin->Click();
+            rack.SpeedButton_XY_pin_pin->Click();
+        }
+        const QString kept = m.source == 1 ? "3" : "2";
+        m.applyStep(kept);
+        ASSERT_EQ(m.step->Text(), kept);
+        for (const char* typed : {"0,005", "1e-5", "1001", "abc"}) {
+            SCOPED_TRACE(typed);
+            if (typed == std::string("abc"))
+                boxes.Expect(NotANumberText(typed), NotANumberCaption(m.stepLabel), kErrorBox);
+            else
+                boxes.Expect(OutOfRangeText(typed, loads_test::kBracingStepBounds), FieldCaption(m.stepLabel),
+                             kErrorBox);
+            m.applyStep(typed);
+            boxes.VerifyAllShown();
+            EXPECT_EQ(m.step->Text(), kept);
+        }
+        for (const char* typed : {"0,005", "1e-5", "1001", "abc", ""}) {
+            SCOPED_TRACE(std::string("length ") + typed);
+            boxes.Expect(m.question, "", kAsk, platform::kIdYes);
+            if (typed == std::string("abc"))
+                boxes.Expect(NotANumberText(typed), NotANumberCaption(m.lengthLabel), kErrorBox);
+            else
+                boxes.Expect(OutOfRangeText(typed, loads_test::kMemberLengthBounds),
+                             FieldCaption(m.lengthLabel), kErrorBox);
+            ApplyLength(m.frame, typed);
+            boxes.VerifyAllShown();
+            EXPECT_EQ(m.frame.Edit_Length->Text(), "6");
+            EXPECT_EQ(m.frame.Model.L, 6);
+        }
+        m.applyStep("");
+        boxes.VerifyAllShown();
+        EXPECT_EQ(m.step->Text(), "0") << "an empty field is read as 0";
+    }
+    EXPECT_TRUE(beam.Model.BracingAtEndsOnly);
+    EXPECT_EQ(rack.Model.Lc, 0);
+}
+
+// --- A step below L/10 -----------------------------------------------------------------------
+
+// The beam model's step in the plane XY is the beam's lef_XY, which the
+// element table takes no shorter than L/10. A newcomer on a beam of 6 m who
+// typed 0.5 m in «Раскрепления» had it taken, and the run and the check
+// then refused with «Элемент №1 - значение расчетной длины lef_XY задано
+// менее L/10», naming a table that takes no entry on the model's road. Now
+// «Принять» refuses it where it is typed, naming the field and the least
+// step 6/10 = 0.6 m, and the field shows the step the model keeps (none:
+// the run asks for the bracing and shows its page). 0.6 m is taken, the
+// table takes it (lef_XY = 600 mm, μ_XY = 600/6000 = 0.1) and the check runs.
+// With a restraint every 0.6 m φb is 1: α = 1.54·(It/Iy)(lef/h)² =
+// 1.54·0.01763·(600/346)² = 0.082, ψ = 2.25 + 0.07α = 2.256 (two restraints
+// or more in the span, table Ж.1), φ1 = ψ·(Iy/Ix)(h/lef)²(E/Ry) =
+// 2.256·0.071345·(346/600)²·206000/250 = 44.1, φb = 1: check 8 =
+// M/(Wx·Ry) = 109.918e6/(641300·250) = 0.686 (0.946 unbraced, the first
+// test). A new length of 8 m drops the step of the beam of 6 m, and the
+// same 0.6 m typed again is refused naming the least step of the new beam,
+// 0.8 m.
+TEST_F(ModelStepsTest, AStepBelowATenthOfTheBeamIsRefusedWhereItIsTyped) {
+    const auto refusal = [](const std::string& typed, const std::string& length, const std::string& least) {
+        return "Значение поля \"Шаг раскрепления в пл XY Lef_XY*, м\" (" + typed +
+               ") меньше L/10 балки длиной " + length +
+               " м: расчетная длина lef_XY не может быть менее L/10. Наименьший шаг раскрепления " + least +
+               " м. Шаг раскрепления не принят.";
+    };
+    ChooseSteel(0, "С255");
+    ChooseSeries(0);
+    ChooseSection("35Б1");
+    w.RadioGroup_Loads->Button(1)->click();
+    ApplyLength(beam, "6");
+    BeamLoads("6", "20");
+    boxes.Expect(refusal("0.5", "6", "0.6"), " ", kErrorBox);
+    ApplyBracing("0,5");
+    boxes.VerifyAllShown();
+    EXPECT_FALSE(beam.Model.BracingApplied());
+    EXPECT_EQ(beam.Edit_muXY->Text(), "0") << "the step the model keeps: none";
+    EXPECT_EQ(LoadFrameCore::GlyphOf(beam.SpeedButtonAppStep), LoadFrameCore::kGlyphToDo);
+    beam.PageControl_BoundCond->SetActivePage(beam.TabSheet_Loads);
+    boxes.Expect(kNoBracing, " ", kErrorBox);
+    beam.BitBtn_CreateRSU->Click();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(beam.PageControl_BoundCond->ActivePage(), beam.TabSheet_Raskrep);
+    EXPECT_FALSE(w.TabSheet_Part->TabVisible()) << "no design forces";
+
+    ApplyBracing("0,6");
+    EXPECT_EQ(beam.Model.BracingStepXY, 0.6);
+    EXPECT_EQ(beam.Edit_muXY->Text(), "0.6");
+    beam.BitBtn_CreateRSU->Click();
+    boxes.VerifyAllShown();
+    ASSERT_TRUE(w.TabSheet_Part->TabVisible());
+    EXPECT_EQ(w.State.LengthsApplied, 1) << "the element table takes the step";
+    EXPECT_DOUBLE_EQ(d().lef_XY[0], 600);
+    EXPECT_DOUBLE_EQ(d().mu_XY[0], 0.1);
+    EXPECT_NEAR(Check8(), 0.686, 0.002);
+    boxes.VerifyAllShown();
+
+    boxes.Expect(kNewBeamLength, "", kAsk, platform::kIdYes);
+    ApplyLength(beam, "8");
+    boxes.VerifyAllShown();
+    EXPECT_FALSE(beam.Model.BracingApplied()) << "no step of the beam of 6 m stays";
+    boxes.Expect(refusal("0.6", "8", "0.8"), " ", kErrorBox);
+    ApplyBracing("0,6");
+    boxes.VerifyAllShown();
+    EXPECT_FALSE(beam.Model.BracingApplied());
+    EXPECT_EQ(beam.Edit_muXY->Text(), "0");
+}
+
+// A step below L/10 that a project of an earlier build holds (0.5 m on the
+// beam of 6 m) still reaches the element table, which refuses it in the run
+// and the check: its message names the model's field, the step and the
+// least step, 0.6 m, where the user changes it. The typed table keeps its
+// own message (its tests). The rack's l_c is no effective length: 0.5 m on
+// the rack of 6 m goes to the table as l_c = 500 mm and is checked.
+TEST_F(ModelStepsTest, AStoredStepBelowATenthIsNamedWhereItIsTyped) {
+    ChooseSteel(0, "С255");
+    ChooseSeries(0);
+    ChooseSection("35Б1");
+    w.RadioGroup_Loads->Button(1)->click();
+    ApplyLength(beam, "6");
+    BeamLoads("6", "20");
+    ApplyBracing("3");
+    project::BeamModelHeader h;
+    project::ModelArrayRefs refs;
+    w.GetDataBeam(h, refs);
+    h.BracingStepXY = h.BracingStepUpper = h.BracingStepLower = 0.5;
+    w.Fill_field_balka(h, refs);
+    ASSERT_EQ(beam.Model.BracingStepXY, 0.5);
+    const std::string named =
+        "Элемент №1 - значение расчетной длины lef_XY задано менее L/10: шаг раскрепления в расчетной модели "
+        "балки (поле \"Шаг раскрепления в пл XY Lef_XY*, м\", 0.5 м) меньше L/10 балки длиной 6 м, "
+        "наименьший "
+        "шаг 0.6 м";
+    boxes.Expect(named, "", kErrorBox);
+    beam.BitBtn_CreateRSU->Click();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(w.State.LengthsApplied, 0);
+    boxes.Expect(named, "", kErrorBox);
+    w.BitBtnCheck->Click();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(w.State.ReportAllowed, 0) << "no check ran";
+
+    ChooseSeries(2);
+    ChooseSection("25К1");
+    w.RadioGroup_Loads->Button(2)->click();
+    ApplyLength(rack, "6");
+    RackLoads("3", "8", "-50");
+    rack.SpeedButtonPin_Pin->Click();
+    rack.SpeedButton_XY_pin_pin->Click();
+    ApplyRegion("6", "0,5");
+    ASSERT_EQ(rack.Model.Lc, 0.5);
+    rack.BitBtn_CreateRSU->Click();
+    boxes.VerifyAllShown();
+    ASSERT_TRUE(w.TabSheet_Part->TabVisible());
+    EXPECT_EQ(d().l_c[0], 500);
+    w.BitBtnCheck->Click();
+    boxes.VerifyAllShown();
+    EXPECT_EQ(w.State.ReportAllowed, 1) << "the check ran";
+    EXPECT_EQ(checks::GlobalConditionRecord().input.restraint_step_1[0], 500);
 }
 
 }  // namespace
