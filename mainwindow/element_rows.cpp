@@ -113,14 +113,16 @@ int CheckElementLengths(SelectProfData& d, bool muMode, std::string* message) {
             else if (d.mu_XY[e] <= 0)
                 fault = " - значение коэффициента расчетной длины μ_XY задано равным нулю";
         } else {
-            // The effective length may not be shorter than a tenth of the element.
+            // The effective length may not be shorter than a tenth of the
+            // element; an lef typed as L/10 is taken whatever the binary
+            // fractions make of the two (4.03 m and 0.403 m).
             if (d.lef_XZ[e] <= 0)
                 fault = " - значение расчетной длины lef_XZ задано равным нулю";
-            else if (d.lef_XZ[e] < d.L[e] / 10)
+            else if (loads::BelowTenthOfLength(d.lef_XZ[e], d.L[e]))
                 fault = " - значение расчетной длины lef_XZ задано менее L/10";
             else if (d.lef_XY[e] <= 0)
                 fault = " - значение расчетной длины lef_XY задано равным нулю";
-            else if (beamModel ? loads::BelowTenthOfLength(d.lef_XY[e], d.L[e]) : d.lef_XY[e] < d.L[e] / 10) {
+            else if (loads::BelowTenthOfLength(d.lef_XY[e], d.L[e])) {
                 fault = " - значение расчетной длины lef_XY задано менее L/10";
                 stepTooShort = beamModel;
             }

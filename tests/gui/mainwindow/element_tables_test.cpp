@@ -38,6 +38,10 @@ const LengthCase kLengthCases[] = {
      {{"Элемент №1 - значение расчетной длины lef_XZ задано менее L/10", "", kErrorBox}}},
     // 0.6 m is exactly L/10 and passes: mu_XZ = 0.6 / 6.
     {"LefOfATenthOfL", false, {"6", "0.6", "6", "0"}, {}, 6000, 600, 6000, 0.1, 1, 0},
+    // Typed as L/10 of a length whose tenth binary fractions do not keep:
+    // 4.03 m / 10 reads 403.00000000000006 mm, 0.403 m 403 mm. Both passed
+    // only where the fractions happened to agree (refused before).
+    {"LefOfATenthOfAnUnroundL", false, {"4.03", "0.403", "0.403", "0"}, {}, 4030, 403, 403, 0.1, 0.1, 0},
     {"LefXZZero",
      false,
      {"6", "0", "3", "0"},
