@@ -922,8 +922,26 @@ std::optional<std::string> BranchMyText(const ReportSnapshot& s) {
 // lateral-torsional stability (8).
 constexpr auto FlangeShearQy = CheckRowQx<kB, 2>;
 constexpr auto WebEquivalentQz = CheckRowQy<kB, 6>;
-constexpr auto LateralTorsionalMy = CheckRowMx<kB, 8>;
-constexpr auto LateralTorsionalMz = CheckRowMy<kB, 8>;
+// The lateral-torsional check takes the moments of its design row, or,
+// where a combination of the beam model read at its own largest moment gave
+// its factor (no row gives it), that moment in the plane of the web alone
+// (the beam model bends in that plane): the Mx that recomputes with the φb
+// printed beside it to the factor, not the governing row's.
+const checks::PhiBResult* CombinationOfLateralTorsional(const ReportSnapshot& s) {
+    const checks::PhiBResult& r = s.record.lateral_torsional;
+    if (RowOfKindCheck(s, kB, 8) != nullptr || r.Reading != checks::kReadingModel || r.Combination <= 0 ||
+        r.CombinationMoment == 0)
+        return nullptr;
+    return &r;
+}
+double LateralTorsionalMy(const ReportSnapshot& s) {
+    if (const checks::PhiBResult* c = CombinationOfLateralTorsional(s)) return c->CombinationMoment / kNmm;
+    return CheckRowMx<kB, 8>(s);
+}
+double LateralTorsionalMz(const ReportSnapshot& s) {
+    if (CombinationOfLateralTorsional(s) != nullptr) return 0.0;
+    return CheckRowMy<kB, 8>(s);
+}
 
 // The plastic branches of the bending section's checks (п. 8.4.6, 8.5.8).
 double PlasticLambdaB(const ReportSnapshot& s) {

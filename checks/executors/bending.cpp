@@ -496,6 +496,14 @@ void WriteClosingSlots(Run& run, const Row& last, int governingRow) {
     g.SetHighInt(GoverningCaseBlock::kSlotGoverningElement, eStar);
     WriteForces(g, 139, run.record.rows[static_cast<std::size_t>(governingRow)]);
     WriteRowSlots(run, last);
+    // φb beside the factor of check 8 (formula (69)) is the one that factor
+    // was computed with, of its design row or of the beam model's
+    // combination read at its own largest moment, as the other values of
+    // its reading (275, 276, 291–294) are: not the last row's, whose φb may
+    // not have been computed at all (a kept row after the last reader of
+    // φb) or be that of a row that adds nothing (a cantilever's tip row).
+    if (run.Perform(bending::kLateralTorsional) && run.Result(bending::kLateralTorsional) >= 0)
+        g.Set(232, run.record.lateral_torsional.PhiB);
     WriteElementSlots(run, eStar, last);
     g.Set(230, last.phiYc);
     // A composed beam's height includes its plate.

@@ -1708,6 +1708,31 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
          [] {
              return report_test::PhiBRun({180, 10, 300, 16, 9000, 100, 1, 0, 1, 2, 50.0 / 9});
          }},
+        // Check 8 of the row or the combination that gave it, whatever row
+        // comes last: a typed cantilever's root row (−60, 10) beside its tip
+        // row (0, 10) in either order, the tip load on the lower flange, and
+        // then tension-bent rows without My (rows after the last that reads
+        // φb); a beam model whose uniform moment of 60 kN·m (combination 3)
+        // gives no row and governs, read at its own largest moment (the
+        // elastic bound of the whole section's item, the rule of the lower
+        // flange).
+        {"rolled cantilever, root row then tip row",
+         [] {
+             return report_test::TipLoadedCantileverRun(false, {{0, -60, 10, 0, 0}, {0, 0, 10, 0, 0}});
+         }},
+        {"welded cantilever, tip row then root row",
+         [] {
+             return report_test::TipLoadedCantileverRun(true, {{0, 0, 10, 0, 0}, {0, -60, 10, 0, 0}});
+         }},
+        {"rolled cantilever, kept rows last",
+         [] {
+             return report_test::TipLoadedCantileverRun(
+                 false, {{0, -60, 10, 0, 0}, {20, 0, 10, 1, 0.5}, {20, 0, 10, 1, 0.5}});
+         }},
+        {"rolled beam model, a combination without a row governs",
+         [] { return report_test::BeamModelUniformMomentRun(false, false); }},
+        {"rolled beam model, a combination without a row governs by the rule",
+         [] { return report_test::BeamModelUniformMomentRun(true, true); }},
         // Three elements whose largest factor and governing row lie in
         // different elements: the slenderness table is one element's.
         {"column of three elements", report_test::ThreeElementsColumnRun},

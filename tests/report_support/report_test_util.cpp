@@ -4,15 +4,21 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "checks/check_applicability.h"
 #include "checks/drivers/executive.h"
 #include "checks/global_catalogue.h"
 #include "checks/report_slots.h"
+#include "loads/model/beam_envelope.h"
 #include "platform/core/cp1251.h"
+#include "project/model_diagrams.h"
+#include "project/model_takeover.h"
 #include "report/placeholders.h"
+#include "sectiondata/section_props_i.h"
 #include "tests/check_drivers/driver_fixture.h"
 #include "tests/docx_support/docx_test_util.h"
+#include "tests/loads_core/load_model_fixture.h"
 
 namespace report_test {
 
@@ -183,6 +189,8 @@ void WindowPerformFlags(driver_testing::Project& p) {
     driver_testing::WindowWeldFlags(p, false);  // the weld count as the run left it
 }
 
+}  // namespace
+
 // The check command over catalogue row `row` (tubes: wall `step`), and the
 // snapshot the report command takes after it.
 report::ReportSnapshot CheckAndSnapshot(driver_testing::Project& p, int row, int step) {
@@ -200,8 +208,6 @@ report::ReportSnapshot CheckAndSnapshot(driver_testing::Project& p, int row, int
     return s;
 }
 
-// Makes `p` a welded I-section of `steel` (web hw x tw, flanges b1 x t1 and
-// b2 x t2) with the welds of the weld tests, Qy shared by both flanges.
 void MakeWelded(driver_testing::Project& p, const char* steel, double hw, double tw, double b1, double t1,
                 double b2, double t2) {
     project::SelectProfData& d = *p.data;
@@ -213,6 +219,8 @@ void MakeWelded(driver_testing::Project& p, const char* steel, double hw, double
     d.WeldCheckCount = 24;
     p.weldedSection = {tw, hw, b1, t1, b2, t2, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
 }
+
+namespace {
 
 // A welded I-beam of C245 (web hw x tw, flanges b x t) with the welds of
 // the weld tests, one element of 6 m and one row (or two).
@@ -807,8 +815,10 @@ namespace report_test {
 namespace {
 
 // The supports, restraints and load of a setting, and its one element with
-// its restraint step and one row.
-void PlaceLoading(driver_testing::Project& p, const PhiBSetting& g) {
+// its restraint step and one row (and `other` before or after it).
+void PlaceLoading(driver_testing::Project& p, const PhiBSetting& g,
+                  std::optional<project::SelectProfData::Forces> other = std::nullopt,
+                  bool otherFirst = false) {
     project::SelectProfData& d = *p.data;
     d.SupportScheme = g.scheme;
     d.G1_Count = g.restraints;
@@ -817,7 +827,9 @@ void PlaceLoading(driver_testing::Project& p, const PhiBSetting& g) {
     d.SimpleBeam = g.simple ? 1 : 0;
     const int e = p.AddElement(g.L);
     d.l_c[e] = g.lc;
+    if (other && otherFirst) p.AddRow(e, *other);
     p.AddRow(e, {0, g.My, g.Qz, 0, 0});
+    if (other && !otherFirst) p.AddRow(e, *other);
 }
 
 }  // namespace
@@ -836,6 +848,102 @@ report::ReportSnapshot RolledPhiBRun(const char* name, const PhiBSetting& g) {
     PlaceLoading(p, g);
     checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
     return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, name), 0);
+}
+
+report::ReportSnapshot TipLoadedCantileverRun(bool welded,
+                                              std::initializer_list<project::SelectProfData::Forces> rows) {
+    driver_testing::Project p;
+    int row = 0;
+    if (welded) {
+        MakeWelded(p, "C255", 400, 6, 200, 10, 200, 10);
+    } else {
+        p.data->Series = sectiondata::kSeriesB;
+        p.SetSteel("C255Б");
+        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+        row = driver_testing::RowOf(sectiondata::kSeriesB, "35Б1");
+    }
+    project::SelectProfData& d = *p.data;
+    d.SupportScheme = 1;
+    d.G1_Count = 0;
+    d.G1_Load = 0;
+    d.QyPosition = 1;
+    const int e = p.AddElement(6000);
+    for (const project::SelectProfData::Forces& f : rows) p.AddRow(e, f);
+    return CheckAndSnapshot(p, row, 0);
+}
+
+report::ReportSnapshot BeamModelUniformMomentRun(bool reversed, bool lowerFlangeItem) {
+    driver_testing::Project p;
+    p.data->Series = sectiondata::kSeriesB;
+    p.SetSteel("C255Б");
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    const int row = driver_testing::RowOf(sectiondata::kSeriesB, "35Б1");
+    sectiondata::SectionRecord section{};
+    sectiondata::SectionProps props{};
+    checks::GlobalCatalogue().SetSectionFromRow(section, row);
+    sectiondata::Get_param_sect(section, props);
+
+    loads::LoadModel m = model_test::NewModel(loads::ModelKind::Beam, 6);
+    m.PutParamSect(props);
+    m.Supports = {solver_test::Pin(0), solver_test::Roller(6)};
+    loads::CaseLoads own, q, ends;
+    own.QLoads = {{0, 6, 0.406, 0.406}};
+    own.PlaceCodes = {-1};
+    own.Distances = {0};
+    q.QLoads = {{0, 6, 12, 12}};
+    q.PlaceCodes = {loads::kPlaceLowerFlange};
+    q.Distances = {0};
+    ends.PointLoads = {{0, 0, 0, 60}, {6, 0, 0, -60}};
+    model_test::AddCases(m, {{own, model_test::Fields(0, "1.05", "1", true)},
+                             {q, model_test::Fields(0, "1.2", "1")},
+                             {ends, model_test::Fields(0, "1", "1")}});
+    std::vector<std::vector<double>> combinations = {{1, 1, 0}, {1, 0.5, 0}, {0, 0, 1}, {0, 0, 0.5}};
+    if (reversed) std::reverse(combinations.begin(), combinations.end());
+    std::vector<double> psi;
+    for (const std::vector<double>& c : combinations) psi.insert(psi.end(), c.begin(), c.end());
+    m.Combinations = {1, static_cast<int>(combinations.size()), psi};
+    m.BracingStepXY = 6;
+    loads::RsuEnvelope envelope;
+    EXPECT_EQ(loads::CreateBeamEnvelope(m, envelope), loads::kEnvelopeCreated);
+
+    // The window's take-over: the rows, the load's flange (the window shows
+    // its start-up item, the whole section), the scheme, the restraints in
+    // the span, «Разрезная балка» and the model's diagrams of the rows; the
+    // load kind of a beam without restraints at its start-up item.
+    project::SelectProfData& d = *p.data;
+    EXPECT_TRUE(project::TakeOverBeamRsu(m, envelope, d));
+    d.RsuSource = project::kRsuBeamModel;
+    d.QyPosition = project::ModelLoadFlangeItem(m, 2);
+    d.SupportScheme = project::ModelIsCantilever(m) ? 1 : 0;
+    d.G1_Count = project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1);
+    d.G1_Load = 1;
+    d.SimpleBeam = project::BeamIsSimplySupported(m) ? 1 : 0;
+    p.state.ModelDiagrams = project::DiagramsOfTakenOverRows(m, d);
+    if (lowerFlangeItem) d.QyPosition = 1;
+    return CheckAndSnapshot(p, row, 0);
+}
+
+report::ReportSnapshot RolledPhiBRunOfRows(const char* name, const PhiBSetting& g, bool otherFirst,
+                                           project::SelectProfData::Forces other) {
+    driver_testing::Project p;
+    p.data->Series = sectiondata::kSeriesB;
+    p.SetSteel("C255Б");
+    PlaceLoading(p, g, other, otherFirst);
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, name), 0);
+}
+
+report::ReportSnapshot PlasticBeamOfRowsRun(bool lighterFirst) {
+    driver_testing::Project p;
+    MakeWelded(p, "C245", 1000, 10, 300, 20, 300, 20);
+    project::SelectProfData& d = *p.data;
+    d.ElementClass = 2;
+    d.SimpleBeam = 1;
+    const int e = p.AddElement(6000);
+    if (lighterFirst) p.AddRow(e, {0, 1500, 100, 0, 0});
+    p.AddRow(e, {0, 1950, 100, 0, 0});
+    if (!lighterFirst) p.AddRow(e, {0, 1500, 100, 0, 0});
+    return CheckAndSnapshot(p, 0, 0);
 }
 
 report::ReportSnapshot ThreeElementsColumnRun() {

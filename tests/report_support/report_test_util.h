@@ -60,6 +60,15 @@ class FakePictures : public report::ReportPictures {
 // one element of 3 m with one row, γ all 1, typed design forces.
 report::ReportSnapshot BaseSnapshot(int kind, int series, int composedKind, std::array<bool, 5> pages);
 
+// The check command over catalogue row `row` of the project's series (a
+// tube: wall `step`; a welded section: 0, 0) with the perform flags the
+// window sets, and the snapshot the report command takes after it.
+report::ReportSnapshot CheckAndSnapshot(driver_testing::Project& p, int row, int step);
+// Makes `p` a welded I-section of `steel` (web hw x tw, flanges b1 x t1 and
+// b2 x t2) with the welds of the weld tests, Qy shared by both flanges.
+void MakeWelded(driver_testing::Project& p, const char* steel, double hw, double tw, double b1, double t1,
+                double b2, double t2);
+
 // The check command over a rolled or composed section of series `series`
 // named `name` in C390Б (the driver project's steel), one element of length
 // L (μXY given) with one row (qz given), `prepare` setting the project's
@@ -367,5 +376,26 @@ report::ReportSnapshot PhiBRun(const PhiBSetting& g);
 // The same settings on a rolled I-beam of series Б (`name`) in C255Б: b1 to
 // t2 are not read.
 report::ReportSnapshot RolledPhiBRun(const char* name, const PhiBSetting& g);
+
+// RolledPhiBRun with a second row `other` in the same element, typed before
+// or after the setting's row.
+report::ReportSnapshot RolledPhiBRunOfRows(const char* name, const PhiBSetting& g, bool otherFirst,
+                                           project::SelectProfData::Forces other);
+// The welded beam of PlasticBeamRun (class 2) under two rows, My = 1950 and
+// 1500 kN·m with Qz = 100 kN, the lighter typed first or last.
+report::ReportSnapshot PlasticBeamOfRowsRun(bool lighterFirst);
+// A typed «Консоль» of 6 m, «Сосредоточенная на конце консоли» on the lower
+// flange: the rolled 35Б1 of C255Б, or the welded I-section of C255 (web
+// 400 x 6, flanges 2 x 200 x 10), with the rows given.
+report::ReportSnapshot TipLoadedCantileverRun(bool welded,
+                                              std::initializer_list<project::SelectProfData::Forces> rows);
+// The rolled 35Б1 of C255Б as a simple span of 6 m of the beam model,
+// braced at its ends only, taken over as the window takes it: case 1 its
+// self weight (0.406 kN/m, γf 1.05), case 2 q = 12 kN/m on the lower flange
+// (γf 1.2), case 3 moments of 60 kN·m at both supports bending the span
+// uniformly (γf 1); the combinations (1, 1, 0), (1, 0.5, 0), (0, 0, 1),
+// (0, 0, 0.5), or the same in reverse. The transverse load's item is the
+// one the take-over sets (the model's), or the lower flange chosen after it.
+report::ReportSnapshot BeamModelUniformMomentRun(bool reversed, bool lowerFlangeItem);
 
 }  // namespace report_test

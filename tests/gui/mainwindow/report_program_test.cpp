@@ -735,6 +735,52 @@ TEST_F(ReportLinesTest, ACantileverPrintsItsOwnSchemeAndTableZh2) {
     EXPECT_TRUE(std::regex_search(scheme, std::regex(R"(φb = [0-9][.,][0-9]{3},)"))) << scheme;
 }
 
+// A typed «Консоль» of 35Б1 (С255, 6 m) under «Сосредоточенная на конце
+// консоли» on the lower flange, rows (My, Qz) = (−60, 10) at its root and
+// (0, 10) at its tip, reported by the program: the tip row adds nothing, and
+// the (69) line prints the root row's moment and φb, the one the steps of
+// appendix Ж end with. By hand (tf 9 mm, Ry 250): α = 1.54·(139552/
+// 7915400)·(6000/346)² = 8.165, ψ = 6.2 + 0.08·α = 6.853 (table Ж.2, the
+// tip load on the lower flange), φ1 = 6.853·(7915400/110944900)·(346/
+// 6000)²·206000/250 = 1.340, φb = 0.68 + 0.21·1.340 = 0.961, check 8
+// 60e6/(0.961·641300·250) = 0.39. The line printed «φb = 0» and the steps
+// «при φ1 ≤ 0,85 φb = φ1 = 0» under «φ1 = 1,34»: the φb of the tip row, the
+// last.
+TEST_F(ReportLinesTest, ACantileversTipRowLeavesItsPhiBToTheRootRow) {
+    Member("6", "6", "6", {{"0", "-60", "10", "0", "0", "0"}, {"0", "0", "10", "0", "0", "0"}});
+    ChooseSteel(0, "С255");
+    ChooseSeries(0);
+    ChooseSection("35Б1");
+    w.RadioGroup_Schema_constr->SetItemIndex(1);
+    w.RadioGroup_Schema_constrClick();
+    w.ComboBox_G1_Load->SetItemIndex(0);
+    w.ComboBox_index_Qy->SetItemIndex(1);
+    w.ComboBox_index_QyChange();
+    const std::string text = Reported(Save("tip-row.pwkS"));
+    const std::string line = LineFrom(text, "По ф. (69)");
+    const std::string forces = LineFrom(text, "Проверки при определяющих сочетаниях усилий:");
+    ASSERT_FALSE(line.empty() || forces.empty()) << text;
+    const std::string after = text.substr(text.find(line) + line.size());
+    const std::string steps = LineFrom(after, "φ1 = ");
+    const std::string closing = "Коэффициент использования ";
+    const std::string factor = LineFrom(after, closing);
+    ASSERT_FALSE(steps.empty() || factor.empty()) << after;
+    const double Mx = Printed(line, "Mx"), My = Printed(line, "My"), phiB = Printed(line, "φb");
+    const double Wcx = Printed(line, "Wcx"), Wy = Printed(line, "Wy");
+    const double Ry = Printed(forces, "Ry"), gc = Printed(forces, "γc");
+    EXPECT_EQ(Mx, -60e6) << line;
+    EXPECT_NEAR(phiB, 0.961, 1e-9) << line;
+    EXPECT_NEAR(Printed(steps, "φ1"), 1.34, 1e-9) << steps;
+    // The steps end with the φb of the line: «φb = 0,68 + 0,21·φ1 ≤ 1, φb = 0.961».
+    EXPECT_NE(steps.find("0,68 + 0,21·φ1 ≤ 1, φb = "), std::string::npos) << steps;
+    EXPECT_NEAR(Printed(steps.substr(steps.rfind("φb = ")), "φb"), phiB, 1e-9) << steps;
+    // Formula (69) of the printed values gives the printed factor.
+    const double printed = std::stod(factor.substr(closing.size()));
+    EXPECT_NEAR(std::fabs(Mx) / (phiB * Wcx * Ry * gc) + std::fabs(My) / (Wy * Ry * gc), printed, 0.0051)
+        << line;
+    EXPECT_NEAR(printed, 0.39, 1e-9);
+}
+
 // The welded beam of п. Ж.3 (web 600 × 8, upper flange 200 × 12, lower
 // 300 × 16, C245, 6 m, My = +250 kN·m): ψ is recomputed from the printed
 // terms, ψ = D·(B + √(B² + C)), within 0.5 %. By hand: I1 = 16·300³/12 =
