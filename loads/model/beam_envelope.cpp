@@ -73,8 +73,11 @@ int NotFinite() {
 struct DeflectionSegment {
     double to = 0;
     double limitLength = 0;
-    double deflection = 0;            // largest |f| in it
-    double selfWeightDeflection = 0;  // largest |f| of the self-weight case in it
+    double deflection = 0;  // largest |f| in it
+    // The self weight's part of that deflection: what the self-weight case
+    // adds (ψ·reduction of its deflection) at the point and in the
+    // combination that give it, positive where it adds to |f|.
+    double selfWeightDeflection = 0;
 };
 
 // The segments between the supports at `supports` (mm, ascending) of a beam
@@ -208,13 +211,7 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
         while (k + 1 < segments.size() && positions[i] > segments[k].to + 1e-3) ++k;
         segmentOf[i] = k;
     }
-    if (selfWeight >= 0 && solved[static_cast<std::size_t>(selfWeight)].Solved && !segments.empty()) {
-        const SolvedCase& s = solved[static_cast<std::size_t>(selfWeight)];
-        for (std::size_t i = 0; i < points; ++i) {
-            double& kept = segments[segmentOf[i]].selfWeightDeflection;
-            kept = std::max(kept, std::fabs(double{s.Rows[i][kResultDeflection]}));
-        }
-    }
+    const bool selfSolved = selfWeight >= 0 && solved[static_cast<std::size_t>(selfWeight)].Solved;
 
     // The result points at each reaction, found once.
     std::vector<std::vector<std::size_t>> atReaction(layout.size());
@@ -230,6 +227,12 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
         std::fill(deflection.begin(), deflection.end(), 0.0);
         for (std::size_t r = 0; r < layout.size(); ++r) reactions[r] = {layout[r].X, 0, 0};
         PlateSums sums;
+        // The self-weight case's share of this combination: its parts are
+        // what it adds to the combination's forces (ψ·γf of its curves), none
+        // where the combination leaves it out; the check scales them with the
+        // mass of each section, so a part the forces do not hold would take
+        // load off a lighter section.
+        const double selfPsi = selfWeight >= 0 ? table.At(c, selfWeight, cases) : 0.0;
         for (int k = 0; k < cases; ++k) {
             const SolvedCase& s = solved[static_cast<std::size_t>(k)];
             const double psi = table.At(c, k, cases);
@@ -260,8 +263,13 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
         e.MaxLowerFlangeLoadSum = std::max(e.MaxLowerFlangeLoadSum, sums.LowerFlangeLoadSum);
         for (double v : deflection) e.MaxDeflection = std::max(e.MaxDeflection, std::fabs(v));
         for (std::size_t i = 0; i < points && !segments.empty(); ++i) {
-            double& kept = segments[segmentOf[i]].deflection;
-            kept = std::max(kept, std::fabs(deflection[i]));
+            DeflectionSegment& g = segments[segmentOf[i]];
+            if (!(std::fabs(deflection[i]) > g.deflection)) continue;
+            g.deflection = std::fabs(deflection[i]);
+            g.selfWeightDeflection =
+                selfSolved ? std::copysign(1.0, deflection[i]) * selfPsi * model.Cases[selfWeight].Reduction *
+                                 solved[static_cast<std::size_t>(selfWeight)].Rows[i][kResultDeflection]
+                           : 0.0;
         }
 
         // Point criteria, in ascending position; a later point replaces a slot
@@ -279,8 +287,12 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
                 e.Criteria[slot] = {R10(v[kResultN]),    R10(combined[qi][kResultQ]), R10(v[kResultMy]), 0, 0,
                                     double{positions[i]}};
                 if (selfWeight < 0) return;
-                e.SelfWeightParts[slot] = {
-                    R1(sw[kResultN]), R1(selfRows[qi][kResultQ]), R1(sw[kResultMy]), 0, 0, 0};
+                e.SelfWeightParts[slot] = {R1(selfPsi * sw[kResultN]),
+                                           R1(selfPsi * selfRows[qi][kResultQ]),
+                                           R1(selfPsi * sw[kResultMy]),
+                                           0,
+                                           0,
+                                           0};
             };
             if (std::fabs(v[kResultQ]) > std::fabs(e.Criteria[kRsuMaxShear].Qz)) take(kRsuMaxShear);
             if (v[kResultMy] > e.Criteria[kRsuMmax].My) take(kRsuMmax);
@@ -306,14 +318,14 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
         for (std::size_t r = 0; r < reactions.size(); ++r) {
             if (std::fabs(reactions[r].Rv) > reaction.Qz) {
                 reaction.Qz = std::fabs(reactions[r].Rv);
-                if (selfWeight >= 0) reactionSelf.Qz = std::fabs(selfReactions[r].Rv);
+                if (selfWeight >= 0) reactionSelf.Qz = std::fabs(selfPsi * selfReactions[r].Rv);
                 if (!atReaction[r].empty()) {
                     const std::size_t i = atReaction[r].front();
                     reaction.N = combined[i][kResultN];
                     reaction.My = combined[i][kResultMy];
                     if (selfWeight >= 0) {
-                        reactionSelf.N = selfRows[i][kResultN];
-                        reactionSelf.My = selfRows[i][kResultMy];
+                        reactionSelf.N = selfPsi * selfRows[i][kResultN];
+                        reactionSelf.My = selfPsi * selfRows[i][kResultMy];
                     }
                 }
             }

@@ -62,8 +62,8 @@ bool Finite(const RsuEntry& e) {
 // Every value of the criteria of the rack's regions is a number.
 bool RsuIsFinite(const RackRsu& rsu) {
     for (int r = 0; r < rsu.Regions; ++r)
-        for (const RackCriteria* c : {&rsu.Envelope[static_cast<std::size_t>(r)],
-                                      &rsu.SelfWeightParts[static_cast<std::size_t>(r)]})
+        for (const RackCriteria* c :
+             {&rsu.Envelope[static_cast<std::size_t>(r)], &rsu.SelfWeightParts[static_cast<std::size_t>(r)]})
             if (!std::all_of(c->begin(), c->end(), [](const RsuEntry& e) { return Finite(e); })) return false;
     return std::isfinite(rsu.MaxDeflection) && std::isfinite(rsu.LongestSpan) &&
            std::isfinite(rsu.SelfWeightDeflection);
@@ -171,7 +171,8 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
     std::vector<double> sigmaMax(static_cast<std::size_t>(model.RegionCount), -kCriterionStart);
     std::vector<double> sigmaMin(static_cast<std::size_t>(model.RegionCount), kCriterionStart);
 
-    // The first self-weight case at its design value (γf alone, never ψ).
+    // The first self-weight case at its design value (γf; each combination
+    // takes its own ψ of it below).
     int selfWeight = -1;
     for (int k = 0; k < cases && selfWeight < 0; ++k)
         if (model.Cases[static_cast<std::size_t>(k)].SelfWeight != 0) selfWeight = k;
@@ -203,6 +204,11 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
     for (int c = 0; c < table.Count; ++c) {
         std::fill(combined.begin(), combined.end(), ResultRow{});
         std::fill(deflection.begin(), deflection.end(), 0.0);
+        // The self-weight case's share of this combination: its parts are
+        // what it adds to the combination's forces, none where the
+        // combination leaves it out (the check scales them with the mass of
+        // each section).
+        const double selfPsi = selfWeight >= 0 ? table.At(c, selfWeight, cases) : 0.0;
         for (int k = 0; k < cases; ++k) {
             const SolvedCase& s = solved[static_cast<std::size_t>(k)];
             const double psi = table.At(c, k, cases);
@@ -241,8 +247,12 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
                     R10(v[kResultN]),    R10(combined[qi][kResultQ]), R10(v[kResultMy]), 0, 0,
                     double{positions[i]}};
                 if (selfWeight < 0) return;
-                parts[static_cast<std::size_t>(criterion)] = {
-                    R1(sw[kResultN]), R1(selfRows[qi][kResultQ]), R1(sw[kResultMy]), 0, 0, 0};
+                parts[static_cast<std::size_t>(criterion)] = {R1(selfPsi * sw[kResultN]),
+                                                              R1(selfPsi * selfRows[qi][kResultQ]),
+                                                              R1(selfPsi * sw[kResultMy]),
+                                                              0,
+                                                              0,
+                                                              0};
             };
             if (kept[kRackNmax].N < v[kResultN]) take(kRackNmax);
             if (kept[kRackNmin].N > v[kResultN]) take(kRackNmin);

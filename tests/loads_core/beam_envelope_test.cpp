@@ -170,21 +170,26 @@ TEST(BeamEnvelope, ClosedFormExtremesAtTheEndsAndUnderTheLoadsOfAnotherCase) {
 //   and on the load's other side, 0.6 mm on, Q = -12 000 - 0.945 * 0.385 * 0.6 = -12 000.22:
 //   the row under the load takes the larger shear of the two sides, -12 000.22 -> -12 000
 //   (+12 000 of the left side before a row at a load judged both sides).
-//   Self-weight part there: My = 1.05 * 1732.5 = 1819.1 -> 1819, Q of the right side
-//   -1.05 * 0.385 * 0.6 = -0.24 -> 0.
+//   Self-weight part there, what the self weight adds to the combination (ψ·γf = 0.945;
+//   γf alone, 1819, was a part the row does not hold, which the check then scaled
+//   with the mass of each section): My = 0.945 * 1732.5 = 1637.2 -> 1637, Q of the
+//   right side -0.945 * 0.385 * 0.6 = -0.22 -> 0.
 //   σ: upper -37.6372e6 * 80 / 1e8 = -30.11, lower +37.6372e6 * 120 / 1e8 = 45.16 MPa,
 //   both at 3000 (the points beside it lie 7.2 N*m lower and more).
-//   R_A = R_B = 12000 + 0.945 * 0.385 * 3000 = 13 091.475 N; self-weight 1212.75 N.
+//   R_A = R_B = 12000 + 0.945 * 0.385 * 3000 = 13 091.475 N; self weight 0.385 * 3000
+//   = 1155 N, 0.945 * 1155 = 1091.475 N in the combination.
 //   |Q| largest: 13 091.475 at 0 gives the slot R10 13 090; every later point above 13 090
 //   passes it: 0.6 mm, 6 mm (13 089.3 no longer), and at 6000 mm |Q| = 13 091.475 again,
 //   so the slot ends at x = 6000 with the shear of the diagram there, Q = -R_B:
-//   R10(-13 091.475) = -13 090, self part R1(-1212.75) = -1213 (the row kept |Q| before,
-//   +13 090 where the diagram is negative).
+//   R10(-13 091.475) = -13 090, self part R1(-0.945 * 1155 = -1091.48) = -1091 (the row
+//   kept |Q| before, +13 090 where the diagram is negative).
 //   N is 0 everywhere: Nmax and Nmin keep the first point, x = 0, Q R10(13 091.475) = 13 090,
-//   self part 1213.
+//   self part 1091.
 //   Deflection Σ ψ·reduction·v: v_sw = 5 * 0.385 * 6000^4 / (384 * 2.06e13) = 0.315382 mm,
 //   v_P = 20000 * 6000^3 / (48 * 2.06e13) = 4.368932 mm;
-//   0.9 * 1 * 0.315382 + 1 * 0.5 * 4.368932 = 2.468310 mm; self weight alone 0.315382 mm.
+//   0.9 * 1 * 0.315382 + 1 * 0.5 * 4.368932 = 2.468310 mm; self weight alone 0.315382 mm,
+//   its part of the governing deflection 0.9 * 1 * 0.315382 = 0.283844 mm (the self
+//   weight alone was taken as the part before, more than the combination holds).
 TEST(BeamEnvelope, SimpleBeamWithSelfWeight) {
     LoadModel m = NewModel(ModelKind::Beam, 6);
     m.Supports = {Pin(0), Roller(6)};
@@ -196,7 +201,7 @@ TEST(BeamEnvelope, SimpleBeamWithSelfWeight) {
     RsuEnvelope e = Marked();
     ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
     const RsuEntry peak{0, -12000, 37640, 0, 0, 3000};
-    const RsuEntry peakSelf{0, 0, 1819, 0, 0, 0};
+    const RsuEntry peakSelf{0, 0, 1637, 0, 0, 0};
     ExpectEntry(e.Criteria[loads::kRsuMmax], peak, "Mmax");
     ExpectEntry(e.SelfWeightParts[loads::kRsuMmax], peakSelf, "Mmax self");
     ExpectEntry(e.Criteria[loads::kRsuSigmaMax], peak, "σmax");
@@ -204,18 +209,18 @@ TEST(BeamEnvelope, SimpleBeamWithSelfWeight) {
     ExpectEntry(e.Criteria[loads::kRsuSigmaMin], peak, "σmin");
     ExpectEntry(e.SelfWeightParts[loads::kRsuSigmaMin], peakSelf, "σmin self");
     ExpectEntry(e.Criteria[loads::kRsuMaxShear], {0, -13090, 0, 0, 0, 6000}, "|Q|");
-    ExpectEntry(e.SelfWeightParts[loads::kRsuMaxShear], {0, -1213, 0, 0, 0, 0}, "|Q| self");
+    ExpectEntry(e.SelfWeightParts[loads::kRsuMaxShear], {0, -1091, 0, 0, 0, 0}, "|Q| self");
     // One span: it governs the deflection with its own length.
     EXPECT_NEAR(e.GoverningDeflection, 2.468310, 2e-5);
-    EXPECT_NEAR(e.GoverningSelfWeightDeflection, 0.315382, 2e-6);
+    EXPECT_NEAR(e.GoverningSelfWeightDeflection, 0.9 * 0.315382, 2e-6);
     EXPECT_EQ(e.DeflectionLimitLength, 6000);
     ExpectEntry(e.Criteria[loads::kRsuNmax], {0, 13090, 0, 0, 0, 0}, "Nmax");
-    ExpectEntry(e.SelfWeightParts[loads::kRsuNmax], {0, 1213, 0, 0, 0, 0}, "Nmax self");
+    ExpectEntry(e.SelfWeightParts[loads::kRsuNmax], {0, 1091, 0, 0, 0, 0}, "Nmax self");
     ExpectEntry(e.Criteria[loads::kRsuNmin], {0, 13090, 0, 0, 0, 0}, "Nmin");
     EXPECT_NEAR(e.Criteria[loads::kRsuMaxReaction].Qz, 13091.475, 1e-3);
     EXPECT_NEAR(e.Criteria[loads::kRsuMaxReaction].My, 0, 1e-3);
     EXPECT_EQ(e.Criteria[loads::kRsuMaxReaction].x, 0);
-    EXPECT_NEAR(e.SelfWeightParts[loads::kRsuMaxReaction].Qz, 1212.75, 1e-4);
+    EXPECT_NEAR(e.SelfWeightParts[loads::kRsuMaxReaction].Qz, 0.945 * 1155, 1e-3);
 
     EXPECT_NEAR(e.MaxDeflection, 2.468310, 2e-5);
     EXPECT_NEAR(e.SelfWeightDeflection, 0.315382, 2e-6);

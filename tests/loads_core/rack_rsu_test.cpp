@@ -124,7 +124,8 @@ void ExpectMarked(const RackRsu& e) {
 //   At x = 0: N = -110 000 - 0.945 * 2400 = -112 268 -> -112 270; Q = 11 000 + 1.26 * 12 000
 //   = 26 120; My = 1.1 (80 - 60) - 1.26 * 36 = -23.36 kN*m -> -23 360 N*m. This is Nmin,
 //   |Q|max and Mmin (M = 88 - 11 s - 1.26 s^2 with s = 6 - x is least at s = 6).
-//   Self-weight part there: N = 1.05 * -2400 = -2520 (ψ would give -2268), Q and My 0.
+//   Self-weight part there, what the self weight adds to the combination: N = 0.945 * -2400
+//   = -2268 (γf alone, -2520, was a part the row does not hold), Q and My 0.
 //   At x = 6000 (the point load's point): My = 1.1 * 80 = 88 000 N*m, Q = 11 000, N = -110 000:
 //   Mmax; the stresses -21.15 ± 88.0 MPa give both σmax (66.85) and σmin (-109.15) there
 //   (at x = 0 they are -21.59 ± 23.36). Self-weight part at the top: 0.
@@ -147,7 +148,7 @@ TEST(RackRsu, CantileverByHand) {
     const auto& c = e.Envelope[0];
     const auto& s = e.SelfWeightParts[0];
     const RsuEntry foot{-112270, 26120, -23360, 0, 0, 0};
-    const RsuEntry footSelf{-2520, 0, 0, 0, 0, 0};
+    const RsuEntry footSelf{-2268, 0, 0, 0, 0, 0};
     const RsuEntry top{-110000, 11000, 88000, 0, 0, 6000};
     ExpectEntry(c[loads::kRackNmin], foot, "Nmin");
     ExpectEntry(s[loads::kRackNmin], footSelf, "Nmin self");
@@ -298,7 +299,10 @@ TEST(RackRsu, RegionOfEachPoint) {
 //   case 3 P at the top Q = 10 kN (reduction 0.5); case 4 q = 2 kN/m.
 //   Combination 1: ψ (0.5, 1, 0, 0): N(0) = -0.525 * 2400 - 1.2 * 6000 = -8460;
 //   combination 2: ψ (0, 0, 1, 1): Q(0) = 10 000 + 12 000 = 22 000, N = 0.
-//   Only case 1 gives the self-weight parts, γf alone: N(0) = 1.05 * -2400 = -2520;
+//   Only case 1 gives the self-weight parts, at the ψ of the row's own combination:
+//   Nmin (combination 1) 0.5 * 1.05 * -2400 = -1260; |Q|max (combination 2, which leaves
+//   the self weight out and whose N is 0) none: γf alone gave it -2520, which the check
+//   scaled by the mass of each section into an axial force the row never had;
 //   self-weight deflection 0 (axial). Largest deflection (combination 2) at the top,
 //   x = 6000, a result point although case 1 has no load there (the run samples both
 //   ends; it used to stop at 5994 and give 33.1567 mm):
@@ -317,9 +321,9 @@ TEST(RackRsu, TwoSelfWeightCasesAndTwoCombinations) {
     RackRsu e;
     ASSERT_EQ(loads::CreateRackRsu(m, e), loads::kRackRsuCreated);
     ExpectEntry(e.Envelope[0][loads::kRackNmin], {-8460, 0, 0, 0, 0, 0}, "Nmin");
-    ExpectEntry(e.SelfWeightParts[0][loads::kRackNmin], {-2520, 0, 0, 0, 0, 0}, "Nmin self");
+    ExpectEntry(e.SelfWeightParts[0][loads::kRackNmin], {-1260, 0, 0, 0, 0, 0}, "Nmin self");
     ExpectEntry(e.Envelope[0][loads::kRackMaxShear], {0, 22000, -96000, 0, 0, 0}, "|Q|max");
-    ExpectEntry(e.SelfWeightParts[0][loads::kRackMaxShear], {-2520, 0, 0, 0, 0, 0}, "|Q|max self");
+    ExpectEntry(e.SelfWeightParts[0][loads::kRackMaxShear], {}, "|Q|max self");
     EXPECT_NEAR(e.MaxDeflection, 33.2039, 1e-4);
     EXPECT_NEAR(e.SelfWeightDeflection, 0, 1e-9);
 }
