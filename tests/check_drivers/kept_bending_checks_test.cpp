@@ -404,13 +404,10 @@ TEST(KeptBendingChecks, AKeptRowReadsItsPhiBWithKeptRowsAfterIt) {
     plates.p.It = 85781;
     const Constants c = ConstantsOf(plates, 1);
     const double L = 6000;
-    Energy member{206000 * plates.p.Iy,
-                  206000 * c.Iw,
-                  78000 * plates.p.It,
-                  2 * c.zj,
-                  L,
-                  false,
-                  [L](double x) { return std::min(x, L - x) / 2; }};
+    Energy member{
+        206000 * plates.p.Iy, 206000 * c.Iw, 78000 * plates.p.It, 2 * c.zj, L, false, [L](double x) {
+            return std::min(x, L - x) / 2;
+        }};
     member.points = {{L / 2, 1}};
     member.e = LoadHeight(0, 1, c.hc, c.hb) - c.zs;
     const double mcr = CriticalLoadFactor(member) * L / 4;

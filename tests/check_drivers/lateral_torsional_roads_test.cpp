@@ -480,9 +480,18 @@ TEST(LateralTorsionalRoads, EachElementReadsItsOwnRows) {
         int flange;
         Rows first, second;
     } cases[] = {
-        {"hogging beside both signs, lower flange", 1, {{0, -70, 50, 0, 0}}, {{0, -80, 60, 0, 0}, {0, 40, 0, 0, 0}}},
-        {"hogging beside both signs, upper flange", 0, {{0, -70, 50, 0, 0}}, {{0, -80, 60, 0, 0}, {0, 40, 0, 0, 0}}},
-        {"sagging beside both signs, upper flange", 0, {{0, 60, 0, 0, 0}}, {{0, -40, 30, 0, 0}, {0, 55, 0, 0, 0}}},
+        {"hogging beside both signs, lower flange",
+         1,
+         {{0, -70, 50, 0, 0}},
+         {{0, -80, 60, 0, 0}, {0, 40, 0, 0, 0}}},
+        {"hogging beside both signs, upper flange",
+         0,
+         {{0, -70, 50, 0, 0}},
+         {{0, -80, 60, 0, 0}, {0, 40, 0, 0, 0}}},
+        {"sagging beside both signs, upper flange",
+         0,
+         {{0, 60, 0, 0, 0}},
+         {{0, -40, 30, 0, 0}, {0, 55, 0, 0, 0}}},
         {"sagging beside hogging, lower flange", 1, {{0, 50, 0, 0, 0}}, {{0, -60, 40, 0, 0}}},
     };
     for (const auto& c : cases) {

@@ -86,9 +86,12 @@ double TipLoadFactor(const Rolled& section, double L, double P, int flange, doub
     s.p.Ix = section.Ix;
     s.p.It = section.It;
     const Constants c = ConstantsOf(s, 1);
-    Energy r{kE * s.p.Iy, kE * c.Iw,
-             kG * s.p.It, 2 * c.zj,
-             L,           true,
+    Energy r{kE * s.p.Iy,
+             kE * c.Iw,
+             kG * s.p.It,
+             2 * c.zj,
+             L,
+             true,
              [P, L, M0](double x) { return M0 - P * (L - x); }};
     r.points = {{L, P}};
     r.e = LoadHeight(flange, 1, c.hc, c.hb) - c.zs;
@@ -184,10 +187,6 @@ TEST(TypedCantileverRows, ABracedTipLoadKeepsItsBoundWithTheFreeEndsRow) {
         EXPECT_EQ(p.Record().Reading, checks::kReadingCantileverRoot);
     }
 }
-
-}  // namespace
-
-namespace {
 
 // The rounding of the forces a user types: a row of a cantilever under
 // «Сосредоточенная на конце консоли» whose moment is Q·l within 2 % (and

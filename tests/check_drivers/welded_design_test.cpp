@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -466,7 +467,9 @@ TEST(WeldedDesign, SectionsThatDifferInOneFlangeAreCheckedEach) {
         std::array<std::uint8_t, 6> keep;
         SectionRecord user;
     } cases[] = {
-        {"flange 1 held at 20 mm", {0, 1, 0, 0, 0, 0}, {8, 500, 300, 20, 300, 20, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+        {"flange 1 held at 20 mm",
+         {0, 1, 0, 0, 0, 0},
+         {8, 500, 300, 20, 300, 20, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
         // Its width follows flange 1's under «Равная ширина полок»; its thickness stays.
         {"flange 2 held at 12 mm",
          {0, 0, 0, 0, 1, 1},
