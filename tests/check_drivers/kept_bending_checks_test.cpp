@@ -11,6 +11,7 @@
 // Krn 0.725 of a new project, γc = γn = 1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -25,6 +26,7 @@
 #include "sectiondata/common/numeric.h"
 #include "sectiondata/standart_profil.h"
 #include "tests/check_drivers/driver_fixture.h"
+#include "tests/checks/ltb_reference.h"
 #include "tests/support/scripted_message_boxes.h"
 
 namespace {
@@ -377,6 +379,55 @@ TEST(KeptBendingChecks, AComposedTeeWithItsStiffenerStepIsCheckedInEveryKind) {
         }
     }
     EXPECT_DOUBLE_EQ(panelOf[0], panelOf[1]);
+}
+
+// The kept lateral-torsional check of a row that the bending run checks for
+// its kept checks alone reads its own φb wherever the row stands: rows
+// after it that read none (tensions with a shear and no moment) leave it
+// as it is alone. 30Б1 (H 298, b 149, tw 5.5, tf 8; Iy 442, Ix 6318.22 cm⁴,
+// It 8.5781 cm⁴, Wx 424041.6 mm³), C245, 6 m between forks, the load
+// «Сосредоточенная в середине» on the upper flange; the tension-bent row
+// N +100, My 40, Qz 20 (its own kind tension-bent, check 8 kept by the
+// bending run). The rule's φ1 (α = (8.5781/442)·(6000/298)² = 7.87, ψ =
+// 1.37·(√(0.95·7.87 + 6.09·0.55² + 5.78) − 2.47·0.55) = 3.462, φ1 = 3.462·
+// (442/6318.22)·(298/6000)²·206000/240 = 0.513) lies above the elastic one
+// of the member, Mcr = 51.50 kN·m by our Ritz model (the load at mid-span
+// on the upper flange): φb = 51.50e6/(424041.6·240) = 0.506, check 8 =
+// 40/51.50 = 0.7767. The last row that reads φb taken one row too early (a
+// mutant) left the tension-bent row without its φb: 0, check 8 40e6/
+// (0.001·424041.6·240) = 393.0.
+TEST(KeptBendingChecks, AKeptRowReadsItsPhiBWithKeptRowsAfterIt) {
+    using namespace ltb_reference;
+    PlatesSection plates = RolledPlatesSection(298, 149, 5.5, 8);
+    plates.p.Iy = 4.42e6;
+    plates.p.Ix = 63182200;
+    plates.p.It = 85781;
+    const Constants c = ConstantsOf(plates, 1);
+    const double L = 6000;
+    Energy member{
+        206000 * plates.p.Iy, 206000 * c.Iw, 78000 * plates.p.It, 2 * c.zj, L, false, [L](double x) {
+            return std::min(x, L - x) / 2;
+        }};
+    member.points = {{L / 2, 1}};
+    member.e = LoadHeight(0, 1, c.hc, c.hb) - c.zs;
+    const double mcr = CriticalLoadFactor(member) * L / 4;
+    EXPECT_NEAR(mcr / 1e6, 51.50, 0.01);
+
+    const SelectProfData::Forces reader{100, 40, 20, 0, 0}, tension{30, 0, 20, 0, 0}, more{60, 0, 10, 0, 0};
+    const std::vector<std::vector<SelectProfData::Forces>> cases = {
+        {reader}, {reader, tension}, {reader, tension, more}};
+    for (const auto& rows : cases) {
+        SCOPED_TRACE(testing::Message() << rows.size() << " rows");
+        testing_support::ScriptedMessageBoxes boxes;
+        KeptProject p(Member::Rolled30B1Flange);
+        const int e = p.AddElement(L);
+        for (const auto& f : rows) p.AddRow(e, f);
+        EXPECT_EQ(p.Check(), checks::kStatusPassed);
+        EXPECT_EQ(p.state.KindsPresent[checks::kTensionBent], 1);
+        EXPECT_NEAR(p.utilisation->factor[checks::kBending][8], 40e6 / mcr, 0.005 * 40e6 / mcr)
+            << "393.0 without the row's φb";
+        EXPECT_EQ(checks::GlobalConditionRecord().lateral_torsional.ElasticBound, 1);
+    }
 }
 
 }  // namespace

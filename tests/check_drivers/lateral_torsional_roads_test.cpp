@@ -468,3 +468,66 @@ TEST(LateralTorsionalRoads, AModelCantileverOfACounterMoment) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each element of a typed member reads its own rows: the sign of its rows,
+// the largest of either sense, tell how it is loaded (a row of both signs
+// on one element is no simple span under loads of one direction), and the
+// rows of the element beside it tell nothing of it. Two elements of 6 m,
+// 30Б1, «Разрезная балка» cleared, each element's rows as typed; checked
+// alone each gives its own check 8, and together, in either order, the
+// member's check 8 is the larger of the two, credited to its element.
+// Every element reading the first element's rows (a mutant) moved the
+// issue's pair, (−70, 50) beside (−80, 60) and (+40, 0) on the lower
+// flange, from 1.9541 to 1.7547 in that order, and the sagging rows of the
+// last two cases in either order (1.4178 to 1.5244, 1.3160 to 1.5868).
+TEST(LateralTorsionalRoads, EachElementReadsItsOwnRows) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    using Rows = std::vector<project::SelectProfData::Forces>;
+    const struct {
+        const char* what;
+        int flange;
+        Rows first, second;
+    } cases[] = {
+        {"hogging beside both signs, lower flange",
+         1,
+         {{0, -70, 50, 0, 0}},
+         {{0, -80, 60, 0, 0}, {0, 40, 0, 0, 0}}},
+        {"hogging beside both signs, upper flange",
+         0,
+         {{0, -70, 50, 0, 0}},
+         {{0, -80, 60, 0, 0}, {0, 40, 0, 0, 0}}},
+        {"sagging beside both signs, upper flange",
+         0,
+         {{0, 60, 0, 0, 0}},
+         {{0, -40, 30, 0, 0}, {0, 55, 0, 0, 0}}},
+        {"sagging beside hogging, lower flange", 1, {{0, 50, 0, 0, 0}}, {{0, -60, 40, 0, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = [&](const std::vector<const Rows*>& elements, int* element) {
+            Member p("30Б1", 6000, 0, 0, 1, c.flange);
+            p.data->SimpleBeam = 0;
+            for (std::size_t e = 0; e < elements.size(); ++e) {
+                if (e > 0) p.AddElement(6000);
+                for (const auto& f : *elements[e]) p.AddRow(static_cast<int>(e), f);
+            }
+            const double u = p.Check8();
+            if (element) *element = static_cast<int>(p.utilisation->factor_element[checks::kBending][8]);
+            return u;
+        };
+        const double first = run({&c.first}, nullptr), second = run({&c.second}, nullptr);
+        int e12 = -1, e21 = -1;
+        const double u12 = run({&c.first, &c.second}, &e12), u21 = run({&c.second, &c.first}, &e21);
+        // The second element's rows govern in every case of the table.
+        ASSERT_GT(second, first);
+        EXPECT_NEAR(u12, second, 1e-9);
+        EXPECT_NEAR(u21, second, 1e-9);
+        EXPECT_EQ(e12, 1);
+        EXPECT_EQ(e21, 0);
+    }
+}
+
+}  // namespace

@@ -61,6 +61,7 @@ struct Model {
     std::vector<Support> supports;
     std::vector<Case> cases;
     std::vector<std::vector<double>> combinations;  // ψ of each case
+    double upperBracing = 0, lowerBracing = 0;      // m; 0: at the ends only
 };
 
 double GammaF(const Case& c) {
@@ -122,6 +123,8 @@ struct Checked : Project {
                        model.combinations[static_cast<std::size_t>(k)].end());
         m.Combinations = {1, static_cast<int>(order.size()), psi};
         m.BracingStepXY = model.length;
+        m.BracingStepUpper = model.upperBracing;
+        m.BracingStepLower = model.lowerBracing;
         loads::RsuEnvelope e;
         EXPECT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
         project::SelectProfData& d = *data;
@@ -208,6 +211,10 @@ checks::ElasticLtbMember RealLoading(const Model& model, const std::vector<doubl
         Ra = total - Rb;
     }
     for (const Support& sp : model.supports) m.supports.push_back({sp.x * 1000, sp.kind == Support::kClamp});
+    // The model's bracing of each flange, held at every step inside the length.
+    for (const auto& [step, z] : {std::pair{model.upperBracing, s.z1}, std::pair{model.lowerBracing, s.z2}})
+        for (int k = 1; step > 0 && k * step < model.length - 1e-9; ++k)
+            m.braces.push_back({k * step * 1000, z});
     m.moment = [=](double x) {
         double M = 0;
         for (const Force& p : forces)
@@ -260,6 +267,21 @@ double LeastLambda(const Model& model, const checks::ElasticLtbSection& s, int* 
 // 40 kN·m at both supports bending the span uniformly (sagging): the
 // uniform moment (40 kN·m, no shear) lies inside the uniform load's
 // (45 kN·m, 30 kN) and gives no row, but it buckles first.
+// The same span hogged: moments of 40 kN·m at the supports bending it
+// uniformly upward (−40 kN·m, no shear) beside an uplift of 12 kN/m on the
+// upper flange (−54 kN·m, 36 kN): the uniform hogging moment gives no row
+// and governs, its hogging peak read by the rule (φb 0.513 of a load of
+// unknown direction taken on the side it comes from; 40/(0.513·101.77) =
+// 0.766) above its 1/λ = 0.733; read at its sagging peak alone (a mutant)
+// it was never read: 0.649 of the uplift.
+// Welded 600 x 6 + 2 x 120 x 8, simple span 12 m, the lower flange braced
+// every metre (a deck below), the load item «Сосредоточенная в середине»:
+// an uplift of 1.2 kN/m on the lower flange with moments of 1.8 kN·m
+// sagging its ends (−19.8 kN·m in the span, +1.8 at the supports: 9 % of
+// it); 0.15 kN/m down on the lower flange (2.7 kN·m); an uplift of 10
+// kN/m over the first metre (the largest shear, 9.58 kN, at a support of
+// no moment). The uplift's sagging ends govern (see
+// EachSenseOfACombinationIsRead below).
 const Model kModels[] = {
     {"a cantilever with a counter moment",
      "30Б1",
@@ -297,6 +319,25 @@ const Model kModels[] = {
      {{{{Load::kSpreadBelow, 0, 6, 10}}, "1"},
       {{{Load::kMoment, 0, 0, 40}, {Load::kMoment, 6, 6, -40}}, "1"}},
      {{1, 0}, {0, 1}}},
+    {"a simple span, a uniform hogging moment inside the envelope",
+     "30Б1",
+     {},
+     6,
+     {{0, Support::kPin}, {6, Support::kRoller}},
+     {{{{Load::kMoment, 0, 0, -40}, {Load::kMoment, 6, 6, 40}}, "1"}, {{{Load::kSpread, 0, 6, -12}}, "1"}},
+     {{1, 0}, {0, 1}}},
+    {"a simple span braced below, an uplift with sagging ends",
+     nullptr,
+     {6, 600, 120, 8, 120, 8},
+     12,
+     {{0, Support::kPin}, {12, Support::kRoller}},
+     {{{{Load::kSpreadBelow, 0, 12, -1.2}}, "1"},
+      {{{Load::kMoment, 0, 0, 1.8}, {Load::kMoment, 12, 12, -1.8}}, "1"},
+      {{{Load::kSpreadBelow, 0, 12, 0.15}}, "1"},
+      {{{Load::kSpreadBelow, 0, 1, -10}}, "1"}},
+     {{1, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}},
+     0,
+     1},
 };
 
 TEST(ModelCombinationsLtb, EveryOrderOfTheCombinationsGivesOneFactorAtLeastTheElasticBound) {
@@ -380,6 +421,68 @@ TEST(ModelCombinationsLtb, ASupportRowKeepsItsDiagram) {
             p.Check8();
             EXPECT_EQ(checks::GlobalConditionRecord().lateral_torsional.Reading, checks::kReadingModel);
         }
+    }
+}
+
+// Each combination is read at its largest moment of either sense, however
+// small the one beside the other: a sense the rows do not give may govern.
+//  - 30Б1, the uniform hogging moment of −40 kN·m inside the uplift's
+//    −54 kN·m: check 8 at least its 1/λ, the combination named.
+//  - The welded span braced below: the uplift's sagging ends, 1.8 kN·m
+//    (9 % of its −19.8 kN·m, a sense below no row of the envelope: the
+//    rows are its hogging, the downward load's 2.7 kN·m and the short
+//    uplift's shear at a support), stand on the upper flange free over
+//    12 m, the uplift acting on the compressed flange's side. The rule of a
+//    beam without restraints under «Сосредоточенная в середине» (Ix =
+//    6·600³/12 + 2·(120·8³/12 + 960·304²) = 285448960 mm⁴, Iy = 2·8·120³/12 +
+//    600·6³/12 = 2314800 mm⁴, W = Ix/308 = 926782 mm³; α = 4·(12000·8/(616·
+//    120))²·(1 + 0.5·616·6³/(120·8³)) = 14.05, ψ = 1.37·(√(0.95·14.05 +
+//    6.09·0.55² + 5.78) − 2.47·0.55) = 4.412, φ1 = 4.412·(2314800/
+//    285448960)·(608/12000)²·206000/240 = 0.079 = φb) gives it 1.8e6/(0.079·
+//    926782·240) = 0.1024, and φb is never above the rule: check 8 at least
+//    that. The braced hogging gives 19.8e6/(926782·240) = 0.0890, the
+//    downward load 2.7e6/(0.145·926782·240) = 0.0837 (its load on the far
+//    side: ψ 8.135). A sense ignored below 10 % of the combination's peak
+//    (a mutant) dropped check 8 to 0.0890.
+TEST(ModelCombinationsLtb, EachSenseOfACombinationIsRead) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    {
+        SCOPED_TRACE("the uniform hogging moment");
+        const Model& model = kModels[4];
+        Checked probe(model);
+        const checks::ElasticLtbSection s = probe.Elastic();
+        const double lambda =
+            checks::ElasticCriticalFactor(s, RealLoading(model, model.combinations[0], s, false));
+        EXPECT_NEAR(1 / lambda, 0.733, 0.002);
+        for (const std::vector<int>& order : {std::vector<int>{0, 1}, std::vector<int>{1, 0}}) {
+            Checked p(model);
+            p.Take(model, order);
+            for (int r = 0; r < p.data->RsuCount[0]; ++r)
+                EXPECT_GT(std::fabs(p.data->Rsu[0][r][project::kRsuMy] + 40), 1)
+                    << "a row of the uniform moment";
+            EXPECT_GE(p.Check8(), (1 - 0.005) / lambda) << "0.649 read at its sagging peak alone";
+            const checks::PhiBResult& r = checks::GlobalConditionRecord().lateral_torsional;
+            ASSERT_GE(r.Combination, 1);
+            EXPECT_EQ(order[static_cast<std::size_t>(r.Combination - 1)], 0);
+        }
+    }
+    {
+        SCOPED_TRACE("the sagging ends of an uplift");
+        const Model& model = kModels[5];
+        std::vector<int> order = {0, 1, 2};
+        do {
+            SCOPED_TRACE(testing::Message() << "order " << ::testing::PrintToString(order));
+            Checked p(model);
+            p.Take(model, order);
+            for (int r = 0; r < p.data->RsuCount[0]; ++r)
+                EXPECT_GT(std::fabs(p.data->Rsu[0][r][project::kRsuMy] - 1.8), 0.1)
+                    << "a row of the sagging ends";
+            EXPECT_GE(p.Check8(), 0.1024 * (1 - 2e-4)) << "0.0890 with the smaller sense ignored";
+            const checks::PhiBResult& r = checks::GlobalConditionRecord().lateral_torsional;
+            ASSERT_GE(r.Combination, 1);
+            EXPECT_EQ(order[static_cast<std::size_t>(r.Combination - 1)], 0);
+        } while (std::next_permutation(order.begin(), order.end()));
     }
 }
 

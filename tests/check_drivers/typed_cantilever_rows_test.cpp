@@ -6,6 +6,8 @@
 // explains it, and no moment at the free end is read into the other rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -60,22 +62,44 @@ struct Cantilever : Project {
 constexpr double kE = 206000;
 constexpr double kG = 78000;  // table Г.10 of СП 16.13330.2017
 
-// λ of the tests' own Ritz model (tests/checks/ltb_reference.h): 30Б1 as
-// plates (H 298, b 149, tw 5.5, tf 8; the catalogue's Iy 442 cm⁴ and Ix
-// 6318.22 cm⁴, It = 1.29/3·Σb·t³ = 85781 mm⁴), clamped at 0, a load P at
-// the free end on a flange (0 upper, 1 lower), downward positive.
-double TipLoadFactor(double L, double P, int flange) {
+// A rolled I as plates with the catalogue's Iy, Ix and It.
+struct Rolled {
+    double H, b, tw, tf, Iy, Ix, It;
+};
+// 30Б1: H 298, b 149, tw 5.5, tf 8; the catalogue's Iy 442 cm⁴ and Ix
+// 6318.22 cm⁴, It = 1.29/3·Σb·t³ = 85781 mm⁴.
+constexpr Rolled k30B1{298, 149, 5.5, 8, 4.42e6, 63182200, 85781};
+// 40Б1 of the catalogue: H 396, b 199, tw 7, tf 11, Iy 1447.14 cm⁴, Ix
+// 20018.83 cm⁴, It 28.2949 cm⁴.
+constexpr Rolled k40B1{396, 199, 7, 11, 14471400, 200188300, 282949};
+
+// λ of the tests' own Ritz model (tests/checks/ltb_reference.h): a rolled
+// cantilever clamped at 0, a load P at the free end on a flange (0 upper,
+// 1 lower), downward positive, and a moment M0 at the free end (positive
+// sagging) that follows the diagram or is applied by forces along the
+// flanges.
+double TipLoadFactor(const Rolled& section, double L, double P, int flange, double M0 = 0,
+                     bool byFlanges = false) {
     using namespace ltb_reference;
-    PlatesSection s = RolledPlatesSection(298, 149, 5.5, 8);
-    s.p.Iy = 4.42e6;
-    s.p.Ix = 63182200;
-    s.p.It = 85781;
+    PlatesSection s = RolledPlatesSection(section.H, section.b, section.tw, section.tf);
+    s.p.Iy = section.Iy;
+    s.p.Ix = section.Ix;
+    s.p.It = section.It;
     const Constants c = ConstantsOf(s, 1);
-    Energy r{
-        kE * s.p.Iy, kE * c.Iw, kG * s.p.It, 2 * c.zj, L, true, [P, L](double x) { return -P * (L - x); }};
+    Energy r{kE * s.p.Iy,
+             kE * c.Iw,
+             kG * s.p.It,
+             2 * c.zj,
+             L,
+             true,
+             [P, L, M0](double x) { return M0 - P * (L - x); }};
     r.points = {{L, P}};
     r.e = LoadHeight(flange, 1, c.hc, c.hb) - c.zs;
+    if (byFlanges) r.flangeEndMoment = M0;
     return CriticalLoadFactor(r);
+}
+double TipLoadFactor(double L, double P, int flange) {
+    return TipLoadFactor(k30B1, L, P, flange);
 }
 
 // 30Б1, 6 m, «Сосредоточенная на конце консоли», the row at the root of a
@@ -162,6 +186,48 @@ TEST(TypedCantileverRows, ABracedTipLoadKeepsItsBoundWithTheFreeEndsRow) {
         EXPECT_EQ(p.Record().ElasticBound, 1);
         EXPECT_EQ(p.Record().Reading, checks::kReadingCantileverRoot);
     }
+}
+
+// The rounding of the forces a user types: a row of a cantilever under
+// «Сосредоточенная на конце консоли» whose moment is Q·l within 2 % (and
+// 0.01 kN·m) is the root of that load alone; beyond it the row's moment is
+// not the load's, and the row may be the free end of another loading.
+// 40Б1 (catalogue: Iy 1447.14, Ix 20018.83 cm⁴, It 28.2949 cm⁴, h 396 mm,
+// Wx = 20018.83/19.8 = 1011.05 cm³), C245, 9 m, Q 10 kN, root rows
+// My = −k·90 kN·m.
+//  - Inside the tolerance (k 0.99, 1.01) the load alone by table Ж.2 (no
+//    restraints, α = 1.54·(It/Iy)·(l/h)² = 1.54·0.019552·516.53 = 15.553):
+//    on the upper flange ψ = 1 + 0.16·15.553 = 3.488, φ1 = 3.488·(1447.14/
+//    20018.83)·(396/9000)²·206000/240 = 0.419 = φb, 90e6/(0.419·1011052·
+//    240) = 0.8852; on the lower ψ = 6.2 + 0.08·15.553 = 7.444, φ1 = 0.894,
+//    φb = 0.68 + 0.21·0.894 = 0.868, 0.4273; check 8 that times k, the
+//    residue read as a moment at the free end adding at most its 2 %.
+//  - Beyond it (k 0.95, 1.05) the row may be the free end of an uplift Q
+//    with the row's moment there (the root then (1 − k)·90 kN·m, within the
+//    row): check 8 at least 1/λ of that member, our Ritz model, the moment
+//    at the free end applied either way. Read as the load alone (the
+//    tolerance widened to 20 %, a mutant) the lower flange's k 0.95 gave
+//    0.4059 for 2.3287.
+TEST(TypedCantileverRows, ARowIsTheTipLoadsOwnWithinTheRoundingOfItsForces) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    const double hand[] = {0.8852, 0.4273};  // the upper, the lower flange
+    const double Q = 10, l = 9;
+    for (const int flange : {0, 1})
+        for (const double k : {0.99, 1.01, 0.95, 1.05}) {
+            SCOPED_TRACE(testing::Message() << "flange " << flange << ", k " << k);
+            Cantilever p("40Б1", 9000, 0, flange);
+            const double u = p.Check8({{0, -k * Q * l, Q, 0, 0}});
+            if (std::fabs(k - 1) < 0.02) {
+                EXPECT_GE(u, k * hand[flange] - 5e-4);
+                EXPECT_LE(u, 1.02 * k * hand[flange] + 5e-4);
+                continue;
+            }
+            const double M0 = -k * Q * l * 1e6;
+            const double lambda = std::min(TipLoadFactor(k40B1, 9000, -Q * 1000, flange, M0, false),
+                                           TipLoadFactor(k40B1, 9000, -Q * 1000, flange, M0, true));
+            EXPECT_GE(u, (1 - 0.005) / lambda);
+        }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -448,6 +449,54 @@ TEST(WeldedDesign, AStopLeavesTheProjectAsItWas) {
     EXPECT_TRUE(p.data->ToBytes() == data);
     EXPECT_EQ(p.weldedSettings.ToBytes(), settings);
     EXPECT_EQ(p.weldedSection.ToBytes(), section);
+}
+
+// --- Sections met again ---------------------------------------------------------------
+
+// The design keeps what the check of each section left and gives it back when it meets the
+// section again; two sections are one only when all six plates agree. With a flange held the
+// flanges part, and the design meets sections that differ in one flange's thickness alone
+// (the lightening thins either flange by itself): each is judged by its own check, so the
+// section the design shows as passing passes the window's whole check. Kept by five plates
+// (without flange 2's thickness, a mutant), the first case showed web 640 x 5, flanges 75 x 20
+// and 75 x 5 as passing, which fails its strength (1.75) and check 8 (1.17); kept without
+// flange 1's, the second showed flanges 175 x 5 and 175 x 12, failing check 8 (1.46).
+TEST(WeldedDesign, SectionsThatDifferInOneFlangeAreCheckedEach) {
+    const struct {
+        const char* what;
+        std::array<std::uint8_t, 6> keep;
+        SectionRecord user;
+    } cases[] = {
+        {"flange 1 held at 20 mm",
+         {0, 1, 0, 0, 0, 0},
+         {8, 500, 300, 20, 300, 20, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+        // Its width follows flange 1's under «Равная ширина полок»; its thickness stays.
+        {"flange 2 held at 12 mm",
+         {0, 0, 0, 0, 1, 1},
+         {8, 500, 400, 25, 200, 12, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedMessageBoxes boxes;
+        WeldedProject p;
+        p.weldedSection = c.user;
+        p.host.options.keep = c.keep;
+        p.host.watchedSection = &p.weldedSection;
+        BeamRows(p, {{0, 300, 200, 0, 0}});
+        ASSERT_EQ(Design(p), checks::kStatusPassed);
+        // Two sections checked that differ in one flange's thickness alone.
+        const std::vector<SectionRecord>& seen = p.host.checkedSections;
+        bool pair = false;
+        for (const SectionRecord& a : seen)
+            for (const SectionRecord& b : seen)
+                pair = pair || (a.tw == b.tw && a.hw == b.hw && a.b1 == b.b1 && a.b2 == b.b2 &&
+                                ((a.t1 == b.t1) != (a.t2 == b.t2)));
+        EXPECT_TRUE(pair);
+        const SectionRecord designed = p.weldedSection;
+        EXPECT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed)
+            << designed.hw << " x " << designed.tw << " / " << designed.b1 << " x " << designed.t1 << " / "
+            << designed.b2 << " x " << designed.t2 << ": " << welded_testing::FailingChecks(*p.utilisation);
+    }
 }
 
 }  // namespace
