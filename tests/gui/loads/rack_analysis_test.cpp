@@ -72,7 +72,9 @@ TEST_F(RackAnalysisTest, RefusalsInOrder) {
 // rack fixed at the foot (Fix-Free). The self-weight case of the height is deleted first,
 // so the case with the point load is case 1 and its point at 6000 mm is a result point.
 //   Nmin at 0: N = -110 000 - 0.945 * 2400 = -112 268 -> -112 270, Q = 11 000 + 1.26 * 12 000
-//   = 26 120, My = 1.1 (80 - 60) - 1.26 * 36 = -23.36 kN*m; its self-weight part -2520.
+//   = 26 120, My = 1.1 (80 - 60) - 1.26 * 36 = -23.36 kN*m; its self-weight part, what
+//   the self weight adds to the combination, 0.945 * -2400 = -2268 (γf alone, -2520, was
+//   more than the row holds).
 //   Mmax at 6000: 1.1 * 80 = 88 kN*m with Q = 11 000, N = -110 000.
 //   Largest deflection at the top: 69.903 - 34.951 - 0.45 * 15.728 = 27.874 mm.
 TEST_F(RackAnalysisTest, TheCantileverByHand) {
@@ -92,7 +94,7 @@ TEST_F(RackAnalysisTest, TheCantileverByHand) {
     const loads::RackRsu& e = frame.RackRsu;
     ASSERT_EQ(e.Regions, 1);
     ExpectEntry(e.Envelope[0][loads::kRackNmin], {-112270, 26120, -23360, 0, 0, 0}, "Nmin");
-    ExpectEntry(e.SelfWeightParts[0][loads::kRackNmin], {-2520, 0, 0, 0, 0, 0}, "Nmin self");
+    ExpectEntry(e.SelfWeightParts[0][loads::kRackNmin], {-2268, 0, 0, 0, 0, 0}, "Nmin self");
     ExpectEntry(e.Envelope[0][loads::kRackMmax], {-110000, 11000, 88000, 0, 0, 6000}, "Mmax");
     EXPECT_NEAR(e.MaxDeflection, 27.874, 1e-3);
     EXPECT_EQ(e.LongestSpan, 6000);
