@@ -168,7 +168,11 @@ TEST_P(ProjectRoundTrip, SaveOpenSaveGivesTheSameBytes) {
         w.Draw_prof_ax(w.State.ShownItem);
     } else {
         w.BeamHeader.CaseCount = 3;
-        w.BeamHeader.Length = source == 1 ? 6 : 0;
+        // A model's loads and supports lie on its member: the file keeps the
+        // length they were entered on (0, before any length, stood here
+        // under the loads of the typed source's model, which no frame hands
+        // over and the reader now refuses as places beyond the member).
+        w.BeamHeader.Length = 6;
         w.BeamHeader.SupportCount = 2;
         w.BeamHeader.CombinationCount = 2;
         w.BeamHeader.BracingStepXY = 3;
@@ -894,9 +898,10 @@ TEST_F(ProjectFileTest, AMissingModelIsNamedOnOpen) {
         const QString path = Path("no_model.pwkS");
         WriteFile(path, bytes);
         boxes.Expect(kClose, " ", kAsk, kIdYes);
-        boxes.Expect("В файле " + path.toStdString() +
-                         " нет данных расчетной модели балки или они записаны не полностью: модель не загружена",
-                     " ", platform::kMbOk | platform::kMbIconWarning);
+        boxes.Expect(
+            "В файле " + path.toStdString() +
+                " нет данных расчетной модели балки или они записаны не полностью: модель не загружена",
+            " ", platform::kMbOk | platform::kMbIconWarning);
         w.OpenProject(2, path);
         boxes.VerifyAllShown();
         EXPECT_EQ(w.State.ProjectPath, path.toStdString());
