@@ -466,6 +466,26 @@ TEST_F(LoadCaseTest, DegenerateLoadsGiveFinitePoints) {
     }
 }
 
+// A bracing step of 10 mm on a beam of 100 m, both within the window's
+// ranges: 10,000 steps over the 400 px from pixel x 420 to 20, 25 to a
+// pixel. One symbol stands for a pixel: at most 401 and the one at L, at
+// the ends 420 and 20, each pixel once (10,001 symbols were drawn on one
+// another before).
+TEST_F(LoadCaseTest, DenseBracingDrawsOneSymbolAPixel) {
+    Items({false, false, false, false, true, false});
+    frame.BeamLength = 100;
+    frame.BeamBracingSteps[0] = 0.01;
+    Beam(0, {}, {}, {}, {});
+    std::vector<int> xs = FirstXs(Polygons(clGreen, 7));
+    ASSERT_GE(xs.size(), 2u);
+    EXPECT_LE(xs.size(), 402u);
+    EXPECT_EQ(xs.front(), 420);
+    EXPECT_EQ(xs.back(), 20);
+    xs.pop_back();  // the symbol at L
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ(std::adjacent_find(xs.begin(), xs.end()), xs.end()) << "a pixel drawn twice";
+}
+
 // A member of a tiny length, as a damaged file gave it (1e-5, 1e-8 and
 // 1e-321 m), under loads and supports of 6 m: the depth of 6 m lies
 // millions of pixels beyond the picture, and the bands drew an arrow every

@@ -810,7 +810,7 @@ TEST_F(ProjectFileTest, DamagedFilesChangeNothing) {
 
 // A file holding a value the window refuses at entry is refused with the
 // field and the range the window states for it (lengths in m), and the
-// project open stays as it was: nothing reaches a check.
+// project open stays as it was: nothing reaches a check or a picture.
 TEST_F(ProjectFileTest, ValuesOutsideTheEntryRangesRefuseTheFile) {
     ModifiedProjectSavedAs(Path("good.pwkS"));
     w.State.ProjectModified = 0;
@@ -843,6 +843,23 @@ TEST_F(ProjectFileTest, ValuesOutsideTheEntryRangesRefuseTheFile) {
         boxes.VerifyAllShown();
         EXPECT_TRUE(Take(w) == before);
     }
+    // A number of the model the file carries: the beam's length of 1e-5 m
+    // (its load picture was drawn for seconds before anything refused it).
+    Bytes bytes = good;
+    const auto model =
+        static_cast<std::size_t>(damaged_files::At<std::int32_t>(good, damaged_files::Entry(1) + 32));
+    ASSERT_EQ(std::string(reinterpret_cast<const char*>(good.data() + damaged_files::Entry(1))), "DATABEAM");
+    damaged_files::Put<double>(bytes, model + 8, 1e-5);
+    WriteFile(bad, bytes);
+    const Snapshot before = Take(w);
+    boxes.Expect(kClose, " ", kAsk, kIdYes);
+    boxes.Expect(
+        "Значение поля \"Длина балки, м\" в проекте (1E-5) выходит за рамки допустимого диапазона "
+        "(0.10 : 100.00). Проект не открыт.",
+        " ", kErrorBox);
+    w.OpenProject(2, bad);
+    boxes.VerifyAllShown();
+    EXPECT_TRUE(Take(w) == before);
 }
 
 // A missing file, a folder named like a project and a file that cannot be
