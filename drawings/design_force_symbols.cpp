@@ -16,8 +16,11 @@ namespace drawings {
 
 void DrawTransverseBand(gui::Image& image, ArrowShape& arrow, const std::array<Point3d, 2>& P, double q1,
                         double q2, double kq, const std::string& label, double labelValue, bool showValues) {
-    // One arrow about every 20 px.
+    // One arrow about every 20 px, drawn where the picture shows it: a band
+    // far longer than the picture (a member of a tiny length under loads
+    // beyond it) drew a million arrows, for seconds to minutes.
     const int K = std::max(std::abs(ToPixel((P[0].x - P[1].x) / 20)), 1);
+    const PictureBox box = PictureBoxOf(image);
     const float dx = static_cast<float>((P[0].x - P[1].x) / K);
     const float dy = static_cast<float>((P[0].y - P[1].y) / K);
     const float dq = static_cast<float>((q1 - q2) / K);
@@ -28,6 +31,7 @@ void DrawTransverseBand(gui::Image& image, ArrowShape& arrow, const std::array<P
         const TPoint C{ToPixel(A.X - j * static_cast<double>(dx)),
                        ToPixel(A.Y - j * static_cast<double>(dy))};
         D = {C.X, ToPixel(C.Y - (q1 - j * static_cast<double>(dq)) * kq)};
+        if (!box.Meets(D, C)) continue;
         Init_arrow(arrow, {D.X, D.Y, C.X, C.Y}, 0, 10);
         Calc_arrow(arrow);
         Pc_SetPenWidth(image, 1);

@@ -267,8 +267,10 @@ void TDraw_RSU_Frame::LoadCasePicture::RackQBand(const loads::LinearRange& q, do
     const Point3d M1 = Projected({xc, yc, Z(q.Start)});
     const Point3d M2 = Projected({xc, yc, Z(q.Start + q.Length)});
     const Point3d W1 = Projected({xc, yc - mean * kq, Z(q.Start)});
-    // An arrow about every 30 px along the upright member.
+    // An arrow about every 30 px along the upright member, where the picture
+    // shows it.
     const int K = std::max(1, ToPixel(std::fabs(M2.y - M1.y) / 30));
+    const PictureBox box = PictureBoxOf(image);
     const float sx = static_cast<float>((M1.x - M2.x) / K), sy = static_cast<float>((M1.y - M2.y) / K);
     const TPoint A = Cut(M1);
     // The unit vector from the band's side towards the member, in pixels.
@@ -285,7 +287,7 @@ void TDraw_RSU_Frame::LoadCasePicture::RackQBand(const loads::LinearRange& q, do
         if (j == 0) B = D;
         // From the band's edge to the member, the head on the member: the
         // way the load acts, as the beam's band and the point loads show it.
-        OpenArrow(image, f.Arrow, D, C);
+        if (box.Meets(D, C)) OpenArrow(image, f.Arrow, D, C);
     }
     Pc_Polyline(image, std::array<TPoint, 2>{B, D}, 1);
     Pc_Polyline(image, std::array<TPoint, 2>{A, Cut(M2)}, 1);
@@ -309,8 +311,10 @@ void TDraw_RSU_Frame::LoadCasePicture::NLoads() const {
         const double z1 = Z(n.Start), z2 = Z(n.Start + n.Length);
         const Point3d M1 = Projected({xc, y, z1}), M2 = Projected({xc, y, z2});
         const Point3d W1 = Projected({xc + n1 * kn, y, z1}), W2 = Projected({xc + n2 * kn, y, z2});
-        // A rib about every 30 px: across the beam, along the rack.
+        // A rib about every 30 px: across the beam, along the rack; where the
+        // picture shows it.
         const int K = std::max(1, ToPixel((rack ? std::fabs(M2.y - M1.y) : std::fabs(M2.x - M1.x)) / 30));
+        const PictureBox box = PictureBoxOf(image);
         const float svx = static_cast<float>((M1.x - M2.x) / K), svy = static_cast<float>((M1.y - M2.y) / K);
         const float swx = static_cast<float>((W1.x - W2.x) / K), swy = static_cast<float>((W1.y - W2.y) / K);
         const float dn = static_cast<float>((n1 - n2) / K);
@@ -333,12 +337,14 @@ void TDraw_RSU_Frame::LoadCasePicture::NLoads() const {
             const TPoint C{ToPixel(A.X - j * static_cast<double>(svx)),
                            ToPixel(A.Y - j * static_cast<double>(svy))};
             D = {ToPixel(B.X - j * static_cast<double>(swx)), ToPixel(B.Y - j * static_cast<double>(swy))};
-            Pc_Polyline(image, std::array<TPoint, 2>{D, C}, 1);  // the rib
-            // Along the member where the load is positive, back where not.
-            if (n1 - j * static_cast<double>(dn) > 0)
-                OpenArrow(image, f.Arrow, prev, C);
-            else
-                OpenArrow(image, f.Arrow, C, prev);
+            if (box.Meets(D, C) || box.Meets(prev, C)) {
+                Pc_Polyline(image, std::array<TPoint, 2>{D, C}, 1);  // the rib
+                // Along the member where the load is positive, back where not.
+                if (n1 - j * static_cast<double>(dn) > 0)
+                    OpenArrow(image, f.Arrow, prev, C);
+                else
+                    OpenArrow(image, f.Arrow, C, prev);
+            }
             prev = C;
         }
         Pc_Polyline(image, std::array<TPoint, 2>{B, D}, 1);  // the band's edge
@@ -399,8 +405,17 @@ void TDraw_RSU_Frame::LoadCasePicture::Bracing() const {
         const double zFar = Z(0);
         if (step > 0 && std::isfinite(step) && std::isfinite(L)) {
             const double below = L - 1e-9 * std::max(1.0, std::fabs(L));
-            for (int i = 0; i < kMaxBracingSymbols && i * step < below; ++i)
-                symbol(std::min(Z(i * step), zFar));
+            // Steps closer than a pixel of the picture put their symbols on
+            // one another (a step of 10 mm on a member of 100 m): one symbol
+            // stands for all of a pixel.
+            TPoint last{kPixelLimit, kPixelLimit};
+            for (int i = 0; i < kMaxBracingSymbols && i * step < below; ++i) {
+                const double depth = std::min(Z(i * step), zFar);
+                const TPoint at = Cut(Projected({xc, yc, depth}));
+                if (i > 0 && at == last) continue;
+                last = at;
+                symbol(depth);
+            }
         } else {
             symbol(zFar);
         }

@@ -45,6 +45,17 @@ void TargetSize(gui::Image& image, int& width, int& height) {
     }
 }
 
+bool PictureBox::Meets(TPoint a, TPoint b, int margin) const {
+    return std::min(a.X, b.X) <= width + margin && std::max(a.X, b.X) >= -margin &&
+           std::min(a.Y, b.Y) <= height + margin && std::max(a.Y, b.Y) >= -margin;
+}
+
+PictureBox PictureBoxOf(gui::Image& image) {
+    PictureBox box;
+    TargetSize(image, box.width, box.height);
+    return box;
+}
+
 void Pc_SetBrushColor(gui::Image& image, TColor colour) {
     if (gui::Canvas* c = SelectCanvas(image)) c->SetBrushColor(colour);
 }
@@ -149,11 +160,12 @@ void DrawHatching(gui::Image& image, TRect segment, float step, float dirX, floa
     const double x1 = ToPixel(segment.Left), y1 = ToPixel(segment.Top);
     const double x2 = ToPixel(segment.Right), y2 = ToPixel(segment.Bottom);
     const double D = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+    const PictureBox box = PictureBoxOf(image);
     for (double t = 0; t < D; t = std::trunc(t + step)) {
         const TPoint P{ToPixel(t * (x2 - x1) / D + x1), ToPixel(t * (y2 - y1) / D + y1)};
         const TPoint E{ToPixel(P.X + static_cast<double>(step) * dirX),
                        ToPixel(P.Y + static_cast<double>(step) * dirY)};
-        Pc_Polygon(image, std::array<TPoint, 2>{P, E}, 1);
+        if (box.Meets(P, E)) Pc_Polygon(image, std::array<TPoint, 2>{P, E}, 1);
     }
 }
 

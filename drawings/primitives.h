@@ -20,6 +20,20 @@ gui::Canvas* SelectCanvas(gui::Image& image);
 // screen, the report picture's while the report draws.
 void TargetSize(gui::Image& image, int& width, int& height);
 
+// The picture's box, for the symbols a picture draws along a member: what
+// lies wholly outside it (beyond a margin of an arrow's head) is not seen
+// and not drawn, so that a member drawn far longer than the picture (a
+// member of a tiny length with its loads) draws no more than the picture
+// shows.
+struct PictureBox {
+    int width = 0;
+    int height = 0;
+    // Whether the box around a and b comes within `margin` pixels of the
+    // picture.
+    bool Meets(TPoint a, TPoint b, int margin = 20) const;
+};
+PictureBox PictureBoxOf(gui::Image& image);
+
 void Pc_SetBrushColor(gui::Image& image, TColor colour);
 void Pc_SetPenColor(gui::Image& image, TColor colour);
 void Pc_SetPenWidth(gui::Image& image, int width);
@@ -55,8 +69,8 @@ void ClearTargetPicture(gui::Image& image);
 
 // Hatching strokes `step` apart along the segment (Left, Top)-(Right,
 // Bottom), each from its point to step * (dirX, dirY) beyond it, drawn as
-// two-point polygons. A step below 1 (which would never advance) draws
-// nothing.
+// two-point polygons; the strokes outside the picture are not drawn. A step
+// below 1 (which would never advance) draws nothing.
 void DrawHatching(gui::Image& image, TRect segment, float step, float dirX, float dirY);
 
 // `value` in fixed notation with `digits` decimals after rounding to at most

@@ -595,6 +595,18 @@ int LoadFrameCore::LoadDataFromGrid_param() {
             case kNLoads: {
                 loads::LinearRange range{};
                 if ((status = ReadRangeRow(g, r, range))) return status;
+                // A cell typed over in the table holds as the fields do: the
+                // load ends after its start and on the member.
+                if (!(range.Length > 0)) {
+                    Refuse("Координата конца участка должна быть больше координаты начала участка " +
+                           NumberText(range.Start));
+                    return 1;
+                }
+                if (!loads::OnMember(range.Start + range.Length, Model.L)) {
+                    Refuse("Координата конца участка выходит за пределы " + MemberWord() +
+                           ", длина которой равна " + NumberText(Model.L));
+                    return 1;
+                }
                 ranges.push_back(range);
                 if (type_region == kQLoads && !rack) {
                     const int place = GetIndexPlace(g.Cell(5, r));
@@ -613,6 +625,11 @@ int LoadFrameCore::LoadDataFromGrid_param() {
             case kPointLoads: {
                 loads::PointLoad load{};
                 if ((status = ReadPointRow(g, r, load))) return status;
+                if (!loads::OnMember(load.X, Model.L)) {
+                    Refuse("Значение позиции выходит за пределы " + MemberWord() + ", длина которой равна " +
+                           NumberText(Model.L) + " м.");
+                    return 1;
+                }
                 points.push_back(load);
                 if (rack) {
                     double e = 0;
@@ -624,6 +641,11 @@ int LoadFrameCore::LoadDataFromGrid_param() {
             case kSupports: {
                 double x = 0;
                 if ((status = common::ParseNonNegative(Title(g, 1), cell(1, r), &x))) return status;
+                if (!loads::OnMember(x, Model.L)) {
+                    Refuse("Значение позиции выходит за пределы " + MemberWord() + ", длина которой равна " +
+                           NumberText(Model.L));
+                    return 1;
+                }
                 auto restraint = [&](int col) {
                     return g.Cell(col, r) == RestraintMark() ? kRestrained : 0.0;
                 };
@@ -1415,7 +1437,8 @@ void LoadFrameCore::SpeedButton_ApplyClick() {
     double length = 0;
     // A length that is refused keeps the previous one, and the field shows
     // it: the text refused is none of the model's.
-    if (common::ParseRange(gui::FromQ(Label_Length->text()), TextOf(Edit_Length), 0.1, 100, &length) != 0) {
+    if (common::ParseRange(gui::FromQ(Label_Length->text()), TextOf(Edit_Length), loads::kLeastMemberLength,
+                           loads::kMostMemberLength, &length) != 0) {
         Edit_Length->SetText(Number(Model.L));
         return;
     }
@@ -1825,7 +1848,11 @@ void LoadFrameCore::Draw_q_or_kp(const QString& label, gui::Colour colour, int s
         const double v = load.Value1 + (load.Value2 - load.Value1) * t;
         return drawings::ToPixel(y - direction * v * scale);
     };
-    const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(span) / std::max(spacing, 1))));
+    // An arrow every `spacing` px, at most one per pixel of the picture's
+    // width: a load far longer than the picture shows would draw without end.
+    const double wanted = std::ceil(std::fabs(span) / std::max(spacing, 1));
+    const int steps =
+        wanted >= 1 ? static_cast<int>(std::min(wanted, std::max(1.0, 1.0 * Image1->ImageWidth()))) : 1;
     for (int k = 0; k <= steps; ++k) {
         const double t = static_cast<double>(k) / steps;
         const int x = drawings::ToPixel(xs + span * t);

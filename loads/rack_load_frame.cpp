@@ -23,10 +23,9 @@ using loadsui::Number;
 
 constexpr int kErrorBox = platform::kMbOk | platform::kMbIconError;
 // A region rises at least this much (m); a rise typed as exactly 0.01 passes.
-constexpr double kMinRise = 0.01;
-// The last top equals the height when they agree within this (m): a height
-// typed as "20/3" is shown with 15 digits and never equals exactly.
-constexpr double kTopTolerance = 1e-6;
+constexpr double kMinRise = loads::kLeastRegionRise;
+// The last top equals the height when they agree within this (m).
+constexpr double kTopTolerance = loads::kRegionTopTolerance;
 // Two supports closer than this (m) stand at one position (the editor's rule).
 constexpr double kSamePosition = 0.001;
 // The title of the region table's column of top elevations.
@@ -375,7 +374,7 @@ bool TRackLoadFrame::StoreRegions(const std::string& emptyTopText) {
         if (common::ParsePositive(topLabel, gui::FromQ(g.Cell(1, r)), &top) != 0) return false;
         // The rise is compared with a margin for the decimal texts: 3.01 - 3.0 is
         // 0.00999... in binary.
-        if (top - previous < kMinRise - 1e-9) {
+        if (top - previous < kMinRise - loads::kRegionRiseMargin) {
             Refuse("Отметка участка стойки " + number + " должна быть больше предыдущей отметки");
             return false;
         }

@@ -1,5 +1,6 @@
 #include "project/entry_ranges.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -56,10 +57,13 @@ bool EntryRange::Holds(double stored) const {
     if (!std::isfinite(stored)) return false;
     if (zeroAllowed && stored == 0) return true;
     const double shown = stored / toStored;
+    if (positive) return shown > common::kPositiveFloor;
     return shown >= min && shown <= max;
 }
 
 std::string EntryRange::Text() const {
+    // The positive factor's range as the parser's box states it.
+    if (positive) return "больше 0";
     return platform::FormatFixed(min, 2) + " : " + platform::FormatFixed(max, 2);
 }
 
@@ -72,6 +76,7 @@ int ParseEntry(const EntryRange& range, const std::string& label, std::string_vi
             return 0;
         }
     }
+    if (range.positive) return common::ParsePositive(label, text, value);
     return common::ParseRange(label, text, range.min, range.max, value);
 }
 
@@ -228,7 +233,8 @@ std::optional<std::string> OutOfRangeField(const SelectProfData& d) {
 
 std::optional<std::string> OutOfRangeField(const BeamModelHeader& h) {
     for (const auto& [range, value] :
-         {std::pair{&kBeamStepXYRange, h.BracingStepXY}, std::pair{&kBeamStepUpperRange, h.BracingStepUpper},
+         {std::pair{&kBeamLengthRange, h.Length}, std::pair{&kBeamStepXYRange, h.BracingStepXY},
+          std::pair{&kBeamStepUpperRange, h.BracingStepUpper},
           std::pair{&kBeamStepLowerRange, h.BracingStepLower}})
         if (!range->Holds(value)) return Refusal(range->field, *range, value);
     if (!kPointLoadPlaceChoice.Holds(h.PointLoadPlace))
@@ -237,8 +243,149 @@ std::optional<std::string> OutOfRangeField(const BeamModelHeader& h) {
 }
 
 std::optional<std::string> OutOfRangeField(const RackModelHeader& h) {
+    if (!kRackHeightRange.Holds(h.Height)) return Refusal(kRackHeightRange.field, kRackHeightRange, h.Height);
+    // The regions the window reads: those of the count, at least the first.
+    const int regions = std::clamp(h.RegionCount, 1, kRackMaxRegions);
+    for (int r = 0; r < regions; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        const std::string region = "Участок №" + std::to_string(r + 1) + ": ";
+        if (!kRackRegionLengthRange.Holds(h.RegionLengths[i]))
+            return Refusal(region + kRackRegionLengthRange.field, kRackRegionLengthRange, h.RegionLengths[i]);
+        if (!kRackMuRange.Holds(h.MuXZ[i])) return Refusal(region + "μ_XZ", kRackMuRange, h.MuXZ[i]);
+        if (!kRackMuRange.Holds(h.MuXY[i])) return Refusal(region + "μ_XY", kRackMuRange, h.MuXY[i]);
+    }
+    if (!kRackRegionsAppliedChoice.Holds(h.RegionsApplied))
+        return Refusal(kRackRegionsAppliedChoice, h.RegionsApplied);
+    if (!kRackTopRestraintChoice.Holds(h.TopRestrainedXY))
+        return Refusal(kRackTopRestraintChoice, h.TopRestrainedXY);
     if (!kRackStepRange.Holds(h.Lc)) return Refusal(kRackStepRange.field, kRackStepRange, h.Lc);
     return std::nullopt;
+}
+
+namespace {
+
+// The captions a model's tables give their columns.
+struct ModelTitles {
+    const char* member;  // the member's region: "участок балки"
+    const char* q1;
+    const char* q2;
+    const char* place;  // of a point load and a support
+};
+constexpr ModelTitles kBeamTitles{"участок балки", "q1, кН/м", "q2, кН/м", "Позиция, м"};
+constexpr ModelTitles kRackTitles{"участок стойки", "q_1, кН/м", "q_2, кН/м", "Отметка, м"};
+
+using loads::OnMember;
+
+std::string Between(double from, double L) {
+    return EntryRange{"", from, L}.Text();
+}
+std::string PlaceRefusal(const std::string& label, double x, double from, double L) {
+    return "Значение поля \"" + label + "\" в проекте (" + platform::FormatGeneral(x) +
+           ") выходит за рамки допустимого диапазона (" + Between(from, L) + ")";
+}
+
+// A stretch of the member, [X1, X2] with X2 = X1 + its length: X1 on the
+// member, X2 after X1 (a load) or not before it (the member's region), and
+// on the member.
+std::optional<std::string> StretchRefusal(const std::string& label, const LinearRange& r, double L,
+                                          bool lengthGiven) {
+    if (!OnMember(r.Start, L)) return PlaceRefusal(label + "X1, м", r.Start, 0, L);
+    const double end = r.Start + r.Length;
+    if (!(lengthGiven ? r.Length > 0 : r.Length >= 0) || !OnMember(end, L))
+        return PlaceRefusal(label + "X2, м", end, r.Start, L);
+    return std::nullopt;
+}
+
+std::optional<std::string> LoadRefusal(const std::string& label, double value) {
+    if (kModelLoadRange.Holds(value)) return std::nullopt;
+    return Refusal(label, kModelLoadRange, value);
+}
+
+// The records of `column` that case k holds, within the store.
+std::pair<int, int> CaseRecords(const LoadModelArrays& m, int column, int k) {
+    const auto row = [&](int c) {
+        if (c <= 0) return 0;
+        return std::clamp(m.OffsetRows[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(column)], 0,
+                          kModelCapacity);
+    };
+    const int first = row(k);
+    return {first, std::max(first, row(k + 1))};
+}
+
+std::optional<std::string> ModelArraysField(int cases, int supports, int combinations, double L,
+                                            const LoadModelArrays& m, const ModelTitles& titles) {
+    cases = std::clamp(cases, 0, kModelMaxCases);
+    for (int k = 0; k < cases; ++k) {
+        const auto c = static_cast<std::size_t>(k);
+        const std::string prefix = "Загружение №" + std::to_string(k + 1);
+        if (!kGammaFRange.Holds(m.GammaF[c]))
+            return Refusal(prefix + ": " + kGammaFRange.field, kGammaFRange, m.GammaF[c]);
+        if (!kReductionRange.Holds(m.Reduction[c]))
+            return Refusal(prefix + ": " + kReductionRange.field, kReductionRange, m.Reduction[c]);
+        const auto [r0, r1] = CaseRecords(m, loads::kOffsetRegions, k);
+        for (int i = r0; i < r1; ++i)
+            if (auto field = StretchRefusal(prefix + ", " + titles.member + ": ",
+                                            m.Regions[static_cast<std::size_t>(i)], L, false))
+                return field;
+        const struct {
+            int column;
+            const std::array<LinearRange, kModelCapacity>& loads;
+            const char* table;
+            const char* v1;
+            const char* v2;
+        } stretches[] = {
+            {loads::kOffsetQLoads, m.QLoads, "Погонные поперечные нагрузки", titles.q1, titles.q2},
+            {loads::kOffsetNLoads, m.NLoads, "Распределенные продольные нагрузки", "n_1, кН/м", "n_2, кН/м"},
+        };
+        for (const auto& kind : stretches) {
+            const auto [b, e] = CaseRecords(m, kind.column, k);
+            for (int i = b; i < e; ++i) {
+                const LinearRange& r = kind.loads[static_cast<std::size_t>(i)];
+                const std::string label =
+                    prefix + ", " + kind.table + " №" + std::to_string(i - b + 1) + ": ";
+                if (auto field = StretchRefusal(label, r, L, true)) return field;
+                if (auto field = LoadRefusal(label + kind.v1, r.Value1)) return field;
+                if (auto field = LoadRefusal(label + kind.v2, r.Value2)) return field;
+            }
+        }
+        const auto [p0, p1] = CaseRecords(m, loads::kOffsetPointLoads, k);
+        for (int i = p0; i < p1; ++i) {
+            const PointLoad& p = m.PointLoads[static_cast<std::size_t>(i)];
+            const std::string label =
+                prefix + ", Сосредоточенные нагрузки №" + std::to_string(i - p0 + 1) + ": ";
+            if (!OnMember(p.X, L)) return PlaceRefusal(label + titles.place, p.X, 0, L);
+            if (auto field = LoadRefusal(label + "Q, кН", p.Q)) return field;
+            if (auto field = LoadRefusal(label + "N, кН", p.N)) return field;
+            if (auto field = LoadRefusal(label + "My, кН*м", p.My)) return field;
+        }
+    }
+    const std::size_t stored = std::min(m.Supports.size(), static_cast<std::size_t>(std::max(supports, 0)));
+    for (std::size_t i = 0; i < stored; ++i)
+        if (!OnMember(m.Supports[i].X, L))
+            return PlaceRefusal("Опора №" + std::to_string(i + 1) + ": " + titles.place, m.Supports[i].X, 0,
+                                L);
+    // ψ of every cell, combination by combination.
+    if (combinations > 0 && cases > 0) {
+        const std::size_t cells = std::min(
+            m.Combinations.size(), static_cast<std::size_t>(combinations) * static_cast<std::size_t>(cases));
+        for (std::size_t i = 0; i < cells; ++i)
+            if (!kCombinationFactorRange.Holds(m.Combinations[i]))
+                return Refusal(std::string(kCombinationFactorRange.field) + ": сочетание №" +
+                                   std::to_string(i / static_cast<std::size_t>(cases) + 1) +
+                                   ", загружение №" + std::to_string(i % static_cast<std::size_t>(cases) + 1),
+                               kCombinationFactorRange, m.Combinations[i]);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> OutOfRangeField(const BeamModelHeader& h, const LoadModelArrays& m) {
+    return ModelArraysField(h.CaseCount, h.SupportCount, h.CombinationCount, h.Length, m, kBeamTitles);
+}
+
+std::optional<std::string> OutOfRangeField(const RackModelHeader& h, const LoadModelArrays& m) {
+    return ModelArraysField(h.CaseCount, h.SupportCount, h.CombinationCount, h.Height, m, kRackTitles);
 }
 
 }  // namespace project

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "loads/model/bracing_step.h"
+#include "loads/model/load_model.h"
 #include "loads/model/load_records.h"
 #include "project/model_records.h"
 #include "project/select_prof_data.h"
@@ -16,13 +17,16 @@ namespace project {
 // One range as the window states it: the field's caption, the bounds in the
 // unit the field shows and the factor from that unit to the stored one (1000
 // for lengths shown in m and kept in mm). With zeroAllowed, 0 stands for "not
-// given" beside the range.
+// given" beside the range. A positive range is that of a factor the window
+// reads as positive (ParsePositive): above common::kPositiveFloor, without
+// an upper bound; its bounds stand unused.
 struct EntryRange {
     const char* field;
     double min;
     double max;
     double toStored = 1;
     bool zeroAllowed = false;
+    bool positive = false;
 
     // Whether a stored value lies within the range.
     bool Holds(double stored) const;
@@ -66,6 +70,30 @@ inline constexpr EntryRange kRackStepRange{"Шаг раскрепления сж
 
 // Typed design forces (kN, kN*m, kN/m) as the model's loads.
 inline constexpr EntryRange kDesignForceRange{"РСУ", -loads::kMaxLoadValue, loads::kMaxLoadValue};
+
+// The load models (m, kN, as their fields and tables show them). The member:
+// 0 until a length is applied.
+inline constexpr EntryRange kBeamLengthRange{"Длина балки, м", loads::kLeastMemberLength,
+                                             loads::kMostMemberLength, 1, true};
+inline constexpr EntryRange kRackHeightRange{"Высота стойки, м", loads::kLeastMemberLength,
+                                             loads::kMostMemberLength, 1, true};
+// A region (storey) of the rack: the rise between two tops of its table,
+// each at least 0.01 m, the last top within 1e-6 m of the height; 0 in a
+// rack whose regions were never given. μ of a region is positive as its
+// cell reads it, or 0 where none was given.
+inline constexpr EntryRange kRackRegionLengthRange{
+    "длина участка, м", loads::kLeastRegionRise - loads::kRegionRiseMargin,
+    loads::kMostMemberLength + loads::kRegionTopTolerance, 1, true};
+inline constexpr EntryRange kRackMuRange{"μ", 0, 0, 1, true, true};
+// The factors of a load case as "Коэффициент надежности по нагрузке" and
+// "Понижающий коэффициент" read them for a stored case: positive.
+inline constexpr EntryRange kGammaFRange{loads::kGammaFLabel, 0, 0, 1, false, true};
+inline constexpr EntryRange kReductionRange{loads::kReductionLabel, 0, 0, 1, false, true};
+// The values of the loads of a model (kN, kN/m, kN*m), as the load fields
+// and tables take them.
+inline constexpr EntryRange kModelLoadRange{"нагрузка", -loads::kMaxLoadValue, loads::kMaxLoadValue};
+// ψ of a case in a combination, as the combination table takes it.
+inline constexpr EntryRange kCombinationFactorRange{"Таблица сочетаний", 0, loads::kMaxCombinationFactor};
 
 // The step of the transverse stiffeners, mm: the lengths of the element
 // table; 0 only where the step is given ("Шаг ребер задан").
@@ -157,6 +185,10 @@ inline constexpr EntryChoice kWeldCheckCountChoice{"Количество про�
 // The counts of the element tables.
 inline constexpr EntryChoice kElementCountChoice{"Количество элементов", 0, kMaxElements};
 inline constexpr EntryChoice kRsuCountChoice{"Количество РСУ", 0, kMaxRsuRows};
+// The rack's flags: its regions and bracing applied («Принять» beside the
+// regions), its top restrained in the plane XY (the scheme of that plane).
+inline constexpr EntryChoice kRackRegionsAppliedChoice{"Участки стойки и раскрепление приняты", 0, 1};
+inline constexpr EntryChoice kRackTopRestraintChoice{"Верх стойки закреплен в пл XY", 0, 1};
 
 // The first count of a block outside its table, as a message naming the
 // field ("Значение поля "..." в проекте (...) не входит в список допустимых
@@ -173,9 +205,23 @@ std::optional<std::string> DamagedCountField(const SelectProfData& d);
 // a model are the model's results and are not judged.
 std::optional<std::string> OutOfRangeField(const SelectProfData& d);
 
-// The same of a model's header: its bracing steps and, of the beam, the
-// place of its point loads.
+// The same of a model's header: the member's length, its bracing steps and,
+// of the beam, the place of its point loads; of the rack, its regions (those
+// its count gives, at least one: the window reads one of a rack whose
+// regions were never given) and their factors μ, and its two flags.
 std::optional<std::string> OutOfRangeField(const BeamModelHeader& h);
 std::optional<std::string> OutOfRangeField(const RackModelHeader& h);
+
+// The same of a model's arrays, for a header that holds (its counts sound):
+// of every stored case, γf and the reduction factor, its member region, the
+// stretches, places and values of its loads; the supports' places; ψ of
+// every cell of the combination table. A place lies on the member, 0 to its
+// length (a load's end, its start plus its length, within a billionth of the
+// length for the rounding of the sum); a distributed load has a length. The
+// EI of the regions is the section's and the place codes, distances b and
+// eccentricities take no range; the records past a case's loads are none
+// of the model's.
+std::optional<std::string> OutOfRangeField(const BeamModelHeader& h, const LoadModelArrays& m);
+std::optional<std::string> OutOfRangeField(const RackModelHeader& h, const LoadModelArrays& m);
 
 }  // namespace project

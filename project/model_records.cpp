@@ -59,8 +59,9 @@ bool ModelHeaderIsSound(const BeamModelHeader& h) {
 }
 
 bool ModelHeaderIsSound(const RackModelHeader& h) {
-    return CountsAreSound(h) && h.RegionCount <= kRackMaxRegions && StoredNumberIsSound(h.Height) &&
-           StoredNumberIsSound(h.Lc) && AllFinite(h.RegionLengths) && AllFinite(h.MuXZ) && AllFinite(h.MuXY);
+    return CountsAreSound(h) && h.RegionCount >= 0 && h.RegionCount <= kRackMaxRegions &&
+           StoredNumberIsSound(h.Height) && StoredNumberIsSound(h.Lc) && AllFinite(h.RegionLengths) &&
+           AllFinite(h.MuXZ) && AllFinite(h.MuXY);
 }
 
 BeamModelHeader::Bytes BeamModelHeader::ToBytes() const {

@@ -228,7 +228,7 @@ inline bool StoredNumberIsSound(double v) {
 
 // Whether a header read from a project can be taken into a model: at most
 // 100 cases and 100 supports, the store capacity 100, no negative count of
-// combinations, the rack at most 100 regions, every number finite.
+// combinations, the rack 0 to 100 regions, every number finite.
 bool ModelHeaderIsSound(const BeamModelHeader& h);
 bool ModelHeaderIsSound(const RackModelHeader& h);
 

@@ -375,9 +375,13 @@ bool CountsAreSound(const ModelCounts& n, const StreamValues& v) {
 
 // The reader's checks on what a writer is about to store: the arrays are
 // copied as the stream will hold them (the supports and the combinations
-// cut to their counts) and judged as the reader judges them.
-bool ModelToWriteIsSound(const StreamValues& values, const ModelCounts& n, const ModelArrayRefs& a,
-                         bool beam) {
+// cut to their counts) and judged as the reader judges them. False when
+// they are unsound; a value outside the window's range is named in `field`.
+template <typename Header>
+bool ModelToWriteIsSound(const StreamValues& values, const Header& h, const ModelArrayRefs& a,
+                         std::optional<std::string>& field) {
+    constexpr bool beam = std::is_same_v<Header, BeamModelHeader>;
+    const ModelCounts n{h.CaseCount, h.Capacity, h.CombinationCount, h.SupportCount};
     if (!CountsAreSound(n, values)) return false;
     if (n.q == 0) return true;
     auto arrays = std::make_unique<LoadModelArrays>();
@@ -387,16 +391,36 @@ bool ModelToWriteIsSound(const StreamValues& values, const ModelCounts& n, const
     const std::int64_t coefficients = n.r > 0 ? static_cast<std::int64_t>(n.r) * n.q : 0;
     if (static_cast<std::int64_t>(arrays->Combinations.size()) < coefficients) return false;
     arrays->Combinations.resize(static_cast<std::size_t>(coefficients));
-    return ModelArraysAreSound(*arrays, n.q, coefficients, beam);
+    if (!ModelArraysAreSound(*arrays, n.q, coefficients, beam)) return false;
+    field = OutOfRangeField(h, *arrays);
+    return true;
+}
+
+// What a model writer refuses before any byte is written: a header or
+// arrays the reader would refuse, with the cause for the caller's message.
+template <typename Header>
+bool ModelCanBeWritten(const StreamValues& values, const Header& h, const ModelArrayRefs& a,
+                       std::string* refusal) {
+    // In the reader's order: the header, its ranges, then the arrays.
+    if (!ModelHeaderIsSound(h)) {
+        RefuseUnsoundProject(refusal);
+        return false;
+    }
+    std::optional<std::string> field = OutOfRangeField(h);
+    if (!field && !ModelToWriteIsSound(values, h, a, field)) {
+        RefuseUnsoundProject(refusal);
+        return false;
+    }
+    if (field) {
+        RefuseSave(*field, refusal);
+        return false;
+    }
+    return true;
 }
 
 bool WriteModel(ArchiveHandle archive, const char* name, const StreamValues& values,
                 const std::uint8_t* header, std::int64_t headerSize, const ModelCounts& n,
-                const ModelArrayRefs& a, bool beam, std::string* refusal) {
-    if (!ModelToWriteIsSound(values, n, a, beam)) {
-        RefuseUnsoundProject(refusal);
-        return false;
-    }
+                const ModelArrayRefs& a, bool beam) {
     int status = 0;
     Stream stream = StreamOpenWrite(archive, name, 0, values, status);
     if (stream == nullptr) {
@@ -503,6 +527,12 @@ bool ReadModel(ArchiveHandle archive, const char* name, Header& header, LoadMode
     }
     LoadModelArrays arrays;
     if (!ReadModelArrays(in, n, withArrays3And4, beam, arrays)) return false;
+    if (n.q > 0) {
+        if (std::optional<std::string> field = OutOfRangeField(h, arrays)) {
+            refusal = *field;
+            return false;
+        }
+    }
     StreamClose(stream);
     header = h;
     model = std::move(arrays);
@@ -615,17 +645,10 @@ bool WriteDataBeam(ArchiveHandle archive, const BeamModelHeader& h, const ModelA
     values[1] = h.Capacity;
     values[2] = h.CombinationCount;
     values[3] = 1;  // format version
-    if (!ModelHeaderIsSound(h)) {
-        RefuseUnsoundProject(refusal);
-        return false;
-    }
-    if (std::optional<std::string> field = OutOfRangeField(h)) {
-        RefuseSave(*field, refusal);
-        return false;
-    }
+    if (!ModelCanBeWritten(values, h, arrays, refusal)) return false;
     const BeamModelHeader::Bytes header = h.ToBytes();
     return WriteModel(archive, kStreamDataBeam, values, header.data(), BeamModelHeader::kSize,
-                      {h.CaseCount, h.Capacity, h.CombinationCount, h.SupportCount}, arrays, true, refusal);
+                      {h.CaseCount, h.Capacity, h.CombinationCount, h.SupportCount}, arrays, true);
 }
 
 bool WriteDataRack(ArchiveHandle archive, const RackModelHeader& h, const ModelArrayRefs& arrays,
@@ -634,17 +657,10 @@ bool WriteDataRack(ArchiveHandle archive, const RackModelHeader& h, const ModelA
     values[0] = h.CaseCount;
     values[1] = h.Capacity;
     values[2] = h.CombinationCount;
-    if (!ModelHeaderIsSound(h)) {
-        RefuseUnsoundProject(refusal);
-        return false;
-    }
-    if (std::optional<std::string> field = OutOfRangeField(h)) {
-        RefuseSave(*field, refusal);
-        return false;
-    }
+    if (!ModelCanBeWritten(values, h, arrays, refusal)) return false;
     const RackModelHeader::Bytes header = h.ToBytes();
     return WriteModel(archive, kStreamDataRack, values, header.data(), RackModelHeader::kSize,
-                      {h.CaseCount, h.Capacity, h.CombinationCount, h.SupportCount}, arrays, false, refusal);
+                      {h.CaseCount, h.Capacity, h.CombinationCount, h.SupportCount}, arrays, false);
 }
 
 bool WriteProjectStreams(ArchiveHandle archive, const ProjectSource& source, std::string* refusal) {

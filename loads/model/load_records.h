@@ -19,6 +19,27 @@ inline constexpr double kMaxLoadValue = 1e6;
 // are at most 1, and a factor a user folds in (a dynamic factor) keeps it
 // well below 10.
 inline constexpr double kMaxCombinationFactor = 10;
+// The member of a model: the beam's length and the rack's height (m) as
+// their fields take them, 0.1 to 100 m.
+inline constexpr double kLeastMemberLength = 0.1;
+inline constexpr double kMostMemberLength = 100;
+// A region (storey) of the rack rises at least kLeastRegionRise (m) above
+// the one below, compared with a margin of kRegionRiseMargin for the decimal
+// texts (3.01 - 3.0 is 0.00999... in binary); the last top is the rack's
+// when the two agree within kRegionTopTolerance (a height typed as "20/3"
+// is shown with 15 digits and never equals exactly).
+inline constexpr double kLeastRegionRise = 0.01;
+inline constexpr double kRegionRiseMargin = 1e-9;
+inline constexpr double kRegionTopTolerance = 1e-6;
+
+// Whether a place x (m) lies on a member of length L: 0 to L. The end of a
+// stretch is its start plus its length, and a table shows a place with 15
+// digits: either may exceed the place typed by a rounding
+// (0.1 + (0.7 - 0.1) is 0.7000000000000001), so the end holds within a
+// billionth of the length.
+inline bool OnMember(double x, double L) {
+    return x >= 0 && x <= L + 1e-9 * L;
+}
 
 // A stretch [Start, Start + Length] over which a value varies linearly from
 // Value1 to Value2. Member regions carry the bending stiffness EI (N*mm2);

@@ -151,13 +151,13 @@ int ParseNumberField(const std::string& label, std::string_view text, double* va
 int ParsePositive(const std::string& label, std::string_view text, double* value) {
     double v = 0;
     if (ParseNumberField(label, text, &v) != 0) return 1;
-    return ParseWithRange(label, text, value, v <= 1e-6, v, "больше 0");
+    return ParseWithRange(label, text, value, v <= kPositiveFloor, v, "больше 0");
 }
 
 int ParseRangeUpper(const std::string& label, std::string_view text, double max, double* value) {
     double v = 0;
     if (ParseNumberField(label, text, &v) != 0) return 1;
-    return ParseWithRange(label, text, value, v <= 1e-6 || v > max, v,
+    return ParseWithRange(label, text, value, v <= kPositiveFloor || v > max, v,
                           "больше 0, не больше " + platform::FormatFixed(max, 2));
 }
 

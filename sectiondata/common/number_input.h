@@ -43,6 +43,9 @@ int ParseNumberField(const std::string& label, std::string_view text, double* va
 //   ParseNonNegative: refused when value < 0; range "не меньше 0".
 // min and max are shown with two decimals and the user's decimal separator.
 int ParsePositive(const std::string& label, std::string_view text, double* value);
+// The largest value ParsePositive and ParseRangeUpper refuse: a positive
+// value is above it.
+inline constexpr double kPositiveFloor = 1e-6;
 int ParseRangeUpper(const std::string& label, std::string_view text, double max, double* value);
 int ParseRange(const std::string& label, std::string_view text, double min, double max, double* value);
 int ParseNonNegative(const std::string& label, std::string_view text, double* value);

@@ -187,6 +187,9 @@ inline std::vector<Damage> Damages() {
         {"place code 10", With<std::int32_t>({{605468, 10}}), ReadOutcome::StreamsRefused, kBeamLine},
         {"rack regions 101", With<std::int32_t>({{kBeam + 28, 101}}, RackBase), ReadOutcome::StreamsRefused,
          kRackLine},
+        // A count below 0 was read (the window took it as one region).
+        {"rack regions -1", With<std::int32_t>({{kBeam + 28, -1}}, RackBase), ReadOutcome::StreamsRefused,
+         kRackLine},
     };
 }
 

@@ -23,12 +23,15 @@ struct SampleShape {
 };
 
 // The beam carries place codes and distances beside its q loads, the rack
-// eccentricities beside its point and n loads.
+// eccentricities beside its point and n loads. Every place lies on the
+// member of 6 m, as the window keeps them (the readers refuse a place
+// beyond it): starts from `seed` to seed + 2.97 m, the longest stretch
+// 2 m; the supports 0.05 m apart.
 inline void FillModel(project::LoadModelArrays& m, bool beam, int cases, int supports, int combinations,
                       double seed) {
     for (int i = 0; i < project::kModelCapacity; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const double v = seed + i;
+        const double v = seed + 0.03 * i;
         m.Regions[k] = {v, 0.5, 2.06e13, 2.06e13};
         m.QLoads[k] = {v, 1.0, -2.5, -3.5};
         if (beam) {
@@ -42,7 +45,7 @@ inline void FillModel(project::LoadModelArrays& m, bool beam, int cases, int sup
         m.PointLoads[k] = {v, -100, 10, 5};
     }
     m.Supports.clear();
-    for (int i = 0; i < supports; ++i) m.Supports.push_back({seed + i, 1e30, 1e30, i % 2 ? 1e30 : 0});
+    for (int i = 0; i < supports; ++i) m.Supports.push_back({seed + 0.05 * i, 1e30, 1e30, i % 2 ? 1e30 : 0});
     for (int k = 0; k < cases; ++k) {
         const auto c = static_cast<std::size_t>(k);
         m.CaseKinds[c] = k % 3;

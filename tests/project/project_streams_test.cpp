@@ -446,6 +446,226 @@ TEST_F(StreamsTest, ModelHeaderValuesOutsideTheEntryRangesRefuseTheProject) {
     }
 }
 
+// Every number of a model's header and arrays that the window bounds at
+// entry refuses the project beyond its range, named with the field, its
+// value and the range; a value at each edge inside reads. The ranges are
+// the window's: the beam's length and the rack's height 0.1 to 100 m (0
+// before a length is applied), a rack region 0.01 to 100 m (0 where none was
+// given; a rise of 0.01 m less the comparison's margin of 1e-9 m and a top
+// 1e-6 m above the height pass the window), μ of a region and the factors
+// γf and reduction of a case positive (the parser's floor 1e-6 refused, 0 a
+// μ not given), ψ 0 to 10, a load value ±10⁶; a place on the member, 0 to
+// its length, a load's end after its start; the flags 0 or 1. A length of
+// 1e-5 m drew the load picture for 8 s and 1e-321 m for 23 s before
+// anything refused it; a q load 10³⁰⁰ m long on the 6 m beam drew for 87 s
+// and was reported; ψ -1 reversed its case's loads without a word. Records
+// past a case's loads are none of the model's and are not judged.
+//
+// The beam sample (DamageBase: L 6 m, q 3, s 2, r 2; case 2 holds the only
+// q, n and point loads, each first in its array, at 0.25 m): in the stream
+// the regions at 128 (32 bytes each), the q loads at 3,328, the n loads at
+// 7,728, the point loads at 10,928 (X, N, Q, My), the supports at 14,128,
+// γf at 14,207, the reduction factors at 14,231, ψ at 14,339 (combination
+// by combination). The rack sample (RackBase: H 6 m, regions 3 + 3 m, μ_XZ
+// 1 and 0, μ_XY 0 and 0.7): the height at 8, the region lengths at 32, μ_XZ
+// at 832, μ_XY at 1,632, the flags at 2,432 and 2,448; the point loads at
+// 2,512 + 11,200 = 13,712 and the supports at 16,912.
+TEST_F(StreamsTest, ModelNumbersOutsideTheWindowsRangesRefuseTheProject) {
+    constexpr const char* kLength = "0.10 : 100.00";
+    constexpr const char* kOnBeam = "0.00 : 6.00";
+    constexpr const char* kPositive = "больше 0";
+    constexpr const char* kPsi = "0.00 : 10.00";
+    constexpr const char* kLoad = "-1000000.00 : 1000000.00";
+    constexpr const char* kRegion = "0.01 : 100.00";
+    enum class Base { Beam, EmptyBeam, Rack };
+    const struct {
+        const char* what;
+        Base base;
+        std::size_t offset;  // in the stream
+        bool integer;
+        double value;
+        const char* field;  // nullptr: the project reads
+        const char* shown;  // the value as the refusal shows it
+        const char* range;
+    } cases[] = {
+        // The beam's length.
+        {"length 1e-5 m", Base::Beam, 8, false, 1e-5, "Длина балки, м", "1E-5", kLength},
+        {"length 1e-8 m", Base::Beam, 8, false, 1e-8, "Длина балки, м", "1E-8", kLength},
+        {"length 1e-321 m", Base::Beam, 8, false, 1e-321, "Длина балки, м", nullptr, kLength},
+        {"length 0.0999 m", Base::EmptyBeam, 8, false, 0.0999, "Длина балки, м", "0.0999", kLength},
+        {"length -6 m", Base::Beam, 8, false, -6, "Длина балки, м", "-6", kLength},
+        {"length 100.001 m", Base::Beam, 8, false, 100.001, "Длина балки, м", "100.001", kLength},
+        {"length 1e308 m", Base::Beam, 8, false, 1e308, "Длина балки, м", "1E308", kLength},
+        {"length at 0.1 m, no case", Base::EmptyBeam, 8, false, 0.1, nullptr, nullptr, nullptr},
+        {"length 0, no case", Base::EmptyBeam, 8, false, 0, nullptr, nullptr, nullptr},
+        {"length at 100 m", Base::Beam, 8, false, 100, nullptr, nullptr, nullptr},
+        // A model whose places lie beyond a shorter length: the member's
+        // region of case 1 (0.25 to 0.75 m) first.
+        {"length 0.5 m under loads to 2.28 m", Base::Beam, 8, false, 0.5,
+         "Загружение №1, участок балки: X2, м", "0.75", "0.25 : 0.50"},
+        // The factors of a case.
+        {"γf -1.2", Base::Beam, 14207 + 8, false, -1.2, "Загружение №2: Коэффициент надежности по нагрузке",
+         "-1.2", kPositive},
+        {"γf 0", Base::Beam, 14207, false, 0, "Загружение №1: Коэффициент надежности по нагрузке", "0",
+         kPositive},
+        {"γf 1e-6", Base::Beam, 14207 + 16, false, 1e-6, "Загружение №3: Коэффициент надежности по нагрузке",
+         "1E-6", kPositive},
+        {"γf 1.1e-6", Base::Beam, 14207, false, 1.1e-6, nullptr, nullptr, nullptr},
+        {"γf 1e300", Base::Beam, 14207, false, 1e300, nullptr, nullptr, nullptr},
+        {"reduction -1", Base::Beam, 14231 + 8, false, -1, "Загружение №2: Понижающий коэффициент", "-1",
+         kPositive},
+        {"reduction 1.5 of a stored case", Base::Beam, 14231, false, 1.5, nullptr, nullptr, nullptr},
+        // ψ, combination 1 case 2 and combination 2 case 3.
+        {"ψ -1", Base::Beam, 14339 + 8, false, -1, "Таблица сочетаний: сочетание №1, загружение №2", "-1",
+         kPsi},
+        {"ψ 10.001", Base::Beam, 14339 + 40, false, 10.001, "Таблица сочетаний: сочетание №2, загружение №3",
+         "10.001", kPsi},
+        {"ψ -1e-300", Base::Beam, 14339, false, -1e-300, "Таблица сочетаний: сочетание №1, загружение №1",
+         "-1E-300", kPsi},
+        {"ψ 1e308", Base::Beam, 14339, false, 1e308, "Таблица сочетаний: сочетание №1, загружение №1",
+         "1E308", kPsi},
+        {"ψ at 10", Base::Beam, 14339 + 40, false, 10, nullptr, nullptr, nullptr},
+        {"ψ at 0", Base::Beam, 14339 + 8, false, 0, nullptr, nullptr, nullptr},
+        // The q load from 0.25 m, 1 m long.
+        {"q X1 -0.001 m", Base::Beam, 3328, false, -0.001,
+         "Загружение №2, Погонные поперечные нагрузки №1: X1, м", "-0.001", kOnBeam},
+        {"q length 1e300 m", Base::Beam, 3328 + 8, false, 1e300,
+         "Загружение №2, Погонные поперечные нагрузки №1: X2, м", "1E300", "0.25 : 6.00"},
+        {"q length 5.7500001 m", Base::Beam, 3328 + 8, false, 5.7500001,
+         "Загружение №2, Погонные поперечные нагрузки №1: X2, м", "6.0000001", "0.25 : 6.00"},
+        {"q length 0", Base::Beam, 3328 + 8, false, 0,
+         "Загружение №2, Погонные поперечные нагрузки №1: X2, м", "0.25", "0.25 : 6.00"},
+        {"q length -1 m", Base::Beam, 3328 + 8, false, -1,
+         "Загружение №2, Погонные поперечные нагрузки №1: X2, м", "-0.75", "0.25 : 6.00"},
+        {"q ending at 6 m", Base::Beam, 3328 + 8, false, 5.75, nullptr, nullptr, nullptr},
+        {"q1 -1000001 kN/m", Base::Beam, 3328 + 16, false, -1000001,
+         "Загружение №2, Погонные поперечные нагрузки №1: q1, кН/м", "-1000001", kLoad},
+        {"q2 1e308 kN/m", Base::Beam, 3328 + 24, false, 1e308,
+         "Загружение №2, Погонные поперечные нагрузки №1: q2, кН/м", "1E308", kLoad},
+        {"q1 at -1e6 kN/m", Base::Beam, 3328 + 16, false, -1e6, nullptr, nullptr, nullptr},
+        // The n load from 0.25 m, 2 m long.
+        {"n length 6 m", Base::Beam, 7728 + 8, false, 6,
+         "Загружение №2, Распределенные продольные нагрузки №1: X2, м", "6.25", "0.25 : 6.00"},
+        {"n2 2e6 kN/m", Base::Beam, 7728 + 24, false, 2e6,
+         "Загружение №2, Распределенные продольные нагрузки №1: n_2, кН/м", "2000000", kLoad},
+        // The point load at 0.25 m.
+        {"point at 6.001 m", Base::Beam, 10928, false, 6.001,
+         "Загружение №2, Сосредоточенные нагрузки №1: Позиция, м", "6.001", kOnBeam},
+        {"point at -1 m", Base::Beam, 10928, false, -1,
+         "Загружение №2, Сосредоточенные нагрузки №1: Позиция, м", "-1", kOnBeam},
+        {"point at 6 m", Base::Beam, 10928, false, 6, nullptr, nullptr, nullptr},
+        {"point N -1e7 kN", Base::Beam, 10928 + 8, false, -1e7,
+         "Загружение №2, Сосредоточенные нагрузки №1: N, кН", "-10000000", kLoad},
+        {"point My 1e100 kN·m", Base::Beam, 10928 + 24, false, 1e100,
+         "Загружение №2, Сосредоточенные нагрузки №1: My, кН*м", "1E100", kLoad},
+        // The supports at 0.25 and 0.30 m.
+        {"support 2 at 6.5 m", Base::Beam, 14128 + 32, false, 6.5, "Опора №2: Позиция, м", "6.5", kOnBeam},
+        {"support 1 at -1e-300 m", Base::Beam, 14128, false, -1e-300, "Опора №1: Позиция, м", "-1E-300",
+         kOnBeam},
+        {"support at 6 m", Base::Beam, 14128 + 32, false, 6, nullptr, nullptr, nullptr},
+        // Records past the loads of the cases are none of the model's.
+        {"q load 51 (none of the model's) at -5 m", Base::Beam, 3328 + 32 * 50, false, -5, nullptr, nullptr,
+         nullptr},
+        {"region 51 (none of the model's) 1e300 m long", Base::Beam, 128 + 32 * 50 + 8, false, 1e300, nullptr,
+         nullptr, nullptr},
+        // The rack's height, regions and their μ, and flags.
+        {"height 1e-8 m", Base::Rack, 8, false, 1e-8, "Высота стойки, м", "1E-8", kLength},
+        {"height 1e308 m", Base::Rack, 8, false, 1e308, "Высота стойки, м", "1E308", kLength},
+        {"height at 100 m", Base::Rack, 8, false, 100, nullptr, nullptr, nullptr},
+        {"region 2 of 5 mm", Base::Rack, 32 + 8, false, 0.005, "Участок №2: длина участка, м", "0.005",
+         kRegion},
+        {"region 1 of 0.0099 m", Base::Rack, 32, false, 0.0099, "Участок №1: длина участка, м", "0.0099",
+         kRegion},
+        {"region 1 of -3 m", Base::Rack, 32, false, -3, "Участок №1: длина участка, м", "-3", kRegion},
+        {"region 2 of 100.001 m", Base::Rack, 32 + 8, false, 100.001, "Участок №2: длина участка, м",
+         "100.001", kRegion},
+        {"region 1 at 0.01 m less the margin", Base::Rack, 32, false, 0.01 - 1e-9, nullptr, nullptr, nullptr},
+        {"region 2 at 100 m and the tolerance", Base::Rack, 32 + 8, false, 100 + 1e-6, nullptr, nullptr,
+         nullptr},
+        {"region 1 of 0 (not given)", Base::Rack, 32, false, 0, nullptr, nullptr, nullptr},
+        {"region 3 beyond the count", Base::Rack, 32 + 16, false, 1e-300, nullptr, nullptr, nullptr},
+        {"μ_XZ of region 1 -1", Base::Rack, 832, false, -1, "Участок №1: μ_XZ", "-1", kPositive},
+        {"μ_XY of region 2 1e-6", Base::Rack, 1632 + 8, false, 1e-6, "Участок №2: μ_XY", "1E-6", kPositive},
+        {"μ_XZ of region 2 1.1e-6", Base::Rack, 832 + 8, false, 1.1e-6, nullptr, nullptr, nullptr},
+        {"μ_XY of region 1 0 (not given)", Base::Rack, 1632, false, 0, nullptr, nullptr, nullptr},
+        {"regions applied 2", Base::Rack, 2432, true, 2, "Участки стойки и раскрепление приняты", "2",
+         "0, 1"},
+        {"top restrained -1", Base::Rack, 2448, true, -1, "Верх стойки закреплен в пл XY", "-1", "0, 1"},
+        {"rack point at 6.5 m", Base::Rack, 13712, false, 6.5,
+         "Загружение №2, Сосредоточенные нагрузки №1: Отметка, м", "6.5", kOnBeam},
+        {"rack support 2 at 7 m", Base::Rack, 16912 + 32, false, 7, "Опора №2: Отметка, м", "7", kOnBeam},
+    };
+    SampleShape empty;
+    empty.source = 1;
+    empty.cases = 0;
+    ProjectImage emptySample = SampleProject(empty);
+    const Bytes bases[] = {damaged_files::DamageBase(), FileOf(emptySample), damaged_files::RackBase()};
+    for (const Bytes& b : bases) ASSERT_FALSE(b.empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes bytes = bases[static_cast<int>(c.base)];
+        const std::size_t at = damaged_files::kBeam + c.offset;
+        if (c.integer)
+            Put<std::int32_t>(bytes, at, static_cast<std::int32_t>(c.value));
+        else
+            Put<double>(bytes, at, c.value);
+        log.Clear();
+        ProjectImage image;
+        if (c.field == nullptr) {
+            EXPECT_EQ(ReadBytes(bytes, image), ReadOutcome::Read);
+            EXPECT_TRUE(image.refusal.empty()) << image.refusal;
+            continue;
+        }
+        EXPECT_EQ(ReadBytes(bytes, image), ReadOutcome::StreamsRefused);
+        EXPECT_EQ(LogTexts(), std::vector<std::string>{c.base == Base::Rack ? damaged_files::kRackLine
+                                                                            : damaged_files::kBeamLine});
+        const std::string named = std::string("Значение поля \"") + c.field + "\" в проекте (";
+        EXPECT_EQ(image.refusal.rfind(named, 0), 0u) << image.refusal;
+        if (c.shown != nullptr) {
+            EXPECT_EQ(image.refusal.find(named + c.shown + ") "), 0u) << image.refusal;
+        }
+        const bool list = c.integer;
+        EXPECT_NE(image.refusal.find(std::string(list ? "не входит в список допустимых значений ("
+                                                      : "выходит за рамки допустимого диапазона (") +
+                                     c.range + ")"),
+                  std::string::npos)
+            << image.refusal;
+    }
+
+    // What the reader refuses is not written: the save names the field, and
+    // the file is not made.
+    const struct {
+        const char* what;
+        int source;
+        void (*spoil)(ProjectImage&);
+        const char* field;
+    } spoiled[] = {
+        {"the beam 1e-5 m long", 1, [](ProjectImage& p) { p.beamHeader.Length = 1e-5; }, "Длина балки, м"},
+        {"ψ -1", 1, [](ProjectImage& p) { p.beam.Combinations[1] = -1; },
+         "Таблица сочетаний: сочетание №1, загружение №2"},
+        {"a support beyond the typed source's beam", 0, [](ProjectImage& p) { p.beam.Supports[1].X = 7; },
+         "Опора №2: Позиция, м"},
+        {"γf 0 of the rack", 2, [](ProjectImage& p) { p.rack.GammaF[0] = 0; },
+         "Загружение №1: Коэффициент надежности по нагрузке"},
+        {"μ_XY -0.7 of the rack", 2, [](ProjectImage& p) { p.rackHeader.MuXY[1] = -0.7; },
+         "Участок №2: μ_XY"},
+    };
+    for (const auto& c : spoiled) {
+        SCOPED_TRACE(c.what);
+        SampleShape shape;
+        shape.source = c.source;
+        ProjectImage sample = SampleProject(shape);
+        c.spoil(sample);
+        std::vector<std::uint8_t> bytes;
+        const project::ArchiveHandle a = project::ArchiveCreateMemory(bytes);
+        std::string refusal;
+        EXPECT_FALSE(project::WriteProjectStreams(a, sample.Source(), &refusal));
+        project::ArchiveClose(a);
+        EXPECT_EQ(refusal.rfind(std::string("Значение поля \"") + c.field + "\" в проекте (", 0), 0u)
+            << refusal;
+    }
+}
+
 // Each stored choice just outside its list and each typed entry beyond its
 // range refuses the project with the field as the window labels it, and
 // the list or range; the codes at the ends of their lists read. The lists:
@@ -588,21 +808,23 @@ TEST_F(StreamsTest, EveryStoredNumberSavesOnlyWhatReadsBack) {
     SampleShape plain, welded, rack;
     welded.sectionKind = kSectionWeldedI;
     rack.source = kRsuRackModel;
-#define FIELD(shape, expr)                                                          \
-    {#expr, shape, [](ProjectImage& p, double v) -> double {                        \
+#define FIELD(shape, expr)                                                       \
+    {                                                                            \
+#expr, shape, [](ProjectImage& p, double v) -> double {                        \
          return static_cast<double>(expr = static_cast<std::remove_cvref_t<decltype(expr)>>(v)); \
-     }}
-#define MATERIAL(shape, rec)                                                                     \
-    FIELD(shape, rec.E), FIELD(shape, rec.G), FIELD(shape, rec.nu), FIELD(shape, rec.Ry),        \
+     } \
+    }
+#define MATERIAL(shape, rec)                                                              \
+    FIELD(shape, rec.E), FIELD(shape, rec.G), FIELD(shape, rec.nu), FIELD(shape, rec.Ry), \
         FIELD(shape, rec.Run), FIELD(shape, rec.gamma_m), FIELD(shape, rec.density)
-#define RANGE(shape, rec) FIELD(shape, rec.Start), FIELD(shape, rec.Length), FIELD(shape, rec.Value1), \
-        FIELD(shape, rec.Value2)
-#define MODEL(shape, m)                                                                              \
-    RANGE(shape, p.m.Regions[0]), RANGE(shape, p.m.QLoads[0]), RANGE(shape, p.m.NLoads[0]),         \
-        FIELD(shape, p.m.PointLoads[0].X), FIELD(shape, p.m.PointLoads[0].N),                        \
-        FIELD(shape, p.m.PointLoads[0].Q), FIELD(shape, p.m.PointLoads[0].My),                       \
+#define RANGE(shape, rec) \
+    FIELD(shape, rec.Start), FIELD(shape, rec.Length), FIELD(shape, rec.Value1), FIELD(shape, rec.Value2)
+#define MODEL(shape, m)                                                                                      \
+    RANGE(shape, p.m.Regions[0]), RANGE(shape, p.m.QLoads[0]), RANGE(shape, p.m.NLoads[0]),                  \
+        FIELD(shape, p.m.PointLoads[0].X), FIELD(shape, p.m.PointLoads[0].N),                                \
+        FIELD(shape, p.m.PointLoads[0].Q), FIELD(shape, p.m.PointLoads[0].My),                               \
         FIELD(shape, p.m.Supports[0].X), FIELD(shape, p.m.Supports[0].TX), FIELD(shape, p.m.Supports[1].TZ), \
-        FIELD(shape, p.m.Supports[1].RY), FIELD(shape, p.m.GammaF[0]), FIELD(shape, p.m.Reduction[2]),   \
+        FIELD(shape, p.m.Supports[1].RY), FIELD(shape, p.m.GammaF[0]), FIELD(shape, p.m.Reduction[2]),       \
         FIELD(shape, p.m.Combinations[0]), FIELD(shape, p.m.Combinations[5])
     const struct {
         const char* name;
@@ -610,50 +832,110 @@ TEST_F(StreamsTest, EveryStoredNumberSavesOnlyWhatReadsBack) {
         Field field;
     } fields[] = {
         // The block.
-        FIELD(plain, p.data->gamma_c), FIELD(plain, p.data->L[0]), FIELD(plain, p.data->lef_XZ[1]),
-        FIELD(plain, p.data->lef_XY[2]), FIELD(plain, p.data->mu_XZ[0]), FIELD(plain, p.data->mu_XY[0]),
-        FIELD(plain, p.data->Rsu[0][0][0]), FIELD(plain, p.data->Rsu[1][1][1]), FIELD(plain, p.data->Rsu[2][0][2]),
-        FIELD(plain, p.data->Rsu[0][1][3]), FIELD(plain, p.data->Rsu[0][0][4]), FIELD(plain, p.data->qz[0][1]),
-        FIELD(plain, p.data->l_c[0]), FIELD(plain, p.data->Strela), FIELD(plain, p.data->DeltaLimitN),
-        FIELD(plain, p.data->EdgeStep), FIELD(plain, p.data->PerforK), FIELD(plain, p.data->PerforAlfa),
-        FIELD(plain, p.data->ModelI0), FIELD(plain, p.data->ModelUnitMass), FIELD(plain, p.data->ModelRsuX[1][0]),
-        FIELD(plain, p.data->ModelSelfWeightRsu[0][1]), FIELD(plain, p.data->ModelSelfWeightRsu[49][4]),
-        FIELD(plain, p.data->ModelRestraintStep1), FIELD(plain, p.data->ModelRestraintStep2),
-        FIELD(plain, p.data->ModelDeflection), FIELD(plain, p.data->CorrectedDeflection),
-        FIELD(plain, p.data->ModelSelfWeightDeflection), FIELD(plain, p.data->ModelMaxSpan),
-        FIELD(plain, p.data->PlateThickness), FIELD(plain, p.data->PlateWidth), FIELD(plain, p.data->kf),
-        FIELD(plain, p.data->Rwf), FIELD(plain, p.data->ModelMaxima[0]), FIELD(plain, p.data->ModelMaxima[1]),
-        FIELD(plain, p.data->ModelMaxima[2]), MATERIAL(plain, p.data->ProfileMaterial),
-        MATERIAL(plain, p.data->PlateMaterial), FIELD(plain, p.data->Krn), FIELD(plain, p.data->FlexCompA),
-        FIELD(plain, p.data->FlexCompB), FIELD(plain, p.data->FlexTens), FIELD(plain, p.data->LimitWidth),
-        FIELD(plain, p.data->LimitHeight), FIELD(plain, p.data->Ry), FIELD(plain, p.data->Ru),
-        FIELD(plain, p.data->RangeFrom), FIELD(plain, p.data->RangeTo), FIELD(plain, p.data->gamma_m),
+        FIELD(plain, p.data->gamma_c),
+        FIELD(plain, p.data->L[0]),
+        FIELD(plain, p.data->lef_XZ[1]),
+        FIELD(plain, p.data->lef_XY[2]),
+        FIELD(plain, p.data->mu_XZ[0]),
+        FIELD(plain, p.data->mu_XY[0]),
+        FIELD(plain, p.data->Rsu[0][0][0]),
+        FIELD(plain, p.data->Rsu[1][1][1]),
+        FIELD(plain, p.data->Rsu[2][0][2]),
+        FIELD(plain, p.data->Rsu[0][1][3]),
+        FIELD(plain, p.data->Rsu[0][0][4]),
+        FIELD(plain, p.data->qz[0][1]),
+        FIELD(plain, p.data->l_c[0]),
+        FIELD(plain, p.data->Strela),
+        FIELD(plain, p.data->DeltaLimitN),
+        FIELD(plain, p.data->EdgeStep),
+        FIELD(plain, p.data->PerforK),
+        FIELD(plain, p.data->PerforAlfa),
+        FIELD(plain, p.data->ModelI0),
+        FIELD(plain, p.data->ModelUnitMass),
+        FIELD(plain, p.data->ModelRsuX[1][0]),
+        FIELD(plain, p.data->ModelSelfWeightRsu[0][1]),
+        FIELD(plain, p.data->ModelSelfWeightRsu[49][4]),
+        FIELD(plain, p.data->ModelRestraintStep1),
+        FIELD(plain, p.data->ModelRestraintStep2),
+        FIELD(plain, p.data->ModelDeflection),
+        FIELD(plain, p.data->CorrectedDeflection),
+        FIELD(plain, p.data->ModelSelfWeightDeflection),
+        FIELD(plain, p.data->ModelMaxSpan),
+        FIELD(plain, p.data->PlateThickness),
+        FIELD(plain, p.data->PlateWidth),
+        FIELD(plain, p.data->kf),
+        FIELD(plain, p.data->Rwf),
+        FIELD(plain, p.data->ModelMaxima[0]),
+        FIELD(plain, p.data->ModelMaxima[1]),
+        FIELD(plain, p.data->ModelMaxima[2]),
+        MATERIAL(plain, p.data->ProfileMaterial),
+        MATERIAL(plain, p.data->PlateMaterial),
+        FIELD(plain, p.data->Krn),
+        FIELD(plain, p.data->FlexCompA),
+        FIELD(plain, p.data->FlexCompB),
+        FIELD(plain, p.data->FlexTens),
+        FIELD(plain, p.data->LimitWidth),
+        FIELD(plain, p.data->LimitHeight),
+        FIELD(plain, p.data->Ry),
+        FIELD(plain, p.data->Ru),
+        FIELD(plain, p.data->RangeFrom),
+        FIELD(plain, p.data->RangeTo),
+        FIELD(plain, p.data->gamma_m),
         FIELD(plain, p.data->gamma_n),
         // The material records, the welded-section settings, the shown
         // section and the weld parameters.
-        MATERIAL(plain, p.materials.records[0]), MATERIAL(plain, p.materials.records[1]),
-        FIELD(welded, p.weldSettings.gamma_c), FIELD(welded, p.weldSettings.lambda0),
-        FIELD(welded, p.weldSettings.EdgeStep), FIELD(welded, p.weldSettings.delta_lambda),
-        FIELD(welded, p.weldSettings.delta_w), FIELD(welded, p.weldSettings.delta_f),
-        FIELD(welded, p.weldSettings.RoundHeight), FIELD(welded, p.weldSettings.PlateList),
-        FIELD(welded, p.weldSettings.RoundWidth), FIELD(welded, p.weldSettings.MinFlangeThickness),
-        FIELD(welded, p.weldSettings.MaxFlangeThickness), FIELD(welded, p.weldSettings.MinWebThickness),
-        FIELD(welded, p.weldSettings.MaxWebThickness), FIELD(welded, p.weldSettings.MinFlangeWidth),
-        FIELD(welded, p.weldSettings.MaxFlangeWidth), FIELD(welded, p.weldSettings.MinWebHeight),
-        FIELD(welded, p.weldSettings.MaxWebHeight), FIELD(plain, p.shownSection.tw),
-        FIELD(plain, p.shownSection.hw), FIELD(plain, p.shownSection.b1), FIELD(plain, p.shownSection.t1),
-        FIELD(plain, p.shownSection.b2), FIELD(plain, p.shownSection.t2), FIELD(plain, p.shownSection.extra1),
-        FIELD(plain, p.shownSection.extra2), FIELD(plain, p.shownSection.extra3),
-        FIELD(plain, p.shownSection.extra4), FIELD(plain, p.weldParam.Rwf), FIELD(plain, p.weldParam.Rwz),
-        FIELD(plain, p.weldParam.Rwy), FIELD(plain, p.weldParam.Rws), FIELD(plain, p.weldParam.beta_f),
-        FIELD(plain, p.weldParam.beta_z), FIELD(plain, p.weldParam.gamma_wf), FIELD(plain, p.weldParam.gamma_wz),
+        MATERIAL(plain, p.materials.records[0]),
+        MATERIAL(plain, p.materials.records[1]),
+        FIELD(welded, p.weldSettings.gamma_c),
+        FIELD(welded, p.weldSettings.lambda0),
+        FIELD(welded, p.weldSettings.EdgeStep),
+        FIELD(welded, p.weldSettings.delta_lambda),
+        FIELD(welded, p.weldSettings.delta_w),
+        FIELD(welded, p.weldSettings.delta_f),
+        FIELD(welded, p.weldSettings.RoundHeight),
+        FIELD(welded, p.weldSettings.PlateList),
+        FIELD(welded, p.weldSettings.RoundWidth),
+        FIELD(welded, p.weldSettings.MinFlangeThickness),
+        FIELD(welded, p.weldSettings.MaxFlangeThickness),
+        FIELD(welded, p.weldSettings.MinWebThickness),
+        FIELD(welded, p.weldSettings.MaxWebThickness),
+        FIELD(welded, p.weldSettings.MinFlangeWidth),
+        FIELD(welded, p.weldSettings.MaxFlangeWidth),
+        FIELD(welded, p.weldSettings.MinWebHeight),
+        FIELD(welded, p.weldSettings.MaxWebHeight),
+        FIELD(plain, p.shownSection.tw),
+        FIELD(plain, p.shownSection.hw),
+        FIELD(plain, p.shownSection.b1),
+        FIELD(plain, p.shownSection.t1),
+        FIELD(plain, p.shownSection.b2),
+        FIELD(plain, p.shownSection.t2),
+        FIELD(plain, p.shownSection.extra1),
+        FIELD(plain, p.shownSection.extra2),
+        FIELD(plain, p.shownSection.extra3),
+        FIELD(plain, p.shownSection.extra4),
+        FIELD(plain, p.weldParam.Rwf),
+        FIELD(plain, p.weldParam.Rwz),
+        FIELD(plain, p.weldParam.Rwy),
+        FIELD(plain, p.weldParam.Rws),
+        FIELD(plain, p.weldParam.beta_f),
+        FIELD(plain, p.weldParam.beta_z),
+        FIELD(plain, p.weldParam.gamma_wf),
+        FIELD(plain, p.weldParam.gamma_wz),
         // The model headers and the arrays of both models.
-        FIELD(plain, p.beamHeader.Length), FIELD(plain, p.beamHeader.BracingStepXY),
-        FIELD(plain, p.beamHeader.BracingStepUpper), FIELD(plain, p.beamHeader.BracingStepLower),
-        FIELD(rack, p.rackHeader.Height), FIELD(rack, p.rackHeader.RegionLengths[0]),
-        FIELD(rack, p.rackHeader.RegionLengths[99]), FIELD(rack, p.rackHeader.MuXZ[0]),
-        FIELD(rack, p.rackHeader.MuXY[1]), FIELD(rack, p.rackHeader.Lc), MODEL(plain, beam),
-        FIELD(plain, p.beam.Distances[0]), MODEL(rack, rack), FIELD(rack, p.rack.PointEccentricities[0]),
+        FIELD(plain, p.beamHeader.Length),
+        FIELD(plain, p.beamHeader.BracingStepXY),
+        FIELD(plain, p.beamHeader.BracingStepUpper),
+        FIELD(plain, p.beamHeader.BracingStepLower),
+        FIELD(rack, p.rackHeader.Height),
+        FIELD(rack, p.rackHeader.RegionLengths[0]),
+        FIELD(rack, p.rackHeader.RegionLengths[99]),
+        FIELD(rack, p.rackHeader.MuXZ[0]),
+        FIELD(rack, p.rackHeader.MuXY[1]),
+        FIELD(rack, p.rackHeader.Lc),
+        MODEL(plain, beam),
+        FIELD(plain, p.beam.Distances[0]),
+        MODEL(rack, rack),
+        FIELD(rack, p.rack.PointEccentricities[0]),
         FIELD(rack, p.rack.NEccentricities[99]),
     };
 #undef MODEL

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -462,6 +463,73 @@ TEST_F(LoadCaseTest, DegenerateLoadsGiveFinitePoints) {
             }
         EXPECT_FALSE(WithPen(rec.records, clPurple).empty()) << view;
         EXPECT_FALSE(WithPen(rec.records, clBlue).empty()) << view;
+    }
+}
+
+// A bracing step of 10 mm on a beam of 100 m, both within the window's
+// ranges: 10,000 steps over the 400 px from pixel x 420 to 20, 25 to a
+// pixel. One symbol stands for a pixel: at most 401 and the one at L, at
+// the ends 420 and 20, each pixel once (10,001 symbols were drawn on one
+// another before).
+TEST_F(LoadCaseTest, DenseBracingDrawsOneSymbolAPixel) {
+    Items({false, false, false, false, true, false});
+    frame.BeamLength = 100;
+    frame.BeamBracingSteps[0] = 0.01;
+    Beam(0, {}, {}, {}, {});
+    std::vector<int> xs = FirstXs(Polygons(clGreen, 7));
+    ASSERT_GE(xs.size(), 2u);
+    EXPECT_LE(xs.size(), 402u);
+    EXPECT_EQ(xs.front(), 420);
+    EXPECT_EQ(xs.back(), 20);
+    xs.pop_back();  // the symbol at L
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ(std::adjacent_find(xs.begin(), xs.end()), xs.end()) << "a pixel drawn twice";
+}
+
+// A member of a tiny length, as a damaged file gave it (1e-5, 1e-8 and
+// 1e-321 m), under loads and supports of 6 m: the depth of 6 m lies
+// millions of pixels beyond the picture, and the bands drew an arrow every
+// 20 or 30 px of it, a million arrows (8 to 23 s in a report). Only what the
+// picture shows is drawn: a few hundred records, at once; a drawn arrow or
+// rib comes within its head's length of the picture.
+TEST_F(LoadCaseTest, ATinyMemberDrawsOnlyWhatThePictureShows) {
+    sectiondata::TStandartProfil catalogue;
+    catalogue.SetProfil(sectiondata::kSeriesB);
+    sectiondata::SectionRecord s;
+    ASSERT_EQ(catalogue.SetSectionFromRow(s, 0), 0);
+    Items({true, true, true, true, true, true});
+    const std::vector<LinearRange> q = {{0, 6, 10, 10}};
+    const std::vector<LinearRange> n = {{0, 6, 5, -5}};
+    const std::vector<PointLoad> p = {{3, 10, 5, 2}};
+    const std::vector<SupportRecord> sp = {{0, kRestrained, kRestrained, 0}, {6, 0, kRestrained, 0}};
+    for (const double L : {1e-5, 1e-8, 1e-321}) {
+        for (const int view : {3, 7}) {
+            SCOPED_TRACE(testing::Message() << "L " << L << " view " << view);
+            frame.BeamLength = L;
+            frame.BeamBracingSteps[0] = 3;
+            frame.RackHeight = L;
+            frame.RegionCount = 1;
+            frame.RegionLengths[0] = L;
+            Draw3d_dvutavr(*frame.Image1, s, view, 4.0f, 60, false, false, 0, 0, 0);
+            const auto start = std::chrono::steady_clock::now();
+            if (view == 7)
+                Rack(q, n, p, sp, {0}, {0});
+            else
+                Beam(0, q, n, p, sp, {0}, {0});
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now() - start)
+                                .count();
+            EXPECT_LT(ms, 2000);
+            EXPECT_LT(rec.records.size(), 1000u);
+            const QRect near = QRect(0, 0, frame.Image1->ImageWidth(), frame.Image1->ImageHeight())
+                                   .adjusted(-20, -20, 20, 20);
+            for (const gui::CanvasRecord& r : WithPen(rec.records, clPurple)) {
+                if (r.op != gui::CanvasOp::Polyline || r.points.size() != 3) continue;  // an arrow's shaft
+                QRect box;
+                for (const QPoint& pt : r.points) box |= QRect(pt, QSize(1, 1));
+                EXPECT_TRUE(box.intersects(near)) << box.x() << "," << box.y();
+            }
+        }
     }
 }
 

@@ -152,6 +152,60 @@ TEST_F(BalkaTablesTest, ABadCellKeepsTheLoadsThatWereRead) {
     EXPECT_EQ(frame.Model.Working.QLoads[0].Value1, 7);
 }
 
+// A place typed over in a table cell holds as in the fields: on the member
+// of 6 m, a load's end after its start. The reading stops with the fields'
+// box and the working set keeps what it held (the cell was read as it
+// stood before: a load to 7 m or from 3 to 2 m was kept and saved, and the
+// file was then refused by its reader). An end at the length is on it.
+TEST_F(BalkaTablesTest, PlacesTypedIntoTheTablesStayOnTheMember) {
+    AddQ("0", "2", "4");
+    AddPoint("1", "10");
+    AddSupport("0", true, true, false);
+    const struct {
+        const char* what;
+        int kind;
+        gui::StringGrid* grid;
+        int col;
+        const char* text;
+        const char* box;
+    } cases[] = {
+        {"q to 7 m", LoadFrameCore::kQLoads, frame.StringGrid_q, 2, "7",
+         "Координата конца участка выходит за пределы балки, длина которой равна 6"},
+        {"q from 3 to 2 m", LoadFrameCore::kQLoads, frame.StringGrid_q, 1, "3",
+         "Координата конца участка должна быть больше координаты начала участка 3"},
+        {"a point at 6.5 m", LoadFrameCore::kPointLoads, frame.StringGrid_Loads, 1, "6.5",
+         "Значение позиции выходит за пределы балки, длина которой равна 6 м."},
+        {"a support at 6.01 m", LoadFrameCore::kSupports, frame.StringGrid_Constr, 1, "6.01",
+         "Значение позиции выходит за пределы балки, длина которой равна 6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.kind == LoadFrameCore::kSupports)
+            SupportsPage();
+        else
+            Entry(c.kind);
+        const QString kept = c.grid->Cell(c.col, 1);
+        c.grid->SetCell(c.col, 1, c.text);
+        boxes.Expect(c.box, " ", kErrorBox);
+        EXPECT_GT(frame.LoadDataFromGrid_param(), 0);
+        boxes.VerifyAllShown();
+        c.grid->SetCell(c.col, 1, kept);
+    }
+    const loads::CaseLoads& w = frame.Model.Working;
+    ASSERT_EQ(w.QLoads.size(), 1u);
+    EXPECT_EQ(w.QLoads[0].Start + w.QLoads[0].Length, 2);
+    ASSERT_EQ(w.PointLoads.size(), 1u);
+    EXPECT_EQ(w.PointLoads[0].X, 1);
+    ASSERT_EQ(frame.Model.Supports.size(), 1u);
+    EXPECT_EQ(frame.Model.Supports[0].X, 0);
+
+    // An end at the length reads.
+    Entry(LoadFrameCore::kQLoads);
+    frame.StringGrid_q->SetCell(2, 1, "6");
+    EXPECT_EQ(frame.LoadDataFromGrid_param(), 0);
+    EXPECT_EQ(w.QLoads[0].Start + w.QLoads[0].Length, 6);
+}
+
 // Case 2 holds 60 point loads; case 3 may then take 40: the 41st is refused
 // before it is written, and so is a 101st row of one case.
 TEST_F(BalkaTablesTest, TheStoresCapacityIsKeptRowByRow) {

@@ -168,7 +168,11 @@ TEST_P(ProjectRoundTrip, SaveOpenSaveGivesTheSameBytes) {
         w.Draw_prof_ax(w.State.ShownItem);
     } else {
         w.BeamHeader.CaseCount = 3;
-        w.BeamHeader.Length = source == 1 ? 6 : 0;
+        // A model's loads and supports lie on its member: the file keeps the
+        // length they were entered on (0, before any length, stood here
+        // under the loads of the typed source's model, which no frame hands
+        // over and the reader now refuses as places beyond the member).
+        w.BeamHeader.Length = 6;
         w.BeamHeader.SupportCount = 2;
         w.BeamHeader.CombinationCount = 2;
         w.BeamHeader.BracingStepXY = 3;
@@ -806,7 +810,7 @@ TEST_F(ProjectFileTest, DamagedFilesChangeNothing) {
 
 // A file holding a value the window refuses at entry is refused with the
 // field and the range the window states for it (lengths in m), and the
-// project open stays as it was: nothing reaches a check.
+// project open stays as it was: nothing reaches a check or a picture.
 TEST_F(ProjectFileTest, ValuesOutsideTheEntryRangesRefuseTheFile) {
     ModifiedProjectSavedAs(Path("good.pwkS"));
     w.State.ProjectModified = 0;
@@ -839,6 +843,23 @@ TEST_F(ProjectFileTest, ValuesOutsideTheEntryRangesRefuseTheFile) {
         boxes.VerifyAllShown();
         EXPECT_TRUE(Take(w) == before);
     }
+    // A number of the model the file carries: the beam's length of 1e-5 m
+    // (its load picture was drawn for seconds before anything refused it).
+    Bytes bytes = good;
+    const auto model =
+        static_cast<std::size_t>(damaged_files::At<std::int32_t>(good, damaged_files::Entry(1) + 32));
+    ASSERT_EQ(std::string(reinterpret_cast<const char*>(good.data() + damaged_files::Entry(1))), "DATABEAM");
+    damaged_files::Put<double>(bytes, model + 8, 1e-5);
+    WriteFile(bad, bytes);
+    const Snapshot before = Take(w);
+    boxes.Expect(kClose, " ", kAsk, kIdYes);
+    boxes.Expect(
+        "Значение поля \"Длина балки, м\" в проекте (1E-5) выходит за рамки допустимого диапазона "
+        "(0.10 : 100.00). Проект не открыт.",
+        " ", kErrorBox);
+    w.OpenProject(2, bad);
+    boxes.VerifyAllShown();
+    EXPECT_TRUE(Take(w) == before);
 }
 
 // A missing file, a folder named like a project and a file that cannot be
@@ -894,9 +915,10 @@ TEST_F(ProjectFileTest, AMissingModelIsNamedOnOpen) {
         const QString path = Path("no_model.pwkS");
         WriteFile(path, bytes);
         boxes.Expect(kClose, " ", kAsk, kIdYes);
-        boxes.Expect("В файле " + path.toStdString() +
-                         " нет данных расчетной модели балки или они записаны не полностью: модель не загружена",
-                     " ", platform::kMbOk | platform::kMbIconWarning);
+        boxes.Expect(
+            "В файле " + path.toStdString() +
+                " нет данных расчетной модели балки или они записаны не полностью: модель не загружена",
+            " ", platform::kMbOk | platform::kMbIconWarning);
         w.OpenProject(2, path);
         boxes.VerifyAllShown();
         EXPECT_EQ(w.State.ProjectPath, path.toStdString());

@@ -7,6 +7,7 @@
 // report written.
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <regex>
 
 #include "loads/balka_load_frame.h"
@@ -434,6 +436,112 @@ TEST_F(ReportProgramTest, AModelHeaderOutsideItsRangesEndsWithTheField) {
         EXPECT_TRUE(
             out.errors.contains(QString::fromUtf8("Значение поля \"") + QString::fromUtf8(c.field) + "\""))
             << out.errors.toStdString();
+    }
+}
+
+// The numbers of a model, patched as a flipped byte or another writer would
+// leave them: each ends the report with status 1 within seconds, the field
+// and its range on the error output, no report written. Before, a beam
+// length of 1e-5 m drew the load picture for 8 s and 1e-321 m for 23 s
+// (Release, one core) before the element's length was refused; a q load
+// 10³⁰⁰ m long drew for 87 s and was reported; ψ -1 was reported with its
+// case's loads reversed. A length that is no number is a damaged file. The
+// edges inside report. Offsets in "DATABEAM" of the saved beam (q 1, s 2,
+// r 1): the length at 8, the q load at 3,328 (X1, length, q1, q2), the
+// second support at 14,160, γf at 14,197, the reduction factor at 14,205,
+// ψ at 14,241; in "DATARACK" of the
+// rack (two regions of 3 m): the height at 8, the region lengths at 32, μ_XZ
+// at 832.
+TEST_F(ReportProgramTest, AModelNumberOutsideItsRangeEndsAtOnceWithTheField) {
+    const QString beam = SaveBeamModel();
+    ASSERT_FALSE(beam.isEmpty());
+    ChooseSteel(2, "С255Б");
+    ChooseSeries(2);
+    ChooseSection("20К2");
+    w.RadioGroup_Loads_Set(2);
+    model_test::TwoRegionRack(w.RackLoadFrame1->Model);
+    w.RackLoadFrame1->Fill_field();
+    const QString rack = Save("rack.pwkS");
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto streamStart = [](const QByteArray& bytes, const char* name) {
+        for (qsizetype entry = 68; entry + 104 <= bytes.size(); entry += 104)
+            if (qstrcmp(bytes.constData() + entry, name) == 0) {
+                std::int32_t start = 0;
+                std::memcpy(&start, bytes.constData() + entry + 32, sizeof start);
+                return static_cast<qsizetype>(start);
+            }
+        return qsizetype{-1};
+    };
+    const QByteArray beamBytes = bytesOf(beam), rackBytes = bytesOf(rack);
+    const qsizetype beamAt = streamStart(beamBytes, "DATABEAM"), rackAt = streamStart(rackBytes, "DATARACK");
+    ASSERT_GT(beamAt, 0);
+    ASSERT_GT(rackAt, 0);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        bool rack;
+        qsizetype offset;
+        double value;
+        const char* cause;  // nullptr: reported
+    } cases[] = {
+        {"length 1e-5 m", false, 8, 1e-5,
+         "\"Длина балки, м\" в проекте (1E-5) выходит за рамки допустимого "
+         "диапазона (0.10 : 100.00)"},
+        {"length 1e-8 m", false, 8, 1e-8, "\"Длина балки, м\""},
+        {"length 1e-321 m", false, 8, 1e-321, "\"Длина балки, м\""},
+        {"length 0.0999 m", false, 8, 0.0999, "\"Длина балки, м\""},
+        {"length -6 m", false, 8, -6, "\"Длина балки, м\""},
+        {"length 1e308 m", false, 8, 1e308, "\"Длина балки, м\""},
+        {"length NaN", false, 8, nan, "поврежден или не является файлом проекта"},
+        {"length 3 m under the load to 6 m", false, 8, 3, "\"Загружение №1, участок балки: X2, м\""},
+        {"ψ -1", false, 14241, -1,
+         "\"Таблица сочетаний: сочетание №1, загружение №1\" в проекте (-1) выходит "
+         "за рамки допустимого диапазона (0.00 : 10.00)"},
+        {"ψ 10.5", false, 14241, 10.5, "\"Таблица сочетаний: сочетание №1, загружение №1\""},
+        {"γf -1.2", false, 14197, -1.2,
+         "\"Загружение №1: Коэффициент надежности по нагрузке\" в проекте (-1.2) "
+         "выходит за рамки допустимого диапазона (больше 0)"},
+        {"q length 1e300 m", false, 3336, 1e300,
+         "\"Загружение №1, Погонные поперечные нагрузки №1: X2, м\" в проекте (1E300)"},
+        {"q1 2e6 kN per m", false, 3344, 2e6, "\"Загружение №1, Погонные поперечные нагрузки №1: q1, кН/м\""},
+        {"support at 6.5 m", false, 14160, 6.5, "\"Опора №2: Позиция, м\""},
+        {"height 1e-8 m", true, 8, 1e-8, "\"Высота стойки, м\""},
+        {"region 2 of 5 mm", true, 40, 0.005, "\"Участок №2: длина участка, м\""},
+        {"μ_XZ -1", true, 832, -1, "\"Участок №1: μ_XZ\""},
+        // The edges inside.
+        {"ψ at 10", false, 14241, 10, nullptr},
+        // A stored case takes any positive reduction factor.
+        {"reduction 1.5", false, 14205, 1.5, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray patched = c.rack ? rackBytes : beamBytes;
+        std::memcpy(patched.data() + (c.rack ? rackAt : beamAt) + c.offset, &c.value, sizeof c.value);
+        const QString path = temp.filePath(QString::fromUtf8(c.name) + ".pwkS");
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(patched);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome out = RunProgram(path);
+        const qint64 ms = clock.elapsed();
+        ASSERT_TRUE(out.finished) << "the program waited";
+        if (c.cause == nullptr) {
+            EXPECT_EQ(out.status, 0) << out.errors.toStdString();
+            EXPECT_TRUE(out.written);
+            continue;
+        }
+        EXPECT_EQ(out.status, 1) << out.errors.toStdString();
+        EXPECT_FALSE(out.written);
+        EXPECT_TRUE(out.errors.contains(QString::fromUtf8(c.cause))) << out.errors.toStdString();
+        // Refused as the file is read, before any analysis or picture: a
+        // few seconds even under the sanitizers.
+        EXPECT_LT(ms, 20000) << "refused only after " << ms << " ms";
     }
 }
 
