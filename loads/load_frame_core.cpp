@@ -843,9 +843,17 @@ bool LoadFrameCore::InsertQOrN(int kind, int row) {
                NumberText(x1));
         return false;
     }
-    if (x2 > Model.L) {
+    // A place at the member's end shown with 15 digits (a length of 20/3 m)
+    // may lie a rounding beyond it: it is the end.
+    if (!loads::OnMember(x2, Model.L)) {
         Refuse("Координата конца участка выходит за пределы " + MemberWord() + ", длина которой равна " +
                NumberText(Model.L));
+        return false;
+    }
+    x2 = std::min(x2, Model.L);
+    if (x2 <= x1) {  // a start beyond the end, within the rounding
+        Refuse(busy + "Координата конца участка должна быть больше координаты начала участка " +
+               NumberText(x1));
         return false;
     }
     BeamRegionToGrid_param(kind, row, b, place, {x1, x2 - x1, v1, v2}, e);
@@ -866,11 +874,12 @@ bool LoadFrameCore::InsertPoint(int row) {
         Refuse("Значение сил и момента не могут одновременно задаваться нулевыми");
         return false;
     }
-    if (x > Model.L) {
+    if (!loads::OnMember(x, Model.L)) {
         Refuse("Значение позиции выходит за пределы " + MemberWord() + ", длина которой равна " +
                NumberText(Model.L) + " м.");
         return false;
     }
+    x = std::min(x, Model.L);  // the end shown with 15 digits
     gui::StringGrid& g = *StringGrid_Loads;
     for (int j = 1; j < g.RowCount(); ++j) {
         if (j == row) continue;
@@ -894,11 +903,12 @@ bool LoadFrameCore::InsertSupport(int row) {
     }
     double x = 0;
     if (common::ParseNonNegative(LabelOf(Edit_X0Constr), TextOf(Edit_X0Constr), &x)) return false;
-    if (x > Model.L) {
+    if (!loads::OnMember(x, Model.L)) {
         Refuse("Значение позиции выходит за пределы " + MemberWord() + ", длина которой равна " +
                NumberText(Model.L));
         return false;
     }
+    x = std::min(x, Model.L);  // the end shown with 15 digits
     gui::StringGrid& g = *StringGrid_Constr;
     int target = row;
     for (int j = 1; j < g.RowCount(); ++j) {

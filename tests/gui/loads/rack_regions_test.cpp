@@ -427,3 +427,24 @@ TEST_F(RackRegionsTest, SchemesInThePlaneXY) {
 }
 
 }  // namespace
+
+namespace {
+// A height of no finite decimal (20/3 m) is shown with 15 digits,
+// 6.66666666666667, a rounding above the height itself
+// (6.666666666666667): the scheme's top support and a load typed at the top
+// as shown are the top, not «outside the rack» (both were refused).
+TEST_F(RackRegionsTest, AHeightOfNoFiniteDecimalTakesItsTop) {
+    boxes.Expect(kHeightQuestion, "", kQuestionBox, platform::kIdYes);
+    ApplyHeight("20/3");
+    boxes.VerifyAllShown();
+    ASSERT_EQ(frame.Model.L, 20.0 / 3);
+    const double L = frame.Model.L;
+    AddCase(0);
+    AddPoint(frame.Edit_Length->Text(), "10", "-100");
+    ASSERT_EQ(frame.StringGrid_Loads->RowCount(), 2) << "the load at the top taken";
+    SupportsPage();
+    frame.SpeedButtonFix_Pin->click();
+    ASSERT_EQ(frame.Model.Supports.size(), 2u) << "the top support taken";
+    EXPECT_NEAR(frame.Model.Supports[1].X, L, 1e-9 * L) << "at the top";
+}
+}  // namespace
