@@ -1470,7 +1470,12 @@ PrintedMember MemberOf(const std::string& text) {
         if (line.rfind("Проверки при определяющих сочетаниях усилий:", 0) == 0 &&
             std::regex_search(line, found, mx)) {
             m.mx[kind] = found[1];
-            m.forces[kind] = std::regex_replace(line, mx, "Mx = · Н·мм");
+            // The forces alone: a round tube's bending section ends the line
+            // with its note of the resultant moment of the strength check
+            // (its own paragraph before, which a section that made no
+            // strength check left empty), no force of the heading.
+            const std::string forces = line.substr(0, line.find(" Круглая труба:"));
+            m.forces[kind] = std::regex_replace(forces, mx, "Mx = · Н·мм");
         }
     }
     return m;

@@ -261,6 +261,39 @@ TEST_F(WholeReportTest, AWeldedBeamCheckedByTheEngine) {
          "[Катет шва kf, мм][6]", "[βf; βz][0.7; 1]"});
 }
 
+// The lateral-torsional check of the welded beam above (6 m, no restraints
+// in the span, the load at the centre of the section, the window's
+// default): its lines run from the heading to the factor without an empty
+// line. The bound of φb by the member's elastic critical moment, which
+// does not bind here, stood in a paragraph of its own after the centre
+// load's and left it empty.
+TEST_F(WholeReportTest, TheLateralTorsionalCheckOfAWeldedBeamLeavesNoEmptyLine) {
+    boxes.Expect("Шаг ребер не задан. Устойчивость стенки оценивается по п. 8.5.1", "Изгибаемые элементы",
+                 platform::kMbOk | platform::kMbIconWarning);
+    const report::ReportSnapshot s = report_test::WeldedBeamRun();
+    boxes.VerifyAllShown();
+    const std::string path = folder.File("beam.docx");
+    ASSERT_EQ(report::OutReport(s, pictures, report_test::TemplateFolder(), path), 0);
+    const Lines outline = docx_test::Outline(Read(path));
+    const auto heading = std::find_if(outline.begin(), outline.end(), [](const std::string& l) {
+        return l.rfind("8) Устойчивость по изгибно-крутильной форме", 0) == 0;
+    });
+    ASSERT_NE(heading, outline.end());
+    const auto factor = std::find_if(heading, outline.end(), [](const std::string& l) {
+        return l.rfind("Коэффициент использования", 0) == 0;
+    });
+    ASSERT_NE(factor, outline.end());
+    // The centre load's paragraph is there, and the bound is not.
+    bool centre = false;
+    for (auto line = heading; line != factor; ++line) {
+        EXPECT_NE(line->find_first_not_of(' '), std::string::npos)
+            << "an empty line " << (line - heading) << " lines after the heading";
+        centre = centre || line->rfind("Нагрузка приложена к центру тяжести сечения", 0) == 0;
+        EXPECT_EQ(line->find("Mcr,упр"), std::string::npos) << *line;
+    }
+    EXPECT_TRUE(centre);
+}
+
 // The welded column of the compressed-bent checks: web 400 x 8, flanges
 // 2 x 250 x 12 of C245, N = -500 kN, My = 100 kN·m, Qz = 200 kN, class 1:
 //   A = 9200 mm², Ix = 8·400³/12 + 2·(250·12³/12 + 3000·206²)
