@@ -626,11 +626,13 @@ void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
     // reduced (annex Ж): its own computation; a section with one axis of
     // symmetry has φ1 and φ2 of its own (п. Ж.3). A run whose rows keep
     // only some checks of their bending (a compressed-bent row) may not
-    // have made it.
+    // have made it. The computation of φb follows the check's line in its
+    // paragraph: a check without it leaves no empty line.
     if (!Computed(FactorOfLine(s, checks::kBending, 8))) {
         doc.ReplaceText(kNotMade, "%CALC_LT_08");
         doc.ReplaceText("", "%CALC_FI_B");
     } else if (LateralTorsionalPlastic(s)) {
+        doc.ReplaceText("", "%CALC_FI_B");
         doc.InsertFileAt(kLateralTorsionalPlasticFile, "%CALC_LT_08");
     } else {
         doc.InsertFileAt(kLateralTorsionalFile, "%CALC_LT_08");

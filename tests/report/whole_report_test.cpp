@@ -261,37 +261,48 @@ TEST_F(WholeReportTest, AWeldedBeamCheckedByTheEngine) {
          "[Катет шва kf, мм][6]", "[βf; βz][0.7; 1]"});
 }
 
-// The lateral-torsional check of the welded beam above (6 m, no restraints
-// in the span, the load at the centre of the section, the window's
-// default): its lines run from the heading to the factor without an empty
-// line. The bound of φb by the member's elastic critical moment, which
-// does not bind here, stood in a paragraph of its own after the centre
-// load's and left it empty.
+// The lateral-torsional check of welded beams runs from its heading to its
+// factor without an empty line: of the beam above (6 m, no restraints in
+// the span, the load at the centre of the section, the window's default),
+// where the bound of φb by the member's elastic critical moment, which does
+// not bind there, stood in a paragraph of its own after the centre load's
+// and left it empty; and of a beam of class 2 whose compressed flange is
+// checked by п. 8.4.6, which has no computation of φb, whose place was left
+// as a blank line.
 TEST_F(WholeReportTest, TheLateralTorsionalCheckOfAWeldedBeamLeavesNoEmptyLine) {
-    boxes.Expect("Шаг ребер не задан. Устойчивость стенки оценивается по п. 8.5.1", "Изгибаемые элементы",
-                 platform::kMbOk | platform::kMbIconWarning);
-    const report::ReportSnapshot s = report_test::WeldedBeamRun();
-    boxes.VerifyAllShown();
-    const std::string path = folder.File("beam.docx");
-    ASSERT_EQ(report::OutReport(s, pictures, report_test::TemplateFolder(), path), 0);
-    const Lines outline = docx_test::Outline(Read(path));
-    const auto heading = std::find_if(outline.begin(), outline.end(), [](const std::string& l) {
-        return l.rfind("8) Устойчивость по изгибно-крутильной форме", 0) == 0;
-    });
-    ASSERT_NE(heading, outline.end());
-    const auto factor = std::find_if(heading, outline.end(), [](const std::string& l) {
-        return l.rfind("Коэффициент использования", 0) == 0;
-    });
-    ASSERT_NE(factor, outline.end());
-    // The centre load's paragraph is there, and the bound is not.
-    bool centre = false;
-    for (auto line = heading; line != factor; ++line) {
-        EXPECT_NE(line->find_first_not_of(' '), std::string::npos)
-            << "an empty line " << (line - heading) << " lines after the heading";
-        centre = centre || line->rfind("Нагрузка приложена к центру тяжести сечения", 0) == 0;
-        EXPECT_EQ(line->find("Mcr,упр"), std::string::npos) << *line;
+    const struct {
+        const char* name;
+        report::ReportSnapshot (*run)();
+        const char* shows;  // a line the check prints
+    } runs[] = {
+        {"load at the centre", report_test::WeldedBeamRun, "Нагрузка приложена к центру тяжести сечения"},
+        {"class 2", report_test::PlasticBeamRun, "При пластических деформациях, п. 8.4.6"},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.name);
+        testing_support::ScriptedMessageBoxes any;
+        any.AllowAny();
+        const report::ReportSnapshot s = r.run();
+        const std::string path = folder.File(std::string(r.name) + ".docx");
+        ASSERT_EQ(report::OutReport(s, pictures, report_test::TemplateFolder(), path), 0);
+        const Lines outline = docx_test::Outline(Read(path));
+        const auto heading = std::find_if(outline.begin(), outline.end(), [](const std::string& l) {
+            return l.rfind("8) Устойчивость по изгибно-крутильной форме", 0) == 0;
+        });
+        ASSERT_NE(heading, outline.end());
+        const auto factor = std::find_if(heading, outline.end(), [](const std::string& l) {
+            return l.rfind("Коэффициент использования", 0) == 0;
+        });
+        ASSERT_NE(factor, outline.end());
+        bool shown = false;
+        for (auto line = heading; line != factor; ++line) {
+            EXPECT_NE(line->find_first_not_of(' '), std::string::npos)
+                << "an empty line " << (line - heading) << " lines after the heading";
+            shown = shown || line->rfind(r.shows, 0) == 0;
+            EXPECT_EQ(line->find("Mcr,упр"), std::string::npos) << *line;
+        }
+        EXPECT_TRUE(shown) << r.shows;
     }
-    EXPECT_TRUE(centre);
 }
 
 // The welded column of the compressed-bent checks: web 400 x 8, flanges
