@@ -152,22 +152,18 @@ void WriteTubeStrengthRow(ReportDocument& doc, const ReportSnapshot& s, int kind
     doc.ReplaceText(Rounded(my * 1e6, 0), "%STR_MY%");
 }
 
-bool IsRoundTube(const ReportSnapshot& s) {
-    return s.record.sections[0].section_type == checks::kTypeRoundTube;
-}
-
 // The formula of the strength check, (105) with plastic deformations or
 // (106); the bending section adds the web check of rectangular tubes.
 void WriteFormulaBranch(ReportDocument& doc, const ReportSnapshot& s, bool withRectangularTubeFile,
                         int kind) {
     // A strength check not made shows neither formula with values it
-    // would have taken. A round tube's bending section leaves it unmade for
-    // the rows of an axial force and bending alone, whose strength is that
-    // of п. 9.1.1 (their own section makes it); its table and its line
-    // name it alike.
+    // would have taken. A tube's bending section leaves it unmade for the
+    // rows of an axial force and bending alone, whose strength is that of
+    // п. 9.1.1 (their own section makes it); its table and its line name it
+    // alike.
     if (!Computed(FactorOfLine(s, kind, 1))) {
-        const bool roundTubeBending = kind == checks::kBending && IsRoundTube(s);
-        doc.ReplaceText(roundTubeBending           ? "п. 9.1.1, ф. (105) или (106)"
+        const bool tubeBending = kind == checks::kBending && IsTube(s);
+        doc.ReplaceText(tubeBending                ? "п. 9.1.1, ф. (105) или (106)"
                         : kind == checks::kBending ? "п. 8.2.1"
                                                    : "п. 9.1.1",
                         "%PP_NUM");
