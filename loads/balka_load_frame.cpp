@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <cmath>
+#include <vector>
 
 #include "loads/load_texts.h"
 #include "loads/model/bracing_step.h"
@@ -168,6 +170,21 @@ void TBalkaLoadFrame::FillBracingFields() {
     Edit_step_up->SetText(Number(ends ? Model.L : Model.BracingStepUpper));
     Edit_step_down->SetText(Number(ends ? Model.L : Model.BracingStepLower));
     SetGlyph(SpeedButtonAppStep, Model.BracingApplied() ? kGlyphApplied : kGlyphToDo);
+    RadioGroup_SupCount->SetItemIndexQuietly(SpanCountOfSupports());
+}
+
+int TBalkaLoadFrame::SpanCountOfSupports() const {
+    // The spans between supports that restrain TZ, the first at 0 and the
+    // last at the end, every support of the model among them: the beam the
+    // group's items make (its supports as they were made or edited since).
+    const std::vector<loads::SupportRecord>& supports = Model.Supports;
+    const int spans = static_cast<int>(supports.size()) - 1;
+    if (spans < 1 || spans >= RadioGroup_SupCount->Count()) return 0;
+    for (const loads::SupportRecord& s : supports)
+        if (s.TZ != kRestrained) return 0;
+    auto at = [](double x, double where) { return std::fabs(x - where) <= kLengthTolerance; };
+    if (!at(supports.front().X, 0) || !at(supports.back().X, Model.L)) return 0;
+    return spans;
 }
 
 void TBalkaLoadFrame::LengthApplied(bool changed) {

@@ -66,6 +66,9 @@ class TBalkaLoadFrame : public LoadFrameCore {
     void ShowPlaceOfLoads() override;
 
   private:
+    // The number of spans of the group «Количество пролетов балки» that the
+    // model's supports make; 0 («Не задано») for supports of another kind.
+    int SpanCountOfSupports() const;
     // The place the user last gave the q loads (the list shows it whenever
     // their page comes up again).
     int qPlace_ = loads::kPlaceWholeSection;

@@ -118,6 +118,14 @@ int ReadPointRow(gui::StringGrid& g, int r, loads::PointLoad& load) {
     return 0;
 }
 
+// A position as its field shows it: the general text where it reads back
+// as the very value, else all 17 digits (a length such as 20/3 shown with 15
+// digits would lie beyond the member and be refused).
+QString ExactPosition(double x) {
+    const QString text = Number(x);
+    return QString(text).replace(',', '.').toDouble() == x ? text : QString::number(x, 'g', 17);
+}
+
 // A grid emptied to its title row.
 void EmptyTable(gui::StringGrid& g) {
     g.SetRowCount(1);
@@ -1020,10 +1028,12 @@ void LoadFrameCore::PageControl_LoadChange() {
         type_region = kNLoads;
     }
     if (ComboBox_place != nullptr) {
-        const bool shown = type_region != kNLoads;
-        Label_place->setVisible(shown);
-        ComboBox_place->setVisible(shown);
-        if (shown) ShowPlaceOfLoads();
+        // The self-weight case's load acts on the whole section: no place
+        // shows beside «<Собственный вес>».
+        const bool place = type_region != kNLoads;
+        Label_place->setVisible(place && !WeightShown());
+        ComboBox_place->setVisible(place && !WeightShown());
+        if (place) ShowPlaceOfLoads();
     }
     ChangeRegion(type_region);
 }
@@ -1407,11 +1417,8 @@ void LoadFrameCore::EnterSelfWeightLoad() {
     const QString value = gui::ToQ(platform::FormatFixed(rack ? -w : w, 3));
     // The load spans the member as applied, whatever the length field shows.
     (rack ? Edit_x0n : Edit_x0)->SetText("0");
-    // Its end reads back as the very length: a length such as 20/3 shown
-    // with 15 digits would lie beyond the member and be refused.
-    QString end = Number(Model.L);
-    if (QString(end).replace(',', '.').toDouble() != Model.L) end = QString::number(Model.L, 'g', 17);
-    (rack ? Edit_Len_n : Edit_Len)->SetText(end);
+    // Its end reads back as the very length.
+    (rack ? Edit_Len_n : Edit_Len)->SetText(ExactPosition(Model.L));
     (rack ? Edit_n1 : Edit_p1)->SetText(value);
     (rack ? Edit_n2 : Edit_p2)->SetText(value);
     if (Edit_excentr_N != nullptr) Edit_excentr_N->SetText("0");
@@ -1584,9 +1591,24 @@ void LoadFrameCore::ComboBox_num_zagrChange() {
     } else {
         PageControl_LoadChange();
     }
-    SetSelfWeightAppearance(Model.Cases[static_cast<std::size_t>(k)].SelfWeight != 0);
+    const bool selfWeight = Model.Cases[static_cast<std::size_t>(k)].SelfWeight != 0;
+    SetSelfWeightAppearance(selfWeight);
+    if (selfWeight) ShowSelfWeightLoad();
     Model.CurrentCase = k;
     SelectedRow = 0;
+}
+
+void LoadFrameCore::ShowSelfWeightLoad() {
+    // The case's one load, as its locked fields showed it when it was made.
+    const bool rack = IsRack();
+    const std::vector<loads::LinearRange>& own = rack ? Model.Working.NLoads : Model.Working.QLoads;
+    if (own.empty()) return;
+    const loads::LinearRange& load = own.front();
+    (rack ? Edit_x0n : Edit_x0)->SetText(Number(load.Start));
+    (rack ? Edit_Len_n : Edit_Len)->SetText(ExactPosition(load.Start + load.Length));
+    const QString value = gui::ToQ(platform::FormatFixed(load.Value1, 3));
+    (rack ? Edit_n1 : Edit_p1)->SetText(value);
+    (rack ? Edit_n2 : Edit_p2)->SetText(value);
 }
 
 void LoadFrameCore::ComboBox_type_zagrChange() {

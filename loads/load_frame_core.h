@@ -292,6 +292,9 @@ class LoadFrameCore : public QFrame {
     void ShowNewCase();
     // Enters the self-weight load into the current case as a typed load.
     void EnterSelfWeightLoad();
+    // The self-weight case's locked fields show its load (from 0 to the
+    // member's length, its value per metre).
+    void ShowSelfWeightLoad();
     // A Yes/No question (empty caption); true for Yes.
     static bool Confirm(const std::string& text);
     // The store's room for records of a kind in the current case.
@@ -310,7 +313,8 @@ class LoadFrameCore : public QFrame {
     // (Model.Reset), no case stored, case 1 current, no support and no
     // combination, the pages of the model hidden until a length is applied.
     void ResetFrame();
-    // The frame's own fields of a model just read (the bracing steps).
+    // The frame's own fields of a model just read (the bracing steps; the
+    // beam's number of spans).
     virtual void FillBracingFields() {}
     // The place list of the load page shown, with the place the user gave
     // for its loads (the beam's; the rack has none).

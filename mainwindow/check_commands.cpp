@@ -515,23 +515,20 @@ void TSelectProfilSectForm::ShowRunResult(int status, bool selection, int best, 
     }
 
     // A welded design whose section fails: what it found and what to
-    // change, in place of the words of a catalogue selection.
+    // change, in place of the words of a catalogue selection. The box comes
+    // once the section it speaks of is shown.
     const bool weldedDesign = selection && d.SectionKind == project::kSectionWeldedI;
-    if (status != checks::kStatusPassed) {
-        if (weldedDesign)
-            platform::MessageBox(
-                FailedDesignText(
-                    d, Utilisation, cr, WeldedDesignOptionsOfCommand.draft, WeldSettings.OwnLimits != 0,
-                    checks::WeldLegsConfinePlates(
-                        WeldSettings,
-                        checks::CompleteGradeKey(Materials.Current().GradeKeyBytes(), ProfileSteelSuffix),
-                        d.kf, Utilisation, WeldedSection)),
-                " ", kErrorBox);
-        else
-            platform::MessageBox(
-                "При заданных условиях не все условия прочности и устойчивости удовлетворяются", " ",
-                kErrorBox);
-    }
+    std::string failed;
+    if (status != checks::kStatusPassed)
+        failed =
+            weldedDesign
+                ? FailedDesignText(
+                      d, Utilisation, cr, WeldedDesignOptionsOfCommand.draft, WeldSettings.OwnLimits != 0,
+                      checks::WeldLegsConfinePlates(
+                          WeldSettings,
+                          checks::CompleteGradeKey(Materials.Current().GradeKeyBytes(), ProfileSteelSuffix),
+                          d.kf, Utilisation, WeldedSection))
+                : "При заданных условиях не все условия прочности и устойчивости удовлетворяются";
 
     // The section.
     switch (d.SectionKind) {
@@ -565,6 +562,7 @@ void TSelectProfilSectForm::ShowRunResult(int status, bool selection, int best, 
         default:
             break;
     }
+    if (!failed.empty()) platform::MessageBox(failed, " ", kErrorBox);
     BitBtnCheck->setEnabled(true);
     TabSheet_KI->SetTabVisible(true);
     Sect_Param_WeldFrame1->setVisible(true);

@@ -39,16 +39,15 @@ std::string ElementCellLabel(int element, const QString& title) {
 constexpr double kMaxTableValue = project::kMaxTableValue;
 constexpr double kMinLength = project::kLengthRange.min;
 
+// A value beyond its range gets the range box of every other field, from
+// the same parser: "(0.01 : 1000.00)" of a length, "(0.00 : 1000.00)" of a
+// factor. A length of 0 is one not given (the table's checks name it).
 int ParseTableValue(const std::string& label, const std::string& text, bool length, double* out) {
     double value = 0;
     if (common::ParseNonNegative(label, text, &value) != 0) return 1;
-    const bool tooShort = length && value != 0 && value < kMinLength;
-    if (value > kMaxTableValue || tooShort) {
-        platform::MessageBox("Заданное значение (" + text + ") выходит за рамки допустимого диапазона (" +
-                                 (length ? "0,01 : 1000" : "0 : 1000") + ")",
-                             "Поле \"" + label + "\"", platform::kMbOk | platform::kMbIconError);
+    if (!(length && value == 0) &&
+        common::ParseRange(label, text, length ? kMinLength : 0, kMaxTableValue, &value) != 0)
         return 1;
-    }
     *out = value;
     return 0;
 }
@@ -96,8 +95,9 @@ bool TSelectProfilSectForm::ReadRow_Len(bool countNewRow) {
     for (int i = 1; i <= rows && allRead; ++i) {
         std::array<double, 4>& v = values[static_cast<std::size_t>(i - 1)];
         for (int c = 0; c < 4 && allRead; ++c)
-            allRead = ParseTableValue(ElementCellLabel(i, grid.Cell(c + 1, 0)), gui::FromQ(grid.Cell(c + 1, i)),
-                                      c == 0 || c == 3 || !mu, &v[static_cast<std::size_t>(c)]) == 0;
+            allRead =
+                ParseTableValue(ElementCellLabel(i, grid.Cell(c + 1, 0)), gui::FromQ(grid.Cell(c + 1, i)),
+                                c == 0 || c == 3 || !mu, &v[static_cast<std::size_t>(c)]) == 0;
     }
     if (allRead) {
         for (int i = 1; i <= rows; ++i) {

@@ -95,7 +95,7 @@ constexpr std::string_view kNames[] = {
     // Tubes: the forces of the row of a check, the areas of the stability checks.
     "%TUBE_Q01%", "%TUBE_N05%", "%TUBE_MX05%", "%TUBE_N06%", "%TUBE_MX06%", "%TUBE_N07%", "%TUBE_MY07%",
     "%TUBE_MX10%", "%TUBE_N01%", "%TUBE_N02%", "%TUBE_A_XZ%", "%TUBE_A_YZ%", "%TUBE_Q02%", "%TUBE_SY02%",
-    "%TUBE_IY02%", "%TUBE_T02%", "%TUBE_QR01%", "%TUBE_A01%",
+    "%TUBE_IY02%", "%TUBE_T02%", "%TUBE_QR01%", "%TUBE_A01%", "%CIRC_B_FORCES%",
     // The moment in the plane of φe of each stability row (the other
     // plane's moment is added).
     "%TUBE_MY06%", "%TUBE_MX07%",

@@ -120,8 +120,10 @@ std::string CheckLineFile(int elementKind, int sectionKind, int series, int n) {
     if (sectionKind == 1) {
         // The stability of a tube by (121) and (120): checks 6 and 7 of a
         // closed profile, 3 and 4 of a round tube.
-        if (elementKind != checks::kCompressedBent) return {};
         const bool round = series == kRoundTubeSeries;
+        // The shear of a round tube's bending section (check 2).
+        if (elementKind == checks::kBending) return round && n == 2 ? LineFile("Report_Circ_bending", 2) : "";
+        if (elementKind != checks::kCompressedBent) return {};
         if (n == (round ? 3 : 6)) return LineFile("Report_rect_compress_bending", 6);
         if (n == (round ? 4 : 7)) return LineFile("Report_rect_compress_bending", 7);
         return {};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checks/report_slots.h"
@@ -156,9 +157,16 @@ void WriteTubeStrengthRow(ReportDocument& doc, const ReportSnapshot& s, int kind
 void WriteFormulaBranch(ReportDocument& doc, const ReportSnapshot& s, bool withRectangularTubeFile,
                         int kind) {
     // A strength check not made shows neither formula with values it
-    // would have taken.
+    // would have taken. A tube's bending section leaves it unmade for the
+    // rows of an axial force and bending alone, whose strength is that of
+    // п. 9.1.1 (their own section makes it); its table and its line name it
+    // alike.
     if (!Computed(FactorOfLine(s, kind, 1))) {
-        doc.ReplaceText(kind == checks::kBending ? "п. 8.2.1" : "п. 9.1.1", "%PP_NUM");
+        const bool tubeBending = kind == checks::kBending && IsTube(s);
+        doc.ReplaceText(tubeBending                ? "п. 9.1.1, ф. (105) или (106)"
+                        : kind == checks::kBending ? "п. 8.2.1"
+                                                   : "п. 9.1.1",
+                        "%PP_NUM");
         doc.ReplaceText(kNotMade, "%FORM_106OR106");
     }
     if (Formula105(s)) {
@@ -177,6 +185,73 @@ void WriteFormulaBranch(ReportDocument& doc, const ReportSnapshot& s, bool withR
         WriteTubeStrengthRow(doc, s, kind);
         WriteValues(doc, s, ValueTable::kFormula106);
     }
+}
+
+// The deflection of the tubes' bending list.
+constexpr int kTubeDeflectionPosition = 13;
+
+// The span row of a row of a distributed load: such a row is checked as two
+// design rows in this order, its support section (the shear, the moment
+// less qz·l²/8) and its span (the moment, the shear less qz·l/2). Both give
+// the deflection of qz, which is the span's; a row without qz is its own.
+const checks::DesignRow* SpanRowOf(const ReportSnapshot& s, const checks::DesignRow* row) {
+    const checks::ConditionRecord& r = s.record;
+    const int count = std::clamp(r.row_count, 0, checks::kMaxDesignRows);
+    for (int k = 0; k < count;) {
+        const std::size_t ki = static_cast<std::size_t>(k);
+        const bool pair = (r.qz_rows[ki][0] != 0 || r.qz_rows[ki][1] != 0) && k + 1 < count;
+        if (pair && row == &r.rows[ki] && r.row_element[ki] == r.row_element[ki + 1]) return &r.rows[ki + 1];
+        k += pair ? 2 : 1;
+    }
+    return row;
+}
+
+// The forces of a round tube's bending checks: of the row that gave each
+// factor shown (a tie keeps the earlier row; the deflection is the span
+// row's), one set for checks of one row, none where no check was made (a
+// run whose rows keep only the deflection of their bending makes none of
+// the others). The rows' own moments, as the other sections print them (the
+// resultant each check takes follows them).
+void WriteRoundTubeBendingForces(ReportDocument& doc, const ReportSnapshot& s) {
+    const std::size_t g = checks::kBending;
+    const int listed = std::clamp(s.Data().CheckCount[g], 0, checks::kMaxChecksPerKind);
+    std::vector<std::pair<checks::DesignRow, std::vector<int>>> groups;  // a row and its lines
+    const checks::GoverningCaseBlock& block = s.record.governing;
+    namespace rs = checks::report_slots;
+    const checks::DesignRow governing{
+        block.Get(rs::kGoverningRow + rs::kRowN),  0,
+        block.Get(rs::kGoverningRow + rs::kRowMy), block.Get(rs::kGoverningRow + rs::kRowQz),
+        block.Get(rs::kGoverningRow + rs::kRowMz), block.Get(rs::kGoverningRow + rs::kRowQy)};
+    int line = 0;
+    for (int k = 0; k < listed; ++k) {
+        const std::size_t ki = static_cast<std::size_t>(k);
+        if (s.utilisation.perform_flags[g][ki] != 1) continue;
+        ++line;
+        if (!Computed(s.utilisation.factor[g][ki])) continue;
+        const checks::DesignRow* row = RowOfKindCheck(s, checks::kBending, k);
+        if (row != nullptr && k == kTubeDeflectionPosition) row = SpanRowOf(s, row);
+        const checks::DesignRow forces = row != nullptr ? *row : governing;
+        auto same = [&](const auto& group) { return group.first.Values() == forces.Values(); };
+        const auto at = std::find_if(groups.begin(), groups.end(), same);
+        if (at != groups.end())
+            at->second.push_back(line);
+        else
+            groups.push_back({forces, {line}});
+    }
+    std::string text;
+    for (const auto& [row, lines] : groups) {
+        if (groups.size() > 1) {
+            text += lines.size() > 1 ? "проверки " : "проверка ";
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                text += (i > 0 ? ", " : "") + std::to_string(lines[i]);
+            text += " — ";
+        }
+        const double n = row.N * 1000;
+        text += "N = " + (std::fabs(n) < 0.001 ? std::string("0") : Rounded(n, 0)) +
+                " Н, Mx = " + Rounded(row.My * 1e6, 0) + " Н·мм, My = " + Rounded(row.Mz * 1e6, 0) +
+                " Н·мм, Qy = " + Rounded(row.Qz * 1000, 0) + " Н, Qx = " + Rounded(row.Qy * 1000, 0) + " Н; ";
+    }
+    doc.ReplaceText(text, "%CIRC_B_FORCES%");
 }
 
 // The check of formula (107), keyed by n = 4 in the compressed-bent and the
@@ -454,8 +529,14 @@ void WritePhiBSteps(ReportDocument& doc, const ReportSnapshot& s) {
     using checks::PhiBResult;
     const PhiBResult& r = LateralTorsionalRecord(s);
     // Every rule closes with the bound by the member's own elastic critical
-    // moment, where it lowered φb.
-    auto closeWithTheBound = [&] { doc.ReplaceText("%CALC_PHB_LOAD%PHB_ELASTIC%", "%CALC_PHB_LOAD"); };
+    // moment, where it lowered φb: at the end of the rule's last paragraph,
+    // or of the paragraph of a load at the centre of the section that
+    // follows it, which holds the bound's place itself (a place of its own
+    // after that paragraph was an empty line where the bound did not bind).
+    const bool centreFile = r.CentreLoad == 1 && r.RuleKind != PhiBResult::kMonosymmetric;
+    auto closeWithTheBound = [&] {
+        if (!centreFile) doc.ReplaceText("%CALC_PHB_LOAD%PHB_ELASTIC%", "%CALC_PHB_LOAD");
+    };
     switch (r.RuleKind) {
         case PhiBResult::kMonosymmetric: {
             doc.InsertFileAt(kPhiBMonoFile, "%CALC_FI_B");
@@ -530,6 +611,7 @@ void Report_CompressBending(ReportDocument& doc, const ReportSnapshot& kindSnaps
 void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
     WriteStiffenerHeading(doc, s);
     WriteFormulaBranch(doc, s, true, checks::kBending);
+    WriteRoundTubeBendingForces(doc, s);
     // The walls of a closed profile: the webs (line 5) and the compressed
     // walls (line 6).
     if (IsTube(s))
@@ -540,11 +622,13 @@ void Report_Bending(ReportDocument& doc, const ReportSnapshot& s) {
     // reduced (annex Ж): its own computation; a section with one axis of
     // symmetry has φ1 and φ2 of its own (п. Ж.3). A run whose rows keep
     // only some checks of their bending (a compressed-bent row) may not
-    // have made it.
+    // have made it. The computation of φb follows the check's line in its
+    // paragraph: a check without it leaves no empty line.
     if (!Computed(FactorOfLine(s, checks::kBending, 8))) {
         doc.ReplaceText(kNotMade, "%CALC_LT_08");
         doc.ReplaceText("", "%CALC_FI_B");
     } else if (LateralTorsionalPlastic(s)) {
+        doc.ReplaceText("", "%CALC_FI_B");
         doc.InsertFileAt(kLateralTorsionalPlasticFile, "%CALC_LT_08");
     } else {
         doc.InsertFileAt(kLateralTorsionalFile, "%CALC_LT_08");

@@ -1598,6 +1598,10 @@ std::string ResultantOf(const checks::DesignRow* row) {
 template <int kKind>
 std::optional<std::string> RoundTubeResultants(const ReportSnapshot& s) {
     if (s.record.sections[0].section_type != checks::kTypeRoundTube) return std::string(" ");
+    // A strength check not made took no moment (a bending section whose rows
+    // keep only their deflection makes no check of a moment at all).
+    const bool strengthMade = s.utilisation.factor[kKind][0] >= 0;
+    if (!strengthMade && kKind == checks::kBending) return std::string(" ");
     // The stability of a compressed-bent round tube puts the resultant
     // wholly in each plane with its own effective length (the plane of the
     // resultant lies between them), (121) and (120) in the plane of the
@@ -1614,7 +1618,7 @@ std::optional<std::string> RoundTubeResultants(const ReportSnapshot& s) {
             : "Круглая труба: в проверках прочности и устойчивости моменты обеих плоскостей заменены "
               "равнодействующим моментом в плоскости большего из них, момент другой плоскости принят равным 0 "
               "(Mx и My проверок — такие моменты)";
-    const checks::DesignRow* strength = RowOfKindCheck(s, kKind, 0);
+    const checks::DesignRow* strength = strengthMade ? RowOfKindCheck(s, kKind, 0) : nullptr;
     if (strength) text += "; прочность: " + ResultantOf(strength);
     if (kKind == checks::kCompressedBent) {
         if (const checks::DesignRow* r = RowOfKindCheck(s, kKind, 6)) text += "; ф. (121): " + ResultantOf(r);

@@ -85,8 +85,10 @@ TEST(ReportTemplates, EveryFileTheBuilderInsertsIsPacked) {
     // slenderness moved from 5 and 6 to 7 and 8 with them, the same files);
     // and φb of a cantilever under a moment at its free end (69 since that
     // rule came); and the tensioned fibre of a tension-bent I-section, whose
-    // δ is 1 (70 since).
-    EXPECT_EQ(report::CheckExtraFiles().size(), 70u);
+    // δ is 1 (70 since); and the shear of a round tube's bending section,
+    // which says so where its check was not made (71 since: it printed the
+    // inputs of no check, Q and A = 0).
+    EXPECT_EQ(report::CheckExtraFiles().size(), 71u);
 }
 
 struct Skeleton {

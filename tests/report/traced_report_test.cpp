@@ -1470,7 +1470,12 @@ PrintedMember MemberOf(const std::string& text) {
         if (line.rfind("Проверки при определяющих сочетаниях усилий:", 0) == 0 &&
             std::regex_search(line, found, mx)) {
             m.mx[kind] = found[1];
-            m.forces[kind] = std::regex_replace(line, mx, "Mx = · Н·мм");
+            // The forces alone: a round tube's bending section ends the line
+            // with its note of the resultant moment of the strength check
+            // (its own paragraph before, which a section that made no
+            // strength check left empty), no force of the heading.
+            const std::string forces = line.substr(0, line.find(" Круглая труба:"));
+            m.forces[kind] = std::regex_replace(forces, mx, "Mx = · Н·мм");
         }
     }
     return m;
@@ -1872,6 +1877,28 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
           "табл. Ж.1: ψ двух и более закреплений, α > 40", "φb ф. (111)",
           "φb: нагрузка консоли рядом с моментом на конце, сечение S_min"})
         EXPECT_TRUE(markers.count(m)) << m;
+
+    // A tube's bending section names its strength check alike in its table
+    // and in its line, by the formula it used (the table named (105) with п.
+    // 8.2.3 beside the line's (106), or beside п. 8.2.1 of a check not made).
+    int tubeTitles = 0;
+    for (const auto& [name, text] : reports) {
+        if (text.find("Изгибаемый элемент (круглая труба)") == std::string::npos &&
+            text.find("Изгибаемый элемент (прямоугольная или квадратная труба)") == std::string::npos)
+            continue;
+        SCOPED_TRACE(name);
+        const std::string bent = text.substr(text.find("Изгибаемый элемент ("));
+        const std::string row = "[1][Прочность по нормальным напряжениям, ";
+        const std::size_t at = bent.find(row);
+        ASSERT_NE(at, std::string::npos) << bent;
+        const std::string title =
+            bent.substr(at + row.size(), bent.find(']', at + row.size()) - at - row.size());
+        EXPECT_NE(bent.find("\n1) Прочность по нормальным напряжениям, " + title + ":"), std::string::npos)
+            << title << "\n"
+            << bent;
+        ++tubeTitles;
+    }
+    EXPECT_GT(tubeTitles, 3);
 
     // A member whose moment in the plane of the web is 0 prints its
     // section, steel, slenderness and forces as the same member under My =

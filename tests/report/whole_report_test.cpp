@@ -261,6 +261,50 @@ TEST_F(WholeReportTest, AWeldedBeamCheckedByTheEngine) {
          "[Катет шва kf, мм][6]", "[βf; βz][0.7; 1]"});
 }
 
+// The lateral-torsional check of welded beams runs from its heading to its
+// factor without an empty line: of the beam above (6 m, no restraints in
+// the span, the load at the centre of the section, the window's default),
+// where the bound of φb by the member's elastic critical moment, which does
+// not bind there, stood in a paragraph of its own after the centre load's
+// and left it empty; and of a beam of class 2 whose compressed flange is
+// checked by п. 8.4.6, which has no computation of φb, whose place was left
+// as a blank line.
+TEST_F(WholeReportTest, TheLateralTorsionalCheckOfAWeldedBeamLeavesNoEmptyLine) {
+    const struct {
+        const char* name;
+        report::ReportSnapshot (*run)();
+        const char* shows;  // a line the check prints
+    } runs[] = {
+        {"load at the centre", report_test::WeldedBeamRun, "Нагрузка приложена к центру тяжести сечения"},
+        {"class 2", report_test::PlasticBeamRun, "При пластических деформациях, п. 8.4.6"},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.name);
+        testing_support::ScriptedMessageBoxes any;
+        any.AllowAny();
+        const report::ReportSnapshot s = r.run();
+        const std::string path = folder.File(std::string(r.name) + ".docx");
+        ASSERT_EQ(report::OutReport(s, pictures, report_test::TemplateFolder(), path), 0);
+        const Lines outline = docx_test::Outline(Read(path));
+        const auto heading = std::find_if(outline.begin(), outline.end(), [](const std::string& l) {
+            return l.rfind("8) Устойчивость по изгибно-крутильной форме", 0) == 0;
+        });
+        ASSERT_NE(heading, outline.end());
+        const auto factor = std::find_if(heading, outline.end(), [](const std::string& l) {
+            return l.rfind("Коэффициент использования", 0) == 0;
+        });
+        ASSERT_NE(factor, outline.end());
+        bool shown = false;
+        for (auto line = heading; line != factor; ++line) {
+            EXPECT_NE(line->find_first_not_of(' '), std::string::npos)
+                << "an empty line " << (line - heading) << " lines after the heading";
+            shown = shown || line->rfind(r.shows, 0) == 0;
+            EXPECT_EQ(line->find("Mcr,упр"), std::string::npos) << *line;
+        }
+        EXPECT_TRUE(shown) << r.shows;
+    }
+}
+
 // The welded column of the compressed-bent checks: web 400 x 8, flanges
 // 2 x 250 x 12 of C245, N = -500 kN, My = 100 kN·m, Qz = 200 kN, class 1:
 //   A = 9200 mm², Ix = 8·400³/12 + 2·(250·12³/12 + 3000·206²)

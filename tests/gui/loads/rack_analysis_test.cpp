@@ -108,6 +108,25 @@ TEST_F(RackAnalysisTest, TheCantileverByHand) {
     EXPECT_EQ(frame.PageControl1->ActivePage(), frame.TabSheetResult);
 }
 
+// The run shows case 1, the self weight of the height: its locked fields
+// show its load as when the height made it, n = −40.82·9.81e-3 = −0.400 kN/m
+// from 0 to the top at 6 m (X2 showed 0 beside the table's 6).
+TEST_F(RackAnalysisTest, TheSelfWeightCaseShowsItsLoadAfterTheRun) {
+    AddCase(0, "1.1", "1");
+    AddPoint("6", "10", "-100");
+    frame.SpeedButtonFix_Free->click();
+    OneRegion();
+    SetCombinations({{"1", "1"}});
+    ASSERT_TRUE(frame.BitBtn_CreateRSUClick());
+    ASSERT_EQ(frame.ComboBox_num_zagr->ItemIndex(), 0);
+    ASSERT_FALSE(frame.Label_Weight->isHidden());
+    EXPECT_EQ(frame.Edit_x0n->Text(), "0");
+    EXPECT_EQ(frame.Edit_Len_n->Text(), "6");
+    EXPECT_EQ(frame.StringGrid_N->Cell(2, 1), "6");
+    EXPECT_EQ(frame.Edit_n1->Text(), "-0.400");
+    EXPECT_EQ(frame.Edit_n2->Text(), "-0.400");
+}
+
 // Three regions 2/2/2 applied on the Fix-Free rack (lateral supports at 2 and 4 m), the
 // self-weight case alone with ψ = 1: N(x) = 1.05 * -0.4 * (6000 - x) N. Each region's
 // Nmin lies at its lowest point, the one above the boundary support for the upper two:

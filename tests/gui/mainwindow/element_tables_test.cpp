@@ -3,6 +3,7 @@
 #include <QItemSelectionModel>
 #include <map>
 
+#include "platform/core/number_text.h"
 #include "tests/gui/mainwindow/input_window_fixture.h"
 
 namespace {
@@ -80,32 +81,35 @@ const LengthCase kLengthCases[] = {
        "Поле \"Элемент №1: Длина L, м\"", kErrorBox}}},
     // Lengths reach from 0.01 m to 1000 m and factors μ to 1000: 1e308 m was
     // accepted and written back as 309 digits that the table then refused.
+    // The range is printed as every other field's range box prints it, with
+    // two decimals (it read "(0,01 : 1000)" and "(0 : 1000)" beside the
+    // frames' "(0.01 : 1000.00)").
     {"LengthBeyondAKilometre",
      false,
      {"1e308", "6", "6", "0"},
-     {{"Заданное значение (1e308) выходит за рамки допустимого диапазона (0,01 : 1000)",
+     {{"Заданное значение (1e308) выходит за рамки допустимого диапазона (0.01 : 1000.00)",
        "Поле \"Элемент №1: Длина L, м\"", kErrorBox}}},
     {"LengthBelowACentimetre",
      false,
      {"0.001", "6", "6", "0"},
-     {{"Заданное значение (0.001) выходит за рамки допустимого диапазона (0,01 : 1000)",
+     {{"Заданное значение (0.001) выходит за рамки допустимого диапазона (0.01 : 1000.00)",
        "Поле \"Элемент №1: Длина L, м\"", kErrorBox}}},
     {"RestraintStepBeyondAKilometre",
      false,
      {"6", "6", "6", "1001"},
-     {{"Заданное значение (1001) выходит за рамки допустимого диапазона (0,01 : 1000)",
+     {{"Заданное значение (1001) выходит за рамки допустимого диапазона (0.01 : 1000.00)",
        "Поле \"Элемент №1: l_с*, м\"", kErrorBox}}},
     // A restraint step given is at least 10 mm, as a length.
     {"RestraintStepBelowACentimetre",
      false,
      {"6", "6", "6", "0.001"},
-     {{"Заданное значение (0.001) выходит за рамки допустимого диапазона (0,01 : 1000)",
+     {{"Заданное значение (0.001) выходит за рамки допустимого диапазона (0.01 : 1000.00)",
        "Поле \"Элемент №1: l_с*, м\"", kErrorBox}}},
     {"MuBeyondAThousand",
      true,
      {"6", "1e4", "1", "0"},
-     {{"Заданное значение (1e4) выходит за рамки допустимого диапазона (0 : 1000)", "Поле \"Элемент №1: μ_XZ\"",
-       kErrorBox}}},
+     {{"Заданное значение (1e4) выходит за рамки допустимого диапазона (0.00 : 1000.00)",
+       "Поле \"Элемент №1: μ_XZ\"", kErrorBox}}},
     {"AKilometreIsAccepted", false, {"1000", "1000", "1000", "1000"}, {}, 1e6, 1e6, 1e6, 1, 1, 1e6},
 };
 
@@ -140,6 +144,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, LengthCommit, testing::ValuesIn(kLengthCases),
                          [](const testing::TestParamInfo<LengthCase>& i) {
                              return std::string(i.param.name);
                          });
+
+// One range box for every field: a length beyond the table's range and
+// the beam model's length beyond its own print their ranges alike, with two
+// decimals and the user's decimal separator, whichever it is.
+TEST_F(LengthTableTest, TheRangeBoxIsTheOneOfTheOtherFields) {
+    struct Separator {
+        char point;
+        const char* length;  // the table's range of L
+        const char* beam;    // the beam model's range of its length
+    };
+    struct PointAgain {
+        ~PointAgain() { platform::SetDecimalSeparator('.'); }
+    } pointAgain;
+    SetElements({{"6", "6", "6", "0"}});
+    w.BitBtn_ApplyLen->Click();
+    for (const Separator sep : {Separator{'.', "(0.01 : 1000.00)", "(0.10 : 100.00)"},
+                                Separator{',', "(0,01 : 1000,00)", "(0,10 : 100,00)"}}) {
+        SCOPED_TRACE(std::string(1, sep.point));
+        platform::SetDecimalSeparator(sep.point);
+        w.BalkaLoadFrame1->Edit_Length->SetText("101");
+        boxes.Expect(
+            std::string("Заданное значение (101) выходит за рамки допустимого диапазона ") + sep.beam,
+            "Поле \"Длина балки, м\"", kErrorBox);
+        w.BalkaLoadFrame1->SpeedButton_Apply->Click();
+        boxes.VerifyAllShown();
+        w.StringGrid_Length->SetCell(1, 1, "1001");
+        boxes.Expect(
+            std::string("Заданное значение (1001) выходит за рамки допустимого диапазона ") + sep.length,
+            "Поле \"Элемент №1: Длина L, м\"", kErrorBox);
+        w.BitBtn_ApplyLen->Click();
+        boxes.VerifyAllShown();
+        // A table the next commands read without a box.
+        w.StringGrid_Length->SetCell(1, 1, "6");
+        w.BitBtn_ApplyLen->Click();
+    }
+}
 
 TEST_F(LengthTableTest, CommittedCellsAreRewrittenWithThreeDecimals) {
     SetElements({{"6", "3", "6", "0"}});

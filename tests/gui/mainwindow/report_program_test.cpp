@@ -800,6 +800,91 @@ TEST_F(ReportLinesTest, AnOverloadedTubeSaysItsStabilityFormulasDoNotApply) {
     }
 }
 
+// The round tube 219 x 6 of C245 (ГОСТ Р 58064) as one element of 9 m
+// under the row N, My = 40.5 kN·m, Qz = 18 kN, qz = 4 kN/m, reported
+// without a display. qz·l²/8 = 4·81/8 = 40.5 kN·m and qz·l/2 = 18 kN: the
+// row is checked as its support section (My 0, Qz 18 kN) and its span (My
+// 40.5 kN·m, Qz 0). A = π/4·(219² − 207²) = 4015 mm², W = π/64·(219⁴ −
+// 207⁴)/109.5 = 208104 mm³, Ry 240 MPa, Rs = 0.58·240 = 139.2 MPa.
+class RoundTubeReportTest : public ReportLinesTest {
+  protected:
+    // The text of the bending section of the report, from its heading on.
+    std::string BendingSection(const QString& n) {
+        Member("9", "9", "9", {{n, "40.5", "18", "0", "0", "4"}});
+        w.RadioButton_Tube->SetChecked(true);
+        w.ComboBox_Tube->SetItemIndex(2);
+        w.ComboBox_TubeChange();
+        ChooseSteel(1, "С245");
+        TSectSelectCom_ParamFrame& f = *w.SectSelectCom_ParamFrame1;
+        f.ComboBox_Cyl_D->SetItemIndex(f.ComboBox_Cyl_D->Items().indexOf("219"));
+        f.ComboBox_Cyl_DChange();
+        f.ComboBox_Cyl_t->SetItemIndex(f.ComboBox_Cyl_t->Items().indexOf("6"));
+        f.ComboBox_Cyl_tChange();
+        const std::string text = Reported(Save("round tube.pwkS"));
+        const std::size_t at = text.find("Изгибаемый элемент (круглая труба)");
+        EXPECT_NE(at, std::string::npos) << text;
+        return at == std::string::npos ? std::string() : text.substr(at);
+    }
+};
+
+// N = +50 kN: a tension-bent row. Its own section checks its strength and
+// its shear; the bending section keeps its deflection alone and makes
+// neither of the others. They say so and print none of their inputs (the
+// shear printed Q = 18000 Н and A = 0 мм² beside a factor "-", the
+// resultant note M = √(0² + 0²) = 0); check 1 has one title in the table
+// and in its line (the table named formula (105) with п. 8.2.3, the line п.
+// 8.2.1), that of the strength of a member under an axial force and
+// bending, п. 9.1.1; the forces line gives the row of the deflection, the
+// span's (it gave the support's, Mx = 0, beside the span's deflection).
+TEST_F(RoundTubeReportTest, TheKeptBendingTablePrintsNothingOfTheChecksItDidNotMake) {
+    const std::string section = BendingSection("50");
+    ASSERT_FALSE(section.empty());
+    const std::string title = "Прочность по нормальным напряжениям, п. 9.1.1, ф. (105) или (106)";
+    for (const std::string& line :
+         {title + "\n-\n", "1) " + title + ":\nПроверка не выполнялась.\nКоэффициент использования -.",
+          std::string("2) Прочность стенки по касательным напряжениям, п. 8.2.1, ф. (42):\nПроверка не "
+                      "выполнялась.\nКоэффициент использования -."),
+          std::string("Проверки при определяющих сочетаниях усилий: N = 50000 Н, Mx = 40500000 Н·мм, My = 0 "
+                      "Н·мм, Qy = 0 Н, Qx = 0 Н; Ry = 240 МПа")})
+        EXPECT_NE(section.find(line), std::string::npos) << line << "\n" << section;
+    for (const char* none :
+         {"A = 0 мм²", "Q = 18000 Н", "√(0² + 0²)", "Круглая труба: в проверках", "8.2.3", "\n\n"})
+        EXPECT_EQ(section.find(none), std::string::npos) << none << "\n" << section;
+    EXPECT_NE(section.find("Предельный прогиб, табл. Д.1 СП 20.13330: f ≤ fu;"), std::string::npos)
+        << section;
+}
+
+// N = 0: a bent tube makes all three checks, the strength (1) and the
+// deflection (3) of the span, the shear (2) of the support. The forces
+// line gives each row with its checks; check 1 has one title in the table
+// and in its line, that of its formula. By hand: (106) 40500000/(208104·240)
+// = 0.81; (42) 2·18000/(4015·139.2) = 0.06.
+TEST_F(RoundTubeReportTest, EachCheckOfABentTubeHasItsRowAndTheStrengthOneTitle) {
+    const std::string section = BendingSection("0");
+    ASSERT_FALSE(section.empty());
+    EXPECT_NE(
+        section.find("Проверки при определяющих сочетаниях усилий: проверки 1, 3 — N = 0 Н, Mx = 40500000 "
+                     "Н·мм, My = 0 Н·мм, Qy = 0 Н, Qx = 0 Н; проверка 2 — N = 0 Н, Mx = 0 Н·мм, My = 0 "
+                     "Н·мм, Qy = 18000 Н, Qx = 0 Н; Ry = 240 МПа"),
+        std::string::npos)
+        << section;
+    // The table's title of check 1 and its line's.
+    const std::string table = LineFrom(section, "Прочность по нормальным напряжениям, ");
+    const std::string heading = LineFrom(section, "1) Прочность по нормальным напряжениям, ");
+    ASSERT_FALSE(table.empty() || heading.empty()) << section;
+    EXPECT_EQ("1) " + table + ":", heading);
+    // A member of class 1 (the window's first) takes no plastic
+    // deformations: formula (106), and the title names it alone.
+    EXPECT_NE(section.find("Формула (106): "), std::string::npos) << section;
+    EXPECT_NE(table.find("ф. (106)"), std::string::npos) << table;
+    EXPECT_EQ(table.find("(105)"), std::string::npos) << table;
+    EXPECT_NE(section.find("\n0.81\n"), std::string::npos) << section;
+    EXPECT_NE(section.find("Q = 18000 Н (сочетание с наибольшим коэффициентом этой проверки), A = 4015 мм²"),
+              std::string::npos)
+        << section;
+    EXPECT_NE(section.find("\n0.06\n"), std::string::npos) << section;
+}
+
 // A cantilever of 10Б1 (C255Б, lef 6 m, My = −90 kN·m, Qz = 30 kN: a
 // uniform load, Q = 2M/l) under a uniform load whose hidden span setting
 // holds a restraint in mid-span: the φb line prints no span restraints and

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checks/check_status.h"
@@ -182,6 +183,68 @@ TEST_F(WeldedDesignWindow, AFailingDesignSaysSoAndWhatToChange) {
     EXPECT_EQ(w.Label_add_conditions->text(), shown);
     EXPECT_EQ(w.Label_add_conditions_c->text(), shown);
     EXPECT_TRUE(w.TabSheet_KI_B->TabVisible());
+}
+
+// What the weld frame shows at the moment each box comes (the boxes are
+// answered by the service below it, the test's scripted boxes).
+class WeldFrameAtEachBox : public platform::MessageBoxService {
+  public:
+    explicit WeldFrameAtEachBox(TSect_Param_WeldFrame& frame)
+        : frame_(frame), below_(platform::SetMessageBoxService(this)) {}
+    ~WeldFrameAtEachBox() override { platform::SetMessageBoxService(below_); }
+    WeldFrameAtEachBox(const WeldFrameAtEachBox&) = delete;
+    WeldFrameAtEachBox& operator=(const WeldFrameAtEachBox&) = delete;
+
+    int Show(const std::string& text, const std::string& caption, int flags) override {
+        const TSect_Param_WeldFrame& f = frame_;
+        shown.push_back({text,
+                         {f.Edit_h_1->Text(), f.Edit_b->Text(), f.Edit_b1->Text(), f.Edit_h1->Text(),
+                          f.Edit_b2->Text(), f.Edit_h2->Text()}});
+        return below_->Show(text, caption, flags);
+    }
+    // The box's text and the frame's hw, tw, b1, t1, b2, t2 beside it.
+    std::vector<std::pair<std::string, QStringList>> shown;
+
+  private:
+    TSect_Param_WeldFrame& frame_;
+    platform::MessageBoxService* below_;
+};
+
+// The failing design above after the user has typed a section of his own
+// (web 600 x 8, flanges 200 x 12) and applied it: when the box that speaks
+// of the section found comes, the weld frame shows that section (web 700 x
+// 5), not the user's (it showed his section behind the box and the found
+// one only after it was closed).
+TEST_F(WeldedDesignWindow, AFailingDesignsBoxComesWithItsSectionShown) {
+    TSect_Param_WeldFrame& f = frame();
+    for (const auto& [edit, text] : {std::pair{f.Edit_h_1, "600"},
+                                     {f.Edit_b, "8"},
+                                     {f.Edit_b1, "200"},
+                                     {f.Edit_h1, "12"},
+                                     {f.Edit_b2, "200"},
+                                     {f.Edit_h2, "12"}})
+        edit->SetText(text);
+    w.Sect_Param_WeldFrame1BitBtn_ApplyClick();
+    w.RadioGroup_CheckEdge->SetItemIndex(0);
+    w.CheckBox_ind_minimax->SetChecked(true);
+    w.Edit_min_tsten->SetText("4");
+    w.Edit_max_tsten->SetText("5");
+    w.Edit_min_hsten->SetText("700");
+    boxes.AllowAny();
+    WeldFrameAtEachBox at(f);
+    w.BitBtnExec->Click();
+    const sectiondata::SectionRecord& s = w.WeldedSection;
+    ASSERT_EQ(s.hw, 700);
+    ASSERT_EQ(s.tw, 5);
+    const QStringList found{QString::number(s.hw), QString::number(s.tw), QString::number(s.b1),
+                            QString::number(s.t1), QString::number(s.b2), QString::number(s.t2)};
+    int failedBoxes = 0;
+    for (const auto& [text, fields] : at.shown) {
+        if (text.rfind("Подбор сварного двутавра не нашел сечения", 0) != 0) continue;
+        ++failedBoxes;
+        EXPECT_EQ(fields.join(" ").toStdString(), found.join(" ").toStdString()) << text;
+    }
+    EXPECT_EQ(failedBoxes, 1);
 }
 
 // A free beam of 9 m in С345 under My 280 kN·m, stiffeners every 1000 mm,
