@@ -351,17 +351,20 @@ void CompressedFlangeValues(Run& run, Row& row) {
 // that combination's elastic critical moment: a combination whose forces lie
 // inside the envelope (it gave no row, or lost a tie to a combination typed
 // before it) may buckle first. The least favourable stands, whatever the
-// order of the combinations. A combination whose axial force makes its
-// section compressed- or tension-bent there is left to those rows' checks.
+// order of the combinations. Each is read with its own axial force: a
+// section that a force makes compressed- or tension-bent keeps check 8 in
+// this run all the same (CheckKeptAlone; no axial force braces the
+// compressed flange), and the force only tells which flange is compressed,
+// as it does for a row.
 void CheckCombinations(Run& run, const Row& section) {
     const CheckInput& input = run.input;
     const ConditionRecord& record = run.record;
     if (!input.combination_diagrams || !run.Perform(bending::kLateralTorsional)) return;
-    // The model's single element, by its first row of the whole bending run.
+    // The model's single element, by its first row of this run, whatever its
+    // kind (the rows of a model in tension everywhere are all tension-bent).
     int reference = -1;
     for (int i = 0; i < record.row_count && reference < 0; ++i)
-        if (BendingRow(record, i) && !RowLimitedToKind(record, i, kBending) && RowElement(record, i) == 0)
-            reference = i;
+        if (BendingRow(record, i) && RowElement(record, i) == 0) reference = i;
     if (reference < 0) return;
     const double lambdaB = run.lambdaB;
     const double delta = run.delta;
@@ -385,7 +388,6 @@ void CheckCombinations(Run& run, const Row& section) {
                 }
             if (!(peak > band)) continue;
             const double N = at < d.N.size() ? d.N[at] : 0.0;
-            if (N <= input.n_zero_neg * 1000 || N >= input.n_zero * 1000) continue;
             CombinationPeak p;
             p.forces.N = N / 1000;
             p.forces.My = sense * peak / 1e6;
