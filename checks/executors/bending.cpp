@@ -361,7 +361,7 @@ void CheckCombinations(Run& run, const Row& section) {
     const ConditionRecord& record = run.record;
     if (!input.combination_diagrams || !run.Perform(bending::kLateralTorsional)) return;
     // The model's single element, by its first row of this run, whatever its
-    // kind (the rows of a model in tension everywhere are all tension-bent).
+    // kind: a row kept here for its kept checks alone is of that element too.
     int reference = -1;
     for (int i = 0; i < record.row_count && reference < 0; ++i)
         if (BendingRow(record, i) && RowElement(record, i) == 0) reference = i;
