@@ -1,6 +1,7 @@
 #include "checks/executors/bending.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -177,9 +178,9 @@ struct CombinationPeak {
     bool read = false;        // the diagram gave the row its φb
 };
 
-// Everything design row i gives (or, with `peak`, the forces of a
-// combination at its largest moment, over row i's element); the deflection
-// limit only in the stability pass. A row checked for its kept checks alone
+// Everything design row i gives (or, with `peak`, what check 8 reads of the
+// forces of a combination at its largest moment, over row i's element); the
+// deflection limit only in the stability pass. A row checked for its kept checks alone
 // (`keptAlone`) skips what only the checks of its own kind and the report's
 // last row read: φe and m_ef, c and φy of п. 9.2.5 (of an I-section, whose
 // φb it passes on unchanged), the web's limits and its reduced area;
@@ -201,13 +202,16 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     const double lc1 = input.restraint_step_1[ei];
     const double lc2 = input.restraint_step_2[ei];
 
-    // The flanges as struts between their restraints (λ = l sqrt(12)/b).
-    row.lambdaF1 = lc1 * 3.4641 / fl.b1;
-    row.lambdaF2 = lc2 * 3.4641 / fl.b2;
-    row.lambdaF1Bar2 = row.lambdaF1 * std::sqrt(fl.Ry1 / E);
-    row.lambdaF2Bar2 = row.lambdaF2 * std::sqrt(fl.Ry2 / E);
-    row.phiF1 = Phi3(kTypeSolidRect, row.lambdaF1Bar2, 0);
-    row.phiF2 = Phi3(kTypeSolidRect, row.lambdaF2Bar2, 0);
+    // The flanges as struts between their restraints (λ = l sqrt(12)/b);
+    // check 8 of a combination reads none of them.
+    if (peak == nullptr) {
+        row.lambdaF1 = lc1 * 3.4641 / fl.b1;
+        row.lambdaF2 = lc2 * 3.4641 / fl.b2;
+        row.lambdaF1Bar2 = row.lambdaF1 * std::sqrt(fl.Ry1 / E);
+        row.lambdaF2Bar2 = row.lambdaF2 * std::sqrt(fl.Ry2 / E);
+        row.phiF1 = Phi3(kTypeSolidRect, row.lambdaF1Bar2, 0);
+        row.phiF2 = Phi3(kTypeSolidRect, row.lambdaF2Bar2, 0);
+    }
 
     // Forces.
     const DesignRow& d = peak ? peak->forces : record.rows[ri];
@@ -228,7 +232,7 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     // to the N of a 3 m element typed before it; a cantilever is limited as
     // a span of twice its length. The beam model gives its longest span: a
     // beam of several spans is limited by its span, not by its whole length.
-    if (stabilityPass) {
+    if (stabilityPass && peak == nullptr) {
         const bool cantilever = input.support_scheme != 0 && input.model_span == 0;
         const double span = input.model_span > 0 ? input.model_span : cantilever ? 2 * row.L : row.L;
         row.limitN = input.deflection_limit > 0 ? input.deflection_limit : DeflectionLimitN(span);
@@ -281,7 +285,10 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
         const double beat = peak->factorToBeat * row.Wc * row.RyC * gc;
         const double ceiling = beat > 0 ? row.M / beat : std::numeric_limits<double>::infinity();
         peak->read = bending::CombinationPhiB(run, row, *peak->diagram, ceiling);
-        if (!peak->read) return;
+        // Check 8 reads φb (which Fun_c passes on unchanged) and the
+        // compressed flange's moduli alone.
+        if (peak->read) CompressedFlangeValues(run, row);
+        return;
     }
     if (run.composed) {
         Fun_phi_e_composed(run.type, run.s, bp, tp, row.My, row.N, 0, lefXZ, p, run.Ry, E, pe, kind);
@@ -373,19 +380,30 @@ void CheckCombinations(Run& run, const Row& section) {
     Row row;
     for (const MemberDiagram& d : *input.combination_diagrams) {
         if (d.x.size() < 2 || d.M.size() != d.x.size()) continue;
+        // The largest magnitude, and the first station of the largest
+        // moment of either sense.
         double largest = 0;
-        for (const double m : d.M) largest = std::max(largest, std::fabs(m));
+        std::array<double, 2> peaks{};
+        std::array<std::size_t, 2> places{};
+        for (std::size_t i = 0; i < d.M.size(); ++i) {
+            const double m = d.M[i];
+            largest = std::max(largest, std::fabs(m));
+            if (m > peaks[0]) {
+                peaks[0] = m;
+                places[0] = i;
+            }
+            if (-m > peaks[1]) {
+                peaks[1] = -m;
+                places[1] = i;
+            }
+        }
         // A residue of the other sense (the solver's rounding near a free end
         // or a support) is no moment of that sense.
         const double band = std::max({1e4, 1e-3 * largest, input.m_zero * 1e6});
-        for (const double sense : {1.0, -1.0}) {
-            std::size_t at = 0;
-            double peak = 0;
-            for (std::size_t i = 0; i < d.M.size(); ++i)
-                if (sense * d.M[i] > peak) {
-                    peak = sense * d.M[i];
-                    at = i;
-                }
+        for (const int s : {0, 1}) {
+            const double sense = s == 0 ? 1.0 : -1.0;
+            const std::size_t at = places[static_cast<std::size_t>(s)];
+            const double peak = peaks[static_cast<std::size_t>(s)];
             if (!(peak > band)) continue;
             const double N = at < d.N.size() ? d.N[at] : 0.0;
             CombinationPeak p;

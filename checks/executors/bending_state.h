@@ -205,9 +205,19 @@ struct Run {
     std::vector<LtbBasis> ltbBases;
     // The problem of the reading at hand, assembled or combined in place.
     std::optional<ElasticLtbProblem> ltbProblem;
-    // The keys of the model's diagrams already read in this run, by the
-    // diagram (the check's input holds the diagrams for the whole run).
-    std::vector<std::pair<const MemberDiagram*, std::vector<double>>> diagramKeys;
+    // The model's diagrams already read in this run (the check's input holds
+    // them for the whole run): each with its key and its largest moments of
+    // either sense (N·mm; the sagging one at least 0, the hogging one at most
+    // 0).
+    struct DiagramRead {
+        const MemberDiagram* diagram = nullptr;
+        std::vector<double> key;
+        double sagging = 0, hogging = 0;
+    };
+    std::vector<DiagramRead> diagramKeys;
+    // The stations of the last diagram hashed, and their hash.
+    std::vector<double> hashedStations;
+    std::uint64_t stationsHash = 0;
 
     bool nonFinite = false;
     // The design row under check: a factor that rises is recorded with it
