@@ -33,6 +33,9 @@ struct CheckContext {
     const std::string& memberSteelSuffix;
     const std::string& plateSteelSuffix;
     EngineHost& host;
+    // Set by a selection around the check of each candidate section
+    // (CheckInput::selection_candidate).
+    SelectionCandidate candidate = kWholeRun;
 };
 
 // The grade key with the suffix of its source table. A key that already ends

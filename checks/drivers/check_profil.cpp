@@ -302,6 +302,7 @@ void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double
     in.cantilever_point_loads = ctx.state.CantileverPointLoads != 0 && model && d.SupportScheme == 1 ? 1 : 0;
     in.member_diagrams = ModelDiagramsOfRows(ctx);
     in.combination_diagrams = ModelDiagramsOfCombinations(ctx);
+    in.selection_candidate = ctx.candidate;
     in.stiffener_step_given = d.EdgeStepGiven != 0 ? 1 : 0;
     in.simple_beam = d.SimpleBeam != 0 ? 1 : 0;
     in.beam_model_rows = d.RsuSource == project::kRsuBeamModel ? 1 : 0;

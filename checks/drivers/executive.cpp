@@ -176,6 +176,18 @@ class SelectionRunsScope {
     EngineHost& host_;
 };
 
+// What a selection asks of the check of a candidate, while it runs.
+class CandidateScope {
+  public:
+    CandidateScope(CheckContext& ctx, SelectionCandidate role) : ctx_(ctx) { ctx_.candidate = role; }
+    ~CandidateScope() { ctx_.candidate = kWholeRun; }
+    CandidateScope(const CandidateScope&) = delete;
+    CandidateScope& operator=(const CandidateScope&) = delete;
+
+  private:
+    CheckContext& ctx_;
+};
+
 }  // namespace
 
 void ComposedPlateSize(int composedKind, const SectionRecord& s, const std::string& gradeKey, double& width,
@@ -322,8 +334,14 @@ int Executive(CheckContext& ctx, int row, int step, std::int32_t& best, double& 
                 ctx.state.SectionName = catalogue.Name(i);
                 std::uint8_t thicknessFlag = 0;
                 std::vector<platform::MessageBoxDeferral::Box> boxes;
+                const double m = totalMass(CatalogueMassPerMetre(d, i, catalogue.FindTubeRowIndex(i, j)),
+                                           composed ? &plate : nullptr);
                 {
                     platform::MessageBoxDeferral deferral;
+                    // Only whether the candidate passes counts, and not even
+                    // that where it is no lighter than a section that passed.
+                    const CandidateScope candidate(
+                        ctx, found && !(m < bestMass) ? kCandidateNotTaken : kCandidateVerdict);
                     status = Check_profil(ctx, i, j, thicknessFlag);
                     boxes = deferral.Take();
                 }
@@ -345,8 +363,6 @@ int Executive(CheckContext& ctx, int row, int step, std::int32_t& best, double& 
                     }
                 }
                 if (status != kStatusPassed) continue;
-                const double m = totalMass(CatalogueMassPerMetre(d, i, catalogue.FindTubeRowIndex(i, j)),
-                                           composed ? &plate : nullptr);
                 if (m < bestMass) {
                     bestMass = m;
                     bestRow = i;

@@ -353,6 +353,26 @@ void CompressedFlangeValues(Run& run, Row& row) {
     }
 }
 
+// A factor that fails its check (rounded to 2 decimals above 1).
+bool Fails(double u) {
+    return RoundTo(u, 2) > 1;
+}
+
+// Whether the combinations can change what the run is asked for. A
+// selection's candidate that it will not take gains nothing by them, nor one
+// that already fails, whose verdict they cannot change. Where the runs of a
+// cantilever's two load kinds are compared by check 8, only a failing check
+// 8 tells: the run kept fails whichever is kept.
+bool CombinationsMatter(const Run& run) {
+    const CheckInput& input = run.input;
+    if (input.selection_candidate == kCandidateNotTaken) return false;
+    if (input.selection_candidate != kCandidateVerdict) return true;
+    if (input.both_cantilever_loads != 0) return !Fails(run.Result(bending::kLateralTorsional));
+    for (int k = 0; k < run.count; ++k)
+        if (Fails(run.Result(k))) return false;
+    return true;
+}
+
 // Check 8 of the beam model's element reads every combination of the model
 // at its own largest moment of each sense, with the rule's φb bounded by
 // that combination's elastic critical moment: a combination whose forces lie
@@ -367,6 +387,12 @@ void CheckCombinations(Run& run, const Row& section) {
     const CheckInput& input = run.input;
     const ConditionRecord& record = run.record;
     if (!input.combination_diagrams || !run.Perform(bending::kLateralTorsional)) return;
+    // Of a candidate, only whether check 8 fails counts: the reading stops at
+    // the first combination that fails it, and where the run stands alone
+    // (no other run compares its check 8) a combination matters only where
+    // it may take check 8 above 1.
+    const bool verdict = input.selection_candidate == kCandidateVerdict;
+    const double least = verdict && input.both_cantilever_loads == 0 ? 1.0 : 0.0;
     // The model's single element, by its first row of this run, whatever its
     // kind: a row kept here for its kept checks alone is of that element too.
     int reference = -1;
@@ -410,13 +436,13 @@ void CheckCombinations(Run& run, const Row& section) {
             p.forces.N = N / 1000;
             p.forces.My = sense * peak / 1e6;
             p.diagram = &d;
-            p.factorToBeat = run.Result(bending::kLateralTorsional);
+            p.factorToBeat = std::max(run.Result(bending::kLateralTorsional), least);
             ComputeRow(run, reference, true, section, row, &p);
             if (!p.read) continue;
             bending::CheckLateralTorsional(run, row);
-            if (run.nonFinite) break;
+            if (run.nonFinite || (verdict && Fails(run.Result(bending::kLateralTorsional)))) break;
         }
-        if (run.nonFinite) break;
+        if (run.nonFinite || (verdict && Fails(run.Result(bending::kLateralTorsional)))) break;
     }
     run.lambdaB = lambdaB;
     run.delta = delta;
@@ -825,7 +851,7 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
         lastStability = row;
     }
     run.S = runState;
-    if (runState == 0) CheckCombinations(run, section);
+    if (runState == 0 && CombinationsMatter(run)) CheckCombinations(run, section);
     if (run.nonFinite) return kStatusAborted;
     run.rowIndex = -1;  // the welds below are checked over every row at once
     // Without a factor above 0 the first bending row stands for the run.

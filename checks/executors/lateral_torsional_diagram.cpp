@@ -844,13 +844,17 @@ double CriticalMomentBelow(Run& run, const Reading& r, double allowed) {
     for (auto it = places.first; it != places.second && known == nullptr; ++it)
         if (run.criticalMoments[it->second].key == r.key) known = &run.criticalMoments[it->second];
     if (known != nullptr) {
-        if (!std::isnan(known->exact)) return known->exact < asked ? known->exact * toMoment : kNaN;
+        // A critical moment another run solved is solved again (from this
+        // run's question); where the member is stable holds for every run.
+        if (!std::isnan(known->exact) && known->run == run.memoRun)
+            return known->exact < asked ? known->exact * toMoment : kNaN;
         if (known->stableAt >= asked) return kNaN;
     } else {
         run.criticalMomentPlaces.emplace(hash, run.criticalMoments.size());
-        run.criticalMoments.push_back({r.key, 0, kNaN});
+        run.criticalMoments.push_back({r.key, 0, kNaN, run.memoRun});
         known = &run.criticalMoments.back();
     }
+    known->run = run.memoRun;
     if (r.uniformSense != 0) {
         // A uniform moment of the scale: its critical moment in closed form.
         known->exact = UniformMomentMcr(*run.elastic, r.member.length, r.uniformSense);
@@ -883,13 +887,30 @@ double Phi1OfPhiB(double phiB) {
     return phiB <= 0.85 ? phiB : (std::min(phiB, 1.0) - 0.68) / 0.21;
 }
 
-// The elastic constants of the run's section, computed once.
+// The elastic constants of the run's section, computed once a run: the
+// memo of the input serves it where it was made for the same constants and
+// the same diagrams, else it is made anew.
 void EnsureElasticSection(Run& run) {
-    if (run.elastic) return;
+    if (run.elasticChecked) return;
+    run.elasticChecked = true;
     const CheckInput& input = run.input;
-    run.elastic = ElasticSectionOfPlates(PhiBPlates(run.type, run.s, input.plate_width, input.plate_thickness,
-                                                    run.p, run.composed, input.composed_kind),
-                                         run.p, run.E);
+    const ElasticLtbSection section =
+        ElasticSectionOfPlates(PhiBPlates(run.type, run.s, input.plate_width, input.plate_thickness, run.p,
+                                          run.composed, input.composed_kind),
+                               run.p, run.E);
+    LateralTorsionalMemo& memo = run.memo;
+    const bool same = memo.elastic && std::memcmp(&*memo.elastic, &section, sizeof section) == 0 &&
+                      memo.rowDiagrams == input.member_diagrams &&
+                      memo.combinationDiagrams == input.combination_diagrams;
+    if (same) return;
+    memo.elastic = section;
+    memo.rowDiagrams = input.member_diagrams;
+    memo.combinationDiagrams = input.combination_diagrams;
+    memo.criticalMoments.clear();
+    memo.criticalMomentPlaces.clear();
+    memo.diagramKeys.clear();
+    memo.hashedStations.clear();
+    memo.stationsHash = 0;
 }
 
 // φb of the row read with each of `readings` (the rule of its reading bounded
