@@ -180,11 +180,11 @@ struct CombinationPeak {
 
 // Everything design row i gives (or, with `peak`, what check 8 reads of the
 // forces of a combination at its largest moment, over row i's element); the
-// deflection limit only in the stability pass. A row checked for its kept checks alone
-// (`keptAlone`) skips what only the checks of its own kind and the report's
-// last row read: φe and m_ef, c and φy of п. 9.2.5 (of an I-section, whose
-// φb it passes on unchanged), the web's limits and its reduced area;
-// `withoutPhiB` its φb as well, where no check reads it.
+// deflection limit only in the stability pass. A row checked for its kept
+// checks alone (`keptAlone`) skips what only the checks of its own kind and
+// the report's last row read: φe and m_ef, c and φy of п. 9.2.5 (of an
+// I-section, whose φb it passes on unchanged), the web's limits and its
+// reduced area; `withoutPhiB` its φb as well, where no check reads it.
 void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& row,
                 CombinationPeak* peak = nullptr, bool keptAlone = false, bool withoutPhiB = false) {
     const ConditionRecord& record = run.record;

@@ -129,8 +129,8 @@ struct ElementValues {
 
 // The critical moment of a reading's diagram (ElasticLtbProblem), by the
 // parameters of the diagram: a factor of its loads at which the member was
-// found stable, and the critical factor itself, NaN until solved, with the
-// run that solved it.
+// found stable, and the critical factor itself, NaN until the run that last
+// read it (`run`) solved it.
 struct CriticalMoment {
     std::vector<double> key;
     double stableAt = 0;

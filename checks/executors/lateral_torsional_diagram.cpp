@@ -633,12 +633,6 @@ std::vector<double> DiagramKey(Run& run, const MemberDiagram& d) {
     return {7, double(h >> 32), double(h & 0xffffffffULL), double(d.x.size()), double(d.loads.size())};
 }
 
-// The beam model's diagram of the row's combination: its supports (a clamp
-// where the model is a cantilever on one support), the braces of its flanges
-// at their steps, its loads on their flanges. The direction of the load for
-// the rule is that of the model's loads; a cantilever's share of the moment
-// at its free end is read off the diagram. Where several combinations give
-// the row, each is a reading.
 // A reading made anew in `r`, the storage of its lists kept (a run reads
 // every combination of a model in one).
 void ClearReading(Reading& r) {
@@ -660,6 +654,12 @@ void ClearReading(Reading& r) {
     r.member.spreads = std::move(spreads);
 }
 
+// The beam model's diagram of the row's combination: its supports (a clamp
+// where the model is a cantilever on one support), the braces of its flanges
+// at their steps, its loads on their flanges. The direction of the load for
+// the rule is that of the model's loads; a cantilever's share of the moment
+// at its free end is read off the diagram. Where several combinations give
+// the row, each is a reading.
 bool ModelReading(Run& run, const Row& row, const MemberDiagram& d, Reading& r) {
     const CheckInput& input = run.input;
     ClearReading(r);
@@ -844,17 +844,19 @@ double CriticalMomentBelow(Run& run, const Reading& r, double allowed) {
     for (auto it = places.first; it != places.second && known == nullptr; ++it)
         if (run.criticalMoments[it->second].key == r.key) known = &run.criticalMoments[it->second];
     if (known != nullptr) {
-        // A critical moment another run solved is solved again (from this
-        // run's question); where the member is stable holds for every run.
-        if (!std::isnan(known->exact) && known->run == run.memoRun)
-            return known->exact < asked ? known->exact * toMoment : kNaN;
+        // Of another run's, only where the member is stable holds: a
+        // critical moment it solved is solved again from this run's question.
+        if (known->run != run.memoRun) {
+            known->exact = kNaN;
+            known->run = run.memoRun;
+        }
+        if (!std::isnan(known->exact)) return known->exact < asked ? known->exact * toMoment : kNaN;
         if (known->stableAt >= asked) return kNaN;
     } else {
         run.criticalMomentPlaces.emplace(hash, run.criticalMoments.size());
         run.criticalMoments.push_back({r.key, 0, kNaN, run.memoRun});
         known = &run.criticalMoments.back();
     }
-    known->run = run.memoRun;
     if (r.uniformSense != 0) {
         // A uniform moment of the scale: its critical moment in closed form.
         known->exact = UniformMomentMcr(*run.elastic, r.member.length, r.uniformSense);
