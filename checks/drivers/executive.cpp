@@ -176,6 +176,19 @@ class SelectionRunsScope {
     EngineHost& host_;
 };
 
+// The model's diagrams kept for every candidate of a selection, while it
+// runs (its winner is checked with diagrams made anew).
+class KeptDiagramsScope {
+  public:
+    explicit KeptDiagramsScope(CheckContext& ctx) : ctx_(ctx) { ctx_.keptDiagrams = {true, false, {}, {}}; }
+    ~KeptDiagramsScope() { ctx_.keptDiagrams = {}; }
+    KeptDiagramsScope(const KeptDiagramsScope&) = delete;
+    KeptDiagramsScope& operator=(const KeptDiagramsScope&) = delete;
+
+  private:
+    CheckContext& ctx_;
+};
+
 // What a selection asks of the check of a candidate, while it runs.
 class CandidateScope {
   public:
@@ -303,6 +316,7 @@ int Executive(CheckContext& ctx, int row, int step, std::int32_t& best, double& 
         // checked and is passed over; its box is kept for the case that no
         // candidate could be checked.
         std::vector<platform::MessageBoxDeferral::Box> notBendingBoxes;
+        const KeptDiagramsScope keptDiagrams(ctx);
         for (int i = 0; i < catalogue.Count; ++i) {
             int walls = 1;
             Plate plate;
