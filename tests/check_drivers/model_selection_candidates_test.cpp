@@ -1,7 +1,8 @@
 // The selection from a beam model's rows reads of each candidate section
 // only what decides whether it passes: its check 8 stops at the first
 // combination that fails it, and a candidate no lighter than a section that
-// has passed reads no combination at all. A cantilever loaded both at its tip
+// has passed reads no combination at all; the model's diagrams are made once
+// for all the candidates. A cantilever loaded both at its tip
 // and along its length is judged by a run of each load kind of table Ж.2,
 // the second reusing where the first found the member stable. None of this
 // may change a result: the selection takes the lightest section of the
@@ -11,6 +12,7 @@
 // the window's flags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
