@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bench/bench_model.h"
 #include "bench/bench_project.h"
 #include "checks/check_status.h"
 #include "checks/coefficients/elastic_ltb.h"
@@ -194,6 +195,39 @@ void BM_CheckOneBracedWeldedCantileverManyRows(benchmark::State& state) {
     CheckWeldedCantileverRows(state, static_cast<int>(state.range(0)), true, 6000);
 }
 BENCHMARK(BM_CheckOneBracedWeldedCantileverManyRows)->Arg(25)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// The welded cantilever of 18 m above as a beam model (its own section for
+// the analysis), C245, the window's flags, of state.range(0) cases and
+// state.range(1) combinations (bench_model.h), checked through Check_profil:
+// check 8 reads every combination. The aim: 100 combinations under 1 ms.
+void BM_CheckWeldedModelCantilever(benchmark::State& state) {
+    bench_support::SilentBoxes silent;
+    bench_support::Project p(sectiondata::kSeriesB);
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionWeldedI;
+    d.Series = sectiondata::kSeriesNone;
+    bench_support::SteelC245AndWindowFlags(p);
+    d.kf = 6;
+    d.WeldCheckCount = 24;
+    p.weldParams = {1, 180, 166.5, 0, 0, 0.7, 1.0, 0, 0};
+    p.weldedSection = {10, 1000, 300, 20, 300, 20, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    sectiondata::SectionProps props;
+    sectiondata::Get_param_sect(p.weldedSection, props);
+    const loads::LoadModel m = bench_support::ModelCantilever(props, 18, static_cast<int>(state.range(0)),
+                                                              static_cast<int>(state.range(1)));
+    if (!bench_support::TakeOverModel(p, m)) {
+        state.SkipWithError("the model gives no design forces");
+        return;
+    }
+    for (auto _ : state) {
+        std::uint8_t flag = 0;
+        const int status = checks::Check_profil(p.ctx, 0, 0, flag);
+        benchmark::DoNotOptimize(status);
+        if (status != checks::kStatusPassed && status != checks::kStatusFailed)
+            state.SkipWithError(("unexpected status " + std::to_string(status)).c_str());
+    }
+}
+BENCHMARK(BM_CheckWeldedModelCantilever)->Args({20, 100})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,12 +1,15 @@
 // Speed of a selection over the longest rolled series (ГОСТ Р 57837, К) for a
 // member of 100 elements with 2 design-force rows each; and of a selection in
 // series Б from the rows of a beam model, whose check of lateral-torsional
-// stability reads every combination's moment diagram (aim: under 10 ms).
+// stability reads every combination's moment diagram (aim: under 10 ms);
+// and from a model cantilever of many cases and combinations (aims: 40
+// combinations under 8 ms, 100 under 20 ms).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "bench/bench_model.h"
 #include "bench/bench_project.h"
 #include "checks/check_status.h"
 #include "checks/drivers/executive.h"
@@ -138,6 +141,34 @@ void BM_SelectionFromModelRows(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SelectionFromModelRows)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A model cantilever of 6 m in series Б (30Б1 for its analysis), C245, the
+// window's flags, of state.range(0) cases and state.range(1) combinations
+// (bench_model.h), selected from; the selection must take a section.
+void BM_SelectionFromModelCantilever(benchmark::State& state) {
+    bench_support::SilentBoxes silent;
+    bench_support::Project p(sectiondata::kSeriesB);
+    bench_support::SteelC245AndWindowFlags(p);
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    sectiondata::SectionRecord rec;
+    checks::GlobalCatalogue().SetSectionFromRow(rec, bench_support::RowOfSeriesB("30Б1"));
+    sectiondata::SectionProps props;
+    sectiondata::Get_param_sect(rec, props);
+    const loads::LoadModel m = bench_support::ModelCantilever(props, 6, static_cast<int>(state.range(0)),
+                                                              static_cast<int>(state.range(1)));
+    if (!bench_support::TakeOverModel(p, m)) {
+        state.SkipWithError("the model gives no design forces");
+        return;
+    }
+    for (auto _ : state) {
+        std::int32_t best = -1;
+        double mass = 0;
+        const int status = checks::Executive(p.ctx, -1, 0, best, mass);
+        benchmark::DoNotOptimize(status);
+        if (status != checks::kStatusPassed) state.SkipWithError("a section should pass");
+    }
+}
+BENCHMARK(BM_SelectionFromModelCantilever)->Args({10, 40})->Args({20, 100})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 namespace checks {
 
 class EngineHost;
+struct LateralTorsionalMemo;  // checks/executors/bending_state.h
 
 // Stress state of a design row; also the index of the check lists, of the
 // results and of the result pages.
@@ -159,11 +160,30 @@ struct CheckInput {
     // in the model's order: check 8 reads each at its own largest moment of
     // either sense, whether or not it gave a design row.
     std::shared_ptr<const std::vector<MemberDiagram>> combination_diagrams;
+    // What a selection asks of the run (SelectionCandidate): all of it, only
+    // whether the section passes, or nothing but its boxes and early ends.
+    std::uint8_t selection_candidate = 0;
+    // What the bending runs of this input found of the member's elastic
+    // lateral-torsional stability, for a later run over the same section and
+    // diagrams (the runs of a cantilever's two load kinds); the bending
+    // executor's own.
+    std::shared_ptr<LateralTorsionalMemo> lateral_torsional_memo;
     std::int32_t element_kind = 0;
     std::int32_t check_count = 0;
     std::array<std::uint8_t, kMaxPerformFlags> perform{};
     sectiondata::WeldParamRecord weld_params{};
     sectiondata::WeldParamRecord weld_params_2{};
+};
+
+// What a selection asks of the run of a candidate section. A run that is
+// shown (a check, the selection's winner) is computed whole; of a candidate
+// the selection only needs to know whether it passes, and of one heavier
+// than a section that has passed, nothing: it is not taken whatever it
+// gives. Such runs may leave out what cannot change that.
+enum SelectionCandidate : std::uint8_t {
+    kWholeRun = 0,
+    kCandidateVerdict = 1,   // whether it passes
+    kCandidateNotTaken = 2,  // the selection will not take it
 };
 
 // One design force combination as the executors see it, kN and kN*m,

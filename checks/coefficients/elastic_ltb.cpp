@@ -447,7 +447,11 @@ void ElasticLtbProblem::Assemble(const ElasticLtbSection& sec, const ElasticLtbM
             if (anySpread)
                 for (const auto& sp : m.spreads) {
                     if (x < sp.x1 || x > sp.x2 || sp.x2 <= sp.x1) continue;
-                    qe += (sp.q1 + (sp.q2 - sp.q1) * (x - sp.x1) / (sp.x2 - sp.x1)) * (sp.z - sec.zs);
+                    // A uniform load is q1 wherever it acts (the slope term is
+                    // an exact 0 then).
+                    const double q =
+                        sp.q1 == sp.q2 ? sp.q1 : sp.q1 + (sp.q2 - sp.q1) * (x - sp.x1) / (sp.x2 - sp.x1);
+                    qe += q * (sp.z - sec.zs);
                 }
             wQ[g] = kGaussW[g] * qe;
             anyQ = anyQ || qe != 0;

@@ -4,7 +4,9 @@
 // controls through the EngineHost interface. The main window builds one
 // context over its own members and passes it to Executive; tests build one
 // over plain records and a fake host.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "checks/check_records.h"
 #include "checks/engine_host.h"
@@ -33,6 +35,19 @@ struct CheckContext {
     const std::string& memberSteelSuffix;
     const std::string& plateSteelSuffix;
     EngineHost& host;
+    // Set by a selection around the check of each candidate section
+    // (CheckInput::selection_candidate).
+    SelectionCandidate candidate = kWholeRun;
+    // The beam model's diagrams as the checks read them: a selection keeps
+    // those its first candidate made for all the others (while it runs,
+    // nothing changes the model's rows or diagrams); else each check makes
+    // its own.
+    struct KeptDiagrams {
+        bool keep = false;
+        bool made = false;
+        std::shared_ptr<const std::vector<MemberDiagram>> rows, combinations;
+    };
+    mutable KeptDiagrams keptDiagrams{};
 };
 
 // The grade key with the suffix of its source table. A key that already ends

@@ -300,8 +300,16 @@ void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double
     const bool model = d.RsuSource == project::kRsuBeamModel || d.RsuSource == project::kRsuRackModel;
     in.both_cantilever_loads = ctx.state.CantileverBothLoads != 0 && model && d.SupportScheme == 1 ? 1 : 0;
     in.cantilever_point_loads = ctx.state.CantileverPointLoads != 0 && model && d.SupportScheme == 1 ? 1 : 0;
-    in.member_diagrams = ModelDiagramsOfRows(ctx);
-    in.combination_diagrams = ModelDiagramsOfCombinations(ctx);
+    CheckContext::KeptDiagrams& kept = ctx.keptDiagrams;
+    if (kept.keep && kept.made) {
+        in.member_diagrams = kept.rows;
+        in.combination_diagrams = kept.combinations;
+    } else {
+        in.member_diagrams = ModelDiagramsOfRows(ctx);
+        in.combination_diagrams = ModelDiagramsOfCombinations(ctx);
+        if (kept.keep) kept = {true, true, in.member_diagrams, in.combination_diagrams};
+    }
+    in.selection_candidate = ctx.candidate;
     in.stiffener_step_given = d.EdgeStepGiven != 0 ? 1 : 0;
     in.simple_beam = d.SimpleBeam != 0 ? 1 : 0;
     in.beam_model_rows = d.RsuSource == project::kRsuBeamModel ? 1 : 0;

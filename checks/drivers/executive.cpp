@@ -176,6 +176,31 @@ class SelectionRunsScope {
     EngineHost& host_;
 };
 
+// The model's diagrams kept for every candidate of a selection, while it
+// runs (its winner is checked with diagrams made anew).
+class KeptDiagramsScope {
+  public:
+    explicit KeptDiagramsScope(CheckContext& ctx) : ctx_(ctx) { ctx_.keptDiagrams = {true, false, {}, {}}; }
+    ~KeptDiagramsScope() { ctx_.keptDiagrams = {}; }
+    KeptDiagramsScope(const KeptDiagramsScope&) = delete;
+    KeptDiagramsScope& operator=(const KeptDiagramsScope&) = delete;
+
+  private:
+    CheckContext& ctx_;
+};
+
+// What a selection asks of the check of a candidate, while it runs.
+class CandidateScope {
+  public:
+    CandidateScope(CheckContext& ctx, SelectionCandidate role) : ctx_(ctx) { ctx_.candidate = role; }
+    ~CandidateScope() { ctx_.candidate = kWholeRun; }
+    CandidateScope(const CandidateScope&) = delete;
+    CandidateScope& operator=(const CandidateScope&) = delete;
+
+  private:
+    CheckContext& ctx_;
+};
+
 }  // namespace
 
 void ComposedPlateSize(int composedKind, const SectionRecord& s, const std::string& gradeKey, double& width,
@@ -291,6 +316,7 @@ int Executive(CheckContext& ctx, int row, int step, std::int32_t& best, double& 
         // checked and is passed over; its box is kept for the case that no
         // candidate could be checked.
         std::vector<platform::MessageBoxDeferral::Box> notBendingBoxes;
+        const KeptDiagramsScope keptDiagrams(ctx);
         for (int i = 0; i < catalogue.Count; ++i) {
             int walls = 1;
             Plate plate;
@@ -322,8 +348,14 @@ int Executive(CheckContext& ctx, int row, int step, std::int32_t& best, double& 
                 ctx.state.SectionName = catalogue.Name(i);
                 std::uint8_t thicknessFlag = 0;
                 std::vector<platform::MessageBoxDeferral::Box> boxes;
+                const double m = totalMass(CatalogueMassPerMetre(d, i, catalogue.FindTubeRowIndex(i, j)),
+                                           composed ? &plate : nullptr);
                 {
                     platform::MessageBoxDeferral deferral;
+                    // Only whether the candidate passes counts, and not even
+                    // that where it is no lighter than a section that passed.
+                    const CandidateScope candidate(
+                        ctx, found && !(m < bestMass) ? kCandidateNotTaken : kCandidateVerdict);
                     status = Check_profil(ctx, i, j, thicknessFlag);
                     boxes = deferral.Take();
                 }
@@ -345,8 +377,6 @@ int Executive(CheckContext& ctx, int row, int step, std::int32_t& best, double& 
                     }
                 }
                 if (status != kStatusPassed) continue;
-                const double m = totalMass(CatalogueMassPerMetre(d, i, catalogue.FindTubeRowIndex(i, j)),
-                                           composed ? &plate : nullptr);
                 if (m < bestMass) {
                     bestMass = m;
                     bestRow = i;

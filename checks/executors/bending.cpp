@@ -1,6 +1,7 @@
 #include "checks/executors/bending.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -177,13 +178,13 @@ struct CombinationPeak {
     bool read = false;        // the diagram gave the row its φb
 };
 
-// Everything design row i gives (or, with `peak`, the forces of a
-// combination at its largest moment, over row i's element); the deflection
-// limit only in the stability pass. A row checked for its kept checks alone
-// (`keptAlone`) skips what only the checks of its own kind and the report's
-// last row read: φe and m_ef, c and φy of п. 9.2.5 (of an I-section, whose
-// φb it passes on unchanged), the web's limits and its reduced area;
-// `withoutPhiB` its φb as well, where no check reads it.
+// Everything design row i gives (or, with `peak`, what check 8 reads of the
+// forces of a combination at its largest moment, over row i's element); the
+// deflection limit only in the stability pass. A row checked for its kept
+// checks alone (`keptAlone`) skips what only the checks of its own kind and
+// the report's last row read: φe and m_ef, c and φy of п. 9.2.5 (of an
+// I-section, whose φb it passes on unchanged), the web's limits and its
+// reduced area; `withoutPhiB` its φb as well, where no check reads it.
 void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& row,
                 CombinationPeak* peak = nullptr, bool keptAlone = false, bool withoutPhiB = false) {
     const ConditionRecord& record = run.record;
@@ -201,13 +202,16 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     const double lc1 = input.restraint_step_1[ei];
     const double lc2 = input.restraint_step_2[ei];
 
-    // The flanges as struts between their restraints (λ = l sqrt(12)/b).
-    row.lambdaF1 = lc1 * 3.4641 / fl.b1;
-    row.lambdaF2 = lc2 * 3.4641 / fl.b2;
-    row.lambdaF1Bar2 = row.lambdaF1 * std::sqrt(fl.Ry1 / E);
-    row.lambdaF2Bar2 = row.lambdaF2 * std::sqrt(fl.Ry2 / E);
-    row.phiF1 = Phi3(kTypeSolidRect, row.lambdaF1Bar2, 0);
-    row.phiF2 = Phi3(kTypeSolidRect, row.lambdaF2Bar2, 0);
+    // The flanges as struts between their restraints (λ = l sqrt(12)/b);
+    // check 8 of a combination reads none of them.
+    if (peak == nullptr) {
+        row.lambdaF1 = lc1 * 3.4641 / fl.b1;
+        row.lambdaF2 = lc2 * 3.4641 / fl.b2;
+        row.lambdaF1Bar2 = row.lambdaF1 * std::sqrt(fl.Ry1 / E);
+        row.lambdaF2Bar2 = row.lambdaF2 * std::sqrt(fl.Ry2 / E);
+        row.phiF1 = Phi3(kTypeSolidRect, row.lambdaF1Bar2, 0);
+        row.phiF2 = Phi3(kTypeSolidRect, row.lambdaF2Bar2, 0);
+    }
 
     // Forces.
     const DesignRow& d = peak ? peak->forces : record.rows[ri];
@@ -228,7 +232,7 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
     // to the N of a 3 m element typed before it; a cantilever is limited as
     // a span of twice its length. The beam model gives its longest span: a
     // beam of several spans is limited by its span, not by its whole length.
-    if (stabilityPass) {
+    if (stabilityPass && peak == nullptr) {
         const bool cantilever = input.support_scheme != 0 && input.model_span == 0;
         const double span = input.model_span > 0 ? input.model_span : cantilever ? 2 * row.L : row.L;
         row.limitN = input.deflection_limit > 0 ? input.deflection_limit : DeflectionLimitN(span);
@@ -281,7 +285,10 @@ void ComputeRow(Run& run, int i, bool stabilityPass, const Row& section, Row& ro
         const double beat = peak->factorToBeat * row.Wc * row.RyC * gc;
         const double ceiling = beat > 0 ? row.M / beat : std::numeric_limits<double>::infinity();
         peak->read = bending::CombinationPhiB(run, row, *peak->diagram, ceiling);
-        if (!peak->read) return;
+        // Check 8 reads φb (which Fun_c passes on unchanged) and the
+        // compressed flange's moduli alone.
+        if (peak->read) CompressedFlangeValues(run, row);
+        return;
     }
     if (run.composed) {
         Fun_phi_e_composed(run.type, run.s, bp, tp, row.My, row.N, 0, lefXZ, p, run.Ry, E, pe, kind);
@@ -346,22 +353,51 @@ void CompressedFlangeValues(Run& run, Row& row) {
     }
 }
 
+// A factor that fails its check (rounded to 2 decimals above 1).
+bool Fails(double u) {
+    return RoundTo(u, 2) > 1;
+}
+
+// Whether the combinations can change what the run is asked for. A
+// selection's candidate that it will not take gains nothing by them, nor one
+// that already fails, whose verdict they cannot change. Where the runs of a
+// cantilever's two load kinds are compared by check 8, only a failing check
+// 8 tells: the run kept fails whichever is kept.
+bool CombinationsMatter(const Run& run) {
+    const CheckInput& input = run.input;
+    if (input.selection_candidate == kCandidateNotTaken) return false;
+    if (input.selection_candidate != kCandidateVerdict) return true;
+    if (input.both_cantilever_loads != 0) return !Fails(run.Result(bending::kLateralTorsional));
+    for (int k = 0; k < run.count; ++k)
+        if (Fails(run.Result(k))) return false;
+    return true;
+}
+
 // Check 8 of the beam model's element reads every combination of the model
 // at its own largest moment of each sense, with the rule's φb bounded by
 // that combination's elastic critical moment: a combination whose forces lie
 // inside the envelope (it gave no row, or lost a tie to a combination typed
 // before it) may buckle first. The least favourable stands, whatever the
-// order of the combinations. A combination whose axial force makes its
-// section compressed- or tension-bent there is left to those rows' checks.
+// order of the combinations. Each is read with its own axial force: a
+// section that a force makes compressed- or tension-bent keeps check 8 in
+// this run all the same (CheckKeptAlone; no axial force braces the
+// compressed flange), and the force only tells which flange is compressed,
+// as it does for a row.
 void CheckCombinations(Run& run, const Row& section) {
     const CheckInput& input = run.input;
     const ConditionRecord& record = run.record;
     if (!input.combination_diagrams || !run.Perform(bending::kLateralTorsional)) return;
-    // The model's single element, by its first row of the whole bending run.
+    // Of a candidate, only whether check 8 fails counts: the reading stops at
+    // the first combination that fails it, and where the run stands alone
+    // (no other run compares its check 8) a combination matters only where
+    // it may take check 8 above 1.
+    const bool verdict = input.selection_candidate == kCandidateVerdict;
+    const double least = verdict && input.both_cantilever_loads == 0 ? 1.0 : 0.0;
+    // The model's single element, by its first row of this run, whatever its
+    // kind: a row kept here for its kept checks alone is of that element too.
     int reference = -1;
     for (int i = 0; i < record.row_count && reference < 0; ++i)
-        if (BendingRow(record, i) && !RowLimitedToKind(record, i, kBending) && RowElement(record, i) == 0)
-            reference = i;
+        if (BendingRow(record, i) && RowElement(record, i) == 0) reference = i;
     if (reference < 0) return;
     const double lambdaB = run.lambdaB;
     const double delta = run.delta;
@@ -370,33 +406,43 @@ void CheckCombinations(Run& run, const Row& section) {
     Row row;
     for (const MemberDiagram& d : *input.combination_diagrams) {
         if (d.x.size() < 2 || d.M.size() != d.x.size()) continue;
+        // The largest magnitude, and the first station of the largest
+        // moment of either sense.
         double largest = 0;
-        for (const double m : d.M) largest = std::max(largest, std::fabs(m));
+        std::array<double, 2> peaks{};
+        std::array<std::size_t, 2> places{};
+        for (std::size_t i = 0; i < d.M.size(); ++i) {
+            const double m = d.M[i];
+            largest = std::max(largest, std::fabs(m));
+            if (m > peaks[0]) {
+                peaks[0] = m;
+                places[0] = i;
+            }
+            if (-m > peaks[1]) {
+                peaks[1] = -m;
+                places[1] = i;
+            }
+        }
         // A residue of the other sense (the solver's rounding near a free end
         // or a support) is no moment of that sense.
         const double band = std::max({1e4, 1e-3 * largest, input.m_zero * 1e6});
-        for (const double sense : {1.0, -1.0}) {
-            std::size_t at = 0;
-            double peak = 0;
-            for (std::size_t i = 0; i < d.M.size(); ++i)
-                if (sense * d.M[i] > peak) {
-                    peak = sense * d.M[i];
-                    at = i;
-                }
+        for (const int s : {0, 1}) {
+            const double sense = s == 0 ? 1.0 : -1.0;
+            const std::size_t at = places[static_cast<std::size_t>(s)];
+            const double peak = peaks[static_cast<std::size_t>(s)];
             if (!(peak > band)) continue;
             const double N = at < d.N.size() ? d.N[at] : 0.0;
-            if (N <= input.n_zero_neg * 1000 || N >= input.n_zero * 1000) continue;
             CombinationPeak p;
             p.forces.N = N / 1000;
             p.forces.My = sense * peak / 1e6;
             p.diagram = &d;
-            p.factorToBeat = run.Result(bending::kLateralTorsional);
+            p.factorToBeat = std::max(run.Result(bending::kLateralTorsional), least);
             ComputeRow(run, reference, true, section, row, &p);
             if (!p.read) continue;
             bending::CheckLateralTorsional(run, row);
-            if (run.nonFinite) break;
+            if (run.nonFinite || (verdict && Fails(run.Result(bending::kLateralTorsional)))) break;
         }
-        if (run.nonFinite) break;
+        if (run.nonFinite || (verdict && Fails(run.Result(bending::kLateralTorsional)))) break;
     }
     run.lambdaB = lambdaB;
     run.delta = delta;
@@ -813,7 +859,7 @@ int Bending_CV(ConditionRecord& record, CheckInput& input, const ISectionFrame& 
         lastStability = row;
     }
     run.S = runState;
-    if (runState == 0) CheckCombinations(run, section);
+    if (runState == 0 && CombinationsMatter(run)) CheckCombinations(run, section);
     if (run.nonFinite) return kStatusAborted;
     run.rowIndex = -1;  // the welds below are checked over every row at once
     // Without a factor above 0 the first bending row stands for the run.

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -126,11 +127,80 @@ struct ElementValues {
     double lambdaX = 0, lambdaY = 0, lambdaXBar = 0, lambdaYBar = 0, phiX = 0, phiY = 0;
 };
 
+// The critical moment of a reading's diagram (ElasticLtbProblem), by the
+// parameters of the diagram: a factor of its loads at which the member was
+// found stable, and the critical factor itself, NaN until the run that last
+// read it (`run`) solved it.
+struct CriticalMoment {
+    std::vector<double> key;
+    double stableAt = 0;
+    double exact = 0;
+    int run = 0;
+};
+
+// A diagram of the beam model read in a run: its key and its largest moments
+// of either sense (N·mm; the sagging one at least 0, the hogging one at most
+// 0).
+struct DiagramRead {
+    const MemberDiagram* diagram = nullptr;
+    std::vector<double> key;
+    double sagging = 0, hogging = 0;
+};
+
+}  // namespace checks::bending
+
+namespace checks {
+
+// What the runs over one input found of the member's elastic
+// lateral-torsional stability, which depends on the section and the
+// diagrams alone: the keys of the model's diagrams, and where each reading's
+// member is stable. A run over another section or other diagrams starts it
+// anew. The critical moment a run solved serves that run alone: another run
+// solves it again where it needs it, as it would without the memo (its
+// factor is found from the run's own question), so that a run's factors
+// never depend on the runs before it.
+struct LateralTorsionalMemo {
+    std::optional<ElasticLtbSection> elastic;
+    std::shared_ptr<const std::vector<MemberDiagram>> rowDiagrams, combinationDiagrams;
+    std::vector<bending::CriticalMoment> criticalMoments;
+    // The places in criticalMoments by a hash of their keys.
+    std::unordered_multimap<std::uint64_t, std::size_t> criticalMomentPlaces;
+    std::vector<bending::DiagramRead> diagramKeys;
+    // The stations of the last diagram hashed, and their hash.
+    std::vector<double> hashedStations;
+    std::uint64_t stationsHash = 0;
+    int runs = 0;  // the runs that have read it
+
+    // The memo of the input, made where it has none.
+    static LateralTorsionalMemo& Of(CheckInput& input) {
+        if (!input.lateral_torsional_memo)
+            input.lateral_torsional_memo = std::make_shared<LateralTorsionalMemo>();
+        return *input.lateral_torsional_memo;
+    }
+};
+
+}  // namespace checks
+
+namespace checks::bending {
+
 // One run of Bending_CV.
 struct Run {
     Run(ConditionRecord& r, CheckInput& in, const ISectionFrame& fr, ExecutorResults& res,
         ExecutorElements& el)
-        : record(r), input(in), f(fr), results(res), elements(el), g(r.governing) {}
+        : record(r),
+          input(in),
+          f(fr),
+          results(res),
+          elements(el),
+          g(r.governing),
+          memo(LateralTorsionalMemo::Of(in)),
+          memoRun(++memo.runs),
+          elastic(memo.elastic),
+          criticalMoments(memo.criticalMoments),
+          criticalMomentPlaces(memo.criticalMomentPlaces),
+          diagramKeys(memo.diagramKeys),
+          hashedStations(memo.hashedStations),
+          stationsHash(memo.stationsHash) {}
 
     ConditionRecord& record;
     CheckInput& input;
@@ -179,23 +249,23 @@ struct Run {
     double aMaxLambdaB = 0, aMaxDelta = 0;
     bool stiffenerWarningShown = false;
 
-    // φb of each design row, computed once for both passes; the elastic
-    // constants of the section; the critical moments of the diagrams already
-    // solved (equal parameters, equal moments).
+    // φb of each design row, computed once for both passes.
     std::vector<std::optional<std::pair<double, PhiBResult>>> phiBOfRow;
     // The largest sagging and the largest hogging moment of the bending
     // rows of each element (N·mm), gathered at the first row that asks: every
     // row reads the envelope of its element, which its run never changes.
     mutable std::vector<std::array<double, 2>> elementEnvelopes;
-    std::optional<ElasticLtbSection> elastic;
-    struct CriticalMoment {
-        std::vector<double> key;  // the parameters of the diagram
-        double stableAt = 0;      // a moment at which the member is stable
-        double exact = 0;         // its critical moment, NaN until solved
-    };
-    std::vector<CriticalMoment> criticalMoments;
-    // The places in criticalMoments by a hash of their keys.
-    std::unordered_multimap<std::uint64_t, std::size_t> criticalMomentPlaces;
+    // The memo of the input and this run's number in it; of the memo, the
+    // elastic constants of the section (checked once a run), the critical
+    // moments of the diagrams already read (equal parameters, equal
+    // moments), and the model's diagrams already read with their keys.
+    LateralTorsionalMemo& memo;
+    int memoRun = 0;
+    bool elasticChecked = false;
+    std::optional<ElasticLtbSection>& elastic;
+    using CriticalMoment = bending::CriticalMoment;
+    std::vector<CriticalMoment>& criticalMoments;
+    std::unordered_multimap<std::uint64_t, std::size_t>& criticalMomentPlaces;
     // Problems of unit loads of one member (a cantilever's constant moment
     // and its load kind), whose combinations are the readings of its rows.
     struct LtbBasis {
@@ -205,9 +275,10 @@ struct Run {
     std::vector<LtbBasis> ltbBases;
     // The problem of the reading at hand, assembled or combined in place.
     std::optional<ElasticLtbProblem> ltbProblem;
-    // The keys of the model's diagrams already read in this run, by the
-    // diagram (the check's input holds the diagrams for the whole run).
-    std::vector<std::pair<const MemberDiagram*, std::vector<double>>> diagramKeys;
+    using DiagramRead = bending::DiagramRead;
+    std::vector<DiagramRead>& diagramKeys;
+    std::vector<double>& hashedStations;
+    std::uint64_t& stationsHash;
 
     bool nonFinite = false;
     // The design row under check: a factor that rises is recorded with it

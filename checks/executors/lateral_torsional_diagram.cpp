@@ -1,6 +1,7 @@
 #include "checks/executors/lateral_torsional_diagram.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -103,7 +104,14 @@ struct RuleCache {
         double phiB;
         PhiBResult record;
     };
-    std::vector<Entry> entries;
+    // Their storage kept from one reading to the next (LeastOfReadings makes
+    // one cache at a time).
+    std::vector<Entry>& entries = Storage();
+    RuleCache() { entries.clear(); }
+    static std::vector<Entry>& Storage() {
+        thread_local std::vector<Entry> storage;
+        return storage;
+    }
     double Get(const Run& run, const Row& row, std::uint8_t load, std::uint8_t direction, PhiBResult& out) {
         for (const Entry& e : entries)
             if (e.load == load && e.direction == direction) {
@@ -564,26 +572,57 @@ void CantileverReadings(const Run& run, const Row& row, std::vector<Reading>& re
 // hashed (word by word), so that the rows of one combination share
 // their critical factor and the rows of two never do, in whatever order the
 // combinations come.
-void HashInto(std::uint64_t& h, double v) {
-    // Each word mixed by splitmix64's finaliser, then folded in.
-    std::uint64_t w = 0;
-    std::memcpy(&w, &v, sizeof v);
+std::uint64_t MixWord(std::uint64_t w) {
+    // splitmix64's finaliser.
     w = (w ^ (w >> 30)) * 0xbf58476d1ce4e5b9ULL;
     w = (w ^ (w >> 27)) * 0x94d049bb133111ebULL;
-    w ^= w >> 31;
-    h = (h ^ w) * 1099511628211ULL;
+    return w ^ (w >> 31);
 }
-std::vector<double> DiagramKey(const MemberDiagram& d) {
+void HashInto(std::uint64_t& h, double v) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, &v, sizeof v);
+    h = (h ^ MixWord(w)) * 1099511628211ULL;
+}
+// The words of v hashed in four interleaved lanes (their chains independent,
+// so that they overlap), then folded.
+std::uint64_t HashWords(const std::vector<double>& v, std::uint64_t seed) {
+    std::uint64_t lanes[4] = {seed, seed ^ 0x9e3779b97f4a7c15ULL, seed ^ 0xc2b2ae3d27d4eb4fULL,
+                              seed ^ 0x165667b19e3779f9ULL};
+    const std::size_t n = v.size();
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (std::size_t j = 0; j < 4; ++j) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, &v[i + j], sizeof w);
+            lanes[j] = (lanes[j] ^ MixWord(w)) * 1099511628211ULL;
+        }
+    for (; i < n; ++i) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, &v[i], sizeof w);
+        lanes[0] = (lanes[0] ^ MixWord(w)) * 1099511628211ULL;
+    }
+    std::uint64_t h = MixWord(n);
+    for (const std::uint64_t lane : lanes) h = MixWord(h ^ lane) * 1099511628211ULL;
+    return h;
+}
+// The stations of the model's diagrams are alike: their hash is kept for the
+// next diagram whose stations are the same, bit for bit.
+std::vector<double> DiagramKey(Run& run, const MemberDiagram& d) {
     std::uint64_t h = 14695981039346656037ULL;
     HashInto(h, d.length);
     for (const ElasticLtbSupport& sp : d.supports) {
         HashInto(h, sp.x);
         HashInto(h, sp.clamp ? 1 : 0);
     }
-    for (std::size_t i = 0; i < d.x.size() && i < d.M.size(); ++i) {
-        HashInto(h, d.x[i]);
-        HashInto(h, d.M[i]);
+    const bool sameStations =
+        run.hashedStations.size() == d.x.size() &&
+        (d.x.empty() || std::memcmp(run.hashedStations.data(), d.x.data(), d.x.size() * sizeof(double)) == 0);
+    if (!sameStations) {
+        run.hashedStations = d.x;
+        run.stationsHash = HashWords(d.x, 0x243f6a8885a308d3ULL);
     }
+    h = MixWord(h ^ run.stationsHash) * 1099511628211ULL;
+    h = MixWord(h ^ HashWords(d.M, 0x13198a2e03707344ULL)) * 1099511628211ULL;
     for (const MemberDiagram::Load& q : d.loads) {
         HashInto(h, q.x1);
         HashInto(h, q.x2);
@@ -594,6 +633,27 @@ std::vector<double> DiagramKey(const MemberDiagram& d) {
     return {7, double(h >> 32), double(h & 0xffffffffULL), double(d.x.size()), double(d.loads.size())};
 }
 
+// A reading made anew in `r`, the storage of its lists kept (a run reads
+// every combination of a model in one).
+void ClearReading(Reading& r) {
+    std::vector<double> key = std::move(r.key);
+    std::vector<ElasticLtbSupport> supports = std::move(r.member.supports);
+    std::vector<ElasticLtbBrace> braces = std::move(r.member.braces);
+    std::vector<ElasticLtbPointLoad> points = std::move(r.member.points);
+    std::vector<ElasticLtbSpreadLoad> spreads = std::move(r.member.spreads);
+    r = Reading{};
+    key.clear();
+    supports.clear();
+    braces.clear();
+    points.clear();
+    spreads.clear();
+    r.key = std::move(key);
+    r.member.supports = std::move(supports);
+    r.member.braces = std::move(braces);
+    r.member.points = std::move(points);
+    r.member.spreads = std::move(spreads);
+}
+
 // The beam model's diagram of the row's combination: its supports (a clamp
 // where the model is a cantilever on one support), the braces of its flanges
 // at their steps, its loads each on its own flange. The direction of the load for
@@ -602,6 +662,7 @@ std::vector<double> DiagramKey(const MemberDiagram& d) {
 // the row, each is a reading.
 bool ModelReading(Run& run, const Row& row, const MemberDiagram& d, Reading& r) {
     const CheckInput& input = run.input;
+    ClearReading(r);
     if (d.x.size() < 2 || d.x.size() != d.M.size() || !(d.length > 0) || d.supports.empty()) return false;
     const ElasticLtbSection& sec = *run.elastic;
     const std::size_t ei = static_cast<std::size_t>(row.e);
@@ -609,14 +670,35 @@ bool ModelReading(Run& run, const Row& row, const MemberDiagram& d, Reading& r) 
     r.combination = d.combination;
     r.member.length = d.length;
     r.member.supports = d.supports;
-    const std::vector<double>* known = nullptr;
-    for (const auto& [diagram, key] : run.diagramKeys)
-        if (diagram == &d) known = &key;
+    const Run::DiagramRead* known = nullptr;
+    for (const Run::DiagramRead& read : run.diagramKeys)
+        if (read.diagram == &d) known = &read;
     if (known == nullptr) {
-        run.diagramKeys.emplace_back(&d, DiagramKey(d));
-        known = &run.diagramKeys.back().second;
+        Run::DiagramRead read;
+        read.diagram = &d;
+        read.key = DiagramKey(run, d);
+        // In four running extremes of their own, then of them all (the
+        // largest of values is that of their parts).
+        std::array<double, 4> sagging{}, hogging{};
+        const std::size_t n = d.M.size();
+        std::size_t i = 0;
+        for (; i + 4 <= n; i += 4)
+            for (std::size_t j = 0; j < 4; ++j) {
+                sagging[j] = std::max(sagging[j], d.M[i + j]);
+                hogging[j] = std::min(hogging[j], d.M[i + j]);
+            }
+        for (; i < n; ++i) {
+            sagging[0] = std::max(sagging[0], d.M[i]);
+            hogging[0] = std::min(hogging[0], d.M[i]);
+        }
+        for (std::size_t j = 0; j < 4; ++j) {
+            read.sagging = std::max(read.sagging, sagging[j]);
+            read.hogging = std::min(read.hogging, hogging[j]);
+        }
+        run.diagramKeys.push_back(std::move(read));
+        known = &run.diagramKeys.back();
     }
-    r.key = *known;
+    r.key = known->key;
     const auto braces = [&](double step, double z) {
         if (!(step > 0) || step >= d.length * (1 - 1e-9)) return;
         r.key.push_back(PlaceBraces(step, d.length, z, r.member.braces));
@@ -627,11 +709,21 @@ bool ModelReading(Run& run, const Row& row, const MemberDiagram& d, Reading& r) 
     // The diagram outlives the readings of the run (the check's input holds it).
     const std::vector<double>& xs = d.x;
     const std::vector<double>& ms = d.M;
-    r.member.moment = [&xs, &ms](double x) {
+    // The stations' interval of the last call is tried first, then the
+    // next few: the assembly asks along the member.
+    r.member.moment = [&xs, &ms, k = std::size_t{1}](double x) mutable {
         if (x <= xs.front()) return ms.front();
         if (x >= xs.back()) return ms.back();
-        const std::size_t k =
-            static_cast<std::size_t>(std::upper_bound(xs.begin(), xs.end(), x) - xs.begin());
+        if (!(xs[k - 1] <= x && x < xs[k])) {
+            // A few stations on, else searched: the first station beyond x.
+            std::size_t steps = 0;
+            while (xs[k - 1] <= x && k + 1 < xs.size() && xs[k] <= x && steps < 8) {
+                ++k;
+                ++steps;
+            }
+            if (!(xs[k - 1] <= x && x < xs[k]))
+                k = static_cast<std::size_t>(std::upper_bound(xs.begin(), xs.end(), x) - xs.begin());
+        }
         const double t = (x - xs[k - 1]) / (xs[k] - xs[k - 1]);
         return ms[k - 1] + t * (ms[k] - ms[k - 1]);
     };
@@ -650,8 +742,7 @@ bool ModelReading(Run& run, const Row& row, const MemberDiagram& d, Reading& r) 
         }
     }
     r.direction = total > 0 ? kDirectionDown : total < 0 ? kDirectionUp : kDirectionUnknown;
-    r.peak = 0;
-    for (const double m : ms) r.peak = std::max(r.peak, Sign(row.My) * m);
+    r.peak = Sign(row.My) > 0 ? known->sagging : std::max(0.0, -known->hogging);
     r.scale = 1;
     if (input.support_scheme == kSchemeCantilever && d.supports.size() == 1) {
         const double clamp = d.supports.front().x;
@@ -754,11 +845,17 @@ double CriticalMomentBelow(Run& run, const Reading& r, double allowed) {
     for (auto it = places.first; it != places.second && known == nullptr; ++it)
         if (run.criticalMoments[it->second].key == r.key) known = &run.criticalMoments[it->second];
     if (known != nullptr) {
+        // Of another run's, only where the member is stable holds: a
+        // critical moment it solved is solved again from this run's question.
+        if (known->run != run.memoRun) {
+            known->exact = kNaN;
+            known->run = run.memoRun;
+        }
         if (!std::isnan(known->exact)) return known->exact < asked ? known->exact * toMoment : kNaN;
         if (known->stableAt >= asked) return kNaN;
     } else {
         run.criticalMomentPlaces.emplace(hash, run.criticalMoments.size());
-        run.criticalMoments.push_back({r.key, 0, kNaN});
+        run.criticalMoments.push_back({r.key, 0, kNaN, run.memoRun});
         known = &run.criticalMoments.back();
     }
     if (r.uniformSense != 0) {
@@ -793,13 +890,30 @@ double Phi1OfPhiB(double phiB) {
     return phiB <= 0.85 ? phiB : (std::min(phiB, 1.0) - 0.68) / 0.21;
 }
 
-// The elastic constants of the run's section, computed once.
+// The elastic constants of the run's section, computed once a run: the
+// memo of the input serves it where it was made for the same constants and
+// the same diagrams, else it is made anew.
 void EnsureElasticSection(Run& run) {
-    if (run.elastic) return;
+    if (run.elasticChecked) return;
+    run.elasticChecked = true;
     const CheckInput& input = run.input;
-    run.elastic = ElasticSectionOfPlates(PhiBPlates(run.type, run.s, input.plate_width, input.plate_thickness,
-                                                    run.p, run.composed, input.composed_kind),
-                                         run.p, run.E);
+    const ElasticLtbSection section =
+        ElasticSectionOfPlates(PhiBPlates(run.type, run.s, input.plate_width, input.plate_thickness, run.p,
+                                          run.composed, input.composed_kind),
+                               run.p, run.E);
+    LateralTorsionalMemo& memo = run.memo;
+    const bool same = memo.elastic && std::memcmp(&*memo.elastic, &section, sizeof section) == 0 &&
+                      memo.rowDiagrams == input.member_diagrams &&
+                      memo.combinationDiagrams == input.combination_diagrams;
+    if (same) return;
+    memo.elastic = section;
+    memo.rowDiagrams = input.member_diagrams;
+    memo.combinationDiagrams = input.combination_diagrams;
+    memo.criticalMoments.clear();
+    memo.criticalMomentPlaces.clear();
+    memo.diagramKeys.clear();
+    memo.hashedStations.clear();
+    memo.stationsHash = 0;
 }
 
 // φb of the row read with each of `readings` (the rule of its reading bounded
@@ -915,7 +1029,8 @@ bool CombinationPhiB(Run& run, Row& row, const MemberDiagram& d, double ceiling)
     const bool iSection = run.type == kTypeISection || (run.type == kTypeTeeComposed && run.composed);
     if (!iSection) return false;
     EnsureElasticSection(run);
-    std::vector<Reading> readings(1);
+    // One reading, its storage kept from one combination to the next.
+    thread_local std::vector<Reading> readings(1);
     if (!ModelReading(run, row, d, readings.front())) return false;
     PhiBResult record;
     row.phiB = LeastOfReadings(run, row, readings, kSimpleBeam, 0, ceiling, record);

@@ -18,9 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "checks/check_status.h"
 #include "checks/coefficients/elastic_ltb.h"
 #include "checks/coefficients/phi_b.h"
 #include "checks/drivers/check_profil.h"
+#include "checks/drivers/executive.h"
 #include "checks/global_catalogue.h"
 #include "loads/model/analysis_run.h"
 #include "loads/model/beam_envelope.h"
@@ -38,9 +40,10 @@ using driver_testing::Project;
 
 // A load of one case: a point load P (kN, downward positive) or a moment m
 // (kN·m, as the model takes it) at x1, or q (kN/m) over x1..x2 on the upper
-// flange (on the lower one: kSpreadBelow).
+// flange (on the lower one: kSpreadBelow); or an axial force at x1 (kN, as
+// the model takes it), which bends nothing.
 struct Load {
-    enum Kind { kPoint, kMoment, kSpread, kSpreadBelow } kind;
+    enum Kind { kPoint, kMoment, kSpread, kSpreadBelow, kAxial } kind;
     double x1, x2, value;
 };
 struct Case {
@@ -107,6 +110,7 @@ struct Checked : Project {
             for (const Load& q : c.loads) {
                 if (q.kind == Load::kPoint) l.PointLoads.push_back({q.x1, 0, q.value, 0});
                 if (q.kind == Load::kMoment) l.PointLoads.push_back({q.x1, 0, 0, q.value});
+                if (q.kind == Load::kAxial) l.PointLoads.push_back({q.x1, q.value, 0, 0});
                 if (q.kind == Load::kSpread || q.kind == Load::kSpreadBelow) {
                     l.QLoads.push_back({q.x1, q.x2 - q.x1, q.value, q.value});
                     l.PlaceCodes.push_back(q.kind == Load::kSpread ? loads::kPlaceUpperFlange
@@ -186,7 +190,7 @@ checks::ElasticLtbMember RealLoading(const Model& model, const std::vector<doubl
                 spreads.push_back({q.x1 * 1000, q.x2 * 1000, f * q.value});
                 m.spreads.push_back({q.x1 * 1000, q.x2 * 1000, f * q.value, f * q.value,
                                      q.kind == Load::kSpread ? s.z1 : s.z2});
-            } else {
+            } else if (q.kind == Load::kMoment) {
                 // A moment m of the model at its free end sags the member by
                 // −m there.
                 moments.push_back({q.x1 * 1000, -f * q.value * 1e6});
@@ -484,6 +488,85 @@ TEST(ModelCombinationsLtb, EachSenseOfACombinationIsRead) {
             EXPECT_EQ(order[static_cast<std::size_t>(r.Combination - 1)], 0);
         } while (std::next_permutation(order.begin(), order.end()));
     }
+}
+
+
+// The cantilever above with an axial force at its tip in every combination
+// (a fifth case, γf 1, ψ 1 in each), its transverse loads scaled by ψ: the
+// force bends nothing, so the factor is still 1/λ of the transverse loads.
+Model WithTipAxialForce(double N, double scale) {
+    Model model = kModels[0];
+    for (std::vector<double>& psi : model.combinations) {
+        for (double& f : psi) f *= scale;
+        psi.push_back(1);
+    }
+    model.cases.push_back({{{Load::kAxial, 9, 9, N}}, "1"});
+    return model;
+}
+
+// A combination is read with its own axial force, whatever it is: a tension
+// of 0.1 to 20 kN in every combination (the model's rows stay bending rows,
+// m = |M/N|·A/Wx ≥ (99.23e6/20e3)·4080/424 041 = 47.7 > 20 at the least
+// moment of a row) and a compression within the zero band (0.04 kN; a larger
+// one makes the model's rows compressed, which the model road refuses).
+// Each was skipped beyond the band: (1,1,1,0), inside the envelope, was read
+// only where it gave the row, and check 8 was 5.956 in 12 of the 24 orders.
+// Every order must give 1/λ of (1,1,1,0) (6.466) within 1 %.
+TEST(ModelCombinationsLtb, ACombinationIsReadWhateverItsAxialForce) {
+    testing_support::ScriptedMessageBoxes boxes;
+    for (const double N : {0.1, 1.0, 5.0, 20.0, -0.04}) {
+        SCOPED_TRACE(testing::Message() << "N " << N << " kN at the tip");
+        const Model model = WithTipAxialForce(N, 1);
+        Checked probe(model);
+        int worst = -1;
+        const double lambda = LeastLambda(model, probe.Elastic(), &worst);
+        EXPECT_EQ(worst, 1);
+        std::vector<int> order = {0, 1, 2, 3};
+        do {
+            SCOPED_TRACE(testing::Message() << "order " << ::testing::PrintToString(order));
+            Checked p(model);
+            p.Take(model, order);
+            checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+            std::uint8_t flag = 0;
+            EXPECT_EQ(checks::Check_profil(p.ctx, p.row, 0, flag), checks::kStatusFailed);
+            const double u = p.utilisation->factor[checks::kBending][8];
+            EXPECT_NEAR(u, 1 / lambda, 0.01 / lambda) << "5.956 where (1,1,1,0) gave no row";
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
+// The selection that follows, with the transverse loads at 0.16 of the
+// cantilever's and 1 kN of tension at the tip: 30Б1 then buckles at 1/λ =
+// 0.16·6.466 = 1.035, while the combinations its rows give alone allow
+// 0.16·5.956 = 0.953. In every order the selection takes one section, and
+// one that its own loads do not buckle: 1/λ ≤ 1 by our solver, its check 8
+// at least that.
+TEST(ModelCombinationsLtb, TheSelectionTakesNoSectionThatBucklesWhateverTheAxialForce) {
+    testing_support::ScriptedMessageBoxes boxes;
+    const Model model = WithTipAxialForce(1, 0.16);
+    int taken = -1;
+    std::vector<int> order = {0, 1, 2, 3};
+    do {
+        SCOPED_TRACE(testing::Message() << "order " << ::testing::PrintToString(order));
+        Checked p(model);
+        p.Take(model, order);
+        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+        std::int32_t best = -1;
+        double mass = 0;
+        ASSERT_EQ(checks::Executive(p.ctx, -1, 0, best, mass), checks::kStatusPassed);
+        if (taken < 0) taken = best;
+        EXPECT_EQ(best, taken) << "the order of the combinations changed the section";
+        sectiondata::SectionRecord section;
+        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+        checks::GlobalCatalogue().SetSectionFromRow(section, best);
+        sectiondata::SectionProps props;
+        sectiondata::Get_param_sect(section, props);
+        const double lambda =
+            LeastLambda(model, checks::ElasticSectionOfPlates(checks::IPlates(section), props, 206000));
+        SCOPED_TRACE(checks::GlobalCatalogue().Name(best));
+        EXPECT_LE(1 / lambda, 1.005) << "the section buckles under its loads";
+        EXPECT_GE(p.utilisation->factor[checks::kBending][8], (1 - 0.01) / lambda);
+    } while (std::next_permutation(order.begin(), order.end()));
 }
 
 }  // namespace
