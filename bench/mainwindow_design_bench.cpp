@@ -1,10 +1,13 @@
-// Speed of the welded design as the user waits for it: the member typed
-// into the main window's tables, the click on «Выполнить подбор сечения»,
-// the design with its progress, the final check and the results shown
-// (offscreen). The members of welded_design_bench's engine, one row each:
-// С345, welds of 6 mm, both algorithms; a beam of 9 m whose compressed
-// flange is free between the supports, My 250 kN·m, Qz 110 kN; a column of
-// 6 m, N −800 kN. The window is to add little to the design itself.
+// Speed of the welded design and of the selection as the user waits for
+// them: the member typed into the main window's tables (or derived from its
+// beam model), the click on «Выполнить подбор сечения», the design or the
+// scan of the series with its progress, the final check and the results
+// shown (offscreen). The members of welded_design_bench's engine, one row
+// each: С345, welds of 6 mm, both algorithms; a beam of 9 m whose
+// compressed flange is free between the supports, My 250 kN·m, Qz 110 kN; a
+// column of 6 m, N −800 kN. The model cantilevers of selection_bench (6 m,
+// 10 cases and 40 combinations, 20 and 100) selected in series Б. The
+// window is to add little to the engine itself.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -13,7 +16,10 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "bench/bench_model.h"
 #include "bench/bench_project.h"
+#include "checks/global_catalogue.h"
+#include "loads/balka_load_frame.h"
 #include "mainwindow/define_material_velt_form.h"
 #include "mainwindow/sect_param_weld_frame.h"
 #include "mainwindow/select_profil_sect_form.h"
@@ -103,6 +109,68 @@ void BM_WindowDesignColumnOneRow(benchmark::State& state) {
     DesignThroughTheWindow(state, "6", "-800", "0", "0");
 }
 BENCHMARK(BM_WindowDesignColumnOneRow)->Unit(benchmark::kMillisecond);
+
+// The main window of a new project: a rolled I-beam of series Б in С245
+// (ГОСТ 27772-2015), the design forces from the beam model, the model a
+// cantilever of 6 m of `cases` cases and `combinations` combinations
+// (bench_model.h) run with «Выполнить расчет и создать РСУ».
+struct ModelSelectionWindow {
+    TDefine_Material_VELTForm material;
+    TWeld_ParamForm weld;
+    TSelectProfilSectForm w;
+    bool ready = false;
+
+    ModelSelectionWindow(int cases, int combinations) {
+        Define_Material_VELTForm = &material;
+        Weld_ParamForm = &weld;
+        w.FormShow();
+        QTimer::singleShot(0, [this] {
+            material.ComboBox_gost->SetItemIndex(0);
+            material.ComboBox_gostChange();
+            material.ComboBox_steel->SetItemIndex(material.ComboBox_steel->Items().indexOf("С245"));
+            material.ComboBox_steelChange();
+            material.BitBtn_OK->Click();
+        });
+        w.BitBtnMaterial->Click();
+        w.ComboBox_Dvutavr->SetItemIndex(0);
+        w.ComboBox_DvutavrChange();
+        gui::ComboBox* list = w.SectSelectCom_ParamFrame1->ComboBox_profil;
+        list->SetItemIndex(list->Items().indexOf("30Б1"));
+        w.SectSelectCom_ParamFrame1ComboBox_profilChange();
+        w.RadioGroup_Loads->Button(1)->click();
+        TBalkaLoadFrame& beam = *w.BalkaLoadFrame1;
+        beam.InitBalka();
+        sectiondata::SectionRecord rec;
+        checks::GlobalCatalogue().SetSectionFromRow(rec, bench_support::RowOfSeriesB("30Б1"));
+        sectiondata::SectionProps props;
+        sectiondata::Get_param_sect(rec, props);
+        beam.Model = bench_support::ModelCantilever(props, 6, cases, combinations);
+        beam.Model.CurrentCase = 0;
+        beam.Fill_field();
+        beam.BitBtn_CreateRSU->Click();
+        ready = w.TabSheet_Part->TabVisible();
+    }
+};
+
+void SelectionThroughTheWindow(benchmark::State& state) {
+    bench_support::SilentBoxes silent;
+    SilentLog log;
+    ModelSelectionWindow window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!window.ready) {
+        state.SkipWithError("the model gave no design forces");
+        return;
+    }
+    for (auto _ : state) {
+        window.w.BitBtnExec->Click();
+        if (window.w.Label_conditions->text() != "Условия прочности и устойчивости удовлетворяются")
+            state.SkipWithError("the selection took no section that passes");
+    }
+}
+BENCHMARK(SelectionThroughTheWindow)
+    ->Name("BM_WindowSelectionFromModelCantilever")
+    ->Args({10, 40})
+    ->Args({20, 100})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
