@@ -155,10 +155,14 @@ void WriteCheckSections(ReportDocument& doc, const ReportSnapshot& s) {
             (section.elementKind == checks::kTensionBent && secondPass)) {
             // The bending section of a run whose bending rows are tension-bent
             // rows alone (checked for their lateral-torsional stability) has no
-            // welds computed either.
+            // welds computed either. The tension-bent kind computes no welds:
+            // its second pass shows those of the run (checked by another kind,
+            // or by the run itself), with their values, not the kind's empty
+            // weld record.
             const bool computed =
                 secondPass ? WeldsComputed(s) && !weldsShown : bendingShowsWelds && WeldsComputed(ks);
-            placeWelds(WeldFile(secondPass, kind, d.ComposedKind), computed, "%FILE_CHECK_WELD", ks);
+            placeWelds(WeldFile(secondPass, kind, d.ComposedKind), computed, "%FILE_CHECK_WELD",
+                       secondPass ? s : ks);
         }
         section.filler(doc, ks);
         doc.ReplaceText(Whole(++table), section.number);

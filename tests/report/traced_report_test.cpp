@@ -543,6 +543,12 @@ Traced TraceSection(const Section& s, const std::set<int>& untraced) {
         if (!v.Missing().empty()) continue;
         ++out.formulas;
         out.markers.insert(marker);
+        // A line whose inputs give no number (a printed 0 under a fraction
+        // bar: the weld lines of a kind that computed no welds printed S, I,
+        // n, kf, Rwf = 0 beside a factor 0.00) recomputes to nothing.
+        for (const Range& r : factor->options)
+            EXPECT_TRUE(std::isfinite(r.lo) && std::isfinite(r.hi))
+                << marker << ": a printed denominator is 0";
         // The table prints the factor to two decimals.
         std::string ranges;
         bool matches = false;
@@ -1281,24 +1287,26 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
     for (const std::string& l : outline) {
         const auto table = TableCells(l);
         if (table.size() < 2 || table[0].size() != 7 || table[0][1] != "N кН") continue;
+        const auto elements = ElementRows(outline);
+        std::size_t element = 0;  // the element of the rows that follow ("№ РСУ" | "Элемент k")
         for (const auto& r : table) {
+            if (r.size() == 7 && r[0] == "№ РСУ" && r[1].rfind("Элемент ", 0) == 0)
+                element = std::stoul(r[1].substr(std::string("Элемент ").size())) - 1;
             if (r.size() != 7 || r[1].empty() || !std::isdigit(static_cast<unsigned char>(r[0][0]))) continue;
             std::array<Range, 5> row;
             for (std::size_t k = 0; k < 5; ++k) row[k] = Printed(r[k + 1]) * 1000.0;
             designRows.push_back(row);
-            // A row with qz (kN/m) over an element of length L is checked as
-            // two rows: at the ends My − qz·L²/8 with Qz, in the middle My
-            // with Qz − qz·L/2 (the typed My and Qz are the extremes).
-            const double qz = std::stod(r[6]);
-            const auto elements = ElementRows(outline);
-            const std::optional<double> L =
-                elements.empty() ? std::nullopt
-                                 : std::optional<double>(std::stod(elements[0].at("Длина, мм")));
-            if (qz != 0 && L) {
-                const double l = *L / 1000;  // m
+            // A row with qz (kN/m) over an element of length L (its own
+            // element's) is checked as two rows: at the ends My − qz·L²/8
+            // with Qz, in the middle My with Qz − qz·L/2 (the typed My and Qz
+            // are the extremes); qz to the rounding of its digits.
+            const Range qz = Printed(r[6]);
+            const double L = element < elements.size() ? std::stod(elements[element].at("Длина, мм")) : 0;
+            if (std::stod(r[6]) != 0 && L > 0) {
+                const double l = L / 1000;  // m
                 std::array<Range, 5> ends = row, middle = row;
-                ends[1] = ends[1] - Range{1, 1} * (qz * l * l / 8 * 1000);
-                middle[2] = middle[2] - Range{1, 1} * (qz * l / 2 * 1000);
+                ends[1] = ends[1] - qz * (l * l / 8 * 1000);
+                middle[2] = middle[2] - qz * (l / 2 * 1000);
                 designRows.push_back(ends);
                 designRows.push_back(middle);
             }
@@ -2292,6 +2300,24 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
              "1) По металлу шва стенки в соединении с внешней полкой: T/(n·βf·kf·Rwf·γc) ≤ 1, T = Q·S/I; Q "
              "= 600000 Н");
     ExpectIn(two, "Q = 600000 Н (сочетание с наибольшим коэффициентом этой проверки), S = 3060000 мм³");
+    // A composed beam whose rows are tension-bent alone: the run checks its
+    // plate's welds itself, and the tension-bent section shows them with
+    // their values (it printed Q, S, I, n, kf, Rwf = 0 beside factors 0.00,
+    // the tension-bent kind's empty weld record). The tee 30БТ1 (A = 2040
+    // mm²: flange 149·8 = 1192 at 4 mm, stem 141·5.5 = 775.5 at 78.5 mm,
+    // fillets 72.5 at about 10.9 mm from the top) with the plate 200 x 10
+    // below (2000 mm² at 154 mm): y0 = (66435 + 308000)/4040 = 92.68 mm, the
+    // plate's S = 2000·(154 − 92.68) = 122640 mm³; T = 30000·S/I.
+    {
+        const std::string& composed = reports["composed tee tension-bent"];
+        const std::size_t at = composed.find("\nПоясные сварные швы (");
+        ASSERT_NE(at, std::string::npos) << composed;
+        const std::string welds = composed.substr(at);
+        const auto printed = NamedNumbers(welds.substr(0, welds.find("\n2) ")));
+        ASSERT_TRUE(printed.count("S") && printed.count("Q")) << welds;
+        EXPECT_NEAR(std::stod(printed.at("S")), 122640, 100) << welds;
+        EXPECT_EQ(printed.at("Q"), "30000") << welds;
+    }
     // The composed sections: the shear flow grows with |Q|, so the row of
     // the larger shear gives every weld factor (120 kN against 40 kN; 50 kN
     // against 30 kN).
