@@ -472,6 +472,7 @@ void TSelectProfilSectForm::ShowRunResult(int status, bool selection, int best, 
     const checks::ConditionRecord& cr = checks::GlobalConditionRecord();
     Label_add_conditions->clear();
     Label_add_conditions_c->clear();
+    State.ReportRefusal.clear();
     const std::string steel = sectiondata::SteelName(cr.SteelGrade());
 
     // Outcomes that have no results to show: the engine's box, or ours for a
@@ -511,6 +512,7 @@ void TSelectProfilSectForm::ShowRunResult(int status, bool selection, int best, 
                 break;
         }
         State.ReportAllowed = 1;
+        State.ReportRefusal = "Отчет не выводится: проверки сечения не выполнены. " + text;
         return;
     }
 

@@ -73,6 +73,12 @@ void TSelectProfilSectForm::NOutReportClick() {
             "", platform::kMbOk | platform::kMbIconWarning);
         return;
     }
+    // A run that stopped before its checks (a thickness outside the steel's
+    // ranges) left no results: its report would print a section of zeros.
+    if (!State.ReportRefusal.empty()) {
+        platform::MessageBox(State.ReportRefusal, "", platform::kMbOk | platform::kMbIconWarning);
+        return;
+    }
     // Everything the report reads, as the run left it.
     report::ReportSnapshot snapshot = report::TakeSnapshot(
         *ProfData, State, Utilisation, checks::GlobalConditionRecord(),

@@ -272,6 +272,11 @@ struct MainWindowState {
     std::array<std::uint8_t, 7> WeldParamOpen{};
     std::uint8_t ProjectModified = 0;
     std::uint8_t ReportAllowed = 0;  // a check or selection has run
+    // Why the last run gives no report although it ran: a check stopped by
+    // a thickness outside the steel's ranges made none of its checks (its
+    // report would print a section of zeros). Empty for a run whose checks
+    // were made.
+    std::string ReportRefusal;
     std::uint8_t LoadsEdited = 0;
     std::uint8_t LengthsApplied = 0;
     std::uint8_t RsuApplied = 0;

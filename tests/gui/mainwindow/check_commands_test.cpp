@@ -474,6 +474,18 @@ TEST_F(CheckCommandTest, AThicknessAboveTheSteelsRangesIsNamedBesideTheSection) 
     EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "30К19");
     EXPECT_FALSE(w.TabSheet_KI->TabVisible()) << "no result pages for this outcome";
     EXPECT_EQ(w.State.ReportAllowed, 1);
+    // No check was made: the report says so, where it printed a section of
+    // zeros (Ry 0, «Сталь []», every table 0).
+    boxes.Expect(
+        "Отчет не выводится: проверки сечения не выполнены. Толщина профиля 69.0 мм превышает верхнюю "
+        "границу 60 мм для стали С345Б",
+        "", kWarningBox);
+    w.NOutReportClick();
+    boxes.VerifyAllShown();
+    // A run whose checks were made reports again.
+    ChooseSteel(2, "С390Б");
+    w.BitBtnCheck->Click();
+    EXPECT_TRUE(w.State.ReportRefusal.empty());
 }
 
 // 10Б1 has flanges 5.7 mm thick; C355 of ГОСТ 27772-2015 table 5 (key

@@ -268,6 +268,13 @@ TEST_F(ReportProgramTest, WhatCannotBeReportedEndsWithItsCause) {
     ChooseSection("20К2");
     w.RadioGroup_Loads_Set(1);
     const QString noSupports = Save("no supports.pwkS");
+    // A section whose flanges are thicker than its steel's ranges: the
+    // check stops before its checks, and a report of it printed a section
+    // of zeros (30К19, flanges 69 mm; С345Б ends at 60 mm).
+    w.RadioGroup_Loads_Set(0);
+    ChooseSteel(2, "С345Б");
+    ChooseSection("30К19");
+    const QString thick = Save("thick.pwkS");
     // A text file under a project's name, and a file that is not there.
     const QString text = temp.filePath("text.pwkS");
     {
@@ -285,6 +292,9 @@ TEST_F(ReportProgramTest, WhatCannotBeReportedEndsWithItsCause) {
         // English before).
         {"a model without supports", noSupports, "не получены"},
         {"no section", noSection, "Расчет не выполняется, т.к. не выбрано сечение."},
+        {"a thickness outside the steel's ranges", thick,
+         "Отчет не выводится: проверки сечения не выполнены. Толщина профиля 69.0 мм превышает верхнюю "
+         "границу 60 мм для стали С345Б"},
         {"a text file", text, "поврежден или не является файлом проекта"},
         {"a missing file", temp.filePath("missing.pwkS"), "Попытка открыть несуществующий файл"},
     };
