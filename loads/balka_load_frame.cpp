@@ -251,17 +251,30 @@ void TBalkaLoadFrame::CheckBox_TxClick() {
         b->setChecked(false);
 }
 
+void TBalkaLoadFrame::SupportsChanged() {
+    // The group shows the spans of the supports the model holds: none once
+    // they are deleted (a new length drops them), so that picking the same
+    // number again makes its supports (a click on the item shown runs
+    // nothing).
+    RadioGroup_SupCount->SetItemIndexQuietly(SpanCountOfSupports());
+}
+
 void TBalkaLoadFrame::RadioGroup_SupCountClick() {
     const int n = RadioGroup_SupCount->ItemIndex();
     const bool supports = !Model.Supports.empty();
     if (n <= 0) {
-        if (supports && Confirm("Все закрепления будут удалены. Продолжить выолнение?")) DeleteSupp();
+        if (supports && Confirm("Все закрепления будут удалены. Продолжить выолнение?"))
+            DeleteSupp();
+        else
+            SupportsChanged();  // «Нет»: the supports stay, and so do their spans
         return;
     }
     if (supports &&
         !Confirm("При задании опор многопролетной балки все закрепления будут удалены. Продолжить "
-                 "выолнение?"))
+                 "выолнение?")) {
+        SupportsChanged();
         return;
+    }
     DeleteSupp();
     // The supports go into the supports table whatever table was being edited.
     type_region = kSupports;

@@ -64,6 +64,8 @@ class TBalkaLoadFrame : public LoadFrameCore {
     void FillBracingFields() override;
     void LengthApplied(bool changed) override;
     void ShowPlaceOfLoads() override;
+    // «Количество пролетов балки» shows the spans the supports make.
+    void SupportsChanged() override;
 
   private:
     // The number of spans of the group «Количество пролетов балки» that the

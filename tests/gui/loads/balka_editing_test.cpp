@@ -56,6 +56,9 @@ TEST_P(Spans, PutSupportsAtTheEndsAndBetweenTheSpans) {
 INSTANTIATE_TEST_SUITE_P(Cases, Spans, testing::ValuesIn(kSpanCases),
                          [](const testing::TestParamInfo<SpanCase>& i) { return std::string(i.param.name); });
 
+// «Нет» keeps the supports, and the group shows the spans they make. Changed
+// when the group came to show the model's spans: it kept the item refused
+// (2 over the supports of one span), and a second click on 2 ran nothing.
 TEST_F(BalkaFrameTest, SpansReplaceTheSupportsOnlyWhenAsked) {
     ApplyLength("6");
     frame.RadioGroup_SupCount->SetItemIndex(0);  // "Не задано" without supports: nothing asked
@@ -65,10 +68,43 @@ TEST_F(BalkaFrameTest, SpansReplaceTheSupportsOnlyWhenAsked) {
                  "", kQuestionBox, platform::kIdNo);
     frame.RadioGroup_SupCount->SetItemIndex(2);
     EXPECT_EQ(frame.Model.Supports.size(), 2u);
-    EXPECT_EQ(frame.RadioGroup_SupCount->ItemIndex(), 2) << "the group keeps the new item";
+    EXPECT_EQ(frame.RadioGroup_SupCount->ItemIndex(), 1) << "the spans of the supports kept";
+    boxes.Expect("Все закрепления будут удалены. Продолжить выолнение?", "", kQuestionBox, platform::kIdNo);
+    frame.RadioGroup_SupCount->SetItemIndex(0);
+    EXPECT_EQ(frame.Model.Supports.size(), 2u);
+    EXPECT_EQ(frame.RadioGroup_SupCount->ItemIndex(), 1);
     boxes.Expect("Все закрепления будут удалены. Продолжить выолнение?", "", kQuestionBox, platform::kIdYes);
     frame.RadioGroup_SupCount->SetItemIndex(0);
     EXPECT_TRUE(frame.Model.Supports.empty());
+}
+
+// The group shows the spans of the supports the model holds. A new length
+// drops every support: the group showed 3 still, and the user's click on
+// 3 for the new beam ran nothing, leaving it without supports. A support
+// deleted or added by hand leaves supports of no such beam ("Не задано").
+TEST_F(BalkaFrameTest, TheSpanCountFollowsTheSupports) {
+    ApplyLength("6");
+    frame.RadioGroup_SupCount->Button(3)->click();
+    ASSERT_EQ(frame.Model.Supports.size(), 4u);
+    boxes.Expect(kLengthQuestion, "", kQuestionBox, platform::kIdYes);
+    ApplyLength("9");
+    boxes.VerifyAllShown();
+    ASSERT_TRUE(frame.Model.Supports.empty());
+    EXPECT_EQ(frame.RadioGroup_SupCount->ItemIndex(), 0) << "no supports, no spans";
+    frame.RadioGroup_SupCount->Button(3)->click();
+    ASSERT_EQ(frame.Model.Supports.size(), 4u) << "the click on 3 makes the spans of the new beam";
+    EXPECT_DOUBLE_EQ(frame.Model.Supports.back().X, 9);
+    EXPECT_EQ(frame.RadioGroup_SupCount->ItemIndex(), 3);
+
+    AddSupport("1", false, true, false);
+    ASSERT_EQ(frame.Model.Supports.size(), 5u);
+    EXPECT_EQ(frame.RadioGroup_SupCount->ItemIndex(), 0) << "a support inside a span";
+    int row = 1;
+    while (row < frame.StringGrid_Constr->RowCount() && frame.StringGrid_Constr->Cell(1, row) != "1") ++row;
+    frame.StringGrid_LoadsSelectCell(1, row);
+    frame.BitBtnDeleteClick();
+    ASSERT_EQ(frame.Model.Supports.size(), 4u);
+    EXPECT_EQ(frame.RadioGroup_SupCount->ItemIndex(), 3) << "the three spans again";
 }
 
 TEST_F(BalkaFrameTest, APresetSetsTheBoxesAndAClickOnABoxRaisesThePresets) {
