@@ -213,7 +213,13 @@ CantileverLoads ClassifyCantileverLoads(const loads::LoadModel& model) {
     bool distributed = false;
     const int cases = std::clamp(model.CaseCount, 0, loads::kMaxCases);
     const bool beam = model.Kind() == loads::ModelKind::Beam;
+    const loads::CombinationTable& table = model.Combinations;
     for (int k = 0; k < cases; ++k) {
+        // A case that acts in no combination loads nothing the check reads
+        // (as for the load's place, ModelLoadFlangeItem).
+        bool acts = table.Set == 0;
+        for (int j = 0; !acts && j < table.Count; ++j) acts = table.At(j, k, cases) != 0;
+        if (!acts) continue;
         if (beam && model.Cases[static_cast<std::size_t>(k)].SelfWeight != 0) distributed = true;
         const loads::CaseLoads c = model.CaseAt(k);
         for (const loads::LinearRange& q : c.QLoads)

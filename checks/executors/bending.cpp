@@ -432,9 +432,12 @@ void CheckCombinations(Run& run, const Row& section) {
             const double peak = peaks[static_cast<std::size_t>(s)];
             if (!(peak > band)) continue;
             const double N = at < d.N.size() ? d.N[at] : 0.0;
+            // The combination's design forces: the model's forces times γn,
+            // as BuildDesignRows makes every design row of them (the diagram
+            // holds the model's own forces).
             CombinationPeak p;
-            p.forces.N = N / 1000;
-            p.forces.My = sense * peak / 1e6;
+            p.forces.N = N / 1000 * input.gamma_n;
+            p.forces.My = sense * peak / 1e6 * input.gamma_n;
             p.diagram = &d;
             p.factorToBeat = std::max(run.Result(bending::kLateralTorsional), least);
             ComputeRow(run, reference, true, section, row, &p);

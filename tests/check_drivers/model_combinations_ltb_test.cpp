@@ -569,4 +569,28 @@ TEST(ModelCombinationsLtb, TheSelectionTakesNoSectionThatBucklesWhateverTheAxial
     } while (std::next_permutation(order.begin(), order.end()));
 }
 
+// A combination read at its own largest moment is a design row like any
+// other: its forces are the model's times the project's γn, as every design
+// row's are, and so is its check 8. The cantilever above with γn 1.1 and
+// 1.2: (1,1,1,0), which gives no row, governs with 1/λ = 6.466 at γn 1, so
+// check 8 must reach γn·6.466 (7.11, 7.76) in either order. Read with the
+// model's forces alone it stayed at the rows' γn·5.956 (6.55, 7.15).
+TEST(ModelCombinationsLtb, ACombinationIsReadWithTheDesignFactorOfEveryRow) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    const Model& model = kModels[0];
+    Checked probe(model);
+    const double lambda = LeastLambda(model, probe.Elastic());
+    for (const double gammaN : {1.1, 1.2})
+        for (const std::vector<int>& order : {std::vector<int>{0, 1, 2, 3}, std::vector<int>{1, 0, 2, 3}}) {
+            SCOPED_TRACE(testing::Message()
+                         << "γn " << gammaN << ", order " << ::testing::PrintToString(order));
+            Checked p(model);
+            p.data->gamma_n = gammaN;
+            p.Take(model, order);
+            EXPECT_GE(p.Check8(), (1 - 0.005) * gammaN / lambda)
+                << "γn·5.956 where the rows alone were scaled";
+        }
+}
+
 }  // namespace

@@ -492,4 +492,37 @@ TEST(ModelLoadPlacesLtb, TheSelectionInSeriesBFollows) {
     }
 }
 
+// A case that acts in no combination (ψ 0 in each) changes nothing: every
+// model above, and a cantilever of loads over its length alone (20Б1,
+// 2.5 m: q 4.5 kN/m at the centroid, γf 1), each with a case of a point load
+// of 50 kN at mid-length and an uplift of 5 kN/m on the upper flange
+// beside its own. The idle point load made the cantilever's loads «both
+// kinds» (check 8 judged with a tip load as well): (f) 0.3177 → 0.3522. The
+// stations the idle load adds move a factor by the diagrams' interpolation
+// alone (1e-7 of it).
+TEST(ModelLoadPlacesLtb, ACaseInNoCombinationChangesNothing) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    std::vector<Model> models(std::begin(kModels), std::end(kModels));
+    models.push_back({"(f) 20Б1 cantilever 2.5 m, q at the centroid alone",
+                      "20Б1",
+                      2.5,
+                      true,
+                      kLower,
+                      {{{{false, 0, 2.5, 4.5, kCentroid}}, "1"}},
+                      {{1}, {0.7}}});
+    for (const Model& model : models) {
+        SCOPED_TRACE(model.what);
+        Model idle = model;
+        idle.cases.push_back(
+            {{{true, model.length / 2, model.length / 2, 50, kUpper}, {false, 0, model.length, -5, kUpper}},
+             "1.2"});
+        for (std::vector<double>& psi : idle.combinations) psi.push_back(0);
+        Checked p(model, model.rolled);
+        const double u = p.Check8();
+        Checked q(idle, model.rolled);
+        EXPECT_NEAR(q.Check8(), u, 1e-6 * u) << "a case in no combination changed check 8";
+    }
+}
+
 }  // namespace
