@@ -68,7 +68,8 @@ constexpr std::string_view kNames[] = {
     // The lines of the checks with their values, inserted when the check was made.
     "%LINE_B02%", "%LINE_B04%", "%LINE_B05%", "%LINE_B11%", "%LINE_B13%", "%LINE_B14%", "%LINE_B15%",
     "%LINE_C02%", "%LINE_C03%", "%LINE_C04%", "%LINE_C05%", "%LINE_C06%", "%LINE_C07%", "%LINE_C11%",
-    "%LINE_C12%", "%LINE_C13%", "%LINE_T02%", "%PERF_OPENINGS%", "%AR_111%", "%WELDS_NOTE%",
+    "%LINE_C08%", "%LINE_C09%", "%LINE_C12%", "%LINE_C13%", "%LINE_T02%", "%LINE_T04%", "%PERF_OPENINGS%",
+    "%AR_111%", "%WELDS_NOTE%",
     // The rule of ψ of table Ж.1 with restraints, the cut edge of an opening.
     "%PHB_PSI_RULE%", "%C_PERF%",
     // What the web panel's critical stresses, a tube's c, wall limits and

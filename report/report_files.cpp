@@ -118,14 +118,28 @@ std::string CheckLineFile(int elementKind, int sectionKind, int series, int n) {
     const bool perforated = sectionKind == 3, composed = sectionKind == 4;
     if (sectionKind < 0 || sectionKind > 4) return {};
     if (sectionKind == 1) {
-        // The stability of a tube by (121) and (120): checks 6 and 7 of a
-        // closed profile, 3 and 4 of a round tube.
+        // The lines of a tube's bent kinds that print values of their own
+        // (a check not made prints none): one file for a line that reads
+        // alike in every kind. The limiting slenderness of both planes is
+        // made with every row of its kind and keeps its line in the section.
         const bool round = series == kRoundTubeSeries;
-        // The shear of a round tube's bending section (check 2).
-        if (elementKind == checks::kBending) return round && n == 2 ? LineFile("Report_Circ_bending", 2) : "";
-        if (elementKind != checks::kCompressedBent) return {};
-        if (n == (round ? 3 : 6)) return LineFile("Report_rect_compress_bending", 6);
-        if (n == (round ? 4 : 7)) return LineFile("Report_rect_compress_bending", 7);
+        const bool bent = elementKind == checks::kBending || elementKind == checks::kCompressedBent ||
+                          elementKind == checks::kTensionBent;
+        if (!bent) return {};
+        // The shear by the resultant Q of a round tube (check 2).
+        if (round && n == 2) return LineFile("Report_Circ_bending", 2);
+        if (elementKind == checks::kCompressedBent) {
+            // The stability by (121) and (120): checks 6 and 7 of a closed
+            // profile, 3 and 4 of a round tube.
+            if (n == (round ? 3 : 6)) return LineFile("Report_rect_compress_bending", 6);
+            if (n == (round ? 4 : 7)) return LineFile("Report_rect_compress_bending", 7);
+            // The shear Qz with Rs (2) and the walls of both planes by п.
+            // 9.4.7 (8, 9) of a closed profile.
+            if (!round && (n == 2 || n == 8 || n == 9)) return LineFile("Report_rect_compress_bending", n);
+        }
+        // A closed profile's shear Qz of the bending and tension-bent kinds
+        // (2), the shear Qx (3) and the walls by formula (44) (4).
+        if (!round && n >= 2 && n <= 4) return LineFile("Report_Rect_bending", n);
         return {};
     }
     switch (elementKind) {

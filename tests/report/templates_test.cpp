@@ -87,8 +87,15 @@ TEST(ReportTemplates, EveryFileTheBuilderInsertsIsPacked) {
     // rule came); and the tensioned fibre of a tension-bent I-section, whose
     // δ is 1 (70 since); and the shear of a round tube's bending section,
     // which says so where its check was not made (71 since: it printed the
-    // inputs of no check, Q and A = 0).
-    EXPECT_EQ(report::CheckExtraFiles().size(), 71u);
+    // inputs of no check, Q and A = 0); and the other lines of the tubes'
+    // bent kinds that print values, each of which says so where its check
+    // was not made (77 since: they printed Q, S, I, t, σ, τ0 and the walls'
+    // limits, often zeros, beside a factor "-"): a closed profile's shear
+    // of each plane and its walls by formula (44), one file each for every
+    // kind, the compressed-bent kind's own shear with Rs and its walls of
+    // both planes by п. 9.4.7 (a round tube's shear is the bending
+    // section's file in every kind).
+    EXPECT_EQ(report::CheckExtraFiles().size(), 77u);
 }
 
 struct Skeleton {

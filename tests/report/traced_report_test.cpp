@@ -12,7 +12,7 @@
 //   (105)  (|N|/(An·Ry·γc))^n + |Mx|/(cx·β·Wxn,min·Ry·γc)
 //          + |My|/(cy·Wyn,min·Ry·γc)                          "Формула (105)"
 //   (42)   Q·S/(Ix·tw·Rs·γc)                                  "ф. (42)"
-//   (44)   0,87·√(σx² ∓ σx·σy + σy² + 3·τxy²)/(Ry·γc)          "ф. (44): 0,87"
+//   (44)   0,87·√(σx² ∓ σx·σy + σy² + 3·τxy²)/(Ry·γc)          "ф. (44):\n0,87"
 //   (54)   Qy/(Aw·Rs·γc), (55) Qx/(Af·Rs·γc)                  "ф. (54)", "ф. (55)"
 //   (69)   |Mx|/(φb·Wcx·Ry·γc) + |My|/(Wy·Ry·γc)              "ф. (69)"
 //   (Ж.1)  φ1 = ψ·(Iy/Ix)·(h/lef)²·E/Ry and φb from φ1         "по ф. (Ж.1)"
@@ -57,6 +57,7 @@
 #include <set>
 #include <sstream>
 
+#include "checks/check_records.h"
 #include "platform/docx/package.h"
 #include "report/out_report.h"
 #include "tests/docx_support/docx_test_util.h"
@@ -317,7 +318,10 @@ const std::vector<Formula>& Formulas() {
                  return Abs(v({"Qx"})) * v({"Sy"}) / (v({"Iy"}) * t * v({"Rs"}) * v({"γc"}));
              return Abs(v({"Q", "Qy"})) * v({"S", "Sx"}) / (v({"Ix"}) * t * v({"Rs"}) * v({"γc"}));
          }},
-        {"ф. (44): 0,87",
+        // (The formula in a paragraph of its own after the title, as every
+        // line whose check may not be made: a tube's walls printed it in the
+        // title's paragraph, and their zeros where the check was not made.)
+        {"ф. (44):\n0,87",
          [](const Values& v) {
              const Range sx = v({"|σx|"}), sy = v({"|σy|"}), t = v({"|τxy|"});
              const Range base = sx * sx + sy * sy + 3.0 * (t * t);
@@ -1756,6 +1760,17 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         // (121) is below 0.
         {"rolled tension-bent in both planes", report_test::TensionBentBothPlanesRun},
         {"square tube overloaded", report_test::OverloadedSquareTubeRun},
+        // Tubes whose sections keep some checks of their rows and leave the
+        // others to another kind's section: a compressed row bent beyond m_ef
+        // = 20 (its strength and shear are the bending section's), a row of
+        // each kind, compressed-bent rows and tension-bent rows under qz
+        // (their bending sections keep the deflection alone). The checks not
+        // made printed their inputs beside a factor "-", often zeros: Q =
+        // 100 Н and A = 0 мм², Sy, Iy, t, σ, τ0 = 0, λ̄uw = λ̄uf = 0.
+        {"small round tube compressed-bent and tension-bent", report_test::SmallRoundTubeMixedRowsRun},
+        {"rectangular tube of three kinds", report_test::RectTubeThreeKindsRun},
+        {"square tube with a kept bending table", report_test::SquareTubeKeptBendingRun},
+        {"rectangular tube tension-bent with a kept bending table", report_test::RectTubeTensionBentKeptRun},
         // Members whose moment in the plane of the web is 0 in every row, in
         // each bent kind, and the same members under My = 0.01 kN·m (compared
         // below).
@@ -1846,7 +1861,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         EXPECT_GT(checkTables, 0);
     }
     // The formulas this table of runs reaches.
-    for (const char* m : {"Формула (106)", "ф. (42)", "ф. (44): 0,87", "ф. (109)", "ф. (69)", "λy/(k·λu)",
+    for (const char* m : {"Формула (106)", "ф. (42)", "ф. (44):\n0,87", "ф. (109)", "ф. (69)", "λy/(k·λu)",
                           "λx/(k·λu)", "axial", "ф. (М.20)", "ф. (М.21)", "ф. (М.22)", "Ж.1", "Ж.3",
                           // every step of φb
                           "φb: центр", "Ж.3: φb = φ1", "Ж.3: φb из φ1 и φ2", "Ж.3: снижение φ2",
@@ -2647,6 +2662,75 @@ TEST_F(TracedReportTest, ChecksNotMadePrintThatAlone) {
     EXPECT_EQ(lines, 2);
 }
 
+// The element kind of a check section by its heading: bending,
+// compressed-bent or tension-bent; -1 for another.
+int BentKindOf(const Section& s) {
+    if (s.heading.find("Сжато-изгибаемый элемент") != std::string::npos) return checks::kCompressedBent;
+    if (s.heading.find("Растянуто-изгибаемый элемент") != std::string::npos) return checks::kTensionBent;
+    if (s.heading.find("Изгибаемый элемент") != std::string::npos) return checks::kBending;
+    return -1;
+}
+
+// Whatever check of a tube's bent kinds a run leaves unmade, its line says
+// so and prints none of the values it would have taken, in each section of
+// round, square and rectangular tubes, bent, compressed-bent and
+// tension-bent: each run's report again with every check of those sections
+// marked not made, but the lines that print a check's values wherever the
+// run has them (the limiting slenderness of both planes, one line for both
+// factors, made with every row of its kind; the deflection, where the run
+// has one). The tension-bent tubes make every check of their rows today;
+// their lines printed Q, S, I, t, σ and τ0 beside a factor "-" where they
+// would not, as the other kinds' kept tables did.
+TEST_F(TracedReportTest, EveryTubeSectionSaysOfAnyCheckNotMadeThatItWasNot) {
+    boxes.AllowAny();
+    const ReportRun runs[] = {
+        {"rectangular tube bent", report_test::TubeBendingRun},
+        {"round tube bent", report_test::RoundTubeBendingRun},
+        {"rectangular tube compressed-bent", report_test::TubeCompressedBentTwoRowsRun},
+        {"round tube compressed-bent", report_test::RoundTubeCompressedBentRun},
+        {"square tube compressed-bent", report_test::SquareTubeCompressedBentRun},
+        {"rectangular tube tension-bent", report_test::TubeTensionBentTwoRowsRun},
+        {"round tube tension-bent", report_test::RoundTubeTensionBentRun},
+    };
+    std::set<std::string> sections;  // the headings whose checks were all marked
+    for (const ReportRun& run : runs) {
+        SCOPED_TRACE(run.name);
+        report::ReportSnapshot s = run.make();
+        for (const Section& made : CheckSections(Outline(s, run.name))) {
+            const int kind = BentKindOf(made);
+            if (kind < 0) continue;
+            std::set<int> kept;
+            for (const CheckText& c : made.checks)
+                if (c.title.rfind("Предельн", 0) == 0) kept.insert(c.number);
+            const std::size_t g = static_cast<std::size_t>(kind);
+            int line = 0;
+            for (std::size_t k = 0; k < s.utilisation.factor[g].size(); ++k)
+                if (s.utilisation.perform_flags[g][k] == 1 && !kept.count(++line))
+                    s.utilisation.factor[g][k] = -1;
+        }
+        for (const Section& section : CheckSections(Outline(s, std::string(run.name) + " not made"))) {
+            if (BentKindOf(section) < 0) continue;
+            SCOPED_TRACE(section.heading);
+            int notMade = 0;
+            for (const CheckText& c : section.checks) {
+                if (c.title.rfind("Предельн", 0) == 0) continue;
+                EXPECT_EQ(c.factor, "-") << c.number << ") " << c.title;
+                notMade += c.factor == "-" ? 1 : 0;
+            }
+            EXPECT_GT(notMade, 1);
+            ExpectChecksNotMadePrintNoValues(section);
+            sections.insert(section.heading.substr(section.heading.find(". ") + 2));
+        }
+    }
+    EXPECT_EQ(sections,
+              (std::set<std::string>{"Изгибаемый элемент (круглая труба)",
+                                     "Изгибаемый элемент (прямоугольная или квадратная труба)",
+                                     "Сжато-изгибаемый элемент (круглая труба)",
+                                     "Сжато-изгибаемый элемент (прямоугольная или квадратная труба)",
+                                     "Растянуто-изгибаемый элемент (круглая труба)",
+                                     "Растянуто-изгибаемый элемент (прямоугольная или квадратная труба)"}));
+}
+
 // The tables of a report keep to the text width of its page at any number
 // of elements, and no number is broken inside its cell: the element table
 // has a row per element. The grid of every table is no wider than the
@@ -2739,6 +2823,18 @@ TEST_F(TracedReportTest, EveryValuePrintsWhatItComesFrom) {
         const std::size_t at = all.find(from);
         return at == std::string::npos ? std::string() : all.substr(at, all.find('\n', at) - at);
     };
+    // A check's title and the paragraph of its formula that follows it:
+    // the walls of a compressed-bent tube and its formula (44) print their
+    // values there, in a paragraph of their own as every check that may not
+    // be made (they printed them in the title's paragraph, and their zeros
+    // where the check was not made).
+    auto check = [](const std::string& all, const std::string& from) {
+        const std::size_t at = all.find(from);
+        if (at == std::string::npos) return std::string();
+        const std::size_t title = all.find('\n', at);
+        if (title == std::string::npos) return all.substr(at);
+        return all.substr(at, all.find('\n', title + 1) - at);
+    };
 
     // (80): σcr, τcr and σloc,cr with their inputs, of the bending web and
     // of the same web panel of a tension-bent row (its section's first
@@ -2820,7 +2916,7 @@ TEST_F(TracedReportTest, EveryValuePrintsWhatItComesFrom) {
         // between m = 5 and 20.
         for (const char* from :
              {"8) Устойчивость стенок в плоскости XZ", "9) Устойчивость стенок в плоскости XY"}) {
-            const std::string walls = line(all, from);
+            const std::string walls = check(all, from);
             SCOPED_TRACE(walls);
             const bool xz = walls.find("λ̄uw = ") != std::string::npos;
             const double limit = number(walls, xz ? "λ̄uw = " : "λ̄uf = ");
@@ -2840,7 +2936,7 @@ TEST_F(TracedReportTest, EveryValuePrintsWhatItComesFrom) {
         // Formula (44) at the end of the walls of width B, where they meet
         // the inner face of the walls across them: B/2 - t = 100/2 - 6 = 44
         // mm from the centroid.
-        const std::string eq = line(all, "4) Прочность стенок по приведенным");
+        const std::string eq = check(all, "4) Прочность стенок по приведенным");
         EXPECT_NE(
             eq.find("|τxy| = 0 МПа у конца стенок шириной B (в плоскости XY) на расстоянии 44 мм от центра "
                     "тяжести сечения, τ0 = 0 МПа этих стенок от их поперечной силы: Qx = 0 Н, Sy = "),
@@ -2870,7 +2966,7 @@ TEST_F(TracedReportTest, EveryValuePrintsWhatItComesFrom) {
         };
         for (const Walls& w : {Walls{"8) Устойчивость стенок в плоскости XZ", "λ̄uw = ", 1.335, -0.093, 5.024},
                                Walls{"9) Устойчивость стенок в плоскости XY", "λ̄uf = ", 1.191, 0.591, 4}}) {
-            const std::string walls = line(all, w.from);
+            const std::string walls = check(all, w.from);
             SCOPED_TRACE(walls);
             ASSERT_NE(walls.find("= 1,5·√(Ry/σ1)·√(kψ/4) (п. 8.5.18"), std::string::npos);
             const double limit = number(walls, w.name), ry = number(walls, "Ry = "),
@@ -2905,7 +3001,7 @@ TEST_F(TracedReportTest, EveryValuePrintsWhatItComesFrom) {
         for (const auto& [from, name] :
              {std::pair{"8) Устойчивость стенок в плоскости XZ", std::string("λ̄uw")},
               std::pair{"9) Устойчивость стенок в плоскости XY", std::string("λ̄uf")}}) {
-            const std::string walls = line(all, from);
+            const std::string walls = check(all, from);
             SCOPED_TRACE(walls);
             ASSERT_NE(walls.find("(wXZ·" + name + "(XZ) + wXY·" + name + "(XY))/(wXZ + wXY)"),
                       std::string::npos);

@@ -992,6 +992,46 @@ report::ReportSnapshot OverloadedSquareTubeRun() {
     return TubeSectionRun(sectiondata::kSeriesSquareTube, "40*40", 2, {{-300, 30, 0, 10, 0}});
 }
 
+namespace {
+
+// A tube of C245 of one element (length, μXY given) under rows each with
+// its own qz (kN/m), through the check command.
+struct TubeRowWithQz {
+    project::SelectProfData::Forces forces;
+    double qz = 0;
+};
+report::ReportSnapshot TubeRowsWithQzRun(int series, const std::string& size, double wall, double length,
+                                         double muXY, std::initializer_list<TubeRowWithQz> rows) {
+    driver_testing::Project p;
+    const auto [row, step] = p.UseTube(series, size, wall);
+    p.SetSteel("C245");
+    const int e = p.AddElement(length, 1, muXY);
+    for (const TubeRowWithQz& r : rows) p.AddRow(e, r.forces, r.qz);
+    return CheckAndSnapshot(p, row, step);
+}
+
+}  // namespace
+
+report::ReportSnapshot SmallRoundTubeMixedRowsRun() {
+    return TubeRowsWithQzRun(sectiondata::kSeriesRoundTube, "73", 4, 2000, 0.5,
+                             {{{-1.9, 1.6, 0.1, 0, 0}}, {{4.3, -0.3, 0, 0, 0}}});
+}
+
+report::ReportSnapshot RectTubeThreeKindsRun() {
+    return TubeRowsWithQzRun(sectiondata::kSeriesRectTube, "120*60", 5.5, 7000, 0.5,
+                             {{{-4.5, -2.4, 3.0, 0, 0}}, {{0, -6.1, 16.8, 0, 0}}, {{23.8, 12.6, 0.2, 0, 0}}});
+}
+
+report::ReportSnapshot SquareTubeKeptBendingRun() {
+    return TubeRowsWithQzRun(sectiondata::kSeriesSquareTube, "100*100", 5, 3000, 1,
+                             {{{-6.1, 1.3, 0.1, 0, 0}}, {{-3.5, 0.2, 1.1, 0, 0}, 0.1}});
+}
+
+report::ReportSnapshot RectTubeTensionBentKeptRun() {
+    return TubeRowsWithQzRun(sectiondata::kSeriesRectTube, "200*100", 6, 3000, 1,
+                             {{{50, 5, 10, 0, 0}}, {{30, 8, 0, 0, 0}, 2}});
+}
+
 report::ReportSnapshot TypedCantileverRun() {
     const auto cantilever = [](driver_testing::Project& p) {
         p.data->Krn = 0.8;

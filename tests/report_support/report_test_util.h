@@ -349,6 +349,18 @@ report::ReportSnapshot ComposedTwoRangesRun();
 // far beyond its strength (N = -300 kN, My = 30 kN*m, Mz = 10 kN*m).
 report::ReportSnapshot TensionBentBothPlanesRun();
 report::ReportSnapshot OverloadedSquareTubeRun();
+// Tubes of C245 whose rows leave some checks of a section to another
+// kind's (rows as N, My, Qz, with qz in kN/m where given): the round tube
+// 73 x 4 over 2 m (lef 1 m in the plane XY) under (-1.9, 1.6, 0.1) and
+// (4.3, -0.3, 0); the rectangular tube 120 x 60 x 5.5 over 7 m (lef 3.5 m
+// in XY) under (-4.5, -2.4, 3.0), (0, -6.1, 16.8) and (23.8, 12.6, 0.2); the
+// square tube 100 x 100 x 5 over 3 m under (-6.1, 1.3, 0.1) and (-3.5, 0.2,
+// 1.1; qz 0.1); the rectangular tube 200 x 100 x 6 over 3 m tension-bent by
+// (50, 5, 10) and (30, 8, 0; qz 2).
+report::ReportSnapshot SmallRoundTubeMixedRowsRun();
+report::ReportSnapshot RectTubeThreeKindsRun();
+report::ReportSnapshot SquareTubeKeptBendingRun();
+report::ReportSnapshot RectTubeTensionBentKeptRun();
 // The rolled 30Б1 of C390Б as a cantilever of 3 m under a typed row
 // My = -45 kN*m, Qz = 30 kN with qz = 10 kN/m (Krn = 0.8): its deflection
 // limit takes the span of twice its length.

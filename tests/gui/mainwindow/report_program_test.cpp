@@ -818,19 +818,23 @@ TEST_F(ReportLinesTest, AnOverloadedTubeSaysItsStabilityFormulasDoNotApply) {
 // 207⁴)/109.5 = 208104 mm³, Ry 240 MPa, Rs = 0.58·240 = 139.2 MPa.
 class RoundTubeReportTest : public ReportLinesTest {
   protected:
-    // The text of the bending section of the report, from its heading on.
-    std::string BendingSection(const QString& n) {
-        Member("9", "9", "9", {{n, "40.5", "18", "0", "0", "4"}});
+    // The report of the round tube D x t of C245 chosen in the window.
+    std::string ReportedTube(const QString& d, const QString& t) {
         w.RadioButton_Tube->SetChecked(true);
         w.ComboBox_Tube->SetItemIndex(2);
         w.ComboBox_TubeChange();
         ChooseSteel(1, "С245");
         TSectSelectCom_ParamFrame& f = *w.SectSelectCom_ParamFrame1;
-        f.ComboBox_Cyl_D->SetItemIndex(f.ComboBox_Cyl_D->Items().indexOf("219"));
+        f.ComboBox_Cyl_D->SetItemIndex(f.ComboBox_Cyl_D->Items().indexOf(d));
         f.ComboBox_Cyl_DChange();
-        f.ComboBox_Cyl_t->SetItemIndex(f.ComboBox_Cyl_t->Items().indexOf("6"));
+        f.ComboBox_Cyl_t->SetItemIndex(f.ComboBox_Cyl_t->Items().indexOf(t));
         f.ComboBox_Cyl_tChange();
-        const std::string text = Reported(Save("round tube.pwkS"));
+        return Reported(Save("round tube.pwkS"));
+    }
+    // The text of the bending section of the report, from its heading on.
+    std::string BendingSection(const QString& n) {
+        Member("9", "9", "9", {{n, "40.5", "18", "0", "0", "4"}});
+        const std::string text = ReportedTube("219", "6");
         const std::size_t at = text.find("Изгибаемый элемент (круглая труба)");
         EXPECT_NE(at, std::string::npos) << text;
         return at == std::string::npos ? std::string() : text.substr(at);
@@ -893,6 +897,47 @@ TEST_F(RoundTubeReportTest, EachCheckOfABentTubeHasItsRowAndTheStrengthOneTitle)
               std::string::npos)
         << section;
     EXPECT_NE(section.find("\n0.06\n"), std::string::npos) << section;
+}
+
+// The round tube 73 x 4 of C245 as one element of 2 m (lef 1 m in the
+// plane XY) under (N, My, Qz) = (−1.9 kN, 1.6 kN·m, 0.1 kN) and (+4.3 kN,
+// −0.3 kN·m, 0), reported without a display. A = π/4·(73² − 65²) = 867
+// mm², W = π·(73⁴ − 65⁴)/(32·73) = 14185 mm³. The compressed row is bent
+// beyond m_ef = 20 (m = 1.6e6·867/(1900·14185) = 51.5): the bending section
+// makes its strength and shear, the compressed-bent section its stability
+// and slenderness alone. That section's shear says it was not made and
+// prints none of its inputs (it printed «Q = 100 Н …, A = 0 мм²» beside a
+// factor "-"); the shear made keeps its line with its values: of the
+// tension-bent row Q = 0, A = 867 мм², of the bending section Q = 100 Н.
+TEST_F(RoundTubeReportTest, TheCompressedBentShearNotMadePrintsNothing) {
+    Member("2", "2", "1", {{"-1.9", "1.6", "0.1", "0", "0", "0"}, {"4.3", "-0.3", "0", "0", "0", "0"}});
+    const std::string text = ReportedTube("73", "4");
+    const std::string shear = "2) Прочность стенки по касательным напряжениям, п. 8.2.1, ф. (42):\n";
+    const std::string made = "2·Q/(A·Rs·γc) ≤ 1, Q = √(Qx² + Qy²); Q = ";
+    const std::size_t compressed = text.find("Сжато-изгибаемый элемент (круглая труба)");
+    const std::size_t tension = text.find("Растянуто-изгибаемый элемент (круглая труба)");
+    const std::size_t bending = text.find("Изгибаемый элемент (круглая труба)");
+    ASSERT_TRUE(compressed != std::string::npos && tension != std::string::npos &&
+                bending != std::string::npos)
+        << text;
+    ASSERT_LT(compressed, tension);
+    ASSERT_LT(tension, bending);
+    const std::string compressedBent = text.substr(compressed, tension - compressed);
+    EXPECT_NE(compressedBent.find(shear + "Проверка не выполнялась.\nКоэффициент использования -."),
+              std::string::npos)
+        << compressedBent;
+    for (const char* none : {"A = 0 мм²", "Q = 100 Н"})
+        EXPECT_EQ(compressedBent.find(none), std::string::npos) << none << "\n" << compressedBent;
+    const std::string tensionBent = text.substr(tension, bending - tension);
+    EXPECT_NE(tensionBent.find(shear + made +
+                               "0 Н (сочетание с наибольшим коэффициентом этой проверки), A = 867 мм²"),
+              std::string::npos)
+        << tensionBent;
+    EXPECT_NE(
+        text.find(shear + made + "100 Н (сочетание с наибольшим коэффициентом этой проверки), A = 867 мм²",
+                  bending),
+        std::string::npos)
+        << text.substr(bending);
 }
 
 // A cantilever of 10Б1 (C255Б, lef 6 m, My = −90 kN·m, Qz = 30 kN: a
