@@ -98,17 +98,20 @@ BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& model, const S
         }
         return v;
     };
-    // The shears of combination c at the stations as the envelope sums them
-    // (in floats, case by case), for the side of a jump it takes.
+    // The shears of combination c at the stations as the envelope holds them
+    // (summed case by case in doubles, each rounded to a float once), for the
+    // side of a jump it takes.
     auto shearsAsSummed = [&](int c) {
-        std::vector<loads::ResultRow> summed(positions.size(), loads::ResultRow{});
+        std::vector<double> sum(positions.size(), 0.0);
         for (int k = 0; k < cases; ++k) {
             const auto& rowsOfCase = curves[static_cast<std::size_t>(k)];
             const double f = factor(c, k);
             if (rowsOfCase.empty() || f == 0) continue;
-            for (std::size_t i = 0; i < positions.size(); ++i)
-                summed[i][loads::kResultQ] += static_cast<float>(rowsOfCase[i][loads::kResultQ] * f);
+            for (std::size_t i = 0; i < positions.size(); ++i) sum[i] += rowsOfCase[i][loads::kResultQ] * f;
         }
+        std::vector<loads::ResultRow> summed(positions.size(), loads::ResultRow{});
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            summed[i][loads::kResultQ] = static_cast<float>(sum[i]);
         return summed;
     };
     // The two sides of each support and point load among the stations.

@@ -1,10 +1,13 @@
 #include "loads/model/beam_envelope.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
+#include "loads/model/envelope_extreme.h"
 #include "loads/model/result_curves.h"
 #include "platform/core/message_box.h"
 #include "sectiondata/common/messages.h"
@@ -162,12 +165,9 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
     e.MassAtCreation = model.Section.MassPerMetre;
     e.InertiaAtCreation = model.Section.I;
     e.Criteria[kRsuMaxReaction].Qz = -1;  // any |Rv| passes
-    e.Criteria[kRsuMmax].My = -kCriterionStart;
-    e.Criteria[kRsuMmin].My = kCriterionStart;
-    e.Criteria[kRsuNmax].N = -kCriterionStart;
-    e.Criteria[kRsuNmin].N = kCriterionStart;
-    double sigmaMax = -kCriterionStart;
-    double sigmaMin = kCriterionStart;
+    // The extreme of each criterion over the combinations, the same
+    // whatever their order (envelope_extreme.h).
+    std::array<EnvelopeCandidate, kRsuSlots> kept{};
 
     // The first self-weight case at its design value (γf alone).
     int selfWeight = -1;
@@ -219,11 +219,16 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
         for (std::size_t i = 0; i < points; ++i)
             if (SamePosition(positions[i], layout[r].X)) atReaction[r].push_back(i);
 
+    // The combination's values are summed case by case in doubles and held
+    // in 4-byte floats, each rounded once: the same floats whatever the order
+    // of the cases (a float sum case by case could differ in its last bit,
+    // and a value at a tie of the criteria with it).
     std::vector<ResultRow> combined(points);
+    std::vector<std::array<double, kResultColumns>> sum(points);
     std::vector<double> deflection(points);
     std::vector<ReactionRecord> reactions(layout.size());
     for (int c = 0; c < table.Count; ++c) {
-        std::fill(combined.begin(), combined.end(), ResultRow{});
+        std::fill(sum.begin(), sum.end(), std::array<double, kResultColumns>{});
         std::fill(deflection.begin(), deflection.end(), 0.0);
         for (std::size_t r = 0; r < layout.size(); ++r) reactions[r] = {layout[r].X, 0, 0};
         PlateSums sums;
@@ -245,7 +250,7 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
             sums.LowerFlangeLoadSum += s.Sums.LowerFlangeLoadSum * f;
             for (std::size_t i = 0; i < points; ++i) {
                 for (int column = 0; column < kResultColumns; ++column)
-                    combined[i][column] += static_cast<float>(s.Rows[i][column] * f);
+                    sum[i][column] += s.Rows[i][column] * f;
                 deflection[i] += s.Rows[i][kResultDeflection] * fv;
             }
             for (std::size_t r = 0; r < std::min(layout.size(), s.Reactions.size()); ++r) {
@@ -253,6 +258,9 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
                 reactions[r].Rc += s.Reactions[r].Rc * f;
             }
         }
+        for (std::size_t i = 0; i < points; ++i)
+            for (int column = 0; column < kResultColumns; ++column)
+                combined[i][column] = static_cast<float>(sum[i][column]);
         // A sum of finite parts may still overflow: a NaN or an infinity
         // would slip past the comparisons below.
         if (!RowsAreFinite(combined) || !AllFinite(deflection) || !AllFinite(reactions) ||
@@ -264,60 +272,83 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
         for (double v : deflection) e.MaxDeflection = std::max(e.MaxDeflection, std::fabs(v));
         for (std::size_t i = 0; i < points && !segments.empty(); ++i) {
             DeflectionSegment& g = segments[segmentOf[i]];
-            if (!(std::fabs(deflection[i]) > g.deflection)) continue;
-            g.deflection = std::fabs(deflection[i]);
-            g.selfWeightDeflection =
+            const double selfPart =
                 selfSolved ? std::copysign(1.0, deflection[i]) * selfPsi * model.Cases[selfWeight].Reduction *
                                  solved[static_cast<std::size_t>(selfWeight)].Rows[i][kResultDeflection]
                            : 0.0;
+            // Of equal deflections the smaller self-weight part, whatever the
+            // order of the combinations (as the rows, envelope_extreme.h).
+            const double f = std::fabs(deflection[i]);
+            if (!(f > g.deflection || (f == g.deflection && f > 0 && selfPart < g.selfWeightDeflection)))
+                continue;
+            g.deflection = f;
+            g.selfWeightDeflection = selfPart;
         }
 
-        // Point criteria, in ascending position; a later point replaces a slot
-        // only when strictly beyond the slot's rounded value. At a support or
-        // a point load a row takes the shear of the side where it is larger
-        // (with its self-weight part): the moment there acts with both, and
-        // the span side alone would pass a web that the overhang's shear
-        // overstresses (п. 8.2.1, (44)). Every row's shear, the largest
-        // shear's included, has the sign of the diagram on that side.
+        // Point criteria of this combination, in ascending position; a later
+        // point replaces a slot only when strictly beyond the slot's rounded
+        // value. At a support or a point load a row takes the shear of the
+        // side where it is larger (with its self-weight part): the moment
+        // there acts with both, and the span side alone would pass a web
+        // that the overhang's shear overstresses (п. 8.2.1, (44)). Every
+        // row's shear, the largest shear's included, has the sign of the
+        // diagram on that side.
+        std::array<RsuEntry, kRsuSlots> slots{};
+        std::array<RsuEntry, kRsuSlots> parts{};
+        std::array<double, kRsuSlots> exact{};
+        std::array<bool, kRsuSlots> taken{};
+        slots[kRsuMaxReaction].Qz = -1;
+        slots[kRsuMmax].My = -kCriterionStart;
+        slots[kRsuMmin].My = kCriterionStart;
+        slots[kRsuNmax].N = -kCriterionStart;
+        slots[kRsuNmin].N = kCriterionStart;
+        double sigmaMax = -kCriterionStart;
+        double sigmaMin = kCriterionStart;
         for (std::size_t i = 0; i < points; ++i) {
             const ResultRow& v = combined[i];
             const ResultRow& sw = selfRows[i];
             const std::size_t qi = ShearSide(combined, partner, i);
-            auto take = [&](int slot) {
-                e.Criteria[slot] = {R10(v[kResultN]),    R10(combined[qi][kResultQ]), R10(v[kResultMy]), 0, 0,
-                                    double{positions[i]}};
+            // `value`: the unrounded tested value, oriented so that larger is further.
+            auto take = [&](int slot, double value) {
+                slots[slot] = {R10(v[kResultN]),    R10(combined[qi][kResultQ]), R10(v[kResultMy]), 0, 0,
+                               double{positions[i]}};
+                exact[slot] = value;
+                taken[slot] = true;
                 if (selfWeight < 0) return;
-                e.SelfWeightParts[slot] = {R1(selfPsi * sw[kResultN]),
-                                           R1(selfPsi * selfRows[qi][kResultQ]),
-                                           R1(selfPsi * sw[kResultMy]),
-                                           0,
-                                           0,
-                                           0};
+                parts[slot] = {R1(selfPsi * sw[kResultN]),
+                               R1(selfPsi * selfRows[qi][kResultQ]),
+                               R1(selfPsi * sw[kResultMy]),
+                               0,
+                               0,
+                               0};
             };
-            if (std::fabs(v[kResultQ]) > std::fabs(e.Criteria[kRsuMaxShear].Qz)) take(kRsuMaxShear);
-            if (v[kResultMy] > e.Criteria[kRsuMmax].My) take(kRsuMmax);
-            if (v[kResultMy] < e.Criteria[kRsuMmin].My) take(kRsuMmin);
+            if (std::fabs(v[kResultQ]) > std::fabs(slots[kRsuMaxShear].Qz))
+                take(kRsuMaxShear, std::fabs(combined[qi][kResultQ]));
+            if (v[kResultMy] > slots[kRsuMmax].My) take(kRsuMmax, v[kResultMy]);
+            if (v[kResultMy] < slots[kRsuMmin].My) take(kRsuMmin, -v[kResultMy]);
             for (int column : {kResultSigma1, kResultSigma2}) {
                 if (v[column] > sigmaMax) {
                     sigmaMax = v[column];
-                    take(kRsuSigmaMax);
+                    take(kRsuSigmaMax, sigmaMax);
                 }
                 if (v[column] < sigmaMin) {
                     sigmaMin = v[column];
-                    take(kRsuSigmaMin);
+                    take(kRsuSigmaMin, -sigmaMin);
                 }
             }
-            if (v[kResultN] > e.Criteria[kRsuNmax].N) take(kRsuNmax);
-            if (v[kResultN] < e.Criteria[kRsuNmin].N) take(kRsuNmin);
+            if (v[kResultN] > slots[kRsuNmax].N) take(kRsuNmax, v[kResultN]);
+            if (v[kResultN] < slots[kRsuNmin].N) take(kRsuNmin, -v[kResultN]);
         }
 
         // The largest reaction, with N and My of the first point at its support
         // (unrounded; its position stays 0), and the moments over the supports.
-        RsuEntry& reaction = e.Criteria[kRsuMaxReaction];
-        RsuEntry& reactionSelf = e.SelfWeightParts[kRsuMaxReaction];
+        RsuEntry& reaction = slots[kRsuMaxReaction];
+        RsuEntry& reactionSelf = parts[kRsuMaxReaction];
         for (std::size_t r = 0; r < reactions.size(); ++r) {
             if (std::fabs(reactions[r].Rv) > reaction.Qz) {
                 reaction.Qz = std::fabs(reactions[r].Rv);
+                exact[kRsuMaxReaction] = reaction.Qz;
+                taken[kRsuMaxReaction] = true;
                 if (selfWeight >= 0) reactionSelf.Qz = std::fabs(selfPsi * selfReactions[r].Rv);
                 if (!atReaction[r].empty()) {
                     const std::size_t i = atReaction[r].front();
@@ -333,6 +364,30 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
                 e.SupportMomentRatio =
                     std::max(e.SupportMomentRatio, std::fabs(double{combined[i][kResultMy]}));
         }
+
+        // This combination's extremes against those of the others. The
+        // rounded value of a slot, oriented so that larger is further; of a
+        // stress and a reaction the unrounded one.
+        const std::array<std::pair<double, ExtremeOf>, kRsuSlots> tested = {{
+            {std::fabs(slots[kRsuMaxShear].Qz), ExtremeOf::Qz},
+            {slots[kRsuMaxReaction].Qz, ExtremeOf::Reaction},
+            {slots[kRsuMmax].My, ExtremeOf::My},
+            {-slots[kRsuMmin].My, ExtremeOf::My},
+            {exact[kRsuSigmaMax], ExtremeOf::Stress},
+            {exact[kRsuSigmaMin], ExtremeOf::Stress},
+            {slots[kRsuNmax].N, ExtremeOf::N},
+            {-slots[kRsuNmin].N, ExtremeOf::N},
+        }};
+        for (int slot = 0; slot < kRsuSlots; ++slot) {
+            const EnvelopeCandidate candidate{taken[slot], slots[slot], parts[slot], tested[slot].first,
+                                              exact[slot]};
+            if (ReplacesKept(candidate, kept[slot], tested[slot].second)) kept[slot] = candidate;
+        }
+    }
+    for (int slot = 0; slot < kRsuSlots; ++slot) {
+        if (!kept[slot].Set) continue;
+        e.Criteria[slot] = kept[slot].Row;
+        e.SelfWeightParts[slot] = kept[slot].SelfWeight;
     }
 
     // The segment whose deflection is nearest its limit; without any

@@ -78,7 +78,10 @@ inline constexpr int kEnvelopeNotFinite = 6;       // a result is no number (loa
 // solved once from the store and sampled at the result points of the
 // current case (the frame's analysis command makes case 1 current first); a
 // case without loads counts as zero. The model's working set is not used
-// unless the current case is not stored yet.
+// unless the current case is not stored yet. The criteria are the same
+// whatever the order of the combinations and of the cases: of extremes that
+// tie at the rounding of the rows the less favourable is kept
+// (envelope_extreme.h).
 int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope);
 
 }  // namespace loads

@@ -1,11 +1,14 @@
 #include "loads/model/rack_rsu.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "loads/model/envelope_extreme.h"
 #include "platform/core/message_box.h"
 #include "sectiondata/common/numeric.h"
 
@@ -168,8 +171,17 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
     rsu.MassAtRun = model.Section.MassPerMetre;
     rsu.InertiaAtRun = model.Section.I;
     for (int r = 0; r < model.RegionCount; ++r) rsu.Envelope[static_cast<std::size_t>(r)] = StartCriteria();
-    std::vector<double> sigmaMax(static_cast<std::size_t>(model.RegionCount), -kCriterionStart);
-    std::vector<double> sigmaMin(static_cast<std::size_t>(model.RegionCount), kCriterionStart);
+    const std::size_t regions = static_cast<std::size_t>(model.RegionCount);
+    // The extreme of each criterion of each region over the combinations,
+    // the same whatever their order (envelope_extreme.h); the extremes of
+    // one combination.
+    std::vector<std::array<EnvelopeCandidate, kRackCriteria>> kept(regions);
+    std::vector<RackCriteria> slots(regions);
+    std::vector<RackCriteria> parts(regions);
+    std::vector<std::array<double, kRackCriteria>> exact(regions);
+    std::vector<std::array<bool, kRackCriteria>> taken(regions);
+    std::vector<double> sigmaMax(regions);
+    std::vector<double> sigmaMin(regions);
 
     // The first self-weight case at its design value (γf; each combination
     // takes its own ψ of it below).
@@ -197,12 +209,15 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
     for (std::size_t i = 1; i < bounds.size(); ++i)
         rsu.LongestSpan = std::max(rsu.LongestSpan, bounds[i] - bounds[i - 1]);
 
-    // The combination's design values in 4-byte floats, its deflections at
-    // the normative loads (ψ·reduction, no γf) in doubles.
+    // The combination's design values summed case by case in doubles and
+    // held in 4-byte floats, each rounded once (the same floats whatever the
+    // order of the cases), its deflections at the normative loads
+    // (ψ·reduction, no γf) in doubles.
     std::vector<ResultRow> combined(points);
+    std::vector<std::array<double, kResultColumns>> sum(points);
     std::vector<double> deflection(points);
     for (int c = 0; c < table.Count; ++c) {
-        std::fill(combined.begin(), combined.end(), ResultRow{});
+        std::fill(sum.begin(), sum.end(), std::array<double, kResultColumns>{});
         std::fill(deflection.begin(), deflection.end(), 0.0);
         // The self-weight case's share of this combination: its parts are
         // what it adds to the combination's forces, none where the
@@ -216,11 +231,12 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
             const LoadCase& lc = model.Cases[static_cast<std::size_t>(k)];
             for (std::size_t i = 0; i < points; ++i) {
                 for (int col = 0; col < kResultColumns; ++col)
-                    combined[i][col] =
-                        static_cast<float>(combined[i][col] + s.Rows[i][col] * lc.GammaF * psi);
+                    sum[i][col] += s.Rows[i][col] * lc.GammaF * psi;
                 deflection[i] += s.Rows[i][kResultDeflection] * psi * lc.Reduction;
             }
         }
+        for (std::size_t i = 0; i < points; ++i)
+            for (int col = 0; col < kResultColumns; ++col) combined[i][col] = static_cast<float>(sum[i][col]);
         // A sum of finite parts may still overflow: a NaN or an infinity
         // would slip past the comparisons below.
         if (!RowsAreFinite(combined) ||
@@ -228,47 +244,84 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
             return kRackRsuNotFinite;
         for (double v : deflection) rsu.MaxDeflection = std::max(rsu.MaxDeflection, std::fabs(v));
 
-        // Criteria of each point's region; a point replaces a criterion only
-        // when strictly beyond the kept, already rounded value.
+        // Criteria of each point's region in this combination; a point
+        // replaces a criterion only when strictly beyond the kept, already
+        // rounded value.
+        std::fill(slots.begin(), slots.end(), StartCriteria());
+        std::fill(parts.begin(), parts.end(), RackCriteria{});
+        std::fill(taken.begin(), taken.end(), std::array<bool, kRackCriteria>{});
+        std::fill(sigmaMax.begin(), sigmaMax.end(), -kCriterionStart);
+        std::fill(sigmaMin.begin(), sigmaMin.end(), kCriterionStart);
         for (std::size_t i = 0; i < points; ++i) {
             const int r = regionOf[i];
             if (r < 0) continue;  // the one point above the last top
             const std::size_t ri = static_cast<std::size_t>(r);
-            RackCriteria& kept = rsu.Envelope[ri];
-            RackCriteria& parts = rsu.SelfWeightParts[ri];
+            RackCriteria& slot = slots[ri];
             const ResultRow& v = combined[i];
             const ResultRow& sw = selfRows[i];
             // At a support or a point load a row takes the shear of the side
             // of its region where it is larger, with the sign of the diagram
             // there, as the beam's rows do.
             const std::size_t qi = ShearSide(combined, partner, i);
-            auto take = [&](int criterion) {
-                kept[static_cast<std::size_t>(criterion)] = {
-                    R10(v[kResultN]),    R10(combined[qi][kResultQ]), R10(v[kResultMy]), 0, 0,
-                    double{positions[i]}};
+            // `value`: the unrounded tested value, oriented so that larger is further.
+            auto take = [&](int criterion, double value) {
+                const std::size_t k = static_cast<std::size_t>(criterion);
+                slot[k] = {R10(v[kResultN]),    R10(combined[qi][kResultQ]), R10(v[kResultMy]), 0, 0,
+                           double{positions[i]}};
+                exact[ri][k] = value;
+                taken[ri][k] = true;
                 if (selfWeight < 0) return;
-                parts[static_cast<std::size_t>(criterion)] = {R1(selfPsi * sw[kResultN]),
-                                                              R1(selfPsi * selfRows[qi][kResultQ]),
-                                                              R1(selfPsi * sw[kResultMy]),
-                                                              0,
-                                                              0,
-                                                              0};
+                parts[ri][k] = {R1(selfPsi * sw[kResultN]),
+                                R1(selfPsi * selfRows[qi][kResultQ]),
+                                R1(selfPsi * sw[kResultMy]),
+                                0,
+                                0,
+                                0};
             };
-            if (kept[kRackNmax].N < v[kResultN]) take(kRackNmax);
-            if (kept[kRackNmin].N > v[kResultN]) take(kRackNmin);
-            if (std::fabs(v[kResultQ]) > std::fabs(kept[kRackMaxShear].Qz)) take(kRackMaxShear);
-            if (kept[kRackMmax].My < v[kResultMy]) take(kRackMmax);
-            if (kept[kRackMmin].My > v[kResultMy]) take(kRackMmin);
+            if (slot[kRackNmax].N < v[kResultN]) take(kRackNmax, v[kResultN]);
+            if (slot[kRackNmin].N > v[kResultN]) take(kRackNmin, -v[kResultN]);
+            if (std::fabs(v[kResultQ]) > std::fabs(slot[kRackMaxShear].Qz))
+                take(kRackMaxShear, std::fabs(combined[qi][kResultQ]));
+            if (slot[kRackMmax].My < v[kResultMy]) take(kRackMmax, v[kResultMy]);
+            if (slot[kRackMmin].My > v[kResultMy]) take(kRackMmin, -v[kResultMy]);
             for (int col : {kResultSigma1, kResultSigma2}) {
                 if (sigmaMax[ri] < v[col]) {
                     sigmaMax[ri] = v[col];
-                    take(kRackSigmaMax);
+                    take(kRackSigmaMax, sigmaMax[ri]);
                 }
                 if (sigmaMin[ri] > v[col]) {
                     sigmaMin[ri] = v[col];
-                    take(kRackSigmaMin);
+                    take(kRackSigmaMin, -sigmaMin[ri]);
                 }
             }
+        }
+
+        // This combination's extremes against those of the others: the
+        // rounded value of a criterion, oriented so that larger is further;
+        // of a stress the unrounded one.
+        for (std::size_t ri = 0; ri < regions; ++ri) {
+            const RackCriteria& slot = slots[ri];
+            const std::array<std::pair<double, ExtremeOf>, kRackCriteria> tested = {{
+                {slot[kRackNmax].N, ExtremeOf::N},
+                {-slot[kRackNmin].N, ExtremeOf::N},
+                {std::fabs(slot[kRackMaxShear].Qz), ExtremeOf::Qz},
+                {slot[kRackMmax].My, ExtremeOf::My},
+                {-slot[kRackMmin].My, ExtremeOf::My},
+                {exact[ri][kRackSigmaMax], ExtremeOf::Stress},
+                {exact[ri][kRackSigmaMin], ExtremeOf::Stress},
+            }};
+            for (std::size_t k = 0; k < static_cast<std::size_t>(kRackCriteria); ++k) {
+                const EnvelopeCandidate candidate{taken[ri][k], slot[k], parts[ri][k], tested[k].first,
+                                                  exact[ri][k]};
+                if (ReplacesKept(candidate, kept[ri][k], tested[k].second)) kept[ri][k] = candidate;
+            }
+        }
+    }
+    for (std::size_t ri = 0; ri < regions; ++ri) {
+        for (std::size_t k = 0; k < static_cast<std::size_t>(kRackCriteria); ++k) {
+            if (!kept[ri][k].Set) continue;
+            rsu.Envelope[ri][k] = kept[ri][k].Row;
+            rsu.SelfWeightParts[ri][k] = kept[ri][k].SelfWeight;
         }
     }
     if (!RsuIsFinite(rsu)) return kRackRsuNotFinite;

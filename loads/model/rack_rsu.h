@@ -59,7 +59,9 @@ inline constexpr int kRackRsuNotFinite = 9;    // a result is no number (loads t
 // Builds the envelope of a rack model over its combinations. The result
 // points are those of case 1 (regular points, its point loads, the
 // supports); every case is solved once from the store and sampled there. A
-// case without loads counts as zero (its analysis shows its box).
+// case without loads counts as zero (its analysis shows its box). The
+// criteria are the same whatever the order of the combinations and of the
+// cases, their ties decided as the beam's (envelope_extreme.h).
 int CreateRackRsu(const LoadModel& model, RackRsu& out);
 
 // The text of the box the frame shows for a refusal of CreateRackRsu, with

@@ -2,7 +2,9 @@
 // out by hand from the closed-form curves of the beam and the rules of the
 // criteria: a slot takes R10 of the forces of the point that passes it, the
 // point's own value being compared with the slot's rounded one (so a slot
-// can move on to a later point of an equal or slightly smaller value); the
+// can move on to a later point of an equal or slightly smaller value), each
+// combination on its own; of the combinations the one beyond the others'
+// rounded value, or of a tie the less favourable row (envelope_extreme.h); the
 // self-weight part takes R1 of the self-weight case × γf alone; slot 1 the
 // unrounded largest reaction with N and My at its support.
 // Section of solver_fixture.h: h = 200, y0 = 80, I = 1e8 mm4, A = 5000 mm2,
@@ -11,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/message_box.h"
@@ -283,10 +287,10 @@ TEST(BeamEnvelope, DeflectionLimitByTheModelsGeometry) {
 // Combinations: 1: ψ = {1, 0}; 2: {1, 1}; 3: {0, 0.99995}.
 // Both spans loaded (2): M_B = -18 750 N*m, R_A = R_C = 6250 N, R_B = 27 500 N, the
 // shear -13 750 from the load to B, M(2501) = 15 625 - 13.75 = 15 611.25 N*m, N = 50 000.
-//   Mmax: 20 312.5 at 2500 in 1 gives the slot 20 310; in 3 the mirror peak at 7500 is
-//   0.99995 * 20 312.5 = 20 311.48 > 20 310, so the slot moves there: My R10 20 310,
-//   Q(7500-) = 0.99995 * (20000 - 8125) = 11 874.4 -> 11 870, N 0.99995 * 50 000 = 49 997.5
-//   -> 50 000.
+//   Mmax: 20 312.5 at 2500 in 1 gives R10 20 310; in 3 the mirror peak at 7500 is
+//   0.99995 * 20 312.5 = 20 311.48, R10 20 310 as well: the two tie, and the row of 3,
+//   which carries N 0.99995 * 50 000 = 49 997.5 -> 50 000, is kept whichever comes first
+//   (the larger |N|): My 20 310, Q(7500-) = 0.99995 * (20000 - 8125) = 11 874.4 -> 11 870.
 //   Mmin: 2 at B, x = 5000: My -18 750, Q(5000-) -13 750, N 50 000.
 //   |Q|: in 1 the slot creeps along -11 875 (|R10| = 11 870) to 5000; in 2 the first point
 //   right of the load, 2501 (the load's x + L/10000), gives 13 750, which no later point
@@ -554,6 +558,186 @@ TEST(BeamEnvelope, ACaseWithoutLoadsCountsAsZero) {
     ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
     ExpectEntry(e.Criteria[loads::kRsuMmax], {0, 10000, 30000, 0, 0, 3000}, "Mmax");
     EXPECT_NEAR(e.Criteria[loads::kRsuMaxReaction].Qz, 10000, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// The combinations of `psi` (one row of ψ per combination) in the order `order`.
+std::vector<double> InOrder(const std::vector<std::vector<double>>& psi, const std::vector<int>& order) {
+    std::vector<double> flat;
+    for (int c : order)
+        flat.insert(flat.end(), psi[static_cast<std::size_t>(c)].begin(),
+                    psi[static_cast<std::size_t>(c)].end());
+    return flat;
+}
+
+// Two envelopes alike: every rounded row and its self-weight part exactly;
+// the unrounded values (the largest reaction with its N and My, the
+// deflections, the support moments), summed in another order, to the last
+// digits of a double.
+void ExpectSameEnvelope(const RsuEnvelope& a, const RsuEnvelope& b) {
+    const auto same = [](double u, double v) { return std::fabs(u - v) <= 1e-12 * (std::fabs(v) + 1); };
+    for (int s = 0; s < loads::kRsuSlots; ++s) {
+        for (const auto& [x, y] : {std::pair{a.Criteria[s], b.Criteria[s]},
+                                   std::pair{a.SelfWeightParts[s], b.SelfWeightParts[s]}}) {
+            SCOPED_TRACE(s);
+            if (s == loads::kRsuMaxReaction) {
+                EXPECT_PRED2(same, x.N, y.N);
+                EXPECT_PRED2(same, x.Qz, y.Qz);
+                EXPECT_PRED2(same, x.My, y.My);
+            } else {
+                EXPECT_EQ(x.N, y.N);
+                EXPECT_EQ(x.Qz, y.Qz);
+                EXPECT_EQ(x.My, y.My);
+            }
+            EXPECT_EQ(x.x, y.x);
+        }
+    }
+    EXPECT_PRED2(same, a.MaxDeflection, b.MaxDeflection);
+    EXPECT_PRED2(same, a.GoverningDeflection, b.GoverningDeflection);
+    EXPECT_PRED2(same, a.GoverningSelfWeightDeflection, b.GoverningSelfWeightDeflection);
+    EXPECT_EQ(a.DeflectionLimitLength, b.DeflectionLimitLength);
+    EXPECT_PRED2(same, a.SupportMomentRatio, b.SupportMomentRatio);
+}
+
+// Two combinations whose extremes tie at the rounding: the criterion keeps the
+// same row whichever is listed first, the less favourable one (the larger |N|,
+// then |My|, then |Qz|; of rows alike in every force the smaller self-weight
+// part). Each was the first combination's row before, so listing them the
+// other way round changed the row. γf 1 unless named, ψ 1.
+//  - Simple span 6 m, P = 20 kN at 3 m; N = 50 kN pulling at the roller in the
+//    second case. (1, 0) and (1, 1) have M(3000) = P L / 4 = 30 000 N*m both;
+//    the second carries N = 50 000 with it: Mmax (50 000, 10 000, 30 000) at
+//    3000 (|Q| = P/2 on either side, the first side taken).
+//  - Cantilever 4 m clamped at 0: a moment at the tip giving My = 10 000 N*m
+//    along the member; P = 5 kN down at the tip in the second case. (1, 0) has
+//    10 000 everywhere (its first point, x = 0, with Q 0); (1, 1) has
+//    10 000 - 5000 (4 - x), 10 000 at the tip with Q = +P (the clamp's upward
+//    reaction on the left): Mmax (0, 5000, 10 000) at 4000.
+//  - Simple span 6 m, self weight q = 1 kN/m (γf 1.1) in one case, an imposed
+//    q = 1 kN/m (γf 1.1) in the other; (1, 0) and (0, 1) give the same forces
+//    everywhere, M(3000) = 1.1 * 1000 * 36 / 8 = 4950 N*m: every criterion
+//    keeps the row without a self-weight part (the self weight's was
+//    R1(4950) = 4950 for Mmax), and so does the deflection (0 for 1 * 5 q L^4 /
+//    (384 EI) of the self weight).
+TEST(BeamEnvelope, CombinationsTiedAtTheRoundingGiveTheSameRowInEitherOrder) {
+    struct Case {
+        const char* what;
+        double length;
+        std::vector<loads::SupportRecord> supports;
+        std::vector<CaseInput> cases;
+        std::vector<std::vector<double>> psi;
+        RsuEntry mmax;  // x < 0: not pinned
+        RsuEntry mmaxSelf;
+    };
+    const Case cases[] = {
+        {"equal moments, one with an axial force",
+         6,
+         {Pin(0), Roller(6)},
+         {{Points({{3, 0, 20, 0}}), Fields(0, "1", "1")}, {Points({{6, 50, 0, 0}}), Fields(0, "1", "1")}},
+         {{1, 0}, {1, 1}},
+         {50000, 10000, 30000, 0, 0, 3000},
+         {}},
+        {"equal moments at a free end, one with a shear",
+         4,
+         {Clamp(0)},
+         {{Points({{4, 0, 0, -10}}), Fields(0, "1", "1")}, {Points({{4, 0, 5, 0}}), Fields(0, "1", "1")}},
+         {{1, 0}, {1, 1}},
+         {0, 5000, 10000, 0, 0, 4000},
+         {}},
+        {"equal forces, one of them self weight",
+         6,
+         {Pin(0), Roller(6)},
+         {{Uniform(0, 6, 1), Fields(0, "1.1", "1", true)}, {Uniform(0, 6, 1), Fields(0, "1.1", "1")}},
+         {{1, 0}, {0, 1}},
+         {0, 0, 4950, 0, 0, -1},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RsuEnvelope e[2];
+        const std::vector<int> orders[2] = {{0, 1}, {1, 0}};
+        for (int o = 0; o < 2; ++o) {
+            SCOPED_TRACE(o);
+            LoadModel m = NewModel(ModelKind::Beam, c.length);
+            m.Supports = c.supports;
+            AddCases(m, c.cases);
+            SetCombinations(m, 2, InOrder(c.psi, orders[o]));
+            ASSERT_EQ(loads::CreateBeamEnvelope(m, e[o]), loads::kEnvelopeCreated);
+            const RsuEntry& got = e[o].Criteria[loads::kRsuMmax];
+            if (c.mmax.x >= 0) {
+                ExpectEntry(got, c.mmax, "Mmax");
+            } else {
+                EXPECT_NEAR(got.N, c.mmax.N, 1e-6);
+                EXPECT_NEAR(got.My, c.mmax.My, 1e-6);
+            }
+            ExpectEntry(e[o].SelfWeightParts[loads::kRsuMmax], c.mmaxSelf, "Mmax self");
+        }
+        ExpectSameEnvelope(e[0], e[1]);
+    }
+    // The self weight's case: no part anywhere, in either order.
+    LoadModel m = NewModel(ModelKind::Beam, 6);
+    m.Supports = {Pin(0), Roller(6)};
+    AddCases(m, cases[2].cases);
+    for (const std::vector<int>& order : {std::vector<int>{0, 1}, std::vector<int>{1, 0}}) {
+        SetCombinations(m, 2, InOrder(cases[2].psi, order));
+        RsuEnvelope e;
+        ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
+        for (int s = 0; s < loads::kRsuSlots; ++s) ExpectEntry(e.SelfWeightParts[s], {}, "self weight");
+        EXPECT_GT(e.GoverningDeflection, 0);
+        EXPECT_EQ(e.GoverningSelfWeightDeflection, 0);
+    }
+}
+
+// A cantilever of 10 m clamped at 0 with point loads at its tip, the loads of
+// a member whose rows tied at the rounding (self weight 0.5 kN/m, γf 1.05; N
+// 4.1 kN and P 4.5 kN, γf 1.2; a moment -0.4 kN*m, γf 1.4; P 50.4 kN, γf 1.2;
+// combinations (0, .5, 0, .5), (1, 1, 0, 0), (.5, 0, 1, 0), (1, 1, 1, .5)):
+// the third and the fourth both give My = 1.4 * 400 = 560 N*m at the tip. The
+// envelope is the same for every order of the combinations and every order of
+// the cases (the ψ of each case moved with it).
+TEST(BeamEnvelope, TheSameEnvelopeInEveryOrderOfTheCombinationsAndOfTheCases) {
+    const std::vector<CaseInput> inputs = {
+        {Uniform(0, 10, 0.5), Fields(0, "1.05", "1", true)},
+        {Points({{10, 4.1, 4.5, 0}}), Fields(0, "1.2", "1")},
+        {Points({{10, 0, 0, -0.4}}), Fields(0, "1.4", "1")},
+        {Points({{10, 0, 50.4, 0}}), Fields(0, "1.2", "1")},
+    };
+    const std::vector<std::vector<double>> psi = {{0, .5, 0, .5}, {1, 1, 0, 0}, {.5, 0, 1, 0}, {1, 1, 1, .5}};
+    auto envelope = [&](const std::vector<int>& combinations, const std::vector<int>& caseOrder) {
+        LoadModel m = NewModel(ModelKind::Beam, 10);
+        m.Supports = {Clamp(0)};
+        std::vector<CaseInput> cases;
+        for (int k : caseOrder) cases.push_back(inputs[static_cast<std::size_t>(k)]);
+        AddCases(m, cases);
+        std::vector<std::vector<double>> columns;
+        for (const std::vector<double>& row : psi) {
+            std::vector<double> moved;
+            for (int k : caseOrder) moved.push_back(row[static_cast<std::size_t>(k)]);
+            columns.push_back(moved);
+        }
+        SetCombinations(m, 4, InOrder(columns, combinations));
+        m.CurrentCase = 0;
+        RsuEnvelope e;
+        EXPECT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
+        return e;
+    };
+    const std::vector<int> given = {0, 1, 2, 3};
+    const RsuEnvelope first = envelope(given, given);
+    // The tie: the fourth combination's tip, with N = 1.2 * 4100 = 4920 and
+    // Q = 1.2 * 4500 + 0.5 * 1.2 * 50 400 = 35 640 (the third's, N 0, was kept
+    // when it came first).
+    ExpectEntry(first.Criteria[loads::kRsuMmax], {4920, 35640, 560, 0, 0, 10000}, "Mmax");
+    std::vector<int> combinations = given;
+    do {
+        std::vector<int> caseOrder = given;
+        do {
+            SCOPED_TRACE(::testing::PrintToString(combinations) + " " + ::testing::PrintToString(caseOrder));
+            ExpectSameEnvelope(envelope(combinations, caseOrder), first);
+        } while (std::next_permutation(caseOrder.begin(), caseOrder.end()));
+    } while (std::next_permutation(combinations.begin(), combinations.end()));
 }
 
 }  // namespace

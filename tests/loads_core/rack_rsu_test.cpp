@@ -2,7 +2,8 @@
 // curves of one combination, every expected value worked out by hand from the
 // closed-form results of a cantilever column. A criterion takes R10 of the
 // forces of the point that passes it, the point's own value being compared
-// with the criterion's rounded one; the self-weight part takes R1 of the
+// with the criterion's rounded one (each combination on its own, a tie of
+// combinations decided as the beam's); the self-weight part takes R1 of the
 // first self-weight case × its γf alone.
 // Section: A = 5200 mm2, I = 1e8 mm4, h = 200, y0 = 100 mm, so EI = 2.06e13
 // N*mm2; the stresses at the two extreme points are N/A ∓ M·100/1e8.
@@ -504,6 +505,79 @@ TEST(RackRsu, CombinationCurvesForTheView) {
     EXPECT_NEAR(std::max(std::fabs(curves.Max[loads::kResultDeflection]),
                          std::fabs(curves.Min[loads::kResultDeflection])),
                 53.69, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+// Two combinations whose extremes tie at the rounding give the same row
+// whichever is listed first, by the rule of the beam (the less favourable:
+// the larger |N|, then |My|, then |Qz|; of rows alike in every force the
+// smaller self-weight part); the first combination's row was kept before.
+// Cantilever column of 6 m fixed at the foot, γf 1 unless named, ψ 1.
+//  - N = -100 kN at the top; H = 10 kN at the top in the second case. (1, 0)
+//    and (1, 1) both have N = -100 000 over the whole height, so Nmin and Nmax
+//    tie; (1, 1) carries My(0) = -H * 6 = -60 000 N*m and Q = 10 000 at its
+//    foot (its first point): both (-100 000, 10 000, -60 000) at 0.
+//  - Self weight n = -1 kN/m (γf 1.1) in one case, the same imposed in the
+//    other; (1, 0) and (0, 1) give N(0) = -1.1 * 6000 = -6600 both: Nmin
+//    (-6600, 0, 0) at 0 without a self-weight part (the self weight's was
+//    -6600).
+TEST(RackRsu, CombinationsTiedAtTheRoundingGiveTheSameRowInEitherOrder) {
+    struct Case {
+        const char* what;
+        std::vector<CaseInput> cases;
+        std::vector<std::vector<double>> psi;
+        RsuEntry nmin, nminSelf;
+        bool nmaxToo;
+    };
+    const Case cases[] = {
+        {"equal compression, one with a moment",
+         {{Point(6, -100, 0, 0), Fields(0, "1", "1")}, {Point(6, 0, 10, 0), Fields(0, "1", "1")}},
+         {{1, 0}, {1, 1}},
+         {-100000, 10000, -60000, 0, 0, 0},
+         {},
+         true},
+        {"equal compression, one of them self weight",
+         {{Axial(6, -1), Fields(0, "1.1", "1", true)}, {Axial(6, -1), Fields(0, "1.1", "1")}},
+         {{1, 0}, {0, 1}},
+         {-6600, 0, 0, 0, 0, 0},
+         {},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RackRsu e[2];
+        const std::vector<int> orders[2] = {{0, 1}, {1, 0}};
+        for (int o = 0; o < 2; ++o) {
+            SCOPED_TRACE(o);
+            LoadModel m = NewRack(6);
+            m.Supports = {Clamp(0)};
+            AddCases(m, c.cases);
+            std::vector<double> psi;
+            for (int k : orders[o])
+                psi.insert(psi.end(), c.psi[static_cast<std::size_t>(k)].begin(),
+                           c.psi[static_cast<std::size_t>(k)].end());
+            SetCombinations(m, 2, psi);
+            ASSERT_EQ(loads::CreateRackRsu(m, e[o]), loads::kRackRsuCreated);
+            ExpectEntry(e[o].Envelope[0][loads::kRackNmin], c.nmin, "Nmin");
+            ExpectEntry(e[o].SelfWeightParts[0][loads::kRackNmin], c.nminSelf, "Nmin self");
+            if (c.nmaxToo) ExpectEntry(e[o].Envelope[0][loads::kRackNmax], c.nmin, "Nmax");
+            for (const RsuEntry& part : e[o].SelfWeightParts[0]) ExpectEntry(part, {}, "self weight");
+        }
+        for (int k = 0; k < loads::kRackCriteria; ++k) {
+            SCOPED_TRACE(k);
+            for (const auto rows : {&RackRsu::Envelope, &RackRsu::SelfWeightParts}) {
+                const RsuEntry& a = (e[0].*rows)[0][static_cast<std::size_t>(k)];
+                const RsuEntry& b = (e[1].*rows)[0][static_cast<std::size_t>(k)];
+                EXPECT_EQ(a.N, b.N);
+                EXPECT_EQ(a.Qz, b.Qz);
+                EXPECT_EQ(a.My, b.My);
+                EXPECT_EQ(a.x, b.x);
+            }
+        }
+    }
 }
 
 }  // namespace
