@@ -308,7 +308,7 @@ void TBalkaLoadFrame::SpeedButtonAppStepClick() {
     const std::string length = gui::FromQ(Number(Model.L));
     // The flange is restrained at the ends at least, so no step is longer
     // than the beam.
-    if (Model.L > 0 && step > Model.L + kLengthTolerance)
+    if (Model.L > 0 && step > Model.L + loads::kStepOverLengthTolerance)
         return refuse(typed + "больше длины балки (" + length + " м). Шаг раскрепления не принят.");
     // The step is the beam's lef_XY, which the element table takes no
     // shorter than L/10: a shorter one would be refused by the run and the

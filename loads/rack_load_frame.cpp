@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "loads/load_texts.h"
+#include "loads/model/bracing_step.h"
+#include "loads/model/rack_regions.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_text.h"
 #include "platform/qt/text.h"
@@ -393,6 +396,20 @@ bool TRackLoadFrame::StoreRegions(const std::string& emptyTopText) {
             return false;
         }
         if (common::ParsePositive("μ_XY", gui::FromQ(g.Cell(3, r)), &xy) != 0) return false;
+        // The region becomes an element whose lef = μ·l the element table
+        // takes from 0.01 to 1000 m and no shorter than l/10: a μ beyond
+        // that is refused where it is typed (the table refused it after the
+        // run, and every save with it).
+        for (const auto& [cell, mu] : {std::pair{"μ_XZ", xz}, std::pair{"μ_XY", xy}}) {
+            const double length = top - previous;
+            if (loads::RegionMuHolds(mu, length)) continue;
+            const loads::MuBounds b = loads::RegionMuBounds(length);
+            Refuse("Значение поля \"" + std::string(cell) + "\" участка стойки " + number + " (" +
+                   loadsui::NumberText(mu) + ") выходит за рамки допустимого диапазона (" +
+                   platform::FormatFixed(b.min, 2) + " : " + platform::FormatFixed(b.max, 2) +
+                   "): " + loads::RegionMuRule(length));
+            return false;
+        }
         tops.push_back(top);
         muXZ.push_back(xz);
         muXY.push_back(xy);
@@ -459,7 +476,7 @@ bool TRackLoadFrame::SpeedButtonApp_ConstrClick() {
     // region: a longer step is no step of this rack.
     for (int r = 0; r < Model.RegionCount; ++r) {
         const double length = Model.RegionLengths[static_cast<std::size_t>(r)];
-        if (lc <= length + kTopTolerance) continue;
+        if (lc <= length + loads::kStepOverLengthTolerance) continue;
         const std::string member =
             Model.RegionCount == 1 ? "высоты стойки" : "длины участка " + std::to_string(r + 1) + " стойки";
         Refuse("Значение поля \"" + gui::FromQ(Label_step_down->text()) + "\" (" + gui::FromQ(Number(lc)) +

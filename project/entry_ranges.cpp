@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "loads/model/rack_regions.h"
 #include "platform/core/number_text.h"
 #include "sectiondata/common/number_input.h"
 
@@ -50,6 +51,25 @@ bool LefHolds(double lef, double mu, double L) {
     if (kEffectiveLengthRange.Holds(lef)) return true;
     return kMuRange.Holds(mu) && kLengthRange.Holds(L) && IsProduct(lef, mu, L);
 }
+
+// A model's bracing step is no longer than its member (m) when the member
+// has a length: the window refuses a longer one, comparing within the
+// rounding of a length shown with 15 digits.
+bool StepWithinMember(double step, double length) {
+    return !(length > 0) || step <= length + loads::kStepOverLengthTolerance;
+}
+// The range of such a step: from the least step to the member's length.
+EntryRange StepRange(const EntryRange& range, double length) {
+    return {range.field, range.min, length};
+}
+
+// A rack region's label prefix: "Участок №2: ".
+std::string RegionLabel(int r) {
+    return "Участок №" + std::to_string(r + 1) + ": ";
+}
+// The rounding of the sum of a rack's region lengths, each the difference
+// of two tops typed (m): a few ulps of 100 m per region, far below this.
+constexpr double kRegionSumRounding = 1e-9;
 
 }  // namespace
 
@@ -235,8 +255,14 @@ std::optional<std::string> OutOfRangeField(const BeamModelHeader& h) {
     for (const auto& [range, value] :
          {std::pair{&kBeamLengthRange, h.Length}, std::pair{&kBeamStepXYRange, h.BracingStepXY},
           std::pair{&kBeamStepUpperRange, h.BracingStepUpper},
-          std::pair{&kBeamStepLowerRange, h.BracingStepLower}})
+          std::pair{&kBeamStepLowerRange, h.BracingStepLower}}) {
         if (!range->Holds(value)) return Refusal(range->field, *range, value);
+        // The flange is restrained at the beam's ends at least: the window
+        // takes no step longer than the beam (a step of 1000 m on a beam of
+        // 6 m was reported with lef_XY 1000 m).
+        if (range != &kBeamLengthRange && !StepWithinMember(value, h.Length))
+            return Refusal(range->field, StepRange(*range, h.Length), value);
+    }
     if (!kPointLoadPlaceChoice.Holds(h.PointLoadPlace))
         return Refusal(kPointLoadPlaceChoice, h.PointLoadPlace);
     return std::nullopt;
@@ -244,21 +270,52 @@ std::optional<std::string> OutOfRangeField(const BeamModelHeader& h) {
 
 std::optional<std::string> OutOfRangeField(const RackModelHeader& h) {
     if (!kRackHeightRange.Holds(h.Height)) return Refusal(kRackHeightRange.field, kRackHeightRange, h.Height);
-    // The regions the window reads: those of the count, at least the first.
-    const int regions = std::clamp(h.RegionCount, 1, kRackMaxRegions);
-    for (int r = 0; r < regions; ++r) {
-        const auto i = static_cast<std::size_t>(r);
-        const std::string region = "Участок №" + std::to_string(r + 1) + ": ";
-        if (!kRackRegionLengthRange.Holds(h.RegionLengths[i]))
-            return Refusal(region + kRackRegionLengthRange.field, kRackRegionLengthRange, h.RegionLengths[i]);
-        if (!kRackMuRange.Holds(h.MuXZ[i])) return Refusal(region + "μ_XZ", kRackMuRange, h.MuXZ[i]);
-        if (!kRackMuRange.Holds(h.MuXY[i])) return Refusal(region + "μ_XY", kRackMuRange, h.MuXY[i]);
-    }
+    // Accepted regions («Принять» beside them) are those the window's table
+    // gave: they are judged by its rules, so the flag comes first.
     if (!kRackRegionsAppliedChoice.Holds(h.RegionsApplied))
         return Refusal(kRackRegionsAppliedChoice, h.RegionsApplied);
+    const bool accepted = h.RegionsApplied == 1;
+    // The regions the window reads: those of the count, at least the first.
+    const int regions = std::clamp(h.RegionCount, 1, kRackMaxRegions);
+    // Each region rises at least 0.01 m; 0 only in a rack whose regions
+    // were never given, which none accepted is.
+    EntryRange length = kRackRegionLengthRange;
+    length.zeroAllowed = !accepted;
+    double top = 0;
+    for (int r = 0; r < regions; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        if (!length.Holds(h.RegionLengths[i]))
+            return Refusal(RegionLabel(r) + kRackRegionLengthRange.field, length, h.RegionLengths[i]);
+        top += h.RegionLengths[i];
+    }
+    // The top of the last accepted region is the rack's: the window takes
+    // it within kRegionTopTolerance, and the lengths kept are the
+    // differences of the tops typed (a rounding of each).
+    if (accepted && !(std::fabs(top - h.Height) <= loads::kRegionTopTolerance + kRegionSumRounding))
+        return "Значение поля \"" + RegionLabel(regions - 1) + "Отметка верха, м\" в проекте (" +
+               platform::FormatGeneral(top) + ") не равно высоте стойки (" +
+               platform::FormatGeneral(h.Height) +
+               " м): отметка последнего участка стойки должна быть равна длине стойки";
+    for (int r = 0; r < regions; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        for (const auto& [plane, mu] : {std::pair{"μ_XZ", h.MuXZ[i]}, std::pair{"μ_XY", h.MuXY[i]}}) {
+            const std::string label = RegionLabel(r) + plane;
+            if (!kRackMuRange.Holds(mu)) return Refusal(label, kRackMuRange, mu);
+            // An accepted region's elements take lef = μ·l: the element
+            // table refused one beyond its lengths and made every save fail.
+            if (accepted && !loads::RegionMuHolds(mu, h.RegionLengths[i])) {
+                const loads::MuBounds b = loads::RegionMuBounds(h.RegionLengths[i]);
+                return Refusal(label, EntryRange{kRackMuRange.field, b.min, b.max}, mu) + ": " +
+                       loads::RegionMuRule(h.RegionLengths[i]);
+            }
+        }
+    }
     if (!kRackTopRestraintChoice.Holds(h.TopRestrainedXY))
         return Refusal(kRackTopRestraintChoice, h.TopRestrainedXY);
     if (!kRackStepRange.Holds(h.Lc)) return Refusal(kRackStepRange.field, kRackStepRange, h.Lc);
+    // The window takes no l_c above the rack's height (nor above a region).
+    if (!StepWithinMember(h.Lc, h.Height))
+        return Refusal(kRackStepRange.field, StepRange(kRackStepRange, h.Height), h.Lc);
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include "loads/model/bracing_step.h"
 #include "loads/model/load_model.h"
 #include "loads/model/load_records.h"
+#include "loads/model/rack_regions.h"
 #include "project/model_records.h"
 #include "project/select_prof_data.h"
 
@@ -56,6 +57,9 @@ inline constexpr EntryRange kEffectiveLengthRange{"lef, м", 0, kMaxTableValue, 
 inline constexpr EntryRange kRestraintStepRange{"l_с*, м", loads::kLeastBracingStep, kMaxTableValue, 1000,
                                                 true};
 inline constexpr EntryRange kMuRange{"μ", 0, kMaxTableValue};
+// A rack's regions become elements of this table: the rack holds them to it.
+static_assert(kLengthRange.min == loads::kLeastTableLength && kMaxTableValue == loads::kMostTableLength &&
+              kMuRange.max == loads::kMostTableMu);
 
 // The bracing steps of the load models (m, as their fields show them): 0
 // where none is given (the beam's ends only), else the range of l_c.
@@ -80,7 +84,8 @@ inline constexpr EntryRange kRackHeightRange{"Высота стойки, м", lo
 // A region (storey) of the rack: the rise between two tops of its table,
 // each at least 0.01 m, the last top within 1e-6 m of the height; 0 in a
 // rack whose regions were never given. μ of a region is positive as its
-// cell reads it, or 0 where none was given.
+// cell reads it, or 0 where none was given; of accepted regions, within
+// the range whose lef = μ·l the element table takes (RegionMuHolds).
 inline constexpr EntryRange kRackRegionLengthRange{
     "длина участка, м", loads::kLeastRegionRise - loads::kRegionRiseMargin,
     loads::kMostMemberLength + loads::kRegionTopTolerance, 1, true};
@@ -205,10 +210,14 @@ std::optional<std::string> DamagedCountField(const SelectProfData& d);
 // a model are the model's results and are not judged.
 std::optional<std::string> OutOfRangeField(const SelectProfData& d);
 
-// The same of a model's header: the member's length, its bracing steps and,
-// of the beam, the place of its point loads; of the rack, its regions (those
-// its count gives, at least one: the window reads one of a rack whose
-// regions were never given) and their factors μ, and its two flags.
+// The same of a model's header: the member's length, its bracing steps (no
+// longer than the member) and, of the beam, the place of its point loads; of
+// the rack, its regions (those its count gives, at least one: the window
+// reads one of a rack whose regions were never given) and their factors μ,
+// and its two flags. Accepted regions («Принять») are those of the window's
+// table: each rises at least 0.01 m, together they make the height (within
+// the window's tolerance), and μ of each gives an lef = μ·l that the element
+// table takes.
 std::optional<std::string> OutOfRangeField(const BeamModelHeader& h);
 std::optional<std::string> OutOfRangeField(const RackModelHeader& h);
 

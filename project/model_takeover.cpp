@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "loads/model/analysis_run.h"
+#include "loads/model/rack_regions.h"
 
 namespace project {
 namespace {
@@ -114,14 +115,15 @@ bool TakenOverIsFinite(const SelectProfData& d, int elements) {
                 return false;
         }
     }
-    const double values[] = {d.ModelDeflection,     d.CorrectedDeflection, d.ModelSelfWeightDeflection,
-                             d.ModelMaxSpan,        d.ModelRestraintStep1, d.ModelRestraintStep2,
-                             d.ModelMaxima[0],      d.ModelMaxima[1],      d.ModelMaxima[2],
-                             d.ModelI0,             d.ModelUnitMass};
+    const double values[] = {d.ModelDeflection, d.CorrectedDeflection, d.ModelSelfWeightDeflection,
+                             d.ModelMaxSpan,    d.ModelRestraintStep1, d.ModelRestraintStep2,
+                             d.ModelMaxima[0],  d.ModelMaxima[1],      d.ModelMaxima[2],
+                             d.ModelI0,         d.ModelUnitMass};
     return all(values);
 }
 
-void TakeOverBeamRsuInto(const loads::LoadModel& model, const loads::RsuEnvelope& envelope, SelectProfData& d) {
+void TakeOverBeamRsuInto(const loads::LoadModel& model, const loads::RsuEnvelope& envelope,
+                         SelectProfData& d) {
     // The deflection check judges the governing segment: its deflection and
     // the length of its limit (twice an overhang's) go where the model's
     // deflection and span are kept.
@@ -160,10 +162,14 @@ void TakeOverRackRsuInto(const loads::LoadModel& model, const loads::RackRsu& rs
     for (int e = 0; e < regions; ++e) {
         const auto ei = static_cast<std::size_t>(e);
         TakeRows(kRackOrder, rsu.Envelope[ei].data(), rsu.SelfWeightParts[ei].data(), e, d);
+        // The region's length as the element table takes it, to the
+        // nanometre: tops typed 3 and 3.01 m make a region of
+        // 0.00999999999999979 m, which the rack takes as 0.01 m and the
+        // table, whose least length is 0.01 m, refused after the run.
         const double length = model.RegionLengths[ei];
-        d.L[ei] = length * 1000;
-        d.lef_XZ[ei] = length * model.MuXZ[ei] * 1000;
-        d.lef_XY[ei] = length * model.MuXY[ei] * 1000;
+        d.L[ei] = loads::RegionLengthTaken(length) * 1000;
+        d.lef_XZ[ei] = loads::RegionEffectiveLengthMm(length, model.MuXZ[ei]);
+        d.lef_XY[ei] = loads::RegionEffectiveLengthMm(length, model.MuXY[ei]);
         d.mu_XZ[ei] = model.MuXZ[ei];
         d.mu_XY[ei] = model.MuXY[ei];
         // l_c of 0 is the region's own length, as the model's page says

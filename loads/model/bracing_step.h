@@ -12,6 +12,10 @@ namespace loads {
 // step; the longest is that of the element table's lengths.
 inline constexpr double kLeastBracingStep = 0.01;
 inline constexpr double kMostBracingStep = 1000;
+// A flange is restrained at its member's ends at least: a step is no longer
+// than the member (m), compared within the rounding of a length shown with
+// 15 digits (a length typed as "20/3").
+inline constexpr double kStepOverLengthTolerance = 1e-6;
 
 // An effective length is at least a tenth of its element (the element
 // table's rule lef ≥ L/10), and the beam model's bracing step in the plane

@@ -264,6 +264,50 @@ TEST(ModelTakeOver, RackOwnRestraintStep) {
     ExpectRows(*d, 2, {{-5, 0, 0, 4.5}});
 }
 
+// A region of 1 cm as the rack takes it (tops 3 and 3.01 m rise
+// 3.01 - 3 = 0.00999999999999979 m in binary; any rise within the rack's
+// margin of 1e-9 m below 0.01 m) becomes an element of 0.01 m, the least
+// length of the element table, with lef = μ·0.01 m: μ 1 gives 10 mm (the
+// element of 9.99999999999979 mm and its lef were refused by the table
+// after the run). The other regions keep their lengths to the nanometre
+// (6 - 3.01 = 2.99 m; 8 - 20/3 = 1.333333333 m).
+TEST(ModelTakeOver, RackRegionsAsTheElementTableTakesThem) {
+    const struct {
+        const char* what;
+        double below, rise;  // the top below the short region and its rise (m)
+        double height;
+    } cases[] = {
+        {"3 and 3.01 of 6 m", 3, 3.01 - 3, 6},
+        {"20/3 - 0.01 and 20/3 of 8 m", 20.0 / 3 - 0.01, 20.0 / 3 - (20.0 / 3 - 0.01), 8},
+        {"a rise of 0.01 m less the margin", 3, 0.01 - 1e-9, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double above = c.below + c.rise;
+        loads::LoadModel m(loads::ModelKind::Rack);
+        m.L = c.height;
+        m.RegionCount = 3;
+        m.RegionLengths = {c.below, c.rise, c.height - above};
+        ASSERT_LT(m.RegionLengths[1], 0.01) << "the rise in binary";
+        m.MuXZ = {1, 1, 2};
+        m.MuXY = {1, 2.5, 0.7};
+        loads::RackRsu rsu;
+        rsu.Regions = 3;
+        auto d = Filled();
+        ASSERT_TRUE(project::TakeOverRackRsu(m, rsu, *d));
+        EXPECT_EQ(d->L[1], 10);
+        EXPECT_EQ(d->lef_XZ[1], 10);
+        EXPECT_DOUBLE_EQ(d->lef_XY[1], 25);
+        EXPECT_EQ(d->l_c[1], 10) << "no l_c: the element's own length";
+        // The table reads the lengths it shows in m: 0.01 m is its least.
+        EXPECT_GE(d->L[1] / 1000, 0.01);
+        EXPECT_GE(d->lef_XZ[1] / 1000, 0.01);
+        EXPECT_NEAR(d->L[0], c.below * 1000, 1e-6);
+        EXPECT_NEAR(d->L[2], (c.height - above) * 1000, 1e-6);
+        EXPECT_NEAR(d->lef_XZ[2], 2 * (c.height - above) * 1000, 1e-6);
+    }
+}
+
 // Envelopes of the beam's edge cases, entries in N, N*m and mm. Each row of
 // the table names the criteria set and the rows expected in kN, kN*m, m.
 struct BeamCase {
@@ -440,7 +484,6 @@ TEST(ModelTakeOver, CountGuards) {
     EXPECT_EQ(project::BeamRestraintCountItem(6000, 3000.01), 0);  // k = 1.99999
 }
 
-
 // A take-over whose values are no numbers (an envelope built elsewhere, or
 // lengths that overflow on the way to mm) refuses and leaves the project's
 // rows, lengths and model values as they were.
@@ -464,7 +507,8 @@ TEST(ModelTakeOver, ValuesThatAreNoNumberTakeNothing) {
              e.GoverningDeflection = std::numeric_limits<double>::quiet_NaN();
          }},
         // 1e308 m is 1e311 mm: beyond a double.
-        {"beam length", false, [](loads::LoadModel& m, loads::RsuEnvelope&, loads::RackRsu&) { m.L = 1e308; }},
+        {"beam length", false,
+         [](loads::LoadModel& m, loads::RsuEnvelope&, loads::RackRsu&) { m.L = 1e308; }},
         {"rack Nmin", true,
          [](loads::LoadModel&, loads::RsuEnvelope&, loads::RackRsu& r) {
              r.Envelope[1][loads::kRackNmin].N = -std::numeric_limits<double>::infinity();
@@ -487,7 +531,8 @@ TEST(ModelTakeOver, ValuesThatAreNoNumberTakeNothing) {
         c.spoil(m, env, rsu);
         auto d = Filled();
         const auto before = std::make_unique<SelectProfData>(*d);
-        const bool taken = c.rack ? project::TakeOverRackRsu(m, rsu, *d) : project::TakeOverBeamRsu(m, env, *d);
+        const bool taken =
+            c.rack ? project::TakeOverRackRsu(m, rsu, *d) : project::TakeOverBeamRsu(m, env, *d);
         EXPECT_FALSE(taken);
         std::vector<std::uint8_t> a(SelectProfData::kSize), b(SelectProfData::kSize);
         d->WriteTo(a.data());

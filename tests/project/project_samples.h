@@ -177,7 +177,13 @@ inline project::ProjectImage SampleProject(const SampleShape& shape) {
         h.CombinationCount = shape.combinations;
         h.RegionCount = 2;
         h.RegionLengths[0] = h.RegionLengths[1] = 3;
+        // Accepted regions carry the factors «Принять» took: each positive,
+        // its lef = μ·l one the element table takes (the sample had μ_XZ 0
+        // of region 2 and μ_XY 0 of region 1, which no accepted rack holds
+        // and the reader now refuses).
         h.MuXZ[0] = 1;
+        h.MuXZ[1] = 2;
+        h.MuXY[0] = 1;
         h.MuXY[1] = 0.7;
         h.RegionsApplied = 1;
         h.Lc = 1.5;
@@ -264,9 +270,10 @@ inline bool SameModel(const project::LoadModelArrays& a, const project::LoadMode
     return same(a.Regions, b.Regions) && same(a.QLoads, b.QLoads) && same(a.PlaceCodes, b.PlaceCodes) &&
            same(a.Distances, b.Distances) && same(a.PointEccentricities, b.PointEccentricities) &&
            same(a.NEccentricities, b.NEccentricities) && same(a.NLoads, b.NLoads) &&
-           same(a.PointLoads, b.PointLoads) && same(a.Supports, b.Supports) && same(a.CaseKinds, b.CaseKinds) &&
-           same(a.SelfWeight, b.SelfWeight) && same(a.GammaF, b.GammaF) && same(a.Reduction, b.Reduction) &&
-           same(a.OffsetRows, b.OffsetRows) && same(a.Combinations, b.Combinations);
+           same(a.PointLoads, b.PointLoads) && same(a.Supports, b.Supports) &&
+           same(a.CaseKinds, b.CaseKinds) && same(a.SelfWeight, b.SelfWeight) && same(a.GammaF, b.GammaF) &&
+           same(a.Reduction, b.Reduction) && same(a.OffsetRows, b.OffsetRows) &&
+           same(a.Combinations, b.Combinations);
 }
 
 template <typename Record>

@@ -14,6 +14,7 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/message_log.h"
@@ -382,7 +383,11 @@ TEST_F(StreamsTest, ModelHeaderValuesOutsideTheEntryRangesRefuseTheProject) {
         {"lower step 5 mm", false, 48, false, 0.005, "Шаг раскрепления нижнего пояса, м", "0.005", kSteps},
         {"XY step at 10 mm", false, 32, false, 0.01, nullptr, nullptr, nullptr},
         {"steps 0", false, 40, false, 0, nullptr, nullptr, nullptr},
-        {"lower step at 1000 m", false, 48, false, 1000, nullptr, nullptr, nullptr},
+        // Changed when the steps came to be held to the beam (the window
+        // takes no step longer than the beam): 1000 m read on the 6 m beam.
+        {"lower step 1000 m on the 6 m beam", false, 48, false, 1000, "Шаг раскрепления нижнего пояса, м",
+         "1000", "выходит за рамки допустимого диапазона (0.01 : 6.00)"},
+        {"lower step at 6 m, the beam's length", false, 48, false, 6, nullptr, nullptr, nullptr},
         {"place 4", false, 28, true, 4, kPlace, "4", kPlaces},
         {"place 255", false, 28, true, 255, kPlace, "255", kPlaces},
         {"place -1", false, 28, true, -1, kPlace, "-1", kPlaces},
@@ -466,10 +471,24 @@ TEST_F(StreamsTest, ModelHeaderValuesOutsideTheEntryRangesRefuseTheProject) {
 // the regions at 128 (32 bytes each), the q loads at 3,328, the n loads at
 // 7,728, the point loads at 10,928 (X, N, Q, My), the supports at 14,128,
 // γf at 14,207, the reduction factors at 14,231, ψ at 14,339 (combination
-// by combination). The rack sample (RackBase: H 6 m, regions 3 + 3 m, μ_XZ
-// 1 and 0, μ_XY 0 and 0.7): the height at 8, the region lengths at 32, μ_XZ
-// at 832, μ_XY at 1,632, the flags at 2,432 and 2,448; the point loads at
-// 2,512 + 11,200 = 13,712 and the supports at 16,912.
+// by combination). The rack sample (RackBase: H 6 m, regions 3 + 3 m
+// accepted, μ_XZ 1 and 2, μ_XY 1 and 0.7, l_c 1.5 m): the height at 8, the
+// region count at 28, the region lengths at 32, μ_XZ at 832, μ_XY at 1,632,
+// the flags at 2,432 and 2,448, l_c at 2,440; the point loads at 2,512 +
+// 11,200 = 13,712 and the supports at 16,912.
+//
+// What the window's «Принять» holds together is judged together: a bracing
+// step is no longer than its member (the window refuses it; a beam's XY
+// step of 1000 m on 6 m was reported with lef_XY 1000 m); accepted regions
+// each rise at least 0.01 m and make the height within the window's 1e-6 m
+// (a height of 10 m or a region of 0 under accepted regions of 3 + 3 m ended
+// the report command in «Программная ошибка» naming no field), and μ of
+// each gives lef = μ·l within the element table's 0.01–1000 m and not below
+// l/10 (μ 0.1 to 1000/l: on 3 m, 0.10 to 333.33; on 1 cm, from 1), which
+// the table refused after the run, blocking every save. The beam without
+// steps and the rack whose regions are not accepted hold a length or a
+// region alone at its edge (a new length drops the steps and the accepted
+// regions).
 TEST_F(StreamsTest, ModelNumbersOutsideTheWindowsRangesRefuseTheProject) {
     constexpr const char* kLength = "0.10 : 100.00";
     constexpr const char* kOnBeam = "0.00 : 6.00";
@@ -477,7 +496,9 @@ TEST_F(StreamsTest, ModelNumbersOutsideTheWindowsRangesRefuseTheProject) {
     constexpr const char* kPsi = "0.00 : 10.00";
     constexpr const char* kLoad = "-1000000.00 : 1000000.00";
     constexpr const char* kRegion = "0.01 : 100.00";
-    enum class Base { Beam, EmptyBeam, Rack };
+    constexpr const char* kMu3m = "0.10 : 333.33";
+    constexpr const char* kNotTheHeight = "не равно высоте стойки";
+    enum class Base { Beam, EmptyBeam, Rack, UnbracedBeam, OpenRack };
     const struct {
         const char* what;
         Base base;
@@ -487,6 +508,10 @@ TEST_F(StreamsTest, ModelNumbersOutsideTheWindowsRangesRefuseTheProject) {
         const char* field;  // nullptr: the project reads
         const char* shown;  // the value as the refusal shows it
         const char* range;
+        // Numbers patched with the first, for a rack kept whole.
+        std::vector<std::pair<std::size_t, double>> also = {};
+        // The range names the window's rule in place of a range.
+        bool rule = false;
     } cases[] = {
         // The beam's length.
         {"length 1e-5 m", Base::Beam, 8, false, 1e-5, "Длина балки, м", "1E-5", kLength},
@@ -495,13 +520,16 @@ TEST_F(StreamsTest, ModelNumbersOutsideTheWindowsRangesRefuseTheProject) {
         {"length 0.0999 m", Base::EmptyBeam, 8, false, 0.0999, "Длина балки, м", "0.0999", kLength},
         {"length -6 m", Base::Beam, 8, false, -6, "Длина балки, м", "-6", kLength},
         {"length 100.001 m", Base::Beam, 8, false, 100.001, "Длина балки, м", "100.001", kLength},
+        // Changed with the steps held to the beam: the beam's steps (3,
+        // 2 and 1.5 m) are refused on a beam of 0.1 m; the empty beam has
+        // none, as after a new length.
         {"length 1e308 m", Base::Beam, 8, false, 1e308, "Длина балки, м", "1E308", kLength},
         {"length at 0.1 m, no case", Base::EmptyBeam, 8, false, 0.1, nullptr, nullptr, nullptr},
         {"length 0, no case", Base::EmptyBeam, 8, false, 0, nullptr, nullptr, nullptr},
         {"length at 100 m", Base::Beam, 8, false, 100, nullptr, nullptr, nullptr},
         // A model whose places lie beyond a shorter length: the member's
         // region of case 1 (0.25 to 0.75 m) first.
-        {"length 0.5 m under loads to 2.28 m", Base::Beam, 8, false, 0.5,
+        {"length 0.5 m under loads to 2.28 m", Base::UnbracedBeam, 8, false, 0.5,
          "Загружение №1, участок балки: X2, м", "0.75", "0.25 : 0.50"},
         // The factors of a case.
         {"γf -1.2", Base::Beam, 14207 + 8, false, -1.2, "Загружение №2: Коэффициент надежности по нагрузке",
@@ -571,7 +599,10 @@ TEST_F(StreamsTest, ModelNumbersOutsideTheWindowsRangesRefuseTheProject) {
         // The rack's height, regions and their μ, and flags.
         {"height 1e-8 m", Base::Rack, 8, false, 1e-8, "Высота стойки, м", "1E-8", kLength},
         {"height 1e308 m", Base::Rack, 8, false, 1e308, "Высота стойки, м", "1E308", kLength},
-        {"height at 100 m", Base::Rack, 8, false, 100, nullptr, nullptr, nullptr},
+        // Changed with the accepted regions held to the height: the edges
+        // of a height and of a region alone on the rack whose regions wait
+        // for «Принять» (accepted, they no longer make the height).
+        {"height at 100 m", Base::OpenRack, 8, false, 100, nullptr, nullptr, nullptr},
         {"region 2 of 5 mm", Base::Rack, 32 + 8, false, 0.005, "Участок №2: длина участка, м", "0.005",
          kRegion},
         {"region 1 of 0.0099 m", Base::Rack, 32, false, 0.0099, "Участок №1: длина участка, м", "0.0099",
@@ -579,15 +610,164 @@ TEST_F(StreamsTest, ModelNumbersOutsideTheWindowsRangesRefuseTheProject) {
         {"region 1 of -3 m", Base::Rack, 32, false, -3, "Участок №1: длина участка, м", "-3", kRegion},
         {"region 2 of 100.001 m", Base::Rack, 32 + 8, false, 100.001, "Участок №2: длина участка, м",
          "100.001", kRegion},
-        {"region 1 at 0.01 m less the margin", Base::Rack, 32, false, 0.01 - 1e-9, nullptr, nullptr, nullptr},
-        {"region 2 at 100 m and the tolerance", Base::Rack, 32 + 8, false, 100 + 1e-6, nullptr, nullptr,
+        {"region 1 at 0.01 m less the margin", Base::OpenRack, 32, false, 0.01 - 1e-9, nullptr, nullptr,
          nullptr},
-        {"region 1 of 0 (not given)", Base::Rack, 32, false, 0, nullptr, nullptr, nullptr},
+        {"region 2 at 100 m and the tolerance", Base::OpenRack, 32 + 8, false, 100 + 1e-6, nullptr, nullptr,
+         nullptr},
+        {"region 1 of 0 (not given)", Base::OpenRack, 32, false, 0, nullptr, nullptr, nullptr},
+        // Accepted regions: as the window takes them, 1 cm (3 and 3.01 m
+        // less the margin, μ 1: lef 0.01 m) then the rest to the height;
+        // the last top within 1e-6 m of the height.
+        {"accepted regions 0.01 m less the margin + the rest",
+         Base::Rack,
+         32,
+         false,
+         0.01 - 1e-9,
+         nullptr,
+         nullptr,
+         nullptr,
+         {{32 + 8, 6 - (0.01 - 1e-9)}}},
+        {"accepted regions ending 1e-6 m above the height", Base::Rack, 32 + 8, false, 3 + 1e-6, nullptr,
+         nullptr, nullptr},
+        {"accepted regions ending 1e-6 m below the height", Base::Rack, 32 + 8, false, 3 - 1e-6, nullptr,
+         nullptr, nullptr},
+        // ... and what the window's «Принять» cannot leave.
+        {"accepted regions under a height of 10 m",
+         Base::Rack,
+         8,
+         false,
+         10,
+         "Участок №2: Отметка верха, м",
+         "6",
+         kNotTheHeight,
+         {},
+         true},
+        {"accepted regions under a height of 0.5 m",
+         Base::Rack,
+         8,
+         false,
+         0.5,
+         "Участок №2: Отметка верха, м",
+         "6",
+         kNotTheHeight,
+         {},
+         true},
+        {"accepted region 2 of 0", Base::Rack, 32 + 8, false, 0, "Участок №2: длина участка, м", "0",
+         kRegion},
+        {"accepted region 2 of 3.00001 m",
+         Base::Rack,
+         32 + 8,
+         false,
+         3.00001,
+         "Участок №2: Отметка верха, м",
+         "6.00001",
+         kNotTheHeight,
+         {},
+         true},
+        {"accepted regions 100 + 100 m on 6 m",
+         Base::Rack,
+         32,
+         false,
+         100,
+         "Участок №2: Отметка верха, м",
+         "200",
+         kNotTheHeight,
+         {{32 + 8, 100}},
+         true},
+        {"accepted rack of region count 0 (read as one of 3 m)",
+         Base::Rack,
+         28,
+         true,
+         0,
+         "Участок №1: Отметка верха, м",
+         "3",
+         kNotTheHeight,
+         {},
+         true},
+        {"accepted rack of region count 1 (3 m)",
+         Base::Rack,
+         28,
+         true,
+         1,
+         "Участок №1: Отметка верха, м",
+         "3",
+         kNotTheHeight,
+         {},
+         true},
+        {"accepted rack of region count 3 (3 + 3 + 0)", Base::Rack, 28, true, 3,
+         "Участок №3: длина участка, м", "0", kRegion},
+        {"accepted rack of one region of its height",
+         Base::Rack,
+         28,
+         true,
+         1,
+         nullptr,
+         nullptr,
+         nullptr,
+         {{32, 6}}},
         {"region 3 beyond the count", Base::Rack, 32 + 16, false, 1e-300, nullptr, nullptr, nullptr},
         {"μ_XZ of region 1 -1", Base::Rack, 832, false, -1, "Участок №1: μ_XZ", "-1", kPositive},
         {"μ_XY of region 2 1e-6", Base::Rack, 1632 + 8, false, 1e-6, "Участок №2: μ_XY", "1E-6", kPositive},
-        {"μ_XZ of region 2 1.1e-6", Base::Rack, 832 + 8, false, 1.1e-6, nullptr, nullptr, nullptr},
-        {"μ_XY of region 1 0 (not given)", Base::Rack, 1632, false, 0, nullptr, nullptr, nullptr},
+        // Changed with μ held to the element table: any positive μ, or 0
+        // where none was given, is read of regions that wait for «Принять».
+        {"μ_XZ of region 2 1.1e-6", Base::OpenRack, 832 + 8, false, 1.1e-6, nullptr, nullptr, nullptr},
+        {"μ_XY of region 1 0 (not given)", Base::OpenRack, 1632, false, 0, nullptr, nullptr, nullptr},
+        {"μ_XZ of region 1 400, not accepted", Base::OpenRack, 832, false, 400, nullptr, nullptr, nullptr},
+        // μ of accepted regions of 3 m: 0.1 to 1000/3; of 1 cm, 1 to 1000.
+        {"accepted μ_XZ of region 2 1.1e-6", Base::Rack, 832 + 8, false, 1.1e-6, "Участок №2: μ_XZ", "1.1E-6",
+         kMu3m},
+        {"accepted μ_XY of region 1 0", Base::Rack, 1632, false, 0, "Участок №1: μ_XY", "0", kMu3m},
+        {"accepted μ_XZ of region 1 400 (lef 1200 m)", Base::Rack, 832, false, 400, "Участок №1: μ_XZ", "400",
+         kMu3m},
+        {"accepted μ_XY of region 2 1001", Base::Rack, 1632 + 8, false, 1001, "Участок №2: μ_XY", "1001",
+         kMu3m},
+        {"accepted μ_XZ of region 2 1e300", Base::Rack, 832 + 8, false, 1e300, "Участок №2: μ_XZ", "1E300",
+         kMu3m},
+        {"accepted μ_XY of region 1 2e-6", Base::Rack, 1632, false, 2e-6, "Участок №1: μ_XY", "2E-6", kMu3m},
+        {"accepted μ_XY of region 1 0.099 (lef below l/10)", Base::Rack, 1632, false, 0.099,
+         "Участок №1: μ_XY", "0.099", kMu3m},
+        {"accepted μ_XY of region 1 at 0.1", Base::Rack, 1632, false, 0.1, nullptr, nullptr, nullptr},
+        {"accepted μ_XZ of region 2 at 1000/3", Base::Rack, 832 + 8, false, 1000.0 / 3, nullptr, nullptr,
+         nullptr},
+        {"accepted μ_XZ of region 2 333.34", Base::Rack, 832 + 8, false, 333.34, "Участок №2: μ_XZ", "333.34",
+         kMu3m},
+        {"accepted μ_XY 0.7 of a 1 cm region (lef 7 mm)",
+         Base::Rack,
+         1632,
+         false,
+         0.7,
+         "Участок №1: μ_XY",
+         "0.7",
+         "1.00 : 1000.00",
+         {{32, 0.01 - 1e-9}, {32 + 8, 6 - (0.01 - 1e-9)}}},
+        {"accepted μ_XZ 1000 of a 1 cm region (lef 10 m)",
+         Base::Rack,
+         832,
+         false,
+         1000,
+         nullptr,
+         nullptr,
+         nullptr,
+         {{32, 0.01 - 1e-9}, {32 + 8, 6 - (0.01 - 1e-9)}}},
+        {"accepted μ_XZ 1000.01 of a 1 cm region",
+         Base::Rack,
+         832,
+         false,
+         1000.01,
+         "Участок №1: μ_XZ",
+         "1000.01",
+         "1.00 : 1000.00",
+         {{32, 0.01 - 1e-9}, {32 + 8, 6 - (0.01 - 1e-9)}}},
+        // l_c of the rack: no longer than its height.
+        {"l_c 6.5 m on the 6 m rack", Base::Rack, 2440, false, 6.5, "Шаг раскрепления сжатого пояса l_с*, м",
+         "6.5", "0.01 : 6.00"},
+        {"l_c at 6 m, the rack's height", Base::OpenRack, 2440, false, 6, nullptr, nullptr, nullptr},
+        // A beam's steps likewise.
+        {"XY step 1000 m on the 6 m beam", Base::Beam, 32, false, 1000, "Шаг раскрепления в пл XY Lef_XY*, м",
+         "1000", "0.01 : 6.00"},
+        {"upper step 6.001 m", Base::Beam, 40, false, 6.001, "Шаг раскрепления верхнего пояса, м", "6.001",
+         "0.01 : 6.00"},
+        {"XY step at 6 m", Base::Beam, 32, false, 6, nullptr, nullptr, nullptr},
         {"regions applied 2", Base::Rack, 2432, true, 2, "Участки стойки и раскрепление приняты", "2",
          "0, 1"},
         {"top restrained -1", Base::Rack, 2448, true, -1, "Верх стойки закреплен в пл XY", "-1", "0, 1"},
@@ -599,7 +779,19 @@ TEST_F(StreamsTest, ModelNumbersOutsideTheWindowsRangesRefuseTheProject) {
     empty.source = 1;
     empty.cases = 0;
     ProjectImage emptySample = SampleProject(empty);
-    const Bytes bases[] = {damaged_files::DamageBase(), FileOf(emptySample), damaged_files::RackBase()};
+    emptySample.beamHeader.BracingStepXY = emptySample.beamHeader.BracingStepUpper =
+        emptySample.beamHeader.BracingStepLower = 0;
+    SampleShape beamShape;
+    beamShape.source = 1;
+    ProjectImage unbraced = SampleProject(beamShape);
+    unbraced.beamHeader.BracingStepXY = unbraced.beamHeader.BracingStepUpper =
+        unbraced.beamHeader.BracingStepLower = 0;
+    SampleShape rackShape;
+    rackShape.source = 2;
+    ProjectImage open = SampleProject(rackShape);
+    open.rackHeader.RegionsApplied = 0;
+    const Bytes bases[] = {damaged_files::DamageBase(), FileOf(emptySample), damaged_files::RackBase(),
+                           FileOf(unbraced), FileOf(open)};
     for (const Bytes& b : bases) ASSERT_FALSE(b.empty());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -609,6 +801,7 @@ TEST_F(StreamsTest, ModelNumbersOutsideTheWindowsRangesRefuseTheProject) {
             Put<std::int32_t>(bytes, at, static_cast<std::int32_t>(c.value));
         else
             Put<double>(bytes, at, c.value);
+        for (const auto& [offset, value] : c.also) Put<double>(bytes, damaged_files::kBeam + offset, value);
         log.Clear();
         ProjectImage image;
         if (c.field == nullptr) {
@@ -617,19 +810,35 @@ TEST_F(StreamsTest, ModelNumbersOutsideTheWindowsRangesRefuseTheProject) {
             continue;
         }
         EXPECT_EQ(ReadBytes(bytes, image), ReadOutcome::StreamsRefused);
-        EXPECT_EQ(LogTexts(), std::vector<std::string>{c.base == Base::Rack ? damaged_files::kRackLine
-                                                                            : damaged_files::kBeamLine});
+        const bool rack = c.base == Base::Rack || c.base == Base::OpenRack;
+        EXPECT_EQ(LogTexts(),
+                  std::vector<std::string>{rack ? damaged_files::kRackLine : damaged_files::kBeamLine});
         const std::string named = std::string("Значение поля \"") + c.field + "\" в проекте (";
         EXPECT_EQ(image.refusal.rfind(named, 0), 0u) << image.refusal;
         if (c.shown != nullptr) {
             EXPECT_EQ(image.refusal.find(named + c.shown + ") "), 0u) << image.refusal;
         }
-        const bool list = c.integer;
+        if (c.rule) {
+            // The rule as the window's box states it.
+            EXPECT_NE(image.refusal.find(std::string(") ") + c.range + " ("), std::string::npos)
+                << image.refusal;
+            EXPECT_NE(image.refusal.find("отметка последнего участка стойки должна быть равна длине стойки"),
+                      std::string::npos)
+                << image.refusal;
+            continue;
+        }
+        // The region count is judged by the regions it gives.
+        const bool list = c.integer && c.offset != 28;
         EXPECT_NE(image.refusal.find(std::string(list ? "не входит в список допустимых значений ("
                                                       : "выходит за рамки допустимого диапазона (") +
                                      c.range + ")"),
                   std::string::npos)
             << image.refusal;
+        // A μ refused by the element table's range names its rule.
+        if (std::string(c.field).find("μ_") != std::string::npos && c.range != kPositive) {
+            EXPECT_NE(image.refusal.find("расчетная длина μ·l участка длиной"), std::string::npos)
+                << image.refusal;
+        }
     }
 
     // What the reader refuses is not written: the save names the field, and

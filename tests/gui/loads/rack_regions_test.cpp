@@ -108,12 +108,14 @@ TEST_F(RackRegionsTest, RefusalsOfTheRegionTable) {
 
 // Tops 3.0 and 3.01 pass (a rise of exactly 0.01 m, 0.00999... in binary); three regions
 // add TZ supports at both boundaries; "Принять" again asks twice whether to replace them.
+// Changed when μ came to be held to the element table: μ_XZ 0.7 of the region of 1 cm
+// gave lef 7 mm, below the table's 0.01 m; 1.5 gives 15 mm.
 TEST_F(RackRegionsTest, BoundarySupportsAndTheirQuestion) {
-    Regions({{"3.0", "1", "1"}, {"3.01", "0.7", "1"}, {"6", "1", "2"}});
+    Regions({{"3.0", "1", "1"}, {"3.01", "1.5", "1"}, {"6", "1", "2"}});
     ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
     EXPECT_EQ(frame.Model.RegionCount, 3);
     EXPECT_NEAR(frame.Model.RegionLengths[1], 0.01, 1e-12);
-    EXPECT_EQ(frame.Model.MuXZ[1], 0.7);
+    EXPECT_EQ(frame.Model.MuXZ[1], 1.5);
     EXPECT_EQ(frame.Model.MuXY[2], 2);
     ASSERT_EQ(SupportPositions(), std::vector<double>({3.0, 3.01}));
     for (const loads::SupportRecord& s : frame.Model.Supports) {
@@ -131,6 +133,93 @@ TEST_F(RackRegionsTest, BoundarySupportsAndTheirQuestion) {
     boxes.Expect("В модели уже есть опора в позиции 4. Заместить?", " ", kQuestionBox, platform::kIdNo);
     ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
     EXPECT_EQ(frame.Model.Supports.size(), 4u);
+}
+
+// Each region becomes an element of the project whose lef = μ·l the element table takes
+// from 0.01 to 1000 m and not below l/10: «Принять» refuses a μ beyond that at its cell,
+// naming the cell, the region and the range of μ for its length, the model keeping the
+// regions applied before. On a region of 3 m μ runs from 0.1 (lef 0.3 m = l/10) to 1000/3
+// (lef 1000 m), shown inwards as 0.10 : 333.33; on a region of 1 cm (tops 3 and 3.01) from
+// 1 (lef 0.01 m) to 1000, the table's greatest μ. After the run the table refused μ_XZ 400
+// of a region of 3 m («Элемент №1: lef_XZ, м», 1200 m), μ 2e-6 (lef 6e-6 m) and μ below
+// 0.1 (lef < L/10), in a table the model's road never lets the user type in, and every
+// save after it.
+TEST_F(RackRegionsTest, AFactorWhoseEffectiveLengthTheElementTableRefusesIsRefusedAtItsCell) {
+    Regions({{"6", "1", "1"}});
+    ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
+    const std::string rule3m =
+        "): расчетная длина μ·l участка длиной 3 м должна быть от 0.01 до 1000 м и не менее l/10";
+    const std::string rule1cm =
+        "): расчетная длина μ·l участка длиной 0.01 м должна быть от 0.01 до 1000 м и не менее l/10";
+    const struct {
+        const char* what;
+        std::vector<QStringList> rows;
+        std::string text;  // empty: taken
+    } cases[] = {
+        {"μ_XZ 400 of region 1 of 3 m (lef 1200 m)",
+         {{"3", "400", "1"}, {"6", "1", "1"}},
+         "Значение поля \"μ_XZ\" участка стойки 1 (400) выходит за рамки допустимого диапазона (0.10 : "
+         "333.33" +
+             rule3m},
+        {"μ_XY 1001 of region 2",
+         {{"3", "1", "1"}, {"6", "1", "1001"}},
+         "Значение поля \"μ_XY\" участка стойки 2 (1001) выходит за рамки допустимого диапазона (0.10 : "
+         "333.33" +
+             rule3m},
+        {"μ_XZ 1e300 of region 2",
+         {{"3", "1", "1"}, {"6", "1e300", "1"}},
+         "Значение поля \"μ_XZ\" участка стойки 2 (1E300) выходит за рамки допустимого диапазона (0.10 : "
+         "333.33" +
+             rule3m},
+        {"μ_XZ 333.34 of region 1",
+         {{"3", "333,34", "1"}, {"6", "1", "1"}},
+         "Значение поля \"μ_XZ\" участка стойки 1 (333.34) выходит за рамки допустимого диапазона (0.10 : "
+         "333.33" +
+             rule3m},
+        {"μ_XY 2e-6 of region 1 (lef 6e-6 m)",
+         {{"3", "1", "0,000002"}, {"6", "1", "1"}},
+         "Значение поля \"μ_XY\" участка стойки 1 (2E-6) выходит за рамки допустимого диапазона (0.10 : "
+         "333.33" +
+             rule3m},
+        {"μ_XY 0.099 of region 2 (lef below l/10)",
+         {{"3", "1", "1"}, {"6", "1", "0,099"}},
+         "Значение поля \"μ_XY\" участка стойки 2 (0.099) выходит за рамки допустимого диапазона (0.10 : "
+         "333.33" +
+             rule3m},
+        {"μ_XY 0.7 of the region of 1 cm (lef 7 mm)",
+         {{"3", "1", "1"}, {"3,01", "1", "0,7"}, {"6", "1", "1"}},
+         "Значение поля \"μ_XY\" участка стойки 2 (0.7) выходит за рамки допустимого диапазона (1.00 : "
+         "1000.00" +
+             rule1cm},
+        {"μ_XZ 1000.5 of the region of 1 cm",
+         {{"3", "1", "1"}, {"3,01", "1000,5", "1"}, {"6", "1", "1"}},
+         "Значение поля \"μ_XZ\" участка стойки 2 (1000.5) выходит за рамки допустимого диапазона (1.00 : "
+         "1000.00" +
+             rule1cm},
+        // The edges inside.
+        {"μ 0.1 and 1000/3 of regions of 3 m", {{"3", "0,1", "1000/3"}, {"6", "333,33", "0,1"}}, ""},
+        {"μ 1 and 1000 of the region of 1 cm", {{"3", "1", "1"}, {"3,01", "1", "1000"}, {"6", "1", "1"}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Regions(c.rows);
+        if (c.text.empty()) {
+            ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
+            EXPECT_EQ(frame.Model.RegionCount, static_cast<int>(c.rows.size()));
+            // Back to the one region for the next case.
+            Regions({{"6", "1", "1"}});
+            ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
+            frame.Model.Supports.clear();
+            continue;
+        }
+        boxes.Expect(c.text, " ", kErrorBox);
+        EXPECT_FALSE(frame.SpeedButtonApp_ConstrClick());
+        boxes.VerifyAllShown();
+        EXPECT_EQ(frame.Model.RegionCount, 1) << "the regions applied before";
+        EXPECT_EQ(frame.Model.RegionLengths[0], 6);
+        EXPECT_EQ(frame.Model.MuXZ[0], 1);
+        EXPECT_TRUE(frame.Model.Supports.empty());
+    }
 }
 
 // The page shows the model's regions: cumulative tops, factors; what was typed and not

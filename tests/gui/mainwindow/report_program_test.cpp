@@ -459,9 +459,16 @@ TEST_F(ReportProgramTest, AModelHeaderOutsideItsRangesEndsWithTheField) {
 // edges inside report. Offsets in "DATABEAM" of the saved beam (q 1, s 2,
 // r 1): the length at 8, the q load at 3,328 (X1, length, q1, q2), the
 // second support at 14,160, γf at 14,197, the reduction factor at 14,205,
-// ψ at 14,241; in "DATARACK" of the
-// rack (two regions of 3 m): the height at 8, the region lengths at 32, μ_XZ
-// at 832.
+// ψ at 14,241, the XY step (3 m) at 32; in "DATARACK" of the rack (6 m, two
+// regions of 3 m accepted): the height at 8, the region count at 28 (int),
+// the region lengths at 32, μ_XZ at 832, μ_XY at 1,632, l_c at 2,440.
+// Numbers the window's «Принять» holds together are judged together: a
+// height of 10 m, a region of 0 or a region count of 0 under accepted
+// regions of 3 + 3 m ended the report in «RackLoadFrame::BitBtn_CreateRSUClick:
+// Программная ошибка» naming no field; μ_XZ 400 of a region of 3 m (lef 1200
+// m) or μ 2e-6 (lef 6e-6 m) ended it in the element table's refusal of an
+// lef the user never typed; the beam's XY step of 1000 m on 6 m was reported
+// with lef_XY 1000 m.
 TEST_F(ReportProgramTest, AModelNumberOutsideItsRangeEndsAtOnceWithTheField) {
     const QString beam = SaveBeamModel();
     ASSERT_FALSE(beam.isEmpty());
@@ -496,6 +503,7 @@ TEST_F(ReportProgramTest, AModelNumberOutsideItsRangeEndsAtOnceWithTheField) {
         qsizetype offset;
         double value;
         const char* cause;  // nullptr: reported
+        bool integer = false;
     } cases[] = {
         {"length 1e-5 m", false, 8, 1e-5,
          "\"Длина балки, м\" в проекте (1E-5) выходит за рамки допустимого "
@@ -521,15 +529,37 @@ TEST_F(ReportProgramTest, AModelNumberOutsideItsRangeEndsAtOnceWithTheField) {
         {"height 1e-8 m", true, 8, 1e-8, "\"Высота стойки, м\""},
         {"region 2 of 5 mm", true, 40, 0.005, "\"Участок №2: длина участка, м\""},
         {"μ_XZ -1", true, 832, -1, "\"Участок №1: μ_XZ\""},
+        {"height 10 m under regions of 3 + 3 m", true, 8, 10,
+         "\"Участок №2: Отметка верха, м\" в проекте (6) не равно высоте стойки (10 м): отметка последнего "
+         "участка стойки должна быть равна длине стойки"},
+        {"region 2 of 0", true, 40, 0, "\"Участок №2: длина участка, м\""},
+        {"region count 0", true, 28, 0, "\"Участок №1: Отметка верха, м\" в проекте (3)", true},
+        {"μ_XZ 400 of a region of 3 m", true, 832, 400,
+         "\"Участок №1: μ_XZ\" в проекте (400) выходит за рамки допустимого диапазона (0.10 : 333.33)"},
+        {"μ_XY 2e-6", true, 1632, 2e-6, "\"Участок №1: μ_XY\""},
+        {"l_c 7 m on the 6 m rack", true, 2440, 7,
+         "\"Шаг раскрепления сжатого пояса l_с*, м\" в проекте (7) выходит за рамки допустимого диапазона "
+         "(0.01 : 6.00)"},
+        {"XY step 1000 m on the 6 m beam", false, 32, 1000,
+         "\"Шаг раскрепления в пл XY Lef_XY*, м\" в проекте (1000) выходит за рамки допустимого диапазона "
+         "(0.01 : 6.00)"},
         // The edges inside.
         {"ψ at 10", false, 14241, 10, nullptr},
+        {"μ_XZ at 1000 over 3 of a region of 3 m", true, 832, 1000.0 / 3, nullptr},
+        {"XY step at 6 m", false, 32, 6, nullptr},
         // A stored case takes any positive reduction factor.
         {"reduction 1.5", false, 14205, 1.5, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QByteArray patched = c.rack ? rackBytes : beamBytes;
-        std::memcpy(patched.data() + (c.rack ? rackAt : beamAt) + c.offset, &c.value, sizeof c.value);
+        char* at = patched.data() + (c.rack ? rackAt : beamAt) + c.offset;
+        if (c.integer) {
+            const auto n = static_cast<std::int32_t>(c.value);
+            std::memcpy(at, &n, sizeof n);
+        } else {
+            std::memcpy(at, &c.value, sizeof c.value);
+        }
         const QString path = temp.filePath(QString::fromUtf8(c.name) + ".pwkS");
         {
             QFile file(path);
