@@ -912,18 +912,20 @@ std::optional<std::string> BranchMyText(const ReportSnapshot& s) {
     if (IsTube(s)) return std::nullopt;
     return Rounded(BranchMy(s) * kNmm, 0);
 }
-// The fibre of formula (106) of the bending I-section whose flange My does
-// not load (My on the other flange alone): its term of My is 0, and the line
-// says so beside y (it printed y of the fibre without My beside the My of the
-// other flange, which did not recompute to the factor).
+// The fibre of formula (106) of an I-section whose flange My does not load (My on the other flange alone):
+// its term of My is 0, and the line says so beside y (it printed y of the fibre without My beside the My of
+// the other flange, which did not recompute to the factor).
 std::optional<std::string> FibreWithoutMyNote(const ReportSnapshot& s) {
     const checks::CheckInput& in = s.RunInput();
-    if (IsTube(s) || in.element_kind != checks::kBending || (in.qy_index != 0 && in.qy_index != 1) ||
-        BranchMy(s) == 0)
-        return std::string();
-    const sectiondata::SectionProps p = G(s).GrossProps();
+    if (IsTube(s) || (in.qy_index != 0 && in.qy_index != 1) || BranchMy(s) == 0) return std::string();
+    // The fibre at y0 or H − y0 of the section whose stresses (106) took:
+    // the gross one, or a perforated web's expanded net one.
     const double y = At(s, rs::kFibreY);
-    const bool upper = std::fabs(y - p.y0) < 1e-6, lower = std::fabs(y - (p.H - p.y0)) < 1e-6;
+    bool upper = false, lower = false;
+    for (const sectiondata::SectionProps& p : {G(s).GrossProps(), G(s).NetProps()}) {
+        upper = upper || std::fabs(y - p.y0) < 1e-6;
+        lower = lower || std::fabs(y - (p.H - p.y0)) < 1e-6;
+    }
     const bool withoutMy = in.qy_index == 0 ? lower && !upper : upper && !lower;
     if (!withoutMy) return std::string();
     return std::string(" — волокно пояса, не воспринимающего My (My приложен к ") +
