@@ -915,6 +915,8 @@ std::optional<std::string> BranchMyText(const ReportSnapshot& s) {
 // The fibre of formula (106) of an I-section whose flange My does not load (My on the other flange alone):
 // its term of My is 0, and the line says so beside y (it printed y of the fibre without My beside the My of
 // the other flange, which did not recompute to the factor).
+double NetIx(const ReportSnapshot& s);
+double ModulusOfMy(const ReportSnapshot& s);
 std::optional<std::string> FibreWithoutMyNote(const ReportSnapshot& s) {
     const checks::CheckInput& in = s.RunInput();
     if (IsTube(s) || (in.qy_index != 0 && in.qy_index != 1) || BranchMy(s) == 0) return std::string();
@@ -926,7 +928,21 @@ std::optional<std::string> FibreWithoutMyNote(const ReportSnapshot& s) {
         upper = upper || std::fabs(y - p.y0) < 1e-6;
         lower = lower || std::fabs(y - (p.H - p.y0)) < 1e-6;
     }
-    const bool withoutMy = in.qy_index == 0 ? lower && !upper : upper && !lower;
+    bool withoutMy = in.qy_index == 0 ? lower && !upper : upper && !lower;
+    if (upper && lower) {
+        // Both fibres at y (a doubly symmetric section): the one whose
+        // stress is the larger, as the check found it, of the values the
+        // line prints (a moment compressing flange 1 is positive).
+        const checks::DesignRow* row = StrengthRow(s);
+        const double N = row ? row->N * kN : GoverningN(s);
+        const double An = At(s, rs::kNetArea), Ix = NetIx(s), W = ModulusOfMy(s);
+        if (An > 0 && Ix > 0 && W > 0) {
+            const double mx = BranchMx(s) * kNmm * y / Ix, my = std::fabs(BranchMy(s) * kNmm) / W;
+            const double a = N / An - mx, b = N / An + mx;
+            const double loaded = std::fabs(in.qy_index == 0 ? a : b) + my;
+            withoutMy = std::fabs(in.qy_index == 0 ? b : a) > loaded;
+        }
+    }
     if (!withoutMy) return std::string();
     return std::string(" — волокно пояса, не воспринимающего My (My приложен к ") +
            (in.qy_index == 0 ? "верхнему" : "нижнему") + " поясу): у него слагаемое My/Wfy = 0";
