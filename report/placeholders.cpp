@@ -31,7 +31,7 @@ constexpr std::string_view kNames[] = {
     "%LOC_TAU", "%LOC_WALL_RULE%", "%LOC_WALL_LU", "%LOC_WALL_L", "%LOC_WALL_B", "%LOC_WALL_SIG",
     "%LOC_WALL_PSI", "%LOC_WALL_K",
     // Section parameters.
-    "%NUM_SECT", "%HW_", "%HEF_", "%BEF", "%STEEL", "%NUMEL", "%HSECT", "%WP_", "%TP_", "%BSECT", "%TW", "%TB",
+    "%NUM_SECT", "%HW_", "%HEF_", "%BEF", "%T_EF%", "%STEEL", "%NUMEL", "%HSECT", "%WP_", "%TP_", "%BSECT", "%TW", "%TB",
     "%LEN_XZ", "%LEN_YZ", "%THICK%", "%RYN%", "%RY%", "%RS%", "%NELEM", "%AN_", "%I4Y", "%I4X", "%AD_", "%IT",
     "%AF_", "%AlFA_F", "%R_STAB", "%AlFA_STAB", "%LAMB_UW", "%LAMB_W", "%LAMB_UF", "%LAMB_F1", "%LAMB_F2",
     "%LAMB_F", "%LAMBX", "%LAMB_X", "%LAMBY", "%LAMB_Y", "%_FI_X", "%_FI_Y", "%_FI_E%", "%_FI_EY", "%_FI_EXY",
@@ -41,7 +41,7 @@ constexpr std::string_view kNames[] = {
     "%FI_E%", "%KX%", "%KY%", "%LAMBDAW", "%LAMBDAUW", "%LAMBDAF", "%LAMBDAUF", "%FI_Y", "%FI_X", "%ASTEP",
     "%WEB_STAGE%",
     // Compressed-bent, bending and tension-bent sections.
-    "%PP_NUM", "%BETA", "%N_POW", "%CX", "%CY", "%W_XN", "%W_YN", "%Y%", "%X%", "%QY", "%QX", "%SY%", "%SX%",
+    "%PP_NUM", "%BETA", "%N_POW", "%CX", "%CY", "%W_XN", "%W_YN", "%Y%", "%Y_MY%", "%X%", "%QY", "%QX", "%SY%", "%SX%",
     "%IY", "%IX", "%TF", "%AW%", "%AF%", "%SIGXW", "%SIGYW", "%TAUW", "%SIGXF", "%SIGYF", "%TAUF", "%GAMMA_U",
     "%DELTA4", "%WTN", "%RU", "%RYW", "%MX", "%MY", "%FI_B", "%FI_EY", "%FI_EXY", "%C%", "%CFI_Y",
     "%LAMBDA_UW_M", "%LAMBDA_UW%", "%LAMBDA_UF%", "%WCX", "%WY", "%KRIT_LAMBDAW", "%LESS_OR_MOOR_ 9",
@@ -76,7 +76,7 @@ constexpr std::string_view kNames[] = {
     // point of formula (44) and a round tube's resultant moments come from.
     "%FROM_SIG_CR%", "%FROM_TAU_CR%", "%FROM_SIG_LOC_CR%", "%FROM_TUBE_C06%", "%FROM_TUBE_C07%",
     "%FROM_TUBE_UW%", "%FROM_TUBE_UF%", "%TUBE_EQ_POINT%", "%TUBE_EQ_TAU0%", "%ROUND_RESULTANT%", "%FROM_TUBE_UW_C%",
-    "%EQ_QY%", "%LT_MX%", "%LT_MY%", "%FLANGE_RY%", "%FLANGE_TAU%", "%FLANGE_QX%",
+    "%EQ_QY%", "%LT_MX%", "%LT_MY%", "%LT_RY%", "%FLANGE_RY%", "%FLANGE_TAU%", "%FLANGE_QX%",
     "%CALC_LT_08", "%LT_LAMBDA_B%", "%LT_LAMBDA_UB%", "%LT_C1X%", "%LT_CX%", "%LT_DELTA%", "%WEB_M%", "%WEB_MPL%",
     "%AR_YZ%", "%AR_XZ%", "%FL1_F%", "%FL2_F%", "%FL1_UF%", "%FL2_UF%", "%FL1_K%", "%FL2_K%",
     "%NC_YZ%", "%NC_XZ%", "%NET_IX%", "%NET_IY%", "%W_FY%", "%DEFLECTION%", "%PLATE_STEEL%", "%PLATE_THICK%", "%PLATE_RYN%", "%PLATE_RY%", "%SECT_INPUTS%",

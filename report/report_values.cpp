@@ -531,44 +531,37 @@ std::optional<std::string> PhiBPsiRule(const ReportSnapshot& s) {
 }
 
 // The record of φb of a cantilever's load alone, beside which the check
-// judged a moment at its free end: the rule of the check on the row of the
-// check's factor as the check takes it (N of a row without N −0.0001 N, |M|
-// at least 100 N·mm; the restraint steps the project gives, the load and
-// the flange of the run; the free length and the direction of the load
-// the check took), for the inputs of φ1,q. None where it does not give the
-// φ1,q the check recorded.
+// judged a moment at its free end, as the check kept it with the moment's
+// record (whatever reading gave the factor: a row, or a combination of the
+// beam model read at its own largest moment), for the inputs of φ1,q.
+// None where the check kept no such rule.
 std::optional<checks::PhiBResult> CantileverLoadRecord(const ReportSnapshot& s) {
     const checks::PhiBResult& moment = s.record.lateral_torsional;
     if (moment.RuleKind != checks::PhiBResult::kEndMoment || moment.MomentShare >= 1 ||
-        !(moment.LoadPhi1 > 0))
+        !(moment.LoadPhi1 > 0) || !(moment.Load.Psi > 0))
         return std::nullopt;
-    const checks::DesignRow* row = RowOfKindCheck(s, checks::kBending, 8);
-    if (row == nullptr) return std::nullopt;
-    const std::size_t i = static_cast<std::size_t>(row - s.record.rows.data());
-    const std::size_t e =
-        static_cast<std::size_t>(std::clamp(s.record.row_element[i], 0, checks::kMaxElements - 1));
-    const checks::CheckInput& in = s.RunInput();
-    const double N = row->N != 0 ? row->N * kN : -0.0001;
-    const double M = std::copysign(std::max(std::fabs(row->My) * kNmm, 100.0), row->My);
-    const bool noStep = in.restraint_step_empty[e] != 0;
-    const double l1 = noStep ? 0.0 : in.restraint_step_1[e], l2 = noStep ? 0.0 : in.restraint_step_2[e];
-    // A cantilever whose compressed flange has no step is free over its own
-    // length, whatever μ_XY; the direction of the load as the check read it.
-    const double lef = in.support_scheme == checks::kSchemeCantilever && noStep ? in.length[e] : in.lef_xy[e];
-    const std::uint8_t direction = static_cast<std::uint8_t>(moment.Direction);
-    const checks::GoverningCaseBlock& g = G(s);
-    const double Ry = At(s, rs::kRy), E = At(s, rs::kModulusE);
-    checks::PhiBResult load;
-    if (in.composed != 0)
-        checks::Fun_phi_b_composed(g.SectionType(), g.Section(), in.plate_width, in.plate_thickness, M, N,
-                                   lef, l1, l2, g.GrossProps(), Ry, E, in.support_scheme,
-                                   in.restraints_in_span, in.load_kind, in.load_flange, load,
-                                   in.composed_kind, in.length[e], direction);
-    else
-        checks::Fun_phi_b(g.SectionType(), g.Section(), M, N, lef, l1, l2, g.GrossProps(), Ry, E,
-                          in.support_scheme, in.restraints_in_span, in.load_kind, in.load_flange, load,
-                          in.length[e], direction);
-    if (std::fabs(load.Phi1 - moment.LoadPhi1) > 5e-4) return std::nullopt;
+    // The reading of the moment's record (its direction, diagram and
+    // place), the rule of the load's.
+    checks::PhiBResult load = moment;
+    const checks::PhiBResult::LoadRule& q = moment.Load;
+    load.RuleKind = q.RuleKind;
+    load.PsiLine = q.PsiLine;
+    load.Side = q.Side;
+    load.LoadUpward = q.LoadUpward;
+    load.Alpha = q.Alpha;
+    load.Psi = q.Psi;
+    load.Height = q.Height;
+    load.EqB = q.EqB;
+    load.EqT = q.EqT;
+    load.Tw = q.Tw;
+    load.EqHeight = q.EqHeight;
+    load.EqPhi1 = q.EqPhi1;
+    load.EqIy = q.EqIy;
+    load.EqIx = q.EqIx;
+    load.EqW = q.EqW;
+    load.Mcr = q.Mcr;
+    load.Wc = q.Wc;
+    load.Phi1 = moment.LoadPhi1;
     return load;
 }
 // φ1,q with what it is computed from: ψq of table Ж.2 at αq of formula
@@ -612,7 +605,10 @@ std::optional<std::string> PhiBMomentShare(const ReportSnapshot& s) {
 std::optional<std::string> PhiBMomentBlend(const ReportSnapshot& s) {
     const checks::PhiBResult& r = s.record.lateral_torsional;
     if (r.MomentShare >= 1) return "φ1 = φ1,M = " + Rounded(r.Phi1, 3);
-    const bool tip = r.ExplainedShare > 0.75;
+    // φ1,q is that of the list's load kind (the rule the check computed it
+    // by; this read the share of the root moment the rows' shear explains,
+    // and named a load at the free end «равномерно распределенная»).
+    const bool tip = s.RunInput().load_kind == 0;
     std::string t =
         "φ1 = 1/((1 − m)/φ1,q + m/φ1,M) = " + Rounded(r.Phi1, 3) + ", φ1,q = " + Rounded(r.LoadPhi1, 3) +
         " — φ1 нагрузки по табл. Ж.2 (" +
@@ -916,6 +912,41 @@ std::optional<std::string> BranchMyText(const ReportSnapshot& s) {
     if (IsTube(s)) return std::nullopt;
     return Rounded(BranchMy(s) * kNmm, 0);
 }
+// The fibre of formula (106) of an I-section whose flange My does not load (My on the other flange alone):
+// its term of My is 0, and the line says so beside y (it printed y of the fibre without My beside the My of
+// the other flange, which did not recompute to the factor).
+double NetIx(const ReportSnapshot& s);
+double ModulusOfMy(const ReportSnapshot& s);
+std::optional<std::string> FibreWithoutMyNote(const ReportSnapshot& s) {
+    const checks::CheckInput& in = s.RunInput();
+    if (IsTube(s) || (in.qy_index != 0 && in.qy_index != 1) || BranchMy(s) == 0) return std::string();
+    // The fibre at y0 or H − y0 of the section whose stresses (106) took:
+    // the gross one, or a perforated web's expanded net one.
+    const double y = At(s, rs::kFibreY);
+    bool upper = false, lower = false;
+    for (const sectiondata::SectionProps& p : {G(s).GrossProps(), G(s).NetProps()}) {
+        upper = upper || std::fabs(y - p.y0) < 1e-6;
+        lower = lower || std::fabs(y - (p.H - p.y0)) < 1e-6;
+    }
+    bool withoutMy = in.qy_index == 0 ? lower && !upper : upper && !lower;
+    if (upper && lower) {
+        // Both fibres at y (a doubly symmetric section): the one whose
+        // stress is the larger, as the check found it, of the values the
+        // line prints (a moment compressing flange 1 is positive).
+        const checks::DesignRow* row = StrengthRow(s);
+        const double N = row ? row->N * kN : GoverningN(s);
+        const double An = At(s, rs::kNetArea), Ix = NetIx(s), W = ModulusOfMy(s);
+        if (An > 0 && Ix > 0 && W > 0) {
+            const double mx = BranchMx(s) * kNmm * y / Ix, my = std::fabs(BranchMy(s) * kNmm) / W;
+            const double a = N / An - mx, b = N / An + mx;
+            const double loaded = std::fabs(in.qy_index == 0 ? a : b) + my;
+            withoutMy = std::fabs(in.qy_index == 0 ? b : a) > loaded;
+        }
+    }
+    if (!withoutMy) return std::string();
+    return std::string(" — волокно пояса, не воспринимающего My (My приложен к ") +
+           (in.qy_index == 0 ? "верхнему" : "нижнему") + " поясу): у него слагаемое My/Wfy = 0";
+}
 
 // The bending I-section's checks that print the forces of their own row:
 // the flanges' shear (position 2), the web's equivalent stresses (6), the
@@ -941,6 +972,21 @@ double LateralTorsionalMy(const ReportSnapshot& s) {
 double LateralTorsionalMz(const ReportSnapshot& s) {
     if (CombinationOfLateralTorsional(s) != nullptr) return 0.0;
     return CheckRowMy<kB, 8>(s);
+}
+
+// Ry of formula (69) (%LT_RY%): that of the compressed flange's steel, with
+// which φ1 is computed too; the term of My takes the section's Ry (of a
+// composed beam the less of its two steels), named apart where it differs.
+std::optional<std::string> LateralTorsionalRy(const ReportSnapshot& s) {
+    const checks::PhiBResult& r = s.record.lateral_torsional;
+    const double section = At(s, rs::kRy);
+    const double compressed = r.Ry > 0 ? r.Ry : section;
+    const double minor = r.RyMy > 0 ? r.RyMy : compressed;
+    std::string t = ", Ry = " + General(compressed) + " МПа";
+    if (std::fabs(compressed - section) > 1e-9) t += " — стали сжатого пояса (с ним вычислен и φ1)";
+    if (LateralTorsionalMz(s) != 0 && std::fabs(minor - compressed) > 1e-9)
+        t += ", в члене с My Ry,My = " + General(minor) + " МПа — стали пояса, воспринимающего My";
+    return t;
 }
 
 // The plastic branches of the bending section's checks (п. 8.4.6, 8.5.8).
@@ -1268,15 +1314,45 @@ double TableWebHeight(const ReportSnapshot& s) {
 // overhang from the web, less the fillet r of a rolled section (h_w - h_ef =
 // 2r, of a rolled tee's one fillet r; a welded web has h_ef = h_w); tubes
 // print the flat width of their flanges.
+// The overhang is that of the flange whose λ̄f the table prints (slot 206):
+// the second flange's where that λ̄f is its λ̄f2 and not the first's (unequal
+// flanges paired one flange's b_ef with the other's λ̄f). The flanges as the
+// bending checks take them: a composed beam's plate is a flange of its own
+// (flange 1 of a tee turned over, kind 1; flange 2 of a tee, kind 0), or
+// with flange 2 of an I-beam one flange of the plate's width (kind 2).
+struct OverhangFlange {
+    double b = 0, t = 0;
+    bool plate = false;  // a plate has no fillet
+};
+OverhangFlange FlangeOfTableOverhang(const ReportSnapshot& s) {
+    const sectiondata::SectionRecord sec = G(s).Section();
+    const bool second = At(s, rs::kLambdaF2) > 0 && At(s, rs::kLambdaF) == At(s, rs::kLambdaF2) &&
+                        At(s, rs::kLambdaF) != At(s, rs::kLambdaF1);
+    const double b1 = At(s, rs::kEffectiveOverhang);
+    if (!Composed(s)) return second ? OverhangFlange{sec.b2, sec.t2, false} : OverhangFlange{b1, sec.t1, false};
+    const checks::CheckInput& in = s.RunInput();
+    const double bp = s.Data().PlateWidth, tp = in.plate_thickness;
+    switch (in.composed_kind) {
+        case 1:
+            return second ? OverhangFlange{sec.b1, sec.t1, false} : OverhangFlange{b1, tp, b1 == bp};
+        case 2:
+            return second ? OverhangFlange{bp, tp + sec.t2, false} : OverhangFlange{b1, sec.t1, b1 == bp};
+        default:
+            return second ? OverhangFlange{bp, tp, true} : OverhangFlange{b1, sec.t1, b1 == bp};
+    }
+}
 double TableOverhang(const ReportSnapshot& s) {
-    const double b = At(s, rs::kEffectiveOverhang);
-    if (IsTube(s) || b <= 0) return b;
-    // The plate of a composed beam has no fillet.
-    const bool plate = s.Data().SectionKind == project::kSectionComposed && b == s.Data().PlateWidth;
+    if (IsTube(s)) return At(s, rs::kEffectiveOverhang);
+    const OverhangFlange f = FlangeOfTableOverhang(s);
+    if (f.b <= 0) return f.b;
     const double fillets = G(s).SectionType() == checks::kTypeTeeComposed ? 1.0 : 2.0;
     const double r =
-        plate ? 0.0 : std::max(0.0, (TableWebHeight(s) - At(s, rs::kEffectiveWebHeight)) / fillets);
-    return (b - At(s, rs::kSectionTw)) / 2 - r;
+        f.plate ? 0.0 : std::max(0.0, (TableWebHeight(s) - At(s, rs::kEffectiveWebHeight)) / fillets);
+    return (f.b - At(s, rs::kSectionTw)) / 2 - r;
+}
+// The thickness of the flange of that overhang.
+double TableOverhangThickness(const ReportSnapshot& s) {
+    return FlangeOfTableOverhang(s).t;
 }
 // The wall of a tube: a rectangular tube keeps it in t1 (and b1), the
 // square and the round ones in tw.
@@ -1690,6 +1766,7 @@ constexpr ReportValue kSectionParameters[] = {
     {"%HW_", Read(TableWebHeight), 1, Fix(0)},
     {"%HEF_", Slot(rs::kEffectiveWebHeight), 1, Fix(0)},
     {"%BEF", Read(TableOverhang), 1, Fix(0)},
+    {"%T_EF%", Read(TableOverhangThickness), 1, kGen},
     {"%STEEL", kNoValue, 1, kGen, SteelOfCase},
     {"%NUMEL", Read(NumberOfLargestFactorElement), 1, kWholeNumber},
     {"%HSECT", Read(TableHeight), 1, kGen},
@@ -2102,6 +2179,7 @@ constexpr ReportValue kBending[] = {
     {"%EQ_QY%", Read(WebEquivalentQz), kN, Round(0)},
     {"%LT_MX%", Read(LateralTorsionalMy), kNmm, Round(0)},
     {"%LT_MY%", Read(LateralTorsionalMz), kNmm, Round(0)},
+    {"%LT_RY%", kNoValue, 1, kGen, LateralTorsionalRy},
     {"%FLANGE_QX%", Read(FlangeShearQy), kN, Round(0)},
     {"%FLANGE_TAU%", Slot(rs::kFlangeShearStress), 1, Round(2)},
     {"%FLANGE_RY%", Slot(rs::kFlangeEquivalentRy), 1, kGen},
@@ -2145,6 +2223,7 @@ constexpr ReportValue kFormula106[] = {
     {"%STR_MX%", kNoValue, 1, kGen, BranchMxText},
     {"%STR_MY%", kNoValue, 1, kGen, BranchMyText},
     {"%Y%", Slot(rs::kFibreY), 1, Round(2)},
+    {"%Y_MY%", kNoValue, 1, kGen, FibreWithoutMyNote},
     {"%X%", Slot(rs::kFibreX), 1, Round(2)},
     {"%NET_IX%", Read(NetIx), 1, Round(0)},
     {"%NET_IY%", Read(NetIy), 1, Round(0)},

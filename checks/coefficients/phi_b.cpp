@@ -678,6 +678,9 @@ double Fun_phi_b_end_moment(const PhiBResult& load, double share, PhiBResult& mo
     const double m = std::clamp(share, 0.0, 1.0);
     moment.MomentShare = m;
     moment.LoadPhi1 = load.Phi1;
+    moment.Load = {load.RuleKind, load.PsiLine, load.Side, load.LoadUpward, load.Alpha,    load.Psi,
+                   load.Height,   load.EqB,     load.EqT,  load.Tw,         load.EqHeight, load.EqPhi1,
+                   load.EqIy,     load.EqIx,    load.EqW,  load.Mcr,        load.Wc};
     moment.MomentPhi1 = moment.Phi1;
     // A φ1 of 0 is a resistance of 0, whatever the other.
     double phi1 = 0;

@@ -23,8 +23,15 @@ struct PhiBResult {
     double Psi = 0;      // doubly symmetric sections only
     double PsiMono = 0;  // ψ of the monosymmetric rule
     double Height = 0;   // h' (doubly symmetric) or hw + t (monosymmetric)
-    double Length = 0;   // the length l used
-    double Alpha = 0;    // α of ψ (table Ж.1) or of the monosymmetric rule
+    // Ry of φ1 = ψ·(Iy/Ix)·(h/l)²·E/Ry and of φ1 = Mcr/(Wc·Ry): that of the
+    // compressed flange's steel, which formula (69) takes with φb (filled by
+    // the lateral-torsional check; 0 where no check filled it).
+    double Ry = 0;
+    // Ry of the term of My in formula (69): of the flange that carries My,
+    // of both the less (filled by the check with the record it keeps).
+    double RyMy = 0;
+    double Length = 0;  // the length l used
+    double Alpha = 0;   // α of ψ (table Ж.1) or of the monosymmetric rule
     // Monosymmetric sections: n = I1/(I1 + I2) and the distances h1, h2 of
     // the centre of gravity from the mid-planes of the larger and the
     // smaller flange, of φ1 and φ2.
@@ -119,6 +126,18 @@ struct PhiBResult {
     // (Phi1 above: combined).
     double RowMoment = 0, ShearTimesLength = 0, ExplainedShare = 0;
     double MomentShare = 0, LoadPhi1 = 0, MomentPhi1 = 0;
+    // The rule that gave φ1 of the load (LoadPhi1), as the check computed
+    // it, so that the report prints its inputs whatever reading gave the
+    // factor: its kind (doubly symmetric, or the section S_min of unequal
+    // flanges), the line of table Ж.2 with ψ at α over the height h, the
+    // side of the load, and of S_min its section and critical moment.
+    struct LoadRule {
+        int RuleKind = 0, PsiLine = 0, Side = 0, LoadUpward = 0;
+        double Alpha = 0, Psi = 0, Height = 0;
+        double EqB = 0, EqT = 0, Tw = 0, EqHeight = 0, EqPhi1 = 0, EqIy = 0, EqIx = 0, EqW = 0, Mcr = 0,
+               Wc = 0;
+    };
+    LoadRule Load{};
 
     // The bound of every rule by the member's own elastic critical moment
     // (п. Ж.1 takes φ1 as the elastic critical moment over Wc·Ry): the

@@ -230,13 +230,17 @@ void CheckStrength(Run& run, const Row& row) {
         run.n105 = n;
     }
 
-    // 7. Formula (106), the elastic state.
+    // 7. Formula (106), the elastic state, at each fibre with the stresses
+    //    that act there: My bends the flange that carries it alone (its Wy
+    //    is that flange's, and the other flange takes none of it), or both
+    //    with the section.
     const double sy = row.Mz / row.Wy;
-    const double aPlus = std::fabs(sa + sy), aMinus = std::fabs(sa - sy);
-    const double bPlus = std::fabs(sb + sy), bMinus = std::fabs(sb - sy);
+    const double syA = in.qy_index == 1 ? 0.0 : sy;
+    const double syB = in.qy_index == 0 ? 0.0 : sy;
+    const double aPlus = std::fabs(sa + syA), aMinus = std::fabs(sa - syA);
+    const double bPlus = std::fabs(sb + syB), bMinus = std::fabs(sb - syB);
     double sigma = std::max({aPlus, aMinus, bPlus, bMinus});
-    g.Set(287, bPlus >= std::max(aPlus, aMinus) ? p.H - p.y0 : p.y0);
-    g.Set(288, p.Iy / row.Wy);
+    const bool fibreB = std::max(bPlus, bMinus) > std::max(aPlus, aMinus);
     if (run.composed) {
         // The plate under the local load of the beam model between its welds.
         const double tp = in.plate_thickness;
@@ -252,6 +256,12 @@ void CheckStrength(Run& run, const Row& row) {
     //    so that the order of the rows changes nothing.
     double u = u106;
     const bool plastic = run.S == 1 && u106 > 1;
+    // The fibre of the factor's row and the modulus that carries My, for
+    // the report's line of (106): y with the My of that fibre.
+    if (!plastic && run.Rises(kStrength, u106)) {
+        g.Set(287, fibreB ? p.H - p.y0 : p.y0);
+        g.Set(288, p.Iy / row.Wy);
+    }
     const std::size_t ri = static_cast<std::size_t>(row.index);
     run.rowPlastic[ri] = plastic ? 1 : 0;
     run.rowBeta[ri] = beta;
@@ -420,7 +430,6 @@ void CheckLateralTorsional(Run& run, const Row& row) {
     const CheckInput& in = run.input;
     GoverningCaseBlock& g = run.g;
     const double gc = in.gamma_c;
-    const double Ry = run.Ry;
     // Checks 8 and 9, п. 8.4.1 (formula (69) with φb of appendix Ж; a beam
     // without lateral-torsional resistance has φb = 0 and fails) and in the
     // plastic state п. 8.4.6: λ̄b against δ reduced by formula (77).
@@ -435,8 +444,14 @@ void CheckLateralTorsional(Run& run, const Row& row) {
             k = PlasticStabilityReduction(c1, run.cx105);
         }
         if (run.delta == 0) run.delta = 1.0;
+        // My bends the flange that carries it, or the whole section: the Ry
+        // of that flange's steel, of both flanges the less (a composed
+        // beam's plate may be of another grade or thickness range).
+        const double RyMy = in.qy_index == 0   ? row.fl.Ry1
+                            : in.qy_index == 1 ? row.fl.Ry2
+                                               : std::min(row.fl.Ry1, row.fl.Ry2);
         const double u = run.S == 0 ? row.M / (std::max(row.phiB, 0.001) * row.Wc * row.RyC * gc) +
-                                          row.Mz / (row.Wy * Ry * gc)
+                                          row.Mz / (row.Wy * RyMy * gc)
                                     : run.lambdaB / (k * run.delta);
         // φb and its quantities of the row that governs the check, so that
         // the report's explanation gives the factor it stands beside.
@@ -449,6 +464,8 @@ void CheckLateralTorsional(Run& run, const Row& row) {
             g.Set(293, row.phiBRecord.Height);
             g.Set(294, row.phiBRecord.Length);
             run.record.lateral_torsional = row.phiBRecord;
+            run.record.lateral_torsional.Ry = row.RyC;
+            run.record.lateral_torsional.RyMy = RyMy;
             // The branch that gives the factor, with the values of п. 8.4.6.
             ConditionRecord::PlasticBending& pb = run.record.plastic_bending;
             pb.lateral = run.S == 1 ? 1 : 0;

@@ -331,11 +331,15 @@ int CheckBentIStrength(BentIRun& run, const BentIRow& r, double plasticWeb) {
     const double H = expanded ? pn.H : r.H;
     const double s1 = s0 - r.My * y0 / pn.Ix;
     const double s2 = s0 + r.My * (H - y0) / pn.Ix;
+    // Mz at each fibre where it acts: a flange that carries the transverse
+    // load alone takes all of it (WyMin is its own modulus), the other none.
     const double sz = std::fabs(r.Mz) / r.WyMin;
+    const int loaded = LoadedFlange(f, run.input.qy_index);
+    const double sz1 = loaded == 2 ? 0.0 : sz, sz2 = loaded == 1 ? 0.0 : sz;
     // Of equal magnitudes the earlier corner stays; the face is the distance
     // of the fibre where the largest lies.
-    const double corners[4] = {std::fabs(s1 + sz), std::fabs(s1 - sz), std::fabs(s2 + sz),
-                               std::fabs(s2 - sz)};
+    const double corners[4] = {std::fabs(s1 + sz1), std::fabs(s1 - sz1), std::fabs(s2 + sz2),
+                               std::fabs(s2 - sz2)};
     double sMax = corners[0];
     double face = y0;
     for (int c = 1; c < 4; ++c) {

@@ -83,14 +83,20 @@ double RulePhiB(const Run& run, const Row& row, std::uint8_t load, std::uint8_t 
     // cantilever's length (table Ж.2 takes it as such).
     const bool cantilever = input.support_scheme == kSchemeCantilever;
     const double lefXY = cantilever && noStep ? row.L : input.lef_xy[ei];
-    if (run.composed)
-        return Fun_phi_b_composed(run.type, run.s, input.plate_width, input.plate_thickness, row.My, row.N,
-                                  lefXY, given1, given2, run.p, run.Ry, run.E, input.support_scheme,
-                                  input.restraints_in_span, load, input.load_flange, out, input.composed_kind,
-                                  row.L, direction);
-    return Fun_phi_b(run.type, run.s, row.My, row.N, lefXY, given1, given2, run.p, run.Ry, run.E,
-                     input.support_scheme, input.restraints_in_span, load, input.load_flange, out, row.L,
-                     direction);
+    // φ1 = σcr/Ry and formula (69) resists with φb·Ry: one Ry in both, that
+    // of the compressed flange's steel (the plate of a composed beam may be
+    // of another grade or thickness range than its profile).
+    const double Ry = row.RyC > 0 ? row.RyC : run.Ry;
+    const double phiB =
+        run.composed ? Fun_phi_b_composed(run.type, run.s, input.plate_width, input.plate_thickness, row.My,
+                                          row.N, lefXY, given1, given2, run.p, Ry, run.E,
+                                          input.support_scheme, input.restraints_in_span, load,
+                                          input.load_flange, out, input.composed_kind, row.L, direction)
+                     : Fun_phi_b(run.type, run.s, row.My, row.N, lefXY, given1, given2, run.p, Ry, run.E,
+                                 input.support_scheme, input.restraints_in_span, load, input.load_flange, out,
+                                 row.L, direction);
+    out.Ry = Ry;
+    return phiB;
 }
 
 // A cantilever: the rule of its load kind, and with a moment at its free

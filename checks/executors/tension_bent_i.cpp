@@ -312,6 +312,12 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
     // Second pass: checks 1 to 9.
     BentIRow last;
     bool webWarningShown = false;
+    // λ and λu beside each slenderness factor: those of the element of its
+    // row (a member of several elements takes them from another element
+    // than the governing one).
+    struct Slenderness {
+        double lambda = 0, limit = 0;
+    } slendernessY, slendernessX;
     for (int i = 0; i < record.row_count; ++i) {
         if (!RowOfKind(record, i, kTensionBent)) continue;
         ComputeBentIRow(f, input, record, i, kTensionBentRow, r);
@@ -326,10 +332,12 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
         const int flag = rowFormula[static_cast<std::size_t>(i)];
         if (keep.Perform(kWebStability)) CheckWebStability(run, r, webWarningShown);
         if (keep.Perform(kFlange1)) CheckFlange(run, r, flag);
-        if (keep.Perform(kSlendernessYZ))
-            keep.Enter(kSlendernessYZ, r.lambdaY / (kSlendernessFactor * r.lambdaUy), r.e);
-        if (keep.Perform(kSlendernessXZ))
-            keep.Enter(kSlendernessXZ, r.lambdaX / (kSlendernessFactor * r.lambdaUx), r.e);
+        if (keep.Perform(kSlendernessYZ) &&
+            keep.Enter(kSlendernessYZ, r.lambdaY / (kSlendernessFactor * r.lambdaUy), r.e))
+            slendernessY = {r.lambdaY, r.lambdaUy};
+        if (keep.Perform(kSlendernessXZ) &&
+            keep.Enter(kSlendernessXZ, r.lambdaX / (kSlendernessFactor * r.lambdaUx), r.e))
+            slendernessX = {r.lambdaX, r.lambdaUx};
         g.Set(316, kSlendernessFactor);
         g.Set(309, kStiffenedWebSlenderness);  // the limit of λ̄w for the report
         keep.TrackGoverning(i);
@@ -346,6 +354,14 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
         WriteMomentRecord(run, gr,
                           MaxShearStressI(gr.N, gr.My, std::fabs(gr.Qz), f.s, f.net, input.flange_slope));
         WriteClosingSlots(run, governingRow, last);
+        if (slendernessY.limit > 0) {
+            g.Set(214, slendernessY.lambda);
+            g.Set(223, slendernessY.limit);
+        }
+        if (slendernessX.limit > 0) {
+            g.Set(212, slendernessX.lambda);
+            g.Set(222, slendernessX.limit);
+        }
     }
     record.input = input;
     return 0;

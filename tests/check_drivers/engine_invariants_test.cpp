@@ -531,6 +531,12 @@ bool DoublySymmetric(Shape s) {
 // by one formula: |σ| = |N|/A + |M|/W of (106) and the edge stresses of
 // (44) grow with |N| of either sign, the shear of (42) stays. A run that
 // fails stops at the failing kind, and its verdict is the larger one.
+// (106) of a row whose Mz loads one flange alone is no such formula: Mz
+// stresses that flange's fibre alone, and a force that relieves it (a
+// tension where My compresses it) lowers the factor while the other fibre,
+// without Mz, stays below it: 30Б1 under My 30, Mz 5 kN·m on the upper
+// flange, (70.748 + 168.911)/240 = 0.9986, with N +30 kN (239.659 −
+// 7.353)/240 = 0.9679.)
 TEST(EngineInvariants, AnAxialForceNeverLowersAFactorOfTheBendingRow) {
     Faults faults;
     ForMembers(11, [&](Random& rnd, const Member& m) {
@@ -551,6 +557,9 @@ TEST(EngineInvariants, AnAxialForceNeverLowersAFactorOfTheBendingRow) {
                     continue;
                 }
                 for (const Condition& c : ConditionsOf(m.shape)) {
+                    if (!IsTube(m.shape) && m.qyPosition != 2 && row.f[3] != 0 &&
+                        std::string(c.name) == "strength (106)")
+                        continue;
                     const double before = ConditionFactor(o, c), after = ConditionFactor(oa, c);
                     // (A shear within its band of 500 N is no force of an
                     // axial row; a bending row checks it.)

@@ -13,7 +13,9 @@
 //   My/Wx = 30e6·149/63 182 200 = 70.748 MPa;
 //   Mz on one flange: Wf = 149²·8/6 = 29 601 mm³, 5e6/29 601 = 168.911 MPa;
 //   Mz on the whole section: Wy = 2·4 420 000/149 = 59 329 mm³, 84.276 MPa;
-//   (106) |σ| = |N|/A + My/Wx + Mz/W at the corner where the three add up.
+//   (106) |σ| at each fibre with the stresses that act there: Mz of a
+//   load on one flange at that flange's fibre alone (the other flange
+//   carries none of it), of a load on the whole section at both.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,15 +67,18 @@ RowRun Run30B1(int position, double N, double My, double Mz = 5) {
 }
 
 // The strength of every kind a row reaches, N swept through zero from both
-// sides (bending within 50 N, compressed-bent or tension-bent beyond):
-// (|N|/A + 70.748 + Mz/W)/240, with the flange's own W under a load on a
-// flange (My compressing the loaded flange: the upper under +My, the lower
-// under -My) and the section's W under a load on the whole section. A
+// sides (bending within 50 N, compressed-bent or tension-bent beyond). A load
+// on a flange (My compressing the loaded flange: the upper under +My, the
+// lower under -My): the loaded flange's fibre |N/A − 70.748 − 168.911|, the
+// other's |N/A + 70.748| (no Mz there), the larger over 240; a load on the
+// whole section: (|N|/A + 70.748 + 84.276)/240, where the three add up. A
 // member that failed in bending (N = 0: 0.9986) passed with 30 kN of either
 // sign (0.677): the bent kinds took Mz over the whole section.
-//   N 0: (70.748 + 168.911)/240 = 0.9986; N ∓30: (7.353 + 239.659)/240 =
-//   1.0292; N -100: (24.510 + 239.659)/240 = 1.1007; on the whole section
-//   N ∓30: (7.353 + 155.024)/240 = 0.6766, N -100: 0.7481.
+//   N 0: (70.748 + 168.911)/240 = 0.9986; N -30: (7.353 + 239.659)/240 =
+//   1.0292, N +30: (239.659 − 7.353)/240 = 0.9679 (tension relieves the
+//   compressed loaded flange, and the tensioned one carries no Mz: 78.1/240);
+//   N -100: (24.510 + 239.659)/240 = 1.1007; on the whole section N ∓30:
+//   (7.353 + 155.024)/240 = 0.6766, N -100: 0.7481.
 TEST(FlangeLoadKinds, TheStrengthTakesMzOnTheLoadedFlangeInEveryKind) {
     struct Case {
         int position;
@@ -85,9 +90,15 @@ TEST(FlangeLoadKinds, TheStrengthTakesMzOnTheLoadedFlangeInEveryKind) {
         for (const double N : {0.0, -0.04, 0.04, -0.06, 0.06, -1.0, 1.0, -30.0, 30.0, -100.0}) {
             SCOPED_TRACE("load position " + std::to_string(c.position) + ", N " + std::to_string(N));
             const RowRun r = Run30B1(c.position, N, 30 * c.sign);
-            const double hand = (std::fabs(N) * 1000 / kA + kMyStress + c.W) / kRy;
-            EXPECT_NEAR(r.Strength(), hand, 2e-4);
-            if (c.position != 2 && std::fabs(N) >= 30) {
+            const double n = N * 1000 / kA;  // tension positive
+            // (The loaded flange's Mz was added at the other flange's fibre
+            // too: (|N|/A + 70.748 + 168.911)/240 = 1.0292 at N +30 kN.)
+            const double hand =
+                c.position == 2 ? (std::fabs(n) + kMyStress + c.W) / kRy
+                                : std::max(std::fabs(n - kMyStress - c.W), std::fabs(n + kMyStress)) / kRy;
+            EXPECT_NEAR(r.Strength(), hand, 2e-4)
+                << "Mz of a load on one flange acts at that flange's fibre alone";
+            if (c.position != 2 && N <= -30) {
                 EXPECT_EQ(r.status, checks::kStatusFailed);
             }
         }

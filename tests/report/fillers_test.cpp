@@ -167,10 +167,12 @@ TEST_F(FillerTest, SectionParametersKeepPrefixNamesApart) {
     Slot(s, rs::kLambdaF, 0.536);
     const Lines calls = Only(Calls(report::Report_SectParam, s), {"%LAMB_F"});
     EXPECT_EQ(calls, (Lines{"%LAMB_F1 := 0,31", "%LAMB_F2 := 0,43", "%LAMB_F := 0,54"}));
-    // 50 values (four of them the plate's steel of a composed beam), the
+    // 51 values (four of them the plate's steel of a composed beam, one the
+    // thickness of the flange whose overhang b_ef the table prints), the
     // slot of the section's own inputs (a blank for a rolled I-beam) and the
     // sentence naming the kind of the tables' values.
-    EXPECT_EQ(Calls(report::Report_SectParam, s).size(), 52u);
+    EXPECT_EQ(Calls(report::Report_SectParam, s).size(), 53u)
+        << "the thickness of the overhang's flange (%T_EF%) is a value of its own";
 }
 
 // ---------------------------------------------------------------------------

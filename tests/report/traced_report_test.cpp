@@ -60,6 +60,7 @@
 #include "checks/check_records.h"
 #include "platform/docx/package.h"
 #include "report/out_report.h"
+#include "sectiondata/standart_profil.h"
 #include "tests/docx_support/docx_test_util.h"
 #include "tests/report_support/report_test_util.h"
 #include "tests/support/scripted_message_boxes.h"
@@ -226,7 +227,10 @@ std::vector<Section> CheckSections(const Lines& outline) {
 class Values {
   public:
     Values(const Section& s, const CheckText& c)
-        : own_(NamedNumbers(c.text)), shared_(NamedNumbers(s.header)), section_(NamedNumbers(s.all)) {}
+        : text_(c.text),
+          own_(NamedNumbers(c.text)),
+          shared_(NamedNumbers(s.header)),
+          section_(NamedNumbers(s.all)) {}
 
     std::optional<Range> Find(std::initializer_list<const char*> names) const {
         for (const auto* map : {&own_, &shared_, &section_})
@@ -243,8 +247,11 @@ class Values {
     const std::vector<std::string>& Missing() const { return missing_; }
     // Whether the check's own text prints `name`.
     bool PrintsOwn(const char* name) const { return own_.count(name) != 0; }
+    // Whether the check's own text says `piece`.
+    bool Has(const char* piece) const { return text_.find(piece) != std::string::npos; }
 
   private:
+    std::string text_;
     std::map<std::string, std::string> own_, shared_, section_;
     mutable std::vector<std::string> missing_;
 };
@@ -293,7 +300,9 @@ const std::vector<Formula>& Formulas() {
              // My over the modulus that carries it, the section's or, where
              // My loads one flange, that flange's (a lever x = Iyn/Wfy is
              // no fibre of the section).
-             const Range my = v({"My"}) / v({"Wfy"});
+             // (A fibre of the flange that My does not load says so: its
+             // term of My is 0.)
+             const Range my = v.Has("слагаемое My/Wfy = 0") ? Range{0, 0} : v({"My"}) / v({"Wfy"});
              // The fibre printed takes one sign of each term: the factor
              // must be one of the four.
              std::vector<Range> all;
@@ -354,8 +363,10 @@ const std::vector<Formula>& Formulas() {
         {"ф. (55)", [](const Values& v) { return Abs(v({"Qx"})) / (v({"Af"}) * v({"Rs"}) * v({"γc"})); }},
         {"ф. (69)",
          [](const Values& v) {
-             return Abs(v({"Mx"})) / (v({"φb"}) * v({"Wcx"}) * RyGc(v)) +
-                    Abs(v({"My"})) / (v({"Wy"}) * RyGc(v));
+             // The term of My with the Ry of the flange that carries it,
+             // where the line names one apart from that of φb.
+             const Range ryMy = v.PrintsOwn("Ry,My") ? v({"Ry,My"}) * v({"γc"}) : RyGc(v);
+             return Abs(v({"Mx"})) / (v({"φb"}) * v({"Wcx"}) * RyGc(v)) + Abs(v({"My"})) / (v({"Wy"}) * ryMy);
          }},
         {"ф. (109)", [](const Values& v) { return Abs(v({"N"})) / (v({"φe"}) * v({"A"}) * RyGc(v)); }},
         {"ф. (111)", [](const Values& v) { return Abs(v({"N"})) / (v({"c·φy"}) * v({"A"}) * RyGc(v)); }},
@@ -1245,15 +1256,20 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
         const auto tp = cell("Толщина пластины tp, мм");
         std::smatch m;
         ASSERT_TRUE(tp && std::regex_search(plateRange->second[0], m, fromTo)) << plateRange->second[0];
-        EXPECT_GE(tp->lo + 0.005, std::stod(m[1])) << plateRange->second[0];
-        EXPECT_LE(tp->hi - 0.005, std::stod(m[2])) << plateRange->second[0];
+        // (A thickness is printed as given: "10" is 10 mm, not 10 ± 0.5.)
+        const double t = (tp->lo + tp->hi) / 2;
+        EXPECT_GE(t + 1e-9, std::stod(m[1])) << plateRange->second[0];
+        EXPECT_LE(t - 1e-9, std::stod(m[2])) << plateRange->second[0];
     }
     if (const auto range = rows.find("Толщина проката, мм"); range != rows.end()) {
         double thickest = 0;
+        // A web of a range of its own is checked against that range below.
+        const bool webOfItsOwn = range->second[0].find("стенки от") != std::string::npos;
         for (const char* label : {"Толщина стенки tw, мм", "Толщина пояса tf, мм", "Толщина пластины tp, мм",
                                   "Толщина стенки t, мм"})
             if (const auto t = cell(label);
-                t && (plateRange == rows.end() || std::string(label).find("пластины") == std::string::npos))
+                t && (plateRange == rows.end() || std::string(label).find("пластины") == std::string::npos) &&
+                !(webOfItsOwn && std::string(label) == "Толщина стенки tw, мм"))
                 thickest = std::max(thickest, (t->lo + t->hi) / 2);
         std::smatch m;
         if (thickest > 0 && std::regex_search(range->second[0], m, fromTo)) {
@@ -1275,7 +1291,13 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
     if (bef && lambdaF) {
         bool found = false;
         std::string all;
-        for (const char* label : {"Толщина пояса tf, мм", "Толщина пластины tp, мм"})
+        // The thickness of that overhang's flange where the table prints it
+        // (unequal flanges printed one flange's b_ef beside the other's λ̄f).
+        const bool own = cell("Толщина пояса этого свеса tf, мм").has_value();
+        const std::vector<const char*> labels =
+            own ? std::vector<const char*>{"Толщина пояса этого свеса tf, мм"}
+                : std::vector<const char*>{"Толщина пояса tf, мм", "Толщина пластины tp, мм"};
+        for (const char* label : labels)
             if (const auto t = cell(label); t && t->lo > 0) {
                 const Range expected = *bef / *t * Sqrt(*Ry / E);
                 found = found || Overlap(*lambdaF, expected);
@@ -1771,6 +1793,48 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"rectangular tube of three kinds", report_test::RectTubeThreeKindsRun},
         {"square tube with a kept bending table", report_test::SquareTubeKeptBendingRun},
         {"rectangular tube tension-bent with a kept bending table", report_test::RectTubeTensionBentKeptRun},
+        // Each line with the values of the element, row and reading of its
+        // own factor: the slenderness of a bent member of two elements
+        // (35Б4, element 1 of 12 m with lef 6 m in XY, element 2 of 7 m),
+        // tension-bent and compressed-bent; the lateral-torsional check of a
+        // composed beam whose compressed flange is its plate, of another
+        // thickness range than its profile (55БТ2 with 270 x 10 on top, a
+        // span; 70БТ4 with 220 x 20 below, a cantilever); the overhang of
+        // the wide lower flange of unequal flanges compressed; formula (106)
+        // of a composed beam with My on its upper flange, at that flange and
+        // at the plate's fibre, which carries no My; φ1,q of a model
+        // cantilever's load beside a moment at its free end, read for a
+        // combination that gives no row.
+        {"rolled tension-bent of two elements",
+         [] { return report_test::TwoElementsBentRun(sectiondata::kSeriesB, "35Б4", 12000, 0.5, 1); }},
+        {"rolled compressed-bent of two elements",
+         [] { return report_test::TwoElementsBentRun(sectiondata::kSeriesB, "35Б4", 12000, 0.5, -1); }},
+        {"composed beam compressed at its plate",
+         [] {
+             return report_test::ComposedTeeOfPlateRun("55БТ2", 1, 270, 10, "C345Б", 7000, 0, 1, 0,
+                                                       {0, 100, 50, 0, 0});
+         }},
+        {"composed cantilever compressed at its plate",
+         [] {
+             return report_test::ComposedTeeOfPlateRun("70БТ4", 0, 220, 20, "C345Б", 12000, 1, 0, 0,
+                                                       {0, -300, 25, 0, 0});
+         }},
+        {"welded beam of unequal flanges, the wide one compressed",
+         report_test::WeldedUnequalFlangesHoggingRun},
+        {"composed beam with My on its upper flange",
+         [] {
+             return report_test::ComposedTeeOfPlateRun("45БТ4", 0, 210, 8, "C255Б", 7000, 0, 0, 0,
+                                                       {0, -22, 27, 3.4, 0});
+         }},
+        {"composed beam with My on its upper flange, the plate's fibre governs",
+         [] {
+             return report_test::ComposedTeeOfPlateRun("45БТ4", 0, 210, 8, "C255Б", 7000, 0, 0, 0,
+                                                       {0, -60, 27, 3.4, 0});
+         }},
+        {"model cantilever, a load and a moment at the free end, a combination without a row",
+         [] {
+             return report_test::BeamModelTipCantileverRun(20, {{1, 3}, {3, 0}});
+         }},
         // Members whose moment in the plane of the web is 0 in every row, in
         // each bent kind, and the same members under My = 0.01 kN·m (compared
         // below).
@@ -2534,6 +2598,72 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         std::string::npos)
         << phiB111;
     EXPECT_EQ(phiB111.substr(0, phiB111.find('\n')).find("нагрузка в пролете"), std::string::npos);
+    // The slenderness of each plane from the element of its factor. 35Б4:
+    // ix = 149.35, iy = 40.57 mm; element 1: λx = 12000/149.35 = 80.35,
+    // λy = 6000/40.57 = 147.89; element 2: λx = 7000/149.35 = 46.87, λy =
+    // 7000/40.57 = 172.54. Tension-bent (λu 400): 80.35/400 = 0.20 of
+    // element 1 and 172.54/400 = 0.43 of element 2 (it printed λx = 46.87
+    // beside 0.20); compressed-bent the same λ against its λu.
+    for (const char* run :
+         {"rolled tension-bent of two elements", "rolled compressed-bent of two elements"}) {
+        SCOPED_TRACE(run);
+        ExpectIn(reports[run], "λx = 80.35, λu = ");
+        ExpectIn(reports[run], "λy = 172.54, λu = ");
+    }
+    ExpectIn(reports["rolled tension-bent of two elements"],
+             "λx = 80.35, λu = 400, k = 1.\nКоэффициент использования 0.20.");
+    // Check 8 of 55БТ2 with its plate 270 x 10 on top (C345Б: the plate at
+    // 10 mm Ry = 335, the profile's flange of 10 to 20 mm Ry = 315), 7 m,
+    // restraints dividing the span: the compressed flange is the plate, and
+    // φ1 and (69) take its Ry. φ1 = 0.766 with Ry = 315 (the same beam's
+    // value of the profile's Ry) is 0.766·315/335 = 0.720 with 335; (69):
+    // 1e8/(0.720·833113·335) = 0.4976 -> 0.50 (it printed φb 0.766 with the
+    // heading's Ry 315 beside 0.47, which mixed the two).
+    const std::string& plateOnTop = reports["composed beam compressed at its plate"];
+    ExpectIn(plateOnTop, "[8][Устойчивость по изгибно-крутильной форме, п. 8.4.1][0.50]");
+    ExpectIn(plateOnTop, "φb = 0.72, Wcx = 833113 мм³, Wy = 121500 мм³, Ry = 335 МПа — стали сжатого пояса");
+    // The overhang of the compressed lower flange 400 x 10 of the web 950 x
+    // 14: bef = (400 − 14)/2 = 193 mm, λ̄f = 193/10·√(340/206000) = 0.78 (the
+    // table printed flange 1's bef = (120 − 14)/2 = 53 beside it).
+    ExpectIn(reports["welded beam of unequal flanges, the wide one compressed"],
+             "[Ширина свеса пояса bef (от стенки), мм][193] / [Толщина пояса этого свеса tf, мм][10] / ");
+    // (106) of 45БТ4 with a plate 210 x 8 below (Ixn = 74513247 mm⁴, the
+    // upper fibre 90.13 mm and the plate's 148.87 mm from the centroid), My
+    // = 3.4 kN·m on the upper flange alone (Wfy = 136013 mm³: 25.0 MPa), Ry
+    // 240: under Mx = −22 kN·m the upper fibre 22e6·90.13/74513247 = 26.61
+    // + 25.0 = 51.61 MPa against the plate's 22e6·148.87/74513247 = 43.95
+    // MPa: 51.61/240 = 0.215 (the run added My's stress to the plate's fibre
+    // too: (43.95 + 25.0)/240 = 0.29); under −60 kN·m the plate's fibre
+    // 119.87 MPa against 72.58 + 25.0 = 97.58: 119.87/240 = 0.4995 -> 0.50
+    // (0.60 with the other flange's My), the line naming its fibre.
+    ExpectIn(
+        reports["composed beam with My on its upper flange"],
+        "[1][Прочность по нормальным напряжениям, п. 9.1.1 ф. (105) с учетом п. 8.2.3, или ф. (106)][0.22]");
+    const std::string& plateFibre =
+        reports["composed beam with My on its upper flange, the plate's fibre governs"];
+    ExpectIn(
+        plateFibre,
+        "[1][Прочность по нормальным напряжениям, п. 9.1.1 ф. (105) с учетом п. 8.2.3, или ф. (106)][0.50]");
+    ExpectIn(plateFibre,
+             "y = 148.87 мм — волокно пояса, не воспринимающего My (My приложен к верхнему поясу): у него "
+             "слагаемое My/Wfy = 0");
+    // φ1,q of the model cantilever 35Б4 (C245, 11 m; Iy = 15289000, Ix =
+    // 207197100 mm⁴, It = 824831 mm⁴, h = 361 mm) with its inputs, read for
+    // combination 1 (1, 3) at its root moment 6·11 + 3·20 = 126 kN·m (the
+    // rows are those of combination 2, 198 kN·m): αq = 1.54·(824831/
+    // 15289000)·(11000/361)² = 77.14; the load on the lower flange taken on
+    // the side opposite to where it comes from: ψq = 7 + 0.05·77.14 =
+    // 10.857; φ1,q = 10.857·(15289000/207197100)·(361/11000)²·206000/240 =
+    // 0.741 (it printed 0.741 alone, named a spread load).
+    const std::string& modelTip =
+        reports["model cantilever, a load and a moment at the free end, a combination without a row"];
+    ExpectIn(
+        modelTip,
+        "φ1,q = 0.741 — φ1 нагрузки по табл. Ж.2 (сосредоточенная нагрузка на конце консоли; критический "
+        "момент эпюры линеен по ее ординатам); φ1,q = ψq·(Iy/Ix)·(hq/l)²·E/Ry, ψq = 10.857 по табл. Ж.2 при "
+        "αq = 77.14 = 1,54·(It/Iy)·(l/hq)², hq = 361 мм");
+    ExpectIn(modelTip,
+             "Устойчивость проверена по сочетанию 1 модели балки при его наибольшем моменте M = -126000000");
     // The tension-bent 40Б1 under N = +400 kN, My = 110, Mz = 6 kN·m, Qz =
     // 70, Qy = 3 kN: its heading prints Qy = 70000 Н and Qx = 3000 Н (it
     // printed no Qx).

@@ -923,6 +923,51 @@ report::ReportSnapshot BeamModelUniformMomentRun(bool reversed, bool lowerFlange
     return CheckAndSnapshot(p, row, 0);
 }
 
+report::ReportSnapshot BeamModelTipCantileverRun(double tipMoment,
+                                                 std::vector<std::array<double, 2>> combinations) {
+    driver_testing::Project p;
+    p.data->Series = sectiondata::kSeriesB;
+    p.SetSteel("C245");
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    const int row = driver_testing::RowOf(sectiondata::kSeriesB, "35Б4");
+    sectiondata::SectionRecord section{};
+    sectiondata::SectionProps props{};
+    checks::GlobalCatalogue().SetSectionFromRow(section, row);
+    sectiondata::Get_param_sect(section, props);
+
+    loads::LoadModel m = model_test::NewModel(loads::ModelKind::Beam, 11);
+    m.PutParamSect(props);
+    m.PointLoadPlace = loads::kPlaceLowerFlange;
+    m.Supports = {solver_test::Clamp(0)};
+    loads::CaseLoads tip, moment;
+    tip.PointLoads = {{11, 0, 5, 0}};
+    moment.PointLoads = {{11, 0, 0, tipMoment}};
+    model_test::AddCases(
+        m, {{tip, model_test::Fields(0, "1.2", "1")}, {moment, model_test::Fields(0, "1", "1")}});
+    std::vector<double> psi;
+    for (const std::array<double, 2>& c : combinations) psi.insert(psi.end(), c.begin(), c.end());
+    m.Combinations = {1, static_cast<int>(combinations.size()), psi};
+    m.BracingStepXY = 11;
+    loads::RsuEnvelope envelope;
+    EXPECT_EQ(loads::CreateBeamEnvelope(m, envelope), loads::kEnvelopeCreated);
+
+    // The window's take-over, as for a cantilever.
+    project::SelectProfData& d = *p.data;
+    EXPECT_TRUE(project::TakeOverBeamRsu(m, envelope, d));
+    d.RsuSource = project::kRsuBeamModel;
+    d.QyPosition = project::ModelLoadFlangeItem(m, 2);
+    d.SupportScheme = project::ModelIsCantilever(m) ? 1 : 0;
+    d.G1_Count = project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1);
+    d.SimpleBeam = project::BeamIsSimplySupported(m) ? 1 : 0;
+    const project::CantileverLoads kinds = project::ClassifyCantileverLoads(m);
+    p.state.CantileverBothLoads = kinds == project::CantileverLoads::kBoth ? 1 : 0;
+    p.state.CantileverPointLoads =
+        kinds == project::CantileverLoads::kBoth || kinds == project::CantileverLoads::kTipPoint ? 1 : 0;
+    d.G1_Load = kinds == project::CantileverLoads::kDistributed ? 1 : 0;
+    p.state.ModelDiagrams = project::DiagramsOfTakenOverRows(m, d);
+    return CheckAndSnapshot(p, row, 0);
+}
+
 report::ReportSnapshot RolledPhiBRunOfRows(const char* name, const PhiBSetting& g, bool otherFirst,
                                            project::SelectProfData::Forces other) {
     driver_testing::Project p;
@@ -1048,6 +1093,45 @@ report::ReportSnapshot StiffenedTensionBentRun() {
     p.data->EdgeStep = 2000;
     p.AddRow(p.AddElement(6000), {200, 1200, 300, 0, 0});
     return CheckAndSnapshot(p, 0, 0);
+}
+
+}  // namespace report_test
+
+namespace report_test {
+
+report::ReportSnapshot TwoElementsBentRun(int series, const char* name, double L1, double muXY1,
+                                          double sign) {
+    driver_testing::Project p;
+    p.data->Series = series;
+    p.SetWelds();
+    p.AddRow(p.AddElement(L1, 1, muXY1), {sign * 300, 40, 40, 0, 0});
+    p.AddRow(p.AddElement(7000), {sign * 100, 150, 40, 0, 0});
+    checks::GlobalCatalogue().SetProfil(series);
+    return CheckAndSnapshot(p, driver_testing::RowOf(series, name), 0);
+}
+
+report::ReportSnapshot ComposedTeeOfPlateRun(const char* tee, int composedKind, double bp, double tp,
+                                             const char* steel, double L, int scheme, int restraints,
+                                             int loadFlange, project::SelectProfData::Forces forces) {
+    driver_testing::Project p;
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionComposed;
+    d.Series = sectiondata::kSeriesTeeB;
+    d.ComposedKind = composedKind;
+    d.PlateWidth = bp;
+    d.PlateThickness = tp;
+    d.SupportScheme = scheme;
+    d.G1_Count = restraints;
+    d.QyPosition = loadFlange;
+    p.SetSteel(steel);
+    p.SetWelds();
+    p.AddRow(p.AddElement(L), forces);
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesTeeB);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesTeeB, tee), 0);
+}
+
+report::ReportSnapshot WeldedUnequalFlangesHoggingRun() {
+    return WeldedColumnRun(950, 14, 120, 10, 400, 10, {0, -500, 100, 0, 0}, "C345");
 }
 
 }  // namespace report_test

@@ -409,5 +409,32 @@ report::ReportSnapshot TipLoadedCantileverRun(bool welded,
 // (0, 0, 0.5), or the same in reverse. The transverse load's item is the
 // one the take-over sets (the model's), or the lower flange chosen after it.
 report::ReportSnapshot BeamModelUniformMomentRun(bool reversed, bool lowerFlangeItem);
+// The rolled 35Б4 of C245 as a cantilever of 11 m of the beam model (its
+// point loads on the lower flange), taken over as the window takes it: case
+// 1 a load of 5 kN down at the free end (γf 1.2), case 2 a moment
+// `tipMoment` kN·m there (γf 1; 20 hogs the cantilever as the load does);
+// the combinations given.
+report::ReportSnapshot BeamModelTipCantileverRun(double tipMoment,
+                                                 std::vector<std::array<double, 2>> combinations);
+
+}  // namespace report_test
+
+namespace report_test {
+
+// Two elements of the rolled section `name` of series `series` in C390Б
+// whose checks take their factors from different elements: element 1 of L1
+// (μXY given) under N = sign·300 kN, My = 40 kN·m, Qz = 40 kN; element 2 of
+// 7 m under N = sign·100 kN, My = 150 kN·m, Qz = 40 kN.
+report::ReportSnapshot TwoElementsBentRun(int series, const char* name, double L1, double muXY1, double sign);
+// A tee of series БТ (`tee`) with a plate bp x tp (composed kind given) of
+// `steel`, one element of L with the scheme, the restraints in the span and
+// the load's flange items given, one row.
+report::ReportSnapshot ComposedTeeOfPlateRun(const char* tee, int composedKind, double bp, double tp,
+                                             const char* steel, double L, int scheme, int restraints,
+                                             int loadFlange, project::SelectProfData::Forces forces);
+// The welded I-section of C345 (web 950 x 14, upper flange 120 x 10, lower
+// 400 x 10) over 6 m under My = -500 kN·m, Qz = 100 kN: the wide lower flange
+// compressed.
+report::ReportSnapshot WeldedUnequalFlangesHoggingRun();
 
 }  // namespace report_test
