@@ -76,14 +76,17 @@ struct Case {
     const char* gammaF;
     bool selfWeight = false;
 };
-enum Scheme { kSimple, kTwoSpans, kCantilever };
+// A simple span, two spans (pin at 0, rollers at `inner` and the end), a
+// cantilever clamped at 0, or a span from `inner` to the end with an
+// overhang of `inner` before it.
+enum Scheme { kSimple, kTwoSpans, kCantilever, kOverhang };
 struct Member {
     const char* what;
     const char* checked;  // the section under check
     const char* far;      // another section the model ran with
     double length;        // m
     Scheme scheme;
-    double inner;  // the inner support of two spans, m
+    double inner;  // the inner support of two spans or of the overhang, m
     Place points;
     std::vector<Case> cases;
     std::vector<std::vector<double>> combinations;  // ψ of each case
@@ -200,6 +203,15 @@ const Member kMembers[] = {
       {{{Load::kPoint, 3.5, 3.5, 1}}, "1.2"},
       {{{Load::kSpread, 7, 14, -0.8, kLower}}, "1.4"}},
      {{0.5, 0, 1}, {1, 1, 1}, {1, 0, 0}}},
+    {"30Б1 over 35Б1: a span of 3 m with an overhang of 2 m, a row beside the support",
+     "30Б1",
+     "35Б1",
+     5,
+     kOverhang,
+     2,
+     kUpper,
+     {{{}, "1.05", true}, {{{Load::kPoint, 2.5, 2.5, 3.1}}, "1.4"}},
+     {{1, 1}, {1, 0.7}, {0, 1}}},
 };
 
 // The checked project of `member` whose model ran with `modelSection`, as
@@ -224,6 +236,8 @@ struct Checked : Project {
             m.Supports = {solver_test::Clamp(0)};
         else if (member.scheme == kSimple)
             m.Supports = {solver_test::Pin(0), solver_test::Roller(L)};
+        else if (member.scheme == kOverhang)
+            m.Supports = {solver_test::Pin(member.inner), solver_test::Roller(L)};
         else
             m.Supports = {solver_test::Pin(0), solver_test::Roller(member.inner), solver_test::Roller(L)};
         const double w = OwnWeight(modelSection);
@@ -368,7 +382,7 @@ TEST(ModelSelfWeightLtb, TheDiagramsCarryTheOwnWeightOfTheSectionChecked) {
         const double v = far.Check8();
         ASSERT_LE(far.status, checks::kStatusFailed);
         EXPECT_NEAR(v, u, 0.005 * u) << "over the model of " << member.far;
-        if (member.scheme == kTwoSpans) continue;
+        if (member.scheme != kSimple && member.scheme != kCantilever) continue;
         double inverse = 0;
         for (const std::vector<double>& psi : member.combinations)
             inverse = std::max(inverse, ReferenceInverse(member, psi));
@@ -379,6 +393,38 @@ TEST(ModelSelfWeightLtb, TheDiagramsCarryTheOwnWeightOfTheSectionChecked) {
             EXPECT_NEAR(v, inverse, 0.01 * inverse) << "the elastic bound of the own weight";
         }
     }
+}
+
+// Every row the take-over gave a diagram is read with it: the check finds
+// the row's station where the take-over put it, at the float of its
+// position. A row beside a support lies at x + L/10000 (2000.5 mm of the
+// overhang's member), whose double lay just beyond its float station: the
+// check took the next station's moment, found it another and read the row
+// by the rules alone (the overhang's check 8 0.0340 for its diagram's
+// 0.0312).
+TEST(ModelSelfWeightLtb, EveryRowKeepsTheDiagramTheTakeOverGaveIt) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    int beside = 0;
+    for (const Member& member : kMembers) {
+        for (const char* model : {member.checked, member.far}) {
+            SCOPED_TRACE(std::string(member.what) + ", the model run with " + model);
+            Checked p(member, model);
+            p.Check8();
+            const checks::ConditionRecord& r = checks::GlobalConditionRecord();
+            ASSERT_TRUE(r.input.member_diagrams);
+            const project::BeamModelDiagrams& md = p.state.ModelDiagrams;
+            ASSERT_EQ(r.input.member_diagrams->size(), md.Rows.size());
+            for (std::size_t s = 0; s < md.Rows.size(); ++s) {
+                if (md.Rows[s].X.empty()) continue;
+                const double x = p.data->ModelRsuX[0][s] * 1000;
+                if (static_cast<float>(x) < x) ++beside;
+                EXPECT_FALSE((*r.input.member_diagrams)[s].x.empty())
+                    << "row " << s + 1 << " at " << x << " mm";
+            }
+        }
+    }
+    EXPECT_GT(beside, 0) << "a row whose position lies beyond its float";
 }
 
 // A selection keeps the diagrams one candidate's check made for the next
