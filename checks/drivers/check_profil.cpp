@@ -213,12 +213,15 @@ bool ModelDiagramsApply(const CheckContext& ctx) {
 }
 
 // m/m0 as the model's diagrams feel it: 1 where no combination holds the
-// self-weight case (the diagrams are then those of every section).
+// self-weight case (the diagrams are then those of every section), and for
+// the section the model ran with, whose mass the model computed in another
+// order of the same factors (a ratio a few units of the last place off 1).
 double DiagramMassRatio(const CheckContext& ctx, double massRatio) {
     const project::BeamModelDiagrams& md = ctx.state.ModelDiagrams;
     const bool ownWeight = std::any_of(md.Combinations.begin(), md.Combinations.end(),
                                        [](const project::ModelRowDiagram& c) { return !c.MSelf.empty(); });
-    return ownWeight && std::isfinite(massRatio) ? massRatio : 1.0;
+    if (!ownWeight || !std::isfinite(massRatio) || std::fabs(massRatio - 1) <= 1e-12) return 1.0;
+    return massRatio;
 }
 
 // Storage for `count` diagrams: that of `kept` where nothing else holds it
