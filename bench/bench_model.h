@@ -2,6 +2,7 @@
 // Beam models taken over into a benchmark project as the window takes them:
 // the rows of the model's envelope, the scheme and the load flange it sets,
 // and the diagrams of the rows and of every combination that check 8 reads.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,10 +41,12 @@ inline loads::CaseLoads PointLoad(double x, double Q, double M) {
 
 // A beam model of length L (m) over `props` with the cases and the
 // combinations given (ψ of each case, combination after combination), its
-// point loads on the upper flange, braced at its ends.
+// point loads on the upper flange, braced at its ends; with `selfWeight`
+// its first case is the self-weight case.
 inline loads::LoadModel BeamModel(const sectiondata::SectionProps& props, double L,
                                   const std::vector<loads::SupportRecord>& supports,
-                                  const std::vector<ModelCase>& cases, const std::vector<double>& psi) {
+                                  const std::vector<ModelCase>& cases, const std::vector<double>& psi,
+                                  bool selfWeight = false) {
     loads::LoadModel m(loads::ModelKind::Beam);
     m.PutParamSect(props);
     m.Reset();
@@ -51,7 +54,7 @@ inline loads::LoadModel BeamModel(const sectiondata::SectionProps& props, double
     m.PointLoadPlace = loads::kPlaceUpperFlange;
     m.Supports = supports;
     for (std::size_t k = 0; k < cases.size(); ++k) {
-        const loads::CaseFields fields{0, false, cases[k].gammaF, "1"};
+        const loads::CaseFields fields{0, selfWeight && k == 0, cases[k].gammaF, "1"};
         if (k > 0) m.NewCase(fields);
         loads::CaseLoads w = cases[k].loads;
         w.Regions = {{0, m.L, 0, 0}};
@@ -70,10 +73,15 @@ inline loads::LoadModel BeamModel(const sectiondata::SectionProps& props, double
 // either sense (γf 1), an uplift over the length (γf 1.4), a load over its
 // outer part on the lower flange (γf 1.2) and a point load up (γf 1.2), each
 // of ψ 0, 0.7, 0.9 or 1 in a combination by a fixed pseudo-random sequence.
+// With `selfWeight` case 1 is the member's own weight of `props` (mass per
+// metre · 9.81·10⁻³ kN/m at the whole section), which the check of another
+// section scales with its mass.
 inline loads::LoadModel ModelCantilever(const sectiondata::SectionProps& props, double L, int caseCount,
-                                        int combinationCount) {
+                                        int combinationCount, bool selfWeight = false) {
     constexpr double kHeld = 1e30;
-    std::vector<ModelCase> cases = {{SpreadLoad(0, L, 3), "1.05"}};
+    const double own = std::round(props.A * 7850e-6 * 9.81) / 1000;
+    std::vector<ModelCase> cases = {
+        {selfWeight ? SpreadLoad(0, L, own, loads::kPlaceWholeSection) : SpreadLoad(0, L, 3), "1.05"}};
     for (int k = 1; k < caseCount; ++k) {
         const double f = k % 7;
         switch (k % 5) {
@@ -103,7 +111,7 @@ inline loads::LoadModel ModelCantilever(const sectiondata::SectionProps& props, 
             seed = seed * 1664525u + 1013904223u;
             psi.push_back(k == 0 ? 1.0 : kPsi[(seed >> 16) % 6]);
         }
-    return BeamModel(props, L, {{0, kHeld, kHeld, kHeld}}, cases, psi);
+    return BeamModel(props, L, {{0, kHeld, kHeld, kHeld}}, cases, psi, selfWeight);
 }
 
 // The model's rows and diagrams in the project, as the window takes them

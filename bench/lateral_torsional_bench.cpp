@@ -200,7 +200,10 @@ BENCHMARK(BM_CheckOneBracedWeldedCantileverManyRows)->Arg(25)->Arg(50)->Unit(ben
 // the analysis), C245, the window's flags, of state.range(0) cases and
 // state.range(1) combinations (bench_model.h), checked through Check_profil:
 // check 8 reads every combination. The aim: 100 combinations under 1 ms.
-void BM_CheckWeldedModelCantilever(benchmark::State& state) {
+// With `selfWeight` the model's first case is the own weight of a section
+// with flanges of 280 x 20 and the check's section is the one above: its
+// diagrams carry the own weight scaled to its mass.
+void CheckWeldedModelCantilever(benchmark::State& state, bool selfWeight) {
     bench_support::SilentBoxes silent;
     bench_support::Project p(sectiondata::kSeriesB);
     project::SelectProfData& d = *p.data;
@@ -211,10 +214,12 @@ void BM_CheckWeldedModelCantilever(benchmark::State& state) {
     d.WeldCheckCount = 24;
     p.weldParams = {1, 180, 166.5, 0, 0, 0.7, 1.0, 0, 0};
     p.weldedSection = {10, 1000, 300, 20, 300, 20, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+    sectiondata::SectionRecord modelSection = p.weldedSection;
+    if (selfWeight) modelSection.b1 = modelSection.b2 = 280;
     sectiondata::SectionProps props;
-    sectiondata::Get_param_sect(p.weldedSection, props);
+    sectiondata::Get_param_sect(modelSection, props);
     const loads::LoadModel m = bench_support::ModelCantilever(props, 18, static_cast<int>(state.range(0)),
-                                                              static_cast<int>(state.range(1)));
+                                                              static_cast<int>(state.range(1)), selfWeight);
     if (!bench_support::TakeOverModel(p, m)) {
         state.SkipWithError("the model gives no design forces");
         return;
@@ -227,7 +232,14 @@ void BM_CheckWeldedModelCantilever(benchmark::State& state) {
             state.SkipWithError(("unexpected status " + std::to_string(status)).c_str());
     }
 }
+void BM_CheckWeldedModelCantilever(benchmark::State& state) {
+    CheckWeldedModelCantilever(state, false);
+}
 BENCHMARK(BM_CheckWeldedModelCantilever)->Args({20, 100})->Unit(benchmark::kMicrosecond);
+void BM_CheckWeldedModelCantileverOwnWeight(benchmark::State& state) {
+    CheckWeldedModelCantilever(state, true);
+}
+BENCHMARK(BM_CheckWeldedModelCantileverOwnWeight)->Args({20, 100})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -144,8 +144,10 @@ BENCHMARK(BM_SelectionFromModelRows)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kM
 
 // A model cantilever of 6 m in series Б (30Б1 for its analysis), C245, the
 // window's flags, of state.range(0) cases and state.range(1) combinations
-// (bench_model.h), selected from; the selection must take a section.
-void BM_SelectionFromModelCantilever(benchmark::State& state) {
+// (bench_model.h), selected from; the selection must take a section. With
+// `selfWeight` its first case is the own weight of 30Б1, which every
+// candidate's diagrams carry at its own mass.
+void SelectionFromModelCantilever(benchmark::State& state, bool selfWeight) {
     bench_support::SilentBoxes silent;
     bench_support::Project p(sectiondata::kSeriesB);
     bench_support::SteelC245AndWindowFlags(p);
@@ -155,7 +157,7 @@ void BM_SelectionFromModelCantilever(benchmark::State& state) {
     sectiondata::SectionProps props;
     sectiondata::Get_param_sect(rec, props);
     const loads::LoadModel m = bench_support::ModelCantilever(props, 6, static_cast<int>(state.range(0)),
-                                                              static_cast<int>(state.range(1)));
+                                                              static_cast<int>(state.range(1)), selfWeight);
     if (!bench_support::TakeOverModel(p, m)) {
         state.SkipWithError("the model gives no design forces");
         return;
@@ -168,7 +170,17 @@ void BM_SelectionFromModelCantilever(benchmark::State& state) {
         if (status != checks::kStatusPassed) state.SkipWithError("a section should pass");
     }
 }
+void BM_SelectionFromModelCantilever(benchmark::State& state) {
+    SelectionFromModelCantilever(state, false);
+}
 BENCHMARK(BM_SelectionFromModelCantilever)->Args({10, 40})->Args({20, 100})->Unit(benchmark::kMillisecond);
+void BM_SelectionFromModelCantileverOwnWeight(benchmark::State& state) {
+    SelectionFromModelCantilever(state, true);
+}
+BENCHMARK(BM_SelectionFromModelCantileverOwnWeight)
+    ->Args({10, 40})
+    ->Args({20, 100})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -118,6 +118,12 @@ BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& model, const S
     const std::vector<std::size_t> partner =
         loads::JumpPartners(positions, loads::CaseLoads{}, stored, model.Supports, model.L);
 
+    // The first self-weight case, as the envelope takes it for the rows'
+    // self-weight parts.
+    int selfWeight = -1;
+    for (int k = 0; k < cases && selfWeight < 0; ++k)
+        if (model.Cases[static_cast<std::size_t>(k)].SelfWeight != 0) selfWeight = k;
+
     out.Length = model.L * 1000;
     // The point loads all stand at the model's one place of them.
     const int pointFlange = FlangeOfPlace(model.PointLoadPlace);
@@ -132,6 +138,17 @@ BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& model, const S
             one.M.push_back(combined(c, i, loads::kResultMy) * 1000);  // N·m -> N·mm
             one.N.push_back(combined(c, i, loads::kResultN));
         }
+        // The self-weight case's part of them, the term of that case in the
+        // sums above.
+        if (selfWeight >= 0 && factor(c, selfWeight) != 0 &&
+            !curves[static_cast<std::size_t>(selfWeight)].empty()) {
+            const double g = factor(c, selfWeight);
+            const auto& own = curves[static_cast<std::size_t>(selfWeight)];
+            for (std::size_t i = 0; i < positions.size(); ++i) {
+                one.MSelf.push_back(g * own[i][loads::kResultMy] * 1000);
+                one.NSelf.push_back(g * own[i][loads::kResultN]);
+            }
+        }
         // Each load where the model puts it, whatever the window's item (the
         // rule's, set by the most destabilising load of any combination), and
         // acting the way its γf·ψ·value says in this combination.
@@ -139,15 +156,17 @@ BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& model, const S
             const double g = factor(c, k);
             if (g == 0) continue;
             const loads::CaseLoads& cl = stored[static_cast<std::size_t>(k)];
+            const bool own = k == selfWeight;
             for (const loads::PointLoad& p : cl.PointLoads)
-                if (p.Q != 0) one.Loads.push_back({p.X * 1000, p.X * 1000, g * p.Q * 1000, 0, pointFlange});
+                if (p.Q != 0)
+                    one.Loads.push_back({p.X * 1000, p.X * 1000, g * p.Q * 1000, 0, pointFlange, own});
             for (std::size_t q = 0; q < cl.QLoads.size(); ++q) {
                 const loads::LinearRange& r = cl.QLoads[q];
                 if (!(r.Length > 0) || (r.Value1 == 0 && r.Value2 == 0)) continue;
                 const int place = q < cl.PlaceCodes.size() ? cl.PlaceCodes[q] : loads::kPlaceWholeSection;
                 // kN/m are N/mm.
                 one.Loads.push_back({r.Start * 1000, (r.Start + r.Length) * 1000, g * r.Value1, g * r.Value2,
-                                     FlangeOfPlace(place)});
+                                     FlangeOfPlace(place), own});
             }
         }
         out.Combinations.push_back(std::move(one));

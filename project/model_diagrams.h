@@ -21,19 +21,28 @@ struct SelectProfData;
 // member's start, downward positive; where the model puts it: on the upper
 // flange (0), the lower flange (1, the plates under it included) or the
 // whole section (2) (a point load at the model's place of its point loads,
-// a q load at its own).
+// a q load at its own). SelfWeight marks a load of the self-weight case:
+// the own weight of the section the model ran with, which the check of
+// another section scales with its mass.
 struct ModelDiagramLoad {
     double X1 = 0, X2 = 0, Q1 = 0, Q2 = 0;
     int Flange = 2;
+    bool SelfWeight = false;
 };
 
 // One row's combination: its moment at stations along the member (mm, N·mm,
 // positive where the upper flange is compressed), its axial force there (N,
 // tension positive) and its loads. Empty when no combination gives the row.
+// MSelf and NSelf are the self-weight case's part of M and N at the same
+// stations (ψ·γf of that case in this combination, as the rows' self-weight
+// parts are): the diagram of a section of mass m is M + (m/m0 − 1)·MSelf.
+// Empty where the combination leaves that case out or the model has none.
 struct ModelRowDiagram {
     std::vector<double> X;
     std::vector<double> M;
     std::vector<double> N;
+    std::vector<double> MSelf;
+    std::vector<double> NSelf;
     std::vector<ModelDiagramLoad> Loads;
     int Combination = -1;  // 0-based, in the model's order
     // The other combinations that give the row as well (a load beyond a

@@ -112,7 +112,9 @@ struct ElasticLtbMember {
 
 // The moment diagram of one design row's load combination on the member,
 // as a load model knows it: the member's length, its supports, the moments
-// at stations along it and the transverse loads with the flange they act on.
+// at stations along it and the transverse loads with the flange they act on,
+// with the own weight of the section under check (the beam model's, of the
+// section it ran with, scaled to it as the rows are).
 struct MemberDiagram {
     double length = 0;  // mm
     std::vector<ElasticLtbSupport> supports;

@@ -39,13 +39,16 @@ struct CheckContext {
     // (CheckInput::selection_candidate).
     SelectionCandidate candidate = kWholeRun;
     // The beam model's diagrams as the checks read them: a selection keeps
-    // those its first candidate made for all the others (while it runs,
-    // nothing changes the model's rows or diagrams); else each check makes
-    // its own.
+    // those a candidate made for the next (while it runs, nothing changes
+    // the model's rows or diagrams), which takes them as they are where its
+    // own weight gives the same m/m0 (`massRatio`, 1 where the diagrams
+    // carry no own weight), else remakes them in their storage; without a
+    // selection each check makes its own.
     struct KeptDiagrams {
         bool keep = false;
         bool made = false;
-        std::shared_ptr<const std::vector<MemberDiagram>> rows, combinations;
+        std::shared_ptr<std::vector<MemberDiagram>> rows, combinations;
+        double massRatio = 1;
     };
     mutable KeptDiagrams keptDiagrams{};
 };

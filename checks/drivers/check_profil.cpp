@@ -174,16 +174,31 @@ std::vector<DesignForceRow> ProjectDesignForceRows(const SelectProfData& d) {
     return rows;
 }
 
-// A diagram of the beam model as the check reads it.
+// A diagram of the beam model as the check reads it, with the own weight of
+// the section under check: the model ran with the section of mass m0, and
+// the self-weight case's part of its moments, axial forces and loads grows
+// with m/m0 (`massRatio`), as the rows' self-weight parts do (BuildDesignRows).
+// At a ratio of 1 the model's values are taken as they are. Filled in place,
+// the storage of `m` kept (a selection makes each candidate's diagrams in
+// those of the candidate before).
 void FillMemberDiagram(const project::BeamModelDiagrams& md, const project::ModelRowDiagram& one, double rowX,
-                       MemberDiagram& m) {
+                       double massRatio, MemberDiagram& m) {
     m.length = md.Length;
+    m.supports.clear();
     for (const auto& sp : md.Supports) m.supports.push_back({sp.X, sp.Clamp});
-    m.x = one.X;
-    m.M = one.M;
-    m.N = one.N;
-    for (const project::ModelDiagramLoad& q : one.Loads)
-        m.loads.push_back({q.X1, q.X2, q.Q1, q.Q2, q.Flange});
+    m.x.assign(one.X.begin(), one.X.end());
+    m.M.assign(one.M.begin(), one.M.end());
+    m.N.assign(one.N.begin(), one.N.end());
+    const double grow = massRatio - 1;
+    if (grow != 0 && one.MSelf.size() == m.M.size())
+        for (std::size_t i = 0; i < m.M.size(); ++i) m.M[i] += grow * one.MSelf[i];
+    if (grow != 0 && one.NSelf.size() == m.N.size())
+        for (std::size_t i = 0; i < m.N.size(); ++i) m.N[i] += grow * one.NSelf[i];
+    m.loads.clear();
+    for (const project::ModelDiagramLoad& q : one.Loads) {
+        const double f = q.SelfWeight ? massRatio : 1.0;
+        m.loads.push_back({q.X1, q.X2, f * q.Q1, f * q.Q2, q.Flange});
+    }
     m.rowX = rowX;
     m.combination = one.Combination;
 }
@@ -197,45 +212,103 @@ bool ModelDiagramsApply(const CheckContext& ctx) {
            md.Rows.size() == static_cast<std::size_t>(d.RsuCount[0]);
 }
 
+// m/m0 as the model's diagrams feel it: 1 where no combination holds the
+// self-weight case (the diagrams are then those of every section), and for
+// the section the model ran with, whose mass the model computed in another
+// order of the same factors (a ratio a few units of the last place off 1).
+double DiagramMassRatio(const CheckContext& ctx, double massRatio) {
+    const project::BeamModelDiagrams& md = ctx.state.ModelDiagrams;
+    const bool ownWeight = std::any_of(md.Combinations.begin(), md.Combinations.end(),
+                                       [](const project::ModelRowDiagram& c) { return !c.MSelf.empty(); });
+    if (!ownWeight || !std::isfinite(massRatio) || std::fabs(massRatio - 1) <= 1e-12) return 1.0;
+    return massRatio;
+}
+
+// Storage for `count` diagrams: that of `kept` where nothing else holds it
+// (the check that read it has ended), else new.
+std::shared_ptr<std::vector<MemberDiagram>> DiagramStorage(std::shared_ptr<std::vector<MemberDiagram>> kept,
+                                                           std::size_t count) {
+    if (!kept || kept.use_count() != 1) kept = std::make_shared<std::vector<MemberDiagram>>();
+    kept->resize(count);
+    return kept;
+}
+
 // The beam model's own diagrams of its rows, one design row each (the beam
 // model is one element whose rows carry no qz): each kept where the row's
 // moment is the diagram's at the row's section (rows edited since the
-// take-over have none).
-std::shared_ptr<const std::vector<MemberDiagram>> ModelDiagramsOfRows(const CheckContext& ctx) {
+// take-over have none). In `storage` where it may be reused.
+std::shared_ptr<std::vector<MemberDiagram>> ModelDiagramsOfRows(
+    const CheckContext& ctx, double massRatio, std::shared_ptr<std::vector<MemberDiagram>> storage) {
     const project::SelectProfData& d = ctx.data;
     const project::BeamModelDiagrams& md = ctx.state.ModelDiagrams;
     if (!ModelDiagramsApply(ctx)) return nullptr;
-    auto diagrams = std::make_shared<std::vector<MemberDiagram>>(md.Rows.size());
+    auto diagrams = DiagramStorage(std::move(storage), md.Rows.size());
+    const double grow = massRatio - 1;
+    std::vector<const project::ModelRowDiagram*> giving;
     for (std::size_t s = 0; s < md.Rows.size(); ++s) {
-        const project::ModelRowDiagram& r = md.Rows[s];
-        if (r.X.size() < 2 || r.X.size() != r.M.size() || d.qz[0][s] != 0) continue;
-        const double x = d.ModelRsuX[0][s] * 1000;
-        const std::size_t k = static_cast<std::size_t>(
-            std::clamp<std::ptrdiff_t>(std::lower_bound(r.X.begin(), r.X.end(), x) - r.X.begin(), 0,
-                                       static_cast<std::ptrdiff_t>(r.X.size()) - 1));
-        const double My = d.Rsu[0][s][project::kRsuMy] * 1e6;
-        if (std::fabs(r.M[k] - My) > 0.02 * std::fabs(My) + 5e4) continue;
         MemberDiagram& m = (*diagrams)[s];
-        FillMemberDiagram(md, r, x, m);
-        for (const project::ModelRowDiagram& other : r.AlsoGiving)
-            FillMemberDiagram(md, other, x, m.alternatives.emplace_back());
+        const project::ModelRowDiagram& r = md.Rows[s];
+        const double x = d.ModelRsuX[0][s] * 1000;
+        // The row's station is the float of its position, as the take-over
+        // put it among the stations: the position in double may lie just
+        // beyond it (2000.5 mm beside a support) and find the next station,
+        // another moment.
+        const double station = static_cast<float>(x);
+        const std::size_t k = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(
+            std::lower_bound(r.X.begin(), r.X.end(), station) - r.X.begin(), 0,
+            std::max<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(r.X.size()) - 1, 0)));
+        const auto near = [](double M, double My) { return std::fabs(M - My) <= 0.02 * std::fabs(My) + 5e4; };
+        // The model's own values tell whether the row is the diagram's.
+        const bool given = r.X.size() >= 2 && r.X.size() == r.M.size() && d.qz[0][s] == 0 &&
+                           near(r.M[k], d.Rsu[0][s][project::kRsuMy] * 1e6);
+        if (!given) {
+            m = MemberDiagram{};
+            continue;
+        }
+        // Of the combinations that give it there, those that still give it
+        // with the own weight of the section under check: two that met with
+        // the model's own weight part where one of them holds more of the
+        // self-weight case.
+        giving.clear();
+        giving.push_back(&r);
+        for (const project::ModelRowDiagram& other : r.AlsoGiving) giving.push_back(&other);
+        if (grow != 0) {
+            const double My =
+                (d.Rsu[0][s][project::kRsuMy] + grow * d.ModelSelfWeightRsu[s][project::kRsuMy]) * 1e6;
+            const auto givesIt = [&](const project::ModelRowDiagram* c) {
+                if (c->M.size() != r.X.size()) return false;
+                const double own = c->MSelf.size() == c->M.size() ? c->MSelf[k] : 0.0;
+                return near(c->M[k] + grow * own, My);
+            };
+            // None of them where the rounding of the rows parts them all:
+            // every one is read, as the model gave them.
+            if (std::any_of(giving.begin(), giving.end(), givesIt))
+                giving.erase(std::remove_if(giving.begin(), giving.end(),
+                                            [&](const project::ModelRowDiagram* c) { return !givesIt(c); }),
+                             giving.end());
+        }
+        FillMemberDiagram(md, *giving.front(), x, massRatio, m);
+        m.alternatives.resize(giving.size() - 1);
+        for (std::size_t a = 1; a < giving.size(); ++a)
+            FillMemberDiagram(md, *giving[a], x, massRatio, m.alternatives[a - 1]);
     }
     return diagrams;
 }
 
 // The diagram of every combination of the beam model, while its rows are
 // the project's.
-std::shared_ptr<const std::vector<MemberDiagram>> ModelDiagramsOfCombinations(const CheckContext& ctx) {
+std::shared_ptr<std::vector<MemberDiagram>> ModelDiagramsOfCombinations(
+    const CheckContext& ctx, double massRatio, std::shared_ptr<std::vector<MemberDiagram>> storage) {
     const project::BeamModelDiagrams& md = ctx.state.ModelDiagrams;
     if (!ModelDiagramsApply(ctx) || md.Combinations.empty()) return nullptr;
-    auto diagrams = std::make_shared<std::vector<MemberDiagram>>(md.Combinations.size());
+    auto diagrams = DiagramStorage(std::move(storage), md.Combinations.size());
     for (std::size_t c = 0; c < md.Combinations.size(); ++c)
-        FillMemberDiagram(md, md.Combinations[c], 0, (*diagrams)[c]);
+        FillMemberDiagram(md, md.Combinations[c], 0, massRatio, (*diagrams)[c]);
     return diagrams;
 }
 
 void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double expansionRatio,
-                    CheckInput& in) {
+                    double massRatio, CheckInput& in) {
     const SelectProfData& d = ctx.data;
     in.gamma_c = d.gamma_c;
     in.gamma_n = d.gamma_n;
@@ -300,14 +373,22 @@ void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double
     const bool model = d.RsuSource == project::kRsuBeamModel || d.RsuSource == project::kRsuRackModel;
     in.both_cantilever_loads = ctx.state.CantileverBothLoads != 0 && model && d.SupportScheme == 1 ? 1 : 0;
     in.cantilever_point_loads = ctx.state.CantileverPointLoads != 0 && model && d.SupportScheme == 1 ? 1 : 0;
+    // The model's diagrams with the own weight of this section. A selection
+    // keeps them for the next candidate: as they are where its mass gives
+    // the same ratio, else remade in their storage.
     CheckContext::KeptDiagrams& kept = ctx.keptDiagrams;
-    if (kept.keep && kept.made) {
+    const double ratio = DiagramMassRatio(ctx, massRatio);
+    if (!(kept.keep && kept.made && kept.massRatio == ratio)) {
+        std::shared_ptr<std::vector<MemberDiagram>> rows =
+            ModelDiagramsOfRows(ctx, ratio, std::move(kept.rows));
+        std::shared_ptr<std::vector<MemberDiagram>> combinations =
+            ModelDiagramsOfCombinations(ctx, ratio, std::move(kept.combinations));
+        if (kept.keep) kept = {true, true, rows, combinations, ratio};
+        in.member_diagrams = std::move(rows);
+        in.combination_diagrams = std::move(combinations);
+    } else {
         in.member_diagrams = kept.rows;
         in.combination_diagrams = kept.combinations;
-    } else {
-        in.member_diagrams = ModelDiagramsOfRows(ctx);
-        in.combination_diagrams = ModelDiagramsOfCombinations(ctx);
-        if (kept.keep) kept = {true, true, in.member_diagrams, in.combination_diagrams};
     }
     in.selection_candidate = ctx.candidate;
     in.stiffener_step_given = d.EdgeStepGiven != 0 ? 1 : 0;
@@ -566,6 +647,12 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
     cr.section_slot = 0;
     cr.section_slot_aux = 0;
     ClearReportSlots(cr);
+    // The record's copy of the last run's input lets go of that run's model
+    // diagrams: no report reads them, and a selection remakes them in their
+    // own storage for its next candidate where nothing else holds it.
+    cr.input.member_diagrams.reset();
+    cr.input.combination_diagrams.reset();
+    cr.input.lateral_torsional_memo.reset();
     ctx.state.KindsPresent.fill(0);
     ctx.utilisation.weld_factor = -1.0;
     ctx.utilisation.weld_element = -1;
@@ -702,7 +789,7 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
 
     // 9. The input of the run, built fresh.
     CheckInput input{};
-    FillCheckInput(ctx, placed, expansionRatio, input);
+    FillCheckInput(ctx, placed, expansionRatio, massRatio, input);
 
     // 10. Steel resistance and element kinds.
     status = SetConditionCheck(cr, input, ctx.state.KindsPresent);

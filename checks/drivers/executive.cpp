@@ -180,7 +180,9 @@ class SelectionRunsScope {
 // runs (its winner is checked with diagrams made anew).
 class KeptDiagramsScope {
   public:
-    explicit KeptDiagramsScope(CheckContext& ctx) : ctx_(ctx) { ctx_.keptDiagrams = {true, false, {}, {}}; }
+    explicit KeptDiagramsScope(CheckContext& ctx) : ctx_(ctx) {
+        ctx_.keptDiagrams = {true, false, {}, {}, 1};
+    }
     ~KeptDiagramsScope() { ctx_.keptDiagrams = {}; }
     KeptDiagramsScope(const KeptDiagramsScope&) = delete;
     KeptDiagramsScope& operator=(const KeptDiagramsScope&) = delete;

@@ -2,7 +2,8 @@
 // only what decides whether it passes: its check 8 stops at the first
 // combination that fails it, and a candidate no lighter than a section that
 // has passed reads no combination at all; the model's diagrams are made once
-// for all the candidates. A cantilever loaded both at its tip
+// for all the candidates (and scaled to the own weight of each where the
+// model carries its own weight). A cantilever loaded both at its tip
 // and along its length is judged by a run of each load kind of table Ж.2,
 // the second reusing where the first found the member stable. None of this
 // may change a result: the selection takes the lightest section of the
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -59,6 +61,10 @@ struct Model {
     std::vector<Case> cases;
     int combinations;
     std::vector<double> psi = {};
+    // The first case is the own weight of the model's section (its load the
+    // window's: mass per metre · 9.81·10⁻³ kN/m at the whole section), which
+    // each candidate's check scales with its own mass.
+    bool ownWeight = false;
 };
 
 // The first two decide their selection by a combination that gives no row:
@@ -118,6 +124,13 @@ const Model kModels[] = {
       {{{Load::kSpread, 0, 6, 6}}, "1.2"},
       {{{Load::kSpread, 0, 8, -3}}, "1.4"}},
      8},
+    {"a span of 12 m under its own weight in some combinations",
+     12,
+     {{0, false}, {12, false}},
+     {{{}, "1.05"}, {{{Load::kSpread, 0, 12, 2}}, "1.2"}, {{{Load::kPoint, 4, 4, 3}}, "1.2"}},
+     5,
+     {1, 1, 0, 1, 0.5, 1, 0.5, 1, 1, 0, 1, 1, 1, 0, 1},
+     true},
 };
 
 std::vector<double> Psi(const Model& model) {
@@ -155,6 +168,13 @@ struct ModelProject : driver_testing::Project {
         std::vector<model_test::CaseInput> cases;
         for (const Case& c : model.cases) {
             loads::CaseLoads l;
+            const bool own = model.ownWeight && &c == &model.cases.front();
+            if (own) {
+                const double w = std::round(props.A * 7850e-6 * 9.81) / 1000;
+                l.QLoads.push_back({0, model.length, w, w});
+                l.PlaceCodes.push_back(loads::kPlaceWholeSection);
+                l.Distances.push_back(0);
+            }
             for (const Load& q : c.loads) {
                 if (q.kind == Load::kPoint) l.PointLoads.push_back({q.x1, 0, q.value, 0});
                 if (q.kind == Load::kMoment) l.PointLoads.push_back({q.x1, 0, 0, q.value});
@@ -165,7 +185,7 @@ struct ModelProject : driver_testing::Project {
                     l.Distances.push_back(0);
                 }
             }
-            cases.push_back({l, model_test::Fields(0, c.gammaF, "1")});
+            cases.push_back({l, model_test::Fields(0, c.gammaF, "1", own)});
         }
         model_test::AddCases(m, cases);
         m.Combinations = {1, model.combinations, Psi(model)};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -11,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "loads/model/analysis_run.h"
+#include "loads/model/beam_envelope.h"
+#include "project/model_diagrams.h"
 #include "tests/loads_core/load_model_fixture.h"
 
 namespace {
@@ -242,6 +246,86 @@ TEST(ModelTakeOver, ARowOverASupportTakesTheSelfWeightShearOfTheSideItTook) {
         EXPECT_NEAR(d->ModelSelfWeightOfRow[0][ri][project::kRsuQz], 5.999, 0.001)
             << "the side above the prop";
     }
+}
+
+// The beam model's diagrams carry the self-weight case's part of each
+// combination's moment and axial force, and mark its loads, so that the
+// check of another section scales the own weight in them as in the rows.
+// A simple span of 6 m (pin at 0, roller at 6 m): case 1 the own weight,
+// w = 0.5 kN/m at the whole section and a tension of 2 kN at the roller
+// (γf 1.05); case 2 q = 10 kN/m on the upper flange (γf 1.2); combinations
+// (1, 1), (0.5, 1), (0, 1). By hand, of combination ψ at x (m):
+//   M_self = ψ·1.05·0.5·x·(6 − x)/2 kN·m, N_self = ψ·1.05·2 kN (x < 6),
+//   M = (ψ·1.05·0.5 + 1.2·10)·x·(6 − x)/2 kN·m;
+// none of combination (0, 1), which leaves the own weight out. The row of
+// the largest moment, at mid-span of (1, 1), carries 1.05·0.5·4.5 = 2.3625
+// kN·m of own weight.
+TEST(ModelTakeOver, EachDiagramCarriesTheOwnWeightOfItsCombination) {
+    loads::LoadModel m = model_test::NewModel(loads::ModelKind::Beam, 6);
+    m.Supports = {solver_test::Pin(0), solver_test::Roller(6)};
+    m.BracingStepXY = 6;
+    loads::CaseLoads weight;
+    weight.QLoads = {solver_test::Uniform(0, 6, 0.5)};
+    weight.PlaceCodes = {loads::kPlaceWholeSection};
+    weight.Distances = {0};
+    weight.PointLoads = {{6, 2, 0, 0}};
+    loads::CaseLoads live;
+    live.QLoads = {solver_test::Uniform(0, 6, 10)};
+    live.PlaceCodes = {loads::kPlaceUpperFlange};
+    live.Distances = {0};
+    model_test::AddCases(
+        m, {{weight, model_test::Fields(0, "1.05", "1", true)}, {live, model_test::Fields(0, "1.2", "1")}});
+    const double psi[] = {1, 0.5, 0};
+    m.Combinations = {1, 3, {psi[0], 1, psi[1], 1, psi[2], 1}};
+    loads::RsuEnvelope e;
+    ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
+    auto d = Filled();
+    ASSERT_TRUE(project::TakeOverBeamRsu(m, e, *d));
+    const project::BeamModelDiagrams md = project::DiagramsOfTakenOverRows(m, *d);
+    ASSERT_EQ(md.Combinations.size(), 3U);
+    for (std::size_t c = 0; c < 3; ++c) {
+        SCOPED_TRACE("ψ of the own weight " + std::to_string(psi[c]));
+        const project::ModelRowDiagram& one = md.Combinations[c];
+        const auto near = [](double got, double want) { EXPECT_NEAR(got, want, 1e-5 * std::fabs(want) + 1); };
+        for (std::size_t i = 0; i < one.X.size(); ++i) {
+            const double x = one.X[i] / 1000;
+            near(one.M[i], (psi[c] * 1.05 * 0.5 + 12) * x * (6 - x) / 2 * 1e6);
+        }
+        int marked = 0;
+        for (const project::ModelDiagramLoad& q : one.Loads) {
+            if (!q.SelfWeight) {
+                EXPECT_EQ(q.Q1, 12) << "the load of case 2";
+                continue;
+            }
+            ++marked;
+            EXPECT_NEAR(q.Q1, psi[c] * 1.05 * 0.5, 1e-12);
+        }
+        if (psi[c] == 0) {
+            EXPECT_TRUE(one.MSelf.empty());
+            EXPECT_TRUE(one.NSelf.empty());
+            EXPECT_EQ(marked, 0);
+            continue;
+        }
+        EXPECT_EQ(marked, 1);
+        ASSERT_EQ(one.MSelf.size(), one.X.size());
+        ASSERT_EQ(one.NSelf.size(), one.X.size());
+        for (std::size_t i = 0; i < one.X.size(); ++i) {
+            const double x = one.X[i] / 1000;
+            near(one.MSelf[i], psi[c] * 1.05 * 0.5 * x * (6 - x) / 2 * 1e6);
+            if (x < 6 - 1e-6) near(one.NSelf[i], psi[c] * 1.05 * 2000);
+        }
+    }
+    int rows = 0;
+    for (std::size_t s = 0; s < md.Rows.size(); ++s) {
+        const project::ModelRowDiagram& row = md.Rows[s];
+        if (std::fabs(d->ModelRsuX[0][s] - 3) > 1e-6 || row.Combination != 0) continue;
+        ++rows;
+        const std::size_t at =
+            static_cast<std::size_t>(std::lower_bound(row.X.begin(), row.X.end(), 3000.0) - row.X.begin());
+        ASSERT_LT(at, row.MSelf.size());
+        EXPECT_NEAR(row.MSelf[at], 2.3625e6, 30);
+    }
+    EXPECT_GE(rows, 1) << "the row of the largest moment";
 }
 
 // l_c of the model, when given, is every element's l_c (m to mm).

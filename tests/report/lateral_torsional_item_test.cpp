@@ -263,6 +263,46 @@ TEST(LateralTorsionalItem, ACombinationThatGivesNoRowPrintsItsOwnMomentAndPhiB) 
     }
 }
 
+// The span above checked as 35Б1 over models run with 35Б1 itself, with
+// the heavier 50Б1 and with the lighter 20Б1, combination 3 now (1, 0, 1):
+// the end moments with the own weight. Item 8 prints the moment of the
+// combination that gave its factor with the own weight of 35Б1, whatever
+// section the model ran with: at mid-span 60 kN·m of the end moments and
+// 1.05·w·6²/8 of the own weight, w = A·7850·10⁻⁶·9.81·10⁻³ kN/m of 35Б1's A
+// (the model's own weight was entered to three decimals and is scaled by
+// the masses: within 0.0005·m/m0 kN/m, 6000 N·mm at most). Combination 1,
+// (1.05·w + 14.4)·4.5 kN·m, gives the largest row, read with φb 0.726
+// (0.57 with 35Б1's weight); combination 3, near a uniform moment, is read
+// with the φb of about 0.64 of its elastic critical moment and governs with
+// about 0.60. Before, over the model of 50Б1 the line printed the moment of
+// 50Б1's own weight, 1.6·10⁶ N·mm more.
+TEST(LateralTorsionalItem, TheModelOfAnotherSectionPrintsTheMomentOfTheSectionChecked) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    sectiondata::SectionRecord sec{};
+    sectiondata::SectionProps props{};
+    checks::GlobalCatalogue().SetSectionFromRow(sec, driver_testing::RowOf(sectiondata::kSeriesB, "35Б1"));
+    sectiondata::Get_param_sect(sec, props);
+    const double w = props.A * 7850e-6 * 9.81e-3;
+    const double M = 60e6 + 1.05 * w * 4.5e6;
+    std::string factor;
+    for (const char* model : {"35Б1", "50Б1", "20Б1"}) {
+        SCOPED_TRACE(std::string("the model run with ") + model);
+        const Item8 item = ItemOf(ReportText(report_test::BeamModelOwnWeightRun(model)));
+        ASSERT_FALSE(item.text.empty());
+        ExpectLineGivesItsFactor(item);
+        EXPECT_NEAR(Number(item.line, "Mx"), M, 6000) << item.line;
+        const std::size_t named = item.steps.find("сочетания 3 ");
+        const std::size_t moment = item.steps.find("M = ", named);
+        ASSERT_NE(named, std::string::npos) << item.steps;
+        ASSERT_NE(moment, std::string::npos) << item.steps;
+        EXPECT_NEAR(Number(item.steps, "M", moment - 1), M, 6000) << item.steps;
+        if (factor.empty()) factor = item.factorText;
+        EXPECT_EQ(item.factorText, factor) << "the factor over the model of 35Б1";
+    }
+}
+
 // Members whose governing row is followed by a lighter one, each in both
 // orders of its two rows (rolled 30Б1 of C255Б, «Консоль» of 6 m): a
 // moment at the free end beside a distributed load (the root row −28.6

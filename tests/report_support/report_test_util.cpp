@@ -10,11 +10,13 @@
 #include "checks/drivers/executive.h"
 #include "checks/global_catalogue.h"
 #include "checks/report_slots.h"
+#include "loads/model/analysis_run.h"
 #include "loads/model/beam_envelope.h"
 #include "platform/core/cp1251.h"
 #include "project/model_diagrams.h"
 #include "project/model_takeover.h"
 #include "report/placeholders.h"
+#include "sectiondata/common/numeric.h"
 #include "sectiondata/section_props_i.h"
 #include "tests/check_drivers/driver_fixture.h"
 #include "tests/docx_support/docx_test_util.h"
@@ -966,6 +968,50 @@ report::ReportSnapshot BeamModelTipCantileverRun(double tipMoment,
     d.G1_Load = kinds == project::CantileverLoads::kDistributed ? 1 : 0;
     p.state.ModelDiagrams = project::DiagramsOfTakenOverRows(m, d);
     return CheckAndSnapshot(p, row, 0);
+}
+
+report::ReportSnapshot BeamModelOwnWeightRun(const char* modelSection) {
+    driver_testing::Project p;
+    p.data->Series = sectiondata::kSeriesB;
+    p.SetSteel("C255Б");
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    sectiondata::SectionRecord section{};
+    sectiondata::SectionProps props{};
+    checks::GlobalCatalogue().SetSectionFromRow(section,
+                                                driver_testing::RowOf(sectiondata::kSeriesB, modelSection));
+    sectiondata::Get_param_sect(section, props);
+
+    loads::LoadModel m = model_test::NewModel(loads::ModelKind::Beam, 6);
+    m.PutParamSect(props);
+    m.Supports = {solver_test::Pin(0), solver_test::Roller(6)};
+    const double w = common::RoundTo(props.A * 7850e-6 * 9.81e-3, 3);
+    loads::CaseLoads own, q, ends;
+    own.QLoads = {{0, 6, w, w}};
+    own.PlaceCodes = {loads::kPlaceWholeSection};
+    own.Distances = {0};
+    q.QLoads = {{0, 6, 12, 12}};
+    q.PlaceCodes = {loads::kPlaceLowerFlange};
+    q.Distances = {0};
+    ends.PointLoads = {{0, 0, 0, 60}, {6, 0, 0, -60}};
+    model_test::AddCases(m, {{own, model_test::Fields(0, "1.05", "1", true)},
+                             {q, model_test::Fields(0, "1.2", "1")},
+                             {ends, model_test::Fields(0, "1", "1")}});
+    m.Combinations = {1, 4, {1, 1, 0, 1, 0.5, 0, 1, 0, 1, 0, 0, 0.5}};
+    m.BracingStepXY = 6;
+    loads::RsuEnvelope envelope;
+    EXPECT_EQ(loads::CreateBeamEnvelope(m, envelope), loads::kEnvelopeCreated);
+
+    // The window's take-over, as in BeamModelUniformMomentRun.
+    project::SelectProfData& d = *p.data;
+    EXPECT_TRUE(project::TakeOverBeamRsu(m, envelope, d));
+    d.RsuSource = project::kRsuBeamModel;
+    d.QyPosition = project::ModelLoadFlangeItem(m, 2);
+    d.SupportScheme = project::ModelIsCantilever(m) ? 1 : 0;
+    d.G1_Count = project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1);
+    d.G1_Load = 1;
+    d.SimpleBeam = project::BeamIsSimplySupported(m) ? 1 : 0;
+    p.state.ModelDiagrams = project::DiagramsOfTakenOverRows(m, d);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "35Б1"), 0);
 }
 
 report::ReportSnapshot RolledPhiBRunOfRows(const char* name, const PhiBSetting& g, bool otherFirst,

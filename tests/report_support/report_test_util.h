@@ -409,6 +409,11 @@ report::ReportSnapshot TipLoadedCantileverRun(bool welded,
 // (0, 0, 0.5), or the same in reverse. The transverse load's item is the
 // one the take-over sets (the model's), or the lower flange chosen after it.
 report::ReportSnapshot BeamModelUniformMomentRun(bool reversed, bool lowerFlangeItem);
+// The same span checked as 35Б1 over a model run with `modelSection`: case
+// 1 the own weight of that section as the window enters it (mass per metre ·
+// 9.81·10⁻³ kN/m to three decimals, γf 1.05), cases 2 and 3 as above; the
+// combinations (1, 1, 0), (1, 0.5, 0), (1, 0, 1), (0, 0, 0.5).
+report::ReportSnapshot BeamModelOwnWeightRun(const char* modelSection);
 // The rolled 35Б4 of C245 as a cantilever of 11 m of the beam model (its
 // point loads on the lower flange), taken over as the window takes it: case
 // 1 a load of 5 kN down at the free end (γf 1.2), case 2 a moment
