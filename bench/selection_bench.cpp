@@ -62,78 +62,38 @@ void BM_SelectionFromModelRows(benchmark::State& state) {
     const int which = static_cast<int>(state.range(0));
     constexpr double kHeld = 1e30;
     const loads::SupportRecord pin{0, kHeld, kHeld, 0};
-    loads::LoadModel m(loads::ModelKind::Beam);
-    m.PutParamSect(props);
-    m.Reset();
-    m.L = which == 0 ? 9 : which == 1 ? 6 : 12;
-    m.PointLoadPlace = loads::kPlaceUpperFlange;
-    if (which == 0) m.Supports = {{0, kHeld, kHeld, kHeld}};
-    if (which == 1) m.Supports = {pin, {4, 0, kHeld, 0}};
-    if (which == 2) m.Supports = {pin, {6, 0, kHeld, 0}, {12, 0, kHeld, 0}};
-    struct Case {
-        loads::CaseLoads loads;
-        const char* gammaF;
-    };
-    auto spread = [](double from, double to, double q) {
-        loads::CaseLoads c;
-        c.QLoads = {{from, to - from, q, q}};
-        c.PlaceCodes = {loads::kPlaceUpperFlange};
-        c.Distances = {0};
-        return c;
-    };
-    auto point = [](double x, double Q, double M) {
-        loads::CaseLoads c;
-        c.PointLoads = {{x, 0, Q, M}};
-        return c;
-    };
-    std::vector<Case> cases;
+    using bench_support::PointLoad;
+    using bench_support::SpreadLoad;
+    std::vector<bench_support::ModelCase> cases;
     std::vector<double> psi;
-    int combinations = 0;
+    std::vector<loads::SupportRecord> supports;
+    double L = 0;
     if (which == 0) {
-        cases = {{spread(0, 9, 3), "1.05"},
-                 {point(9, 8, 0), "1.2"},
-                 {point(9, 0, -43.2), "1"},
-                 {spread(0, 9, -4), "1.4"}};
+        L = 9;
+        supports = {{0, kHeld, kHeld, kHeld}};
+        cases = {{SpreadLoad(0, 9, 3), "1.05"},
+                 {PointLoad(9, 8, 0), "1.2"},
+                 {PointLoad(9, 0, -43.2), "1"},
+                 {SpreadLoad(0, 9, -4), "1.4"}};
         psi = {1, 1, 0, 0, 1, 1, 1, 0, 1, 0, 0, 1, 1, 1, 1, 1};
-        combinations = 4;
     } else if (which == 1) {
-        cases = {{spread(0, 6, 4), "1.05"}, {point(6, 10, 0), "1.2"}, {spread(0, 4, 6), "1.2"}};
+        L = 6;
+        supports = {pin, {4, 0, kHeld, 0}};
+        cases = {{SpreadLoad(0, 6, 4), "1.05"}, {PointLoad(6, 10, 0), "1.2"}, {SpreadLoad(0, 4, 6), "1.2"}};
         psi = {1, 1, 0, 1, 1, 1};
-        combinations = 2;
     } else {
-        cases = {{spread(0, 6, 8), "1.2"},
-                 {spread(6, 12, 8), "1.2"},
-                 {point(3, 20, 0), "1.2"},
-                 {point(9, 20, 0), "1.2"}};
+        L = 12;
+        supports = {pin, {6, 0, kHeld, 0}, {12, 0, kHeld, 0}};
+        cases = {{SpreadLoad(0, 6, 8), "1.2"},
+                 {SpreadLoad(6, 12, 8), "1.2"},
+                 {PointLoad(3, 20, 0), "1.2"},
+                 {PointLoad(9, 20, 0), "1.2"}};
         psi = {1, 0, 1, 0, 0, 1, 0, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 0, 1, 0, 0, 1, 0, 1};
-        combinations = 6;
     }
-    for (std::size_t k = 0; k < cases.size(); ++k) {
-        const loads::CaseFields fields{0, false, cases[k].gammaF, "1"};
-        if (k > 0) m.NewCase(fields);
-        loads::CaseLoads w = cases[k].loads;
-        w.Regions = {{0, m.L, 0, 0}};
-        m.Working = w;
-        m.Put_beam_data(fields);
-    }
-    m.Combinations = {1, combinations, psi};
-    m.BracingStepXY = m.L;
-    loads::RsuEnvelope e;
-    if (loads::CreateBeamEnvelope(m, e) != loads::kEnvelopeCreated || !project::TakeOverBeamRsu(m, e, d)) {
+    if (!bench_support::TakeOverModel(p, bench_support::BeamModel(props, L, supports, cases, psi))) {
         state.SkipWithError("the model gives no design forces");
         return;
     }
-    d.RsuSource = project::kRsuBeamModel;
-    d.QyPosition = project::ModelLoadFlangeItem(m, 0);
-    d.SupportScheme = project::ModelIsCantilever(m) ? 1 : 0;
-    d.G1_Count = project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1);
-    d.SimpleBeam = project::BeamIsSimplySupported(m) ? 1 : 0;
-    if (d.SupportScheme == 1) {
-        p.state.CantileverBothLoads = 1;
-        p.state.CantileverPointLoads = 1;
-        d.G1_Load = 0;
-    }
-    p.state.ModelDiagrams = project::DiagramsOfTakenOverRows(m, d);
     for (auto _ : state) {
         std::int32_t best = -1;
         double mass = 0;

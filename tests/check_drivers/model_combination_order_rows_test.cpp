@@ -45,6 +45,7 @@
 #include "project/model_takeover.h"
 #include "sectiondata/section_props_i.h"
 #include "tests/check_drivers/driver_fixture.h"
+#include "tests/check_drivers/model_takeover_fixture.h"
 #include "tests/loads_core/load_model_fixture.h"
 #include "tests/support/scripted_message_boxes.h"
 
@@ -92,24 +93,7 @@ struct Checked : Project {
                        kCombinations[static_cast<std::size_t>(c)].end());
         m.Combinations = {1, static_cast<int>(order.size()), psi};
         m.BracingStepXY = 10;
-        loads::RsuEnvelope e;
-        EXPECT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
-        project::SelectProfData& d = *data;
-        EXPECT_TRUE(project::TakeOverBeamRsu(m, e, d));
-        d.RsuSource = project::kRsuBeamModel;
-        d.QyPosition = project::ModelLoadFlangeItem(m, d.QyPosition);
-        d.SupportScheme = project::ModelIsCantilever(m) ? 1 : 0;
-        d.G1_Count = project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1);
-        d.SimpleBeam = project::BeamIsSimplySupported(m) ? 1 : 0;
-        if (d.SupportScheme == 1) {
-            const project::CantileverLoads kinds = project::ClassifyCantileverLoads(m);
-            state.CantileverBothLoads = kinds == project::CantileverLoads::kBoth ? 1 : 0;
-            state.CantileverPointLoads =
-                kinds == project::CantileverLoads::kBoth || kinds == project::CantileverLoads::kTipPoint ? 1
-                                                                                                         : 0;
-            d.G1_Load = kinds == project::CantileverLoads::kDistributed ? 1 : 0;
-        }
-        state.ModelDiagrams = project::DiagramsOfTakenOverRows(m, d);
+        EXPECT_TRUE(driver_testing::TakeOverAsTheWindow(m, *this, data->QyPosition));
         // Each row's combinations, by their place in the list as first typed.
         for (const project::ModelRowDiagram& r : state.ModelDiagrams.Rows) {
             std::set<int> giving;

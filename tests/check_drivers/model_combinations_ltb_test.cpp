@@ -30,6 +30,7 @@
 #include "project/model_takeover.h"
 #include "sectiondata/section_props_i.h"
 #include "tests/check_drivers/driver_fixture.h"
+#include "tests/check_drivers/model_takeover_fixture.h"
 #include "tests/checks/welded_i_section.h"
 #include "tests/loads_core/load_model_fixture.h"
 #include "tests/support/scripted_message_boxes.h"
@@ -129,27 +130,7 @@ struct Checked : Project {
         m.BracingStepXY = model.length;
         m.BracingStepUpper = model.upperBracing;
         m.BracingStepLower = model.lowerBracing;
-        loads::RsuEnvelope e;
-        EXPECT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
-        project::SelectProfData& d = *data;
-        EXPECT_TRUE(project::TakeOverBeamRsu(m, e, d));
-        d.RsuSource = project::kRsuBeamModel;
-        // The window's take-over: the load's flange, the scheme, the
-        // restraints in the span, «Разрезная балка», a cantilever's load kind
-        // and the model's diagrams of the rows.
-        d.QyPosition = project::ModelLoadFlangeItem(m, 0);
-        d.SupportScheme = project::ModelIsCantilever(m) ? 1 : 0;
-        d.G1_Count = project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1);
-        d.SimpleBeam = project::BeamIsSimplySupported(m) ? 1 : 0;
-        if (d.SupportScheme == 1) {
-            const project::CantileverLoads kinds = project::ClassifyCantileverLoads(m);
-            state.CantileverBothLoads = kinds == project::CantileverLoads::kBoth ? 1 : 0;
-            state.CantileverPointLoads =
-                kinds == project::CantileverLoads::kBoth || kinds == project::CantileverLoads::kTipPoint ? 1
-                                                                                                         : 0;
-            d.G1_Load = kinds == project::CantileverLoads::kDistributed ? 1 : 0;
-        }
-        state.ModelDiagrams = project::DiagramsOfTakenOverRows(m, d);
+        EXPECT_TRUE(driver_testing::TakeOverAsTheWindow(m, *this, 0));
         return m;
     }
     double Check8() {
@@ -489,7 +470,6 @@ TEST(ModelCombinationsLtb, EachSenseOfACombinationIsRead) {
         } while (std::next_permutation(order.begin(), order.end()));
     }
 }
-
 
 // The cantilever above with an axial force at its tip in every combination
 // (a fifth case, γf 1, ψ 1 in each), its transverse loads scaled by ψ: the

@@ -30,6 +30,7 @@
 #include "sectiondata/section_props_i.h"
 #include "sectiondata/standart_profil.h"
 #include "tests/check_drivers/driver_fixture.h"
+#include "tests/check_drivers/model_takeover_fixture.h"
 #include "tests/loads_core/load_model_fixture.h"
 #include "tests/support/scripted_message_boxes.h"
 
@@ -190,24 +191,7 @@ struct ModelProject : driver_testing::Project {
         model_test::AddCases(m, cases);
         m.Combinations = {1, model.combinations, Psi(model)};
         m.BracingStepXY = model.length;
-        loads::RsuEnvelope e;
-        EXPECT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
-        project::SelectProfData& d = *data;
-        EXPECT_TRUE(project::TakeOverBeamRsu(m, e, d));
-        d.RsuSource = project::kRsuBeamModel;
-        d.QyPosition = project::ModelLoadFlangeItem(m, 0);
-        d.SupportScheme = project::ModelIsCantilever(m) ? 1 : 0;
-        d.G1_Count = project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1);
-        d.SimpleBeam = project::BeamIsSimplySupported(m) ? 1 : 0;
-        if (d.SupportScheme == 1) {
-            const project::CantileverLoads kinds = project::ClassifyCantileverLoads(m);
-            state.CantileverBothLoads = kinds == project::CantileverLoads::kBoth ? 1 : 0;
-            state.CantileverPointLoads =
-                kinds == project::CantileverLoads::kBoth || kinds == project::CantileverLoads::kTipPoint ? 1
-                                                                                                         : 0;
-            d.G1_Load = kinds == project::CantileverLoads::kDistributed ? 1 : 0;
-        }
-        state.ModelDiagrams = project::DiagramsOfTakenOverRows(m, d);
+        EXPECT_TRUE(driver_testing::TakeOverAsTheWindow(m, *this, 0));
     }
     // The status of catalogue row `row` checked alone, and its check 8.
     int Check(int row) {

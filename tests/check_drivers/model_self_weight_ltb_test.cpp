@@ -41,6 +41,7 @@
 #include "sectiondata/common/numeric.h"
 #include "sectiondata/section_props_i.h"
 #include "tests/check_drivers/driver_fixture.h"
+#include "tests/check_drivers/model_takeover_fixture.h"
 #include "tests/checks/ltb_reference.h"
 #include "tests/loads_core/load_model_fixture.h"
 #include "tests/support/scripted_message_boxes.h"
@@ -265,27 +266,7 @@ struct Checked : Project {
         for (const std::vector<double>& c : member.combinations) psi.insert(psi.end(), c.begin(), c.end());
         m.Combinations = {1, static_cast<int>(member.combinations.size()), psi};
         m.BracingStepXY = L;
-        loads::RsuEnvelope e;
-        ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
-        project::SelectProfData& d = *data;
-        ASSERT_TRUE(project::TakeOverBeamRsu(m, e, d));
-        d.RsuSource = project::kRsuBeamModel;
-        // The window's take-over: the load's place, the scheme, the
-        // restraints in the span, «Разрезная балка», a cantilever's load
-        // kind and the model's diagrams of the rows.
-        d.QyPosition = project::ModelLoadFlangeItem(m, d.QyPosition);
-        d.SupportScheme = project::ModelIsCantilever(m) ? 1 : 0;
-        d.G1_Count = project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1);
-        d.SimpleBeam = project::BeamIsSimplySupported(m) ? 1 : 0;
-        if (d.SupportScheme == 1) {
-            const project::CantileverLoads kinds = project::ClassifyCantileverLoads(m);
-            state.CantileverBothLoads = kinds == project::CantileverLoads::kBoth ? 1 : 0;
-            state.CantileverPointLoads =
-                kinds == project::CantileverLoads::kBoth || kinds == project::CantileverLoads::kTipPoint ? 1
-                                                                                                         : 0;
-            d.G1_Load = kinds == project::CantileverLoads::kDistributed ? 1 : 0;
-        }
-        state.ModelDiagrams = project::DiagramsOfTakenOverRows(m, d);
+        ASSERT_TRUE(driver_testing::TakeOverAsTheWindow(m, *this, data->QyPosition));
     }
     double Check8() {
         checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);

@@ -19,6 +19,7 @@
 #include "sectiondata/common/numeric.h"
 #include "sectiondata/section_props_i.h"
 #include "tests/check_drivers/driver_fixture.h"
+#include "tests/check_drivers/model_takeover_fixture.h"
 #include "tests/docx_support/docx_test_util.h"
 #include "tests/loads_core/load_model_fixture.h"
 
@@ -905,23 +906,12 @@ report::ReportSnapshot BeamModelUniformMomentRun(bool reversed, bool lowerFlange
     for (const std::vector<double>& c : combinations) psi.insert(psi.end(), c.begin(), c.end());
     m.Combinations = {1, static_cast<int>(combinations.size()), psi};
     m.BracingStepXY = 6;
-    loads::RsuEnvelope envelope;
-    EXPECT_EQ(loads::CreateBeamEnvelope(m, envelope), loads::kEnvelopeCreated);
-
-    // The window's take-over: the rows, the load's flange (the window shows
-    // its start-up item, the whole section), the scheme, the restraints in
-    // the span, «Разрезная балка» and the model's diagrams of the rows; the
-    // load kind of a beam without restraints at its start-up item.
-    project::SelectProfData& d = *p.data;
-    EXPECT_TRUE(project::TakeOverBeamRsu(m, envelope, d));
-    d.RsuSource = project::kRsuBeamModel;
-    d.QyPosition = project::ModelLoadFlangeItem(m, 2);
-    d.SupportScheme = project::ModelIsCantilever(m) ? 1 : 0;
-    d.G1_Count = project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1);
-    d.G1_Load = 1;
-    d.SimpleBeam = project::BeamIsSimplySupported(m) ? 1 : 0;
-    p.state.ModelDiagrams = project::DiagramsOfTakenOverRows(m, d);
-    if (lowerFlangeItem) d.QyPosition = 1;
+    // The window's take-over (the window shows the load's start-up item, the
+    // whole section); the load kind of a beam without restraints at its
+    // start-up item.
+    p.data->G1_Load = 1;
+    EXPECT_TRUE(driver_testing::TakeOverAsTheWindow(m, p, 2));
+    if (lowerFlangeItem) p.data->QyPosition = 1;
     return CheckAndSnapshot(p, row, 0);
 }
 
@@ -950,23 +940,7 @@ report::ReportSnapshot BeamModelTipCantileverRun(double tipMoment,
     for (const std::array<double, 2>& c : combinations) psi.insert(psi.end(), c.begin(), c.end());
     m.Combinations = {1, static_cast<int>(combinations.size()), psi};
     m.BracingStepXY = 11;
-    loads::RsuEnvelope envelope;
-    EXPECT_EQ(loads::CreateBeamEnvelope(m, envelope), loads::kEnvelopeCreated);
-
-    // The window's take-over, as for a cantilever.
-    project::SelectProfData& d = *p.data;
-    EXPECT_TRUE(project::TakeOverBeamRsu(m, envelope, d));
-    d.RsuSource = project::kRsuBeamModel;
-    d.QyPosition = project::ModelLoadFlangeItem(m, 2);
-    d.SupportScheme = project::ModelIsCantilever(m) ? 1 : 0;
-    d.G1_Count = project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1);
-    d.SimpleBeam = project::BeamIsSimplySupported(m) ? 1 : 0;
-    const project::CantileverLoads kinds = project::ClassifyCantileverLoads(m);
-    p.state.CantileverBothLoads = kinds == project::CantileverLoads::kBoth ? 1 : 0;
-    p.state.CantileverPointLoads =
-        kinds == project::CantileverLoads::kBoth || kinds == project::CantileverLoads::kTipPoint ? 1 : 0;
-    d.G1_Load = kinds == project::CantileverLoads::kDistributed ? 1 : 0;
-    p.state.ModelDiagrams = project::DiagramsOfTakenOverRows(m, d);
+    EXPECT_TRUE(driver_testing::TakeOverAsTheWindow(m, p, 2));
     return CheckAndSnapshot(p, row, 0);
 }
 
@@ -998,19 +972,9 @@ report::ReportSnapshot BeamModelOwnWeightRun(const char* modelSection) {
                              {ends, model_test::Fields(0, "1", "1")}});
     m.Combinations = {1, 4, {1, 1, 0, 1, 0.5, 0, 1, 0, 1, 0, 0, 0.5}};
     m.BracingStepXY = 6;
-    loads::RsuEnvelope envelope;
-    EXPECT_EQ(loads::CreateBeamEnvelope(m, envelope), loads::kEnvelopeCreated);
-
     // The window's take-over, as in BeamModelUniformMomentRun.
-    project::SelectProfData& d = *p.data;
-    EXPECT_TRUE(project::TakeOverBeamRsu(m, envelope, d));
-    d.RsuSource = project::kRsuBeamModel;
-    d.QyPosition = project::ModelLoadFlangeItem(m, 2);
-    d.SupportScheme = project::ModelIsCantilever(m) ? 1 : 0;
-    d.G1_Count = project::BeamRestraintCountItem(d.L[0], d.ModelRestraintStep1);
-    d.G1_Load = 1;
-    d.SimpleBeam = project::BeamIsSimplySupported(m) ? 1 : 0;
-    p.state.ModelDiagrams = project::DiagramsOfTakenOverRows(m, d);
+    p.data->G1_Load = 1;
+    EXPECT_TRUE(driver_testing::TakeOverAsTheWindow(m, p, 2));
     return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "35Б1"), 0);
 }
 
