@@ -242,11 +242,20 @@ int ModelLoadFlangeItem(const loads::LoadModel& model, int shownItem) {
     // How much a load at a place pointing one way lowers the critical
     // moment: towards the axis from the upper flange most (the common case
     // of a downward load, put before the same from the lower flange), the
-    // whole section next, away from its flange least.
-    enum Rank { kNoLoad = -1, kAwayFromAxis = 0, kAtAxis = 1, kTowardsFromBelow = 2, kTowardsFromAbove = 3 };
+    // whole section next, away from its flange least. Of the two places
+    // away from their flange the downward load's (on the lower flange) comes
+    // first, so that the item does not depend on the order of the cases.
+    enum Rank {
+        kNoLoad = -1,
+        kAwayUpwardOnUpper = 0,
+        kAwayDownwardOnLower = 1,
+        kAtAxis = 2,
+        kTowardsFromBelow = 3,
+        kTowardsFromAbove = 4
+    };
     const auto rankOf = [](int item, bool downward) {
-        if (item == kLoadOnUpperFlange) return downward ? kTowardsFromAbove : kAwayFromAxis;
-        if (item == kLoadOnLowerFlange) return downward ? kAwayFromAxis : kTowardsFromBelow;
+        if (item == kLoadOnUpperFlange) return downward ? kTowardsFromAbove : kAwayUpwardOnUpper;
+        if (item == kLoadOnLowerFlange) return downward ? kAwayDownwardOnLower : kTowardsFromBelow;
         return kAtAxis;
     };
     const int shown =

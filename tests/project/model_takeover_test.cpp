@@ -781,6 +781,12 @@ TEST(ModelTakeOver, TheLoadFlangeIsTheMostDestabilisingPlaceOfTheLoads) {
         {"up on the lower flange (uplift)", {{{A, 0.406}}, {{D, -5}}}, 0, {1, 1}, kUpper, kLower},
         {"up on the upper flange (suction)", {{{A, 0.406}}, {{U, -5}}}, 0, {1, 1}, kUpper, kWhole},
         {"down on the upper flange, up on the lower", {{{U, 20}}, {{D, -5}}}, 0, {1, 1}, kWhole, kUpper},
+        // Both point away from their flange: the downward load's place, in
+        // either order of the cases (the first case's place was taken; 30Б1
+        // simple span 6 m, q 12 kN/m on the lower flange and P -40 kN on the
+        // upper flange, check 8 1.5792 or 1.4213 by the order of the cases).
+        {"down on the lower flange, up on the upper", {{{D, 20}}, {{U, -5}}}, 0, {1, 1}, kWhole, kLower},
+        {"up on the upper flange, down on the lower", {{{U, -5}}, {{D, 20}}}, 0, {1, 1}, kWhole, kLower},
         {"a load varying from down to up on the lower flange", {{{D, 10, -4}}}, 0, {1}, kUpper, kLower},
         {"on the plates of a composed beam", {{{LR, 20}}}, 0, {1}, kUpper, kLower},
         {"the upper flange in a case no combination takes",
