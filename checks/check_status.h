@@ -3,6 +3,8 @@
 // Executive). The program's own codes keep their values; "aborted", "not
 // verified" and "input fault" are the outcomes that tell a failed candidate
 // from a command that cannot go on.
+#include "sectiondata/common/numeric.h"
+
 namespace checks {
 
 // Every check of every kind passes.
@@ -42,6 +44,12 @@ inline constexpr int kStatusStopped = 102;
 // The marker that an executor leaves in result 0 when a thickness of the
 // section lies outside the steel's ranges.
 inline constexpr double kThicknessMarker = 100.0;
+
+// Whether a utilisation factor fails its check: rounded to 2 decimals
+// (exact half up) it is above 1.
+inline bool FactorFails(double factor) {
+    return common::RoundTo(factor, 2) > 1;
+}
 
 // True for the statuses after which a selection scan must stop.
 inline bool StopsCommand(int status) {

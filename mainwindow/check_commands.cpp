@@ -90,7 +90,7 @@ bool StepCannotHelpPanel(const project::SelectProfData& d, const checks::Conditi
     const auto& kept = cr.kind_records[checks::kBending];
     const checks::WebPanelResult& panel = (kept ? *kept : cr).web_panel;
     const double gc = d.gamma_c > 0 ? d.gamma_c : 1.0;
-    return panel.SigmaCr > 0 && common::RoundTo(panel.Sigma / panel.SigmaCr / gc, 2) > 1;
+    return panel.SigmaCr > 0 && checks::FactorFails(panel.Sigma / panel.SigmaCr / gc);
 }
 
 // What a welded design whose section fails says: that no section passed
@@ -147,7 +147,7 @@ std::string FailedDesignText(const project::SelectProfData& d, const checks::Uti
             if (flags[static_cast<std::size_t>(k)] != 1) continue;
             ++number;
             const double f = cr.welds.Get(checks::weld_slots::kFactors + k);
-            if (!(common::RoundTo(f, 2) > 1)) continue;
+            if (!checks::FactorFails(f)) continue;
             lines += "\n«Проверки сварных швов» " + std::to_string(number) + ". " + list.Title(k) + " — " +
                      mainwindow::FixedText(common::RoundTo(f, 2), 2);
             welds = true;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "checks/check_status.h"
 #include "checks/check_titles.h"
 #include "checks/global_catalogue.h"
 #include "mainwindow/input_text.h"
@@ -185,7 +186,7 @@ void TSelectProfilSectForm::Show_prof(int row) {
             // position that takes the status of another (a supercritical web
             // beside the stability checks with A_d) is red as that one is.
             const double statusFactor = Utilisation.StatusFactor(k, j);
-            const bool red = !std::isfinite(f) || common::RoundTo(statusFactor, 2) > 1.0;
+            const bool red = !std::isfinite(f) || checks::FactorFails(statusFactor);
             if (red) State.AllWithinLimits = 0;
             if (Utilisation.perform_flags[ki][ji] != 1) continue;
             QString text = std::isfinite(f) && f >= 0 ? " " + gui::ToQ(mainwindow::FixedText(rounded, 2))

@@ -591,9 +591,8 @@ int MemberWelds(CheckContext& ctx, ConditionRecord& cr, const CheckInput& input)
             }
         }
     }
-    return UtilisationTable::IsComputed(u.weld_factor) && common::RoundTo(u.weld_factor, 2) > 1
-               ? kStatusFailed
-               : kStatusPassed;
+    return UtilisationTable::IsComputed(u.weld_factor) && FactorFails(u.weld_factor) ? kStatusFailed
+                                                                                     : kStatusPassed;
 }
 
 // The bent kind of a cantilever loaded both at its tip and along its length:
@@ -881,7 +880,7 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
             if (!std::isfinite(u)) return kStatusAborted;
             // A position may take the status of another (a supercritical
             // web: that of the stability checks with A_d).
-            if (common::RoundTo(ctx.utilisation.StatusFactor(g, k), 2) > 1) failedKinds[gi] = true;
+            if (FactorFails(ctx.utilisation.StatusFactor(g, k))) failedKinds[gi] = true;
         }
         if (failedKinds[gi]) failed = true;
     }

@@ -302,12 +302,12 @@ void ForEachFailure(const UtilisationTable& u, Visit visit) {
     for (int kind = 0; kind < kElementKindCount; ++kind)
         for (int position = 0; position < kMaxChecksPerKind; ++position) {
             const double f = u.factor[static_cast<std::size_t>(kind)][static_cast<std::size_t>(position)];
-            if (UtilisationTable::IsComputed(f) && common::RoundTo(u.StatusFactor(kind, position), 2) > 1)
+            if (UtilisationTable::IsComputed(f) && FactorFails(u.StatusFactor(kind, position)))
                 visit(Failure{kind, position, f});
         }
     const bool byKind = UtilisationTable::IsComputed(u.factor[kCompressedBent][kWeldCheckPosition]) ||
                         UtilisationTable::IsComputed(u.factor[kBending][kWeldCheckPosition]);
-    if (!byKind && UtilisationTable::IsComputed(u.weld_factor) && common::RoundTo(u.weld_factor, 2) > 1)
+    if (!byKind && UtilisationTable::IsComputed(u.weld_factor) && FactorFails(u.weld_factor))
         visit(Failure{kMemberWelds, kWeldCheckPosition, u.weld_factor});
 }
 
@@ -2054,7 +2054,7 @@ int WeldedSectionSelection(CheckContext& ctx, double& mass) {
     // a bending row out of the search).
     const CheckInput bands{};
     bool bendingRow = false;
-    bool refusedRow = false;    // a row that neither algorithm could design
+    bool refusedRow = false;  // a row that neither algorithm could design
     Run refused1, refused2;
     int refusedElement = 0, refusedIndex = 0;
     for (int e = 0; e < elements; ++e) {

@@ -353,11 +353,6 @@ void CompressedFlangeValues(Run& run, Row& row) {
     }
 }
 
-// A factor that fails its check (rounded to 2 decimals above 1).
-bool Fails(double u) {
-    return RoundTo(u, 2) > 1;
-}
-
 // Whether the combinations can change what the run is asked for. A
 // selection's candidate that it will not take gains nothing by them, nor one
 // that already fails, whose verdict they cannot change. Where the runs of a
@@ -367,9 +362,9 @@ bool CombinationsMatter(const Run& run) {
     const CheckInput& input = run.input;
     if (input.selection_candidate == kCandidateNotTaken) return false;
     if (input.selection_candidate != kCandidateVerdict) return true;
-    if (input.both_cantilever_loads != 0) return !Fails(run.Result(bending::kLateralTorsional));
+    if (input.both_cantilever_loads != 0) return !FactorFails(run.Result(bending::kLateralTorsional));
     for (int k = 0; k < run.count; ++k)
-        if (Fails(run.Result(k))) return false;
+        if (FactorFails(run.Result(k))) return false;
     return true;
 }
 
@@ -443,9 +438,9 @@ void CheckCombinations(Run& run, const Row& section) {
             ComputeRow(run, reference, true, section, row, &p);
             if (!p.read) continue;
             bending::CheckLateralTorsional(run, row);
-            if (run.nonFinite || (verdict && Fails(run.Result(bending::kLateralTorsional)))) break;
+            if (run.nonFinite || (verdict && FactorFails(run.Result(bending::kLateralTorsional)))) break;
         }
-        if (run.nonFinite || (verdict && Fails(run.Result(bending::kLateralTorsional)))) break;
+        if (run.nonFinite || (verdict && FactorFails(run.Result(bending::kLateralTorsional)))) break;
     }
     run.lambdaB = lambdaB;
     run.delta = delta;
