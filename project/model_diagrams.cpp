@@ -120,9 +120,7 @@ BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& model, const S
 
     // The first self-weight case, as the envelope takes it for the rows'
     // self-weight parts.
-    int selfWeight = -1;
-    for (int k = 0; k < cases && selfWeight < 0; ++k)
-        if (model.Cases[static_cast<std::size_t>(k)].SelfWeight != 0) selfWeight = k;
+    const int selfWeight = model.SelfWeightCase();
 
     out.Length = model.L * 1000;
     // The point loads all stand at the model's one place of them.

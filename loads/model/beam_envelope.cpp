@@ -170,9 +170,7 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
     std::array<EnvelopeCandidate, kRsuSlots> kept{};
 
     // The first self-weight case at its design value (γf alone).
-    int selfWeight = -1;
-    for (int k = 0; k < cases && selfWeight < 0; ++k)
-        if (model.Cases[k].SelfWeight != 0) selfWeight = k;
+    const int selfWeight = model.SelfWeightCase();
     std::vector<ResultRow> selfRows(points, ResultRow{});
     std::vector<ReactionRecord> selfReactions(layout.size());
     if (selfWeight >= 0) {

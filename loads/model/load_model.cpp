@@ -166,6 +166,13 @@ int LoadModel::Put_beam_data(const CaseFields& fields) {
     return 0;
 }
 
+int LoadModel::SelfWeightCase() const {
+    const int cases = std::clamp(CaseCount, 0, kMaxCases);
+    for (int k = 0; k < cases; ++k)
+        if (Cases[static_cast<std::size_t>(k)].SelfWeight != 0) return k;
+    return -1;
+}
+
 CaseLoads LoadModel::CaseAt(int k) const {
     CaseLoads out;
     if (k < 0 || k >= CaseCount || k >= kMaxCases) return out;

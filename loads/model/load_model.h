@@ -153,6 +153,10 @@ class LoadModel {
     int Get_beam_data(int k);
     // Case k from the store, the working set untouched; empty for no case.
     CaseLoads CaseAt(int k) const;
+    // The first stored case that carries the member's own weight, -1 for
+    // none: the one whose part of the design forces follows the section
+    // under check (the rows' self-weight parts and the diagrams' alike).
+    int SelfWeightCase() const;
     // Stores the case being edited (when it has its region and L > 0; the
     // result is not examined), then hands out the working set and the
     // current case's index.

@@ -185,9 +185,7 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
 
     // The first self-weight case at its design value (γf; each combination
     // takes its own ψ of it below).
-    int selfWeight = -1;
-    for (int k = 0; k < cases && selfWeight < 0; ++k)
-        if (model.Cases[static_cast<std::size_t>(k)].SelfWeight != 0) selfWeight = k;
+    const int selfWeight = model.SelfWeightCase();
     std::vector<ResultRow> selfRows(points, ResultRow{});
     if (selfWeight >= 0 && solved[static_cast<std::size_t>(selfWeight)].Solved) {
         const SolvedCase& s = solved[static_cast<std::size_t>(selfWeight)];
