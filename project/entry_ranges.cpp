@@ -333,12 +333,10 @@ constexpr ModelTitles kRackTitles{"участок стойки", "q_1, кН/м",
 
 using loads::OnMember;
 
-std::string Between(double from, double L) {
-    return EntryRange{"", from, L}.Text();
-}
+// A place x (m) outside from..L, in the message of every stored value
+// outside its range.
 std::string PlaceRefusal(const std::string& label, double x, double from, double L) {
-    return "Значение поля \"" + label + "\" в проекте (" + platform::FormatGeneral(x) +
-           ") выходит за рамки допустимого диапазона (" + Between(from, L) + ")";
+    return Refusal(label, EntryRange{"", from, L}, x);
 }
 
 // A stretch of the member, [X1, X2] with X2 = X1 + its length: X1 on the
