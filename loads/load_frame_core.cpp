@@ -433,6 +433,16 @@ std::string LoadFrameCore::MemberWord() const {
     return IsRack() ? "стойки" : "балки";
 }
 
+std::string LoadFrameCore::EndBeyondMemberText() const {
+    return "Координата конца участка выходит за пределы " + MemberWord() + ", длина которой равна " +
+           NumberText(Model.L);
+}
+
+std::string LoadFrameCore::PlaceBeyondMemberText(bool withUnit) const {
+    return "Значение позиции выходит за пределы " + MemberWord() + ", длина которой равна " +
+           NumberText(Model.L) + (withUnit ? " м." : "");
+}
+
 std::string LoadFrameCore::LabelOf(const gui::LabeledEdit* edit) const {
     return gui::FromQ(edit->EditLabel->text());
 }
@@ -611,8 +621,7 @@ int LoadFrameCore::LoadDataFromGrid_param() {
                     return 1;
                 }
                 if (!loads::OnMember(range.Start + range.Length, Model.L)) {
-                    Refuse("Координата конца участка выходит за пределы " + MemberWord() +
-                           ", длина которой равна " + NumberText(Model.L));
+                    Refuse(EndBeyondMemberText());
                     return 1;
                 }
                 ranges.push_back(range);
@@ -634,8 +643,7 @@ int LoadFrameCore::LoadDataFromGrid_param() {
                 loads::PointLoad load{};
                 if ((status = ReadPointRow(g, r, load))) return status;
                 if (!loads::OnMember(load.X, Model.L)) {
-                    Refuse("Значение позиции выходит за пределы " + MemberWord() + ", длина которой равна " +
-                           NumberText(Model.L) + " м.");
+                    Refuse(PlaceBeyondMemberText(true));
                     return 1;
                 }
                 points.push_back(load);
@@ -650,8 +658,7 @@ int LoadFrameCore::LoadDataFromGrid_param() {
                 double x = 0;
                 if ((status = common::ParseNonNegative(Title(g, 1), cell(1, r), &x))) return status;
                 if (!loads::OnMember(x, Model.L)) {
-                    Refuse("Значение позиции выходит за пределы " + MemberWord() + ", длина которой равна " +
-                           NumberText(Model.L));
+                    Refuse(PlaceBeyondMemberText(false));
                     return 1;
                 }
                 auto restraint = [&](int col) {
@@ -854,8 +861,7 @@ bool LoadFrameCore::InsertQOrN(int kind, int row) {
     // A place at the member's end shown with 15 digits (a length of 20/3 m)
     // may lie a rounding beyond it: it is the end.
     if (!loads::OnMember(x2, Model.L)) {
-        Refuse("Координата конца участка выходит за пределы " + MemberWord() + ", длина которой равна " +
-               NumberText(Model.L));
+        Refuse(EndBeyondMemberText());
         return false;
     }
     x2 = std::min(x2, Model.L);
@@ -883,8 +889,7 @@ bool LoadFrameCore::InsertPoint(int row) {
         return false;
     }
     if (!loads::OnMember(x, Model.L)) {
-        Refuse("Значение позиции выходит за пределы " + MemberWord() + ", длина которой равна " +
-               NumberText(Model.L) + " м.");
+        Refuse(PlaceBeyondMemberText(true));
         return false;
     }
     x = std::min(x, Model.L);  // the end shown with 15 digits
@@ -912,8 +917,7 @@ bool LoadFrameCore::InsertSupport(int row) {
     double x = 0;
     if (common::ParseNonNegative(LabelOf(Edit_X0Constr), TextOf(Edit_X0Constr), &x)) return false;
     if (!loads::OnMember(x, Model.L)) {
-        Refuse("Значение позиции выходит за пределы " + MemberWord() + ", длина которой равна " +
-               NumberText(Model.L));
+        Refuse(PlaceBeyondMemberText(false));
         return false;
     }
     x = std::min(x, Model.L);  // the end shown with 15 digits

@@ -301,6 +301,11 @@ class LoadFrameCore : public QFrame {
     int RoomFor(int kind) const;
     // "балки" or "стойки".
     std::string MemberWord() const;
+    // The refusals of a place beyond the member, as the fields and the
+    // tables say them: a stretch's end, and a position (of a load, with its
+    // unit).
+    std::string EndBeyondMemberText() const;
+    std::string PlaceBeyondMemberText(bool withUnit) const;
     // Clears the result chart's remembered selection and point count.
     void ClearChartSelection();
     // The layout of the frame: the case controls, then the pages.
