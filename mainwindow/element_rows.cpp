@@ -5,6 +5,7 @@
 
 #include "loads/model/bracing_step.h"
 #include "platform/core/number_text.h"
+#include "project/entry_ranges.h"
 
 namespace mainwindow {
 namespace {
@@ -133,7 +134,7 @@ int CheckElementLengths(SelectProfData& d, bool muMode, std::string* message) {
         // on the model's road, so the message says where it is changed.
         std::string where;
         if (stepTooShort) {
-            constexpr const char* kBeamStepField = "Шаг раскрепления в пл XY Lef_XY*, м";
+            const char* const kBeamStepField = project::kBeamStepXYRange.field;
             const auto metres = [](double mm) { return platform::FormatGeneral(mm / 1000); };
             where = std::string(": шаг раскрепления в расчетной модели балки (поле \"") + kBeamStepField +
                     "\", " + metres(d.lef_XY[e]) + " м) меньше L/10 балки длиной " + metres(d.L[e]) +
