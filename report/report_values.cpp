@@ -543,24 +543,7 @@ std::optional<checks::PhiBResult> CantileverLoadRecord(const ReportSnapshot& s) 
     // The reading of the moment's record (its direction, diagram and
     // place), the rule of the load's.
     checks::PhiBResult load = moment;
-    const checks::PhiBResult::LoadRule& q = moment.Load;
-    load.RuleKind = q.RuleKind;
-    load.PsiLine = q.PsiLine;
-    load.Side = q.Side;
-    load.LoadUpward = q.LoadUpward;
-    load.Alpha = q.Alpha;
-    load.Psi = q.Psi;
-    load.Height = q.Height;
-    load.EqB = q.EqB;
-    load.EqT = q.EqT;
-    load.Tw = q.Tw;
-    load.EqHeight = q.EqHeight;
-    load.EqPhi1 = q.EqPhi1;
-    load.EqIy = q.EqIy;
-    load.EqIx = q.EqIx;
-    load.EqW = q.EqW;
-    load.Mcr = q.Mcr;
-    load.Wc = q.Wc;
+    checks::SetLoadRule(moment.Load, load);
     load.Phi1 = moment.LoadPhi1;
     return load;
 }

@@ -674,13 +674,37 @@ double Fun_phi_b(int type, const SectionRecord& s, double M, double N, double le
                   span, direction);
 }
 
+PhiBResult::LoadRule LoadRuleOf(const PhiBResult& load) {
+    return {load.RuleKind, load.PsiLine, load.Side, load.LoadUpward, load.Alpha,    load.Psi,
+            load.Height,   load.EqB,     load.EqT,  load.Tw,         load.EqHeight, load.EqPhi1,
+            load.EqIy,     load.EqIx,    load.EqW,  load.Mcr,        load.Wc};
+}
+
+void SetLoadRule(const PhiBResult::LoadRule& q, PhiBResult& out) {
+    out.RuleKind = q.RuleKind;
+    out.PsiLine = q.PsiLine;
+    out.Side = q.Side;
+    out.LoadUpward = q.LoadUpward;
+    out.Alpha = q.Alpha;
+    out.Psi = q.Psi;
+    out.Height = q.Height;
+    out.EqB = q.EqB;
+    out.EqT = q.EqT;
+    out.Tw = q.Tw;
+    out.EqHeight = q.EqHeight;
+    out.EqPhi1 = q.EqPhi1;
+    out.EqIy = q.EqIy;
+    out.EqIx = q.EqIx;
+    out.EqW = q.EqW;
+    out.Mcr = q.Mcr;
+    out.Wc = q.Wc;
+}
+
 double Fun_phi_b_end_moment(const PhiBResult& load, double share, PhiBResult& moment) {
     const double m = std::clamp(share, 0.0, 1.0);
     moment.MomentShare = m;
     moment.LoadPhi1 = load.Phi1;
-    moment.Load = {load.RuleKind, load.PsiLine, load.Side, load.LoadUpward, load.Alpha,    load.Psi,
-                   load.Height,   load.EqB,     load.EqT,  load.Tw,         load.EqHeight, load.EqPhi1,
-                   load.EqIy,     load.EqIx,    load.EqW,  load.Mcr,        load.Wc};
+    moment.Load = LoadRuleOf(load);
     moment.MomentPhi1 = moment.Phi1;
     // A φ1 of 0 is a resistance of 0, whatever the other.
     double phi1 = 0;

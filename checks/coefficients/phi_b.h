@@ -257,6 +257,12 @@ double Fun_phi_b(int type, const sectiondata::SectionRecord& s, double M, double
 // moment record takes m, both φ1, φ1 and φb.
 double Fun_phi_b_end_moment(const PhiBResult& load, double share, PhiBResult& moment);
 
+// The rule of a load's record kept as PhiBResult::Load, and that rule put
+// back into a record (the report prints the load's inputs from it): the
+// same fields either way.
+PhiBResult::LoadRule LoadRuleOf(const PhiBResult& load);
+void SetLoadRule(const PhiBResult::LoadRule& rule, PhiBResult& out);
+
 // Fun_phi_b of the equivalent I-section of a composed beam; p are the
 // properties of the whole composed section. The plate keeps its width.
 double Fun_phi_b_composed(int type, const sectiondata::SectionRecord& s, double plateWidth,
