@@ -735,19 +735,22 @@ bool ModelReading(Run& run, const Row& row, const MemberDiagram& d, Reading& r) 
     };
     // Each load at its own place: the window's item is the rule's alone (a
     // load of another combination may have set it).
-    double total = 0;
+    double total = 0, magnitude = 0;
     for (const MemberDiagram::Load& q : d.loads) {
         const double z = LoadHeight(sec, q.flange);
         r.key.push_back(z);
-        if (q.x2 <= q.x1) {
+        const double resultant = q.x2 <= q.x1 ? q.q1 : (q.q1 + q.q2) / 2 * (q.x2 - q.x1);
+        if (q.x2 <= q.x1)
             r.member.points.push_back({q.x1, q.q1, z});
-            total += q.q1;
-        } else {
+        else
             r.member.spreads.push_back({q.x1, q.x2, q.q1, q.q2, z});
-            total += (q.q1 + q.q2) / 2 * (q.x2 - q.x1);
-        }
+        total += resultant;
+        magnitude += std::fabs(resultant);
     }
-    r.direction = total > 0 ? kDirectionDown : total < 0 ? kDirectionUp : kDirectionUnknown;
+    // Loads that cancel out to the rounding of their sum tell no direction:
+    // the rule takes the less favourable one, as where they cancel exactly.
+    const double band = 1e-9 * magnitude;
+    r.direction = total > band ? kDirectionDown : total < -band ? kDirectionUp : kDirectionUnknown;
     r.peak = Sign(row.My) > 0 ? known->sagging : std::max(0.0, -known->hogging);
     r.scale = 1;
     if (input.support_scheme == kSchemeCantilever && d.supports.size() == 1) {

@@ -507,3 +507,37 @@ TEST(ModelLoadPlacesLtb, ACaseInNoCombinationChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Loads of a combination whose resultant cancels tell the rule no direction
+// (it takes the less favourable one), whether they cancel exactly or to the
+// rounding of γf·ψ: 30Б1, a span of 12 m, point loads on the lower flange,
+// P 3.3 kN down at 4 m and up at 8 m. Exactly: γf 1, ψ 1 both. To the
+// rounding: the downward load 10 kN at γf 1.1 and ψ 0.3, 3.3000000000000003
+// kN, which read as a net downward load, the favourable direction of a load
+// on the lower flange: 0.1622 for the 0.1787 («Сосредоточенная») and 0.2089
+// («Равномерно распределенная») of the exact loads.
+TEST(ModelLoadPlacesLtb, LoadsThatCancelToTheRoundingTellNoDirection) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    const Model exact{"exact", "30Б1",
+                      12,      false,
+                      kLower,  {{{{true, 4, 4, 3.3, kLower}}, "1"}, {{{true, 8, 8, -3.3, kLower}}, "1"}},
+                      {{1, 1}}};
+    Model rounded = exact;
+    rounded.what = "to the rounding";
+    rounded.cases[0] = {{{true, 4, 4, 10, kLower}}, "1.1"};
+    rounded.combinations = {{0.3, 1}};
+    ASSERT_NE(1.1 * 0.3 * 10, 3.3) << "the rounding this test is about";
+    for (const int listItem : {0, 1}) {
+        SCOPED_TRACE(listItem);
+        Checked a(exact, "30Б1", listItem);
+        const double u = a.Check8();
+        ASSERT_GT(u, 0);
+        Checked b(rounded, "30Б1", listItem);
+        EXPECT_NEAR(b.Check8(), u, 1e-6 * u);
+    }
+}
+
+}  // namespace
