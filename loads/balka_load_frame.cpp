@@ -23,6 +23,21 @@ constexpr double kRestrained = 1e30;
 // A step typed as the beam's length (a text of its digits) counts as equal.
 constexpr double kLengthTolerance = 1e-6;  // m
 
+// The place of the point loads as a sentence says it.
+std::string PlaceWords(int place) {
+    return place == loads::kPlaceUpperFlange   ? "к верхнему поясу"
+           : place == loads::kPlaceLowerFlange ? "к нижнему поясу"
+                                               : "ко всему сечению";
+}
+
+// "загружения № 2", "загружений № 2, 3" of the 0-based cases.
+std::string CasesWords(const std::vector<int>& cases) {
+    std::string out = cases.size() == 1 ? "загружения № " : "загружений № ";
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        out += (i > 0 ? ", " : "") + std::to_string(cases[i] + 1);
+    return out;
+}
+
 gui::Button* NewPreset(const QString& caption, const QString& hint) {
     auto* b = new gui::Button(caption);
     b->setToolTip(hint);
@@ -81,6 +96,15 @@ TBalkaLoadFrame::TBalkaLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKi
     auto* raskrep = static_cast<QVBoxLayout*>(TabSheet_Raskrep->layout());
     raskrep->addLayout(bracing);
     raskrep->addStretch();
+
+    // Point loads page: under the fields, that their place is the model's.
+    Label_point_place_note = new QLabel("Место приложения сосредоточенных нагрузок общее для всех загружений");
+    Label_point_place_note->setWordWrap(true);
+    auto* pointPage = static_cast<QGridLayout*>(TabSheet_Point->layout());
+    const int noteRow = pointPage->rowCount() - 1;  // the stretch under the fields
+    pointPage->setRowStretch(noteRow, 0);
+    pointPage->addWidget(Label_point_place_note, noteRow, 0, 1, 2);
+    pointPage->setRowStretch(noteRow + 1, 1);
 
     // The events that the main window takes over (it redraws the scheme
     // after the frame's handler), in one table.
@@ -209,13 +233,31 @@ void TBalkaLoadFrame::ComboBox_placeChange() {
     const int place = ComboBox_place->ItemIndex();
     const bool point = PageControl_Load->ActivePage() == TabSheet_Point;
     if (point) {
-        if (place >= loads::kPlaceWholeSection && place <= loads::kPlaceLowerFlange)
+        if (place >= loads::kPlaceWholeSection && place <= loads::kPlaceLowerFlange &&
+            place != Model.PointLoadPlace && PointLoadsMayMove(place))
             Model.PointLoadPlace = place;
     } else if (place >= 0) {
         qPlace_ = place;
     }
     // The distance from the plate's edge matters for the plates only.
     Edit_dist->setVisible(!point && place > 2);
+}
+
+bool TBalkaLoadFrame::PointLoadsMayMove(int place) {
+    // One place holds every point load of the model: the loads the user
+    // placed in any case move with it, so they are named first.
+    const std::vector<int> cases = Model.CasesWithPointLoads();
+    if (cases.empty()) return true;
+    const std::string named = CasesWords(cases);
+    if (!Confirm("Место приложения сосредоточенных нагрузок общее для всех загружений: сосредоточенные "
+                 "нагрузки " +
+                 named + " будут приложены не " + PlaceWords(Model.PointLoadPlace) + ", а " + PlaceWords(place) +
+                 ". Продолжить выполнение?")) {
+        ShowPlaceOfLoads();  // the place the model keeps
+        return false;
+    }
+    common::LogInfo("Сосредоточенные нагрузки " + named + " приложены " + PlaceWords(place) + ".");
+    return true;
 }
 
 void TBalkaLoadFrame::ApplyPreset(gui::Button* preset, bool tx, bool tz, bool ry) {

@@ -30,8 +30,9 @@ class TBalkaLoadFrame : public LoadFrameCore {
     loads::CaseLoads& GetRegion(int& caseIndex);
 
     // A place picked in «Нагрузки приложены»: on the page of the point
-    // loads the place of every point load of the model, on that of the q
-    // loads the place of the q loads added next.
+    // loads the place of every point load of the model (asked first while
+    // any case holds point loads, naming the cases whose loads move), on
+    // that of the q loads the place of the q loads added next.
     void ComboBox_placeChange();
     void SpeedButtonConstrFixClick();
     void SpeedButtonConstrPinClick();
@@ -56,6 +57,9 @@ class TBalkaLoadFrame : public LoadFrameCore {
     gui::LabeledEdit* Edit_step_down;
     gui::Button* SpeedButtonAppStep;
     QLabel* Label_step_note;
+    // On the page of the point loads: their place is the model's, one for
+    // every case.
+    QLabel* Label_point_place_note;
 
     // Set while a support preset sets the three restraint boxes.
     static bool PresetSetting;
@@ -74,6 +78,11 @@ class TBalkaLoadFrame : public LoadFrameCore {
     // The place the user last gave the q loads (the list shows it whenever
     // their page comes up again).
     int qPlace_ = loads::kPlaceWholeSection;
+    // Whether the point loads of the model may go to `place`: true when no
+    // case holds any, or when the user answers «Да» to the box naming the
+    // cases whose loads move (the log then says where they went); «Нет»
+    // shows the model's place again.
+    bool PointLoadsMayMove(int place);
     // Sets the three boxes as a preset does and presses only that preset.
     void ApplyPreset(gui::Button* preset, bool tx, bool tz, bool ry);
 };

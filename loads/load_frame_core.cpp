@@ -989,6 +989,9 @@ void LoadFrameCore::ChangeRegion(int kind) {
     if (page == nullptr) return;
     page->SetTabVisible(true);
     PageControl_TabLoads->SetActivePage(page);
+    // The place list shows the place of the loads whose page came up: of
+    // the point loads the model's, whatever case or page showed it before.
+    if (kind == kPointLoads || kind == kQLoads) ShowPlaceOfLoads();
     if (kind == kSupports) {
         EmptyTable(*StringGrid_Constr);
         LoadDataToGrid_param(kSupports);
@@ -1037,7 +1040,6 @@ void LoadFrameCore::PageControl_LoadChange() {
         const bool place = type_region != kNLoads;
         Label_place->setVisible(place && !WeightShown());
         ComboBox_place->setVisible(place && !WeightShown());
-        if (place) ShowPlaceOfLoads();
     }
     ChangeRegion(type_region);
 }

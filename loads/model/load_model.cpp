@@ -173,6 +173,18 @@ int LoadModel::SelfWeightCase() const {
     return -1;
 }
 
+std::vector<int> LoadModel::CasesWithPointLoads() const {
+    std::vector<int> out;
+    const int cases = std::clamp(CaseCount, 0, kMaxCases);
+    // A case being made is not stored yet: its loads are the working set's.
+    const int last = CurrentCase >= cases && CurrentCase < kMaxCases ? CurrentCase : cases - 1;
+    for (int k = 0; k <= last; ++k) {
+        const bool held = k == CurrentCase ? !Working.PointLoads.empty() : !CaseAt(k).PointLoads.empty();
+        if (held) out.push_back(k);
+    }
+    return out;
+}
+
 CaseLoads LoadModel::CaseAt(int k) const {
     CaseLoads out;
     if (k < 0 || k >= CaseCount || k >= kMaxCases) return out;

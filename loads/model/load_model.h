@@ -153,6 +153,10 @@ class LoadModel {
     int Get_beam_data(int k);
     // Case k from the store, the working set untouched; empty for no case.
     CaseLoads CaseAt(int k) const;
+    // The cases (0-based, ascending) that hold point loads: the stored ones,
+    // the case being edited (or made) as its working set holds it. Every one
+    // of them acts at PointLoadPlace.
+    std::vector<int> CasesWithPointLoads() const;
     // The first stored case that carries the member's own weight, -1 for
     // none: the one whose part of the design forces follows the section
     // under check (the rows' self-weight parts and the diagrams' alike).

@@ -454,11 +454,18 @@ TEST_F(ModelRowsTest, ThePlaceListShowsAndKeepsWhatTheUserGave) {
     EXPECT_EQ(w.ComboBox_index_Qy->ItemIndex(), project::kLoadOnUpperFlange);
     EXPECT_EQ(d().QyPosition, project::kLoadOnUpperFlange);
 
-    // Another place of the point loads is an edit of the model.
+    // Another place of the point loads is an edit of the model. It moves
+    // the loads placed before, so the window now asks first, naming case 2
+    // (the box was added with the question; «Да» is the edit tested here).
     ChooseCase(beam, 1);
     ShowBeamPage(LoadFrameCore::kPointLoads);
     expectList("К верхнему поясу");
+    boxes.Expect(
+        "Место приложения сосредоточенных нагрузок общее для всех загружений: сосредоточенные нагрузки "
+        "загружения № 2 будут приложены не к верхнему поясу, а к нижнему поясу. Продолжить выполнение?",
+        "", kAsk, platform::kIdYes);
     PickPlace(loads::kPlaceLowerFlange);
+    boxes.VerifyAllShown();
     EXPECT_FALSE(w.TabSheet_Part->TabVisible());
     EXPECT_TRUE(w.ModelRowsStale());
     beam.BitBtn_CreateRSU->Click();
