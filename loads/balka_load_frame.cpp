@@ -33,8 +33,7 @@ std::string PlaceWords(int place) {
 // "загружения № 2", "загружений № 2, 3" of the 0-based cases.
 std::string CasesWords(const std::vector<int>& cases) {
     std::string out = cases.size() == 1 ? "загружения № " : "загружений № ";
-    for (std::size_t i = 0; i < cases.size(); ++i)
-        out += (i > 0 ? ", " : "") + std::to_string(cases[i] + 1);
+    for (std::size_t i = 0; i < cases.size(); ++i) out += (i > 0 ? ", " : "") + std::to_string(cases[i] + 1);
     return out;
 }
 
@@ -98,7 +97,8 @@ TBalkaLoadFrame::TBalkaLoadFrame(QWidget* parent) : LoadFrameCore(loads::ModelKi
     raskrep->addStretch();
 
     // Point loads page: under the fields, that their place is the model's.
-    Label_point_place_note = new QLabel("Место приложения сосредоточенных нагрузок общее для всех загружений");
+    Label_point_place_note =
+        new QLabel("Место приложения сосредоточенных нагрузок общее для всех загружений");
     Label_point_place_note->setWordWrap(true);
     auto* pointPage = static_cast<QGridLayout*>(TabSheet_Point->layout());
     const int noteRow = pointPage->rowCount() - 1;  // the stretch under the fields
@@ -249,10 +249,12 @@ bool TBalkaLoadFrame::PointLoadsMayMove(int place) {
     const std::vector<int> cases = Model.CasesWithPointLoads();
     if (cases.empty()) return true;
     const std::string named = CasesWords(cases);
-    if (!Confirm("Место приложения сосредоточенных нагрузок общее для всех загружений: сосредоточенные "
-                 "нагрузки " +
-                 named + " будут приложены не " + PlaceWords(Model.PointLoadPlace) + ", а " + PlaceWords(place) +
-                 ". Продолжить выполнение?")) {
+    const std::string question =
+        "Место приложения сосредоточенных нагрузок общее для всех загружений: "
+        "сосредоточенные нагрузки " +
+        named + " будут приложены не " + PlaceWords(Model.PointLoadPlace) + ", а " + PlaceWords(place) +
+        ". Продолжить выполнение?";
+    if (!Confirm(question)) {
         ShowPlaceOfLoads();  // the place the model keeps
         return false;
     }

@@ -21,6 +21,7 @@
 #include "mainwindow/select_profil_sect_form.h"
 #include "platform/qt/text.h"
 #include "project/entry_ranges.h"
+#include "project/model_takeover.h"
 #include "sectiondata/common/number_input.h"
 #include "sectiondata/perforation_opening.h"
 #include "sectiondata/section_props.h"
@@ -266,11 +267,15 @@ void TSelectProfilSectForm::DrawModelCase() {
     const loads::CaseLoads& c = frame->Model.GetRegion(frame->Fields(), caseIndex);
     const std::vector<loads::SupportRecord>& supports = frame->Model.Supports;
     TDraw_RSU_Frame& f = *Draw_RSU_Frame1;
-    if (frame->IsRack())
+    if (frame->IsRack()) {
         f.Draw_load_rack(caseIndex, c.QLoads, c.NLoads, c.PointLoads, supports, c.NEccentricities,
                          c.PointEccentricities);
-    else
+    } else {
+        // The beam model's point loads hang from the place the model keeps
+        // for all of them, whatever the window's item says.
+        f.QyPlace = project::PointLoadItem(frame->Model);
         f.Draw_load_balka(caseIndex, c.QLoads, c.NLoads, c.PointLoads, supports, c.PlaceCodes, c.Distances);
+    }
 }
 
 void TSelectProfilSectForm::Draw_prof_ax(int row) {

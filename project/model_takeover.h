@@ -63,6 +63,14 @@ inline constexpr int kLoadOnUpperFlange = 0;
 inline constexpr int kLoadOnLowerFlange = 1;
 inline constexpr int kLoadOnWholeSection = 2;
 
+// The item of «Поперечная нагрузка приложена…» of the place where a beam
+// model's point loads act (one place for all of them).
+inline int PointLoadItem(const loads::LoadModel& model) {
+    return model.PointLoadPlace == loads::kPlaceUpperFlange   ? kLoadOnUpperFlange
+           : model.PointLoadPlace == loads::kPlaceLowerFlange ? kLoadOnLowerFlange
+                                                              : kLoadOnWholeSection;
+}
+
 // The item of «Поперечная нагрузка приложена…» that a beam model's loads
 // give: the most destabilising place that a transverse load of its
 // combinations takes. A load pointing towards the beam's axis from its

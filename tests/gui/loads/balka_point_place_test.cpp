@@ -82,7 +82,8 @@ class PointPlace : public BalkaFrameTest {
             all.push_back(k == m.CurrentCase ? m.Working : Stored(k));
         return all;
     }
-    static void ExpectSameLoads(const std::vector<loads::CaseLoads>& a, const std::vector<loads::CaseLoads>& b) {
+    static void ExpectSameLoads(const std::vector<loads::CaseLoads>& a,
+                                const std::vector<loads::CaseLoads>& b) {
         ASSERT_EQ(a.size(), b.size());
         for (std::size_t k = 0; k < a.size(); ++k) {
             ASSERT_EQ(a[k].PointLoads.size(), b[k].PointLoads.size()) << "case " << k + 1;
@@ -111,10 +112,8 @@ TEST_F(PointPlace, AnotherPlaceAsksFirstNamingTheCasesWhoseLoadsMove) {
         std::function<void()> setUp;
         std::string named;  // the cases of the box
     } roads[] = {
-        {"on case 3 after its load", [this] { TwoCasesOfPointLoads(true); },
-         "загружений № 2, 3"},
-        {"on case 3 before its load", [this] { TwoCasesOfPointLoads(false); },
-         "загружения № 2"},
+        {"on case 3 after its load", [this] { TwoCasesOfPointLoads(true); }, "загружений № 2, 3"},
+        {"on case 3 before its load", [this] { TwoCasesOfPointLoads(false); }, "загружения № 2"},
         {"on case 2",
          [this] {
              TwoCasesOfPointLoads(true);
@@ -134,7 +133,8 @@ TEST_F(PointPlace, AnotherPlaceAsksFirstNamingTheCasesWhoseLoadsMove) {
             frame.InitBalka();
             road.setUp();
             Entry(LoadFrameCore::kPointLoads);
-            ASSERT_EQ(frame.ComboBox_place->Text().toStdString(), "К верхнему поясу") << "the model's place on this case";
+            ASSERT_EQ(frame.ComboBox_place->Text().toStdString(), "К верхнему поясу")
+                << "the model's place on this case";
             const int current = frame.Model.CurrentCase;
             const std::vector<loads::CaseLoads> before = Loads();
             log.Clear();
@@ -186,18 +186,21 @@ TEST_F(PointPlace, EveryCaseShowsTheModelsPlace) {
     EXPECT_EQ(ShownOnEveryCase(), lower) << "from case 1 up";
     ChooseCase(0);
     ChooseCase(1);
-    EXPECT_EQ(frame.ComboBox_place->Text().toStdString(), "К нижнему поясу") << "case 2 right after the self-weight case";
+    EXPECT_EQ(frame.ComboBox_place->Text().toStdString(), "К нижнему поясу")
+        << "case 2 right after the self-weight case";
     ChooseCase(2);
     Entry(LoadFrameCore::kQLoads);
     EXPECT_EQ(frame.ComboBox_place->Text().toStdString(), "Ко всему сечению, A") << "the q loads' place";
     ChooseCase(1);
-    EXPECT_EQ(frame.ComboBox_place->Text().toStdString(), "К нижнему поясу") << "case 2 after case 3's q loads";
+    EXPECT_EQ(frame.ComboBox_place->Text().toStdString(), "К нижнему поясу")
+        << "case 2 after case 3's q loads";
     AddCase(2, "1.4");
     EXPECT_EQ(frame.ComboBox_place->Text().toStdString(), "К нижнему поясу") << "a new case";
     ChooseCase(0);
     ChooseCase(3);
     Entry(LoadFrameCore::kPointLoads);
-    EXPECT_EQ(frame.ComboBox_place->Text().toStdString(), "К нижнему поясу") << "the new case after the self-weight case";
+    EXPECT_EQ(frame.ComboBox_place->Text().toStdString(), "К нижнему поясу")
+        << "the new case after the self-weight case";
 
     // With no point load in any case the place moves nothing: no box.
     frame.InitBalka();

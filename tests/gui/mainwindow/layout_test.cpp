@@ -451,6 +451,50 @@ TEST_F(LayoutTest, TheModelPagesShowWholeWithoutScrolling) {
     EXPECT_TRUE(OutOfSight(&rack, w.TabSheet_RackModel->findChild<QScrollArea*>()).isEmpty());
 }
 
+// The beam model's point loads page, its list «Нагрузки приложены» with the
+// note under the fields that their place is common to every case, shows
+// whole on a 1280 × 800 screen and at the opening size: nothing scrolls,
+// nothing lies out of sight, no text is cut.
+TEST_F(LayoutTest, TheBeamsPointLoadsPageShowsItsPlaceAndNoteWhole) {
+    TBalkaLoadFrame& beam = *w.BalkaLoadFrame1;
+    {
+        loads::LoadModel& m = beam.Model;
+        m.Reset();
+        m.L = 6;
+        loads::CaseLoads p;
+        p.PointLoads = {{3, 0, 20, 0}};
+        model_test::AddCases(m, {{p, model_test::Fields(0, "1.2", "1")}});
+        m.Supports = {solver_test::Pin(0), solver_test::Roller(6)};
+        m.PointLoadPlace = loads::kPlaceUpperFlange;
+        m.CurrentCase = 0;
+        beam.Fill_field();
+    }
+    w.RadioGroup_Loads->SetItemIndex(project::kRsuBeamModel);
+    for (const QSize size : {kSmallScreen, kOpeningSize}) {
+        w.resize(size);
+        ShowPage(w.TabSheet_BeamModel);
+        ClickTab(*beam.PageControl1, beam.TabSheetModel);
+        ClickTab(*beam.PageControl_BoundCond, beam.TabSheet_Loads);
+        ClickTab(*beam.PageControl_Load, beam.TabSheet_Point);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const std::string where = std::to_string(size.width()) + " × " + std::to_string(size.height());
+        ASSERT_EQ(beam.PageControl_Load->ActivePage(), beam.TabSheet_Point) << where;
+        EXPECT_EQ(beam.ComboBox_place->Text(), "К верхнему поясу") << where;
+        for (const QWidget* x : std::initializer_list<const QWidget*>{beam.Label_place, beam.ComboBox_place,
+                                                                      beam.Label_point_place_note})
+            EXPECT_TRUE(x->isVisible()) << where << ": " << x->metaObject()->className();
+        auto* scroll = w.TabSheet_BeamModel->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << where;
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << where;
+        const QStringList hidden = OutOfSight(&beam, scroll);
+        EXPECT_TRUE(hidden.isEmpty()) << where << ": " << hidden.join("; ").toStdString();
+        const QStringList cut = CutTexts(&beam);
+        EXPECT_TRUE(cut.isEmpty()) << where << ": " << cut.join(" | ").toStdString();
+    }
+}
+
 // The page of lengths and design forces at a step of the user's road, as
 // the user opens it by its tab: it does not scroll sideways, every button
 // it shows lies wholly inside what it shows, and no text or column of its
