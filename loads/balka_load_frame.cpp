@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "loads/load_texts.h"

@@ -235,7 +235,8 @@ TEST_F(PointLoadPlaceTest, AnotherPlaceAsksAndTheLoadsStayWhereTheUserPutThem) {
     EXPECT_TRUE(LogSays("Сосредоточенные нагрузки загружений № 2, 3 приложены к нижнему поясу."));
     EXPECT_EQ(beam.Model.PointLoadPlace, loads::kPlaceLowerFlange);
     EXPECT_TRUE(w.ModelRowsStale()) << "the rows made with the loads on the upper flange";
-    EXPECT_GT(ArrowTipOfCaseTwo(project::kLoadOnUpperFlange).y(), upperTip.y()) << "drawn on the lower flange";
+    EXPECT_GT(ArrowTipOfCaseTwo(project::kLoadOnUpperFlange).y(), upperTip.y())
+        << "drawn on the lower flange";
     const double atLower = RunAndCheck8(false);
     EXPECT_NEAR(atLower, 0.8635, 0.0005);
     EXPECT_GE(atLower, std::max(InverseLambda(24000, false, 0.4263), InverseLambda(-21000, false, 0.4263)));
