@@ -210,15 +210,7 @@ struct Checked : Project {
 // Iy and It.
 PlatesSection ReferenceSection(const char* name) {
     checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
-    sectiondata::SectionRecord r;
-    checks::GlobalCatalogue().SetSectionFromRow(r, driver_testing::RowOf(sectiondata::kSeriesB, name));
-    sectiondata::SectionProps p;
-    sectiondata::Get_param_sect(r, p);
-    PlatesSection s = WeldedPlatesSection(r.tw, r.hw, r.b1, r.t1, r.b2, r.t2);
-    s.p.Ix = p.Ix;
-    s.p.Iy = p.Iy;
-    s.p.It = p.It;
-    return s;
+    return CatalogueSection(checks::GlobalCatalogue(), name);
 }
 
 // λ of the combination ψ by the reference: its loads (N, mm) each at the

@@ -9,10 +9,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "sectiondata/section_props_i.h"
 #include "sectiondata/section_record.h"
+#include "sectiondata/standart_profil.h"
 
 namespace ltb_reference {
 
@@ -64,6 +67,24 @@ inline double LoadHeight(int loadFlange, int compressed, double hc, double hb) {
 // A welded I: web hw x tw between flange 1 (b1 x t1) and flange 2.
 inline PlatesSection WeldedPlatesSection(double tw, double hw, double b1, double t1, double b2, double t2) {
     return Plates({{b1, t1, t1 / 2, 1}, {tw, hw, t1 + hw / 2, 0}, {b2, t2, t1 + hw + t2 / 2, 2}});
+}
+
+// The section `name` of the series loaded in `catalogue` (none: an empty
+// record) as plates (no fillets) with the catalogue section's own Ix, Iy
+// and It.
+inline PlatesSection CatalogueSection(const sectiondata::TStandartProfil& catalogue,
+                                      const std::string& name) {
+    int row = 0;
+    while (row < catalogue.Count && catalogue.Name(row) != name) ++row;
+    sectiondata::SectionRecord r{};
+    catalogue.SetSectionFromRow(r, row);
+    sectiondata::SectionProps p{};
+    sectiondata::Get_param_sect(r, p);
+    PlatesSection s = WeldedPlatesSection(r.tw, r.hw, r.b1, r.t1, r.b2, r.t2);
+    s.p.Ix = p.Ix;
+    s.p.Iy = p.Iy;
+    s.p.It = p.It;
+    return s;
 }
 
 // A rolled I as plates (no fillets), its torsion constant 1.29/3 Σ b t³.

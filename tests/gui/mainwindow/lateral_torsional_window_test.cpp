@@ -10,7 +10,6 @@
 #include "loads/comb_load_form.h"
 #include "loads/model/analysis_run.h"
 #include "loads/zagr_plus_form.h"
-#include "sectiondata/section_props_i.h"
 #include "tests/checks/ltb_reference.h"
 #include "tests/gui/loads/case_dialogs.h"
 #include "tests/gui/loads/dialog_support.h"
@@ -139,18 +138,8 @@ TEST_F(LateralTorsionalWindowTest, EachLoadOfAModelCombinationStandsWhereTheMode
 
     // The reference's 1/λ of (0, 1, 0), its loads at the factor 1 (N, mm).
     using namespace ltb_reference;
-    sectiondata::TStandartProfil& catalogue = checks::GlobalCatalogue();
-    catalogue.SetProfil(sectiondata::kSeriesB);
-    int row = 0;
-    while (row < catalogue.Count && catalogue.Name(row) != "30Б1") ++row;
-    sectiondata::SectionRecord rec;
-    catalogue.SetSectionFromRow(rec, row);
-    sectiondata::SectionProps props;
-    sectiondata::Get_param_sect(rec, props);
-    PlatesSection s = WeldedPlatesSection(rec.tw, rec.hw, rec.b1, rec.t1, rec.b2, rec.t2);
-    s.p.Ix = props.Ix;
-    s.p.Iy = props.Iy;
-    s.p.It = props.It;
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    const PlatesSection s = CatalogueSection(checks::GlobalCatalogue(), "30Б1");
     const Constants c = ConstantsOf(s, 1);
     const double L = 9000, P = 24000;
     Energy r{206000 * s.p.Iy, 206000 * c.Iw, 78000 * s.p.It, 2 * c.zj, L, false, [L, P](double x) {

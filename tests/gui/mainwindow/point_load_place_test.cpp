@@ -18,7 +18,6 @@
 #include "loads/zagr_plus_form.h"
 #include "platform/qt/canvas.h"
 #include "project/model_takeover.h"
-#include "sectiondata/section_props_i.h"
 #include "tests/checks/ltb_reference.h"
 #include "tests/gui/loads/case_dialogs.h"
 #include "tests/gui/loads/frame_steps.h"
@@ -125,18 +124,8 @@ class PointLoadPlaceTest : public run_test::RunWindowTest {
 // weight q (N/mm) at the centroid.
 double InverseLambda(double P, bool onUpperFlange, double q) {
     using namespace ltb_reference;
-    sectiondata::TStandartProfil& catalogue = checks::GlobalCatalogue();
-    catalogue.SetProfil(sectiondata::kSeriesB);
-    int row = 0;
-    while (row < catalogue.Count && catalogue.Name(row) != "35Б1") ++row;
-    sectiondata::SectionRecord rec;
-    catalogue.SetSectionFromRow(rec, row);
-    sectiondata::SectionProps props;
-    sectiondata::Get_param_sect(rec, props);
-    PlatesSection s = WeldedPlatesSection(rec.tw, rec.hw, rec.b1, rec.t1, rec.b2, rec.t2);
-    s.p.Ix = props.Ix;
-    s.p.Iy = props.Iy;
-    s.p.It = props.It;
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    const PlatesSection s = CatalogueSection(checks::GlobalCatalogue(), "35Б1");
     const Constants c = ConstantsOf(s, 1);
     const double L = 9000;
     Energy r{206000 * s.p.Iy, 206000 * c.Iw, 78000 * s.p.It, 2 * c.zj, L, false, [L, P, q](double x) {
