@@ -207,10 +207,10 @@ int PerforatedSectionProps(const SectionRecord& s, SectionProps& p, double a, Pe
     q.y0 = r.Hp / 2;
     q.P1y = q.P2y = -r.Hp / 2;
     q.P3y = q.P4y = r.Hp / 2;
-    // The flanges stand a apart more: their mid-planes, their static moments
-    // about the expanded axis (τ at the web's edges, formula (44)) and the
-    // web's edges are those of the expanded section (the parent's would put
-    // flange 2 at hf - yF1 = 71 mm below the axis of a 30Б1 raised to 446 mm,
+    // Each flange lies a/2 further from the axis: their mid-planes, their
+    // static moments about the expanded axis (τ at the web's edges, formula
+    // (44)) and the web's edges are the expanded section's (the parent's put
+    // flange 2 of a 30Б1 raised to 446 mm at hf - yF1 = 71 mm below the axis,
     // where it lies 219 mm below).
     q.hf = r.Hp - s.t1 / 2 - s.t2 / 2;
     q.yF1 = q.y0 - s.t1 / 2;
