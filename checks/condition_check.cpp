@@ -6,6 +6,7 @@
 
 #include "checks/check_status.h"
 #include "checks/coefficients/stability_coefficients.h"
+#include "checks/executors/perforation.h"
 #include "platform/core/cp1251.h"
 #include "platform/core/message_box.h"
 #include "sectiondata/common/numeric.h"
@@ -119,15 +120,26 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
     if (record.row_count <= 0) return kStatusPassed;
 
     // The properties are the same for every row: of a composed beam, those
-    // of the whole section with its plate, which its checks take (its m_ef
-    // decides the bending kind beyond 20).
+    // of the whole section with its plate, of a perforated web the section
+    // through an opening with the coefficient section of its web, which
+    // their checks take (their m_ef decides the bending kind beyond 20).
     SectionProps p;
+    sectiondata::SectionRecord coefficientSection = slot.section;
     const bool composed =
         input.composed != 0 && (slot.section_type == kTypeISection || slot.section_type == kTypeTeeComposed);
-    const int propsStatus =
-        composed ? sectiondata::AddPlateToSection(slot.section_type, slot.section, input.plate_width,
-                                                  input.plate_thickness, p, input.composed_kind)
-                 : SlotSectionProps(record, p);
+    int propsStatus = sectiondata::kPropsOk;
+    if (composed) {
+        propsStatus = sectiondata::AddPlateToSection(slot.section_type, slot.section, input.plate_width,
+                                                     input.plate_thickness, p, input.composed_kind);
+    } else if (input.perforated != 0 && slot.section_type == kTypeISection) {
+        PerforatedMember member;
+        propsStatus =
+            PerforatedMemberOf(slot.section, PerforationHeight(input.perforation_k, slot.section), member);
+        p = member.opening;
+        coefficientSection = member.coefficients;
+    } else {
+        propsStatus = SlotSectionProps(record, p);
+    }
     if (propsStatus != sectiondata::kPropsOk) return kStatusAborted;
     if (!(p.A > 0)) {
         ShowError("SetConditionCheck:Программная ошибка. Площадь сечения равна нулю");
@@ -157,7 +169,7 @@ int SetConditionCheck(ConditionRecord& record, const CheckInput& input, KindFlag
     auto relativeEccentricity = [&](double N, double M, double lambdaBar, int plane) {
         const double m =
             plane == 0 ? std::fabs(M / N) * p.A * (h / 2) / p.Ix : std::fabs(M / N) * p.A * (p.B / 2) / p.Iy;
-        const double eta = Fun_eta_composed(slot.section_type, slot.section, lambdaBar, m, plane,
+        const double eta = Fun_eta_composed(slot.section_type, coefficientSection, lambdaBar, m, plane,
                                             input.plate_width, input.plate_thickness, input.composed_kind);
         return eta * m;
     };

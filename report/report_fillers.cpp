@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "checks/executors/perforation.h"
 #include "checks/report_slots.h"
 #include "report/placeholders.h"
 #include "report/report_files.h"
@@ -449,11 +450,19 @@ void WriteSectionInputs(ReportDocument& doc, const ReportSnapshot& s) {
             lines.push_back("Ширина нижнего пояса b2, мм|" + General(sec.b2));
             lines.push_back("Толщина нижнего пояса t2, мм|" + General(sec.t2));
             break;
-        case project::kSectionPerforated:
+        case project::kSectionPerforated: {
             lines.push_back("Коэффициент расширения сквозного двутавра k|" +
                             General(s.RunInput().perforation_k));
             lines.push_back("Угол резки стенки, °|" + General(s.RunInput().perforation_angle));
+            // The table's section is the one through an opening; the
+            // limiting slenderness takes the section between openings.
+            double ix = 0, iy = 0;
+            checks::RadiiBetweenOpenings(s.record.governing.GrossProps(), s.RunInput().perforation_c, sec.tw,
+                                         ix, iy);
+            lines.push_back("Радиусы инерции сечения между отверстиями (предельная гибкость) ix; iy, мм|" +
+                            Fixed(ix, 2) + "; " + Fixed(iy, 2));
             break;
+        }
         default:
             doc.ReplaceText(" ", "%SECT_INPUTS%");
             return;

@@ -1281,9 +1281,11 @@ constexpr int kRow = rs::kGoverningRow;
 // clang-format off
 // The section tables print the section whose properties they print: a
 // perforated beam the expanded section (its height Hp of the properties,
-// the web Hp - t1 - t2) where the run checked that one.
+// the web Hp - t1 - t2), taller than its parent, which every kind checks.
 bool ExpandedSection(const ReportSnapshot& s) {
-    return s.Data().SectionKind == project::kSectionPerforated && G(s).GrossProps().H > At(s, rs::kHeight) + 0.5;
+    const sectiondata::SectionRecord sec = G(s).Section();
+    return s.Data().SectionKind == project::kSectionPerforated &&
+           G(s).GrossProps().H > sec.hw + sec.t1 + sec.t2 + 0.5;
 }
 double TableHeight(const ReportSnapshot& s) {
     return ExpandedSection(s) ? G(s).GrossProps().H : At(s, rs::kHeight);

@@ -207,6 +207,17 @@ int PerforatedSectionProps(const SectionRecord& s, SectionProps& p, double a, Pe
     q.y0 = r.Hp / 2;
     q.P1y = q.P2y = -r.Hp / 2;
     q.P3y = q.P4y = r.Hp / 2;
+    // Each flange lies a/2 further from the axis: their mid-planes, their
+    // static moments about the expanded axis (τ at the web's edges, formula
+    // (44)) and the web's edges are the expanded section's (the parent's put
+    // flange 2 of a 30Б1 raised to 446 mm at hf - yF1 = 71 mm below the axis,
+    // where it lies 219 mm below).
+    q.hf = r.Hp - s.t1 / 2 - s.t2 / 2;
+    q.yF1 = q.y0 - s.t1 / 2;
+    q.SxF1 = RoundTo(s.b1 * s.t1 * (q.y0 - s.t1 / 2), 0);
+    q.SxF2 = RoundTo(s.b2 * s.t2 * (r.Hp - q.y0 - s.t2 / 2), 0);
+    q.yWeb1 = q.y0 - s.t1;
+    q.yWeb2 = q.y0 - s.t1 - (s.hw + a);
     p = q;
     t = r;
     return kPropsOk;

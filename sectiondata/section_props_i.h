@@ -36,10 +36,11 @@ struct PerforatedTeeProps {
 int Get_param_sect(const SectionRecord& s, SectionProps& p);
 
 // Properties of the perforated beam made from the parent s whose web is cut
-// and re-welded a mm higher; fills t and rewrites p (A, Ix, H, y0 and the
-// stress-point heights of the expanded section; the other fields are the
-// parent's). a must lie within 0 <= a <= hw of the parent: a deeper cut
-// would leave the tees a negative web.
+// and re-welded a mm higher; fills t and rewrites p (A, Ix, H, y0, the
+// stress-point heights, the half section's Sx, the flanges' hf, yF1, SxF1,
+// SxF2 and the web's edges of the expanded section through an opening; Iy,
+// It, B and the rest are the parent's). a must lie within 0 <= a <= hw of
+// the parent: a deeper cut would leave the tees a negative web.
 // Statuses: those of Get_param_sect; kPropsInvalidPerforation (box). On a
 // refusal both p and t are zeroed.
 int PerforatedSectionProps(const SectionRecord& s, SectionProps& p, double a, PerforatedTeeProps& t);

@@ -72,16 +72,16 @@ void CheckTensionI(ConditionRecord& record, CheckInput& input, const ISectionFra
             }
         }
         if (keep.Perform(kTSlendernessYZ)) {
-            const double u = f.lambdaY[ei] / (factor * limit);
+            const double u = f.lambdaYOfLimit[ei] / (factor * limit);
             if (keep.Rises(kTSlendernessYZ, u)) {
-                g.Set(214, f.lambdaY[ei]);
+                g.Set(214, f.lambdaYOfLimit[ei]);
                 keep.Replace(kTSlendernessYZ, u, e);
             }
         }
         if (keep.Perform(kTSlendernessXZ)) {
-            const double u = f.lambdaX[ei] / (factor * limit);
+            const double u = f.lambdaXOfLimit[ei] / (factor * limit);
             if (keep.Rises(kTSlendernessXZ, u)) {
-                g.Set(212, f.lambdaX[ei]);
+                g.Set(212, f.lambdaXOfLimit[ei]);
                 keep.Replace(kTSlendernessXZ, u, e);
             }
         }
@@ -156,13 +156,15 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
         //    conditional slenderness that gave λ̄uw, at most 3.5. The formula
         //    falls with λ̄w past zero: a very slender web keeps no part of
         //    its height, never less (h_d in [0, h_ef], A_d at least the area
-        //    without the web's h_ef), as in the bent kinds.
+        //    without the web's h_ef), as in the bent kinds. A perforated
+        //    web's A is that through an opening, whose web is its stems:
+        //    of their height only what exceeds h_d is lost.
         Aef = f.A;
         if (f.lambdaW / lambdaUw > 1) {
             const double lambdaBar = std::min(lambdaMax, 3.5);
             const double hd = f.tw * std::sqrt(f.E / Ry) *
                               (lambdaUw - (lambdaUw - 1.2 - 0.15 * lambdaBar) * (f.lambdaW / lambdaUw - 1));
-            Aef = f.A - (f.hwEf - std::clamp(hd, 0.0, f.hwEf)) * f.tw;
+            Aef = f.A - (f.hwEfOfArea - std::clamp(hd, 0.0, f.hwEfOfArea)) * f.tw;
         }
 
         // 3. α and the limiting slenderness of both planes (table 32), and the
@@ -279,18 +281,18 @@ void CheckCompressionI(ConditionRecord& record, CheckInput& input, const ISectio
             }
         }
         if (keep.Perform(kCSlendernessYZ)) {
-            const double u = f.lambdaY[ei] / (factor * lambdaUy);
+            const double u = f.lambdaYOfLimit[ei] / (factor * lambdaUy);
             if (keep.Rises(kCSlendernessYZ, u)) {
                 g.Set(223, lambdaUy);
-                g.Set(214, f.lambdaY[ei]);
+                g.Set(214, f.lambdaYOfLimit[ei]);
                 keep.Replace(kCSlendernessYZ, u, e);
             }
         }
         if (keep.Perform(kCSlendernessXZ)) {
-            const double u = f.lambdaX[ei] / (factor * lambdaUx);
+            const double u = f.lambdaXOfLimit[ei] / (factor * lambdaUx);
             if (keep.Rises(kCSlendernessXZ, u)) {
                 g.Set(222, lambdaUx);
-                g.Set(212, f.lambdaX[ei]);
+                g.Set(212, f.lambdaXOfLimit[ei]);
                 keep.Replace(kCSlendernessXZ, u, e);
             }
         }

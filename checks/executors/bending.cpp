@@ -550,8 +550,9 @@ void WriteClosingSlots(Run& run, const Row& last, int governingRow) {
         g.Set(232, run.record.lateral_torsional.PhiB);
     WriteElementSlots(run, eStar, last);
     g.Set(230, last.phiYc);
-    // A composed beam's height includes its plate.
-    g.Set(114, run.composed ? run.p.H : run.s.hw + run.s.t1 + run.s.t2);
+    // A composed beam's height includes its plate; a perforated web's is
+    // the expanded section's.
+    g.Set(114, run.composed || run.perforated ? run.p.H : run.s.hw + run.s.t1 + run.s.t2);
     g.Set(115, run.s.b1);
 }
 

@@ -64,6 +64,8 @@ void ComputeBentIRow(const ISectionFrame& f, const CheckInput& in, const Conditi
     r.lambdaY = in.lef_xy[ei] / f.iy;
     r.lambdaXBar = r.lambdaX * f.sqrtRyE;
     r.lambdaYBar = r.lambdaY * f.sqrtRyE;
+    r.lambdaXOfLimit = f.lambdaXOfLimit[ei];
+    r.lambdaYOfLimit = f.lambdaYOfLimit[ei];
     r.phiX = RoundTo(Fun_phi(f.webCurveType, r.lambdaXBar, 0), 3);
     r.phiY = RoundTo(Fun_phi(f.curveType, r.lambdaYBar, 1), 3);
 
@@ -189,7 +191,9 @@ void ComputeBentIRow(const ISectionFrame& f, const CheckInput& in, const Conditi
             f.tw * std::sqrt(E / Ry) * (lu - (r.lambdaW / lu - 1) * (lu - 1.2 - 0.15 * lambdaBar));
         r.hRed = std::clamp(h, 0.0, r.hef);
     }
-    r.Ad = f.A - (r.hef - r.hRed) * f.tw;
+    // A perforated web's A is that through an opening: of its stems only
+    // what exceeds the effective height is lost.
+    r.Ad = f.A - (f.hwEfOfArea - std::min(r.hRed, f.hwEfOfArea)) * f.tw;
 
     // The slenderness in the plane of the smaller φ of the prologue.
     r.lambdaGov = f.phiY[ei] < f.phiX[ei] ? f.lambdaYBar[ei] : f.lambdaXBar[ei];

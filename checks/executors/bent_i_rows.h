@@ -46,6 +46,8 @@ struct BentIRow {
     double My = 0, Mz = 0;  // My in the plane of the web, Mz in the plane of the flanges
     double MyLim = 0;       // My, held at the input's cap when one is given
     double lambdaX = 0, lambdaY = 0, lambdaXBar = 0, lambdaYBar = 0;
+    // λ of the slenderness limits (ISectionFrame::lambdaXOfLimit).
+    double lambdaXOfLimit = 0, lambdaYOfLimit = 0;
     double phiX = 0, phiY = 0;  // to 3 decimals, no floor
     double hef = 0, AfMin = 0, Aw = 0, lambdaW = 0;
     double lambdaF1Bar = 0, lambdaF2Bar = 0;                    // flange overhangs

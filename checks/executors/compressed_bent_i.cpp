@@ -147,13 +147,15 @@ void CheckStabilityOutOfPlane(CompressedBentRun& run, const BentIRow& r) {
 // the factor they gave: the element of the row.
 void CheckSlendernessLimits(CompressedBentRun& run, const BentIRow& r) {
     FactorKeeper& keep = run.keep;
-    if (keep.Perform(kSlendernessYZ) && keep.Enter(kSlendernessYZ, r.lambdaY / (run.k * r.lambdaUy), r.e)) {
+    if (keep.Perform(kSlendernessYZ) &&
+        keep.Enter(kSlendernessYZ, r.lambdaYOfLimit / (run.k * r.lambdaUy), r.e)) {
         run.lambdaUyOfCheck = r.lambdaUy;
-        run.record.compressed_bent_of_check.lambda_y = r.lambdaY;
+        run.record.compressed_bent_of_check.lambda_y = r.lambdaYOfLimit;
     }
-    if (keep.Perform(kSlendernessXZ) && keep.Enter(kSlendernessXZ, r.lambdaX / (run.k * r.lambdaUx), r.e)) {
+    if (keep.Perform(kSlendernessXZ) &&
+        keep.Enter(kSlendernessXZ, r.lambdaXOfLimit / (run.k * r.lambdaUx), r.e)) {
         run.lambdaUxOfCheck = r.lambdaUx;
-        run.record.compressed_bent_of_check.lambda_x = r.lambdaX;
+        run.record.compressed_bent_of_check.lambda_x = r.lambdaXOfLimit;
     }
 }
 

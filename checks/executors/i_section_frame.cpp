@@ -175,6 +175,19 @@ int PrepareISectionFrame(ConditionRecord& record, CheckInput& input, ISectionFra
         status = TakeComposedSection(input, f);
         if (status != 0) return status;
         f.net = f.gross;
+    } else if (input.perforated) {
+        // A perforated web: every check takes the member's own section, the
+        // one through an opening (п. 7.1.1 its net area An; the stability
+        // its A, i, φ, m_ef and c), not the solid parent's.
+        PerforatedMember member;
+        status = PerforatedMemberOf(f.s, input.perforation_c, member);
+        if (status != sectiondata::kPropsOk) return status;
+        f.perforation = input.perforation_c;
+        f.gross = member.opening;
+        f.net = member.opening;
+        f.coefficientSection = member.coefficients;
+        f.ixLimit = member.ixBetween;
+        f.iyLimit = member.iyBetween;
     } else {
         f.coefficientSection = f.s;
         status = SlotSectionProps(record, f.gross);
@@ -183,13 +196,6 @@ int PrepareISectionFrame(ConditionRecord& record, CheckInput& input, ISectionFra
         if (input.holes_present) {
             status = sectiondata::NetSectionWithHoles(f.s, f.net, input.holes_diameter, input.holes_count,
                                                       input.holes_first, input.holes_pitch);
-            if (status != sectiondata::kPropsOk) return status;
-        } else if (input.perforated) {
-            // The net section of a perforated beam is the one through an
-            // opening: the two tees without the strip of web the cut gives
-            // away (п. 7.1.1 takes the net area An).
-            sectiondata::PerforatedTeeProps tees;
-            status = sectiondata::PerforatedSectionProps(f.s, f.net, input.perforation_c, tees);
             if (status != sectiondata::kPropsOk) return status;
         }
     }
@@ -205,7 +211,12 @@ int PrepareISectionFrame(ConditionRecord& record, CheckInput& input, ISectionFra
     f.Iy = f.gross.Iy;
     f.ix = std::sqrt(f.Ix / f.A);
     f.iy = std::sqrt(f.Iy / f.A);
-    f.hw = f.s.hw;
+    if (f.perforation == 0) {
+        f.ixLimit = f.ix;
+        f.iyLimit = f.iy;
+    }
+    // A perforated web stands c higher between the flanges.
+    f.hw = f.s.hw + f.perforation;
     f.tw = f.s.tw;
     f.b1 = f.s.b1;
     f.t1 = f.s.t1;
@@ -226,6 +237,8 @@ int PrepareISectionFrame(ConditionRecord& record, CheckInput& input, ISectionFra
             f.r2 = 0;
     }
     f.hwEf = f.hw - f.r1 - f.r2;
+    // At an opening the web is its two stems, 2c lower in all.
+    f.hwEfOfArea = std::max(f.hwEf - 2 * f.perforation, 0.0);
     f.Af1 = f.b1 * f.t1;
     f.Af2 = f.b2 * f.t2;
     // Flange 2 of an I-beam with its plate: the flange and the plate as they
@@ -246,6 +259,8 @@ int PrepareISectionFrame(ConditionRecord& record, CheckInput& input, ISectionFra
         f.hasRow[e] = 1;
         f.lambdaX[e] = input.lef_xz[e] / f.ix;
         f.lambdaY[e] = input.lef_xy[e] / f.iy;
+        f.lambdaXOfLimit[e] = input.lef_xz[e] / f.ixLimit;
+        f.lambdaYOfLimit[e] = input.lef_xy[e] / f.iyLimit;
         f.lambdaXBar[e] = f.lambdaX[e] * f.sqrtRyE;
         f.lambdaYBar[e] = f.lambdaY[e] * f.sqrtRyE;
         f.phiX[e] = PhiOf(f.webCurveType, f.lambdaXBar[e], 0);

@@ -51,16 +51,26 @@ struct ISectionFrame {
     double Run = 0;
     double E = 0;
 
+    // A perforated web (the bending run builds its own section): the height
+    // c by which it is raised, 0 for a solid one. Its member is the section
+    // through an opening (gross and net alike, PerforatedMemberOf), its web
+    // hw + c high, its coefficient section that of the opening's web.
+    double perforation = 0;
+
     sectiondata::SectionProps gross{};
     sectiondata::SectionProps net{};
     double A = 0, Anet = 0, Ix = 0, Iy = 0;
     double ix = 0, iy = 0;  // radii of gyration
+    // The radii of the limiting slenderness (tables 32, 33): ix, iy, of a
+    // perforated web those of the section between its openings.
+    double ixLimit = 0, iyLimit = 0;
     double hw = 0, tw = 0, b1 = 0, t1 = 0, b2 = 0, t2 = 0;
     double sectionWidth = 0;  // b the report names the flange's: b1 of the rolled part of a composed beam
-    double h = 0;             // hw + t1 + t2
+    double h = 0;             // hw + t1 + t2 (a perforated web's raised hw)
     double r = 0;             // root radius
     double r1 = 0, r2 = 0;    // the root radii at flange 1 and 2 (a welded plate has none)
     double hwEf = 0;          // hw - r1 - r2
+    double hwEfOfArea = 0;    // of hwEf the part in the section of A: a perforated web's stems, hwEf - 2c
     double Af1 = 0, Af2 = 0;  // the flanges' areas (flange 2 of an I-beam with its plate)
     double AfMin = 0;         // the smaller flange area
     double lambdaW = 0;       // λ̄w = hwEf / tw sqrt(Ryw/E)
@@ -76,6 +86,9 @@ struct ISectionFrame {
     std::array<double, kMaxElements> lambdaUwC{}, lambdaUfC{};    // λ̄uw, λ̄uf of central compression
     std::array<double, kMaxElements> lambda1{}, lambda2{};        // flange slenderness between restraints
     std::array<double, kMaxElements> lambda1Bar{}, lambda2Bar{};
+
+    // λ of the limiting slenderness, by ixLimit and iyLimit.
+    std::array<double, kMaxElements> lambdaXOfLimit{}, lambdaYOfLimit{};
 };
 
 // Prepares the frame of a run (results 0..49 := 0, the stiffener groups and

@@ -168,11 +168,15 @@ void CheckWebStability(BentIRun& run, const BentIRow& r, bool& warningShown) {
     if (in.stiffener_step_given != 0 && a != 0) {
         // The critical stresses of the panel take the web's steel (Ry and Rs
         // at tw). A composed beam's panel lies between the flanges its plate
-        // makes, in the section with the plate.
+        // makes, in the section with the plate; a perforated web's is its
+        // raised web hw + c, in the member's section.
         WebPanelResult out;
-        const double u = Fun_web_panel(f.s, f.s, 0, in.lef_xz[static_cast<std::size_t>(r.e)], r.My, r.My,
+        sectiondata::SectionRecord panel = f.s;
+        panel.hw = f.hw;
+        const bool memberProps = f.composed || f.perforation > 0;
+        const double u = Fun_web_panel(panel, panel, 0, in.lef_xz[static_cast<std::size_t>(r.e)], r.My, r.My,
                                        std::fabs(r.Qz), r.N, f.Ryw, f.Rs, f.E, a, in.reserved_int_e,
-                                       in.gamma_c, out, f.composed ? &f.gross : nullptr);
+                                       in.gamma_c, out, memberProps ? &f.gross : nullptr);
         if (run.keep.Rises(kWebStability, u)) {
             ConditionRecord::LocalStabilityOfCheck& l = run.record.local_stability;
             l.web_form = 3;
@@ -333,11 +337,11 @@ int CheckTensionBentI(ConditionRecord& record, CheckInput& input, const ISection
         if (keep.Perform(kWebStability)) CheckWebStability(run, r, webWarningShown);
         if (keep.Perform(kFlange1)) CheckFlange(run, r, flag);
         if (keep.Perform(kSlendernessYZ) &&
-            keep.Enter(kSlendernessYZ, r.lambdaY / (kSlendernessFactor * r.lambdaUy), r.e))
-            slendernessY = {r.lambdaY, r.lambdaUy};
+            keep.Enter(kSlendernessYZ, r.lambdaYOfLimit / (kSlendernessFactor * r.lambdaUy), r.e))
+            slendernessY = {r.lambdaYOfLimit, r.lambdaUy};
         if (keep.Perform(kSlendernessXZ) &&
-            keep.Enter(kSlendernessXZ, r.lambdaX / (kSlendernessFactor * r.lambdaUx), r.e))
-            slendernessX = {r.lambdaX, r.lambdaUx};
+            keep.Enter(kSlendernessXZ, r.lambdaXOfLimit / (kSlendernessFactor * r.lambdaUx), r.e))
+            slendernessX = {r.lambdaXOfLimit, r.lambdaUx};
         g.Set(316, kSlendernessFactor);
         g.Set(309, kStiffenedWebSlenderness);  // the limit of λ̄w for the report
         keep.TrackGoverning(i);

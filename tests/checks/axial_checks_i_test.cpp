@@ -297,6 +297,12 @@ TEST(TensionI, PerforatedBeamTakesTheNetSectionThroughAnOpening) {
     // is raised by c = RoundTo(1.5 * 298/3, 0) - 1 = 148 mm; through an
     // opening the section loses 148 * 5.5 mm²: A_net = 4080 - 814 = 3266.
     // C255Б at 8 mm: Ry = 250 MPa.
+    // The member is that section in every check (this test once pinned the
+    // parent's 4080 mm² as its gross area, which no section of the member
+    // has); its limiting slenderness takes the section between openings, A
+    // = 3266 + 296·5.5 = 4894, Ix = 145432411 + 5.5·296³/12 = 157318982, Iy
+    // = 4420000 + 148·5.5³/12 = 4422052: ix 179.291, iy 30.0594 mm, λ over 6 m
+    // 33.4651 and 199.6050 over 400 (the parent's iy 32.91 gave 182.3).
     testing_support::ScriptedMessageBoxes boxes;
     AxialRun run("C255Б", CatalogueRow(sectiondata::kSeriesB, "30Б1"));
     run.input.perforated = 1;
@@ -306,8 +312,12 @@ TEST(TensionI, PerforatedBeamTakesTheNetSectionThroughAnOpening) {
     run.AddRow(0, {500, 0, 0, 0, 0, 0});
     ASSERT_EQ(run.Execute(checks::kCentrallyTensioned), 0);
     EXPECT_NEAR(run.results[0], 5e5 / (3266 * 250.0), 1e-9);
+    EXPECT_NEAR(run.results[1], 199.6050 / 400, 1e-6);
+    EXPECT_NEAR(run.results[2], 33.4651 / 400, 1e-6);
     EXPECT_EQ(run.record->governing.NetProps().A, 3266);
-    EXPECT_EQ(run.record->governing.GrossProps().A, 4080);
+    EXPECT_EQ(run.record->governing.GrossProps().A, 3266);
+    EXPECT_DOUBLE_EQ(run.record->governing.GrossProps().H, 446);
+    EXPECT_DOUBLE_EQ(run.record->governing.Get(114), 446);
 }
 
 TEST(PerforationGeometry, OpeningsOfAnExpandedBeam) {

@@ -1414,10 +1414,21 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
     // A member of several elements: the tables are those of the element of
     // the largest factor, a check line that of its own element.
     const bool oneElement = ElementRows(outline).size() == 1;
+    // A perforated member's φ takes the section through an opening (the
+    // table's λ); its limiting slenderness the section between openings,
+    // whose radii its section inputs print: a check line's λ is lef over
+    // those (the lines printed the φ's λ before that section was taken).
+    const char* between = "Радиусы инерции сечения между отверстиями (предельная гибкость) ix; iy, мм";
     for (const auto& [name, where] : same) {
         const std::string n = name;
         if (!oneElement && (n == "λx" || n == "λy" || n == "φx" || n == "φy" || n == "φe")) continue;
-        const auto value = cell(where.first, where.second);
+        auto value = cell(where.first, where.second);
+        if ((n == "λx" || n == "λy") && rows.count(between) != 0) {
+            const auto i = cell(between, 0, where.second);
+            const auto lef = cell("Расчетная длина lef, мм", where.second);
+            ASSERT_TRUE(i && lef) << between;
+            value = *lef / *i;
+        }
         const auto it = printed.find(name);
         if (!value || it == printed.end()) continue;
         bool found = false;
@@ -1592,6 +1603,8 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"rolled tensioned column", report_test::TensionedColumnRun},
         {"perforated compressed-bent", report_test::PerforatedCompressedBentRun},
         {"perforated tension-bent", report_test::PerforatedTensionBentRun},
+        {"perforated column", report_test::PerforatedColumnRun},
+        {"perforated tensioned", report_test::PerforatedTensionedRun},
         {"composed tee tension-bent", report_test::ComposedTensionBentRun},
         {"welded beam of two kinds", report_test::TwoKindsRun},
         {"welded column of a compressed-bent and a tension-bent row",
@@ -3223,6 +3236,52 @@ TEST_F(TracedReportTest, AComposedBeamsAxialKindsPrintTheWholeSection) {
         ExpectIn(text, "[Момент инерции Iy, см⁴][888]");
         ExpectIn(text, "[Гибкость λ = lef/i][43.93][64.00]");
         ExpectIn(text, "[Условная гибкость λ̄ = λ·√(Ry/E)][1.89][2.75]");
+    }
+}
+
+// Every kind of a perforated member prints the section it checks, the one
+// through an opening, never its solid parent's (which the axial kinds once
+// printed: h 298, A 40.8 cm², Ix 6318 cm⁴, λ 24.11 and 91.15 at 3 m).
+// 30Б1 (h 298, tw 5.5, tf 8, A 4080 mm², Ix 63 182 200, Iy 4 420 000 mm⁴,
+// Sx 237 530 mm³) raised by c = RoundTo(1.5·298/3, 0) − 1 = 148 mm, C390Б
+// (Ry 380 MPa):
+//   h = 298 + 148 = 446 mm, hw = 282 + 148 = 430 mm; A = 4080 − 148·5.5 =
+//   3266 mm² -> 32.7 cm²; Ix = Ip = 145 432 411 mm⁴ -> 14543 cm⁴ (the tees
+//   worked out in the driver's tests); Iy 442 cm⁴ (the parent's);
+//   ix = √(145432411/3266) = 211.02, iy = √(4420000/3266) = 36.788 mm;
+//   3 m: λ = 14.22 and 81.55, λ̄ = λ·√(380/206000) = 0.61 and 3.50;
+//   6 m: λ = 28.43 and 163.10, λ̄ = 1.22 and 7.00.
+// Between openings (the limiting slenderness): A = 3266 + 296·5.5 = 4894,
+//   Ix = 145432411 + 5.5·296³/12 = 157 318 982, Iy = 4420000 + 148·5.5³/12
+//   = 4 422 052: ix = 179.29, iy = 30.06 mm.
+TEST_F(TracedReportTest, APerforatedMembersKindsPrintTheSectionThroughAnOpening) {
+    boxes.AllowAny();
+    struct Run {
+        const char* name;
+        report::ReportSnapshot (*make)();
+        const char *lambda, *lambdaBar;
+    };
+    const Run runs[] = {
+        {"column", report_test::PerforatedColumnRun, "[14.22][81.55]", "[0.61][3.50]"},
+        {"compressed-bent", report_test::PerforatedCompressedBentRun, "[14.22][81.55]", "[0.61][3.50]"},
+        {"tension-bent", report_test::PerforatedTensionBentRun, "[14.22][81.55]", "[0.61][3.50]"},
+        {"tensioned", report_test::PerforatedTensionedRun, "[28.43][163.10]", "[1.22][7.00]"},
+        {"beam", report_test::PerforatedBeamRun, "[28.43][163.10]", "[1.22][7.00]"},
+    };
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.name);
+        std::string text;
+        for (const std::string& l : Outline(r.make(), r.name)) text += l + "\n";
+        ExpectIn(text, "[Высота сечения h, мм][446]");
+        ExpectIn(text, "[Высота стенки hw, мм][430]");
+        ExpectIn(text, "[Площадь сечения A, см²][32.7]");
+        ExpectIn(text, "[Момент инерции Ix, см⁴][14543]");
+        ExpectIn(text, "[Момент инерции Iy, см⁴][442]");
+        ExpectIn(text, std::string("[Гибкость λ = lef/i]") + r.lambda);
+        ExpectIn(text, std::string("[Условная гибкость λ̄ = λ·√(Ry/E)]") + r.lambdaBar);
+        ExpectIn(
+            text,
+            "[Радиусы инерции сечения между отверстиями (предельная гибкость) ix; iy, мм][179.29; 30.06]");
     }
 }
 

@@ -472,6 +472,16 @@ report::ReportSnapshot PerforatedCompressedBentRun() {
                      PerforatedAt60);
 }
 
+report::ReportSnapshot PerforatedColumnRun() {
+    return RolledRun(project::kSectionPerforated, sectiondata::kSeriesB, "30Б1", 3000, {-300, 0, 0, 0, 0},
+                     PerforatedAt60);
+}
+
+report::ReportSnapshot PerforatedTensionedRun() {
+    return RolledRun(project::kSectionPerforated, sectiondata::kSeriesB, "30Б1", 6000, {300, 0, 0, 0, 0},
+                     PerforatedAt60);
+}
+
 report::ReportSnapshot PerforatedTensionBentRun() {
     return RolledRun(project::kSectionPerforated, sectiondata::kSeriesB, "30Б1", 3000, {150, 50, 30, 0, 0},
                      PerforatedAt60);

@@ -191,6 +191,12 @@ report::ReportSnapshot SlenderWebColumnRun();
 report::ReportSnapshot TensionedColumnRun();
 report::ReportSnapshot PerforatedCompressedBentRun();
 report::ReportSnapshot PerforatedTensionBentRun();
+// The perforated 30Б1 of PerforatedCompressedBentRun centrally compressed
+// (N = -300 kN over 3 m) and tensioned (N = 300 kN over 6 m): the section
+// through an opening in every line, the section between openings in the
+// lines of the limiting slenderness.
+report::ReportSnapshot PerforatedColumnRun();
+report::ReportSnapshot PerforatedTensionedRun();
 report::ReportSnapshot ComposedTensionBentRun();
 // The composed tee of ComposedTeeRun over 3 m, compressed-bent (N = -200 kN,
 // My = 20 kN*m, Qz = 30 kN) and centrally compressed (N = -200 kN): the

@@ -165,6 +165,15 @@ TEST(PerforatedWeb, ExpandedSectionByHand) {
     // The half section about the axis at 210: the flange 2000·(210 - 5) and
     // the stem 600·(210 - 60), 500000 mm³ (the parent's is 377500).
     EXPECT_DOUBLE_EQ(p.Sx, 500000);
+    // The flanges of the expanded section (they kept the parent's, 50 mm
+    // nearer the axis): mid-planes 410 apart, at 205 from the axis, each
+    // 2000·205 = 410000 mm³ about it; the web's edges at ±200.
+    EXPECT_DOUBLE_EQ(p.hf, 410);
+    EXPECT_DOUBLE_EQ(p.yF1, 205);
+    EXPECT_DOUBLE_EQ(p.SxF1, 410000);
+    EXPECT_DOUBLE_EQ(p.SxF2, 410000);
+    EXPECT_DOUBLE_EQ(p.yWeb1, 200);
+    EXPECT_DOUBLE_EQ(p.yWeb2, -200);
 }
 
 TEST(PerforatedWeb, NoExpansionGivesTheParent) {
