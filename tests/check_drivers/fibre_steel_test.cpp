@@ -70,7 +70,9 @@ ComposedResult CheckComposed(const ComposedSetting& c) {
 //     150e6·144.11/128393669 = 168.36 MPa / 240 = 0.70152 (the plate's
 //     180.05/340 = 0.5296; over the profile's Ry it took 180.05/240 = 0.750).
 //  3. Equal steels, C245 both, My 150: the plate's fibre 180.05/240 =
-//     0.75020, as before.
+//     0.75020, as before. One grade in two ranges, C345 both (no steel of
+//     the plate's own), My 225: the plate at 10 mm 270.07/340 = 0.79433
+//     (the stem's end 252.56/320 = 0.789; it took 270.07/320 = 0.844).
 //  4. 50Б2 of C345, plate 150 x 10 of C245, My ±400: the plate's fibre
 //     400e6·225.360/502330092 = 179.45 MPa / 240 = 0.74772 (the top
 //     223.47/320 = 0.69834, which it took: 7 % less).
@@ -82,6 +84,12 @@ ComposedResult CheckComposed(const ComposedSetting& c) {
 //     plate (200e6·202.847/534396820 + 51.65)/240 = 0.53154 (the plate's
 //     (79.66 + 51.65)/340 = 0.386, the top 109.71/240 = 0.457; over the
 //     profile's Ry the plate's fibre took 131.31/240 = 0.547).
+// Formula (44) of the flanges (check 7), 0.87·√(σ² + 3τ²)/Ry at each face:
+//  1. the plate's face 0.87·270.07/240 = 0.97901, as before;
+//  6. flange 2's face under the plate with τ of Qy = 2 kN in the plane of
+//     flange 2 and the plate (220 x 24: 1.5·2000/5280 = 0.568 MPa):
+//     0.87·√(127.569² + 3·0.568²)/240 = 0.46245 (it took the plate's face
+//     over the plate's Ry: 0.87·131.31/340 = 0.336).
 TEST(FibreSteel, EachFibreOfAComposedBeamTakesTheRyOfItsPart) {
     struct Case {
         const char* what;
@@ -90,10 +98,12 @@ TEST(FibreSteel, EachFibreOfAComposedBeamTakesTheRyOfItsPart) {
         double ry;   // of the fibre that gives it
         int part;    // 1 the profile, 2 the plate
         bool fails;  // the whole check
+        double u44 = -1;  // of the flanges, where the case gives it by hand
     };
     const Case cases[] = {
         {"tee of C345, plate of C245 below, +My",
-         {kTee, "55БТ2", 0, 270, 10, "C345", "C245", 3000, 500, 2, {0, 225, 50, 0, 0}}, 1.12530, 240, 2, true},
+         {kTee, "55БТ2", 0, 270, 10, "C345", "C245", 3000, 500, 2, {0, 225, 50, 0, 0}}, 1.12530, 240, 2, true,
+         0.97901},
         {"tee of C345, plate of C245 below, -My",
          {kTee, "55БТ2", 0, 270, 10, "C345", "C245", 3000, 500, 2, {0, -225, 50, 0, 0}}, 1.12530, 240, 2, true},
         {"tee of C345, plate of C245 on top, -My",
@@ -110,6 +120,8 @@ TEST(FibreSteel, EachFibreOfAComposedBeamTakesTheRyOfItsPart) {
          {kTee, "55БТ2", 1, 270, 10, "C245", "C345", 3000, 500, 2, {0, -150, 50, 0, 0}}, 0.70152, 240, 1, false},
         {"tee and plate of C245",
          {kTee, "55БТ2", 0, 270, 10, "C245", "C245", 3000, 500, 2, {0, 150, 50, 0, 0}}, 0.75020, 240, 2, false},
+        {"tee and plate of C345, the plate of another range",
+         {kTee, "55БТ2", 0, 270, 10, "C345", nullptr, 3000, 500, 2, {0, 225, 50, 0, 0}}, 0.79433, 340, 2, false},
         {"I-beam of C345, plate of C245, +My",
          {kBeam, "50Б2", 2, 150, 10, "C345", "C245", 3000, 500, 2, {0, 400, 50, 0, 0}}, 0.74772, 240, 2, false},
         {"I-beam of C345, plate of C245, -My",
@@ -117,7 +129,8 @@ TEST(FibreSteel, EachFibreOfAComposedBeamTakesTheRyOfItsPart) {
         {"I-beam of C245, plate of C345",
          {kBeam, "50Б2", 2, 150, 10, "C245", "C345", 3000, 500, 2, {0, 400, 50, 0, 0}}, 0.93113, 240, 1, false},
         {"I-beam of C245, plate of C345, Mz on the lower flange",
-         {kBeam, "50Б2", 2, 220, 10, "C245", "C345", 3000, 500, 1, {0, 200, 50, 10, 2}}, 0.53154, 240, 1, false},
+         {kBeam, "50Б2", 2, 220, 10, "C245", "C345", 3000, 500, 1, {0, 200, 50, 10, 2}}, 0.53154, 240, 1, false,
+         0.46245},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,6 +139,35 @@ TEST(FibreSteel, EachFibreOfAComposedBeamTakesTheRyOfItsPart) {
         EXPECT_EQ(r.strength.ry, c.ry);
         EXPECT_EQ(r.strength.part, c.part);
         EXPECT_EQ(r.status, c.fails ? checks::kStatusFailed : checks::kStatusPassed);
+        if (c.u44 >= 0) {
+            EXPECT_NEAR(r.table.factor[kBending][7], c.u44, 5e-5);
+        }
+    }
+}
+
+// Formula (105) of a composed beam of class 2 (50Б2 of C345 with a plate
+// 150 x 10 of C245, the section of the case above, 3 m, restrained every
+// 0.5 m): under My = 540 kN·m the plate's fibre is beyond its Ry
+// elastically (540e6·225.360/502330092/240 = 1.0094), and the row is
+// decided with plastic deformations. Its term of My takes the Ry of the
+// flange that carries My, Mz/(cy·Wy·Ry·γc) with cy = 1.47 (table Е.1, an
+// I-section): Mz = 5 kN·m on the upper flange (of C345, 14 mm: Ry 320; Wy
+// = 199²·14/6 = 92 402 mm³) adds 5e6/(1.47·92402·320) = 0.11503; on the
+// lower flange (flange 2 with the plate, 150 x 24: Wy = 90 000 mm³, of the
+// plate's steel, Ry 240) 5e6/(1.47·90000·240) = 0.15747. (The term took
+// the profile's Ry 320 on either flange: 0.11503 and 0.11811.)
+TEST(FibreSteel, TheTermOfMyOfFormula105TakesTheSteelOfItsFlange) {
+    const double added[] = {0.11503, 0.15747};
+    for (const int flange : {0, 1}) {
+        SCOPED_TRACE(flange);
+        ComposedSetting c{kBeam, "50Б2", 2, 150, 10, "C345", "C245", 3000, 500, flange, {0, 540, 50, 0, 0}, 2};
+        const ComposedResult withoutMz = CheckComposed(c);
+        c.forces[project::kRsuMz] = 5;
+        const ComposedResult withMz = CheckComposed(c);
+        // Both rows decided by (105): the Ry of its term of My recorded.
+        EXPECT_EQ(withMz.strength.ry_my, flange == 0 ? 320 : 240);
+        EXPECT_EQ(withoutMz.strength.ry_n, 240);
+        EXPECT_NEAR(withMz.table.factor[kBending][0] - withoutMz.table.factor[kBending][0], added[flange], 5e-5);
     }
 }
 
