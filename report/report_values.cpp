@@ -947,7 +947,8 @@ std::optional<std::string> PlasticTermsRyNote(const ReportSnapshot& s) {
     if (!PartsDifferInRy(s)) return std::string();
     const checks::ConditionRecord::StrengthOfCheck& r = s.record.strength;
     if (r.part == 0) return kOneRyOfParts;
-    std::string t = " — стали волокна, которое момент Mx первым доводит до Ry (наименьшее Wxn·Ry; его Wxn,min)";
+    std::string t =
+        " — стали волокна, которое момент Mx первым доводит до Ry (наименьшее Wxn·Ry; его Wxn,min)";
     if (r.ry_n > 0 && std::fabs(r.ry_n - r.ry) > 1e-9)
         t += ", в члене с N Ry,N = " + General(r.ry_n) + " МПа — меньшее из сталей профиля и пластины";
     if (r.ry_my > 0 && std::fabs(r.ry_my - r.ry) > 1e-9)

@@ -529,7 +529,8 @@ void CheckFlanges(Run& run, const Row& row) {
             double sigma, tau, Ry;
         };
         const bool underPlate = run.composed && in.composed_kind == 2;
-        const Face faces[3] = {{fs.outer1, fs.tau1, fl.Ry1}, {fs.outer2, fs.tau2, fl.Ry2}, {fs.inner2, fs.tau2, Ry}};
+        const Face faces[3] = {
+            {fs.outer1, fs.tau1, fl.Ry1}, {fs.outer2, fs.tau2, fl.Ry2}, {fs.inner2, fs.tau2, Ry}};
         int governing = 0;
         double u = -1;
         for (int k = 0; k < (underPlate ? 3 : 2); ++k) {

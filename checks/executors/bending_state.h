@@ -81,14 +81,14 @@ struct Fibre {
 // The flange stresses and forces of a row (formula (44) and п. 9.4).
 struct FlangeStresses {
     double outer1 = 0, outer2 = 0;  // largest magnitude at the outer faces, tips included
-    // An I-beam with a plate (composed kind 2): its own flange 2 at the face
-    // under the plate, of the profile's steel, likewise.
-    double inner2 = 0;
     double tip1 = 0, tip2 = 0;      // the more compressed tip of each outer face
     double mid1 = 0, mid2 = 0;      // at the mid-planes, from N and My
     double tau1 = 0, tau2 = 0;      // shear in the plane of the flanges
     double Mz1 = 0, Mz2 = 0;        // the minor-axis moment each flange carries
     double Nf1 = 0, Nf2 = 0;        // normal forces of the flanges
+    // An I-beam with a plate (composed kind 2): its own flange 2 at its face
+    // against the plate, of the profile's steel, as outer2.
+    double inner2 = 0;
 };
 
 // Everything a design row gives.

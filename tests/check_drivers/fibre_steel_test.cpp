@@ -95,11 +95,12 @@ TEST(FibreSteel, EachFibreOfAComposedBeamTakesTheRyOfItsPart) {
         const char* what;
         ComposedSetting setting;
         double u106;
-        double ry;   // of the fibre that gives it
-        int part;    // 1 the profile, 2 the plate
-        bool fails;  // the whole check
+        double ry;        // of the fibre that gives it
+        int part;         // 1 the profile, 2 the plate
+        bool fails;       // the whole check
         double u44 = -1;  // of the flanges, where the case gives it by hand
     };
+    // clang-format off
     const Case cases[] = {
         {"tee of C345, plate of C245 below, +My",
          {kTee, "55БТ2", 0, 270, 10, "C345", "C245", 3000, 500, 2, {0, 225, 50, 0, 0}}, 1.12530, 240, 2, true,
@@ -132,6 +133,7 @@ TEST(FibreSteel, EachFibreOfAComposedBeamTakesTheRyOfItsPart) {
          {kBeam, "50Б2", 2, 220, 10, "C245", "C345", 3000, 500, 1, {0, 200, 50, 10, 2}}, 0.53154, 240, 1, false,
          0.46245},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const ComposedResult r = CheckComposed(c.setting);
@@ -160,14 +162,17 @@ TEST(FibreSteel, TheTermOfMyOfFormula105TakesTheSteelOfItsFlange) {
     const double added[] = {0.11503, 0.15747};
     for (const int flange : {0, 1}) {
         SCOPED_TRACE(flange);
-        ComposedSetting c{kBeam, "50Б2", 2, 150, 10, "C345", "C245", 3000, 500, flange, {0, 540, 50, 0, 0}, 2};
+        ComposedSetting c{kBeam, "50Б2", 2, 150, 10, "C345", "C245", 3000, 500, flange, {0, 540, 50, 0, 0}};
+        c.cls = 2;
         const ComposedResult withoutMz = CheckComposed(c);
         c.forces[project::kRsuMz] = 5;
         const ComposedResult withMz = CheckComposed(c);
         // Both rows decided by (105): the Ry of its term of My recorded.
         EXPECT_EQ(withMz.strength.ry_my, flange == 0 ? 320 : 240);
         EXPECT_EQ(withoutMz.strength.ry_n, 240);
-        EXPECT_NEAR(withMz.table.factor[kBending][0] - withoutMz.table.factor[kBending][0], added[flange], 5e-5);
+        const double u105 = withMz.table.factor[kBending][0],
+                     withoutMz105 = withoutMz.table.factor[kBending][0];
+        EXPECT_NEAR(u105 - withoutMz105, added[flange], 5e-5);
     }
 }
 

@@ -1844,6 +1844,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         // the same of class 2 with My on its upper flange (formula (105)),
         // and a tee of C255Б tension-bent whose plate lies in another range
         // than its profile (the web's (44) by the profile's Ryw).
+        // clang-format off
         {"composed tee of C345 with a plate of C245",
          [] {
              return report_test::ComposedSettingRun(
@@ -1869,6 +1870,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
              return report_test::ComposedSettingRun({sectiondata::kSeriesTeeB, "30БТ1", 0, 200, 12, "C255Б",
                                                      nullptr, 3000, 0, 2, {100, 40, 30, 0, 0}});
          }},
+        // clang-format on
         {"model cantilever, a load and a moment at the free end, a combination without a row",
          [] {
              return report_test::BeamModelTipCantileverRun(20, {{1, 3}, {3, 0}});

@@ -16,7 +16,7 @@
 namespace driver_testing {
 struct Project;
 struct ComposedSetting;
-}
+}  // namespace driver_testing
 
 namespace report_test {
 
