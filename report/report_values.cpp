@@ -898,8 +898,6 @@ std::optional<std::string> BranchMyText(const ReportSnapshot& s) {
 // The fibre of formula (106) of an I-section whose flange My does not load (My on the other flange alone):
 // its term of My is 0, and the line says so beside y (it printed y of the fibre without My beside the My of
 // the other flange, which did not recompute to the factor).
-double NetIx(const ReportSnapshot& s);
-double ModulusOfMy(const ReportSnapshot& s);
 std::optional<std::string> FibreWithoutMyNote(const ReportSnapshot& s) {
     const checks::CheckInput& in = s.RunInput();
     if (IsTube(s) || (in.qy_index != 0 && in.qy_index != 1) || BranchMy(s) == 0) return std::string();
