@@ -152,6 +152,7 @@ void ClearReportSlots(ConditionRecord& record) {
     record.check_rows = MakeNoRows();
     record.status_of_check = MakeNoRows();
     record.plastic_bending = ConditionRecord::PlasticBending{};
+    record.strength = ConditionRecord::StrengthOfCheck{};
     record.web_stability = {};
     record.compressed_bent_of_check = ConditionRecord::CompressedBentOfCheck{};
     record.tube_stability = {};

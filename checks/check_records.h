@@ -424,6 +424,23 @@ struct ConditionRecord {
         double M = 0, Mpl = 0;  // N*mm, of the web's row by п. 8.5.8
     };
     PlasticBending plastic_bending{};
+    // The steel of the strength check's formula of the row of its factor
+    // (an I-section's (105) or (106)), for the report (0 = not recorded;
+    // cleared with the report slots). The bending run judges each fibre by
+    // the Ry of the part it lies in (`part` 1 the profile, 2 a composed
+    // beam's plate); the compressed-bent and tension-bent runs take one Ry
+    // for the whole section (`part` 0; of a composed beam the less of its
+    // parts'). Of (106) the fibre's Ry and its side (1 or 2: the flange
+    // whose face it is nearer); of (105) the Ry of the term of Mx (its
+    // fibre's), of the term of N (the weaker part's, over the whole area)
+    // and of the term of My (of the flange or flanges that carry it).
+    struct StrengthOfCheck {
+        double ry = 0;
+        std::int32_t side = 0;
+        std::int32_t part = 0;
+        double ry_n = 0, ry_my = 0;
+    };
+    StrengthOfCheck strength{};
     // The quantities of the two web-stability factors of the compressed-bent
     // I-section (c·φy > φe, then c·φy <= φe), each of its own row.
     std::array<WebStabilityOfCheck, 2> web_stability{};

@@ -62,7 +62,7 @@ constexpr std::string_view kNames[] = {
     "%PHB_PSI_LINE%", "%PHB_WR_NOTE%", "%PHB_ROW_M%", "%PHB_QL%", "%PHB_LEF2%", "%PHB_G%", "%PHB_IT%",
     "%PHB_IW%", "%PHB_ZJ%", "%PHB_ZS%", "%PHB_WAGNER%", "%PHB_WC%", "%PHB_PHI1M%", "%PHB_SHARE%",
     "%PHB_BLEND%", "%PHB_ELASTIC%", "%PHB_RULE%",
-    "%STR_N%", "%STR_MX%", "%STR_MY%", "%N_XZ%", "%N_YZ%", "%SHEAR_QY%", "%SUPPORT_QY%", "%SUPPORT_QX%",
+    "%STR_N%", "%STR_MX%", "%STR_MY%", "%STR_RY%", "%STR_RY_NOTE%", "%N_XZ%", "%N_YZ%", "%SHEAR_QY%", "%SUPPORT_QY%", "%SUPPORT_QX%",
     // The bending I-section: each check's own row and values.
     "%CALC_EQ_06", "%LINE_B03%", "%LINE_B07%", "%LINE_B09%", "%LINE_B12%", "%LINE_T03%", "%LINE_T07%", "%LINE_T08%",
     // The lines of the checks with their values, inserted when the check was made.

@@ -898,37 +898,60 @@ std::optional<std::string> BranchMyText(const ReportSnapshot& s) {
 // The fibre of formula (106) of an I-section whose flange My does not load (My on the other flange alone):
 // its term of My is 0, and the line says so beside y (it printed y of the fibre without My beside the My of
 // the other flange, which did not recompute to the factor).
-double NetIx(const ReportSnapshot& s);
-double ModulusOfMy(const ReportSnapshot& s);
 std::optional<std::string> FibreWithoutMyNote(const ReportSnapshot& s) {
     const checks::CheckInput& in = s.RunInput();
     if (IsTube(s) || (in.qy_index != 0 && in.qy_index != 1) || BranchMy(s) == 0) return std::string();
-    // The fibre at y0 or H − y0 of the section whose stresses (106) took:
-    // the gross one, or a perforated web's expanded net one.
-    const double y = At(s, rs::kFibreY);
-    bool upper = false, lower = false;
-    for (const sectiondata::SectionProps& p : {G(s).GrossProps(), G(s).NetProps()}) {
-        upper = upper || std::fabs(y - p.y0) < 1e-6;
-        lower = lower || std::fabs(y - (p.H - p.y0)) < 1e-6;
-    }
-    bool withoutMy = in.qy_index == 0 ? lower && !upper : upper && !lower;
-    if (upper && lower) {
-        // Both fibres at y (a doubly symmetric section): the one whose
-        // stress is the larger, as the check found it, of the values the
-        // line prints (a moment compressing flange 1 is positive).
-        const checks::DesignRow* row = StrengthRow(s);
-        const double N = row ? row->N * kN : GoverningN(s);
-        const double An = At(s, rs::kNetArea), Ix = NetIx(s), W = ModulusOfMy(s);
-        if (An > 0 && Ix > 0 && W > 0) {
-            const double mx = BranchMx(s) * kNmm * y / Ix, my = std::fabs(BranchMy(s) * kNmm) / W;
-            const double a = N / An - mx, b = N / An + mx;
-            const double loaded = std::fabs(in.qy_index == 0 ? a : b) + my;
-            withoutMy = std::fabs(in.qy_index == 0 ? b : a) > loaded;
-        }
-    }
+    // The side of the fibre (106) took, as the check recorded it: a
+    // composed beam's profile face against its plate lies at neither y0
+    // nor H − y0, and of a doubly symmetric section both lie at y.
+    const int side = s.record.strength.side;
+    const bool withoutMy = in.qy_index == 0 ? side == 2 : side == 1;
     if (!withoutMy) return std::string();
     return std::string(" — волокно пояса, не воспринимающего My (My приложен к ") +
            (in.qy_index == 0 ? "верхнему" : "нижнему") + " поясу): у него слагаемое My/Wfy = 0";
+}
+
+// Ry of the strength check's formula: that of the fibre (106) took, or of
+// the term of Mx of (105), each the Ry of the part the fibre lies in (a
+// composed beam's plate or profile, each at its own thickness); a tube's
+// the section's.
+double StrengthRy(const ReportSnapshot& s) {
+    const double ry = s.record.strength.ry;
+    return !IsTube(s) && ry > 0 ? ry : At(s, rs::kRy);
+}
+// A composed beam whose plate and profile differ in Ry names the part whose
+// Ry the strength check took.
+bool PartsDifferInRy(const ReportSnapshot& s) {
+    if (!Composed(s)) return false;
+    const auto profile = ProfileSteel(s), plate = PlateSteel(s);
+    return profile && plate && std::fabs(profile->Ry - plate->Ry) > 1e-9;
+}
+constexpr const char* kOneRyOfParts = " — меньшее из сталей профиля и пластины, одно для всего сечения";
+std::optional<std::string> FibreRyNote(const ReportSnapshot& s) {
+    if (!PartsDifferInRy(s)) return std::string();
+    switch (s.record.strength.part) {
+        case 1:
+            return " — стали профиля, в котором лежит это волокно";
+        case 2:
+            return " — стали пластины, в которой лежит это волокно";
+        default:
+            return kOneRyOfParts;
+    }
+}
+// Of (105), the Ry of the terms of N and of My where they differ from that
+// of Mx: N over the whole section by the weaker part's, My by the flange
+// that carries it.
+std::optional<std::string> PlasticTermsRyNote(const ReportSnapshot& s) {
+    if (!PartsDifferInRy(s)) return std::string();
+    const checks::ConditionRecord::StrengthOfCheck& r = s.record.strength;
+    if (r.part == 0) return kOneRyOfParts;
+    std::string t =
+        " — стали волокна, которое момент Mx первым доводит до Ry (наименьшее Wxn·Ry; его Wxn,min)";
+    if (r.ry_n > 0 && std::fabs(r.ry_n - r.ry) > 1e-9)
+        t += ", в члене с N Ry,N = " + General(r.ry_n) + " МПа — меньшее из сталей профиля и пластины";
+    if (r.ry_my > 0 && std::fabs(r.ry_my - r.ry) > 1e-9)
+        t += ", в члене с My Ry,My = " + General(r.ry_my) + " МПа — стали пояса, воспринимающего My";
+    return t;
 }
 
 // The bending I-section's checks that print the forces of their own row:
@@ -2202,6 +2225,8 @@ constexpr ReportValue kFormula105[] = {
     {"%CY", Slot(rs::kCy), 1, Round(2)},
     {"%W_XN", Slot(rs::kWxMin), 1, Round(0)},
     {"%W_YN", Slot(rs::kWyMin), 1, Round(0)},
+    {"%STR_RY%", Read(StrengthRy), 1, kGen},
+    {"%STR_RY_NOTE%", kNoValue, 1, kGen, PlasticTermsRyNote},
 };
 constexpr ReportValue kFormula106[] = {
     {"%STR_N%", kNoValue, 1, kGen, BranchN},
@@ -2213,6 +2238,8 @@ constexpr ReportValue kFormula106[] = {
     {"%NET_IX%", Read(NetIx), 1, Round(0)},
     {"%NET_IY%", Read(NetIy), 1, Round(0)},
     {"%W_FY%", Read(ModulusOfMy), 1, Round(0)},
+    {"%STR_RY%", Read(StrengthRy), 1, kGen},
+    {"%STR_RY_NOTE%", kNoValue, 1, kGen, FibreRyNote},
 };
 
 constexpr ReportValue kWebPanel[] = {

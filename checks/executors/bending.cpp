@@ -132,13 +132,29 @@ Row SectionRow(const Run& run) {
     row.lambdaF2Bar = std::sqrt(fl.Ry2 / run.E) * ((fl.b2 - tw) / 2 - fl.r2) / fl.t2;
     row.W1 = p.Ix / p.y0;
     row.W2 = p.Ix / (p.H - p.y0);
-    if (row.W1 <= row.W2) {
-        row.Wmin = row.W1;
-        row.RyWmin = fl.Ry1;
-    } else {
-        row.Wmin = row.W2;
-        row.RyWmin = fl.Ry2;
+    row.fibres = {bending::Fibre{1, p.y0, fl.Ry1, false}, bending::Fibre{2, p.H - p.y0, fl.Ry2, false}};
+    row.fibreCount = 2;
+    if (run.composed) {
+        // The plate lies at the face of flange 2 (composed kinds 0 and 2) or
+        // of flange 1 (kind 1); the profile's face against it is of the
+        // profile's steel.
+        const double tp = run.input.plate_thickness;
+        const bool plateOnTop = run.input.composed_kind == 1;
+        row.fibres[plateOnTop ? 0 : 1].plate = true;
+        row.fibres[2] = plateOnTop ? bending::Fibre{1, p.y0 - tp, run.Ry, false}
+                                   : bending::Fibre{2, p.H - p.y0 - tp, run.Ry, false};
+        row.fibreCount = 3;
     }
+    // The fibre a moment brings to its Ry first: the least W·Ry (of equal
+    // steels the smaller modulus, flange 1's of equal moduli).
+    int first = 0;
+    for (int k = 1; k < row.fibreCount; ++k) {
+        const bending::Fibre& a = row.fibres[static_cast<std::size_t>(k)];
+        const bending::Fibre& b = row.fibres[static_cast<std::size_t>(first)];
+        if (a.d * b.Ry > b.d * a.Ry) first = k;
+    }
+    row.Wmin = p.Ix / row.fibres[static_cast<std::size_t>(first)].d;
+    row.RyWmin = row.fibres[static_cast<std::size_t>(first)].Ry;
 
     // The flange loading in the plane of the flanges: Mz and Qy carried by
     // flange 1, flange 2 or both.

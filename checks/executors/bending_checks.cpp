@@ -139,21 +139,22 @@ double PlasticWebUtilisation(const Run& run, const Row& row, PlasticFlangeState&
     const double Ry = run.Ry;
     const double gc = run.input.gamma_c;
     const double betaR = std::max(Ry / run.Ryw, 1.0);
-    if (fl.b1 == fl.b2 && fl.t1 == fl.t2) {
+    if (fl.b1 == fl.b2 && fl.t1 == fl.t2 && fl.Ry1 == fl.Ry2) {
         // Equal flanges, п. 8.2.3 formula (54) with α of table 19.
         const double Mpl = Ry * row.hef * row.hef * tw * (betaR * fl.b1 * fl.t1 / (hw * tw) + alpha);
         if (plasticMoment) *plasticMoment = Mpl;
         return row.M / (Mpl * gc);
     }
-    // Unequal flanges: the plastic neutral axis at z from the compressed
-    // flange, the flange stresses held at Ry.
+    // Unequal flanges (or flanges of two steels): the plastic neutral axis
+    // at z from the compressed flange, each flange's stress held at the Ry
+    // of its own steel.
     const double s1 = row.sigma[0];
     const double s3 = row.sigma[2];
     if (s1 < 0) {
-        st = {std::min(std::fabs(s1), Ry), std::min(std::fabs(s3), Ry), fl.A1, fl.A2};
+        st = {std::min(std::fabs(s1), fl.Ry1), std::min(std::fabs(s3), fl.Ry2), fl.A1, fl.A2};
     }
     if (s3 < 0) {
-        st = {std::min(std::fabs(s3), Ry), std::min(std::fabs(s1), Ry), fl.A2, fl.A1};
+        st = {std::min(std::fabs(s3), fl.Ry2), std::min(std::fabs(s1), fl.Ry1), fl.A2, fl.A1};
     }
     const double D = run.Ryw * run.Ryw - 3 * tau * tau;
     double Mpl = 0;
@@ -177,7 +178,6 @@ void CheckStrength(Run& run, const Row& row) {
     const SectionProps& p = run.p;
     const double tw = run.s.tw;
     const double gc = in.gamma_c;
-    const double Ry = run.Ry;
     const double Rs = run.Rs;
 
     // 1, 2. The plastic bending utilisation with the web's α (п. 8.2.3).
@@ -191,7 +191,9 @@ void CheckStrength(Run& run, const Row& row) {
     const double sb = row.N / p.A + row.My * (p.H - p.y0) / p.Ix;
 
     // 4. The flange overhangs: elastic limit 0.5 sqrt(Ry/|σ|) for class 1,
-    //    the plastic one 0.17 + 0.06 λ̄uw for classes 2 and 3 (п. 8.5.18).
+    //    the plastic one 0.17 + 0.06 λ̄uw for classes 2 and 3 (п. 8.5.18);
+    //    each flange's limit with the Ry of its own λ̄f.
+    const Flanges& fl = row.fl;
     double uf = 0;
     if (in.element_class == 1) {
         const double largest = std::max(std::fabs(sa), std::fabs(sb));
@@ -201,8 +203,8 @@ void CheckStrength(Run& run, const Row& row) {
             g.Set(246, largest);
             g.Set(241, lo == 0 ? 1.0 : (lo - hi) / lo);
         }
-        if (sa < 0) uf = row.lambdaF1Bar / (0.5 * std::sqrt(Ry / std::fabs(sa)));
-        if (sb < 0) uf = std::max(uf, row.lambdaF2Bar / (0.5 * std::sqrt(Ry / std::fabs(sb))));
+        if (sa < 0) uf = row.lambdaF1Bar / (0.5 * std::sqrt(fl.Ry1 / std::fabs(sa)));
+        if (sb < 0) uf = std::max(uf, row.lambdaF2Bar / (0.5 * std::sqrt(fl.Ry2 / std::fabs(sb))));
     } else if (uPl <= 1 && row.lambdaUw >= 2.2 && row.lambdaUw <= 5.5) {
         const double kf = 0.17 + 0.06 * row.lambdaUw;
         if (sa < 0) uf = row.lambdaF1Bar / kf;
@@ -215,15 +217,20 @@ void CheckStrength(Run& run, const Row& row) {
     const double tauF = row.Qy / row.AfY;
     run.S = (run.P == 1 && uPl <= 1 && uf <= 1 && tau <= 0.9 * Rs && tauF <= 0.9 * Rs) ? 1 : 0;
 
-    // 6. Formula (105) with the coefficients of table Е.1.
+    // 6. Formula (105) with the coefficients of table Е.1, each term by the
+    //    steel it loads: N over the whole section by the weaker part's Ry,
+    //    Mx at the fibre it brings to its Ry first (Wmin, RyWmin), My by the
+    //    Ry of the flange that carries it (of both, the weaker).
+    const double RyN = std::min(fl.Ry1, fl.Ry2);
+    const double RyMy = in.qy_index == 0 ? fl.Ry1 : in.qy_index == 1 ? fl.Ry2 : RyN;
     double u105 = 0;
     double beta = 1;
     if (run.S == 1) {
         beta = tau <= 0.5 * Rs ? 1.0 : 1 - 0.2 * std::pow(tau / Rs, 4) / (row.AfMin / (tw * row.hw) + 0.25);
         double n = 0, cx = 0, cy = 0;
         Fun_cx_cy_n(0, kTypeISection, PlasticCoefficientSection(run), n, cx, cy);
-        u105 = std::pow(std::fabs(row.N) / (p.A * Ry * gc), n) +
-               row.M / (cx * beta * row.Wmin * row.RyWmin * gc) + row.Mz / (cy * row.Wy * Ry * gc);
+        u105 = std::pow(std::fabs(row.N) / (p.A * RyN * gc), n) +
+               row.M / (cx * beta * row.Wmin * row.RyWmin * gc) + row.Mz / (cy * row.Wy * RyMy * gc);
         run.beta105 = beta;
         run.cx105 = cx;
         run.cy105 = cy;
@@ -231,25 +238,40 @@ void CheckStrength(Run& run, const Row& row) {
     }
 
     // 7. Formula (106), the elastic state, at each fibre with the stresses
-    //    that act there: My bends the flange that carries it alone (its Wy
-    //    is that flange's, and the other flange takes none of it), or both
-    //    with the section.
+    //    that act there, over the Ry of the part it lies in: My bends the
+    //    flange that carries it alone (its Wy is that flange's, and the
+    //    other flange takes none of it), or both with the section. A
+    //    composed beam's profile face against its plate takes the stress of
+    //    My of its side's outer face (a tee's stem end, near the web's axis,
+    //    has less; an I-beam's flange 2 bends with its plate).
     const double sy = row.Mz / row.Wy;
     const double syA = in.qy_index == 1 ? 0.0 : sy;
     const double syB = in.qy_index == 0 ? 0.0 : sy;
-    const double aPlus = std::fabs(sa + syA), aMinus = std::fabs(sa - syA);
-    const double bPlus = std::fabs(sb + syB), bMinus = std::fabs(sb - syB);
-    double sigma = std::max({aPlus, aMinus, bPlus, bMinus});
-    const bool fibreB = std::max(bPlus, bMinus) > std::max(aPlus, aMinus);
+    // The plate under the local load of the beam model between its welds.
+    double sp = 0, tauP = 0;
     if (run.composed) {
-        // The plate under the local load of the beam model between its welds.
         const double tp = in.plate_thickness;
         const double Wp = run.type == kTypeTeeComposed ? tp * tp / 6 : tp * tp / 6 + run.s.t2 * run.s.t2 / 6;
-        const double sp = in.model_local_max[2] / Wp;
-        const double tauP = 0.5 * in.model_local_max[1] / tp;
-        sigma = std::sqrt(sigma * sigma + sigma * sp + sp * sp + 3 * tauP * tauP);
+        sp = in.model_local_max[2] / Wp;
+        tauP = 0.5 * in.model_local_max[1] / tp;
     }
-    const double u106 = sigma / (Ry * gc);
+    double u106 = 0;
+    const Fibre* fibre = &row.fibres[0];
+    for (int k = 0; k < row.fibreCount; ++k) {
+        const Fibre& f = row.fibres[static_cast<std::size_t>(k)];
+        const double sx = row.N / p.A + (f.side == 1 ? -1 : 1) * row.My * f.d / p.Ix;
+        const double syF = f.side == 1 ? syA : syB;
+        double sigma = std::max(std::fabs(sx + syF), std::fabs(sx - syF));
+        if (run.composed) sigma = std::sqrt(sigma * sigma + sigma * sp + sp * sp + 3 * tauP * tauP);
+        // Of equal factors the earlier fibre stays; a factor that is no
+        // number stays to end the run.
+        const double u = sigma / (f.Ry * gc);
+        if (k == 0 || u > u106 || !std::isfinite(u)) {
+            u106 = u;
+            fibre = &f;
+        }
+        if (!std::isfinite(u106)) break;
+    }
 
     // 8. The row is decided by (106) when it passes elastically or may not
     //    work plastically, by (105) otherwise: by its own conditions alone,
@@ -257,10 +279,13 @@ void CheckStrength(Run& run, const Row& row) {
     double u = u106;
     const bool plastic = run.S == 1 && u106 > 1;
     // The fibre of the factor's row and the modulus that carries My, for
-    // the report's line of (106): y with the My of that fibre.
+    // the report's line of (106): y with the My of that fibre, and its
+    // steel.
+    ConditionRecord::StrengthOfCheck& recorded = run.record.strength;
     if (!plastic && run.Rises(kStrength, u106)) {
-        g.Set(287, fibreB ? p.H - p.y0 : p.y0);
+        g.Set(287, fibre->d);
         g.Set(288, p.Iy / row.Wy);
+        recorded = {fibre->Ry, fibre->side, fibre->plate ? 2 : 1, 0, 0};
     }
     const std::size_t ri = static_cast<std::size_t>(row.index);
     run.rowPlastic[ri] = plastic ? 1 : 0;
@@ -274,6 +299,7 @@ void CheckStrength(Run& run, const Row& row) {
             g.Set(282, run.cx105);
             g.Set(283, run.cy105);
             g.Set(285, std::fabs(row.N));
+            recorded = {row.RyWmin, 0, 1, RyN, RyMy};
         }
     }
     run.Enter(kStrength, u, row.e);
@@ -422,6 +448,12 @@ void ComputeFlangeStresses(const Run& run, Row& row) {
     fs.outer2 = std::fabs(face2) + add2;
     if (face1 < 0) fs.outer1 = -fs.outer1;
     if (face2 < 0) fs.outer2 = -fs.outer2;
+    // An I-beam's own flange 2 under its plate: its face against the plate,
+    // with the Mz and the shear of the flange it makes with the plate.
+    if (run.composed && run.input.composed_kind == 2) {
+        const double inner = nA + row.My * (p.H - p.y0 - run.input.plate_thickness) / p.Ix;
+        fs.inner2 = std::copysign(std::fabs(inner) + add2, inner);
+    }
     fs.Nf1 = fl.b1 * fl.t1 * fs.mid1;
     fs.Nf2 = fl.b2 * fl.t2 * fs.mid2;
 }
@@ -490,19 +522,32 @@ void CheckFlanges(Run& run, const Row& row) {
 
     // Check 7, formula (44) for the flanges (no transverse stress), each
     // flange by the Ry of its own steel (the plate of a composed beam may be
-    // of another grade or thickness range).
+    // of another grade or thickness range); an I-beam's flange 2 under its
+    // plate at both faces of their flange, the plate's and its own.
     if (run.Perform(kFlangeEquivalent)) {
-        const double s1 = std::sqrt(fs.outer1 * fs.outer1 + 3 * fs.tau1 * fs.tau1);
-        const double s2 = std::sqrt(fs.outer2 * fs.outer2 + 3 * fs.tau2 * fs.tau2);
-        const double u1 = 0.87 * s1 / (fl.Ry1 * gc);
-        const double u2 = 0.87 * s2 / (fl.Ry2 * gc);
-        const double u = std::max(u1, u2);
+        struct Face {
+            double sigma, tau, Ry;
+        };
+        const bool underPlate = run.composed && in.composed_kind == 2;
+        const Face faces[3] = {
+            {fs.outer1, fs.tau1, fl.Ry1}, {fs.outer2, fs.tau2, fl.Ry2}, {fs.inner2, fs.tau2, Ry}};
+        int governing = 0;
+        double u = -1;
+        for (int k = 0; k < (underPlate ? 3 : 2); ++k) {
+            const Face& f = faces[k];
+            const double uk = 0.87 * std::sqrt(f.sigma * f.sigma + 3 * f.tau * f.tau) / (f.Ry * gc);
+            // Of equal factors flange 2 (its outer face) gives the report's values.
+            if (uk > u || (k == 1 && uk == u)) {
+                u = uk;
+                governing = k;
+            }
+        }
         if (run.Rises(kFlangeEquivalent, u)) {
-            const bool flange2 = u1 <= u2;
-            g.Set(271, RoundTo(flange2 ? fs.outer2 : fs.outer1, 0));
+            const Face& f = faces[governing];
+            g.Set(271, RoundTo(f.sigma, 0));
             g.Set(272, 0);
-            g.Set(273, RoundTo(flange2 ? fs.tau2 : fs.tau1, 0));
-            g.Set(300, flange2 ? fl.Ry2 : fl.Ry1);
+            g.Set(273, RoundTo(f.tau, 0));
+            g.Set(300, f.Ry);
             run.Replace(kFlangeEquivalent, u, row.e);
         }
     }
@@ -511,9 +556,10 @@ void CheckFlanges(Run& run, const Row& row) {
 
     // Check 17, п. 8.5.18: the overhangs of a compressed flange.
     if (run.Perform(kFlangeLocal)) {
-        auto flangeLocal = [&](double outer, double lambdaF) {
+        // Each flange's limit with the Ry of its own λ̄f.
+        auto flangeLocal = [&](double outer, double lambdaF, double RyF) {
             if (!(outer < in.n_zero_large_neg)) return;
-            const double limit = Fun_lambda_uf_bend(run.S, Ry, outer, row.lambdaUwB);
+            const double limit = Fun_lambda_uf_bend(run.S, RyF, outer, row.lambdaUwB);
             const double u = lambdaF / limit;
             if (run.Rises(kFlangeLocal, u)) {
                 g.Set(206, lambdaF);
@@ -521,15 +567,16 @@ void CheckFlanges(Run& run, const Row& row) {
                 run.Replace(kFlangeLocal, u, row.e);
             }
         };
-        flangeLocal(fs.tip1, row.lambdaF1Bar);
-        flangeLocal(fs.tip2, row.lambdaF2Bar);
+        flangeLocal(fs.tip1, row.lambdaF1Bar, fl.Ry1);
+        flangeLocal(fs.tip2, row.lambdaF2Bar, fl.Ry2);
     }
 
     // Checks 18 and 19, п. 9.4 and table 32: a compressed flange between its
-    // restraints as a strut, the others by the limit 400.
+    // restraints as a strut (of its own steel, as its φf), the others by the
+    // limit 400.
     const double factor = FlangeSlendernessFactor(in);
     const std::size_t ei = static_cast<std::size_t>(row.e);
-    auto flangeLimit = [&](double Nf, double Mzf, double phiF, double b, double t, double lc) {
+    auto flangeLimit = [&](double Nf, double Mzf, double phiF, double b, double t, double lc, double RyF) {
         if (!(Nf < -100)) return 400.0;
         double phi = phiF;
         if (Mzf >= 1000) {
@@ -539,18 +586,20 @@ void CheckFlanges(Run& run, const Row& row) {
             SectionProps rp;
             sectiondata::Get_param_sect_comm(kTypeSolidRect, rect, rp);
             std::array<double, 2> out{};
-            Fun_phi_e(kTypeSolidRect, rect, Mzf, Nf, 0, lc, rp, Ry, run.E, out);
+            Fun_phi_e(kTypeSolidRect, rect, Mzf, Nf, 0, lc, rp, RyF, run.E, out);
             phi = out[1];
         }
-        const double alpha = std::fabs(Nf) / (phi * b * t * Ry * gc);
+        const double alpha = std::fabs(Nf) / (phi * b * t * RyF * gc);
         return CompressedFlangeSlendernessLimit(alpha);
     };
     if (run.Perform(kUpperFlangeSlenderness)) {
-        const double limit = flangeLimit(fs.Nf1, fs.Mz1, row.phiF1, fl.b1, fl.t1, in.restraint_step_1[ei]);
+        const double limit =
+            flangeLimit(fs.Nf1, fs.Mz1, row.phiF1, fl.b1, fl.t1, in.restraint_step_1[ei], fl.Ry1);
         run.Enter(kUpperFlangeSlenderness, row.lambdaF1 / (factor * limit), row.e);
     }
     if (run.Perform(kLowerFlangeSlenderness)) {
-        const double limit = flangeLimit(fs.Nf2, fs.Mz2, row.phiF2, fl.b2, fl.t2, in.restraint_step_2[ei]);
+        const double limit =
+            flangeLimit(fs.Nf2, fs.Mz2, row.phiF2, fl.b2, fl.t2, in.restraint_step_2[ei], fl.Ry2);
         run.Enter(kLowerFlangeSlenderness, row.lambdaF2 / (factor * limit), row.e);
     }
 }

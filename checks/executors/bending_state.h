@@ -68,6 +68,16 @@ struct Flanges {
     double b2 = 0, t2 = 0, Ry2 = 0, r2 = 0, A2 = 0;
 };
 
+// A fibre of the section whose normal stress formulas (105) and (106) judge
+// by the steel it lies in: on the side of flange 1 or 2, d from the neutral
+// axis, Ry of its part (a composed beam's plate or its rolled profile).
+struct Fibre {
+    int side = 1;
+    double d = 0;
+    double Ry = 0;
+    bool plate = false;
+};
+
 // The flange stresses and forces of a row (formula (44) and п. 9.4).
 struct FlangeStresses {
     double outer1 = 0, outer2 = 0;  // largest magnitude at the outer faces, tips included
@@ -76,6 +86,9 @@ struct FlangeStresses {
     double tau1 = 0, tau2 = 0;      // shear in the plane of the flanges
     double Mz1 = 0, Mz2 = 0;        // the minor-axis moment each flange carries
     double Nf1 = 0, Nf2 = 0;        // normal forces of the flanges
+    // An I-beam with a plate (composed kind 2): its own flange 2 at its face
+    // against the plate, of the profile's steel, as outer2.
+    double inner2 = 0;
 };
 
 // Everything a design row gives.
@@ -103,6 +116,12 @@ struct Row {
     std::array<double, 4> sigma{};  // at the four stress points
     double sw1 = 0, sw2 = 0, sMin = 0, sMax = 0, alphaW = 1;
     double W1 = 0, W2 = 0, Wmin = 0, RyWmin = 0;
+    // The outer faces of flange 1 and 2 and, of a composed beam, the
+    // profile's face against its plate (a tee's stem end, an I-beam's flange
+    // 2 under the plate): each of its own steel. Wmin and RyWmin are those
+    // of the fibre where a moment first reaches its Ry (the least W·Ry).
+    std::array<Fibre, 3> fibres{};
+    int fibreCount = 2;
     double Wc = 0, Wt = 0, RyC = 0;
     double m = 0;
     double phiE = 0, mEf = 0;

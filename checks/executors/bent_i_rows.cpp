@@ -320,6 +320,9 @@ int CheckBentIStrength(BentIRun& run, const BentIRow& r, double plasticWeb) {
             g.Set(282, cx);
             g.Set(283, cy);
             g.Set(285, absN);
+            // One Ry carries the whole section (of a composed beam the less
+            // of its parts').
+            run.record.strength = {Ry, 0, 0, Ry, Ry};
             run.strengthFormulaFlag = 1;
             run.keep.Replace(0, u, r.e);
         }
@@ -345,18 +348,19 @@ int CheckBentIStrength(BentIRun& run, const BentIRow& r, double plasticWeb) {
     const double corners[4] = {std::fabs(s1 + sz1), std::fabs(s1 - sz1), std::fabs(s2 + sz2),
                                std::fabs(s2 - sz2)};
     double sMax = corners[0];
-    double face = y0;
+    int side = 1;
     for (int c = 1; c < 4; ++c) {
         if (corners[c] > sMax) {
             sMax = corners[c];
-            face = c < 2 ? y0 : H - y0;
+            side = c < 2 ? 1 : 2;
         }
     }
     const double u = sMax / (Ry * gc);
     if (run.keep.Rises(0, u)) {
         g.Set(257, absN);
-        g.Set(287, face);
+        g.Set(287, side == 1 ? y0 : H - y0);
         g.Set(288, pn.Iy / r.WyMin);
+        run.record.strength = {Ry, side, 0, 0, 0};
         run.strengthFormulaFlag = 0;
         run.keep.Replace(0, u, r.e);
     }

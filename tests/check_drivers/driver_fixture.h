@@ -150,6 +150,14 @@ struct Project : checks::OwnedProject<FakeHost> {
         materials.records[0] = m;
         materials.current = 0;
     }
+    // A composed beam's plate of a steel of its own («Сталь пластины»).
+    void SetPlateSteel(const std::string& gradeUtf8) {
+        sectiondata::MaterialRecord m;
+        m.SetGradeKeyBytes(platform::Utf8ToCp1251(gradeUtf8));
+        m.E = 206000;
+        data->PlateMaterial = m;
+        data->SeparatePlateMaterial = 1;
+    }
     // The welds of the weld tests: kf = 6 mm, βf 0.7, βz 1.0, Rwf 180 and
     // Rwz 166.5 MPa.
     void SetWelds() {
@@ -176,6 +184,47 @@ struct Project : checks::OwnedProject<FakeHost> {
         d.qz[e][r] = qz;
     }
 };
+
+// A composed beam (a catalogue row `name` of `series`: a tee with its plate
+// below, kind 0, or on top, kind 1; an I-beam with its plate under flange 2,
+// kind 2) with its plate bp x tp mm, the profile of `profileSteel` and the
+// plate of `plateSteel` («Сталь пластины»; nullptr: the profile's), the
+// welds of the weld tests, one element of L mm whose flanges are restrained
+// every lc mm (0: at its ends), the transverse load on the item given
+// (QyPosition: 0 upper flange, 1 lower, 2 the whole section), the element's
+// class, one row (kN, kN*m).
+struct ComposedSetting {
+    int series;
+    const char* name;
+    int kind;
+    double bp, tp;
+    const char* profileSteel;
+    const char* plateSteel;
+    double L, lc;
+    int loadFlange;
+    project::SelectProfData::Forces forces;
+    int cls = 1;
+};
+// The project of the setting, its catalogue series loaded; the catalogue
+// row of its section.
+inline int MakeComposed(Project& p, const ComposedSetting& c) {
+    project::SelectProfData& d = *p.data;
+    d.SectionKind = project::kSectionComposed;
+    d.Series = c.series;
+    d.ComposedKind = c.kind;
+    d.PlateWidth = c.bp;
+    d.PlateThickness = c.tp;
+    d.QyPosition = c.loadFlange;
+    d.ElementClass = c.cls;
+    p.SetSteel(c.profileSteel);
+    if (c.plateSteel != nullptr) p.SetPlateSteel(c.plateSteel);
+    p.SetWelds();
+    const int e = p.AddElement(c.L);
+    d.l_c[static_cast<std::size_t>(e)] = c.lc;
+    p.AddRow(e, c.forces);
+    checks::GlobalCatalogue().SetProfil(c.series);
+    return RowOf(c.series, c.name);
+}
 
 // The checks the window performs in element kind g for the project's
 // section kind.

@@ -61,6 +61,7 @@
 #include "platform/docx/package.h"
 #include "report/out_report.h"
 #include "sectiondata/standart_profil.h"
+#include "tests/check_drivers/driver_fixture.h"
 #include "tests/docx_support/docx_test_util.h"
 #include "tests/report_support/report_test_util.h"
 #include "tests/support/scripted_message_boxes.h"
@@ -312,9 +313,14 @@ const std::vector<Formula>& Formulas() {
          }},
         {"Формула (105)",
          [](const Values& v) {
-             return Pow(Abs(v({"|N|"})) / (v({"An"}) * RyGc(v)), v({"n"})) +
+             // The terms of N and My with the Ry of their own steel where the
+             // line names one apart from that of Mx's fibre (a composed beam
+             // of two steels).
+             const Range ryN = v.PrintsOwn("Ry,N") ? v({"Ry,N"}) * v({"γc"}) : RyGc(v);
+             const Range ryMy = v.PrintsOwn("Ry,My") ? v({"Ry,My"}) * v({"γc"}) : RyGc(v);
+             return Pow(Abs(v({"|N|"})) / (v({"An"}) * ryN), v({"n"})) +
                     Abs(v({"Mx"})) / (v({"cx"}) * v({"β"}) * v({"Wxn,min"}) * RyGc(v)) +
-                    Abs(v({"My"})) / (v({"cy"}) * v({"Wyn,min"}) * RyGc(v));
+                    Abs(v({"My"})) / (v({"cy"}) * v({"Wyn,min"}) * ryMy);
          }},
         // A round tube: the resultant shear over half its area.
         {"2·Q/(A·Rs·γc)",
@@ -1844,6 +1850,40 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
              return report_test::ComposedTeeOfPlateRun("45БТ4", 0, 210, 8, "C255Б", 7000, 0, 0, 0,
                                                        {0, -60, 27, 3.4, 0});
          }},
+        // Composed beams of two steels («Сталь пластины»), each fibre by
+        // its own part's Ry: a tee of C345 with a plate of C245 below (the
+        // plate's fibre), one of C245 with a plate of C345 (the stem's end
+        // at the plate), an I-beam of C345 with a plate of C245 under it,
+        // the same of class 2 with My on its upper flange (formula (105)),
+        // and a tee of C255Б tension-bent whose plate lies in another range
+        // than its profile (the web's (44) by the profile's Ryw).
+        // clang-format off
+        {"composed tee of C345 with a plate of C245",
+         [] {
+             return report_test::ComposedSettingRun(
+                 {sectiondata::kSeriesTeeB, "55БТ2", 0, 270, 10, "C345", "C245", 3000, 500, 2, {0, 225, 50, 0, 0}});
+         }},
+        {"composed tee of C245 with a plate of C345",
+         [] {
+             return report_test::ComposedSettingRun(
+                 {sectiondata::kSeriesTeeB, "55БТ2", 0, 270, 10, "C245", "C345", 3000, 500, 2, {0, 150, 50, 0, 0}});
+         }},
+        {"I-beam of C345 with a plate of C245",
+         [] {
+             return report_test::ComposedSettingRun(
+                 {sectiondata::kSeriesB, "50Б2", 2, 150, 10, "C345", "C245", 3000, 500, 2, {0, 400, 50, 0, 0}});
+         }},
+        {"I-beam of C345 with a plate of C245, class 2",
+         [] {
+             return report_test::ComposedSettingRun({sectiondata::kSeriesB, "50Б2", 2, 150, 10, "C345", "C245",
+                                                     3000, 500, 0, {0, 500, 50, 5, 2}, 2});
+         }},
+        {"composed tee tension-bent of two ranges",
+         [] {
+             return report_test::ComposedSettingRun({sectiondata::kSeriesTeeB, "30БТ1", 0, 200, 12, "C255Б",
+                                                     nullptr, 3000, 0, 2, {100, 40, 30, 0, 0}});
+         }},
+        // clang-format on
         {"model cantilever, a load and a moment at the free end, a combination without a row",
          [] {
              return report_test::BeamModelTipCantileverRun(20, {{1, 3}, {3, 0}});
@@ -2641,14 +2681,17 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(reports["welded beam of unequal flanges, the wide one compressed"],
              "[Ширина свеса пояса bef (от стенки), мм][193] / [Толщина пояса этого свеса tf, мм][10] / ");
     // (106) of 45БТ4 with a plate 210 x 8 below (Ixn = 74513247 mm⁴, the
-    // upper fibre 90.13 mm and the plate's 148.87 mm from the centroid), My
-    // = 3.4 kN·m on the upper flange alone (Wfy = 136013 mm³: 25.0 MPa), Ry
-    // 240: under Mx = −22 kN·m the upper fibre 22e6·90.13/74513247 = 26.61
-    // + 25.0 = 51.61 MPa against the plate's 22e6·148.87/74513247 = 43.95
-    // MPa: 51.61/240 = 0.215 (the run added My's stress to the plate's fibre
-    // too: (43.95 + 25.0)/240 = 0.29); under −60 kN·m the plate's fibre
-    // 119.87 MPa against 72.58 + 25.0 = 97.58: 119.87/240 = 0.4995 -> 0.50
-    // (0.60 with the other flange's My), the line naming its fibre.
+    // upper fibre 90.13 mm, the stem's end at the plate 140.87 mm and the
+    // plate's fibre 148.87 mm from the centroid), My = 3.4 kN·m on the upper
+    // flange alone (Wfy = 136013 mm³: 25.0 MPa), C255Б: the profile (tf 20
+    // mm) Ry 240, the plate (8 mm) Ry 250: under Mx = −22 kN·m the upper
+    // fibre 22e6·90.13/74513247 = 26.61 + 25.0 = 51.61 MPa: 51.61/240 = 0.215
+    // (the run added My's stress to the plate's fibre too: (43.95 +
+    // 25.0)/240 = 0.29); under −60 kN·m the plate's fibre 119.87/250 =
+    // 0.4795 -> 0.48 against the stem's 113.43/240 = 0.4726 and the upper
+    // 72.58 + 25.0 = 97.58/240 = 0.4066, the line naming its fibre and its
+    // steel. (It was 0.50 = 119.87/240, the plate's fibre over the profile's
+    // Ry: each fibre now takes the Ry of its own part.)
     ExpectIn(
         reports["composed beam with My on its upper flange"],
         "[1][Прочность по нормальным напряжениям, п. 9.1.1 ф. (105) с учетом п. 8.2.3, или ф. (106)][0.22]");
@@ -2656,10 +2699,39 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         reports["composed beam with My on its upper flange, the plate's fibre governs"];
     ExpectIn(
         plateFibre,
-        "[1][Прочность по нормальным напряжениям, п. 9.1.1 ф. (105) с учетом п. 8.2.3, или ф. (106)][0.50]");
+        "[1][Прочность по нормальным напряжениям, п. 9.1.1 ф. (105) с учетом п. 8.2.3, или ф. (106)][0.48]");
     ExpectIn(plateFibre,
              "y = 148.87 мм — волокно пояса, не воспринимающего My (My приложен к верхнему поясу): у него "
              "слагаемое My/Wfy = 0");
+    ExpectIn(plateFibre, "Ry = 250 МПа — стали пластины, в которой лежит это волокно, γc = 1.");
+    // (106) of 55БТ2 of C345 with a plate 270 x 10 of C245 below (Ixn =
+    // 128393669 mm⁴, the plate's fibre 154.11 mm and the stem's end 144.11
+    // mm from the centroid) under 225 kN·m: the plate's fibre 225e6·154.11/
+    // 128393669 = 270.07 MPa over its own Ry 240 = 1.1253 -> 1.13 (it
+    // printed 0.84 = 270.07/320 with the profile's Ry); the same tee of C245
+    // with a plate of C345 under 150 kN·m: the stem's end 168.36 MPa over
+    // the profile's 240 = 0.70 (the plate's fibre 180.05/340 = 0.53).
+    const std::string& weakerPlate = reports["composed tee of C345 with a plate of C245"];
+    ExpectIn(
+        weakerPlate,
+        "[1][Прочность по нормальным напряжениям, п. 9.1.1 ф. (105) с учетом п. 8.2.3, или ф. (106)][1.13]");
+    ExpectIn(weakerPlate, "y = 154.11 мм, Mx = 225000000 Н·мм");
+    ExpectIn(weakerPlate, "Ry = 240 МПа — стали пластины, в которой лежит это волокно, γc = 1.");
+    const std::string& strongerPlate = reports["composed tee of C245 with a plate of C345"];
+    ExpectIn(
+        strongerPlate,
+        "[1][Прочность по нормальным напряжениям, п. 9.1.1 ф. (105) с учетом п. 8.2.3, или ф. (106)][0.70]");
+    ExpectIn(strongerPlate, "y = 144.11 мм, Mx = 150000000 Н·мм");
+    ExpectIn(strongerPlate, "Ry = 240 МПа — стали профиля, в котором лежит это волокно, γc = 1.");
+    // The tension-bent tee 30БТ1 of C255Б (tf 8 mm: Ry 250) with a plate 200
+    // x 12 (Ry 240): the section's Ry is the plate's 240, its web's Ryw the
+    // profile's 250, which (44) of the web takes and now prints beside it:
+    // 0.87·√(154.6² + 3·30.06²)/250 = 0.568 -> 0.57 (with the heading's Ry
+    // 240 the line gave 0.59).
+    const std::string& tensionBent = reports["composed tee tension-bent of two ranges"];
+    ExpectIn(tensionBent, "[3][Прочность стенки по эквивалентным напряжениям, п. 8.2.1 ф. (44)][0.57]");
+    ExpectIn(tensionBent, "Ry = 240 МПа, Ryw = 250 МПа, γc = 1.");
+    ExpectIn(tensionBent, "|τxy| = 30.06 МПа (на кромке стенки), Ryw = 250 МПа — стали стенки (профиля)");
     // φ1,q of the model cantilever 35Б4 (C245, 11 m; Iy = 15289000, Ix =
     // 207197100 mm⁴, It = 824831 mm⁴, h = 361 mm) with its inputs, read for
     // combination 1 (1, 3) at its root moment 6·11 + 3·20 = 126 kN·m (the

@@ -1154,4 +1154,10 @@ report::ReportSnapshot WeldedUnequalFlangesHoggingRun() {
     return WeldedColumnRun(950, 14, 120, 10, 400, 10, {0, -500, 100, 0, 0}, "C345");
 }
 
+report::ReportSnapshot ComposedSettingRun(const driver_testing::ComposedSetting& c) {
+    driver_testing::Project p;
+    const int row = driver_testing::MakeComposed(p, c);
+    return CheckAndSnapshot(p, row, 0);
+}
+
 }  // namespace report_test

@@ -15,7 +15,8 @@
 
 namespace driver_testing {
 struct Project;
-}
+struct ComposedSetting;
+}  // namespace driver_testing
 
 namespace report_test {
 
@@ -447,5 +448,8 @@ report::ReportSnapshot ComposedTeeOfPlateRun(const char* tee, int composedKind, 
 // 400 x 10) over 6 m under My = -500 kN·m, Qz = 100 kN: the wide lower flange
 // compressed.
 report::ReportSnapshot WeldedUnequalFlangesHoggingRun();
+// The composed beam of a setting (driver_fixture.h) through the check
+// command.
+report::ReportSnapshot ComposedSettingRun(const driver_testing::ComposedSetting& c);
 
 }  // namespace report_test
