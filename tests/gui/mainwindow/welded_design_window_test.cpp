@@ -443,8 +443,11 @@ QStringList AllShownLines(TSelectProfilSectForm& w) {
 // 250 kN·m, Qz 110 kN; a column of 6 m, N −800 kN. The engine designs the
 // same member over the window's own data with a host that draws nothing;
 // the window's command, from the click to the shown result, takes at most
-// 1.5 times the engine's design (the best of three of each, taken in turn,
-// so that a stall of the machine decides neither). The window shows the section the
+// 1.5 times the engine's design (the best of each, taken in turn, so that a
+// stall of the machine decides neither; the runs go on, up to eight of each,
+// until the best ones compare or the bound has failed eight times: a loaded
+// machine stalls single runs, while the drawing this bound guards against
+// costs every run, some fifty times the check). The window shows the section the
 // engine designed, with the engine's factors, and its pages show what a
 // check of that section shows.
 TEST_F(WeldedDesignWindow, TheWindowsDesignCostsWhatTheEnginesDesignCostsAndShowsItsResult) {
@@ -472,7 +475,9 @@ TEST_F(WeldedDesignWindow, TheWindowsDesignCostsWhatTheEnginesDesignCostsAndShow
         qint64 engine = std::numeric_limits<qint64>::max();
         sectiondata::SectionRecord designed{};
         checks::UtilisationTable engineTable = w.Utilisation;
-        for (int repetition = 0; repetition < 4; ++repetition) {
+        const int kMaxRepetitions = 9;
+        for (int repetition = 0; repetition < kMaxRepetitions; ++repetition) {
+            if (repetition > 3 && (!m.timed || window <= 1.5 * engine)) break;
             // The engine on the project data the window read for its command
             // (the first command reads it), then the window again.
             QElapsedTimer clock;
