@@ -269,7 +269,9 @@ int ModelLoadFlangeItem(const loads::LoadModel& model, int shownItem) {
     const int shown =
         shownItem >= kLoadOnUpperFlange && shownItem <= kLoadOnWholeSection ? shownItem : kLoadOnWholeSection;
     // The point loads act where the model says, all at one place.
-    const int pointItem = LoadItemOfPlace(model.PointLoadPlace, kLoadOnWholeSection);
+    const int pointItem = model.PointLoadPlace == loads::kPlaceUpperFlange   ? kLoadOnUpperFlange
+                          : model.PointLoadPlace == loads::kPlaceLowerFlange ? kLoadOnLowerFlange
+                                                                             : kLoadOnWholeSection;
     Rank best = kNoLoad;
     int item = shown;
     // A load at the place `at`, its value (positive downwards) turned by

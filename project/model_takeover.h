@@ -63,13 +63,6 @@ inline constexpr int kLoadOnUpperFlange = 0;
 inline constexpr int kLoadOnLowerFlange = 1;
 inline constexpr int kLoadOnWholeSection = 2;
 
-// The item of a place code of the beam model's loads (a q load's own, the
-// point loads' one of the model): "U" the upper flange, "D" and the plates
-// that lie on the lower flange the lower, "A" the whole section; `unknown`
-// for a code that names no place (−1: a q load of a table that wrote none,
-// as a file of an earlier build holds it).
-int LoadItemOfPlace(int code, int unknown);
-
 // The item of «Поперечная нагрузка приложена…» that a beam model's loads
 // give: the most destabilising place that a transverse load of its
 // combinations takes. A load pointing towards the beam's axis from its
@@ -80,5 +73,12 @@ int LoadItemOfPlace(int code, int unknown);
 // does not tell takes `shownItem`, the item the user chose; a model without
 // transverse loads gives `shownItem`.
 int ModelLoadFlangeItem(const loads::LoadModel& model, int shownItem);
+
+// The item of a place code of the beam model's loads (a q load's own, the
+// point loads' one of the model): "U" the upper flange, "D" and the plates
+// that lie on the lower flange the lower, "A" the whole section; `unknown`
+// for a code that names no place (−1: a q load of a table that wrote none,
+// as a file of an earlier build holds it).
+int LoadItemOfPlace(int code, int unknown);
 
 }  // namespace project
