@@ -11,7 +11,6 @@
 #include "loads/comb_load_form.h"
 #include "loads/model/analysis_run.h"
 #include "loads/zagr_plus_form.h"
-#include "project/model_takeover.h"
 #include "sectiondata/section_props_i.h"
 #include "tests/checks/ltb_reference.h"
 #include "tests/gui/loads/case_dialogs.h"
@@ -204,6 +203,8 @@ TEST_F(LateralTorsionalWindowTest, EachLoadOfAModelCombinationStandsWhereTheMode
 //   «К нижнему поясу», q = 12 kN/m: the same place either way.
 TEST_F(LateralTorsionalWindowTest, AQLoadStoredWithoutAPlaceIsReadWhereTheRuleReadsIt) {
     using namespace ltb_reference;
+    // The items of «Поперечная нагрузка приложена…».
+    constexpr int kUpperFlange = 0, kLowerFlange = 1, kWholeSection = 2;
     sectiondata::TStandartProfil& catalogue = checks::GlobalCatalogue();
     catalogue.SetProfil(sectiondata::kSeriesB);
     int row = 0;
@@ -230,8 +231,8 @@ TEST_F(LateralTorsionalWindowTest, AQLoadStoredWithoutAPlaceIsReadWhereTheRuleRe
         return CriticalLoadFactor(r) * L * L / 8;  // N·mm of q = 1 N/mm
     };
     const double M = 1.2 * 12 * 36 / 8 * 1e6, WcRy = 641300.0 * 250;
-    const double upper = reference(project::kLoadOnUpperFlange, 2);
-    const double centre = reference(project::kLoadOnWholeSection, 1);
+    const double upper = reference(kUpperFlange, 2);
+    const double centre = reference(kWholeSection, 1);
     EXPECT_NEAR(upper, 161.4e6, 0.01 * 161.4e6);
     EXPECT_NEAR(centre, 116.1e6, 0.01 * 116.1e6);
     const double phi1 = upper / WcRy;
@@ -243,11 +244,10 @@ TEST_F(LateralTorsionalWindowTest, AQLoadStoredWithoutAPlaceIsReadWhereTheRuleRe
         double q, factor;
     };
     const Case cases[] = {
-        {"an uplift, the upper flange", project::kLoadOnUpperFlange, loads::kPlaceUpperFlange, -12,
+        {"an uplift, the upper flange", kUpperFlange, loads::kPlaceUpperFlange, -12,
          M / ((0.68 + 0.21 * phi1) * WcRy)},
-        {"gravity, the whole section", project::kLoadOnWholeSection, loads::kPlaceWholeSection, 12,
-         M / centre},
-        {"gravity, the lower flange", project::kLoadOnLowerFlange, loads::kPlaceLowerFlange, 12, -1},
+        {"gravity, the whole section", kWholeSection, loads::kPlaceWholeSection, 12, M / centre},
+        {"gravity, the lower flange", kLowerFlange, loads::kPlaceLowerFlange, 12, -1},
     };
     QTemporaryDir folder;
     testing_support::ScriptedFileDialogs files;
