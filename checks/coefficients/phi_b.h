@@ -86,9 +86,9 @@ struct PhiBResult {
     // Restraints in the span: 1 when the same beam without restraints
     // gives the larger φb, 2 when one restraint in mid-span does (of
     // restraints dividing the span into parts of at most half of it); the
-    // record then holds that rule and its values, with the load of its list
-    // that gave them (TableLoad: the least favourable where the item of the
-    // restraints taken has no load of that rule).
+    // record then holds that rule and its values. TableLoad: the load of the
+    // list of the rule the record holds (of a rule taken in place of the
+    // list's, the load of the least φb among those it was read with).
     int WithoutRestraints = 0;
     int TableLoad = 0;
     // п. Ж.3 with the load at the centre: hc/h, the centroid's depth below
