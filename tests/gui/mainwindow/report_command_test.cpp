@@ -46,6 +46,16 @@ class ReportCommandTest : public run_test::RunWindowTest {
         ASSERT_EQ(w.State.ReportAllowed, 1);
     }
     QString Folder() const { return temp.path() + "/data/vornik/reports"; }
+    // The paragraphs of the one report the desktop was handed, one a line
+    // (empty where there is none or it cannot be read).
+    std::string TheReportsText() const {
+        if (desktop.documents.size() != 1) return {};
+        docx::Document report;
+        if (report.NewDocument(gui::FromQ(desktop.documents.front())) != 0) return {};
+        std::string text;
+        for (const std::string& p : report.ParagraphTexts()) text += p + "\n";
+        return text;
+    }
     QStringList Reports() const { return QDir(Folder()).entryList({"*.docx"}, QDir::Files); }
     // Nothing of the report lies in the shared temporary folder.
     void ExpectNothingInTheTemporaryFolder() const {
@@ -115,10 +125,8 @@ TEST_F(ReportCommandTest, TableTwoHoldsTheRackRowsAsChecked) {
     ASSERT_EQ(w.State.ReportAllowed, 1);
     w.BitBtn_OutWord->Click();
     ASSERT_EQ(desktop.documents.size(), 1);
-    docx::Document report;
-    ASSERT_EQ(report.NewDocument(gui::FromQ(desktop.documents.front())), 0);
-    std::string text;
-    for (const std::string& p : report.ParagraphTexts()) text += p + "\n";
+    const std::string text = TheReportsText();
+    ASSERT_FALSE(text.empty());
     // The ratio with the masses it is taken of (printed since): m = 13600·
     // 7.85e-3 = 106.76 kg/m of the checked section, m0 = 5200·7.85e-3 =
     // 40.82 kg/m of the model's.
@@ -259,10 +267,7 @@ TEST_F(ReportCommandTest, AFactorOnATieReadsTheSameInTheWindowAndTheReport) {
 
     w.BitBtn_OutWord->Click();
     ASSERT_EQ(desktop.documents.size(), 1);
-    docx::Document report;
-    ASSERT_EQ(report.NewDocument(gui::FromQ(desktop.documents.front())), 0);
-    std::string text;
-    for (const std::string& p : report.ParagraphTexts()) text += p + "\n";
+    const std::string text = TheReportsText();
     const std::size_t section = text.find("1) Прочность по нормальным напряжениям");
     ASSERT_NE(section, std::string::npos);
     EXPECT_EQ(text.find("Коэффициент использования 0.63.", section),
