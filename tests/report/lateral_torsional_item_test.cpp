@@ -479,9 +479,10 @@ TEST(LateralTorsionalItem, TwoOrMoreRestraintsPrintTheRowOfThePsiTaken) {
 // support's My − qz·L²/8 = 105.741 − 13.9·11²/8 = −104.4965 kN·m and the
 // span's 105.741 kN·m. Whatever the load kind, «Разрезная балка» and the
 // restraints in the span, item 8 prints the moment of the reading that gave
-// its factor beside that reading's φb and Wcx, and they recompute to it
-// (the sagging moment printed beside the hogging peak's φb 0.162 and Wcx
-// gave 3.04 beside 3.00).
+// its factor beside that reading's φb and Wcx, and they recompute to it:
+// the check keeps the moments with the record of its factor (the sagging
+// moment beside the hogging peak's φb 0.162 and Wcx 672274 would read 3.04
+// beside 3.00; the hogging row gives 104496500/(0.162·672274·320) = 3.00).
 TEST(LateralTorsionalItem, ThePrintedMomentIsThatOfTheFactorsReading) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.AllowAny();
