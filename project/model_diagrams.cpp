@@ -39,12 +39,13 @@ std::vector<float> Stations(const loads::LoadModel& model, const std::vector<loa
 }
 
 // The flange of a place code of the beam's loads (each q load's own, the
-// point loads' one of the model): "U" the upper flange, "D" and the plates
-// (under the lower flange) the lower, "A" the section.
+// point loads' one of the model), as the item of «Поперечная нагрузка
+// приложена…» names it; a code that names no place stands where the window's
+// item puts it, as the rule of φb reads it (ModelLoadFlangeItem).
 int FlangeOfPlace(int place) {
-    if (place == loads::kPlaceUpperFlange) return 0;
-    if (place == loads::kPlaceWholeSection) return 2;
-    return 1;
+    static_assert(kLoadOnUpperFlange == 0 && kLoadOnLowerFlange == 1 && kLoadOnWholeSection == 2,
+                  "the places of the diagrams' loads are the items'");
+    return LoadItemOfPlace(place, kLoadAtTheItem);
 }
 
 }  // namespace

@@ -16,14 +16,20 @@ namespace project {
 
 struct SelectProfData;
 
+// The place of a load whose code names none (a q load of a table that
+// wrote no place): the item of «Поперечная нагрузка приложена…», where the
+// rule of φb reads it.
+inline constexpr int kLoadAtTheItem = -1;
+
 // A transverse load of a combination: a point load (X1 = X2, Q1 its force
 // in N) or a load over X1..X2 (Q1..Q2, N/mm); positions in mm from the
 // member's start, downward positive; where the model puts it: on the upper
 // flange (0), the lower flange (1, the plates under it included) or the
 // whole section (2) (a point load at the model's place of its point loads,
-// a q load at its own). SelfWeight marks a load of the self-weight case:
-// the own weight of the section the model ran with, which the check of
-// another section scales with its mass.
+// a q load at its own), or, where its code names no place, at the item
+// (kLoadAtTheItem). SelfWeight marks a load of the self-weight case: the
+// own weight of the section the model ran with, which the check of another
+// section scales with its mass.
 struct ModelDiagramLoad {
     double X1 = 0, X2 = 0, Q1 = 0, Q2 = 0;
     int Flange = 2;

@@ -238,6 +238,14 @@ CantileverLoads ClassifyCantileverLoads(const loads::LoadModel& model) {
     return distributed ? CantileverLoads::kDistributed : CantileverLoads::kNone;
 }
 
+int LoadItemOfPlace(int code, int unknown) {
+    if (code == loads::kPlaceUpperFlange) return kLoadOnUpperFlange;
+    if (code == loads::kPlaceWholeSection) return kLoadOnWholeSection;
+    // The flange below and the plates that lie on it.
+    if (code >= loads::kPlaceLowerFlange && code <= loads::kPlaceRightPlate) return kLoadOnLowerFlange;
+    return unknown;
+}
+
 int ModelLoadFlangeItem(const loads::LoadModel& model, int shownItem) {
     // How much a load at a place pointing one way lowers the critical
     // moment: towards the axis from the upper flange most (the common case
@@ -288,12 +296,7 @@ int ModelLoadFlangeItem(const loads::LoadModel& model, int shownItem) {
         for (const double psi : senses) {
             for (std::size_t i = 0; i < c.QLoads.size(); ++i) {
                 const std::int32_t code = i < c.PlaceCodes.size() ? c.PlaceCodes[i] : -1;
-                const int at = code == loads::kPlaceUpperFlange    ? kLoadOnUpperFlange
-                               : code == loads::kPlaceWholeSection ? kLoadOnWholeSection
-                               // The flange below and the plates that lie on it.
-                               : code >= loads::kPlaceLowerFlange && code <= loads::kPlaceRightPlate
-                                   ? kLoadOnLowerFlange
-                                   : shown;
+                const int at = LoadItemOfPlace(code, shown);
                 if (c.QLoads[i].Length <= 0) continue;
                 consider(at, c.QLoads[i].Value1, psi);
                 consider(at, c.QLoads[i].Value2, psi);

@@ -82,4 +82,11 @@ inline int PointLoadItem(const loads::LoadModel& model) {
 // transverse loads gives `shownItem`.
 int ModelLoadFlangeItem(const loads::LoadModel& model, int shownItem);
 
+// The item of a place code of the beam model's loads (a q load's own, the
+// point loads' one of the model): "U" the upper flange, "D" and the plates
+// that lie on the lower flange the lower, "A" the whole section; `unknown`
+// for a code that names no place (−1: a q load of a table that wrote none,
+// as a file of an earlier build holds it).
+int LoadItemOfPlace(int code, int unknown);
+
 }  // namespace project

@@ -76,7 +76,7 @@ constexpr std::string_view kNames[] = {
     // point of formula (44) and a round tube's resultant moments come from.
     "%FROM_SIG_CR%", "%FROM_TAU_CR%", "%FROM_SIG_LOC_CR%", "%FROM_TUBE_C06%", "%FROM_TUBE_C07%",
     "%FROM_TUBE_UW%", "%FROM_TUBE_UF%", "%TUBE_EQ_POINT%", "%TUBE_EQ_TAU0%", "%ROUND_RESULTANT%", "%FROM_TUBE_UW_C%",
-    "%EQ_QY%", "%LT_MX%", "%LT_MY%", "%LT_RY%", "%FLANGE_RY%", "%FLANGE_TAU%", "%FLANGE_QX%",
+    "%EQ_QY%", "%LT_MX%", "%LT_MY%", "%LT_FI_B%", "%LT_RY%", "%FLANGE_RY%", "%FLANGE_TAU%", "%FLANGE_QX%",
     "%CALC_LT_08", "%LT_LAMBDA_B%", "%LT_LAMBDA_UB%", "%LT_C1X%", "%LT_CX%", "%LT_DELTA%", "%WEB_M%", "%WEB_MPL%",
     "%AR_YZ%", "%AR_XZ%", "%FL1_F%", "%FL2_F%", "%FL1_UF%", "%FL2_UF%", "%FL1_K%", "%FL2_K%",
     "%NC_YZ%", "%NC_XZ%", "%NET_IX%", "%NET_IY%", "%W_FY%", "%DEFLECTION%", "%PLATE_STEEL%", "%PLATE_THICK%", "%PLATE_RYN%", "%PLATE_RY%", "%SECT_INPUTS%",

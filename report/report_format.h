@@ -1,5 +1,6 @@
 #pragma once
 // The number texts of the report, in the user's decimal separator.
+#include <algorithm>
 #include <string>
 
 #include "platform/core/number_text.h"
@@ -11,9 +12,12 @@ namespace report {
 inline std::string General(double x) {
     return platform::FormatGeneral(x);
 }
-// Exactly `decimals` decimals.
+// Exactly `decimals` decimals, rounded by the program's rule (exact half
+// up, RoundTo), as the window rounds what it shows and judges: the fixed
+// notation alone rounds a tie to even (0.625 to 0.62 beside the window's
+// 0.63).
 inline std::string Fixed(double x, int decimals) {
-    return platform::FormatFixed(x, decimals);
+    return platform::FormatFixed(common::RoundTo(x, std::max(decimals, 0)), decimals);
 }
 // RoundTo `digits` decimals (negative: tens, hundreds ...), then general.
 inline std::string Rounded(double x, int digits) {

@@ -397,22 +397,44 @@ std::optional<std::string> PhiBPsiLine(const ReportSnapshot& s) {
     return CantileverPsiLine(s.record.lateral_torsional, s, true);
 }
 
-// One restraint in mid-span that gives a smaller φb than the same beam
-// without restraints: the latter's rule is printed, and why.
+// Restraints in the span that give a smaller φb than the same beam without
+// restraints, or (restraints dividing the span into parts of at most half
+// of it) than the beam with one restraint in mid-span: the rule taken is
+// printed, and why.
 std::optional<std::string> PhiBRestraintNote(const ReportSnapshot& s) {
-    if (s.record.lateral_torsional.WithoutRestraints != 1) return std::string();
+    const checks::PhiBResult& r = s.record.lateral_torsional;
+    if (r.WithoutRestraints == 2)
+        return "Закрепления сжатого пояса, делящие пролет на равные части не более половины пролета, не "
+               "ослабляют балку по сравнению с одним закреплением в середине пролета: по правилу двух и "
+               "более закреплений φb меньше, принято φb балки с одним закреплением в середине пролета по "
+               "табл. Ж.1 (нагрузка строки, дающая наименьший φb; свободная длина сжатого пояса lef = " +
+               Rounded(r.Length, 0) + " мм). ";
+    if (r.WithoutRestraints != 1) return std::string();
     return "Закрепление сжатого пояса в середине пролета не ослабляет балку: по правилу балки с закреплением "
            "φb меньше, чем у той же балки без закреплений в пролете, принято φb балки без закреплений "
            "(пролет lef = " +
-           Rounded(s.record.lateral_torsional.Length, 0) + " мм). ";
+           Rounded(r.Length, 0) + " мм). ";
 }
 
+// The restraints in the span and the load of the row of table Ж.1 whose ψ
+// the record holds: the list's, or the row the check took in their place
+// (a beam without restraints, or one restraint in mid-span, that the
+// restraints given do not weaken), with the load of that row's list that
+// gave it.
+struct TableRow {
+    int restraints, load;
+};
+TableRow TableRowOf(const checks::PhiBResult& r, const checks::CheckInput& in) {
+    if (r.WithoutRestraints == 1) return {checks::kNoRestraints, r.TableLoad};
+    if (r.WithoutRestraints == 2) return {checks::kRestraintMidSpan, r.TableLoad};
+    return {in.restraints_in_span, in.load_kind};
+}
 // ψ of п. Ж.3 by its terms, each with what it comes from: D and C of table
 // Ж.3, B of table Ж.4; α where C takes it (n above 0.9), of the flange it
 // is computed for.
 std::optional<std::string> PhiBPsiTerms(const ReportSnapshot& s) {
     const checks::PhiBResult& r = s.record.lateral_torsional;
-    const bool point = s.RunInput().load_kind == 0;
+    const bool point = TableRowOf(r, s.RunInput()).load == 0;
     const double n = r.NRatio;
     std::string t =
         ", где D = " + General(r.TermD) + " (табл. Ж.3, " +
@@ -456,31 +478,33 @@ std::optional<std::string> PhiBPsiTerms(const ReportSnapshot& s) {
 // does not weaken) C1 and C2 of the load, the load on the flange of the
 // side it comes from taking −2,47·C2 and on the other +2,47·C2 (a load at
 // the centre of the section prints its own form); two and more restraints
-// the line of α; one restraint in mid-span the factor of the load and the
-// flange on ψ1, the ψ of two and more restraints at the same α.
+// the line of α; one restraint in mid-span (and the beam with one that
+// restraints dividing the span do not weaken) the factor of the load and
+// the flange on ψ1, the ψ of two and more restraints at the same α.
 std::string BeamPsiRule(const checks::PhiBResult& r, const checks::CheckInput& in) {
     using R = checks::PhiBResult;
     const bool farSide = r.Side == R::kLoadOnFarSide;
     const std::string braced = r.Alpha <= 40 ? "2,25 + 0,07·α" : "3,6 + 0,04·α − 3,5·10⁻⁵·α²";
-    if (in.restraints_in_span == checks::kNoRestraints || r.WithoutRestraints == 1) {
+    const TableRow row = TableRowOf(r, in);
+    if (row.restraints == checks::kNoRestraints) {
         if (r.Side == R::kLoadAtCentre) return "";
-        const bool point = in.load_kind == 0;
+        const bool point = row.load == 0;
         const double c1 = point ? 1.37 : 1.13, c2 = point ? 0.55 : 0.46;
         return std::string("; ψ = C1·(√(0,95·α + 6,09·C2² + 5,78) ") + (farSide ? "+" : "−") +
                " 2,47·C2), C1 = " + General(c1) + ", C2 = " + General(c2) +
                (point ? " (сосредоточенная нагрузка в середине пролета)"
                       : " (равномерно распределенная нагрузка)");
     }
-    if (in.restraints_in_span == checks::kRestraintsEqualParts)
+    if (row.restraints == checks::kRestraintsEqualParts)
         return "; ψ = " + braced + " (два и более закрепления сжатого пояса, делящие пролет на равные части)";
-    if (in.restraints_in_span != checks::kRestraintMidSpan) return "";
+    if (row.restraints != checks::kRestraintMidSpan) return "";
     double k = 1.75;
     std::string load = "сосредоточенная нагрузка в середине пролета, любой пояс";
-    if (in.load_kind == 1) {
+    if (row.load == 1) {
         k = farSide ? 1.6 : 1.14;
         load = std::string("сосредоточенная нагрузка в четверти пролета, ") +
                (farSide ? "нижний" : "верхний") + " пояс табл. Ж.1";
-    } else if (in.load_kind != 0) {
+    } else if (row.load != 0) {
         k = farSide ? 1.3 : 1.14;
         load = std::string("равномерно распределенная нагрузка, ") + (farSide ? "нижний" : "верхний") +
                " пояс табл. Ж.1";
@@ -610,9 +634,8 @@ double PhiBOfTheRule(const ReportSnapshot& s) {
 }
 
 // φb bounded by the elastic critical moment of the member's own moment
-// diagram, where the rule of appendix Ж allowed more (%PHB_ELASTIC%).
-std::optional<std::string> PhiBElastic(const ReportSnapshot& s) {
-    const checks::PhiBResult& r = s.record.lateral_torsional;
+// diagram, where the rule of appendix Ж allowed more.
+std::string PhiBBound(const checks::PhiBResult& r, const ReportSnapshot& s) {
     // A combination of the beam model read at its own largest moment, where
     // the rule governs: named with that moment.
     if (r.ElasticBound != 1 && r.Reading == checks::kReadingModel && r.Combination > 0 &&
@@ -629,6 +652,18 @@ std::optional<std::string> PhiBElastic(const ReportSnapshot& s) {
            ", больше допускаемого упругой устойчивостью: φ1,упр = " + Rounded(r.ElasticPhi1, 3) +
            " = Mcr,упр/(Wcx·Ry)" + ", Wcx = " + Rounded(G(s).Get(275), 0) +
            " мм³; принято φb = " + Rounded(r.PhiB, 3) + " (п. Ж.1).";
+}
+// The close of the steps of φb (%PHB_ELASTIC%): the bound, and a φb of 0,
+// in whose place formula (69) divides by the least φb the check takes, with
+// that φb.
+std::optional<std::string> PhiBElastic(const ReportSnapshot& s) {
+    const checks::PhiBResult& r = s.record.lateral_torsional;
+    std::string t = PhiBBound(r, s);
+    if (r.CheckMoments == 1 && r.PhiB < r.CheckPhiB)
+        t += " Балка без сопротивления потере устойчивости плоской формы изгиба (φb = " + Rounded(r.PhiB, 3) +
+             "): в ф. (69) принято наименьшее значение, на которое делит проверка, φb = " +
+             Rounded(r.CheckPhiB, 3) + ".";
+    return t;
 }
 
 // Texts.
@@ -971,13 +1006,26 @@ const checks::PhiBResult* CombinationOfLateralTorsional(const ReportSnapshot& s)
         return nullptr;
     return &r;
 }
+// The check keeps the moments of the reading that gave its factor with its
+// record: those, else (a record the check did not fill) the row's.
 double LateralTorsionalMy(const ReportSnapshot& s) {
+    const checks::PhiBResult& r = s.record.lateral_torsional;
+    if (r.CheckMoments == 1) return r.CheckMx / kNmm;
     if (const checks::PhiBResult* c = CombinationOfLateralTorsional(s)) return c->CombinationMoment / kNmm;
     return CheckRowMx<kB, 8>(s);
 }
 double LateralTorsionalMz(const ReportSnapshot& s) {
+    const checks::PhiBResult& r = s.record.lateral_torsional;
+    if (r.CheckMoments == 1) return r.CheckMz / kNmm;
     if (CombinationOfLateralTorsional(s) != nullptr) return 0.0;
     return CheckRowMy<kB, 8>(s);
+}
+// φb of formula (69) as its factor divides by it: the rule's (or its bound
+// by the elastic critical moment), and in place of a φb of 0 the least the
+// check divides by.
+double LateralTorsionalPhiB(const ReportSnapshot& s) {
+    const checks::PhiBResult& r = s.record.lateral_torsional;
+    return r.CheckMoments == 1 ? r.CheckPhiB : At(s, rs::kPhiB);
 }
 
 // Ry of formula (69) (%LT_RY%): that of the compressed flange's steel, with
@@ -2186,6 +2234,7 @@ constexpr ReportValue kBending[] = {
     // and equivalent stresses.
     {"%EQ_QY%", Read(WebEquivalentQz), kN, Round(0)},
     {"%LT_MX%", Read(LateralTorsionalMy), kNmm, Round(0)},
+    {"%LT_FI_B%", Read(LateralTorsionalPhiB), 1, Round(3)},
     {"%LT_MY%", Read(LateralTorsionalMz), kNmm, Round(0)},
     {"%LT_RY%", kNoValue, 1, kGen, LateralTorsionalRy},
     {"%FLANGE_QX%", Read(FlangeShearQy), kN, Round(0)},

@@ -122,8 +122,9 @@ struct MemberDiagram {
     std::vector<double> M;  // N·mm at x, positive where flange 1 is compressed
     // A point load (x1 = x2, q1 the force in N) or a load over x1..x2
     // (q1..q2, N/mm), downward positive, on flange 1 (0), flange 2 (1) or the
-    // whole section (2): where the model puts it, never the load flange of
-    // the check's settings (that is the rule's).
+    // whole section (2): where the model puts it, not the load flange of the
+    // check's settings (that is the rule's); a load whose place the model
+    // does not tell (−1) stands where the rule reads it, at that item.
     struct Load {
         double x1 = 0, x2 = 0, q1 = 0, q2 = 0;
         int flange = 2;

@@ -602,6 +602,7 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
     out.LoadUpward = down ? 0 : 1;
     out.Direction = direction;
     out.PsiLine = line;
+    out.TableLoad = load;
     out.PhiB = phiB;
 
     // A restraint never makes a beam weaker: the beam with restraints in

@@ -30,6 +30,15 @@ struct PhiBResult {
     // Ry of the term of My in formula (69): of the flange that carries My,
     // of both the less (filled by the check with the record it keeps).
     double RyMy = 0;
+    // The moments of the reading that gave formula (69) its factor (N·mm),
+    // in the plane of the web (signed: positive where flange 1 is
+    // compressed) and in the plane of the flanges: of the design row, or of
+    // a combination of the beam model at its own largest moment; filled by
+    // the check with the record it keeps (CheckMoments 1).
+    // CheckPhiB: the φb its factor divides by (a φb of 0, a beam without
+    // lateral-torsional resistance, as the least the check divides by).
+    double CheckMx = 0, CheckMz = 0, CheckPhiB = 0;
+    int CheckMoments = 0;
     double Length = 0;  // the length l used
     double Alpha = 0;   // α of ψ (table Ж.1) or of the monosymmetric rule
     // Monosymmetric sections: n = I1/(I1 + I2) and the distances h1, h2 of
@@ -77,8 +86,11 @@ struct PhiBResult {
     // Restraints in the span: 1 when the same beam without restraints
     // gives the larger φb, 2 when one restraint in mid-span does (of
     // restraints dividing the span into parts of at most half of it); the
-    // record then holds that rule and its values.
+    // record then holds that rule and its values. TableLoad: the load of the
+    // list of the rule the record holds (of a rule taken in place of the
+    // list's, the load of the least φb among those it was read with).
     int WithoutRestraints = 0;
+    int TableLoad = 0;
     // п. Ж.3 with the load at the centre: hc/h, the centroid's depth below
     // the compressed flange's mid-plane over h, added to B.
     double CentroidTerm = 0;

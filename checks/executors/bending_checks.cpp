@@ -458,6 +458,10 @@ void ComputeFlangeStresses(const Run& run, Row& row) {
     fs.Nf2 = fl.b2 * fl.t2 * fs.mid2;
 }
 
+// The least φb formula (69) divides by: a φb of 0 (a beam without
+// lateral-torsional resistance) fails the check by a finite factor.
+constexpr double kLeastPhiB = 0.001;
+
 void CheckLateralTorsional(Run& run, const Row& row) {
     const CheckInput& in = run.input;
     GoverningCaseBlock& g = run.g;
@@ -482,8 +486,8 @@ void CheckLateralTorsional(Run& run, const Row& row) {
         const double RyMy = in.qy_index == 0   ? row.fl.Ry1
                             : in.qy_index == 1 ? row.fl.Ry2
                                                : std::min(row.fl.Ry1, row.fl.Ry2);
-        const double u = run.S == 0 ? row.M / (std::max(row.phiB, 0.001) * row.Wc * row.RyC * gc) +
-                                          row.Mz / (row.Wy * RyMy * gc)
+        const double phiB = std::max(row.phiB, kLeastPhiB);
+        const double u = run.S == 0 ? row.M / (phiB * row.Wc * row.RyC * gc) + row.Mz / (row.Wy * RyMy * gc)
                                     : run.lambdaB / (k * run.delta);
         // φb and its quantities of the row that governs the check, so that
         // the report's explanation gives the factor it stands beside.
@@ -495,9 +499,21 @@ void CheckLateralTorsional(Run& run, const Row& row) {
             g.Set(292, row.phiBRecord.Psi);
             g.Set(293, row.phiBRecord.Height);
             g.Set(294, row.phiBRecord.Length);
-            run.record.lateral_torsional = row.phiBRecord;
-            run.record.lateral_torsional.Ry = row.RyC;
-            run.record.lateral_torsional.RyMy = RyMy;
+            PhiBResult& kept = run.record.lateral_torsional;
+            kept = row.phiBRecord;
+            kept.Ry = row.RyC;
+            kept.RyMy = RyMy;
+            // The moments of this reading, which the factor divides: M as
+            // the check takes it (at least 100 N·mm), Mz with the sign of
+            // its design row (a combination of the model bends the web's
+            // plane alone).
+            const bool ownRow = run.rowIndex >= 0 && run.rowIndex < run.record.row_count;
+            kept.CheckMx = row.My;
+            kept.CheckMz =
+                ownRow ? std::copysign(row.Mz, run.record.rows[static_cast<std::size_t>(run.rowIndex)].Mz)
+                       : row.Mz;
+            kept.CheckPhiB = phiB;
+            kept.CheckMoments = 1;
             // The branch that gives the factor, with the values of п. 8.4.6.
             ConditionRecord::PlasticBending& pb = run.record.plastic_bending;
             pb.lateral = run.S == 1 ? 1 : 0;

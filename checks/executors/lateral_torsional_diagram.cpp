@@ -734,10 +734,13 @@ bool ModelReading(Run& run, const Row& row, const MemberDiagram& d, Reading& r) 
         return ms[k - 1] + t * (ms[k] - ms[k - 1]);
     };
     // Each load at its own place: the window's item is the rule's alone (a
-    // load of another combination may have set it).
+    // load of another combination may have set it). A load whose place the
+    // model does not tell stands at the item, as the rule reads it: the two
+    // never read one load at two places.
+    const int item = input.load_flange > 1 ? 2 : input.load_flange;
     double total = 0, magnitude = 0;
     for (const MemberDiagram::Load& q : d.loads) {
-        const double z = LoadHeight(sec, q.flange);
+        const double z = LoadHeight(sec, q.flange < 0 ? item : q.flange);
         r.key.push_back(z);
         const double resultant = q.x2 <= q.x1 ? q.q1 : (q.q1 + q.q2) / 2 * (q.x2 - q.x1);
         if (q.x2 <= q.x1)

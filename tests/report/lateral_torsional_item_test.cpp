@@ -115,17 +115,21 @@ std::string StepsPhiB(const std::string& steps) {
 
 // Formula (69) of the printed values gives the printed factor (to its two
 // decimals, with the rounding of φb to three), and the (69) line's φb is
-// the one its steps end with.
+// the one its steps end with. Ry is the line's own where it prints one (the
+// compressed flange's steel of a composed beam, and Ry,My of the term of
+// My), else the heading's: a composed beam whose plate is compressed prints
+// the plate's Ry beside the heading's Ry of the profile.
 void ExpectLineGivesItsFactor(const Item8& item) {
     SCOPED_TRACE(item.text);
     ASSERT_NE(item.line.find("По ф. (69)"), std::string::npos);
     const double Mx = Number(item.line, "Mx"), My = Number(item.line, "My"), phiB = Number(item.line, "φb");
     const double Wcx = Number(item.line, "Wcx"), Wy = Number(item.line, "Wy");
+    const double lineRy = Number(item.line, "Ry"), lineRyMy = Number(item.line, "Ry,My");
+    const double Ry = std::isnan(lineRy) ? item.Ry : lineRy, RyMy = std::isnan(lineRyMy) ? Ry : lineRyMy;
     ASSERT_FALSE(std::isnan(Mx) || std::isnan(My) || std::isnan(phiB) || std::isnan(Wcx) || std::isnan(Wy) ||
-                 std::isnan(item.Ry) || std::isnan(item.gc) || std::isnan(item.factor));
+                 std::isnan(Ry) || std::isnan(item.gc) || std::isnan(item.factor));
     ASSERT_GT(phiB, 0) << "a φb of 0 gives no factor";
-    const double u =
-        std::fabs(Mx) / (phiB * Wcx * item.Ry * item.gc) + std::fabs(My) / (Wy * item.Ry * item.gc);
+    const double u = std::fabs(Mx) / (phiB * Wcx * Ry * item.gc) + std::fabs(My) / (Wy * RyMy * item.gc);
     EXPECT_NEAR(u, item.factor, 0.005 + u * (0.0005 / phiB + 1e-6)) << "formula (69) of the printed values";
     EXPECT_EQ(item.tableFactor, item.factorText) << "the factor of the section's table";
     EXPECT_EQ(Printed(item.line, "φb"), StepsPhiB(item.steps)) << "the φb of the (69) line and of its steps";
@@ -372,6 +376,203 @@ TEST(LateralTorsionalItem, ThePlasticBranchPrintsTheRowOfItsFactor) {
         if (first.empty()) first = item.text;
         EXPECT_EQ(item.text, first) << "item 8 of the other order";
     }
+}
+
+// ψ of the steps of a doubly symmetric section under restraints in the span
+// recomputed from what they print: the row's formula at the printed α (ψ =
+// k·ψ1 of one restraint in mid-span, ψ = 2,25 + 0,07·α of two and more),
+// φ1 = ψ·(Iy/Ix)·(h/lef)²·E/Ry of the printed inputs and Ry of the (69)
+// line, and φb of that φ1 (п. Ж.1) where no elastic bound follows.
+void ExpectRestrainedStepsRecompute(const Item8& item) {
+    SCOPED_TRACE(item.steps);
+    const std::string& t = item.steps;
+    const double psi = Number(t, "ψ"), alpha = Number(t, "α"), phi1 = Number(t, "φ1");
+    const double Iy = Number(t, "Iy"), Ix = Number(t, "Ix"), h = Number(t, "h"), lef = Number(t, "lef");
+    const double E = Number(t, "E");
+    ASSERT_FALSE(std::isnan(psi) || std::isnan(alpha) || std::isnan(phi1) || std::isnan(Iy) ||
+                 std::isnan(Ix) || std::isnan(h) || std::isnan(lef) || std::isnan(E));
+    ASSERT_LE(alpha, 40);
+    const bool midSpan = t.find("ψ = k·ψ1") != std::string::npos;
+    ASSERT_TRUE(midSpan || t.find("ψ = 2,25 + 0,07·α") != std::string::npos) << "the formula of ψ";
+    const double k = midSpan ? Number(t, "k") : 1.0;
+    EXPECT_NEAR(k * (2.25 + 0.07 * alpha), psi, 0.005 + k * 0.07 * 0.005 + 1e-9)
+        << "ψ of the formula printed";
+    const double phi1Of = psi * (Iy / Ix) * (h / lef) * (h / lef) * E / item.Ry;
+    EXPECT_NEAR(phi1Of, phi1, phi1Of * 0.005 / psi + 0.0005 + 1e-9) << "φ1 of (Ж.1)";
+    if (t.find("Mcr,упр") == std::string::npos) {
+        EXPECT_NEAR(PhiBOfPhi1(phi1), std::stod(StepsPhiB(t)), 0.0006) << "φb of φ1";
+    }
+}
+
+// The project of a rolled I-beam of series Б in C255Б under one row: a
+// simple span of L, «Два и более» restraints of the compressed flange,
+// «Любая» load on the flange given (QyPosition), the restraints `step` apart
+// as lef_XY (μ_XY) or as the element's restraint step l_c.
+report::ReportSnapshot TwoOrMoreRestraintsRun(const char* name, double L, int flange, double step, bool asLc,
+                                              project::SelectProfData::Forces row) {
+    driver_testing::Project p;
+    p.data->Series = sectiondata::kSeriesB;
+    p.SetSteel("C255Б");
+    project::SelectProfData& d = *p.data;
+    d.SupportScheme = 0;
+    d.G1_Count = 1;
+    d.G1_Load = 0;
+    d.QyPosition = flange;
+    d.SimpleBeam = 1;
+    const int e = asLc ? p.AddElement(L) : p.AddElement(L, 1, step / L);
+    if (asLc) d.l_c[e] = step;
+    p.AddRow(e, row);
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    return report_test::CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, name), 0);
+}
+
+// «Два и более» with restraints exactly half the span apart: the check
+// takes the larger φb of the row of two and more restraints and of the row
+// of one restraint in mid-span (restraints at most half the span apart are
+// never weaker than one in mid-span), and item 8 prints the row and the
+// formula of the ψ it took. Rolled 30Б1 of C255Б (It 85782, Iy 4420000, Ix
+// 63182200 mm⁴, h 298 mm, Wcx 424042 mm³, Ry 250 MPa), row My = 80 kN·m,
+// Qz = 30 kN, the restraints given as lef_XY or as l_c, either flange:
+//   6 m, 3 m apart: α = 1.54·(85782/4420000)·(3000/298)² = 3.03, ψ1 = 2.25 +
+//   0.07·3.03 = 2.462; two and more: φ1 = 2.462·(4420000/63182200)·(298/
+//   3000)²·206000/250 = 1.400, φb = 0.68 + 0.21·1.400 = 0.974; one in
+//   mid-span (the larger, every load of its row φb = 1): ψ = 1.75·2.462 =
+//   4.31, φ1 = 2.451, φb = 1, check 8 = 80e6/(1·424042·250) = 0.75. Before,
+//   the steps printed ψ = 4.31 beside «ψ = 2,25 + 0,07·α», which gives
+//   2.462, φ1 1.400, φb 0.974 and 0.77.
+//   12 m, 6 m apart: α = 12.12, ψ1 = 3.098; two and more: φ1 = 0.441; one
+//   in mid-span, the load of its row of the least φb: on the upper flange
+//   ψ = 1.14·3.098 = 3.532, φ1 = φb = 0.502, check 8 = 80e6/(0.502·424042·
+//   250) = 1.50; on the lower flange ψ = 1.3·3.098 = 4.028, φ1 = 0.573,
+//   bounded by the uniform moment over 6 m between forks, Mcr = π/l·√(E·Iy·
+//   G·It·(1 + π²·E·Iw/(G·It·l²))) with Iw = If·hf²/2, If = 8·149³/12 =
+//   2205400 mm⁴, hf = 290 mm: 54.57 kN·m, φb = 54.57e6/(424042·250) =
+//   0.515, check 8 = 80e6/54.57e6 = 1.47.
+TEST(LateralTorsionalItem, TwoOrMoreRestraintsPrintTheRowOfThePsiTaken) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    struct Member {
+        double L;
+        int flange;
+        const char *phiB, *factor;
+    };
+    for (const Member& m : {Member{6000, 1, "1", "0.75"}, Member{6000, 0, "1", "0.75"},
+                            Member{12000, 0, "0.502", "1.50"}, Member{12000, 1, "0.515", "1.47"}})
+        for (const bool asLc : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << m.L << " mm, flange " << m.flange << (asLc ? ", l_c" : ", lef_XY"));
+            const Item8 item = ItemOf(
+                ReportText(TwoOrMoreRestraintsRun("30Б1", m.L, m.flange, m.L / 2, asLc, {0, 80, 30, 0, 0})));
+            ASSERT_FALSE(item.text.empty());
+            ExpectLineGivesItsFactor(item);
+            ExpectRestrainedStepsRecompute(item);
+            EXPECT_EQ(Printed(item.line, "φb"), m.phiB);
+            EXPECT_EQ(item.factorText, m.factor);
+            EXPECT_NE(item.steps.find("одно закрепление в середине пролета"), std::string::npos);
+            EXPECT_NEAR(Number(item.steps, "lef"), m.L / 2, 0.5);
+        }
+}
+
+// The composed beam: 25Б2 with a plate 160×12 under it (kind 2),
+// C345, 11 m, l_c 9.73 m, the load on the upper flange, the row My 105.741
+// kN·m, Qz 135.84 kN, qz 13.9 kN/m, which the check takes as two rows: the
+// support's My − qz·L²/8 = 105.741 − 13.9·11²/8 = −104.4965 kN·m and the
+// span's 105.741 kN·m. Whatever the load kind, «Разрезная балка» and the
+// restraints in the span, item 8 prints the moment of the reading that gave
+// its factor beside that reading's φb and Wcx, and they recompute to it:
+// the check keeps the moments with the record of its factor (the sagging
+// moment beside the hogging peak's φb 0.162 and Wcx 672274 would read 3.04
+// beside 3.00; the hogging row gives 104496500/(0.162·672274·320) = 3.00).
+TEST(LateralTorsionalItem, ThePrintedMomentIsThatOfTheFactorsReading) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    for (const int load : {0, 1})
+        for (const bool simple : {true, false})
+            for (const int restraints : {0, 1, 2}) {
+                SCOPED_TRACE(testing::Message() << "load " << load << (simple ? ", simple" : ", continuous")
+                                                << ", restraints " << restraints);
+                driver_testing::Project p;
+                project::SelectProfData& d = *p.data;
+                d.SectionKind = project::kSectionComposed;
+                d.Series = sectiondata::kSeriesB;
+                d.ComposedKind = 2;
+                d.PlateWidth = 160;
+                d.PlateThickness = 12;
+                p.SetSteel("C345");
+                p.SetWelds();
+                d.QyPosition = 0;
+                d.G1_Load = load;
+                d.G1_Count = restraints;
+                d.SimpleBeam = simple ? 1 : 0;
+                const int e = p.AddElement(11000);
+                d.l_c[e] = 9730;
+                p.AddRow(e, {0, 105.741, 135.84, 0, 0}, 13.9);
+                checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+                const Item8 item = ItemOf(ReportText(report_test::CheckAndSnapshot(
+                    p, driver_testing::RowOf(sectiondata::kSeriesB, "25Б2"), 0)));
+                ASSERT_FALSE(item.text.empty());
+                ExpectLineGivesItsFactor(item);
+                const double Mx = Number(item.line, "Mx");
+                EXPECT_TRUE(std::fabs(Mx - 105741000) <= 0.5 || std::fabs(Mx + 104496500) <= 0.5) << Mx;
+            }
+}
+
+// A beam without lateral-torsional resistance: φb of its rule is 0 and
+// formula (69) divides by the least φb, 0.001, which the (69) line prints
+// and the steps end with. The welded I of web 600 × 8, flange 1 60 × 6 and
+// flange 2 300 × 20 of C245 (Ry 240) as a span of 600 m (the longest the
+// tables take is 1000 m) under My = −20 kN·m, «Равномерно распределенная»
+// on the upper flange: the more developed flange 2 compressed, φ1 =
+// ψ·(Iy/Ix)·(2·h·h1/lef²)·E/Ry = 106.47·(45133600/479146152)·(2·613·153.1/
+// 600000²)·206000/240 = 0.0045, to two decimals 0, φb = min(φ1; 1) = 0;
+// Wcx = Ix/(H − y0) = 479146152/163.11 = 2937745 mm³, check 8 =
+// 20e6/(0.001·2937745·240) = 28.37. Before, the line printed φb = 0 beside
+// the factor 28.37.
+TEST(LateralTorsionalItem, APhiBOfZeroPrintsThePhiBItsFactorDividesBy) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    const Item8 item = ItemOf(ReportText(report_test::PhiBRun({60, 6, 300, 20, 600000, -20, 0, 0, 1, 0})));
+    ASSERT_FALSE(item.text.empty());
+    ExpectLineGivesItsFactor(item);
+    EXPECT_EQ(Printed(item.line, "φb"), "0.001");
+    EXPECT_NE(item.steps.find("φb = min(φ1; 1) = 0."), std::string::npos) << "the rule's φb";
+    EXPECT_NEAR(Number(item.line, "Wcx"), 2937745, 1);
+    EXPECT_EQ(item.factorText, "28.37");
+}
+
+// Formula (111) with c of formula (113) (mx ≥ 10) prints the φb its c took,
+// to three decimals by the program's rule, in its line, in the line of φb
+// under it and at the end of the steps, and c recomputes from the printed
+// mx, φy and φb. The welded I of web 300 × 6, flange 1 200 × 10 and flange
+// 2 200 × 16 of C245 (Ry 240), 4 m, N = −10 kN, My = 40 kN·m (flange 1, the
+// smaller, compressed): the rule of table Ж.1 of restraints dividing the
+// span, α = 8·(4000·10/(313·200))²·(1 + 0.5·313·6³/(200·10³)) = 3.82, ψ =
+// 2.25 + 0.07·3.82 = 2.517, φ1 = ψ·(Iy/Ix)·(2·h·hc/lef²)·E/Ry = 2.517·
+// (13338733/136054123)·(2·313·182.9/4000²)·206000/240 = 1.516, φb = 0.68 +
+// 0.21·1.516 = 0.998; c = 1/(1 + mx·φy/φb) = 1/(1 + 38.67·0.609/0.998) =
+// 0.041.
+TEST(LateralTorsionalItem, FormulaOneElevenPrintsThePhiBItsCTook) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    driver_testing::Project p;
+    report_test::MakeWelded(p, "C245", 300, 6, 200, 10, 200, 16);
+    p.AddRow(p.AddElement(4000), {-10, 40, 0, 0, 0});
+    const std::string report = ReportText(report_test::CheckAndSnapshot(p, 0, 0));
+    const std::size_t from = report.find("6) Устойчивость из плоскости действия момента, п. 9.2.4, ф. (111)");
+    ASSERT_NE(from, std::string::npos);
+    const std::string item = report.substr(from, report.find("7) ", from) - from);
+    SCOPED_TRACE(item);
+    const std::size_t c = item.find("ф. (113) при mx ≥ 10");
+    ASSERT_NE(c, std::string::npos);
+    const double mx = Number(item, "mx", c), phiY = Number(item, "φy", c), phiB = Number(item, "φb", c);
+    const double cPrinted = Number(item, "c");
+    EXPECT_NEAR(phiB, 0.998, 1e-9);
+    EXPECT_NEAR(1 / (1 + mx * phiY / phiB), cPrinted, 0.0005 + 0.0006 * cPrinted);
+    const std::size_t line = item.find("Коэффициент φb при расчете по ф. (111)");
+    ASSERT_NE(line, std::string::npos);
+    EXPECT_EQ(Printed(item.substr(line), "φb"), "0.998");
+    EXPECT_EQ(StepsPhiB(item.substr(line)), "0.998");
+    EXPECT_NEAR(Number(item, "φ1", line), 1.516, 0.0005);
 }
 
 }  // namespace

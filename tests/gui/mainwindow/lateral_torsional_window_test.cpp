@@ -1,6 +1,7 @@
 // The elastic bound of φb on the window's road: the beam model's own
 // diagrams belong to the section checked, whenever the model was run.
 #include <QString>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "tests/gui/loads/dialog_support.h"
 #include "tests/gui/loads/frame_steps.h"
 #include "tests/gui/mainwindow/run_window_fixture.h"
+#include "tests/gui/support/fake_services.h"
+#include "tests/loads_core/load_model_fixture.h"
 
 namespace {
 
@@ -164,6 +167,138 @@ TEST_F(LateralTorsionalWindowTest, EachLoadOfAModelCombinationStandsWhereTheMode
     w.BitBtnExec->Click();
     EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "30Б2") << "30Б1 before";
     EXPECT_EQ(w.Label_conditions->text(), run_test::kSatisfied);
+}
+
+// A q load stored with no place: the q table of a file of an earlier build
+// wrote none for a rolled section, and the project reader takes its code −1.
+// The rule of φb (table Ж.1) reads such a load at the item «Поперечная
+// нагрузка приложена…» shown; the bound of φb by the member's own elastic
+// critical moment read it on the lower flange, the most favourable place of
+// a gravity load. Saved, opened as the window opens a project and its
+// design forces obtained («Выполнить расчет и создать РСУ»), the member is
+// checked as the same member whose load carries the code of the item: one
+// load, one place. 35Б1 of С255Б (Wcx 641300 mm³, Ry 250 MPa), a simple
+// span of 6 m braced at its ends only, q over the span (γf 1.2, no own
+// weight): M = 1.2·12·6²/8 = 64.8 kN·m. The tests' own Ritz model
+// (ltb_reference.h) gives the elastic critical moment of each place:
+//   «К верхнему поясу», q = −12 kN/m (an uplift hanging from the upper,
+//   tension flange, which steadies the member): Mcr ≈ 161.4 kN·m, φ1 =
+//   Mcr/(641300·250) ≈ 1.007 > 0.85, φb = 0.68 + 0.21·φ1 ≈ 0.891 (below the
+//   rule's 0.894), check 8 = 64.8e6/(0.891·641300·250) ≈ 0.454; read on the
+//   lower flange (pushing the compressed flange) the bound gave 0.7765;
+//   «Ко всему сечению», q = 12 kN/m at the centroid: Mcr ≈ 116.1 kN·m, φ1 =
+//   0.724 ≤ 0.85 = φb (below the rule's 0.726), check 8 = M/Mcr ≈ 0.558;
+//   read on the lower flange the rule governed, 0.5567;
+//   «К нижнему поясу», q = 12 kN/m: the same place either way.
+TEST_F(LateralTorsionalWindowTest, AQLoadStoredWithoutAPlaceIsReadWhereTheRuleReadsIt) {
+    using namespace ltb_reference;
+    // The items of «Поперечная нагрузка приложена…».
+    constexpr int kUpperFlange = 0, kLowerFlange = 1, kWholeSection = 2;
+    sectiondata::TStandartProfil& catalogue = checks::GlobalCatalogue();
+    catalogue.SetProfil(sectiondata::kSeriesB);
+    int row = 0;
+    while (row < catalogue.Count && catalogue.Name(row) != "35Б1") ++row;
+    sectiondata::SectionRecord rec;
+    catalogue.SetSectionFromRow(rec, row);
+    sectiondata::SectionProps props;
+    sectiondata::Get_param_sect(rec, props);
+    PlatesSection plates = WeldedPlatesSection(rec.tw, rec.hw, rec.b1, rec.t1, rec.b2, rec.t2);
+    plates.p.Ix = props.Ix;
+    plates.p.Iy = props.Iy;
+    plates.p.It = props.It;
+    // The critical moment of q over the span at the place `item`, the
+    // compressed flange `compressed` (2 under an uplift), by the reference.
+    const double L = 6000;
+    const auto reference = [&](int item, int compressed) {
+        const Constants c = ConstantsOf(plates, compressed);
+        const double height = LoadHeight(item, compressed, c.hc, c.hb);
+        Energy r{206000 * plates.p.Iy, 206000 * c.Iw, 78000 * plates.p.It, 2 * c.zj, L, false, [L](double x) {
+                     return x * (L - x) / 2;
+                 }};
+        r.spreadsAt = {{0, L, 1, height - c.zs}};
+        r.terms = 16;
+        return CriticalLoadFactor(r) * L * L / 8;  // N·mm of q = 1 N/mm
+    };
+    const double M = 1.2 * 12 * 36 / 8 * 1e6, WcRy = 641300.0 * 250;
+    const double upper = reference(kUpperFlange, 2);
+    const double centre = reference(kWholeSection, 1);
+    EXPECT_NEAR(upper, 161.4e6, 0.01 * 161.4e6);
+    EXPECT_NEAR(centre, 116.1e6, 0.01 * 116.1e6);
+    const double phi1 = upper / WcRy;
+    ASSERT_GT(phi1, 0.85);
+
+    struct Case {
+        const char* what;
+        int item, code;
+        double q, factor;
+    };
+    const Case cases[] = {
+        {"an uplift, the upper flange", kUpperFlange, loads::kPlaceUpperFlange, -12,
+         M / ((0.68 + 0.21 * phi1) * WcRy)},
+        {"gravity, the whole section", kWholeSection, loads::kPlaceWholeSection, 12, M / centre},
+        {"gravity, the lower flange", kLowerFlange, loads::kPlaceLowerFlange, 12, -1},
+    };
+    QTemporaryDir folder;
+    testing_support::ScriptedFileDialogs files;
+    ChooseSteel(2, "С255Б");
+    ChooseSeries(0);
+    ChooseSection("35Б1");
+    w.RadioGroup_Loads_Set(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The project saved with the load's place unknown, then named.
+        const QString unknown = folder.filePath("unknown.pwkS"), named = folder.filePath("named.pwkS");
+        for (const auto& [code, path] : {std::pair{-1, unknown}, std::pair{c.code, named}}) {
+            w.ComboBox_index_Qy->SetItemIndex(c.item);
+            w.ComboBox_index_QyChange();
+            loads::LoadModel& m = beam.Model;
+            m.Reset();
+            m.L = 6;
+            loads::CaseLoads q;
+            q.QLoads = {{0, 6, c.q, c.q}};
+            q.PlaceCodes = {code};
+            q.Distances = {0};
+            model_test::AddCases(m, {{q, model_test::Fields(1, "1.2", "1")}});
+            m.Supports = {{0, 1e30, 1e30, 0}, {6, 0, 1e30, 0}};
+            m.Combinations = {1, 1, {1}};
+            m.BracingStepXY = 6;
+            m.CurrentCase = 0;
+            beam.Fill_field();
+            beam.BitBtn_CreateRSU->Click();
+            ASSERT_TRUE(w.TabSheet_Part->TabVisible());
+            ASSERT_EQ(w.ComboBox_index_Qy->ItemIndex(), c.item);
+            files.ExpectSave(path);
+            w.NSaveAsClick();
+        }
+        // Each opened in a window of its own and checked.
+        const auto checked = [&](const QString& path, int code, checks::PhiBResult& record) {
+            TSelectProfilSectForm opened;
+            opened.FormShow();
+            files.ExpectOpen(path);
+            opened.NOpenClick();
+            EXPECT_EQ(opened.BalkaLoadFrame1->Model.Store.PlaceCodes.at(0), code);
+            EXPECT_EQ(opened.ComboBox_index_Qy->ItemIndex(), c.item);
+            // The design forces of the model opened, as the user obtains them.
+            opened.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
+            EXPECT_EQ(opened.ComboBox_index_Qy->ItemIndex(), c.item);
+            opened.BitBtnCheck->Click();
+            EXPECT_EQ(opened.State.ReportAllowed, 1);
+            record = checks::GlobalConditionRecord().lateral_torsional;
+            return opened.Utilisation.factor[checks::kBending][8];
+        };
+        checks::PhiBResult without, with;
+        const double u = checked(unknown, -1, without);
+        const double v = checked(named, c.code, with);
+        boxes.VerifyAllShown();
+        EXPECT_DOUBLE_EQ(u, v) << "check 8 of the load at the item's place";
+        EXPECT_DOUBLE_EQ(without.PhiB, with.PhiB);
+        EXPECT_EQ(without.ElasticBound, with.ElasticBound);
+        EXPECT_DOUBLE_EQ(without.ElasticMcr, with.ElasticMcr);
+        if (c.factor > 0) {
+            EXPECT_NEAR(u, c.factor, 0.003 * c.factor);
+            EXPECT_EQ(without.ElasticBound, 1) << "the bound of the item's place governs";
+        }
+    }
 }
 
 }  // namespace

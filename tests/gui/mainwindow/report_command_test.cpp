@@ -10,6 +10,8 @@
 #include <regex>
 #include <set>
 
+#include "checks/check_records.h"
+#include "checks/report_slots.h"
 #include "loads/rack_load_frame.h"
 #include "platform/docx/document.h"
 #include "platform/qt/text.h"
@@ -44,6 +46,16 @@ class ReportCommandTest : public run_test::RunWindowTest {
         ASSERT_EQ(w.State.ReportAllowed, 1);
     }
     QString Folder() const { return temp.path() + "/data/vornik/reports"; }
+    // The paragraphs of the one report the desktop was handed, one a line
+    // (empty where there is none or it cannot be read).
+    std::string TheReportsText() const {
+        if (desktop.documents.size() != 1) return {};
+        docx::Document report;
+        if (report.NewDocument(gui::FromQ(desktop.documents.front())) != 0) return {};
+        std::string text;
+        for (const std::string& p : report.ParagraphTexts()) text += p + "\n";
+        return text;
+    }
     QStringList Reports() const { return QDir(Folder()).entryList({"*.docx"}, QDir::Files); }
     // Nothing of the report lies in the shared temporary folder.
     void ExpectNothingInTheTemporaryFolder() const {
@@ -113,10 +125,8 @@ TEST_F(ReportCommandTest, TableTwoHoldsTheRackRowsAsChecked) {
     ASSERT_EQ(w.State.ReportAllowed, 1);
     w.BitBtn_OutWord->Click();
     ASSERT_EQ(desktop.documents.size(), 1);
-    docx::Document report;
-    ASSERT_EQ(report.NewDocument(gui::FromQ(desktop.documents.front())), 0);
-    std::string text;
-    for (const std::string& p : report.ParagraphTexts()) text += p + "\n";
+    const std::string text = TheReportsText();
+    ASSERT_FALSE(text.empty());
     // The ratio with the masses it is taken of (printed since): m = 13600·
     // 7.85e-3 = 106.76 kg/m of the checked section, m0 = 5200·7.85e-3 =
     // 40.82 kg/m of the model's.
@@ -214,6 +224,66 @@ TEST_F(ReportCommandTest, AFolderThatCannotBeMadeIsSaid) {
     w.BitBtn_OutWord->Click();
     boxes.VerifyAllShown();
     EXPECT_TRUE(desktop.documents.isEmpty());
+}
+
+// A factor on a tie of its two decimals reads the same in the window and in
+// the report: the program rounds exactly half up (RoundTo), as the window
+// shows a factor and the check judges it; the report's fixed notation
+// rounded a tie to even, 0.625 to 0.62 beside the window's 0.63 (113 weld
+// factors so). The welded I (web 600 × 8, flanges 2 × 250 × 14, С245) of
+// 6 m under My = 300 kN·m, Qz = 200 kN, checked; its factors then set on the
+// ties 0.625 and 0.125 (binary fractions, ties exactly): the strength and
+// the web's shear on the page of the bent kind, the welds of the upper
+// flange (weld checks 1 and 2).
+TEST_F(ReportCommandTest, AFactorOnATieReadsTheSameInTheWindowAndTheReport) {
+    w.RadioButton_Weld->SetChecked(true);
+    ChooseSteel(0, "С245");
+    TypeMember("6", {{"0", "300", "200", "0", "0", "0"}});
+    auto& f = *w.Sect_Param_WeldFrame1;
+    const char* plates[] = {"250", "14", "600", "8", "250", "14"};
+    gui::Edit* edits[] = {f.Edit_b1, f.Edit_h1, f.Edit_h_1, f.Edit_b, f.Edit_b2, f.Edit_h2};
+    for (int i = 0; i < 6; ++i) edits[i]->SetText(plates[i]);
+    f.Edit_kf_dvut->SetText("6");
+    w.Sect_Param_WeldFrame1BitBtn_ApplyClick();
+    d().WeldParamsSet = 1;
+    d().Rwf = 180;
+    w.WeldParam = {1, 180, 166.5, 0, 0, 0.7, 1.0, 0, 0};
+    boxes.AllowAny();
+    w.BitBtnCheck->Click();
+    ASSERT_EQ(w.State.ReportAllowed, 1);
+    const std::size_t bent = checks::kBending;
+    ASSERT_EQ(w.Utilisation.perform_flags[bent][0], 1);
+    ASSERT_EQ(w.Utilisation.perform_flags[bent][1], 1);
+    w.Utilisation.factor[bent][0] = 0.625;
+    w.Utilisation.factor[bent][1] = 0.125;
+    checks::WeldResultBlock& welds = checks::GlobalConditionRecord().welds;
+    welds.Set(checks::weld_slots::kFactors + 0, 0.625);
+    welds.Set(checks::weld_slots::kFactors + 1, 0.125);
+    w.Show_prof(0);
+    const QStringList page = Lines(w.RichEdit_KI_B);
+    ASSERT_GE(page.size(), 2);
+    EXPECT_EQ(page[0], " 0.63");
+    EXPECT_EQ(page[1], " 0.13");
+
+    w.BitBtn_OutWord->Click();
+    ASSERT_EQ(desktop.documents.size(), 1);
+    const std::string text = TheReportsText();
+    const std::size_t section = text.find("1) Прочность по нормальным напряжениям");
+    ASSERT_NE(section, std::string::npos);
+    EXPECT_EQ(text.find("Коэффициент использования 0.63.", section),
+              text.find("Коэффициент использования", section));
+    const std::size_t second = text.find("2) ", section);
+    EXPECT_EQ(text.find("Коэффициент использования 0.13.", second),
+              text.find("Коэффициент использования", second));
+    // The table of the welds: the factors of weld checks 1 and 2.
+    EXPECT_NE(
+        text.find("По металлу шва стенки в соединении с внешней полкой, п. 7.1.6, ф.(193), (194)\n0.63\n"),
+        std::string::npos);
+    EXPECT_NE(text.find("По металлу границы сплавления шва стенки в соединении с внешней полкой, п. 7.1.6, "
+                        "ф.(193), (194)\n0.13\n"),
+              std::string::npos);
+    EXPECT_EQ(text.find("0.62"), std::string::npos);
+    EXPECT_EQ(text.find("0.12"), std::string::npos);
 }
 
 }  // namespace
