@@ -196,16 +196,7 @@ TEST_F(LateralTorsionalWindowTest, AQLoadStoredWithoutAPlaceIsReadWhereTheRuleRe
     constexpr int kUpperFlange = 0, kLowerFlange = 1, kWholeSection = 2;
     sectiondata::TStandartProfil& catalogue = checks::GlobalCatalogue();
     catalogue.SetProfil(sectiondata::kSeriesB);
-    int row = 0;
-    while (row < catalogue.Count && catalogue.Name(row) != "35Б1") ++row;
-    sectiondata::SectionRecord rec;
-    catalogue.SetSectionFromRow(rec, row);
-    sectiondata::SectionProps props;
-    sectiondata::Get_param_sect(rec, props);
-    PlatesSection plates = WeldedPlatesSection(rec.tw, rec.hw, rec.b1, rec.t1, rec.b2, rec.t2);
-    plates.p.Ix = props.Ix;
-    plates.p.Iy = props.Iy;
-    plates.p.It = props.It;
+    const PlatesSection plates = CatalogueSection(catalogue, "35Б1");
     // The critical moment of q over the span at the place `item`, the
     // compressed flange `compressed` (2 under an uplift), by the reference.
     const double L = 6000;
