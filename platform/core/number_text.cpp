@@ -19,6 +19,13 @@ std::string WithSeparator(std::string text) {
 }  // namespace
 
 char DecimalSeparator() { return g_separator; }
+
+std::string WithUsersSeparator(std::string_view typed) {
+    std::string text(typed);
+    for (char& c : text)
+        if (c == '.' || c == ',') c = g_separator;
+    return text;
+}
 void SetDecimalSeparator(char separator) { g_separator = separator == ',' ? ',' : '.'; }
 
 std::string FormatFixed(double x, int decimals) {

@@ -21,7 +21,7 @@ inline sectiondata::SectionProps RackSection(double area = 5200) {
 }
 
 inline const char* const kHeightQuestion =
-    "При изменении длины стойки все загружения и опоры будут удалены. Продолжить выолнение?";
+    "При изменении длины стойки все загружения и опоры будут удалены. Продолжить выполнение?";
 
 class RackFrameTest : public LoadFrameTest<TRackLoadFrame> {
   protected:

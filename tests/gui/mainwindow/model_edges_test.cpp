@@ -19,7 +19,7 @@ using run_test::kAsk;
 using run_test::kErrorBox;
 
 constexpr const char* kNewBeamLength =
-    "При изменении длины балки все загружения и опоры будут удалены. Продолжить выолнение?";
+    "При изменении длины балки все загружения и опоры будут удалены. Продолжить выполнение?";
 
 class ModelEdgesTest : public run_test::RunWindowTest {
   protected:
