@@ -19,6 +19,7 @@ std::string WithSeparator(std::string text) {
 }  // namespace
 
 char DecimalSeparator() { return g_separator; }
+void SetDecimalSeparator(char separator) { g_separator = separator == ',' ? ',' : '.'; }
 
 std::string WithUsersSeparator(std::string_view typed) {
     std::string text(typed);
@@ -26,7 +27,6 @@ std::string WithUsersSeparator(std::string_view typed) {
         if (c == '.' || c == ',') c = g_separator;
     return text;
 }
-void SetDecimalSeparator(char separator) { g_separator = separator == ',' ? ',' : '.'; }
 
 std::string FormatFixed(double x, int decimals) {
     if (decimals < 0) decimals = 0;

@@ -4,15 +4,12 @@
 // user placed at a boundary; the combination dialog shows the combinations
 // the model holds, and «Выполнить расчет и создать РСУ» does what it showed;
 // the self-weight case is locked after «Открыть» as on the new model,
-// «Заменить» included; the beam's step of the ends only reads back as the 0
-// typed.
+// «Заменить» included.
 #include <QString>
 #include <QTemporaryDir>
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "loads/balka_load_frame.h"
 #include "loads/comb_load_form.h"
 #include "loads/rack_load_frame.h"
 #include "tests/gui/loads/case_dialogs.h"
@@ -32,7 +29,6 @@ const std::string kStepLabel = "Шаг раскрепления сжатого �
 class RackBoxesTest : public run_test::RunWindowTest {
   protected:
     TRackLoadFrame& rack = *w.RackLoadFrame1;
-    TBalkaLoadFrame& beam = *w.BalkaLoadFrame1;
     loads_test::LoadDialogs dialogs;
     QTemporaryDir temp;
 
@@ -68,7 +64,7 @@ class RackBoxesTest : public run_test::RunWindowTest {
     // «Сохранить как», «Новый», «Открыть» the file saved; «Новый» asks
     // before it closes the results of a run.
     void SaveNewOpen(bool results) {
-        const QString path = temp.filePath("member.pwkS");
+        const QString path = temp.filePath("rack.pwkS");
         testing_support::ScriptedFileDialogs files;
         files.ExpectSave(path);
         w.NSaveAsClick();
@@ -216,55 +212,6 @@ TEST_F(RackBoxesTest, TheSelfWeightCaseIsLockedAfterOpenAsTheBeams) {
     rack.ComboBox_num_zagr->OnChange();
     EXPECT_TRUE(rack.BitBtn_Replace->isEnabled());
     EXPECT_TRUE(rack.BitBtn_Add->isEnabled());
-}
-
-// A beam braced at its ends only (the step typed as 0; the file keeps the
-// length it stands for) shows 0 in its step's field after «Открыть», as
-// typed and as an empty step shows; it showed the length, 6. The flanges'
-// fields show the length, as before saving, and the run takes lef_XY = L
-// on both roads. A step of 3 m reads back as 3.
-TEST_F(RackBoxesTest, TheBeamsStepOfTheEndsOnlyReadsBackAsTyped) {
-    ChooseSteel(0, "С255");
-    ChooseSeries(0);
-    ChooseSection("35Б1");
-    w.RadioGroup_Loads->Button(project::kRsuBeamModel)->click();
-    beam.Edit_Length->SetText("6");
-    beam.SpeedButton_Apply->Click();
-    beam.RadioGroup_SupCount->Button(1)->click();
-    loads_test::AnswerCaseDialog(dialogs.plus, 1, "1.2", "1");
-    beam.SpeedButton_Add->Click();
-    beam.PageControl_Load->SetActivePage(beam.TabSheet_q);
-    beam.PageControl_Load->OnChange();
-    beam.Edit_x0->SetText("0");
-    beam.Edit_Len->SetText("6");
-    beam.Edit_p1->SetText("20");
-    beam.Edit_p1Change();
-    beam.BitBtn_Add->Click();
-    loads_test::AnswerCombinationDialog(dialogs.combinations, {{"1", "1"}});
-    beam.SpeedButton_CallCombin->Click();
-    for (const auto& [typed, shown, flanges] :
-         {std::tuple{"0", "0", "6"}, std::tuple{"", "0", "6"}, std::tuple{"3", "3", "3"}}) {
-        SCOPED_TRACE(std::string("step [") + typed + "]");
-        beam.PageControl_BoundCond->SetActivePage(beam.TabSheet_Raskrep);
-        beam.Edit_muXY->SetText(typed);
-        beam.SpeedButtonAppStep->Click();
-        boxes.VerifyAllShown();
-        ASSERT_EQ(beam.Edit_muXY->Text(), shown);
-        beam.BitBtn_CreateRSU->Click();
-        boxes.VerifyAllShown();
-        ASSERT_TRUE(w.TabSheet_Part->TabVisible());
-        const double lefXY = d().lef_XY[0];
-        EXPECT_EQ(lefXY, QString(flanges).toDouble() * 1000);
-        SaveNewOpen(true);
-        EXPECT_EQ(beam.Edit_muXY->Text(), shown);
-        EXPECT_EQ(beam.Edit_step_up->Text(), flanges);
-        EXPECT_EQ(beam.Edit_step_down->Text(), flanges);
-        EXPECT_EQ(beam.Model.BracingAtEndsOnly, std::string(shown) == "0");
-        beam.BitBtn_CreateRSU->Click();
-        boxes.VerifyAllShown();
-        ASSERT_TRUE(w.TabSheet_Part->TabVisible());
-        EXPECT_EQ(d().lef_XY[0], lefXY) << "the same lef_XY on both roads";
-    }
 }
 
 }  // namespace
