@@ -8,6 +8,7 @@ namespace {
 
 using namespace loads_test;
 
+// «выполнение»: the question read «выолнение», a typo.
 const char* const kLengthQuestion =
     "При изменении длины балки все загружения и опоры будут удалены. Продолжить выполнение?";
 
@@ -116,6 +117,7 @@ TEST_F(BalkaFrameTest, AddingACaseDropsTheCombinationsOnlyWhenAsked) {
     frame.Model.Combinations = {1, 1, {1, 1}};
     frame.TabSheet_Combin->SetTabVisible(true);
 
+    // «выполнение»: the question read «выолнение», a typo.
     const char* question =
         "При добавлении загружений существующие сочетания будут удалены. Продолжить выполнение?";
     boxes.Expect(question, "", kQuestionBox, platform::kIdNo);

@@ -14,6 +14,7 @@ namespace {
 
 using namespace loads_test;
 
+// «выполнение»: the question read «выолнение», a typo.
 constexpr const char* kLengthQuestion =
     "При изменении длины балки все загружения и опоры будут удалены. Продолжить выполнение?";
 
@@ -65,16 +66,19 @@ TEST_F(BalkaFrameTest, SpansReplaceTheSupportsOnlyWhenAsked) {
     frame.RadioGroup_SupCount->SetItemIndex(0);  // "Не задано" without supports: nothing asked
     frame.RadioGroup_SupCount->SetItemIndex(1);
     ASSERT_EQ(frame.Model.Supports.size(), 2u);
+    // «выполнение»: the question read «выолнение», a typo.
     boxes.Expect(
         "При задании опор многопролетной балки все закрепления будут удалены. Продолжить выполнение?", "",
         kQuestionBox, platform::kIdNo);
     frame.RadioGroup_SupCount->SetItemIndex(2);
     EXPECT_EQ(frame.Model.Supports.size(), 2u);
     EXPECT_EQ(frame.RadioGroup_SupCount->ItemIndex(), 1) << "the spans of the supports kept";
+    // «выполнение»: the question read «выолнение», a typo.
     boxes.Expect("Все закрепления будут удалены. Продолжить выполнение?", "", kQuestionBox, platform::kIdNo);
     frame.RadioGroup_SupCount->SetItemIndex(0);
     EXPECT_EQ(frame.Model.Supports.size(), 2u);
     EXPECT_EQ(frame.RadioGroup_SupCount->ItemIndex(), 1);
+    // «выполнение»: the question read «выолнение», a typo.
     boxes.Expect("Все закрепления будут удалены. Продолжить выполнение?", "", kQuestionBox, platform::kIdYes);
     frame.RadioGroup_SupCount->SetItemIndex(0);
     EXPECT_TRUE(frame.Model.Supports.empty());

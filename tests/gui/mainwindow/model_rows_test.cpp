@@ -278,6 +278,7 @@ TEST_F(ModelRowsTest, TheBeamsRowsFollowEveryEditOfTheModel) {
          0.3488},
         {"a case added",
          [&] {
+             // «выполнение»: the question read «выолнение», a typo.
              boxes.Expect(
                  "При добавлении загружений существующие сочетания будут удалены. Продолжить "
                  "выполнение?",
@@ -308,6 +309,7 @@ TEST_F(ModelRowsTest, TheBeamsRowsFollowEveryEditOfTheModel) {
     EXPECT_NEAR(RunAndCheck(), 0.3488, 0.001);
 
     // A new length drops the loads and the supports.
+    // «выполнение»: the question read «выолнение», a typo.
     boxes.Expect("При изменении длины балки все загружения и опоры будут удалены. Продолжить выполнение?", "",
                  kAsk, platform::kIdYes);
     ApplyLength(beam, "9");

@@ -135,6 +135,7 @@ TEST_F(ModelStepsTest, ABeamOfANewLengthIsCheckedWithItsOwnBracing) {
         EXPECT_EQ(beam.Edit_step_down->Text(), "3");
         EXPECT_EQ(LoadFrameCore::GlyphOf(beam.SpeedButtonAppStep), LoadFrameCore::kGlyphApplied);
 
+        // «выполнение»: the question read «выолнение», a typo.
         boxes.Expect("При изменении длины балки все загружения и опоры будут удалены. Продолжить выполнение?",
                      "", kAsk, platform::kIdYes);
         ApplyLength(beam, "6");
@@ -188,6 +189,7 @@ TEST_F(ModelStepsTest, ARackOfANewHeightIsCheckedWithItsOwnStep) {
         ApplyRegion(c.height, c.step);
         ASSERT_EQ(rack.Model.Lc, c.step.toDouble());
 
+        // «выполнение»: the question read «выолнение», a typo.
         boxes.Expect(
             "При изменении длины стойки все загружения и опоры будут удалены. Продолжить выполнение?", "",
             kAsk, platform::kIdYes);
@@ -395,8 +397,10 @@ TEST_F(ModelStepsTest, TheModelsLoadFlangeIsShownAfterTheTakeOver) {
 
 // --- A declined length --------------------------------------------------------------------
 
+// «выполнение»: the question read «выолнение», a typo.
 constexpr const char* kNewBeamLength =
     "При изменении длины балки все загружения и опоры будут удалены. Продолжить выполнение?";
+// «выполнение»: the question read «выолнение», a typo.
 constexpr const char* kNewRackHeight =
     "При изменении длины стойки все загружения и опоры будут удалены. Продолжить выполнение?";
 
