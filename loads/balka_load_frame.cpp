@@ -308,7 +308,7 @@ void TBalkaLoadFrame::RadioGroup_SupCountClick() {
     const int n = RadioGroup_SupCount->ItemIndex();
     const bool supports = !Model.Supports.empty();
     if (n <= 0) {
-        if (supports && Confirm("Все закрепления будут удалены. Продолжить выолнение?"))
+        if (supports && Confirm("Все закрепления будут удалены. Продолжить выполнение?"))
             DeleteSupp();
         else
             SupportsChanged();  // «Нет»: the supports stay, and so do their spans
@@ -316,7 +316,7 @@ void TBalkaLoadFrame::RadioGroup_SupCountClick() {
     }
     if (supports &&
         !Confirm("При задании опор многопролетной балки все закрепления будут удалены. Продолжить "
-                 "выолнение?")) {
+                 "выполнение?")) {
         SupportsChanged();
         return;
     }

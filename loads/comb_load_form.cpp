@@ -29,6 +29,10 @@ TCombLoadForm::TCombLoadForm(QWidget* parent) : gui::Form(parent) {
     resize(560, 360);
 
     Label_cases = new QLabel("Загружения->");
+    Label_none = new QLabel(
+        "Сочетания загружений не заданы. «Добавить строку» предложит сочетание по видам загружений");
+    Label_none->setWordWrap(true);
+    Label_none->setVisible(false);
     StringGrid_Combin = new gui::StringGrid(2, 2);
     StringGrid_Combin->SetDefaultColWidth(34);
     StringGrid_Combin->SetColWidth(0, 65);
@@ -75,6 +79,7 @@ TCombLoadForm::TCombLoadForm(QWidget* parent) : gui::Form(parent) {
     outer->addLayout(tools);
     outer->addWidget(Label_cases);
     outer->addWidget(StringGrid_Combin, 1);
+    outer->addWidget(Label_none);
     outer->addWidget(ListBox2);
     outer->addLayout(buttons);
 }
@@ -126,35 +131,48 @@ void TCombLoadForm::FormShow() {
     auto kindOf = [this](int k) { return k < static_cast<int>(CaseKinds.size()) ? CaseKinds[k] : -1; };
     for (int j = 1; j <= CaseCount; ++j) g.SetCell(j, 0, CaseTitle(j, kindOf(j - 1)));
 
-    if (Applied == 1) {
-        g.SetRowCount(CombCount + 1);
-        for (int i = 1; i <= CombCount; ++i) {
-            g.SetCell(0, i, QString::number(i));
-            for (int j = 1; j <= CaseCount; ++j) {
-                const std::size_t at = static_cast<std::size_t>(i - 1) * CaseCount + (j - 1);
-                g.SetCell(j, i, loadsui::Number(at < ExistingMatrix.size() ? ExistingMatrix[at] : 0));
-            }
-        }
-    } else {
-        g.SetRowCount(2);
-        g.SetCell(0, 1, "1");
-        int seen[3] = {0, 0, 0};
+    // The table shows the combinations the model holds, and no other: a
+    // row offered here for a model without any read as held, while
+    // «Выполнить расчет и создать РСУ» found none until «Принять
+    // изменения». The combination by the kinds is offered by «Добавить
+    // строку».
+    const int rows = Applied == 1 ? std::max(CombCount, 0) : 0;
+    g.SetRowCount(rows + 1);
+    for (int i = 1; i <= rows; ++i) {
+        g.SetCell(0, i, QString::number(i));
         for (int j = 1; j <= CaseCount; ++j) {
-            const int kind = kindOf(j - 1);
-            const int before = kind >= 0 && kind <= 2 ? seen[kind]++ : 0;
-            g.SetCell(j, 1, loadsui::Number(DefaultFactor(kind, before)));
+            const std::size_t at = static_cast<std::size_t>(i - 1) * CaseCount + (j - 1);
+            g.SetCell(j, i, loadsui::Number(at < ExistingMatrix.size() ? ExistingMatrix[at] : 0));
         }
     }
+    ShowWhetherEmpty();
     Applied = 0;
+}
+
+void TCombLoadForm::ShowWhetherEmpty() {
+    Label_none->setVisible(StringGrid_Combin->RowCount() < 2);
 }
 
 void TCombLoadForm::SpeedButton_AddClick() {
     gui::StringGrid& g = *StringGrid_Combin;
+    const bool first = g.RowCount() < 2;
     g.SetRowCount(g.RowCount() + 1);
     const int last = g.RowCount() - 1;
     for (int i = 1; i <= last; ++i) g.SetCell(0, i, QString::number(i));
-    for (int j = 1; j <= CaseCount; ++j)
-        if (j - 1 < static_cast<int>(CaseKinds.size()) && CaseKinds[j - 1] == 0) g.SetCell(j, last, "1");
+    auto kindOf = [this](int k) { return k < static_cast<int>(CaseKinds.size()) ? CaseKinds[k] : -1; };
+    if (first) {
+        // The first combination: every case by its kind.
+        int seen[3] = {0, 0, 0};
+        for (int j = 1; j <= CaseCount; ++j) {
+            const int kind = kindOf(j - 1);
+            const int before = kind >= 0 && kind <= 2 ? seen[kind]++ : 0;
+            g.SetCell(j, last, loadsui::Number(DefaultFactor(kind, before)));
+        }
+    } else {
+        for (int j = 1; j <= CaseCount; ++j)
+            if (kindOf(j - 1) == 0) g.SetCell(j, last, "1");
+    }
+    ShowWhetherEmpty();
 }
 
 void TCombLoadForm::SpeedButtonDeleteClick() {
@@ -164,6 +182,7 @@ void TCombLoadForm::SpeedButtonDeleteClick() {
     for (int i = r; i + 1 < g.RowCount(); ++i)
         for (int j = 0; j < g.ColCount(); ++j) g.SetCell(j, i, g.Cell(j, i + 1));
     g.SetRowCount(g.RowCount() - 1);
+    ShowWhetherEmpty();
 }
 
 void TCombLoadForm::BitBtn_ApplyClick() {

@@ -36,13 +36,15 @@ class TCombLoadForm : public gui::Form {
                 std::span<const double> existingMatrix, int combCount);
     void GetComb(int& applied, int& combCount) const;
 
-    // The factor of a case of kind `kind` in the first combination offered
-    // when none exists: the case's place among the cases of its kind decides
-    // (permanent 1; long-term 1, then 0.95; short-term 1, 0.9, then 0.7).
+    // The factor of a case of kind `kind` in the first combination, which
+    // «Добавить строку» offers on a table without any: the case's place among
+    // the cases of its kind decides (permanent 1; long-term 1, then 0.95;
+    // short-term 1, 0.9, then 0.7).
     static double DefaultFactor(int kind, int sameKindBefore);
     // The column title of case `number` (1-based): "3 S".
     static QString CaseTitle(int number, int kind);
 
+    // The table of the combinations handed in by PutZagr; none without them.
     void FormShow();
     void SpeedButton_AddClick();
     void SpeedButtonDeleteClick();
@@ -53,6 +55,8 @@ class TCombLoadForm : public gui::Form {
     void SpeedButtonPasteFromClipboardClick();
 
     QLabel* Label_cases;
+    // Shown while the table holds no combination.
+    QLabel* Label_none;
     gui::StringGrid* StringGrid_Combin;
     gui::ListBox* ListBox2;
     gui::Button* SpeedButton_Add;
@@ -60,6 +64,9 @@ class TCombLoadForm : public gui::Form {
     gui::Button* SpeedButtonPasteFromClipboard;
     gui::Button* BitBtn_Apply;
     gui::Button* BitBtn1;
+
+  private:
+    void ShowWhetherEmpty();
 };
 
 extern TCombLoadForm* CombLoadForm;

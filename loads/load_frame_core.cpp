@@ -1190,8 +1190,11 @@ void LoadFrameCore::SetSelfWeightAppearance(bool selfWeight) {
     for (QWidget* w : {static_cast<QWidget*>(ComboBox_type_zagr), static_cast<QWidget*>(SpeedButtonTabl),
                        static_cast<QWidget*>(BitBtn_Add), static_cast<QWidget*>(BitBtnDelete)})
         w->setEnabled(!selfWeight);
-    // The rack replaces its self-weight load with its own value.
-    BitBtn_Replace->setEnabled(!selfWeight || IsRack());
+    // The self-weight case's one load follows the section by itself, and its
+    // fields are locked: there is nothing to replace it with, in the rack as
+    // in the beam (the rack's «Заменить» stayed enabled, after «Открыть» as
+    // well).
+    BitBtn_Replace->setEnabled(!selfWeight);
 }
 
 void LoadFrameCore::ResetFrame() {
@@ -1450,25 +1453,30 @@ void LoadFrameCore::SpeedButton_ApplyClick() {
     const loads::CaseLoads& w = Model.Working;
     const bool content = Model.CaseCount > 0 || !w.QLoads.empty() || !w.NLoads.empty() ||
                          !w.PointLoads.empty() || !Model.Supports.empty();
-    if (content && !Confirm("При изменении длины " + MemberWord() +
-                            " все загружения и опоры будут удалены. Продолжить выолнение?")) {
-        // The model keeps its length, and the field shows the length it
-        // keeps: the one typed over it was not taken.
-        Edit_Length->SetText(Number(Model.L));
-        return;
-    }
     double length = 0;
-    // A length that is refused keeps the previous one, and the field shows
-    // it: the text refused is none of the model's.
+    // The length is judged before anything is asked: a length refused keeps
+    // the model, deletes nothing and asks nothing, and the field shows the
+    // length the model keeps (the question announced a deletion that the
+    // refusal then did not make).
     if (common::ParseRange(gui::FromQ(Label_Length->text()), TextOf(Edit_Length), loads::kLeastMemberLength,
                            loads::kMostMemberLength, &length) != 0) {
         Edit_Length->SetText(Number(Model.L));
         return;
     }
     const double previous = w.Regions.empty() ? Model.L : w.Regions.front().Length;
-    // The length the model has keeps the model as it is.
-    if (length == previous && content) return;
     const bool changed = length != previous;
+    // The length the model has keeps the model as it is: nothing to ask.
+    if (!changed && content) {
+        Edit_Length->SetText(Number(Model.L));
+        return;
+    }
+    if (content && !Confirm("При изменении длины " + MemberWord() +
+                            " все загружения и опоры будут удалены. Продолжить выполнение?")) {
+        // The model keeps its length, and the field shows the length it
+        // keeps: the one typed over it was not taken.
+        Edit_Length->SetText(Number(Model.L));
+        return;
+    }
     if (changed) DeleteZagr();
 
     Model.L = length;
@@ -1494,7 +1502,8 @@ void LoadFrameCore::SpeedButton_ApplyClick() {
 
 void LoadFrameCore::SpeedButton_AddClick() {
     if (Model.Combinations.Set) {
-        if (!Confirm("При добавлении загружений существующие сочетания будут удалены. Продолжить выолнение?"))
+        if (!Confirm(
+                "При добавлении загружений существующие сочетания будут удалены. Продолжить выполнение?"))
             return;
         DropCombinations();
     }
@@ -1539,7 +1548,7 @@ void LoadFrameCore::SpeedButtonDeleteClick() {
     if (Model.CaseCount == 0) return;  // no case to delete
     if (Model.Combinations.Set) {
         if (!Confirm(
-                "При удалении загружений существующие сочетания будут также удалены. Продолжить выолнение?"))
+                "При удалении загружений существующие сочетания будут также удалены. Продолжить выполнение?"))
             return;
         DropCombinations();
     }

@@ -31,6 +31,8 @@ constexpr double kMinRise = loads::kLeastRegionRise;
 constexpr double kTopTolerance = loads::kRegionTopTolerance;
 // Two supports closer than this (m) stand at one position (the editor's rule).
 constexpr double kSamePosition = 0.001;
+// A restrained direction of a support, as the support table marks it.
+constexpr double kRestrained = 1e30;
 // The title of the region table's column of top elevations.
 const char* const kTopTitle = "Отметка верха, м";
 
@@ -360,12 +362,12 @@ void TRackLoadFrame::BitBtn_DelElemClick() {
     if (TableRegions() > 1) CSpinEdit_Etagh->setValue(TableRegions() - 1);
 }
 
-bool TRackLoadFrame::StoreRegions(const std::string& emptyTopText) {
+bool TRackLoadFrame::ReadRegions(const std::string& emptyTopText, RegionRows& rows) const {
     gui::StringGrid& g = *StringGrid_koeff;
     const int n = TableRegions();
     const double height = Model.L;
     const std::string topLabel = gui::FromQ(g.Cell(1, 0));
-    std::vector<double> tops, muXZ, muXY;
+    rows = {};
     double previous = 0;
     for (int r = 1; r <= n; ++r) {
         const std::string number = std::to_string(r);
@@ -410,16 +412,16 @@ bool TRackLoadFrame::StoreRegions(const std::string& emptyTopText) {
                    "): " + loads::RegionMuRule(length));
             return false;
         }
-        tops.push_back(top);
-        muXZ.push_back(xz);
-        muXY.push_back(xy);
+        rows.tops.push_back(top);
+        rows.muXZ.push_back(xz);
+        rows.muXY.push_back(xy);
         previous = top;
     }
 
     // The boundary supports must fit the support list: a refusal changes nothing.
     int added = 0;
     for (int r = 0; r + 1 < n; ++r) {
-        const double x = tops[static_cast<std::size_t>(r)];
+        const double x = rows.tops[static_cast<std::size_t>(r)];
         const bool standing = std::any_of(Model.Supports.begin(), Model.Supports.end(),
                                           [x](const auto& s) { return std::fabs(s.X - x) < kSamePosition; });
         if (!standing) ++added;
@@ -429,17 +431,46 @@ bool TRackLoadFrame::StoreRegions(const std::string& emptyTopText) {
                std::to_string(loads::kMaxSupports) + ". Участки стойки не приняты");
         return false;
     }
+    return true;
+}
 
+bool TRackLoadFrame::ReadBracingStep(const RegionRows& rows, double& lc) const {
+    lc = Model.Lc;
+    // 0 takes each region's own length; a step refused leaves the field
+    // showing the step the model keeps.
+    if (ParseBracingStep(gui::FromQ(Label_step_down->text()), gui::FromQ(Edit_step_down->Text()), &lc) != 0) {
+        ShowBracingStep(Edit_step_down, Model.Lc);
+        return false;
+    }
+    // The compressed flange is restrained at least at the ends of each
+    // region: a longer step is no step of this rack.
+    const int count = static_cast<int>(rows.tops.size());
+    double below = 0;
+    for (int r = 0; r < count; ++r) {
+        const double length = rows.tops[static_cast<std::size_t>(r)] - below;
+        below = rows.tops[static_cast<std::size_t>(r)];
+        if (lc <= length + loads::kStepOverLengthTolerance) continue;
+        const std::string member =
+            count == 1 ? "высоты стойки" : "длины участка " + std::to_string(r + 1) + " стойки";
+        Refuse("Значение поля \"" + gui::FromQ(Label_step_down->text()) + "\" (" + gui::FromQ(Number(lc)) +
+               ") больше " + member + " (" + gui::FromQ(Number(length)) + " м). Шаг раскрепления не принят.");
+        ShowBracingStep(Edit_step_down, Model.Lc);
+        return false;
+    }
+    return true;
+}
+
+void TRackLoadFrame::StoreRegions(const RegionRows& rows) {
+    const int n = static_cast<int>(rows.tops.size());
     Model.RegionCount = n;
     double below = 0;
     for (int r = 0; r < n; ++r) {
         const std::size_t i = static_cast<std::size_t>(r);
-        Model.RegionLengths[i] = tops[i] - below;
-        Model.MuXZ[i] = muXZ[i];
-        Model.MuXY[i] = muXY[i];
-        below = tops[i];
+        Model.RegionLengths[i] = rows.tops[i] - below;
+        Model.MuXZ[i] = rows.muXZ[i];
+        Model.MuXY[i] = rows.muXY[i];
+        below = rows.tops[i];
     }
-    return true;
 }
 
 void TRackLoadFrame::AddSupport(double x, bool tx, bool tz, bool ry) {
@@ -454,36 +485,38 @@ void TRackLoadFrame::AddBoundarySupports() {
     // The supports table shows the model's supports; the editor works on it.
     type_region = kSupports;
     ChangeRegion(kSupports);
+    const loads::SupportRecord boundary{0, 0, kRestrained, 0};
     double top = 0;
     for (int r = 0; r + 1 < Model.RegionCount; ++r) {
         top += Model.RegionLengths[static_cast<std::size_t>(r)];
-        AddSupport(top, false, true, false);
+        // A boundary support (TZ alone) standing there, the one an earlier
+        // «Принять» placed: replacing it with itself is nothing to ask the
+        // user about. Only a support of other restraints, one the user
+        // placed, is asked for. The table's rows are the model's supports.
+        const auto own = std::find_if(Model.Supports.begin(), Model.Supports.end(), [&](const auto& s) {
+            return std::fabs(s.X - top) < kSamePosition && s.TX == boundary.TX && s.TZ == boundary.TZ &&
+                   s.RY == boundary.RY;
+        });
+        if (own == Model.Supports.end()) {
+            AddSupport(top, false, true, false);
+            continue;
+        }
+        loads::SupportRecord placed = boundary;
+        placed.X = top;
+        ConstraintToGrid_param(static_cast<int>(own - Model.Supports.begin()) + 1, placed);
+        LoadDataFromGrid_param();
     }
 }
 
 bool TRackLoadFrame::SpeedButtonApp_ConstrClick() {
-    if (!StoreRegions("Не задана отметка участка ")) return false;
+    // Everything typed is judged before anything changes or is asked: a
+    // refused l_c shows its one box and leaves the regions and supports as
+    // they were.
+    RegionRows rows;
+    double lc = 0;
+    if (!ReadRegions("Не задана отметка участка ", rows) || !ReadBracingStep(rows, lc)) return false;
+    StoreRegions(rows);
     AddBoundarySupports();
-    double lc = Model.Lc;
-    // 0 takes each region's own length; a step refused leaves the regions
-    // and their supports applied, and the field shows the step the model
-    // keeps.
-    if (ParseBracingStep(gui::FromQ(Label_step_down->text()), gui::FromQ(Edit_step_down->Text()), &lc) != 0) {
-        ShowBracingStep(Edit_step_down, Model.Lc);
-        return false;
-    }
-    // The compressed flange is restrained at least at the ends of each
-    // region: a longer step is no step of this rack.
-    for (int r = 0; r < Model.RegionCount; ++r) {
-        const double length = Model.RegionLengths[static_cast<std::size_t>(r)];
-        if (lc <= length + loads::kStepOverLengthTolerance) continue;
-        const std::string member =
-            Model.RegionCount == 1 ? "высоты стойки" : "длины участка " + std::to_string(r + 1) + " стойки";
-        Refuse("Значение поля \"" + gui::FromQ(Label_step_down->text()) + "\" (" + gui::FromQ(Number(lc)) +
-               ") больше " + member + " (" + gui::FromQ(Number(length)) + " м). Шаг раскрепления не принят.");
-        ShowBracingStep(Edit_step_down, Model.Lc);
-        return false;
-    }
     // No L/10 rule here: l_c is the restraint step of the compressed flange
     // (φb), not an effective length; the region's lef_XY is μ_XY·l.
     Model.Lc = lc;
@@ -497,7 +530,9 @@ bool TRackLoadFrame::SpeedButtonApp_ConstrClick() {
 }
 
 void TRackLoadFrame::BitBtn_ApplyConstrClick() {
-    if (!StoreRegions("Не задана отметка стойки ")) return;
+    RegionRows rows;
+    if (!ReadRegions("Не задана отметка стойки ", rows)) return;
+    StoreRegions(rows);
     AddBoundarySupports();
 }
 

@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "loads/load_frame_core.h"
 #include "loads/model/rack_rsu.h"
@@ -58,7 +59,8 @@ class TRackLoadFrame : public LoadFrameCore {
     void SpeedButton_XY_fix_fixClick();
     void SpeedButton_XY_pin_pinClick();
     void SpeedButton_XY_pin_fixClick();
-    // "Заменить": in the self-weight case the row takes the self-weight value.
+    // "Заменить". Its button is disabled on the self-weight case; called
+    // there, the row takes the self-weight value of the section.
     void BitBtn_ReplaceClick();
     // Bound to nothing; does nothing.
     void CheckBox_TyClick() {}
@@ -108,9 +110,20 @@ class TRackLoadFrame : public LoadFrameCore {
     bool PressInGroup(const std::array<gui::Button*, 5>& group, gui::Button*& down, gui::Button* clicked);
     void XZScheme(gui::Button* button, bool bottomRy, bool bottomTx, int top, double mu);
     void XYScheme(gui::Button* button, double mu, int topRestraint);
-    // Validates the region table and stores the regions; false after a refusal.
-    bool StoreRegions(const std::string& emptyTopText);
-    // Adds the TZ supports at the region boundaries through the support editor.
+    // The regions as the table gives them: each one's top (m) and factors.
+    struct RegionRows {
+        std::vector<double> tops, muXZ, muXY;
+    };
+    // Validates the region table, the room for its boundary supports
+    // included; false after its box. Changes nothing.
+    bool ReadRegions(const std::string& emptyTopText, RegionRows& rows) const;
+    // Validates l_c against the regions read; false after its box (the
+    // field then shows the model's step). Changes nothing else.
+    bool ReadBracingStep(const RegionRows& rows, double& lc) const;
+    void StoreRegions(const RegionRows& rows);
+    // Puts the TZ supports at the region boundaries through the support
+    // editor; a boundary support already standing there is moved to the
+    // boundary without a word, any other support asks first.
     void AddBoundarySupports();
     // One support through the support editor.
     void AddSupport(double x, bool tx, bool tz, bool ry);

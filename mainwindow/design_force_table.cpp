@@ -106,6 +106,10 @@ void TSelectProfilSectForm::FillRsuGrid() {
         grid.SetCell(6, r + 1, NumberText(d.qz[ei][ri]));
         grid.SetCell(7, r + 1, NumberText(common::RoundTo(d.ModelRsuX[ei][ri], 2)));
     }
+    // The columns as wide as this element's rows: longer numbers of rows
+    // shown before (another element's, a model's take-over in full) left
+    // them wider, and the page scrolled sideways.
+    grid.FitColumnsToTexts();
 }
 
 void TSelectProfilSectForm::StringGrid_RSUMySelect(int row) {

@@ -116,6 +116,10 @@ bool TSelectProfilSectForm::ReadRow_Len(bool countNewRow) {
                 d.lef_XY[e] = v[2] * 1000;
             }
         }
+        // The columns as wide as the values they show now: a model's length
+        // read in full (3.33333333333333 of a 10/3 m region) widened them
+        // for good, and the page beside them scrolled sideways.
+        grid.FitColumnsToTexts();
     }
     if (countNewRow) d.ElementCount = std::min(n + 1, kMaxElements);
     return allRead;

@@ -3,7 +3,6 @@
 // lateral-stability conditions of bent elements, the place of the
 // transverse load, the stress diagram of a design-force row and the
 // unbound loads flag.
-#include <QHeaderView>
 #include <QStringList>
 #include <vector>
 
@@ -25,10 +24,7 @@ constexpr int kTypedRsuColumns = 7;  // number, N, My, Qz, Mz, Qy, qz
 // «X сеч., м» and its long numbers took the room of the typing buttons.
 void ShowRowsForTyping(gui::StringGrid& grid) {
     grid.SetColCount(kTypedRsuColumns);
-    const int width = grid.horizontalHeader()->defaultSectionSize();
-    for (int c = 1; c < grid.ColCount(); ++c) grid.setColumnWidth(c, width);
-    grid.SetFitColumnsToText(true);
-    grid.updateGeometry();
+    grid.FitColumnsToTexts();
 }
 
 }  // namespace

@@ -332,10 +332,16 @@ void TSelectProfilSectForm::Fill_field_balka(const project::BeamModelHeader& h,
     loads::LoadModel& m = f.Model;
     if (!TakeCommonHeader(h, refs, m)) return;
     m.L = h.Length;
-    m.BracingStepXY = h.BracingStepXY;
-    m.BracingStepUpper = h.BracingStepUpper;
-    m.BracingStepLower = h.BracingStepLower;
-    m.BracingAtEndsOnly = false;
+    // A step of the ends only is kept in the file as the length it stands
+    // for: read back it is the step typed, 0, as before saving (the field
+    // showed the length after «Открыть»). A step typed as the length means
+    // the ends only too.
+    const bool endsOnly = h.Length > 0 && h.BracingStepXY == h.Length && h.BracingStepUpper == h.Length &&
+                          h.BracingStepLower == h.Length;
+    m.BracingStepXY = endsOnly ? 0 : h.BracingStepXY;
+    m.BracingStepUpper = endsOnly ? 0 : h.BracingStepUpper;
+    m.BracingStepLower = endsOnly ? 0 : h.BracingStepLower;
+    m.BracingAtEndsOnly = endsOnly;
     // A file of an earlier build does not say where the point loads act:
     // they acted at the place of «Поперечная нагрузка приложена…», which
     // the project keeps, and that place becomes theirs.

@@ -126,7 +126,7 @@ int Alg_Beam_Weld(WeldedSectionSettings& settings, SectionRecord& section, const
     // moment at which ψ of pass 1 is 0.98.
     const double psi0 = 0.375 * N * CubeRoot(lambda0 / (My * My * Ry0));
     if (psi0 > 1) {
-        common::LogInfo("В сечении psi > 1.0");
+        common::LogInfo("В сечении ψ > 1.0");
         My = std::sqrt(N * N * N * 0.052734 * lambda0 / Ry0) / 0.9703;
     }
 
@@ -198,7 +198,7 @@ int Alg_Beam_Weld(WeldedSectionSettings& settings, SectionRecord& section, const
             } else {
                 common::LogInfo(
                     std::string("Подбор высоты стенки производится из условия прочности на срез") +
-                    " (psi >= 0.99)");
+                    " (ψ ≥ 0.99)");
                 w.hw = hQ;
             }
             // Without shear (or below one step) no height would be left.

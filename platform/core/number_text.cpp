@@ -21,6 +21,13 @@ std::string WithSeparator(std::string text) {
 char DecimalSeparator() { return g_separator; }
 void SetDecimalSeparator(char separator) { g_separator = separator == ',' ? ',' : '.'; }
 
+std::string WithUsersSeparator(std::string_view typed) {
+    std::string text(typed);
+    for (char& c : text)
+        if (c == '.' || c == ',') c = g_separator;
+    return text;
+}
+
 std::string FormatFixed(double x, int decimals) {
     if (decimals < 0) decimals = 0;
     // A magnitude beyond 15 digits has no meaningful decimals: it is shown

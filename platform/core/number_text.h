@@ -26,6 +26,11 @@ std::string FormatShortest(double x);
 // value that is not finite. 250 gives "250", 0.1 + 0.2 gives "0.3".
 std::string FormatGeneral(double x);
 
+// A number as the user typed it ("0,005", "1.5e3", "2,5*2"), every decimal
+// separator in it ('.' or ',') shown as the user's: the text beside the
+// program's own numbers in one box has one separator.
+std::string WithUsersSeparator(std::string_view typed);
+
 // Reads a plain decimal number ("12", "-1.5", "2,5", "1e3") independent of
 // the locale; both '.' and ',' are accepted as separators. The whole text
 // must be the number. Non-finite results are refused.

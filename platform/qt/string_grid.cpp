@@ -257,6 +257,13 @@ void StringGrid::SetFitColumnsToText(bool on) {
     ApplyColumnWidths();
 }
 
+void StringGrid::FitColumnsToTexts() {
+    const int width = horizontalHeader()->defaultSectionSize();
+    for (int c = 0; c < ColCount(); ++c) setColumnWidth(c, width);
+    ApplyColumnWidths();
+    if (showAllColumns_) updateGeometry();
+}
+
 void StringGrid::SetShowAllColumns(bool on) {
     showAllColumns_ = on;
     updateGeometry();

@@ -59,6 +59,10 @@ class StringGrid : public QTableView {
     // Whether every column widens to show its titles and values whole (off
     // at creation). Columns never narrow below their set width.
     void SetFitColumnsToText(bool on);
+    // Lays every column out anew at its set width (or the default), widened
+    // to the texts it holds now while fitting is on: a column that once held
+    // a longer text narrows to what it shows.
+    void FitColumnsToTexts();
     // Whether the grid asks its layout for room to show every column whole
     // beside a vertical scroll bar (off at creation): the grid then never
     // scrolls sideways, its page does where the window is too narrow.

@@ -39,7 +39,9 @@ double Fail(int* error) {
 int ParseWithRange(const std::string& label, std::string_view text, double* value, bool refused,
                    double parsed, const std::string& range) {
     if (refused) {
-        platform::MessageBox("Заданное значение (" + std::string(text) +
+        // The value typed and the range in one separator, the user's (a
+        // typed "0,005" stood beside "0.01 : 1000.00").
+        platform::MessageBox("Заданное значение (" + platform::WithUsersSeparator(text) +
                                  ") выходит за рамки допустимого диапазона (" + range + ")",
                              "Поле \"" + label + "\"", kErrorBox);
         return 1;

@@ -32,8 +32,9 @@ double EvaluateExpression(std::string_view text, int* error);
 int ParseNumberField(const std::string& label, std::string_view text, double* value);
 
 // ParseNumberField followed by a range test. On a value outside the range
-// they show the box "Заданное значение (<text as typed>) выходит за рамки
-// допустимого диапазона (<range>)" captioned "Поле "<label>"" and return 1;
+// they show the box "Заданное значение (<text as typed, its decimal
+// separators the user's>) выходит за рамки допустимого диапазона (<range>)"
+// captioned "Поле "<label>"" and return 1;
 // *value is then left unchanged as well.
 //   ParsePositive:    refused when value <= 1e-6; range "больше 0".
 //   ParseRangeUpper:  refused when value <= 1e-6 or value > max;

@@ -47,8 +47,10 @@ class LogLines {
     platform::MessageLogSink* previous_;
 };
 
-const char* const kPsiLine = "В сечении psi > 1.0";
-const char* const kShearLine = "Подбор высоты стенки производится из условия прочности на срез (psi >= 0.99)";
+// The log's lines in Russian with the report's symbols (they read "psi > 1.0"
+// and "(psi >= 0.99)", Latin a newcomer met after a design).
+const char* const kPsiLine = "В сечении ψ > 1.0";
+const char* const kShearLine = "Подбор высоты стенки производится из условия прочности на срез (ψ ≥ 0.99)";
 
 // Start heights with Ry = 320 MPa, λ0 = 100:
 //   N = -1000 kN: √(100·10⁶/640) = 395.28 mm; My = 500 kN·m: (3·100·5·10⁸/640)^(1/3) = 616.55 mm.

@@ -29,6 +29,9 @@ TEST(CheckTitles, TextsAreKeptExactly) {
         {5, 17, "Местная устойчивость сжатого пояса, п. 8.5.18."},
         {5, 20, "Предельный прогиб,  табл. Д.1 СП 20.13330"},
         {7, 13, "Устойчивость стенки при c·φy > φe, п. 9.4"},
+        // In Russian with the report's symbols, as its twin above (it read
+        // "с*fi_y <= fi_e", and the welded design's box showed it).
+        {7, 14, "Устойчивость стенки при c·φy ≤ φe, п. 9.4"},
         // The tension-bent tube's rows name the input forces and the table
         // they use (before: "от Qy/Qx" and "табл. 32" beside λu = 400 of
         // table 33).

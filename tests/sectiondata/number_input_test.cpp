@@ -32,7 +32,7 @@ struct ParserCase {
     std::string text;
     Outcome outcome;
     double value = 0;   // when accepted
-    std::string shown;  // the text the box repeats
+    std::string shown;  // the text the box repeats (the range box: in the user's separator)
     std::string range;  // the range of the range box, with "." as separator
     double min = 0;
     double max = 0;
@@ -166,6 +166,15 @@ std::string Localised(std::string range, char separator) {
     return range;
 }
 
+// The value as the range box repeats it: as typed, with every decimal
+// separator the user's, as the range beside it. (The box repeated the text
+// as typed: "0,005" beside "0.01 : 1000.00".)
+std::string TypedAsShown(std::string typed, char separator) {
+    for (char& ch : typed)
+        if (ch == '.' || ch == ',') ch = separator;
+    return typed;
+}
+
 void RunTable(char separator) {
     for (const ParserCase& c : Cases()) {
         SCOPED_TRACE("text [" + c.text + "]");
@@ -174,8 +183,9 @@ void RunTable(char separator) {
             boxes.Expect("Строка (" + c.shown + ") не может быть преобразована в число", kNumberCaption,
                          kErrorBox);
         } else if (c.outcome == Outcome::OutOfRange) {
-            boxes.Expect("Заданное значение (" + c.shown + ") выходит за рамки допустимого диапазона (" +
-                             Localised(c.range, separator) + ")",
+            boxes.Expect("Заданное значение (" + TypedAsShown(c.shown, separator) +
+                             ") выходит за рамки допустимого диапазона (" + Localised(c.range, separator) +
+                             ")",
                          kRangeCaption, kErrorBox);
         }
         const double untouched = 4321.5;

@@ -28,8 +28,12 @@ class BalkaAnalysisTest : public BalkaFrameTest {
         frame.Edit_muXY->SetText(step);
         frame.SpeedButtonAppStepClick();
     }
+    // The first row the dialog offers, by the kinds of the cases, accepted.
     void AcceptDefaultCombination() {
-        WhenShown([this] { combinations.BitBtn_Apply->Click(); });
+        WhenShown([this] {
+            combinations.SpeedButton_Add->Click();
+            combinations.BitBtn_Apply->Click();
+        });
         frame.SpeedButton_CallCombinClick();
     }
     loads::ResultCurves& curves() { return frame.ResultPage->Curves; }

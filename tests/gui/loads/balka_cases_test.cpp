@@ -8,8 +8,9 @@ namespace {
 
 using namespace loads_test;
 
+// «выполнение»: the question read «выолнение», a typo.
 const char* const kLengthQuestion =
-    "При изменении длины балки все загружения и опоры будут удалены. Продолжить выолнение?";
+    "При изменении длины балки все загружения и опоры будут удалены. Продолжить выполнение?";
 
 // Own weight 39.25 kg/m · 9.81e-3 = 0.3850425 kN/m: "0.385" in the fields
 // and 0.385 kN/m stored, over the whole 6 m, in case 1: permanent, γf 1.05,
@@ -54,23 +55,33 @@ TEST_F(BalkaFrameTest, ALengthMakesCaseOneTheSelfWeightCase) {
     EXPECT_EQ(LoadFrameCore::GlyphOf(frame.SpeedButton_Apply), LoadFrameCore::kGlyphApplied);
 }
 
+// The length is judged before the question: the same length (6.0 over 6) or
+// a length refused (no number, empty) keeps the model without asking, the
+// field showing the length kept. (Changed: both asked first whether every
+// case and support might be deleted, a deletion that did not follow.)
 TEST_F(BalkaFrameTest, TheLengthAppliedAgainOrRefusedKeepsTheModel) {
     ApplyLength("6");
     AddCase(1);
     AddPoint("2", "5");
     AddSupport("0", true, true, false);
-    // The same length: the question, then nothing changes.
-    boxes.Expect(kLengthQuestion, "", kQuestionBox, platform::kIdYes);
-    ApplyLength("6");
+    // The same length: nothing is asked and nothing changes.
+    ApplyLength("6.0");
+    EXPECT_EQ(frame.Edit_Length->Text(), "6");
     frame.Put_beam_data();
     EXPECT_EQ(frame.Model.CaseCount, 2);
     EXPECT_EQ(Stored(0).QLoads.size(), 1u) << "no second self-weight load";
     EXPECT_EQ(Stored(1).PointLoads.size(), 1u);
-    // A length that is no number keeps the one there.
-    boxes.Expect(kLengthQuestion, "", kQuestionBox, platform::kIdYes);
+    // A length that is no number, or none, keeps the one there.
     boxes.Expect("Строка (abc) не может быть преобразована в число", NotANumberCaption("Длина балки, м"),
                  kErrorBox);
     ApplyLength("abc");
+    boxes.VerifyAllShown();
+    EXPECT_EQ(frame.Edit_Length->Text(), "6");
+    boxes.Expect("Заданное значение () выходит за рамки допустимого диапазона (0.10 : 100.00)",
+                 FieldCaption("Длина балки, м"), kErrorBox);
+    ApplyLength("");
+    boxes.VerifyAllShown();
+    EXPECT_EQ(frame.Model.CaseCount, 2);
     EXPECT_EQ(frame.Model.L, 6);
     EXPECT_EQ(frame.Model.Supports.size(), 1u);
     // No: nothing at all.
@@ -106,8 +117,9 @@ TEST_F(BalkaFrameTest, AddingACaseDropsTheCombinationsOnlyWhenAsked) {
     frame.Model.Combinations = {1, 1, {1, 1}};
     frame.TabSheet_Combin->SetTabVisible(true);
 
+    // «выполнение»: the question read «выолнение», a typo.
     const char* question =
-        "При добавлении загружений существующие сочетания будут удалены. Продолжить выолнение?";
+        "При добавлении загружений существующие сочетания будут удалены. Продолжить выполнение?";
     boxes.Expect(question, "", kQuestionBox, platform::kIdNo);
     frame.SpeedButton_AddClick();
     EXPECT_EQ(frame.Model.Combinations.Set, 1);

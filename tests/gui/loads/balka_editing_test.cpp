@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <utility>
 
 #include "drawings/geometry/types.h"
 #include "tests/gui/loads/balka_frame_fixture.h"
@@ -13,8 +14,9 @@ namespace {
 
 using namespace loads_test;
 
+// «выполнение»: the question read «выолнение», a typo.
 constexpr const char* kLengthQuestion =
-    "При изменении длины балки все загружения и опоры будут удалены. Продолжить выолнение?";
+    "При изменении длины балки все загружения и опоры будут удалены. Продолжить выполнение?";
 
 struct SpanCase {
     const char* name;
@@ -64,16 +66,20 @@ TEST_F(BalkaFrameTest, SpansReplaceTheSupportsOnlyWhenAsked) {
     frame.RadioGroup_SupCount->SetItemIndex(0);  // "Не задано" without supports: nothing asked
     frame.RadioGroup_SupCount->SetItemIndex(1);
     ASSERT_EQ(frame.Model.Supports.size(), 2u);
-    boxes.Expect("При задании опор многопролетной балки все закрепления будут удалены. Продолжить выолнение?",
-                 "", kQuestionBox, platform::kIdNo);
+    // «выполнение»: the question read «выолнение», a typo.
+    boxes.Expect(
+        "При задании опор многопролетной балки все закрепления будут удалены. Продолжить выполнение?", "",
+        kQuestionBox, platform::kIdNo);
     frame.RadioGroup_SupCount->SetItemIndex(2);
     EXPECT_EQ(frame.Model.Supports.size(), 2u);
     EXPECT_EQ(frame.RadioGroup_SupCount->ItemIndex(), 1) << "the spans of the supports kept";
-    boxes.Expect("Все закрепления будут удалены. Продолжить выолнение?", "", kQuestionBox, platform::kIdNo);
+    // «выполнение»: the question read «выолнение», a typo.
+    boxes.Expect("Все закрепления будут удалены. Продолжить выполнение?", "", kQuestionBox, platform::kIdNo);
     frame.RadioGroup_SupCount->SetItemIndex(0);
     EXPECT_EQ(frame.Model.Supports.size(), 2u);
     EXPECT_EQ(frame.RadioGroup_SupCount->ItemIndex(), 1);
-    boxes.Expect("Все закрепления будут удалены. Продолжить выолнение?", "", kQuestionBox, platform::kIdYes);
+    // «выполнение»: the question read «выолнение», a typo.
+    boxes.Expect("Все закрепления будут удалены. Продолжить выполнение?", "", kQuestionBox, platform::kIdYes);
     frame.RadioGroup_SupCount->SetItemIndex(0);
     EXPECT_TRUE(frame.Model.Supports.empty());
 }
@@ -172,10 +178,13 @@ TEST_F(BalkaFrameTest, ABracingStepBelowTenMillimetresIsRefused) {
     frame.Edit_muXY->SetText("3");
     frame.SpeedButtonAppStepClick();
     ASSERT_EQ(frame.Model.BracingStepXY, 3);
-    for (const char* typed : {"1e-321", "0,0001", "0,00999"}) {
+    // The value typed with a comma is repeated with the range's point, the
+    // user's separator (it stood as typed, "0,0001", beside "0.01").
+    for (const auto& [typed, shown] :
+         {std::pair{"1e-321", "1e-321"}, std::pair{"0,0001", "0.0001"}, std::pair{"0,00999", "0.00999"}}) {
         SCOPED_TRACE(typed);
         frame.Edit_muXY->SetText(typed);
-        boxes.Expect(std::string("Заданное значение (") + typed +
+        boxes.Expect(std::string("Заданное значение (") + shown +
                          ") выходит за рамки допустимого диапазона (0.01 : 1000.00)",
                      FieldCaption("Шаг раскрепления в пл XY Lef_XY*, м"), kErrorBox);
         frame.SpeedButtonAppStepClick();
@@ -206,7 +215,8 @@ TEST_F(BalkaFrameTest, ARefusedStepLeavesTheKeptStepInItsField) {
         const char* typed;
         std::string text, caption;
     } refusals[] = {
-        {"0,005", OutOfRangeText("0,005", kBracingStepBounds), FieldCaption(step)},
+        // Repeated in the user's separator, the range's (it stood as typed).
+        {"0,005", OutOfRangeText("0.005", kBracingStepBounds), FieldCaption(step)},
         {"1e-5", OutOfRangeText("1e-5", kBracingStepBounds), FieldCaption(step)},
         {"1001", OutOfRangeText("1001", kBracingStepBounds), FieldCaption(step)},
         {"abc", NotANumberText("abc"), NotANumberCaption(step)},
@@ -243,15 +253,19 @@ TEST_F(BalkaFrameTest, ARefusedStepLeavesTheKeptStepInItsField) {
     EXPECT_TRUE(frame.Model.BracingAtEndsOnly);
     EXPECT_EQ(frame.Edit_step_up->Text(), "6");
 
+    // A length refused is refused before the question of the deletion,
+    // which it would not make, is asked (both were shown), and is repeated
+    // in the user's separator.
     const std::string length = "Длина балки, м";
-    for (const char* typed : {"0,005", "1e-5", "1001", "abc", ""}) {
+    for (const auto& [typed, shown] :
+         {std::pair{"0,005", "0.005"}, std::pair{"1e-5", "1e-5"}, std::pair{"1001", "1001"},
+          std::pair{"abc", "abc"}, std::pair{"", ""}}) {
         SCOPED_TRACE(typed);
         frame.Edit_Length->SetText(typed);
-        boxes.Expect(kLengthQuestion, "", kQuestionBox, platform::kIdYes);
         if (typed == std::string("abc"))
             boxes.Expect(NotANumberText(typed), NotANumberCaption(length), kErrorBox);
         else
-            boxes.Expect(OutOfRangeText(typed, kMemberLengthBounds), FieldCaption(length), kErrorBox);
+            boxes.Expect(OutOfRangeText(shown, kMemberLengthBounds), FieldCaption(length), kErrorBox);
         frame.SpeedButton_ApplyClick();
         boxes.VerifyAllShown();
         EXPECT_EQ(frame.Edit_Length->Text(), "6");
@@ -333,7 +347,9 @@ TEST_F(BalkaFrameTest, AStepBelowATenthOfTheBeamIsRefused) {
 // (0), a point inside the new beam (3 m on 3 m, then 6 m) or lay beyond it
 // (8 m on 8 m, then 5 m). The model has no bracing, the fields read 0, the
 // mark is to do, and the design forces are refused until «Принять» of the
-// new beam. The same length applied again keeps the bracing.
+// new beam. The same length applied again keeps the bracing, and asks
+// nothing (changed: it asked whether every case and support might be
+// deleted, and deleted nothing).
 TEST_F(BalkaFrameTest, ANewLengthDropsTheBracingOfTheOldOne) {
     const struct {
         const char* what;
@@ -354,7 +370,7 @@ TEST_F(BalkaFrameTest, ANewLengthDropsTheBracingOfTheOldOne) {
         frame.Edit_muXY->SetText(c.step);
         frame.SpeedButtonAppStepClick();
         ASSERT_TRUE(frame.Model.BracingApplied());
-        boxes.Expect(kLengthQuestion, "", kQuestionBox, platform::kIdYes);
+        if (!c.kept) boxes.Expect(kLengthQuestion, "", kQuestionBox, platform::kIdYes);
         ApplyLength(c.newLength);
         boxes.VerifyAllShown();
         ASSERT_EQ(frame.Model.L, c.newLength.toDouble());
@@ -409,13 +425,17 @@ TEST_F(BalkaFrameTest, TheLinearBoxesShowTheEndValue) {
     }
 }
 
-// Cases 1 (self-weight, C) and 2 (L): the dialog offers (1, 1); a second row
-// (1, 0.9) is added. Leaving without changes keeps them; accepting no row
-// drops them.
+// Cases 1 (self-weight, C) and 2 (L): the dialog shows no combination, its
+// first row offers (1, 1); a second row (1, 0.9) is added. Leaving without
+// changes keeps them; accepting no row drops them.
+// Changed when the dialog stopped showing the offered row as held: (1, 1)
+// stood in row 1 on opening.
 TEST_F(BalkaFrameTest, TheCombinationCommandTakesOnlyAnAcceptedTable) {
     ApplyLength("6");
     AddCase(1);
     WhenShown([this] {
+        EXPECT_EQ(combinations.StringGrid_Combin->RowCount(), 1);
+        combinations.SpeedButton_AddClick();
         EXPECT_EQ(RowTexts(*combinations.StringGrid_Combin, 1), QStringList({"1", "1", "1"}));
         combinations.SpeedButton_AddClick();
         combinations.StringGrid_Combin->SetCell(2, 2, "0.9");

@@ -1,5 +1,5 @@
-// The combination dialog: the default first combination by the kinds of the
-// cases, reopening on existing combinations, the rows, "Принять изменения"
+// The combination dialog: a new table without combinations and its first row
+// by the kinds of the cases, reopening on existing combinations, the rows, "Принять изменения"
 // with its cell labels, and the paste of a spreadsheet block.
 #include "loads/comb_load_form.h"
 
@@ -28,25 +28,56 @@ class CombLoadFormTest : public testing::Test {
                      static_cast<int>(rows.size()));
         form.FormShow();
     }
+    // Opens the dialog on cases without combinations and adds the first row,
+    // the combination by the kinds, as the user does.
+    void OpenWithFirstRow(const std::vector<std::int32_t>& kinds) {
+        Open(kinds);
+        form.SpeedButton_AddClick();
+    }
     gui::StringGrid& grid() { return *form.StringGrid_Combin; }
 
     testing_support::ScriptedMessageBoxes boxes;
     TCombLoadForm form;
 };
 
-// Kinds C, L, L, S, S, S: permanent 1; the first long-term case 1, a further
-// one 0.95; short-term 1, 0.9, then 0.7.
-TEST_F(CombLoadFormTest, ANewTableOffersOneCombinationByTheKinds) {
+// Without combinations the table shows none, and says so: a row offered there read as
+// one the model held, while the model's run found none until «Принять изменения». The
+// first «Добавить строку» offers the combination by the kinds C, L, L, S, S, S:
+// permanent 1; the first long-term case 1, a further one 0.95; short-term 1, 0.9, then
+// 0.7. A further row gets 1 under the permanent cases only; deleting every row says
+// again that there is none. Accepting the empty table accepts no combination.
+// Changed when the dialog stopped showing the offered row as the table's own: it was
+// row 1 of every new table.
+TEST_F(CombLoadFormTest, ANewTableShowsNoCombinationAndOffersTheOneByTheKindsAsItsFirstRow) {
     EXPECT_EQ(form.Caption(), "Сочетания загружений");
     EXPECT_EQ(form.PutZagr(6, std::vector<std::int32_t>{0, 1, 1, 2, 2, 2}, 0, {}, 7), 0);
     EXPECT_EQ(form.CombCount, 0) << "without combinations the count handed in is not taken";
     form.FormShow();
     EXPECT_EQ(RowTexts(grid(), 0), QStringList({"№ комб.", "1 C", "2 L", "3 L", "4 S", "5 S", "6 S"}));
-    ASSERT_EQ(grid().RowCount(), 2);
-    EXPECT_EQ(RowTexts(grid(), 1), QStringList({"1", "1", "1", "0.95", "1", "0.9", "0.7"}));
+    EXPECT_EQ(grid().RowCount(), 1);
+    EXPECT_TRUE(form.Label_none->isVisibleTo(&form));
+    EXPECT_EQ(form.Label_none->text().toStdString(),
+              "Сочетания загружений не заданы. «Добавить строку» предложит сочетание по видам загружений");
     int applied = -1, count = -1;
     form.GetComb(applied, count);
     EXPECT_EQ(applied, 0);
+
+    form.SpeedButton_AddClick();
+    ASSERT_EQ(grid().RowCount(), 2);
+    EXPECT_EQ(RowTexts(grid(), 1), QStringList({"1", "1", "1", "0.95", "1", "0.9", "0.7"}));
+    EXPECT_FALSE(form.Label_none->isVisibleTo(&form));
+    form.SpeedButton_AddClick();
+    EXPECT_EQ(RowTexts(grid(), 2), QStringList({"2", "1", "", "", "", "", ""}));
+    for (int row : {2, 1}) {
+        form.StringGrid_CombinSelectCell(1, row);
+        form.SpeedButtonDeleteClick();
+    }
+    EXPECT_EQ(grid().RowCount(), 1);
+    EXPECT_TRUE(form.Label_none->isVisibleTo(&form));
+    form.BitBtn_ApplyClick();
+    form.GetComb(applied, count);
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(count, 0);
 }
 
 TEST_F(CombLoadFormTest, ReopeningShowsEveryFactorAndAnUnchangedAcceptGivesThemBack) {
@@ -72,10 +103,10 @@ TEST_F(CombLoadFormTest, ReopeningShowsEveryFactorAndAnUnchangedAcceptGivesThemB
 // (no closing parenthesis): nothing is accepted and the last accepted
 // table stays; a blank cell reads as 0.
 TEST_F(CombLoadFormTest, ANegativeCellIsRefusedWithItsLabelAndABlankCellIsZero) {
-    Open({0, 2});
+    OpenWithFirstRow({0, 2});
     form.BitBtn_ApplyClick();
     ASSERT_EQ(form.Matrix, std::vector<double>({1, 1}));
-    Open({0, 2});
+    OpenWithFirstRow({0, 2});
     grid().SetCell(2, 1, "-1");
     boxes.Expect(NegativeText("-1"), FieldCaption("Ячейка (1,2"), kErrorBox);
     form.BitBtn_ApplyClick();
@@ -97,13 +128,13 @@ TEST_F(CombLoadFormTest, ANegativeCellIsRefusedWithItsLabelAndABlankCellIsZero) 
 // СП 20.13330 are at most 1): 10 is taken, 1e308 and 10.5 are refused with
 // the range box and the last accepted table stays.
 TEST_F(CombLoadFormTest, ACoefficientBeyondTheModelsRangeIsRefused) {
-    Open({0, 2});
+    OpenWithFirstRow({0, 2});
     grid().SetCell(2, 1, "10");
     form.BitBtn_ApplyClick();
     ASSERT_EQ(form.Matrix, std::vector<double>({1, 10}));
     for (const char* typed : {"1e308", "10.5"}) {
         SCOPED_TRACE(typed);
-        Open({0, 2});
+        OpenWithFirstRow({0, 2});
         grid().SetCell(1, 1, typed);
         boxes.Expect(std::string("Заданное значение (") + typed +
                          ") выходит за рамки допустимого диапазона (0.00 : 10.00)",
@@ -197,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, CombPaste, testing::ValuesIn(kPasteCases),
 
 TEST_F(CombLoadFormTest, CtrlVPastesLikeTheButtonAndAnEmptyClipboardSaysSo) {
     testing_support::FakeClipboard clipboard;
-    Open({0, 1});
+    OpenWithFirstRow({0, 1});
     grid().SetCurrentCell(1, 1);
     clipboard.text = "0.8\t0.6";
     QTest::keyClick(&grid(), Qt::Key_V, Qt::ControlModifier);
@@ -215,7 +246,10 @@ TEST_F(CombLoadFormTest, AModalShowingReportsOnlyAnAccept) {
     form.GetComb(applied, count);
     EXPECT_EQ(applied, 0);
 
-    WhenShown([this] { form.BitBtn_Apply->Click(); });
+    WhenShown([this] {
+        form.SpeedButton_Add->Click();
+        form.BitBtn_Apply->Click();
+    });
     EXPECT_EQ(form.ShowModal(), gui::kMrOk);
     form.GetComb(applied, count);
     EXPECT_EQ(applied, 1);

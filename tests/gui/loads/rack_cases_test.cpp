@@ -43,7 +43,8 @@ TEST_F(RackFrameTest, AHeightMakesCaseOneTheSelfWeightCase) {
     EXPECT_FALSE(frame.Label_Weight->isHidden());
     EXPECT_EQ(frame.PageControl_Load->ActivePage(), frame.TabSheet_N);
     EXPECT_FALSE(frame.TabSheet_Point->TabVisible());
-    EXPECT_TRUE(frame.BitBtn_Replace->isEnabled());
+    // Locked as the beam's: «Заменить» too (it stayed enabled).
+    EXPECT_FALSE(frame.BitBtn_Replace->isEnabled());
     EXPECT_FALSE(frame.BitBtn_Add->isEnabled());
     // Region 1 takes the height and has to be applied again.
     EXPECT_EQ(frame.Model.RegionLengths[0], 6);
@@ -94,8 +95,10 @@ TEST_F(RackFrameTest, ANewCaseOpensOnThePointLoads) {
 }
 
 // "0.05" and "150" are out of range: the previous height stays (0 in a new model) with its
-// cases. The height the model has asks and then changes nothing. A new height drops every
-// case, support and combination.
+// cases, and nothing is asked. The height the model has changes nothing and asks nothing.
+// A new height drops every case, support and combination, after the question.
+// Changed when the height came to be judged before the question: "150" and the same
+// height asked first whether every case and support might be deleted, and deleted nothing.
 TEST_F(RackFrameTest, RefusedRepeatedAndNewHeights) {
     boxes.Expect(HeightRangeText("0.05"), FieldCaption("Высота стойки, м"), kErrorBox);
     ApplyHeight("0.05");
@@ -106,11 +109,10 @@ TEST_F(RackFrameTest, RefusedRepeatedAndNewHeights) {
     AddCase(1);
     AddPoint("3", "5", "0");
     frame.SpeedButtonFix_Free->click();
-    boxes.Expect(kHeightQuestion, "", kQuestionBox, platform::kIdYes);
     boxes.Expect(HeightRangeText("150"), FieldCaption("Высота стойки, м"), kErrorBox);
     ApplyHeight("150");
+    boxes.VerifyAllShown();
     EXPECT_EQ(frame.Model.L, 6);
-    boxes.Expect(kHeightQuestion, "", kQuestionBox, platform::kIdYes);
     ApplyHeight("6");
     frame.Put_beam_data();
     EXPECT_EQ(frame.Model.CaseCount, 2);

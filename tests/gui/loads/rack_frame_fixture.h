@@ -20,8 +20,9 @@ inline sectiondata::SectionProps RackSection(double area = 5200) {
     return FrameSection(area);
 }
 
+// The question of a new height («выполнение»: the question read «выолнение», a typo).
 inline const char* const kHeightQuestion =
-    "При изменении длины стойки все загружения и опоры будут удалены. Продолжить выолнение?";
+    "При изменении длины стойки все загружения и опоры будут удалены. Продолжить выполнение?";
 
 class RackFrameTest : public LoadFrameTest<TRackLoadFrame> {
   protected:

@@ -2,6 +2,8 @@
 // "Принять" with its refusals in order, the boundary supports with their
 // question and their limit, l_c, the support schemes of the planes XZ and XY
 // as groups of buttons, and the auxiliary page's "Принять".
+#include <utility>
+
 #include "tests/gui/loads/rack_frame_fixture.h"
 
 namespace {
@@ -107,9 +109,16 @@ TEST_F(RackRegionsTest, RefusalsOfTheRegionTable) {
 }
 
 // Tops 3.0 and 3.01 pass (a rise of exactly 0.01 m, 0.00999... in binary); three regions
-// add TZ supports at both boundaries; "Принять" again asks twice whether to replace them.
+// add TZ supports at both boundaries. "Принять" again asks nothing about the boundary
+// supports an earlier "Принять" placed (TZ alone, within 1 mm of a boundary: replacing
+// one with itself is no question; one 0.5 mm off moves to the boundary): only a support
+// of other restraints, which the user placed there, is asked for, Yes replacing it by
+// the boundary support, No keeping it.
 // Changed when μ came to be held to the element table: μ_XZ 0.7 of the region of 1 cm
 // gave lef 7 mm, below the table's 0.01 m; 1.5 gives 15 mm.
+// Changed when the program stopped asking about its own boundary supports: every
+// "Принять" asked "В модели уже есть опора в позиции 2. Заместить?" (and 4) about the
+// supports the one before had placed, also when only l_c was to change.
 TEST_F(RackRegionsTest, BoundarySupportsAndTheirQuestion) {
     Regions({{"3.0", "1", "1"}, {"3.01", "1.5", "1"}, {"6", "1", "2"}});
     ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
@@ -123,16 +132,51 @@ TEST_F(RackRegionsTest, BoundarySupportsAndTheirQuestion) {
         EXPECT_EQ(s.TZ, kFixed);
         EXPECT_EQ(s.RY, 0);
     }
+    // The same regions with another l_c (the region of 1 cm takes no longer one):
+    // nothing asked.
+    Regions({{"3.0", "1", "1"}, {"3.01", "1.5", "1"}, {"6", "1", "2"}});
+    frame.Edit_step_down->SetText("0.01");
+    ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
+    EXPECT_EQ(frame.Model.Lc, 0.01);
+    EXPECT_EQ(SupportPositions(), std::vector<double>({3.0, 3.01}));
 
     Regions({{"2", "1", "1"}, {"4", "1", "1"}, {"6", "1", "1"}});
     ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
     EXPECT_EQ(SupportPositions(), std::vector<double>({3.0, 3.01, 2, 4}));
-    // The same tops again: both boundary supports stand already.
-    Regions({{"2", "1", "1"}, {"4", "1", "1"}, {"6", "1", "1"}});
-    boxes.Expect("В модели уже есть опора в позиции 2. Заместить?", " ", kQuestionBox, platform::kIdYes);
+    // The same tops again, the lower one 0.5 mm higher: both boundary supports stand
+    // already, the lower one follows its boundary.
+    Regions({{"2.0005", "1", "1"}, {"4", "1", "1"}, {"6", "1", "1"}});
+    ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
+    EXPECT_EQ(SupportPositions(), std::vector<double>({3.0, 3.01, 2.0005, 4}));
+    EXPECT_EQ(frame.Model.Supports[2].TZ, kFixed);
+
+    // The user pins the rack at 2.0005 and fixes it at 4 (the support editor asks as
+    // ever); "Принять" asks about each of them.
+    for (const char* x : {"2.0005", "4"}) {
+        frame.Edit_X0Constr->SetText(x);
+        frame.CheckBox_Tx->SetChecked(true);
+        frame.CheckBox_Tz->SetChecked(true);
+        frame.CheckBox_Ry->SetChecked(std::string(x) == "4");
+        boxes.Expect("В модели уже есть опора в позиции " + std::string(x) + ". Заместить?", " ",
+                     kQuestionBox, platform::kIdYes);
+        frame.BitBtn_AddClick();
+    }
+    ASSERT_EQ(frame.Model.Supports.size(), 4u);
+    EXPECT_EQ(frame.Model.Supports[2].TX, kFixed);
+    Regions({{"2.0005", "1", "1"}, {"4", "1", "1"}, {"6", "1", "1"}});
+    boxes.Expect("В модели уже есть опора в позиции 2.0005. Заместить?", " ", kQuestionBox, platform::kIdYes);
     boxes.Expect("В модели уже есть опора в позиции 4. Заместить?", " ", kQuestionBox, platform::kIdNo);
     ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
-    EXPECT_EQ(frame.Model.Supports.size(), 4u);
+    ASSERT_EQ(frame.Model.Supports.size(), 4u);
+    const loads::SupportRecord& yes = frame.Model.Supports[2];
+    EXPECT_EQ(yes.X, 2.0005);
+    EXPECT_EQ(yes.TX, 0) << "replaced by the boundary support";
+    EXPECT_EQ(yes.TZ, kFixed);
+    EXPECT_EQ(yes.RY, 0);
+    const loads::SupportRecord& no = frame.Model.Supports[3];
+    EXPECT_EQ(no.X, 4);
+    EXPECT_EQ(no.TX, kFixed) << "the user's support kept";
+    EXPECT_EQ(no.RY, kFixed);
 }
 
 // Each region becomes an element of the project whose lef = μ·l the element table takes
@@ -282,16 +326,44 @@ TEST_F(RackRegionsTest, BoundarySupportsBeyondTheLimit) {
     EXPECT_EQ(frame.Model.Supports.size(), 99u);
 }
 
-// A refused l_c leaves the regions and their supports applied and the flag as it was.
-TEST_F(RackRegionsTest, ARefusedBracingStepIsThePartialOutcome) {
-    Regions({{"3", "1", "1"}, {"6", "1", "1"}});
-    frame.Edit_step_down->SetText("-1");
-    boxes.Expect(NegativeText("-1"), FieldCaption("Шаг раскрепления сжатого пояса l_с*, м"), kErrorBox);
-    EXPECT_FALSE(frame.SpeedButtonApp_ConstrClick());
-    EXPECT_EQ(frame.Model.RegionCount, 2);
-    EXPECT_EQ(SupportPositions(), std::vector<double>({3}));
-    EXPECT_EQ(frame.Model.RegionsApplied, 0);
-    EXPECT_EQ(frame.Model.SchemeRestraintSteps[0], 0);
+// l_c is judged with the table, before anything changes or is asked: a refused l_c shows
+// its one box, and the regions, their supports and the flag stay as they were, also with
+// a support the user placed at a boundary (no question before the refusal).
+// Changed from the partial outcome: the regions and their supports were applied first
+// (the support's question asked), then l_c was refused, two boxes for one refusal.
+TEST_F(RackRegionsTest, ARefusedBracingStepChangesNothing) {
+    Regions({{"6", "1", "1"}});
+    ASSERT_TRUE(frame.SpeedButtonApp_ConstrClick());
+    SupportsPage();
+    frame.Edit_X0Constr->SetText("3");
+    frame.CheckBox_Tx->SetChecked(true);
+    frame.CheckBox_Tz->SetChecked(true);
+    frame.BitBtn_AddClick();
+    ASSERT_EQ(SupportPositions(), std::vector<double>({3}));
+    const struct {
+        const char* typed;
+        std::string text, caption;
+    } refusals[] = {
+        {"-1", NegativeText("-1"), FieldCaption("Шаг раскрепления сжатого пояса l_с*, м")},
+        {"3.5",
+         "Значение поля \"Шаг раскрепления сжатого пояса l_с*, м\" (3.5) больше длины участка 1 "
+         "стойки (3 м). Шаг раскрепления не принят.",
+         " "},
+    };
+    for (const auto& r : refusals) {
+        Regions({{"3", "1", "1"}, {"6", "1", "1"}});
+        frame.Edit_step_down->SetText(r.typed);
+        boxes.Expect(r.text, r.caption, kErrorBox);
+        EXPECT_FALSE(frame.SpeedButtonApp_ConstrClick()) << r.typed;
+        boxes.VerifyAllShown();
+        EXPECT_EQ(frame.Model.RegionCount, 1) << r.typed;
+        EXPECT_EQ(frame.Model.RegionLengths[0], 6) << r.typed;
+        ASSERT_EQ(frame.Model.Supports.size(), 1u) << r.typed;
+        EXPECT_EQ(frame.Model.Supports[0].TX, kFixed) << r.typed << ": the user's pin stays";
+        EXPECT_EQ(frame.Model.RegionsApplied, 1) << r.typed;
+        EXPECT_EQ(frame.Model.Lc, 0) << r.typed;
+        EXPECT_EQ(frame.Edit_step_down->Text(), "0") << r.typed;
+    }
 }
 
 // An l_c given is at least 10 mm (a shorter one would brace the flange at
@@ -320,7 +392,8 @@ TEST_F(RackRegionsTest, ARefusedStepLeavesTheKeptStepInItsField) {
         const char* typed;
         std::string text, caption;
     } refusals[] = {
-        {"0,005", OutOfRangeText("0,005", kBracingStepBounds), FieldCaption(step)},
+        // Repeated in the user's separator, the range's (it stood as typed).
+        {"0,005", OutOfRangeText("0.005", kBracingStepBounds), FieldCaption(step)},
         {"1e-5", OutOfRangeText("1e-5", kBracingStepBounds), FieldCaption(step)},
         {"1001", OutOfRangeText("1001", kBracingStepBounds), FieldCaption(step)},
         {"abc", NotANumberText("abc"), NotANumberCaption(step)},
@@ -354,15 +427,19 @@ TEST_F(RackRegionsTest, ARefusedStepLeavesTheKeptStepInItsField) {
     EXPECT_EQ(frame.Model.Lc, 0.5);
     EXPECT_EQ(frame.Edit_step_down->Text(), "0.5");
 
+    // A height refused is refused before the question of the deletion, which
+    // it would not make, is asked (both were shown), and is repeated in the
+    // user's separator.
     const std::string height = "Высота стойки, м";
-    for (const char* typed : {"0,005", "1e-5", "1001", "abc", ""}) {
+    for (const auto& [typed, shown] :
+         {std::pair{"0,005", "0.005"}, std::pair{"1e-5", "1e-5"}, std::pair{"1001", "1001"},
+          std::pair{"abc", "abc"}, std::pair{"", ""}}) {
         SCOPED_TRACE(typed);
         frame.Edit_Length->SetText(typed);
-        boxes.Expect(kHeightQuestion, "", kQuestionBox, platform::kIdYes);
         if (typed == std::string("abc"))
             boxes.Expect(NotANumberText(typed), NotANumberCaption(height), kErrorBox);
         else
-            boxes.Expect(OutOfRangeText(typed, kMemberLengthBounds), FieldCaption(height), kErrorBox);
+            boxes.Expect(OutOfRangeText(shown, kMemberLengthBounds), FieldCaption(height), kErrorBox);
         frame.SpeedButton_ApplyClick();
         boxes.VerifyAllShown();
         EXPECT_EQ(frame.Edit_Length->Text(), "6");

@@ -105,6 +105,36 @@ QStringList CutTexts(QWidget* root) {
 const QSize kSmallScreen(1264, 690);
 const QSize kOpeningSize(1340, 690);
 
+// The rack of model_test::TwoRegionRack at 20/3 m, in two regions of 10/3 m
+// with the roller between them: its take-over writes the lengths in full
+// (3.33333333333333 m), which widened the length table's columns for good.
+void RackInThirds(loads::LoadModel& m) {
+    model_test::TwoRegionRack(m);
+    const loads::LoadModel six = m;
+    const double height = 20.0 / 3;
+    m.Reset();
+    m.L = height;
+    m.Working.Regions = {{0, height, 0, 0}};
+    m.RegionCount = 2;
+    m.RegionLengths[0] = m.RegionLengths[1] = height / 2;
+    m.MuXZ = six.MuXZ;
+    m.MuXY = six.MuXY;
+    m.RegionsApplied = 1;
+    m.Supports = {solver_test::Pin(0), solver_test::Roller(height / 2)};
+    loads::CaseLoads point;
+    point.PointLoads = {{height, -100, 10, 0}};
+    point.PointEccentricities = {0};
+    loads::CaseLoads weight;
+    weight.NLoads = {{0, height, -0.4, -0.4}};
+    weight.NEccentricities = {0};
+    loads::CaseLoads snow;
+    snow.QLoads = {{0, height, 2, 2}};
+    model_test::AddCases(m, {{point, model_test::Fields(0, "1.1", "1")},
+                             {weight, model_test::Fields(0, "1.05", "1", true)},
+                             {snow, model_test::Fields(2, "1.4", "0.5")}});
+    m.Combinations = six.Combinations;
+}
+
 class LayoutTest : public run_test::RunWindowTest {
   protected:
     LayoutTest() {
@@ -228,7 +258,9 @@ void ClickTab(gui::PageControl& pages, gui::TabSheet* page) {
 // too.
 // (Before: at 1264 «Общие данные» needed 893 px in 890, the models' three
 // load tabs 694 px in 409, «ТУ 24107-016-00186269-2021» of the composed
-// page 318 px in 215, and the design-force grid's columns 483 px in 456.)
+// page 318 px in 215, and the design-force grid's columns 483 px in 456.
+// The rack is one of 20/3 m: its rows page needed 972 px in 890, the
+// length table as wide as the lengths its take-over wrote in full.)
 TEST_F(LayoutTest, EveryPageShowsWholeWithoutScrollingSideways) {
     {
         loads::LoadModel& m = w.BalkaLoadFrame1->Model;
@@ -248,7 +280,7 @@ TEST_F(LayoutTest, EveryPageShowsWholeWithoutScrollingSideways) {
         m.BracingStepUpper = 3;
         m.CurrentCase = 0;
         w.BalkaLoadFrame1->Fill_field();
-        model_test::TwoRegionRack(w.RackLoadFrame1->Model);
+        RackInThirds(w.RackLoadFrame1->Model);
         w.RackLoadFrame1->Fill_field();
     }
     const std::pair<gui::RadioButton*, const char*> kinds[] = {{w.RadioButton_Dvutavr, "rolled"},
@@ -571,6 +603,62 @@ TEST_F(LayoutTest, TheRowsPageShowsWholeAtEveryStepOfAModelRunAndASwitch) {
 
         w.RadioGroup_Loads->Button(project::kRsuRackModel)->click();
         EXPECT_FALSE(w.TabSheet_Part->TabVisible()) << "the rows wait for the model's run";
+    }
+}
+
+// The rows page after a rack run shows whole on a 1280 × 800 screen (1264 ×
+// 690 inside the window's frame) and in a window of 1280 × 800, as the
+// beam's: a user who typed a member's rows first (long numbers), then runs
+// a rack of 20/3 m in two regions of 10/3 m and checks it in a heavier
+// section, so that the self-weight note stands under the rows. (Before: the
+// length table kept the width of the lengths its take-over wrote in full,
+// 3.33333333333333 m, and the rows' table that of the typed rows: the page
+// needed 1022 px in 890 and in 906, «X сеч., м» and the note were cut.)
+TEST_F(LayoutTest, TheRowsPageOfARackShowsWholeAfterItsRunAndACheck) {
+    loads_test::LoadDialogs dialogs;
+    TRackLoadFrame& rack = *w.RackLoadFrame1;
+    ChooseSteel(2, "С255Б");
+    ChooseSeries(2);
+    ChooseSection("30К1");
+    TypeMember("6", {{"-12345.67", "-12345.67", "-12345.67", "-1234.56", "-1234.56", "-123.45"}});
+    w.RadioGroup_Loads->Button(project::kRsuRackModel)->click();
+    rack.Edit_Length->SetText("20/3");
+    rack.SpeedButton_Apply->Click();
+    loads_test::AnswerCaseDialog(dialogs.plus, 0, "1.1", "1");
+    rack.SpeedButton_Add->Click();
+    loads_test::AddPoint(rack, "20/3", "10", "-100");
+    loads_test::AnswerCaseDialog(dialogs.plus, 2, "1.4", "0.5");
+    rack.SpeedButton_Add->Click();
+    loads_test::AddQ(rack, "0", "20/3", "2");
+    loads_test::AnswerCombinationDialog(dialogs.combinations, {{"1", "1", "0.9"}});
+    rack.SpeedButton_CallCombin->Click();
+    loads_test::ShowSupportsPage(rack);
+    rack.Edit_X0Constr->SetText("0");
+    rack.CheckBox_Tx->SetChecked(true);
+    rack.CheckBox_Tz->SetChecked(true);
+    rack.BitBtn_Add->Click();
+    loads_test::Regions(rack, {{"10/3", "1", "0.7"}, {"20/3", "2", "1"}});
+    rack.SpeedButtonApp_Constr->Click();
+    boxes.VerifyAllShown();
+
+    for (const QSize size : {kSmallScreen, QSize(1280, 800)}) {
+        const std::string at = std::to_string(size.width()) + " × " + std::to_string(size.height());
+        w.resize(size);
+        ChooseSeries(2);
+        ChooseSection("30К1");
+        rack.BitBtn_CreateRSU->Click();
+        boxes.VerifyAllShown();
+        ASSERT_EQ(w.StringGrid_RSU->ColCount(), 8) << at;
+        ExpectRowsPageWhole(w, at + ", the rack's rows");
+        ChooseSeries(1);
+        ChooseSection("40Ш1");
+        w.BitBtnCheck->Click();
+        boxes.VerifyAllShown();
+        EXPECT_TRUE(w.Label_RsuAsChecked->isVisibleTo(w.TabSheet_Part)) << at << ": the self-weight note";
+        ExpectRowsPageWhole(w, at + ", checked in 40Ш1");
+        // The other element's rows.
+        w.StringGrid_LengthSelectCell(1, 2);
+        ExpectRowsPageWhole(w, at + ", element 2");
     }
 }
 

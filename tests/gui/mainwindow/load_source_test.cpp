@@ -1134,8 +1134,9 @@ TEST_F(LoadSourceTest, BeamHeaderRoundTripAndDamagedHeaders) {
     EXPECT_EQ(w.BalkaLoadFrame1->Edit_Length->Text(), "6");
 
     // Braced at the ends only: the model keeps 0, the file the length (a
-    // step of 0 there is bracing not applied), which reads back as a step
-    // of the whole beam.
+    // step of 0 there is bracing not applied), which reads back as the ends
+    // only again, 0 in the step's field. (Changed: it read back as a step of
+    // the whole beam, and the field showed the length where 0 was typed.)
     w.BalkaLoadFrame1->Edit_muXY->SetText("0");
     w.BalkaLoadFrame1->SpeedButtonAppStepClick();
     ASSERT_TRUE(m.BracingAtEndsOnly);
@@ -1145,8 +1146,11 @@ TEST_F(LoadSourceTest, BeamHeaderRoundTripAndDamagedHeaders) {
     EXPECT_EQ(ends.BracingStepUpper, 6);
     EXPECT_EQ(ends.BracingStepLower, 6);
     w.Fill_field_balka(ends, refs);
-    EXPECT_EQ(m.BracingStepXY, 6);
+    EXPECT_EQ(m.BracingStepXY, 0);
+    EXPECT_TRUE(m.BracingAtEndsOnly);
     EXPECT_TRUE(m.BracingApplied());
+    EXPECT_EQ(w.BalkaLoadFrame1->Edit_muXY->Text(), "0");
+    EXPECT_EQ(w.BalkaLoadFrame1->Edit_step_up->Text(), "6");
 
     struct Damage {
         const char* what;

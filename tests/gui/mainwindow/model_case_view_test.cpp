@@ -2,10 +2,12 @@
 // new model, after its run and after its project is opened again: the
 // self-weight case's locked fields its one load over the whole length, no
 // place list beside «<Собственный вес>» (its load acts on the whole
-// section), and the number of spans its supports make.
+// section), the number of spans its supports make, and the step of the ends
+// only as it was typed.
 #include <QString>
 #include <QTemporaryDir>
 #include <string>
+#include <tuple>
 
 #include "loads/balka_load_frame.h"
 #include "tests/gui/loads/case_dialogs.h"
@@ -134,6 +136,36 @@ TEST_F(ModelCaseViewTest, TheNumberOfSpansComesBackWithTheModel) {
         EXPECT_EQ(beam.Model.Supports.size(), spans == 0 ? 1u : static_cast<std::size_t>(spans) + 1);
         w.NNewClick();
         boxes.VerifyAllShown();
+    }
+}
+
+// The beam braced at its ends only (the step typed as 0; the file keeps the
+// length it stands for) shows 0 in its step's field after «Открыть», as
+// typed and as an empty step shows; it showed the length, 6. The flanges'
+// fields show the length, as before saving, and the run takes lef_XY = L
+// on both roads. A step of 3 m reads back as 3.
+TEST_F(ModelCaseViewTest, TheStepOfTheEndsOnlyReadsBackAsTyped) {
+    BuildBeam(1);
+    for (const auto& [typed, shown, flanges] :
+         {std::tuple{"0", "0", "6"}, std::tuple{"", "0", "6"}, std::tuple{"3", "3", "3"}}) {
+        SCOPED_TRACE(std::string("step [") + typed + "]");
+        beam.PageControl_BoundCond->SetActivePage(beam.TabSheet_Raskrep);
+        beam.Edit_muXY->SetText(typed);
+        beam.SpeedButtonAppStep->Click();
+        ASSERT_EQ(beam.Edit_muXY->Text(), shown);
+        beam.BitBtn_CreateRSU->Click();
+        ASSERT_TRUE(w.TabSheet_Part->TabVisible());
+        const double lefXY = d().lef_XY[0];
+        EXPECT_EQ(lefXY, QString(flanges).toDouble() * 1000);
+        SaveNewOpen(true);
+        EXPECT_EQ(beam.Edit_muXY->Text(), shown);
+        EXPECT_EQ(beam.Edit_step_up->Text(), flanges);
+        EXPECT_EQ(beam.Edit_step_down->Text(), flanges);
+        EXPECT_EQ(beam.Model.BracingAtEndsOnly, std::string(shown) == "0");
+        beam.BitBtn_CreateRSU->Click();
+        boxes.VerifyAllShown();
+        ASSERT_TRUE(w.TabSheet_Part->TabVisible());
+        EXPECT_EQ(d().lef_XY[0], lefXY) << "the same lef_XY on both roads";
     }
 }
 

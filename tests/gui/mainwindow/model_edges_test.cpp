@@ -18,8 +18,9 @@ namespace {
 using run_test::kAsk;
 using run_test::kErrorBox;
 
+// «выполнение»: the question read «выолнение», a typo.
 constexpr const char* kNewBeamLength =
-    "При изменении длины балки все загружения и опоры будут удалены. Продолжить выолнение?";
+    "При изменении длины балки все загружения и опоры будут удалены. Продолжить выполнение?";
 
 class ModelEdgesTest : public run_test::RunWindowTest {
   protected:

@@ -84,7 +84,8 @@ TEST_F(ModelFrameCommandsTest, DialogForwardersRunTheirDialogAndRedraw) {
     EXPECT_EQ(t.Psi, std::vector<double>({1, 0.9}));
     EXPECT_TRUE(beam.TabSheet_Combin->TabVisible());
 
-    boxes.Expect("При добавлении загружений существующие сочетания будут удалены. Продолжить выолнение?", "",
+    // «выполнение»: the question read «выолнение», a typo.
+    boxes.Expect("При добавлении загружений существующие сочетания будут удалены. Продолжить выполнение?", "",
                  kQuestionBox, platform::kIdNo);
     w.BalkaLoadFrame1SpeedButton_AddClick();
     boxes.VerifyAllShown();

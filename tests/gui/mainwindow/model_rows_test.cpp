@@ -278,9 +278,10 @@ TEST_F(ModelRowsTest, TheBeamsRowsFollowEveryEditOfTheModel) {
          0.3488},
         {"a case added",
          [&] {
+             // «выполнение»: the question read «выолнение», a typo.
              boxes.Expect(
                  "При добавлении загружений существующие сочетания будут удалены. Продолжить "
-                 "выолнение?",
+                 "выполнение?",
                  "", kAsk, platform::kIdYes);
              loads_test::AnswerCaseDialog(dialogs.plus, 2, "1.4", "1");
              beam.SpeedButton_Add->Click();
@@ -308,7 +309,8 @@ TEST_F(ModelRowsTest, TheBeamsRowsFollowEveryEditOfTheModel) {
     EXPECT_NEAR(RunAndCheck(), 0.3488, 0.001);
 
     // A new length drops the loads and the supports.
-    boxes.Expect("При изменении длины балки все загружения и опоры будут удалены. Продолжить выолнение?", "",
+    // «выполнение»: the question read «выолнение», a typo.
+    boxes.Expect("При изменении длины балки все загружения и опоры будут удалены. Продолжить выполнение?", "",
                  kAsk, platform::kIdYes);
     ApplyLength(beam, "9");
     boxes.VerifyAllShown();

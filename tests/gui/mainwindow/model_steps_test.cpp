@@ -135,7 +135,8 @@ TEST_F(ModelStepsTest, ABeamOfANewLengthIsCheckedWithItsOwnBracing) {
         EXPECT_EQ(beam.Edit_step_down->Text(), "3");
         EXPECT_EQ(LoadFrameCore::GlyphOf(beam.SpeedButtonAppStep), LoadFrameCore::kGlyphApplied);
 
-        boxes.Expect("При изменении длины балки все загружения и опоры будут удалены. Продолжить выолнение?",
+        // «выполнение»: the question read «выолнение», a typo.
+        boxes.Expect("При изменении длины балки все загружения и опоры будут удалены. Продолжить выполнение?",
                      "", kAsk, platform::kIdYes);
         ApplyLength(beam, "6");
         boxes.VerifyAllShown();
@@ -188,8 +189,10 @@ TEST_F(ModelStepsTest, ARackOfANewHeightIsCheckedWithItsOwnStep) {
         ApplyRegion(c.height, c.step);
         ASSERT_EQ(rack.Model.Lc, c.step.toDouble());
 
-        boxes.Expect("При изменении длины стойки все загружения и опоры будут удалены. Продолжить выолнение?",
-                     "", kAsk, platform::kIdYes);
+        // «выполнение»: the question read «выолнение», a typo.
+        boxes.Expect(
+            "При изменении длины стойки все загружения и опоры будут удалены. Продолжить выполнение?", "",
+            kAsk, platform::kIdYes);
         ApplyLength(rack, c.newHeight);
         boxes.VerifyAllShown();
         EXPECT_EQ(rack.Model.Lc, 0);
@@ -394,10 +397,12 @@ TEST_F(ModelStepsTest, TheModelsLoadFlangeIsShownAfterTheTakeOver) {
 
 // --- A declined length --------------------------------------------------------------------
 
+// «выполнение»: the question read «выолнение», a typo.
 constexpr const char* kNewBeamLength =
-    "При изменении длины балки все загружения и опоры будут удалены. Продолжить выолнение?";
+    "При изменении длины балки все загружения и опоры будут удалены. Продолжить выполнение?";
+// «выполнение»: the question read «выолнение», a typo.
 constexpr const char* kNewRackHeight =
-    "При изменении длины стойки все загружения и опоры будут удалены. Продолжить выолнение?";
+    "При изменении длины стойки все загружения и опоры будут удалены. Продолжить выполнение?";
 
 // «Нет» to the question of a new length keeps the model, and the field
 // shows the length it keeps: 9 typed over the beam of 6 m stayed in the
@@ -452,7 +457,7 @@ TEST_F(ModelStepsTest, ADeclinedLengthShowsTheLengthTheModelKeeps) {
 // leaves on screen the one the model keeps: the beam's step 3 m, the rack's
 // l_c 2 m, the length and the height 6 m (the refused text stayed in the
 // step's field while the model kept the step before). An empty step field
-// is read as 0 and shows 0.
+// is read as 0 and shows 0. A length refused is one box, no question.
 TEST_F(ModelStepsTest, ARefusedStepOrLengthLeavesTheKeptOneOnScreen) {
     using loads_test::FieldCaption;
     using loads_test::NotANumberCaption;
@@ -465,14 +470,14 @@ TEST_F(ModelStepsTest, ARefusedStepOrLengthLeavesTheKeptOneOnScreen) {
         LoadFrameCore& frame;
         int source;
         gui::Edit* step;
-        std::string stepLabel, lengthLabel, question;
+        std::string stepLabel, lengthLabel;
         std::function<void(const QString&)> applyStep;
     };
     const Model models[] = {
-        {beam, 1, beam.Edit_muXY, "Шаг раскрепления в пл XY Lef_XY*, м", "Длина балки, м", kNewBeamLength,
+        {beam, 1, beam.Edit_muXY, "Шаг раскрепления в пл XY Lef_XY*, м", "Длина балки, м",
          [this](const QString& step) { ApplyBracing(step); }},
         {rack, 2, rack.Edit_step_down, "Шаг раскрепления сжатого пояса l_с*, м", "Высота стойки, м",
-         kNewRackHeight, [this](const QString& step) { ApplyRegion("6", step); }},
+         [this](const QString& step) { ApplyRegion("6", step); }},
     };
     for (const Model& m : models) {
         SCOPED_TRACE(m.stepLabel);
@@ -485,24 +490,30 @@ TEST_F(ModelStepsTest, ARefusedStepOrLengthLeavesTheKeptOneOnScreen) {
         const QString kept = m.source == 1 ? "3" : "2";
         m.applyStep(kept);
         ASSERT_EQ(m.step->Text(), kept);
-        for (const char* typed : {"0,005", "1e-5", "1001", "abc"}) {
+        // The value typed, and as the range box repeats it: in the user's
+        // separator, the range's (it stood as typed, "0,005", beside "0.01").
+        const std::pair<const char*, const char*> refused[] = {
+            {"0,005", "0.005"}, {"1e-5", "1e-5"}, {"1001", "1001"}, {"abc", "abc"}};
+        for (const auto& [typed, shown] : refused) {
             SCOPED_TRACE(typed);
             if (typed == std::string("abc"))
                 boxes.Expect(NotANumberText(typed), NotANumberCaption(m.stepLabel), kErrorBox);
             else
-                boxes.Expect(OutOfRangeText(typed, loads_test::kBracingStepBounds), FieldCaption(m.stepLabel),
+                boxes.Expect(OutOfRangeText(shown, loads_test::kBracingStepBounds), FieldCaption(m.stepLabel),
                              kErrorBox);
             m.applyStep(typed);
             boxes.VerifyAllShown();
             EXPECT_EQ(m.step->Text(), kept);
         }
-        for (const char* typed : {"0,005", "1e-5", "1001", "abc", ""}) {
+        // A length refused asks nothing: it is judged before the question
+        // of a deletion it would not make (both boxes were shown).
+        for (const auto& [typed, shown] :
+             {refused[0], refused[1], refused[2], refused[3], std::pair<const char*, const char*>{"", ""}}) {
             SCOPED_TRACE(std::string("length ") + typed);
-            boxes.Expect(m.question, "", kAsk, platform::kIdYes);
             if (typed == std::string("abc"))
                 boxes.Expect(NotANumberText(typed), NotANumberCaption(m.lengthLabel), kErrorBox);
             else
-                boxes.Expect(OutOfRangeText(typed, loads_test::kMemberLengthBounds),
+                boxes.Expect(OutOfRangeText(shown, loads_test::kMemberLengthBounds),
                              FieldCaption(m.lengthLabel), kErrorBox);
             ApplyLength(m.frame, typed);
             boxes.VerifyAllShown();

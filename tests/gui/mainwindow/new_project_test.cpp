@@ -372,7 +372,8 @@ TEST_F(NewProjectTest, TheCheckRefusesAModelStepLongerThanTheBeam) {
     beam.Edit_muXY->SetText("8");
     beam.SpeedButtonAppStep->Click();
     ASSERT_EQ(beam.Model.BracingStepXY, 8);
-    boxes.Expect("При изменении длины балки все загружения и опоры будут удалены. Продолжить выолнение?", "",
+    // «выполнение»: the question read «выолнение», a typo.
+    boxes.Expect("При изменении длины балки все загружения и опоры будут удалены. Продолжить выполнение?", "",
                  kAsk, platform::kIdYes);
     BeamModel("5", "10", std::nullopt, false);
     boxes.VerifyAllShown();

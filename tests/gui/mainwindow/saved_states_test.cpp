@@ -371,9 +371,10 @@ class SavedStatesTest : public run_test::RunWindowTest {
                          " ", kAsk, platform::kIdYes);
         TBalkaLoadFrame& beam = *w.BalkaLoadFrame1;
         if (l.group == beam.RadioGroup_SupCount && item != l.Item() && !beam.Model.Supports.empty())
-            boxes.Expect(item == 0 ? "Все закрепления будут удалены. Продолжить выолнение?"
+            // «выполнение»: the question read «выолнение», a typo.
+            boxes.Expect(item == 0 ? "Все закрепления будут удалены. Продолжить выполнение?"
                                    : "При задании опор многопролетной балки все закрепления будут удалены. "
-                                     "Продолжить выолнение?",
+                                     "Продолжить выполнение?",
                          "", kAsk, platform::kIdYes);
     }
     // Design forces cleared by a pick are typed again, as the user must

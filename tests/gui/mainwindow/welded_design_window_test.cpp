@@ -325,7 +325,8 @@ TEST_F(WeldedDesignWindow, AWebThatFailsItsStabilityInCompressionAndBendingIsNot
         if (std::string(c.kf) == "4") {
             ASSERT_FALSE(box.empty());
             EXPECT_LE(std::max({s.tw, s.t1, s.t2}), 5);
-            EXPECT_NE(box.find("Устойчивость стенки при с*fi_y"), std::string::npos) << box;
+            // In Russian with the report's symbols (it read «с*fi_y <= fi_e»).
+            EXPECT_NE(box.find("Устойчивость стенки при c·φy ≤ φe, п. 9.4"), std::string::npos) << box;
             EXPECT_NE(box.find(", п. 9.4 — "), std::string::npos) << box;
             EXPECT_EQ(box.find("шаг ребер"), std::string::npos) << box;
             EXPECT_TRUE(box.ends_with("катет сварных швов и повторите подбор.")) << box;
