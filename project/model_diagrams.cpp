@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "loads/model/bar_solver.h"
+#include "loads/model/beam_envelope.h"
 #include "loads/model/load_model.h"
 #include "loads/model/result_curves.h"
 #include "platform/core/message_box.h"
 #include "project/model_takeover.h"
 #include "project/select_prof_data.h"
+#include "sectiondata/common/numeric.h"
+#include "sectiondata/section_props.h"
 
 namespace project {
 
@@ -47,11 +52,109 @@ int FlangeOfPlace(int place) {
     return 1;
 }
 
+// N of the limit l/N of a segment: the project's, else by СП 20.13330
+// table Д.1 for its length.
+double LimitN(const SelectProfData& d, double limitLength) {
+    return d.DeltaLimitN > 0 ? d.DeltaLimitN : common::SpanDeflectionLimitN(limitLength);
+}
+
+// Whether `spans` give the deflection the project holds for the model's own
+// section (g = 0): the largest |f| of the segment nearest its limit by
+// table Д.1, and that segment's limit length, as the envelope took them.
+bool GiveTheTakenOverDeflection(const std::vector<loads::DeflectionSpan>& spans, const SelectProfData& d) {
+    double governing = 0, f = 0, length = 0;
+    for (const loads::DeflectionSpan& s : spans) {
+        if (!(s.limitLength > 0)) return false;
+        const double own = loads::LargestDeflection(s, 0).f0;
+        const double ratio = own * common::SpanDeflectionLimitN(s.limitLength) / s.limitLength;
+        if (ratio > governing) {
+            governing = ratio;
+            f = own;
+            length = s.limitLength;
+        }
+    }
+    const auto same = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); };
+    if (spans.empty() || !same(f, std::fabs(d.ModelDeflection))) return false;
+    return f == 0 || same(length, d.ModelMaxSpan);
+}
+
+// `model` as the frame ran it for the project's rows: case 1 current (the
+// envelope samples every case at its points) and, with `ownSection`, the
+// section the model ran with (m0, I0 of the project): the frame's section,
+// its stiffness and its own-weight load follow the section shown since.
+loads::LoadModel ModelAsRun(const loads::LoadModel& model, const SelectProfData& d, bool ownSection) {
+    loads::LoadModel m = model;
+    if (m.CaseCount > 0) m.CurrentCase = 0;
+    if (ownSection && d.ModelI0 > 0 && d.ModelUnitMass > 0) {
+        constexpr double kSteelDensity = 7850e-6;  // kg/m per mm² of section
+        sectiondata::SectionProps props;
+        props.Ix = d.ModelI0;
+        props.A = d.ModelUnitMass / kSteelDensity;
+        props.H = model.Section.H;
+        props.y0 = model.Section.Y0;
+        m.PutParamSect(props);
+        // As the frame puts the own weight of its section (kN/m).
+        m.SetSelfWeightLoad(d.ModelUnitMass * 9.81 * 0.001);
+    }
+    return m;
+}
+
 }  // namespace
 
-BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& model, const SelectProfData& d) {
+SectionDeflection BeamModelDeflection(const BeamModelDiagrams& diagrams, const SelectProfData& d,
+                                      double massRatio, double Ix) {
+    const double stiffness = d.ModelI0 > 0 && Ix > 0 ? d.ModelI0 / Ix : 1.0;
+    SectionDeflection out;
+    if (!GiveTheTakenOverDeflection(diagrams.Deflections, d)) {
+        out.f0 = d.ModelDeflection;
+        out.fg = d.ModelSelfWeightDeflection;
+        out.f = ((massRatio - 1) * out.fg + out.f0) * stiffness;
+        out.limitLength = d.ModelMaxSpan;
+        return out;
+    }
+    // The section the model ran with, whose mass the model computed in
+    // another order of the same factors, is that section.
+    const double g = std::isfinite(massRatio) && std::fabs(massRatio - 1) > 1e-12 ? massRatio - 1 : 0.0;
+    double governing = 0;
+    bool found = false;
+    for (const loads::DeflectionSpan& s : diagrams.Deflections) {
+        const loads::DeflectionLine l = loads::LargestDeflection(s, g);
+        const double f = (l.f0 + g * l.fg) * stiffness;
+        // Check 20's own measure: (f − camber)/(l/N).
+        const double ratio = (f - d.Strela) * LimitN(d, s.limitLength) / s.limitLength;
+        if (found && !(ratio > governing)) continue;
+        found = true;
+        governing = ratio;
+        out = {f, l.f0, l.fg, s.limitLength, l.combination};
+    }
+    return out;
+}
+
+BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& given, const SelectProfData& d,
+                                          const loads::RsuEnvelope* run) {
     BeamModelDiagrams out;
-    if (model.Kind() != loads::ModelKind::Beam || d.ElementCount < 1 || !(model.L > 0)) return out;
+    if (given.Kind() != loads::ModelKind::Beam || d.ElementCount < 1 || !(given.L > 0)) return out;
+    // The deflections of the run, or of the model run again as it ran; the
+    // diagrams below of the model with the section it ran with where the
+    // frame's section has followed another since (the rows' own-weight
+    // parts, and so the diagrams' that the check scales, are of m0).
+    std::optional<loads::LoadModel> withOwnSection;
+    if (run != nullptr) {
+        out.Deflections = run->Deflections;
+    } else {
+        platform::MessageBoxDeferral unseen;
+        for (const bool ownSection : {false, true}) {
+            loads::LoadModel asRun = ModelAsRun(given, d, ownSection);
+            loads::RsuEnvelope again;
+            if (loads::CreateBeamEnvelope(asRun, again) != loads::kEnvelopeCreated ||
+                !GiveTheTakenOverDeflection(again.Deflections, d))
+                continue;
+            out.Deflections = std::move(again.Deflections);
+            if (ownSection) withOwnSection = std::move(asRun);
+            break;
+        }
+    }
+    const loads::LoadModel& model = withOwnSection ? *withOwnSection : given;
     const int cases = std::clamp(model.CaseCount, 0, loads::kMaxCases);
     const int combinations = model.Combinations.Count;
     if (cases == 0 || combinations <= 0) return out;
@@ -195,6 +298,11 @@ BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& model, const S
         }
         out.Rows.push_back(std::move(diagram));
     }
+    // A model run again whose combinations no longer give every row has
+    // been edited since its run: its deflections are not the project's.
+    if (run == nullptr &&
+        std::any_of(out.Rows.begin(), out.Rows.end(), [](const ModelRowDiagram& r) { return r.X.empty(); }))
+        out.Deflections.clear();
     return out;
 }
 

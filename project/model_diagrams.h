@@ -8,8 +8,11 @@
 // free end).
 #include <vector>
 
+#include "loads/model/deflection_lines.h"
+
 namespace loads {
 class LoadModel;
+struct RsuEnvelope;
 }
 
 namespace project {
@@ -66,15 +69,46 @@ struct BeamModelDiagrams {
     // the member is read for each at its own largest moment, whether or not
     // it gave a row (a combination inside the envelope may buckle first).
     std::vector<ModelRowDiagram> Combinations;
+    // The model's deflection for a section of another own weight: each
+    // segment's lines of every combination's deflection with its own
+    // self-weight part, for the section the model ran with (the project's
+    // m0 and I0); the check takes the largest after scaling. Empty where the
+    // model no longer gives the deflection the project holds.
+    std::vector<loads::DeflectionSpan> Deflections;
 };
 
 // The diagrams of the rows the take-over wrote into `d` from `model` (call
-// it right after TakeOverBeamRsu, and after a project with a beam model is
-// opened, as the rows are derived again). A row whose N, My and |Qz| at its
-// section no combination reproduces (to the rounding of the rows, 0.02 kN
-// and kN·m; the shear of the side of a support or a point load that the
-// envelope takes) gets an empty diagram; an unsolvable model gives no rows. Shows
-// no message.
-BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& model, const SelectProfData& d);
+// it right after TakeOverBeamRsu with the envelope taken over as `run`, and
+// after a project with a beam model is opened, as the rows are derived
+// again, without one). A row whose N, My and |Qz| at its section no
+// combination reproduces (to the rounding of the rows, 0.02 kN and kN·m;
+// the shear of the side of a support or a point load that the envelope
+// takes) gets an empty diagram; an unsolvable model gives no rows. The
+// deflections are the run's, or without it those of the model run again
+// with the section it ran with (the project's m0 and I0: the frame's
+// section follows the section shown since); none where they do not give
+// the project's deflection again, or its combinations not every row (a
+// model edited since its run). Shows no message.
+BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& model, const SelectProfData& d,
+                                          const loads::RsuEnvelope* run = nullptr);
+
+// The deflection the beam model gives a section of mass per metre m (as
+// m/m0, `massRatio`) and major second moment `Ix` (mm⁴), with the
+// segment's limit length and the parts the check's report prints: f =
+// (f0 + (m/m0 − 1)·fg)·I0/Ix, of the segment whose (f − camber)/f_u is the
+// largest (f_u = l/N, N given or of СП 20.13330 table Д.1 by l), f0 and fg
+// those of the combination and point that give f. Without deflections that
+// reproduce the project's (the governing |f| and its limit length for the
+// model's own section), the project's single deflection and its self-weight
+// part, scaled alike (combination −1).
+struct SectionDeflection {
+    double f = 0;   // mm
+    double f0 = 0;  // mm
+    double fg = 0;  // mm
+    double limitLength = 0;  // mm
+    int combination = -1;
+};
+SectionDeflection BeamModelDeflection(const BeamModelDiagrams& diagrams, const SelectProfData& d,
+                                      double massRatio, double Ix);
 
 }  // namespace project

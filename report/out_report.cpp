@@ -324,19 +324,25 @@ void WriteDesignForceTable(ReportDocument& doc, const ReportSnapshot& s) {
                         " пересчитаны на массу проверяемого сечения: умножены на отношение его массы к массе "
                         "сечения модели m/m0 = " +
                         Fixed(ratio, 3) + MassesOfTheRatio(d, ratio) + ".");
-    // The model's deflection as the deflection check took it: its
-    // self-weight part grown with m/m0, the whole with I0/Ix.
+    // The model's deflection as the deflection check took it: that of the
+    // combination that governs for the section checked, its self-weight
+    // part grown with m/m0, the whole with I0/Ix.
     const double Ix = s.record.governing.GrossProps().Ix;
-    if (d.RsuSource == project::kRsuBeamModel && d.ModelDeflection != 0 && std::isfinite(d.ModelDeflection) &&
+    const checks::CheckInput& in = s.RunInput();
+    const double f0 = std::fabs(in.model_deflection_f0), fg = in.model_deflection_fg;
+    const std::string of = in.model_deflection_combination >= 0
+                               ? " (сочетание " + Whole(in.model_deflection_combination + 1) + ")"
+                               : "";
+    if (d.RsuSource == project::kRsuBeamModel && f0 != 0 && std::isfinite(f0) && std::isfinite(fg) &&
         d.ModelI0 > 0 && Ix > 0 && std::isfinite(ratio))
         lines.push_back(
-            "Прогиб расчетной модели f0 = " + Fixed(std::fabs(d.ModelDeflection), 3) +
-            " мм, в том числе от собственного веса fg = " + Fixed(d.ModelSelfWeightDeflection, 3) +
+            "Прогиб расчетной модели" + of + " f0 = " + Fixed(f0, 3) +
+            " мм, в том числе от собственного веса fg = " + Fixed(fg, 3) +
             " мм, пересчитан на массу и жесткость проверяемого сечения: f = ((m/m0 − 1)·fg + "
             "f0)·I0/Ix = ((" +
-            Fixed(ratio, 3) + " − 1)·" + Fixed(d.ModelSelfWeightDeflection, 3) + " + " +
-            Fixed(std::fabs(d.ModelDeflection), 3) + ")·" + Fixed(d.ModelI0 / 1e4, 1) + "/" +
-            Fixed(Ix / 1e4, 1) + " = " + Fixed(std::fabs(d.CorrectedDeflection), 2) +
+            Fixed(ratio, 3) + " − 1)·" + (fg < 0 ? "(" + Fixed(fg, 3) + ")" : Fixed(fg, 3)) + " + " +
+            Fixed(f0, 3) + ")·" + Fixed(d.ModelI0 / 1e4, 1) +
+            "/" + Fixed(Ix / 1e4, 1) + " = " + Fixed(std::fabs(d.CorrectedDeflection), 2) +
             " мм (I0 — момент инерции сечения модели, Ix — проверяемого сечения, см⁴).");
     doc.InsertTablesAt(lines, "%TABL_RSU");
 }

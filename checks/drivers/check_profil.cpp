@@ -25,6 +25,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/number_text.h"
 #include "project/entry_ranges.h"
+#include "project/model_diagrams.h"
 #include "sectiondata/common/messages.h"
 #include "sectiondata/common/number_input.h"
 #include "sectiondata/common/numeric.h"
@@ -308,7 +309,7 @@ std::shared_ptr<std::vector<MemberDiagram>> ModelDiagramsOfCombinations(
 }
 
 void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double expansionRatio,
-                    double massRatio, CheckInput& in) {
+                    double massRatio, const project::SectionDeflection& deflection, CheckInput& in) {
     const SelectProfData& d = ctx.data;
     in.gamma_c = d.gamma_c;
     in.gamma_n = d.gamma_n;
@@ -327,10 +328,16 @@ void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double
     // The model's span and deflection belong to the beam model's forces
     // alone: a project may keep them from a model after its forces were
     // typed again (or come from the rack), and check 20 would then judge a
-    // deflection of 0.
+    // deflection of 0. The span is that of the segment whose deflection
+    // governs for this section.
     const bool beamModel = d.RsuSource == project::kRsuBeamModel;
-    in.model_span = beamModel ? d.ModelMaxSpan : 0;
+    in.model_span = beamModel ? deflection.limitLength : 0;
     in.model_deflection = beamModel ? d.CorrectedDeflection : 0;
+    if (beamModel) {
+        in.model_deflection_f0 = deflection.f0;
+        in.model_deflection_fg = deflection.fg;
+        in.model_deflection_combination = deflection.combination;
+    }
     // Typed forces and the rack model give every element its own restraint
     // step l_c; the beam model gives the steps of its flange bracing.
     const bool elementSteps = d.RsuSource == project::kRsuTyped || d.RsuSource == project::kRsuRackModel;
@@ -720,20 +727,18 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
     if (status != sectiondata::kPropsOk) return kStatusAborted;
     const double massPerMetre = p.A * kSteelDensity;
 
-    // 5. The beam model's deflection for the section under check: the
-    //    self-weight part grows with the mass, the whole with the stiffness.
+    // 5. The beam model's deflection for the section under check: each
+    //    combination's self-weight part grows with the mass, the whole with
+    //    the stiffness, and the largest of them governs (which combination
+    //    gives it depends on the section's own weight).
     const bool beamModel = d.RsuSource == project::kRsuBeamModel;
     // The rows of either model carry the self-weight of the section the
     // model assumed; they follow the section under check.
     const bool modelRows = beamModel || d.RsuSource == project::kRsuRackModel;
     const double massRatio = (modelRows && d.ModelUnitMass > 0) ? massPerMetre / d.ModelUnitMass : 1.0;
-    if (beamModel) {
-        double f = (massRatio - 1) * d.ModelSelfWeightDeflection + d.ModelDeflection;
-        if (d.ModelI0 > 0 && p.Ix > 0) f *= d.ModelI0 / p.Ix;
-        d.CorrectedDeflection = f;
-    } else {
-        d.CorrectedDeflection = 0;
-    }
+    project::SectionDeflection deflection;
+    if (beamModel) deflection = project::BeamModelDeflection(ctx.state.ModelDiagrams, d, massRatio, p.Ix);
+    d.CorrectedDeflection = beamModel ? deflection.f : 0;
 
     // 6. Design rows.
     const std::vector<DesignForceRow> forceRows = ProjectDesignForceRows(d);
@@ -788,7 +793,7 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
 
     // 9. The input of the run, built fresh.
     CheckInput input{};
-    FillCheckInput(ctx, placed, expansionRatio, massRatio, input);
+    FillCheckInput(ctx, placed, expansionRatio, massRatio, deflection, input);
 
     // 10. Steel resistance and element kinds.
     status = SetConditionCheck(cr, input, ctx.state.KindsPresent);

@@ -4,8 +4,8 @@
 // envelope, then the load's place (the most destabilising place of a load
 // of its combinations, from the item shown), the scheme, the restraints in
 // the span, «Разрезная балка», a cantilever's load kind (with both kinds the
-// tip load shown) and the model's diagrams of the rows and combinations. A
-// beam's load kind stays the list's.
+// tip load shown) and the model's diagrams of the rows and combinations with
+// the deflections of its run. A beam's load kind stays the list's.
 #include "loads/model/beam_envelope.h"
 #include "loads/model/load_model.h"
 #include "project/model_diagrams.h"
@@ -34,7 +34,7 @@ inline bool TakeOverAsTheWindow(const loads::LoadModel& m, Project& p, int shown
             kinds == project::CantileverLoads::kBoth || kinds == project::CantileverLoads::kTipPoint ? 1 : 0;
         d.G1_Load = kinds == project::CantileverLoads::kDistributed ? 1 : 0;
     }
-    p.state.ModelDiagrams = project::DiagramsOfTakenOverRows(m, d);
+    p.state.ModelDiagrams = project::DiagramsOfTakenOverRows(m, d, &e);
     return true;
 }
 

@@ -1,0 +1,265 @@
+// The beam model runs with one section; the check of another scales the
+// model's deflection to it: the self-weight part of each combination with
+// m/m0, the whole with I0/I. Which combination deflects most depends on the
+// section's own weight: under a wind uplift a heavy roof beam deflects most
+// downwards under snow, a light one upwards under the wind. The check takes
+// the combination that governs for the section it checks, so that a section
+// gives over a model run with any other section what it gives over its own
+// model, and a selection takes what it takes over the model of each
+// candidate. (It scaled the one deflection of the model's own governing
+// combination: over a model run with 50Б1 the selection took 18Б1 at
+// 31.06 mm, the snow's deflection of 50Б1 scaled, where 18Б1 deflects
+// 47.03 mm under the wind, 1.333 of its limit.)
+//
+// The roof beams: series Б, C245, the window's flags; a simple span l, both
+// flanges braced every 1 m; case 1 the own weight of the model's section
+// (mass per metre · 9.81·10⁻³ kN/m to three decimals, γf 1.05), case 2 q 0.5
+// kN/m (γf 1.2), case 3 snow 1.0 kN/m (γf 1.4), case 4 wind w kN/m upwards
+// (γf 1.4), all on the upper flange, reduction factors 1; combinations
+// (1, 1, 1, 0) and (1, 1, 0, 1). The deflection is the model's, Σ ψ·v of
+// the cases at their normative values (γf enters no deflection); its limit
+// l/N of СП 20.13330 table Д.1 (l 7.5 m: N = 200 + 50·1.5/6 = 212.5).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "checks/check_records.h"
+#include "checks/check_status.h"
+#include "checks/drivers/executive.h"
+#include "checks/global_catalogue.h"
+#include "loads/model/beam_envelope.h"
+#include "project/model_diagrams.h"
+#include "sectiondata/section_props_i.h"
+#include "sectiondata/standart_profil.h"
+#include "tests/check_drivers/driver_fixture.h"
+#include "tests/check_drivers/model_takeover_fixture.h"
+#include "tests/loads_core/load_model_fixture.h"
+#include "tests/support/scripted_message_boxes.h"
+
+namespace {
+
+constexpr int kBending = checks::kBending;
+constexpr std::size_t kDeflection = 20;  // check 20 of the bending list
+
+struct Roof {
+    double span;  // m
+    double wind;  // kN/m, upwards negative
+};
+
+sectiondata::SectionProps PropsOf(const std::string& name) {
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    sectiondata::SectionRecord r;
+    checks::GlobalCatalogue().SetSectionFromRow(r, driver_testing::RowOf(sectiondata::kSeriesB, name));
+    sectiondata::SectionProps p;
+    sectiondata::Get_param_sect(r, p);
+    return p;
+}
+
+// The roof beam's model with the section `section` for its analysis.
+loads::LoadModel RoofModel(const Roof& roof, const std::string& section) {
+    const sectiondata::SectionProps props = PropsOf(section);
+    loads::LoadModel m = model_test::NewModel(loads::ModelKind::Beam, roof.span);
+    m.PutParamSect(props);
+    m.PointLoadPlace = loads::kPlaceUpperFlange;
+    m.Supports = {solver_test::Pin(0), solver_test::Roller(roof.span)};
+    const auto spread = [&](double q, int place) {
+        loads::CaseLoads l;
+        l.QLoads = {{0, roof.span, q, q}};
+        l.PlaceCodes = {place};
+        l.Distances = {0};
+        return l;
+    };
+    const double own = std::round(props.A * 7850e-6 * 9.81) / 1000;
+    model_test::AddCases(m, {{spread(own, loads::kPlaceWholeSection), model_test::Fields(0, "1.05", "1", true)},
+                             {spread(0.5, loads::kPlaceUpperFlange), model_test::Fields(0, "1.2", "1")},
+                             {spread(1.0, loads::kPlaceUpperFlange), model_test::Fields(1, "1.4", "1")},
+                             {spread(roof.wind, loads::kPlaceUpperFlange), model_test::Fields(1, "1.4", "1")}});
+    m.Combinations = {1, 2, {1, 1, 1, 0, 1, 1, 0, 1}};
+    m.BracingStepXY = m.BracingStepUpper = m.BracingStepLower = 1;
+    return m;
+}
+
+// What «Проверить» of a section shows: its status, the deflection of check
+// 20 and its factor, and the largest factor of all.
+struct Shown {
+    int status = -1;
+    double f = 0;
+    double deflection = 0;
+    double largest = 0;
+};
+
+// The project of a roof beam whose model ran with `section`, taken over as
+// the window takes it.
+struct RoofProject : driver_testing::Project {
+    RoofProject(const Roof& roof, const std::string& section) {
+        data->Series = sectiondata::kSeriesB;
+        SetSteel("C245");
+        driver_testing::WindowFlags(*this);
+        model = RoofModel(roof, section);
+        EXPECT_TRUE(driver_testing::TakeOverAsTheWindow(model, *this, 0));
+    }
+    Shown Check(const std::string& name) { return Check(driver_testing::RowOf(sectiondata::kSeriesB, name)); }
+    Shown Check(int row) {
+        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+        std::int32_t best = -1;
+        double mass = 0;
+        Shown s;
+        s.status = checks::Executive(ctx, row, 0, best, mass);
+        s.f = std::fabs(data->CorrectedDeflection);
+        s.deflection = utilisation->factor[kBending][kDeflection];
+        s.largest = utilisation->max_factor;
+        return s;
+    }
+    // «Подобрать»: the section taken.
+    std::string Select() {
+        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+        std::int32_t best = -1;
+        double mass = 0;
+        EXPECT_EQ(checks::Executive(ctx, -1, 0, best, mass), checks::kStatusPassed);
+        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+        return checks::GlobalCatalogue().Name(best);
+    }
+    loads::LoadModel model{loads::ModelKind::Beam};
+};
+
+// The lightest section of series Б that passes over its own model (of equal
+// masses the first in the catalogue).
+std::string LightestOverItsOwnModel(const Roof& roof) {
+    sectiondata::TStandartProfil catalogue;
+    catalogue.SetProfil(sectiondata::kSeriesB);
+    std::vector<int> rows(static_cast<std::size_t>(catalogue.Count));
+    std::iota(rows.begin(), rows.end(), 0);
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+        return catalogue.GetRow(a)[sectiondata::kColMass] < catalogue.GetRow(b)[sectiondata::kColMass];
+    });
+    for (const int row : rows) {
+        const std::string name = catalogue.Name(row);
+        RoofProject own(roof, name);
+        if (own.Check(row).status == checks::kStatusPassed) return name;
+    }
+    return "";
+}
+
+// The roof beam of 7.5 m under a wind uplift of 3.15 kN/m, the model
+// run with 50Б1. By hand (ГОСТ Р 57837: 18Б1 A 19.58 cm², Ix 1062.74 cm⁴;
+// 18Б2 23.95, 1316.96; 20Б1 27.16, 1844.26; 50Б1 92.38, 36841.89), E 206000,
+// l⁴ = 7500⁴ = 3.1641e15 mm⁴, each section over its own model:
+//   18Б1: own weight 19.58·0.785·9.81e-3 = 0.151 kN/m; the wind's combination
+//         q = 0.151 + 0.5 − 3.15 = −2.499 (the snow's 1.651):
+//         f = 5·2.499·l⁴/(384·206000·10627400) = 47.03 mm, 47.03/(7500/212.5)
+//         = 1.333, failed;
+//   18Б2: q = 0.184 + 0.5 − 3.15 = −2.466, f = 37.45 mm, 1.061, failed;
+//   20Б1: q = 0.209 + 0.5 − 3.15 = −2.441, f = 26.47 mm, 0.750.
+// The model of 50Б1 (own weight 0.711 kN/m) gives the wind's combination
+// f0 = 5·1.939·l⁴/(384·206000·368418900) = 1.0526 mm with the own weight's
+// part fg = −5·0.711·l⁴/(…) = −0.3860 mm; for 18Б1 m/m0 = 19.58/92.38 =
+// 0.21195: (1.0526 − 0.78805·(−0.3860))·36841.89/1062.74 = 47.04 mm.
+TEST(ModelDeflectionSections, ASectionOverAHeavierModelDeflectsUnderItsOwnCombination) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    RoofProject p({7.5, -3.15}, "50Б1");
+    const Shown s18 = p.Check("18Б1");
+    EXPECT_EQ(s18.status, checks::kStatusFailed) << "shown passing at 31.06 mm, 0.880";
+    EXPECT_NEAR(s18.f, 47.03, 0.02);
+    EXPECT_NEAR(s18.deflection, 1.3326, 0.0006);
+    // What the report prints beside f: the wind's combination (the second)
+    // with its own-weight part, f = (f0 + (m/m0 − 1)·fg)·I0/Ix.
+    const checks::CheckInput& in = checks::GlobalConditionRecord().input;
+    EXPECT_EQ(in.model_deflection_combination, 1);
+    EXPECT_NEAR(in.model_deflection_f0, 1.0526, 0.0005);
+    EXPECT_NEAR(in.model_deflection_fg, -0.3860, 0.0005);
+    const Shown s18b = p.Check("18Б2");
+    EXPECT_EQ(s18b.status, checks::kStatusFailed);
+    EXPECT_NEAR(s18b.f, 37.45, 0.02);
+    const Shown s20 = p.Check("20Б1");
+    EXPECT_EQ(s20.status, checks::kStatusPassed);
+    EXPECT_NEAR(s20.f, 26.47, 0.02);
+    EXPECT_NEAR(s20.deflection, 0.750, 0.0006);
+    EXPECT_EQ(p.Select(), "20Б1") << "18Б1 before";
+    // The model's own section: the snow's combination of 50Б1, 5·(0.711 +
+    // 0.5 + 1.0)·l⁴/(384·206000·368418900) = 1.200 mm, as the model gave it.
+    const Shown s50 = p.Check("50Б1");
+    EXPECT_NEAR(s50.f, 1.200, 0.001);
+    EXPECT_EQ(checks::GlobalConditionRecord().input.model_deflection_combination, 0);
+    EXPECT_EQ(s50.f, std::fabs(p.data->ModelDeflection)) << "the model's own deflection, to the last bit";
+}
+
+// Roof beams of 6, 7.5 and 9 m under uplifts of 2.4, 3.15 and 4 kN/m, each
+// model run with a heavier (50Б1) and a lighter (14Б1) section: every
+// section checked gives the deflection and the largest factor that it gives
+// over its own model, to 0.5 % (the rows are rounded to 10 N and N·m, their
+// own-weight parts to 1), and the selection over either takes the lightest
+// section that passes over its own model.
+TEST(ModelDeflectionSections, EverySectionGivesWhatItGivesOverItsOwnModel) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    for (const double span : {6.0, 7.5, 9.0})
+        for (const double wind : {-2.4, -3.15, -4.0}) {
+            const Roof roof{span, wind};
+            SCOPED_TRACE("l " + std::to_string(span) + " m, w " + std::to_string(wind) + " kN/m");
+            RoofProject heavier(roof, "50Б1"), lighter(roof, "14Б1");
+            for (const char* name : {"16Б1", "18Б1", "18Б2", "20Б1", "25Б1", "30Б1"}) {
+                SCOPED_TRACE(name);
+                RoofProject own(roof, name);
+                const Shown expected = own.Check(name);
+                ASSERT_GT(expected.f, 0);
+                for (RoofProject* over : {&heavier, &lighter}) {
+                    const Shown got = over->Check(name);
+                    EXPECT_EQ(got.status, expected.status);
+                    EXPECT_NEAR(got.f, expected.f, 0.005 * expected.f);
+                    EXPECT_NEAR(got.largest, expected.largest, 0.005 * expected.largest);
+                }
+            }
+            const std::string lightest = LightestOverItsOwnModel(roof);
+            ASSERT_FALSE(lightest.empty());
+            EXPECT_EQ(heavier.Select(), lightest) << "over the model of 50Б1";
+            EXPECT_EQ(lighter.Select(), lightest) << "over the model of 14Б1";
+        }
+}
+
+// The project opened again: the model, saved with the section shown last
+// (the frame's section, its stiffness and its own-weight load follow the
+// section shown), is run again with the section it ran with (the project's
+// m0 and I0) and gives each combination's deflection as its run did. A
+// model edited since its run gives the project's deflection no more: the
+// check then scales the project's single deflection as it always did (the
+// window takes the rows of an edited model for not obtained and checks
+// nothing until the model is run again).
+TEST(ModelDeflectionSections, AProjectOpenedAgainGivesTheDeflectionsOfItsRun) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    RoofProject p({7.5, -3.15}, "50Б1");
+    const Shown taken = p.Check("18Б1");
+    // The frame's model after 20Б1 was shown, as the project keeps it.
+    loads::LoadModel saved = p.model;
+    const sectiondata::SectionProps props20 = PropsOf("20Б1");
+    saved.PutParamSect(props20);
+    saved.SetSelfWeightLoad(props20.A * 7850e-6 * 9.81 * 0.001);
+    p.state.ModelDiagrams = project::DiagramsOfTakenOverRows(saved, *p.data);
+    ASSERT_FALSE(p.state.ModelDiagrams.Deflections.empty());
+    const Shown opened = p.Check("18Б1");
+    EXPECT_EQ(opened.f, taken.f);
+    EXPECT_EQ(opened.largest, taken.largest);
+    EXPECT_EQ(opened.status, checks::kStatusFailed);
+
+    // The wind edited to 2 kN/m without a new run (the snow's deflection,
+    // the project's, stays; the wind's row is no longer the model's): the
+    // project's deflection (the snow's of 50Б1, 1.200 mm, its own-weight
+    // part 5·0.711·l⁴/(384·E·I0) = 0.3860 mm) scaled to 18Б1:
+    // (1.200 − 0.78805·0.3860)·36841.89/1062.74 = 31.06 mm.
+    loads::LoadModel edited = p.model;
+    edited.Get_beam_data(3);
+    edited.Working.QLoads[0].Value1 = edited.Working.QLoads[0].Value2 = -2;
+    edited.CurrentCase = 3;
+    edited.Put_beam_data(model_test::Fields(1, "1.4", "1"));
+    p.state.ModelDiagrams = project::DiagramsOfTakenOverRows(edited, *p.data);
+    EXPECT_TRUE(p.state.ModelDiagrams.Deflections.empty());
+    EXPECT_NEAR(p.Check("18Б1").f, 31.06, 0.02);
+}
+
+}  // namespace
