@@ -153,7 +153,10 @@ bool ProjectCountsValid(const SelectProfData& d) {
     return true;
 }
 
-std::vector<DesignForceRow> ProjectDesignForceRows(const SelectProfData& d) {
+// `places`: where the beam model's rows stand for the section under check
+// (ModelRowPlaces; empty: as they are).
+std::vector<DesignForceRow> ProjectDesignForceRows(const SelectProfData& d, const project::BeamModelDiagrams& md,
+                                                   const std::vector<project::ModelRowPlace>& places) {
     std::vector<DesignForceRow> rows;
     const bool beamModel = d.RsuSource == project::kRsuBeamModel;
     const bool rackModel = d.RsuSource == project::kRsuRackModel;
@@ -167,6 +170,13 @@ std::vector<DesignForceRow> ProjectDesignForceRows(const SelectProfData& d) {
             row.forces = d.Rsu[ei][ri];
             row.qz = d.qz[ei][ri];
             if (beamModel) row.self_weight = d.ModelSelfWeightRsu[ri];
+            // The combination and point that give the row's criterion with
+            // the own weight of this section.
+            if (beamModel && e == 0 && ri < places.size() && places[ri].combination >= 0) {
+                const project::ModelRowAt at = project::ModelRowAtPlace(md, places[ri]);
+                row.forces = at.forces;
+                row.self_weight = at.selfWeight;
+            }
             // Each region of the rack has its own self-weight parts.
             if (rackModel) row.self_weight = d.ModelSelfWeightOfRow[ei][ri];
             rows.push_back(row);
@@ -239,7 +249,8 @@ std::shared_ptr<std::vector<MemberDiagram>> DiagramStorage(std::shared_ptr<std::
 // moment is the diagram's at the row's section (rows edited since the
 // take-over have none). In `storage` where it may be reused.
 std::shared_ptr<std::vector<MemberDiagram>> ModelDiagramsOfRows(
-    const CheckContext& ctx, double massRatio, std::shared_ptr<std::vector<MemberDiagram>> storage) {
+    const CheckContext& ctx, double massRatio, const std::vector<project::ModelRowPlace>& places,
+    std::shared_ptr<std::vector<MemberDiagram>> storage) {
     const project::SelectProfData& d = ctx.data;
     const project::BeamModelDiagrams& md = ctx.state.ModelDiagrams;
     if (!ModelDiagramsApply(ctx)) return nullptr;
@@ -248,6 +259,14 @@ std::shared_ptr<std::vector<MemberDiagram>> ModelDiagramsOfRows(
     std::vector<const project::ModelRowDiagram*> giving;
     for (std::size_t s = 0; s < md.Rows.size(); ++s) {
         MemberDiagram& m = (*diagrams)[s];
+        // A row carried to another combination or point by the own weight
+        // of this section: that combination's diagram, read there.
+        if (s < places.size() && places[s].combination >= 0) {
+            const project::ModelRowDiagram& c = md.Combinations[static_cast<std::size_t>(places[s].combination)];
+            FillMemberDiagram(md, c, c.X[static_cast<std::size_t>(places[s].station)], massRatio, m);
+            m.alternatives.clear();
+            continue;
+        }
         const project::ModelRowDiagram& r = md.Rows[s];
         const double x = d.ModelRsuX[0][s] * 1000;
         // The row's station is the float of its position, as the take-over
@@ -309,7 +328,8 @@ std::shared_ptr<std::vector<MemberDiagram>> ModelDiagramsOfCombinations(
 }
 
 void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double expansionRatio,
-                    double massRatio, const project::SectionDeflection& deflection, CheckInput& in) {
+                    double massRatio, const project::SectionDeflection& deflection,
+                    const std::vector<project::ModelRowPlace>& places, CheckInput& in) {
     const SelectProfData& d = ctx.data;
     in.gamma_c = d.gamma_c;
     in.gamma_n = d.gamma_n;
@@ -387,7 +407,7 @@ void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double
     const double ratio = DiagramMassRatio(ctx, massRatio);
     if (!(kept.keep && kept.made && kept.massRatio == ratio)) {
         std::shared_ptr<std::vector<MemberDiagram>> rows =
-            ModelDiagramsOfRows(ctx, ratio, std::move(kept.rows));
+            ModelDiagramsOfRows(ctx, ratio, places, std::move(kept.rows));
         std::shared_ptr<std::vector<MemberDiagram>> combinations =
             ModelDiagramsOfCombinations(ctx, ratio, std::move(kept.combinations));
         if (kept.keep) kept = {true, true, rows, combinations, ratio};
@@ -740,8 +760,13 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
     if (beamModel) deflection = project::BeamModelDeflection(ctx.state.ModelDiagrams, d, massRatio, p.Ix);
     d.CorrectedDeflection = beamModel ? deflection.f : 0;
 
-    // 6. Design rows.
-    const std::vector<DesignForceRow> forceRows = ProjectDesignForceRows(d);
+    // 6. Design rows: those of the beam model where the own weight of this
+    //    section gives their criteria (the largest moment of a sense, shear,
+    //    axial force) in another combination or at another point.
+    const std::vector<project::ModelRowPlace> rowPlaces =
+        ModelDiagramsApply(ctx) ? project::ModelRowPlaces(ctx.state.ModelDiagrams, d, DiagramMassRatio(ctx, massRatio))
+                                : std::vector<project::ModelRowPlace>{};
+    const std::vector<DesignForceRow> forceRows = ProjectDesignForceRows(d, ctx.state.ModelDiagrams, rowPlaces);
     DesignRowSettings rowSettings;
     rowSettings.gamma_n = d.gamma_n;
     rowSettings.Krn = d.Krn;
@@ -793,7 +818,7 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
 
     // 9. The input of the run, built fresh.
     CheckInput input{};
-    FillCheckInput(ctx, placed, expansionRatio, massRatio, deflection, input);
+    FillCheckInput(ctx, placed, expansionRatio, massRatio, deflection, rowPlaces, input);
 
     // 10. Steel resistance and element kinds.
     status = SetConditionCheck(cr, input, ctx.state.KindsPresent);

@@ -83,7 +83,7 @@ struct DeflectionSegment {
     double selfWeightDeflection = 0;
     // The lines of its largest deflection for a section of another own
     // weight, over the combinations.
-    std::vector<DeflectionLine> lines;
+    std::vector<OwnWeightLine> lines;
 };
 
 // The segments between the supports at `supports` (mm, ascending) of a beam
@@ -227,7 +227,7 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
     std::vector<ResultRow> combined(points);
     std::vector<std::array<double, kResultColumns>> sum(points);
     std::vector<double> deflection(points);
-    std::vector<std::vector<DeflectionLine>> combinationLines(segments.size());
+    std::vector<std::vector<OwnWeightLine>> combinationLines(segments.size());
     std::vector<double> largestOfCombination(segments.size());
     std::vector<ReactionRecord> reactions(layout.size());
     for (int c = 0; c < table.Count; ++c) {
@@ -277,7 +277,7 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
         // section (f + g·fg, either sign of f): a combination without the
         // self-weight case gives the same largest |f| to every section.
         const bool ownWeightActs = selfSolved && selfPsi != 0;
-        for (std::vector<DeflectionLine>& lines : combinationLines) lines.clear();
+        for (std::vector<OwnWeightLine>& lines : combinationLines) lines.clear();
         std::fill(largestOfCombination.begin(), largestOfCombination.end(), 0.0);
         for (std::size_t i = 0; i < points && !segments.empty(); ++i) {
             const std::size_t k = segmentOf[i];
@@ -287,12 +287,13 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
             }
             const double fg = selfPsi * model.Cases[selfWeight].Reduction *
                               solved[static_cast<std::size_t>(selfWeight)].Rows[i][kResultDeflection];
-            combinationLines[k].push_back({deflection[i], fg, c});
-            combinationLines[k].push_back({-deflection[i], -fg, c});
+            const int point = static_cast<int>(i);
+            combinationLines[k].push_back({deflection[i], fg, c, point});
+            combinationLines[k].push_back({-deflection[i], -fg, c, point});
         }
         for (std::size_t k = 0; k < segments.size(); ++k) {
-            std::vector<DeflectionLine>& lines = combinationLines[k];
-            if (!ownWeightActs) lines.push_back({largestOfCombination[k], 0.0, c});
+            std::vector<OwnWeightLine>& lines = combinationLines[k];
+            if (!ownWeightActs) lines.push_back({largestOfCombination[k], 0.0, c, -1});
             KeepUpperEnvelope(lines);
             segments[k].lines.insert(segments[k].lines.end(), lines.begin(), lines.end());
         }

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "loads/model/deflection_lines.h"
+#include "loads/model/own_weight_lines.h"
 #include "loads/model/load_model.h"
 
 namespace loads {
@@ -61,7 +61,7 @@ struct RsuEnvelope {
     // Each segment's largest deflection for a section of another own
     // weight, in the order of the segments along the beam: the lines of
     // every combination's deflection with its own self-weight part
-    // (deflection_lines.h). The project file keeps only the governing
+    // (own_weight_lines.h). The project file keeps only the governing
     // deflection above; the check takes these with the model's diagrams.
     std::vector<DeflectionSpan> Deflections;
     double SupportMomentRatio = 0;

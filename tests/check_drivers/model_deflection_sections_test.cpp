@@ -262,4 +262,92 @@ TEST(ModelDeflectionSections, AProjectOpenedAgainGivesTheDeflectionsOfItsRun) {
     EXPECT_NEAR(p.Check("18Б1").f, 31.06, 0.02);
 }
 
+// The rows likewise: a span of 12 m (pin, roller, both flanges braced every
+// 2 m), case 1 the own weight of the model's section (γf 1.05), case 2 q
+// 1 kN/m (γf 1.2), case 3 P 3 kN at 4 m (γf 1.2); combinations (1, 1, 0),
+// (1, 0.5, 1), (0.5, 1, 1), (0, 1, 1), (1, 0, 1): the own weight in some of
+// them only, so which gives the largest moment and shear depends on the
+// section's weight. The model run with 60Б1 takes its rows from (1, 1, 0)
+// (own weight about 1 kN/m); for 20Б1 (0.209 kN/m) the largest moment is
+// (0.5, 1, 1)'s: q = 0.5·1.05·0.209 + 1.2 = 1.3097 kN/m, P = 3.6 kN,
+// M(x) = (12 − x)·(q·x/2 + P/3) for x ≥ 4 m, largest at x = (6q − 1.2)/q
+// = 5.084 m: 6.916·(3.329 + 1.2) = 31.33 kN·m, and its support shear
+// 6q + 3.6·8/12 = 10.26 kN. Before, the rows of (1, 1, 0) scaled to 20Б1:
+// (1.05·0.209 + 1.2)·12²/8 = 25.55 kN·m and 8.52 kN. Every factor of every
+// section checked over a model run with 60Б1 or 14Б1 is that over its own
+// model, to 0.5 % (the deflection check is left out: this test is of the
+// rows; the deflection limit l/20).
+struct SpanProject : driver_testing::Project {
+    explicit SpanProject(const std::string& section) {
+        project::SelectProfData& d = *data;
+        d.Series = sectiondata::kSeriesB;
+        SetSteel("C245");
+        driver_testing::WindowFlags(*this);
+        d.DeltaLimitN = 20;
+        const sectiondata::SectionProps props = PropsOf(section);
+        loads::LoadModel m = model_test::NewModel(loads::ModelKind::Beam, 12);
+        m.PutParamSect(props);
+        m.PointLoadPlace = loads::kPlaceUpperFlange;
+        m.Supports = {solver_test::Pin(0), solver_test::Roller(12)};
+        const auto spread = [](double q, int place) {
+            loads::CaseLoads l;
+            l.QLoads = {{0, 12, q, q}};
+            l.PlaceCodes = {place};
+            l.Distances = {0};
+            return l;
+        };
+        loads::CaseLoads point;
+        point.PointLoads = {{4, 0, 3, 0}};
+        const double own = std::round(props.A * 7850e-6 * 9.81) / 1000;
+        model_test::AddCases(m, {{spread(own, loads::kPlaceWholeSection), model_test::Fields(0, "1.05", "1", true)},
+                                 {spread(1, loads::kPlaceUpperFlange), model_test::Fields(0, "1.2", "1")},
+                                 {point, model_test::Fields(1, "1.2", "1")}});
+        m.Combinations = {1, 5, {1, 1, 0, 1, 0.5, 1, 0.5, 1, 1, 0, 1, 1, 1, 0, 1}};
+        m.BracingStepXY = m.BracingStepUpper = m.BracingStepLower = 2;
+        EXPECT_TRUE(driver_testing::TakeOverAsTheWindow(m, *this, 0));
+    }
+    // «Проверить» of `name`: the factors of the bending kind; the largest
+    // My and |Qz| of the design rows checked.
+    std::vector<double> Check(const std::string& name, double& My, double& Qz) {
+        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+        std::int32_t best = -1;
+        double mass = 0;
+        checks::Executive(ctx, driver_testing::RowOf(sectiondata::kSeriesB, name), 0, best, mass);
+        const checks::ConditionRecord& r = checks::GlobalConditionRecord();
+        My = Qz = 0;
+        for (int i = 0; i < r.row_count; ++i) {
+            My = std::max(My, r.rows[static_cast<std::size_t>(i)].My);
+            Qz = std::max(Qz, std::fabs(r.rows[static_cast<std::size_t>(i)].Qz));
+        }
+        const auto& f = utilisation->factor[kBending];
+        return {f.begin(), f.begin() + data->CheckCount[kBending]};
+    }
+};
+
+TEST(ModelDeflectionSections, TheRowsAreThoseOfTheCombinationsThatGiveThemForTheSectionChecked) {
+    testing_support::ScriptedMessageBoxes boxes;
+    boxes.AllowAny();
+    SpanProject heavier("60Б1"), lighter("14Б1");
+    double My = 0, Qz = 0;
+    heavier.Check("20Б1", My, Qz);
+    EXPECT_NEAR(My, 31.33, 0.02) << "25.55 before";
+    EXPECT_NEAR(Qz, 10.26, 0.02) << "8.52 before";
+    for (const char* name : {"20Б1", "25Б1", "30Б1", "35Б1", "40Б1", "50Б1"}) {
+        SCOPED_TRACE(name);
+        SpanProject own(name);
+        double ownMy = 0, ownQz = 0;
+        const std::vector<double> expected = own.Check(name, ownMy, ownQz);
+        for (SpanProject* over : {&heavier, &lighter}) {
+            const std::vector<double> got = over->Check(name, My, Qz);
+            EXPECT_NEAR(My, ownMy, 0.005 * ownMy);
+            EXPECT_NEAR(Qz, ownQz, 0.005 * ownQz);
+            ASSERT_EQ(got.size(), expected.size());
+            for (std::size_t k = 0; k < got.size(); ++k) {
+                if (k == kDeflection) continue;
+                EXPECT_NEAR(got[k], expected[k], 0.005 * std::fabs(expected[k])) << "check " << k;
+            }
+        }
+    }
+}
+
 }  // namespace
