@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 
 #include "loads/model/bar_solver.h"
@@ -13,7 +12,6 @@
 #include "project/model_takeover.h"
 #include "project/select_prof_data.h"
 #include "sectiondata/common/numeric.h"
-#include "sectiondata/section_props.h"
 
 namespace project {
 
@@ -76,27 +74,6 @@ bool GiveTheTakenOverDeflection(const std::vector<loads::DeflectionSpan>& spans,
     const auto same = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); };
     if (spans.empty() || !same(f, std::fabs(d.ModelDeflection))) return false;
     return f == 0 || same(length, d.ModelMaxSpan);
-}
-
-// `model` as the frame ran it for the project's rows: case 1 current (the
-// envelope samples every case at its points) and, with `ownSection`, the
-// section the model ran with (m0, I0 of the project): the frame's section,
-// its stiffness and its own-weight load follow the section shown since.
-loads::LoadModel ModelAsRun(const loads::LoadModel& model, const SelectProfData& d, bool ownSection) {
-    loads::LoadModel m = model;
-    if (m.CaseCount > 0) m.CurrentCase = 0;
-    if (ownSection && d.ModelI0 > 0 && d.ModelUnitMass > 0) {
-        constexpr double kSteelDensity = 7850e-6;  // kg/m per mm² of section
-        sectiondata::SectionProps props;
-        props.Ix = d.ModelI0;
-        props.A = d.ModelUnitMass / kSteelDensity;
-        props.H = model.Section.H;
-        props.y0 = model.Section.Y0;
-        m.PutParamSect(props);
-        // As the frame puts the own weight of its section (kN/m).
-        m.SetSelfWeightLoad(d.ModelUnitMass * 9.81 * 0.001);
-    }
-    return m;
 }
 
 // The value of a row's criterion (kN, kN·m as the rows hold them) in the
@@ -246,31 +223,11 @@ SectionDeflection BeamModelDeflection(const BeamModelDiagrams& diagrams, const S
     return out;
 }
 
-BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& given, const SelectProfData& d,
+BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& model, const SelectProfData& d,
                                           const loads::RsuEnvelope* run) {
     BeamModelDiagrams out;
-    if (given.Kind() != loads::ModelKind::Beam || d.ElementCount < 1 || !(given.L > 0)) return out;
-    // The deflections of the run, or of the model run again as it ran; the
-    // diagrams below of the model with the section it ran with where the
-    // frame's section has followed another since (the rows' own-weight
-    // parts, and so the diagrams' that the check scales, are of m0).
-    std::optional<loads::LoadModel> withOwnSection;
-    if (run != nullptr) {
-        out.Deflections = run->Deflections;
-    } else {
-        platform::MessageBoxDeferral unseen;
-        for (const bool ownSection : {false, true}) {
-            loads::LoadModel asRun = ModelAsRun(given, d, ownSection);
-            loads::RsuEnvelope again;
-            if (loads::CreateBeamEnvelope(asRun, again) != loads::kEnvelopeCreated ||
-                !GiveTheTakenOverDeflection(again.Deflections, d))
-                continue;
-            out.Deflections = std::move(again.Deflections);
-            if (ownSection) withOwnSection = std::move(asRun);
-            break;
-        }
-    }
-    const loads::LoadModel& model = withOwnSection ? *withOwnSection : given;
+    if (model.Kind() != loads::ModelKind::Beam || d.ElementCount < 1 || !(model.L > 0)) return out;
+    if (run != nullptr) out.Deflections = run->Deflections;
     const int cases = std::clamp(model.CaseCount, 0, loads::kMaxCases);
     const int combinations = model.Combinations.Count;
     if (cases == 0 || combinations <= 0) return out;
@@ -419,11 +376,6 @@ BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& given, const S
         out.Rows.push_back(std::move(diagram));
     }
     RowCriteriaOf(out, d);
-    // A model run again whose combinations no longer give every row has
-    // been edited since its run: its deflections are not the project's.
-    if (run == nullptr &&
-        std::any_of(out.Rows.begin(), out.Rows.end(), [](const ModelRowDiagram& r) { return r.X.empty(); }))
-        out.Deflections.clear();
     return out;
 }
 

@@ -91,8 +91,8 @@ struct BeamModelDiagrams {
     // The model's deflection for a section of another own weight: each
     // segment's lines of every combination's deflection with its own
     // self-weight part, for the section the model ran with (the project's
-    // m0 and I0); the check takes the largest after scaling. Empty where the
-    // model no longer gives the deflection the project holds.
+    // m0 and I0); the check takes the largest after scaling. Empty without
+    // the run they belong to.
     std::vector<loads::DeflectionSpan> Deflections;
     // Each criterion of the rows over every combination and station, as
     // lines in the own weight (N, −N, |Q| in N; My, −My in N·mm), each of its
@@ -110,11 +110,9 @@ struct BeamModelDiagrams {
 // combination reproduces (to the rounding of the rows, 0.02 kN and kN·m;
 // the shear of the side of a support or a point load that the envelope
 // takes) gets an empty diagram; an unsolvable model gives no rows. The
-// deflections are the run's, or without it those of the model run again
-// with the section it ran with (the project's m0 and I0: the frame's
-// section follows the section shown since); none where they do not give
-// the project's deflection again, or its combinations not every row (a
-// model edited since its run). Shows no message.
+// deflections are those of the run; without it none (the rows of a project
+// opened count as not obtained until its model is run again). Shows no
+// message.
 BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& model, const SelectProfData& d,
                                           const loads::RsuEnvelope* run = nullptr);
 

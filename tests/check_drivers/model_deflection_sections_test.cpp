@@ -33,7 +33,6 @@
 #include "checks/drivers/executive.h"
 #include "checks/global_catalogue.h"
 #include "loads/model/beam_envelope.h"
-#include "project/model_diagrams.h"
 #include "sectiondata/section_props_i.h"
 #include "sectiondata/standart_profil.h"
 #include "tests/check_drivers/driver_fixture.h"
@@ -220,46 +219,6 @@ TEST(ModelDeflectionSections, EverySectionGivesWhatItGivesOverItsOwnModel) {
             EXPECT_EQ(heavier.Select(), lightest) << "over the model of 50Б1";
             EXPECT_EQ(lighter.Select(), lightest) << "over the model of 14Б1";
         }
-}
-
-// The project opened again: the model, saved with the section shown last
-// (the frame's section, its stiffness and its own-weight load follow the
-// section shown), is run again with the section it ran with (the project's
-// m0 and I0) and gives each combination's deflection as its run did. A
-// model edited since its run gives the project's deflection no more: the
-// check then scales the project's single deflection as it always did (the
-// window takes the rows of an edited model for not obtained and checks
-// nothing until the model is run again).
-TEST(ModelDeflectionSections, AProjectOpenedAgainGivesTheDeflectionsOfItsRun) {
-    testing_support::ScriptedMessageBoxes boxes;
-    boxes.AllowAny();
-    RoofProject p({7.5, -3.15}, "50Б1");
-    const Shown taken = p.Check("18Б1");
-    // The frame's model after 20Б1 was shown, as the project keeps it.
-    loads::LoadModel saved = p.model;
-    const sectiondata::SectionProps props20 = PropsOf("20Б1");
-    saved.PutParamSect(props20);
-    saved.SetSelfWeightLoad(props20.A * 7850e-6 * 9.81 * 0.001);
-    p.state.ModelDiagrams = project::DiagramsOfTakenOverRows(saved, *p.data);
-    ASSERT_FALSE(p.state.ModelDiagrams.Deflections.empty());
-    const Shown opened = p.Check("18Б1");
-    EXPECT_EQ(opened.f, taken.f);
-    EXPECT_EQ(opened.largest, taken.largest);
-    EXPECT_EQ(opened.status, checks::kStatusFailed);
-
-    // The wind edited to 2 kN/m without a new run (the snow's deflection,
-    // the project's, stays; the wind's row is no longer the model's): the
-    // project's deflection (the snow's of 50Б1, 1.200 mm, its own-weight
-    // part 5·0.711·l⁴/(384·E·I0) = 0.3860 mm) scaled to 18Б1:
-    // (1.200 − 0.78805·0.3860)·36841.89/1062.74 = 31.06 mm.
-    loads::LoadModel edited = p.model;
-    edited.Get_beam_data(3);
-    edited.Working.QLoads[0].Value1 = edited.Working.QLoads[0].Value2 = -2;
-    edited.CurrentCase = 3;
-    edited.Put_beam_data(model_test::Fields(1, "1.4", "1"));
-    p.state.ModelDiagrams = project::DiagramsOfTakenOverRows(edited, *p.data);
-    EXPECT_TRUE(p.state.ModelDiagrams.Deflections.empty());
-    EXPECT_NEAR(p.Check("18Б1").f, 31.06, 0.02);
 }
 
 // The rows likewise: a span of 12 m (pin, roller, both flanges braced every
