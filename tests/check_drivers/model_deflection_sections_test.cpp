@@ -59,30 +59,6 @@ sectiondata::SectionProps PropsOf(const std::string& name) {
     return p;
 }
 
-// The roof beam's model with the section `section` for its analysis.
-loads::LoadModel RoofModel(const Roof& roof, const std::string& section) {
-    const sectiondata::SectionProps props = PropsOf(section);
-    loads::LoadModel m = model_test::NewModel(loads::ModelKind::Beam, roof.span);
-    m.PutParamSect(props);
-    m.PointLoadPlace = loads::kPlaceUpperFlange;
-    m.Supports = {solver_test::Pin(0), solver_test::Roller(roof.span)};
-    const auto spread = [&](double q, int place) {
-        loads::CaseLoads l;
-        l.QLoads = {{0, roof.span, q, q}};
-        l.PlaceCodes = {place};
-        l.Distances = {0};
-        return l;
-    };
-    const double own = std::round(props.A * 7850e-6 * 9.81) / 1000;
-    model_test::AddCases(m, {{spread(own, loads::kPlaceWholeSection), model_test::Fields(0, "1.05", "1", true)},
-                             {spread(0.5, loads::kPlaceUpperFlange), model_test::Fields(0, "1.2", "1")},
-                             {spread(1.0, loads::kPlaceUpperFlange), model_test::Fields(1, "1.4", "1")},
-                             {spread(roof.wind, loads::kPlaceUpperFlange), model_test::Fields(1, "1.4", "1")}});
-    m.Combinations = {1, 2, {1, 1, 1, 0, 1, 1, 0, 1}};
-    m.BracingStepXY = m.BracingStepUpper = m.BracingStepLower = 1;
-    return m;
-}
-
 // What «Проверить» of a section shows: its status, the deflection of check
 // 20 and its factor, and the largest factor of all.
 struct Shown {
@@ -99,7 +75,7 @@ struct RoofProject : driver_testing::Project {
         data->Series = sectiondata::kSeriesB;
         SetSteel("C245");
         driver_testing::WindowFlags(*this);
-        model = RoofModel(roof, section);
+        model = driver_testing::RoofBeamModel(PropsOf(section), roof.span, roof.wind);
         EXPECT_TRUE(driver_testing::TakeOverAsTheWindow(model, *this, 0));
     }
     Shown Check(const std::string& name) { return Check(driver_testing::RowOf(sectiondata::kSeriesB, name)); }

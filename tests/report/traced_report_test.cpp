@@ -1076,7 +1076,7 @@ std::vector<std::map<std::string, std::string>> ElementRows(const Lines& outline
 // F from its printed digits, and F is the f of the deflection line.
 void TraceModelDeflection(const std::string& text, std::set<std::string>& markers) {
     static const std::regex sentence(
-        R"(f = \(\(m/m0 − 1\)·fg \+ f0\)·I0/Ix = \(\(([0-9.]+) − 1\)·([0-9.]+) \+ ([0-9.]+)\)·([0-9.]+)/([0-9.]+) = ([0-9.]+) мм)");
+        R"(f = \(\(m/m0 − 1\)·fg \+ f0\)·I0/Ix = \(\(([0-9.]+) − 1\)·\(?(-?[0-9.]+)\)? \+ ([0-9.]+)\)·([0-9.]+)/([0-9.]+) = ([0-9.]+) мм)");
     std::smatch m;
     if (!std::regex_search(text, m, sentence)) return;
     markers.insert("f = ((m/m0 − 1)·fg + f0)·I0/Ix");
@@ -1622,6 +1622,13 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"rolled column of the rack model", report_test::RackColumnRun},
         {"rolled beam under qz", report_test::TypedDistributedLoadRun},
         {"perforated beam of the beam model", report_test::BeamModelPerforatedRun},
+        // The model's deflection of the combination that governs for the
+        // section checked: a roof beam under a wind uplift, the model run
+        // with 50Б1, 18Б1 checked (the wind's, its own-weight part negative).
+        {"roof beam over the model of a heavier section",
+         [] {
+             return report_test::RoofBeamRun("50Б1", "18Б1");
+         }},
         {"rolled beam under qz with a camber", report_test::TypedDistributedLoadCamberRun},
         // The section tables of a run of two elements.
         {"rolled column of two elements", report_test::TwoElementsColumnRun},
@@ -2525,6 +2532,21 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
              "кг/м³; m0 = 25 кг/м — масса 1 м сечения расчетной модели).");
     ExpectIn(modelRolled,
              "f = ((m/m0 − 1)·fg + f0)·I0/Ix = ((1.281 − 1)·0.402 + 16.785)·5000.0/6318.2 = 13.37 мм");
+    // The roof beam of 7.5 m under a wind uplift of 3.15 kN/m, the model run
+    // with 50Б1 (own weight 0.711 kN/m, Ix 36841.89 cm⁴), 18Б1 checked (A
+    // 19.58 cm², Ix 1062.74 cm⁴): 18Б1 deflects most under the wind's
+    // combination, the second. Its deflection in the model of 50Б1, f0 =
+    // 5·(0.711 + 0.5 − 3.15)·7500⁴/(384·206000·368418900) = −1.0526 mm, of
+    // which the own weight's fg = 5·0.711·7500⁴/(…) = 0.3860 mm against |f|;
+    // m/m0 = 19.58/92.38 = 0.212: (1.0526 − 0.788·(−0.3860))·36841.89/
+    // 1062.74 = 47.03 mm, over l/212.5 = 35.29 mm (table Д.1 for 7.5 m: 200 +
+    // 50·1.5/6): 1.33.
+    const std::string& roof = reports["roof beam over the model of a heavier section"];
+    ExpectIn(roof, "Прогиб расчетной модели (сочетание 2) f0 = 1.053 мм, в том числе от собственного веса fg = "
+                   "-0.386 мм");
+    ExpectIn(roof, "f = ((m/m0 − 1)·fg + f0)·I0/Ix = ((0.212 − 1)·(-0.386) + 1.053)·36841.9/1062.7 = 47.03 мм");
+    ExpectIn(roof, "f ≤ fu; f = 47 мм, fu = 35.3 мм = l/212.5 (табл. Д.1 СП 20.13330; пролет l = 7500 мм); "
+                   "коэффициент использования 1.33.");
     // The welded beam 500 x 8 + 2 x 200 x 12 (A = 8800 mm², m = 69.08 kg/m,
     // I = 8·500³/12 + 2·(200·12³/12 + 2400·256²) = 397963733 mm⁴) of a model
     // of two spans of 6 m (L = 12 m), m0 = 60 kg/m, I0 = 3.5e8 mm⁴: m/m0 =

@@ -978,6 +978,22 @@ report::ReportSnapshot BeamModelOwnWeightRun(const char* modelSection) {
     return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "35Б1"), 0);
 }
 
+report::ReportSnapshot RoofBeamRun(const char* modelSection, const char* checked) {
+    driver_testing::Project p;
+    p.data->Series = sectiondata::kSeriesB;
+    p.SetSteel("C245");
+    driver_testing::WindowFlags(p);
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    sectiondata::SectionRecord section{};
+    sectiondata::SectionProps props{};
+    checks::GlobalCatalogue().SetSectionFromRow(section,
+                                                driver_testing::RowOf(sectiondata::kSeriesB, modelSection));
+    sectiondata::Get_param_sect(section, props);
+    EXPECT_TRUE(driver_testing::TakeOverAsTheWindow(driver_testing::RoofBeamModel(props, 7.5, -3.15), p, 0));
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, checked), 0);
+}
+
 report::ReportSnapshot RolledPhiBRunOfRows(const char* name, const PhiBSetting& g, bool otherFirst,
                                            project::SelectProfData::Forces other) {
     driver_testing::Project p;
