@@ -71,7 +71,9 @@ bool GiveTheTakenOverDeflection(const std::vector<loads::DeflectionSpan>& spans,
             length = s.limitLength;
         }
     }
-    const auto same = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); };
+    const auto same = [](double a, double b) {
+        return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b));
+    };
     if (spans.empty() || !same(f, std::fabs(d.ModelDeflection))) return false;
     return f == 0 || same(length, d.ModelMaxSpan);
 }

@@ -126,9 +126,9 @@ BeamModelDiagrams DiagramsOfTakenOverRows(const loads::LoadModel& model, const S
 // model's own section), the project's single deflection and its self-weight
 // part, scaled alike (combination −1).
 struct SectionDeflection {
-    double f = 0;   // mm
-    double f0 = 0;  // mm
-    double fg = 0;  // mm
+    double f = 0;            // mm
+    double f0 = 0;           // mm
+    double fg = 0;           // mm
     double limitLength = 0;  // mm
     int combination = -1;
 };

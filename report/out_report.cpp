@@ -335,15 +335,14 @@ void WriteDesignForceTable(ReportDocument& doc, const ReportSnapshot& s) {
                                : "";
     if (d.RsuSource == project::kRsuBeamModel && f0 != 0 && std::isfinite(f0) && std::isfinite(fg) &&
         d.ModelI0 > 0 && Ix > 0 && std::isfinite(ratio))
-        lines.push_back(
-            "Прогиб расчетной модели" + of + " f0 = " + Fixed(f0, 3) +
-            " мм, в том числе от собственного веса fg = " + Fixed(fg, 3) +
-            " мм, пересчитан на массу и жесткость проверяемого сечения: f = ((m/m0 − 1)·fg + "
-            "f0)·I0/Ix = ((" +
-            Fixed(ratio, 3) + " − 1)·" + (fg < 0 ? "(" + Fixed(fg, 3) + ")" : Fixed(fg, 3)) + " + " +
-            Fixed(f0, 3) + ")·" + Fixed(d.ModelI0 / 1e4, 1) +
-            "/" + Fixed(Ix / 1e4, 1) + " = " + Fixed(std::fabs(d.CorrectedDeflection), 2) +
-            " мм (I0 — момент инерции сечения модели, Ix — проверяемого сечения, см⁴).");
+        lines.push_back("Прогиб расчетной модели" + of + " f0 = " + Fixed(f0, 3) +
+                        " мм, в том числе от собственного веса fg = " + Fixed(fg, 3) +
+                        " мм, пересчитан на массу и жесткость проверяемого сечения: f = ((m/m0 − 1)·fg + "
+                        "f0)·I0/Ix = ((" +
+                        Fixed(ratio, 3) + " − 1)·" + (fg < 0 ? "(" + Fixed(fg, 3) + ")" : Fixed(fg, 3)) +
+                        " + " + Fixed(f0, 3) + ")·" + Fixed(d.ModelI0 / 1e4, 1) + "/" + Fixed(Ix / 1e4, 1) +
+                        " = " + Fixed(std::fabs(d.CorrectedDeflection), 2) +
+                        " мм (I0 — момент инерции сечения модели, Ix — проверяемого сечения, см⁴).");
     doc.InsertTablesAt(lines, "%TABL_RSU");
 }
 

@@ -155,7 +155,8 @@ bool ProjectCountsValid(const SelectProfData& d) {
 
 // `places`: where the beam model's rows stand for the section under check
 // (ModelRowPlaces; empty: as they are).
-std::vector<DesignForceRow> ProjectDesignForceRows(const SelectProfData& d, const project::BeamModelDiagrams& md,
+std::vector<DesignForceRow> ProjectDesignForceRows(const SelectProfData& d,
+                                                   const project::BeamModelDiagrams& md,
                                                    const std::vector<project::ModelRowPlace>& places) {
     std::vector<DesignForceRow> rows;
     const bool beamModel = d.RsuSource == project::kRsuBeamModel;
@@ -262,7 +263,8 @@ std::shared_ptr<std::vector<MemberDiagram>> ModelDiagramsOfRows(
         // A row carried to another combination or point by the own weight
         // of this section: that combination's diagram, read there.
         if (s < places.size() && places[s].combination >= 0) {
-            const project::ModelRowDiagram& c = md.Combinations[static_cast<std::size_t>(places[s].combination)];
+            const project::ModelRowDiagram& c =
+                md.Combinations[static_cast<std::size_t>(places[s].combination)];
             FillMemberDiagram(md, c, c.X[static_cast<std::size_t>(places[s].station)], massRatio, m);
             m.alternatives.clear();
             continue;
@@ -764,9 +766,11 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
     //    section gives their criteria (the largest moment of a sense, shear,
     //    axial force) in another combination or at another point.
     const std::vector<project::ModelRowPlace> rowPlaces =
-        ModelDiagramsApply(ctx) ? project::ModelRowPlaces(ctx.state.ModelDiagrams, d, DiagramMassRatio(ctx, massRatio))
-                                : std::vector<project::ModelRowPlace>{};
-    const std::vector<DesignForceRow> forceRows = ProjectDesignForceRows(d, ctx.state.ModelDiagrams, rowPlaces);
+        ModelDiagramsApply(ctx)
+            ? project::ModelRowPlaces(ctx.state.ModelDiagrams, d, DiagramMassRatio(ctx, massRatio))
+            : std::vector<project::ModelRowPlace>{};
+    const std::vector<DesignForceRow> forceRows =
+        ProjectDesignForceRows(d, ctx.state.ModelDiagrams, rowPlaces);
     DesignRowSettings rowSettings;
     rowSettings.gamma_n = d.gamma_n;
     rowSettings.Krn = d.Krn;

@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "loads/model/own_weight_lines.h"
 #include "loads/model/load_model.h"
+#include "loads/model/own_weight_lines.h"
 
 namespace loads {
 

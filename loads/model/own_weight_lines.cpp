@@ -6,6 +6,19 @@
 namespace loads {
 
 void KeepUpperEnvelope(std::vector<OwnWeightLine>& lines) {
+    // Lines of one slope (a combination without the own weight, a value the
+    // own weight leaves as it is): the highest, the first of equal ones.
+    if (std::all_of(lines.begin(), lines.end(),
+                    [&](const OwnWeightLine& l) { return l.vg == lines.front().vg; })) {
+        const auto highest =
+            std::max_element(lines.begin(), lines.end(), [](const OwnWeightLine& a, const OwnWeightLine& b) {
+                if (a.v0 != b.v0) return a.v0 < b.v0;
+                if (a.combination != b.combination) return a.combination > b.combination;
+                return a.point > b.point;
+            });
+        if (highest != lines.end()) lines = {*highest};
+        return;
+    }
     // By slope; of equal slopes the highest first, of equal lines the first
     // combination and point.
     std::sort(lines.begin(), lines.end(), [](const OwnWeightLine& a, const OwnWeightLine& b) {

@@ -234,9 +234,10 @@ struct SpanProject : driver_testing::Project {
         loads::CaseLoads point;
         point.PointLoads = {{4, 0, 3, 0}};
         const double own = std::round(props.A * 7850e-6 * 9.81) / 1000;
-        model_test::AddCases(m, {{spread(own, loads::kPlaceWholeSection), model_test::Fields(0, "1.05", "1", true)},
-                                 {spread(1, loads::kPlaceUpperFlange), model_test::Fields(0, "1.2", "1")},
-                                 {point, model_test::Fields(1, "1.2", "1")}});
+        model_test::AddCases(
+            m, {{spread(own, loads::kPlaceWholeSection), model_test::Fields(0, "1.05", "1", true)},
+                {spread(1, loads::kPlaceUpperFlange), model_test::Fields(0, "1.2", "1")},
+                {point, model_test::Fields(1, "1.2", "1")}});
         m.Combinations = {1, 5, {1, 1, 0, 1, 0.5, 1, 0.5, 1, 1, 0, 1, 1, 1, 0, 1}};
         m.BracingStepXY = m.BracingStepUpper = m.BracingStepLower = 2;
         EXPECT_TRUE(driver_testing::TakeOverAsTheWindow(m, *this, 0));

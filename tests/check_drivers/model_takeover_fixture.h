@@ -37,10 +37,11 @@ inline loads::LoadModel RoofBeamModel(const sectiondata::SectionProps& props, do
         return l;
     };
     const double own = std::round(props.A * 7850e-6 * 9.81) / 1000;
-    model_test::AddCases(m, {{spread(own, loads::kPlaceWholeSection), model_test::Fields(0, "1.05", "1", true)},
-                             {spread(0.5, loads::kPlaceUpperFlange), model_test::Fields(0, "1.2", "1")},
-                             {spread(1.0, loads::kPlaceUpperFlange), model_test::Fields(1, "1.4", "1")},
-                             {spread(wind, loads::kPlaceUpperFlange), model_test::Fields(1, "1.4", "1")}});
+    model_test::AddCases(m,
+                         {{spread(own, loads::kPlaceWholeSection), model_test::Fields(0, "1.05", "1", true)},
+                          {spread(0.5, loads::kPlaceUpperFlange), model_test::Fields(0, "1.2", "1")},
+                          {spread(1.0, loads::kPlaceUpperFlange), model_test::Fields(1, "1.4", "1")},
+                          {spread(wind, loads::kPlaceUpperFlange), model_test::Fields(1, "1.4", "1")}});
     m.Combinations = {1, 2, {1, 1, 1, 0, 1, 1, 0, 1}};
     m.BracingStepXY = m.BracingStepUpper = m.BracingStepLower = 1;
     return m;

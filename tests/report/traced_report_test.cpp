@@ -1626,9 +1626,7 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         // section checked: a roof beam under a wind uplift, the model run
         // with 50Б1, 18Б1 checked (the wind's, its own-weight part negative).
         {"roof beam over the model of a heavier section",
-         [] {
-             return report_test::RoofBeamRun("50Б1", "18Б1");
-         }},
+         [] { return report_test::RoofBeamRun("50Б1", "18Б1"); }},
         {"rolled beam under qz with a camber", report_test::TypedDistributedLoadCamberRun},
         // The section tables of a run of two elements.
         {"rolled column of two elements", report_test::TwoElementsColumnRun},
@@ -2542,11 +2540,14 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     // 1062.74 = 47.03 mm, over l/212.5 = 35.29 mm (table Д.1 for 7.5 m: 200 +
     // 50·1.5/6): 1.33.
     const std::string& roof = reports["roof beam over the model of a heavier section"];
-    ExpectIn(roof, "Прогиб расчетной модели (сочетание 2) f0 = 1.053 мм, в том числе от собственного веса fg = "
-                   "-0.386 мм");
-    ExpectIn(roof, "f = ((m/m0 − 1)·fg + f0)·I0/Ix = ((0.212 − 1)·(-0.386) + 1.053)·36841.9/1062.7 = 47.03 мм");
-    ExpectIn(roof, "f ≤ fu; f = 47 мм, fu = 35.3 мм = l/212.5 (табл. Д.1 СП 20.13330; пролет l = 7500 мм); "
-                   "коэффициент использования 1.33.");
+    ExpectIn(roof,
+             "Прогиб расчетной модели (сочетание 2) f0 = 1.053 мм, в том числе от собственного веса fg = "
+             "-0.386 мм");
+    ExpectIn(roof,
+             "f = ((m/m0 − 1)·fg + f0)·I0/Ix = ((0.212 − 1)·(-0.386) + 1.053)·36841.9/1062.7 = 47.03 мм");
+    ExpectIn(roof,
+             "f ≤ fu; f = 47 мм, fu = 35.3 мм = l/212.5 (табл. Д.1 СП 20.13330; пролет l = 7500 мм); "
+             "коэффициент использования 1.33.");
     // The welded beam 500 x 8 + 2 x 200 x 12 (A = 8800 mm², m = 69.08 kg/m,
     // I = 8·500³/12 + 2·(200·12³/12 + 2400·256²) = 397963733 mm⁴) of a model
     // of two spans of 6 m (L = 12 m), m0 = 60 kg/m, I0 = 3.5e8 mm⁴: m/m0 =
