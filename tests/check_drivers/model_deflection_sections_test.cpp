@@ -50,14 +50,7 @@ struct Roof {
     double wind;  // kN/m, upwards negative
 };
 
-sectiondata::SectionProps PropsOf(const std::string& name) {
-    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
-    sectiondata::SectionRecord r;
-    checks::GlobalCatalogue().SetSectionFromRow(r, driver_testing::RowOf(sectiondata::kSeriesB, name));
-    sectiondata::SectionProps p;
-    sectiondata::Get_param_sect(r, p);
-    return p;
-}
+using driver_testing::PropsOf;
 
 // What «Проверить» of a section shows: its status, the deflection of check
 // 20 and its factor, and the largest factor of all.

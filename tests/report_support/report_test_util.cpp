@@ -948,12 +948,7 @@ report::ReportSnapshot BeamModelOwnWeightRun(const char* modelSection) {
     driver_testing::Project p;
     p.data->Series = sectiondata::kSeriesB;
     p.SetSteel("C255Б");
-    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
-    sectiondata::SectionRecord section{};
-    sectiondata::SectionProps props{};
-    checks::GlobalCatalogue().SetSectionFromRow(section,
-                                                driver_testing::RowOf(sectiondata::kSeriesB, modelSection));
-    sectiondata::Get_param_sect(section, props);
+    const sectiondata::SectionProps props = driver_testing::PropsOf(modelSection);
 
     loads::LoadModel m = model_test::NewModel(loads::ModelKind::Beam, 6);
     m.PutParamSect(props);
@@ -983,12 +978,7 @@ report::ReportSnapshot RoofBeamRun(const char* modelSection, const char* checked
     p.data->Series = sectiondata::kSeriesB;
     p.SetSteel("C245");
     driver_testing::WindowFlags(p);
-    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
-    sectiondata::SectionRecord section{};
-    sectiondata::SectionProps props{};
-    checks::GlobalCatalogue().SetSectionFromRow(section,
-                                                driver_testing::RowOf(sectiondata::kSeriesB, modelSection));
-    sectiondata::Get_param_sect(section, props);
+    const sectiondata::SectionProps props = driver_testing::PropsOf(modelSection);
     EXPECT_TRUE(driver_testing::TakeOverAsTheWindow(driver_testing::RoofBeamModel(props, 7.5, -3.15), p, 0));
     checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
     return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, checked), 0);

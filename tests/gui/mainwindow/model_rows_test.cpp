@@ -171,6 +171,22 @@ class ModelRowsTest : public run_test::RunWindowTest {
         std::filesystem::create_directories(dir);
         return dir / name;
     }
+    // The project saved as `name` in a folder of its own, «Новый» (the
+    // question answered, then `afterNew`), and the file opened again.
+    void SaveNewAndOpen(const std::string& name, const std::function<void()>& afterNew = {}) {
+        const std::filesystem::path file = TempProject(name);
+        {
+            testing_support::ScriptedFileDialogs files;
+            files.ExpectSave(QString::fromStdString(file.string()));
+            ASSERT_TRUE(w.NSaveClick());
+        }
+        boxes.Expect(run_test::kClose, " ", kAsk, platform::kIdYes);
+        w.NNewClick();
+        boxes.VerifyAllShown();
+        if (afterNew) afterNew();
+        w.OpenProject(2, QString::fromStdString(file.string()));
+        std::filesystem::remove_all(file.parent_path());
+    }
 };
 
 // 35Б1 of С255 (Wx 641.3 cm³, Ry 250 MPa for its 9 mm flange, 41.4 kg/m:
@@ -204,18 +220,7 @@ TEST_F(ModelRowsTest, TheBeamsRowsFollowEveryEditOfTheModel) {
     ExpectStaleRefused("балки");
 
     // Saved, «Новый», opened: the model as edited, its rows not obtained.
-    const std::filesystem::path file = TempProject("edited.pwkS");
-    {
-        testing_support::ScriptedFileDialogs files;
-        files.ExpectSave(QString::fromStdString(file.string()));
-        ASSERT_TRUE(w.NSaveClick());
-    }
-    boxes.Expect(run_test::kClose, " ", kAsk, platform::kIdYes);
-    w.NNewClick();
-    boxes.VerifyAllShown();
-    EXPECT_FALSE(w.ModelRowsStale());
-    w.OpenProject(2, QString::fromStdString(file.string()));
-    std::filesystem::remove_all(file.parent_path());
+    SaveNewAndOpen("edited.pwkS", [&] { EXPECT_FALSE(w.ModelRowsStale()); });
     ASSERT_EQ(d().RsuSource, project::kRsuBeamModel);
     boxes.Expect(NotObtained("Расчет", "балки"), "", kErrorBox);
     w.BitBtnCheck->Click();
@@ -465,18 +470,8 @@ TEST_F(ModelRowsTest, ThePlaceListShowsAndKeepsWhatTheUserGave) {
     EXPECT_EQ(w.ComboBox_index_Qy->ItemIndex(), project::kLoadOnWholeSection);
 
     // Saved, «Новый», opened: the place as given.
-    const std::filesystem::path file = TempProject("places.pwkS");
-    {
-        testing_support::ScriptedFileDialogs files;
-        files.ExpectSave(QString::fromStdString(file.string()));
-        ASSERT_TRUE(w.NSaveClick());
-    }
-    boxes.Expect(run_test::kClose, " ", kAsk, platform::kIdYes);
-    w.NNewClick();
-    boxes.VerifyAllShown();
-    EXPECT_EQ(beam.Model.PointLoadPlace, loads::kPlaceWholeSection) << "«Новый»";
-    w.OpenProject(2, QString::fromStdString(file.string()));
-    std::filesystem::remove_all(file.parent_path());
+    SaveNewAndOpen("places.pwkS",
+                   [&] { EXPECT_EQ(beam.Model.PointLoadPlace, loads::kPlaceWholeSection) << "«Новый»"; });
     EXPECT_EQ(beam.Model.PointLoadPlace, loads::kPlaceLowerFlange);
     ChooseCase(beam, 1);
     ShowBeamPage(LoadFrameCore::kPointLoads);
@@ -596,17 +591,7 @@ TEST_F(ModelRowsTest, TheDeflectionOfASectionPickedIsItsOwn) {
     EXPECT_NEAR(deflection(), 1.333, 0.001) << "0.880 before";
 
     // Saved, «Новый», opened, the model run again with 18Б1 shown.
-    const std::filesystem::path file = TempProject("roof.pwkS");
-    {
-        testing_support::ScriptedFileDialogs files;
-        files.ExpectSave(QString::fromStdString(file.string()));
-        ASSERT_TRUE(w.NSaveClick());
-    }
-    boxes.Expect(run_test::kClose, " ", kAsk, platform::kIdYes);
-    w.NNewClick();
-    boxes.VerifyAllShown();
-    w.OpenProject(2, QString::fromStdString(file.string()));
-    std::filesystem::remove_all(file.parent_path());
+    SaveNewAndOpen("roof.pwkS");
     ASSERT_EQ(d().RsuSource, project::kRsuBeamModel);
     EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "18Б1");
     beam.BitBtn_CreateRSU->Click();
