@@ -324,14 +324,28 @@ void WriteDesignForceTable(ReportDocument& doc, const ReportSnapshot& s) {
                         " пересчитаны на массу проверяемого сечения: умножены на отношение его массы к массе "
                         "сечения модели m/m0 = " +
                         Fixed(ratio, 3) + MassesOfTheRatio(d, ratio) + ".");
+    // The rows that the own weight of the section checked takes from another
+    // combination or point of the model.
+    std::string moved;
+    const checks::CheckInput& run = s.RunInput();
+    for (int r = 0; model && fromRecord && r < Rows(d, 0) && r < run.kModelRowsMoved; ++r) {
+        const std::size_t ri = static_cast<std::size_t>(r);
+        if (run.model_row_combination[ri] <= 0) continue;
+        moved += std::string(moved.empty() ? "" : ", ") + "№ " + Whole(r + 1) + " — сочетание " +
+                 Whole(run.model_row_combination[ri]) + ", x = " + Fixed(run.model_row_x[ri], 2) + " м";
+    }
+    if (!moved.empty())
+        lines.push_back(
+            "Строки РСУ, наибольшие усилия которых с собственным весом проверяемого сечения дает другое "
+            "сочетание расчетной модели или другая точка балки, взяты по ним: " +
+            moved + ".");
     // The model's deflection as the deflection check took it: that of the
     // combination that governs for the section checked, its self-weight
     // part grown with m/m0, the whole with I0/Ix.
     const double Ix = s.record.governing.GrossProps().Ix;
-    const checks::CheckInput& in = s.RunInput();
-    const double f0 = std::fabs(in.model_deflection_f0), fg = in.model_deflection_fg;
-    const std::string of = in.model_deflection_combination >= 0
-                               ? " (сочетание " + Whole(in.model_deflection_combination + 1) + ")"
+    const double f0 = std::fabs(run.model_deflection_f0), fg = run.model_deflection_fg;
+    const std::string of = run.model_deflection_combination >= 0
+                               ? " (сочетание " + Whole(run.model_deflection_combination + 1) + ")"
                                : "";
     if (d.RsuSource == project::kRsuBeamModel && f0 != 0 && std::isfinite(f0) && std::isfinite(fg) &&
         d.ModelI0 > 0 && Ix > 0 && std::isfinite(ratio))

@@ -360,6 +360,11 @@ void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double
         in.model_deflection_fg = deflection.fg;
         in.model_deflection_combination = deflection.combination;
     }
+    for (std::size_t s = 0; s < places.size() && s < in.model_row_combination.size(); ++s) {
+        if (places[s].combination < 0) continue;
+        in.model_row_combination[s] = places[s].combination + 1;
+        in.model_row_x[s] = project::ModelRowAtPlace(ctx.state.ModelDiagrams, places[s]).x;
+    }
     // Typed forces and the rack model give every element its own restraint
     // step l_c; the beam model gives the steps of its flange bracing.
     const bool elementSteps = d.RsuSource == project::kRsuTyped || d.RsuSource == project::kRsuRackModel;

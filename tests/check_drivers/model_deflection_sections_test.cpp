@@ -37,7 +37,6 @@
 #include "sectiondata/standart_profil.h"
 #include "tests/check_drivers/driver_fixture.h"
 #include "tests/check_drivers/model_takeover_fixture.h"
-#include "tests/loads_core/load_model_fixture.h"
 #include "tests/support/scripted_message_boxes.h"
 
 namespace {
@@ -212,27 +211,7 @@ struct SpanProject : driver_testing::Project {
         SetSteel("C245");
         driver_testing::WindowFlags(*this);
         d.DeltaLimitN = 20;
-        const sectiondata::SectionProps props = PropsOf(section);
-        loads::LoadModel m = model_test::NewModel(loads::ModelKind::Beam, 12);
-        m.PutParamSect(props);
-        m.PointLoadPlace = loads::kPlaceUpperFlange;
-        m.Supports = {solver_test::Pin(0), solver_test::Roller(12)};
-        const auto spread = [](double q, int place) {
-            loads::CaseLoads l;
-            l.QLoads = {{0, 12, q, q}};
-            l.PlaceCodes = {place};
-            l.Distances = {0};
-            return l;
-        };
-        loads::CaseLoads point;
-        point.PointLoads = {{4, 0, 3, 0}};
-        const double own = std::round(props.A * 7850e-6 * 9.81) / 1000;
-        model_test::AddCases(
-            m, {{spread(own, loads::kPlaceWholeSection), model_test::Fields(0, "1.05", "1", true)},
-                {spread(1, loads::kPlaceUpperFlange), model_test::Fields(0, "1.2", "1")},
-                {point, model_test::Fields(1, "1.2", "1")}});
-        m.Combinations = {1, 5, {1, 1, 0, 1, 0.5, 1, 0.5, 1, 1, 0, 1, 1, 1, 0, 1}};
-        m.BracingStepXY = m.BracingStepUpper = m.BracingStepLower = 2;
+        const loads::LoadModel m = driver_testing::PartOwnWeightSpanModel(PropsOf(section));
         EXPECT_TRUE(driver_testing::TakeOverAsTheWindow(m, *this, 0));
     }
     // «Проверить» of `name`: the factors of the bending kind; the largest

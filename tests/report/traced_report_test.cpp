@@ -1627,6 +1627,11 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         // with 50Б1, 18Б1 checked (the wind's, its own-weight part negative).
         {"roof beam over the model of a heavier section",
          [] { return report_test::RoofBeamRun("50Б1", "18Б1"); }},
+        // Rows that another combination gives the section checked: the span
+        // of 12 m with the own weight in some combinations, the model run
+        // with 60Б1, 20Б1 checked.
+        {"span of 12 m over the model of a heavier section",
+         [] { return report_test::PartOwnWeightSpanRun("60Б1", "20Б1"); }},
         {"rolled beam under qz with a camber", report_test::TypedDistributedLoadCamberRun},
         // The section tables of a run of two elements.
         {"rolled column of two elements", report_test::TwoElementsColumnRun},
@@ -2548,6 +2553,19 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(roof,
              "f ≤ fu; f = 47 мм, fu = 35.3 мм = l/212.5 (табл. Д.1 СП 20.13330; пролет l = 7500 мм); "
              "коэффициент использования 1.33.");
+    // The span of 12 m, the model run with 60Б1 (its rows from (1, 1, 0)),
+    // 20Б1 checked: its largest shear and moment are those of the third
+    // combination, (0.5, 1, 1), q = 0.5·1.05·0.209 + 1.2 = 1.3097 kN/m and P
+    // 3.6 kN at 4 m: at the support 6q + 3.6·8/12 = 10.26 kN, in the span
+    // (12 − x)·(q·x/2 + 1.2) = 31.33 kN·m at x = 5.08 m (the model's station
+    // at 5.10 m, 31.32). The table prints those rows; the sentence under it
+    // names their combination and place.
+    const std::string& part = reports["span of 12 m over the model of a heavier section"];
+    ExpectIn(part, "[1][0.0][0.0][10.3][0.0][0.0][0.0] / [2][0.0][31.3]");
+    ExpectIn(
+        part,
+        "дает другое сочетание расчетной модели или другая точка балки, взяты по ним: № 1 — сочетание 3, "
+        "x = 0.00 м, № 2 — сочетание 3, x = 5.10 м");
     // The welded beam 500 x 8 + 2 x 200 x 12 (A = 8800 mm², m = 69.08 kg/m,
     // I = 8·500³/12 + 2·(200·12³/12 + 2400·256²) = 397963733 mm⁴) of a model
     // of two spans of 6 m (L = 12 m), m0 = 60 kg/m, I0 = 3.5e8 mm⁴: m/m0 =

@@ -973,15 +973,33 @@ report::ReportSnapshot BeamModelOwnWeightRun(const char* modelSection) {
     return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "35Б1"), 0);
 }
 
-report::ReportSnapshot RoofBeamRun(const char* modelSection, const char* checked) {
+namespace {
+
+// `model` taken over as the window takes it into a project of series Б,
+// C245, the window's flags (with the deflection limit l/N, N > 0), and
+// `checked` checked.
+report::ReportSnapshot ModelOfSeriesBRun(const loads::LoadModel& model, const char* checked,
+                                         double deflectionN = 0) {
     driver_testing::Project p;
     p.data->Series = sectiondata::kSeriesB;
+    p.data->DeltaLimitN = deflectionN;
     p.SetSteel("C245");
     driver_testing::WindowFlags(p);
-    const sectiondata::SectionProps props = driver_testing::PropsOf(modelSection);
-    EXPECT_TRUE(driver_testing::TakeOverAsTheWindow(driver_testing::RoofBeamModel(props, 7.5, -3.15), p, 0));
+    EXPECT_TRUE(driver_testing::TakeOverAsTheWindow(model, p, 0));
     checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
     return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, checked), 0);
+}
+
+}  // namespace
+
+report::ReportSnapshot RoofBeamRun(const char* modelSection, const char* checked) {
+    return ModelOfSeriesBRun(driver_testing::RoofBeamModel(driver_testing::PropsOf(modelSection), 7.5, -3.15),
+                             checked);
+}
+
+report::ReportSnapshot PartOwnWeightSpanRun(const char* modelSection, const char* checked) {
+    return ModelOfSeriesBRun(driver_testing::PartOwnWeightSpanModel(driver_testing::PropsOf(modelSection)),
+                             checked, 20);
 }
 
 report::ReportSnapshot RolledPhiBRunOfRows(const char* name, const PhiBSetting& g, bool otherFirst,

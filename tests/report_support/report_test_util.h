@@ -418,6 +418,11 @@ report::ReportSnapshot BeamModelOwnWeightRun(const char* modelSection);
 // series Б, C245, the window's flags, the model run with `modelSection` and
 // taken over as the window takes it; `checked` checked.
 report::ReportSnapshot RoofBeamRun(const char* modelSection, const char* checked);
+// The span of driver_testing::PartOwnWeightSpanModel (12 m, the own weight
+// in some combinations only), series Б, C245, the window's flags, the
+// deflection limit l/20, the model run with `modelSection`; `checked`
+// checked.
+report::ReportSnapshot PartOwnWeightSpanRun(const char* modelSection, const char* checked);
 // The rolled 35Б4 of C245 as a cantilever of 11 m of the beam model (its
 // point loads on the lower flange), taken over as the window takes it: case
 // 1 a load of 5 kN down at the free end (γf 1.2), case 2 a moment
