@@ -342,20 +342,27 @@ void WriteDesignForceTable(ReportDocument& doc, const ReportSnapshot& s) {
     // The model's deflection as the deflection check took it: that of the
     // combination that governs for the section checked, its self-weight
     // part grown with m/m0, the whole with I0/Ix.
+    // f0 and fg signed by the sense of f: a combination that lifts the
+    // model's section may bend a heavier one down.
     const double Ix = s.record.governing.GrossProps().Ix;
-    const double f0 = std::fabs(run.model_deflection_f0), fg = run.model_deflection_fg;
+    const double f0 = run.model_deflection_f0, fg = run.model_deflection_fg;
+    const auto term = [](double v) {
+        std::string t = Fixed(v, 3);
+        return v < 0 ? std::string("(").append(t).append(")") : t;
+    };
     const std::string of = run.model_deflection_combination >= 0
                                ? " (сочетание " + Whole(run.model_deflection_combination + 1) + ")"
                                : "";
-    if (d.RsuSource == project::kRsuBeamModel && f0 != 0 && std::isfinite(f0) && std::isfinite(fg) &&
-        d.ModelI0 > 0 && Ix > 0 && std::isfinite(ratio))
+    if (d.RsuSource == project::kRsuBeamModel && d.CorrectedDeflection != 0 &&
+        std::isfinite(d.CorrectedDeflection) && std::isfinite(f0) && std::isfinite(fg) && d.ModelI0 > 0 &&
+        Ix > 0 && std::isfinite(ratio))
         lines.push_back("Прогиб расчетной модели" + of + " f0 = " + Fixed(f0, 3) +
                         " мм, в том числе от собственного веса fg = " + Fixed(fg, 3) +
                         " мм, пересчитан на массу и жесткость проверяемого сечения: f = ((m/m0 − 1)·fg + "
                         "f0)·I0/Ix = ((" +
-                        Fixed(ratio, 3) + " − 1)·" + (fg < 0 ? "(" + Fixed(fg, 3) + ")" : Fixed(fg, 3)) +
-                        " + " + Fixed(f0, 3) + ")·" + Fixed(d.ModelI0 / 1e4, 1) + "/" + Fixed(Ix / 1e4, 1) +
-                        " = " + Fixed(std::fabs(d.CorrectedDeflection), 2) +
+                        Fixed(ratio, 3) + " − 1)·" + term(fg) + " + " + term(f0) + ")·" +
+                        Fixed(d.ModelI0 / 1e4, 1) + "/" + Fixed(Ix / 1e4, 1) + " = " +
+                        Fixed(std::fabs(d.CorrectedDeflection), 2) +
                         " мм (I0 — момент инерции сечения модели, Ix — проверяемого сечения, см⁴).");
     doc.InsertTablesAt(lines, "%TABL_RSU");
 }

@@ -1076,7 +1076,7 @@ std::vector<std::map<std::string, std::string>> ElementRows(const Lines& outline
 // F from its printed digits, and F is the f of the deflection line.
 void TraceModelDeflection(const std::string& text, std::set<std::string>& markers) {
     static const std::regex sentence(
-        R"(f = \(\(m/m0 − 1\)·fg \+ f0\)·I0/Ix = \(\(([0-9.]+) − 1\)·\(?(-?[0-9.]+)\)? \+ ([0-9.]+)\)·([0-9.]+)/([0-9.]+) = ([0-9.]+) мм)");
+        R"(f = \(\(m/m0 − 1\)·fg \+ f0\)·I0/Ix = \(\(([0-9.]+) − 1\)·\(?(-?[0-9.]+)\)? \+ \(?(-?[0-9.]+)\)?\)·([0-9.]+)/([0-9.]+) = ([0-9.]+) мм)");
     std::smatch m;
     if (!std::regex_search(text, m, sentence)) return;
     markers.insert("f = ((m/m0 − 1)·fg + f0)·I0/Ix");
@@ -1630,6 +1630,10 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         // Rows that another combination gives the section checked: the span
         // of 12 m with the own weight in some combinations, the model run
         // with 60Б1, 20Б1 checked.
+        // A section that the wind lifts in the model bent down by its own
+        // weight: f0 against the sense of f.
+        {"uplift span over the model of a lighter section",
+         [] { return report_test::UpliftSpanRun("14Б1", "70Б1"); }},
         {"span of 12 m over the model of a heavier section",
          [] { return report_test::PartOwnWeightSpanRun("60Б1", "20Б1"); }},
         {"rolled beam under qz with a camber", report_test::TypedDistributedLoadCamberRun},
@@ -2553,6 +2557,15 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
     ExpectIn(roof,
              "f ≤ fu; f = 47 мм, fu = 35.3 мм = l/212.5 (табл. Д.1 СП 20.13330; пролет l = 7500 мм); "
              "коэффициент использования 1.33.");
+    // The span of 7.5 m under its own weight and an uplift of 1 kN/m, the
+    // model run with 14Б1 (0.103 kN/m, Ix 434.86 cm⁴), 70Б1 checked (A
+    // 164.74 cm², Ix 125922.2 cm⁴): the model's 14Б1 rises, f0 =
+    // 5·(0.103 − 1)·7500⁴/(384·206000·4348600) = −41.253 mm, its own
+    // weight's part fg = 5·0.103·7500⁴/(…) = 4.737 mm; m/m0 = 164.74/13.39 =
+    // 12.303: (11.303·4.737 − 41.253)·434.86/125922.2 = 0.04 mm downwards.
+    const std::string& uplift = reports["uplift span over the model of a lighter section"];
+    ExpectIn(uplift, "f0 = -41.253 мм, в том числе от собственного веса fg = 4.737 мм");
+    ExpectIn(uplift, "((12.303 − 1)·4.737 + (-41.253))·434.9/125922.2 = 0.04 мм");
     // The span of 12 m, the model run with 60Б1 (its rows from (1, 1, 0)),
     // 20Б1 checked: its largest shear and moment are those of the third
     // combination, (0.5, 1, 1), q = 0.5·1.05·0.209 + 1.2 = 1.3097 kN/m and P

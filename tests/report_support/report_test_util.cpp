@@ -997,6 +997,15 @@ report::ReportSnapshot RoofBeamRun(const char* modelSection, const char* checked
                              checked);
 }
 
+report::ReportSnapshot UpliftSpanRun(const char* modelSection, const char* checked) {
+    const sectiondata::SectionProps props = driver_testing::PropsOf(modelSection);
+    const model_test::CaseInput wind{driver_testing::SpreadOver(7.5, -1, loads::kPlaceUpperFlange),
+                                     model_test::Fields(1, "1.4", "1")};
+    return ModelOfSeriesBRun(driver_testing::SimpleSpanModel(
+                                 props, 7.5, 1, {driver_testing::OwnWeightCase(props, 7.5), wind}, {1, 1}),
+                             checked);
+}
+
 report::ReportSnapshot PartOwnWeightSpanRun(const char* modelSection, const char* checked) {
     return ModelOfSeriesBRun(driver_testing::PartOwnWeightSpanModel(driver_testing::PropsOf(modelSection)),
                              checked, 20);

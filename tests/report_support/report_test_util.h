@@ -423,6 +423,10 @@ report::ReportSnapshot RoofBeamRun(const char* modelSection, const char* checked
 // deflection limit l/20, the model run with `modelSection`; `checked`
 // checked.
 report::ReportSnapshot PartOwnWeightSpanRun(const char* modelSection, const char* checked);
+// A span of 7.5 m braced every 1 m under its own weight and a wind uplift of
+// 1 kN/m (γf 1.4) in one combination, series Б, C245, the window's flags,
+// the model run with `modelSection`; `checked` checked.
+report::ReportSnapshot UpliftSpanRun(const char* modelSection, const char* checked);
 // The rolled 35Б4 of C245 as a cantilever of 11 m of the beam model (its
 // point loads on the lower flange), taken over as the window takes it: case
 // 1 a load of 5 kN down at the free end (γf 1.2), case 2 a moment
