@@ -33,7 +33,6 @@
 #include "checks/drivers/executive.h"
 #include "checks/global_catalogue.h"
 #include "loads/model/beam_envelope.h"
-#include "sectiondata/section_props_i.h"
 #include "sectiondata/standart_profil.h"
 #include "tests/check_drivers/driver_fixture.h"
 #include "tests/check_drivers/model_takeover_fixture.h"
@@ -67,8 +66,8 @@ struct RoofProject : driver_testing::Project {
         data->Series = sectiondata::kSeriesB;
         SetSteel("C245");
         driver_testing::WindowFlags(*this);
-        model = driver_testing::RoofBeamModel(PropsOf(section), roof.span, roof.wind);
-        EXPECT_TRUE(driver_testing::TakeOverAsTheWindow(model, *this, 0));
+        EXPECT_TRUE(driver_testing::TakeOverAsTheWindow(
+            driver_testing::RoofBeamModel(PropsOf(section), roof.span, roof.wind), *this, 0));
     }
     Shown Check(const std::string& name) { return Check(driver_testing::RowOf(sectiondata::kSeriesB, name)); }
     Shown Check(int row) {
@@ -91,7 +90,6 @@ struct RoofProject : driver_testing::Project {
         checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
         return checks::GlobalCatalogue().Name(best);
     }
-    loads::LoadModel model{loads::ModelKind::Beam};
 };
 
 // The lightest section of series Б that passes over its own model (of equal
