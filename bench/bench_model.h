@@ -133,7 +133,7 @@ inline bool TakeOverModel(Project& p, const loads::LoadModel& m) {
         p.state.CantileverPointLoads = both || kinds == project::CantileverLoads::kTipPoint ? 1 : 0;
         d.G1_Load = kinds == project::CantileverLoads::kDistributed ? 1 : 0;
     }
-    p.state.ModelDiagrams = project::DiagramsOfTakenOverRows(m, d);
+    p.state.ModelDiagrams = project::DiagramsOfTakenOverRows(m, d, &e);
     return true;
 }
 

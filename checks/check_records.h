@@ -104,6 +104,20 @@ struct CheckInput {
     double flange_slope = 0;   // degrees, always 0
     double model_span = 0;
     double model_deflection = 0;
+    // The parts of model_deflection for the report, f = (f0 + (m/m0 − 1)·fg)·I0/Ix:
+    // the model's deflection and its self-weight part of the combination
+    // (0-based; −1 the project's single deflection) that governs for the
+    // section checked.
+    double model_deflection_f0 = 0;
+    double model_deflection_fg = 0;
+    std::int32_t model_deflection_combination = -1;
+    // The beam model's rows (row s of its element) that the own weight of the
+    // section checked carries to another combination or point of the model,
+    // for the report: that combination, 1-based (0: the row as taken over),
+    // and the position (m).
+    static constexpr int kModelRowsMoved = 8;
+    std::array<std::int32_t, kModelRowsMoved> model_row_combination{};
+    std::array<double, kModelRowsMoved> model_row_x{};
     double plate_width = 0;      // mm, composed beam
     double plate_thickness = 0;  // mm, composed beam
     std::int32_t reserved_int_c = 0;

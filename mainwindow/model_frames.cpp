@@ -419,7 +419,7 @@ void TSelectProfilSectForm::BalkaLoadFrame1BitBtn_CreateRSUClick() {
     State.CantileverBothLoads = 0;
     State.CantileverPointLoads = 0;
     if (scheme == 1) TakeCantileverLoadKind(f.Model);
-    DeriveModelDiagrams();
+    DeriveModelDiagrams(&f.Envelope);
     KeepModelRowsOrigin();
 }
 
@@ -481,12 +481,13 @@ void TSelectProfilSectForm::DeriveCantileverBothLoads() {
         kinds == project::CantileverLoads::kBoth || kinds == project::CantileverLoads::kTipPoint ? 1 : 0;
 }
 
-void TSelectProfilSectForm::DeriveModelDiagrams() {
+void TSelectProfilSectForm::DeriveModelDiagrams(const loads::RsuEnvelope* run) {
     // The check bounds φb by the elastic critical moment of each row's own
-    // diagram; rows of any other source have none (the check reads their
-    // diagram from the rows and the lists).
+    // diagram, and takes the deflection of the section it checks from every
+    // combination's; rows of any other source have none (the check reads
+    // their diagram from the rows and the lists).
     State.ModelDiagrams = ProfData->RsuSource == project::kRsuBeamModel
-                              ? project::DiagramsOfTakenOverRows(BalkaLoadFrame1->Model, *ProfData)
+                              ? project::DiagramsOfTakenOverRows(BalkaLoadFrame1->Model, *ProfData, run)
                               : project::BeamModelDiagrams{};
 }
 

@@ -277,9 +277,10 @@ class TSelectProfilSectForm : public QMainWindow, public checks::EngineHost {
     // opened, from the model of its source (the file keeps no mark of them).
     void DeriveCantileverBothLoads();
     // State.ModelDiagrams: the beam model's own moment diagrams of the rows
-    // it gave (after its take-over, and as a project with its forces is
-    // opened); none for any other source of the design forces.
-    void DeriveModelDiagrams();
+    // it gave (after its take-over, with the deflections of the envelope
+    // `run` taken over, and as a project with its forces is opened);
+    // none for any other source of the design forces.
+    void DeriveModelDiagrams(const loads::RsuEnvelope* run = nullptr);
     // The design forces of a model follow the model they were made of. An
     // edit of the model since its take-over (its loads, cases, combinations,
     // supports, length, restraints) makes them stale: they count as not

@@ -324,20 +324,46 @@ void WriteDesignForceTable(ReportDocument& doc, const ReportSnapshot& s) {
                         " пересчитаны на массу проверяемого сечения: умножены на отношение его массы к массе "
                         "сечения модели m/m0 = " +
                         Fixed(ratio, 3) + MassesOfTheRatio(d, ratio) + ".");
-    // The model's deflection as the deflection check took it: its
-    // self-weight part grown with m/m0, the whole with I0/Ix.
-    const double Ix = s.record.governing.GrossProps().Ix;
-    if (d.RsuSource == project::kRsuBeamModel && d.ModelDeflection != 0 && std::isfinite(d.ModelDeflection) &&
-        d.ModelI0 > 0 && Ix > 0 && std::isfinite(ratio))
+    // The rows that the own weight of the section checked takes from another
+    // combination or point of the model.
+    std::string moved;
+    const checks::CheckInput& run = s.RunInput();
+    for (int r = 0; model && fromRecord && r < Rows(d, 0) && r < run.kModelRowsMoved; ++r) {
+        const std::size_t ri = static_cast<std::size_t>(r);
+        if (run.model_row_combination[ri] <= 0) continue;
+        moved += std::string(moved.empty() ? "" : ", ") + "№ " + Whole(r + 1) + " — сочетание " +
+                 Whole(run.model_row_combination[ri]) + ", x = " + Fixed(run.model_row_x[ri], 2) + " м";
+    }
+    if (!moved.empty())
         lines.push_back(
-            "Прогиб расчетной модели f0 = " + Fixed(std::fabs(d.ModelDeflection), 3) +
-            " мм, в том числе от собственного веса fg = " + Fixed(d.ModelSelfWeightDeflection, 3) +
-            " мм, пересчитан на массу и жесткость проверяемого сечения: f = ((m/m0 − 1)·fg + "
-            "f0)·I0/Ix = ((" +
-            Fixed(ratio, 3) + " − 1)·" + Fixed(d.ModelSelfWeightDeflection, 3) + " + " +
-            Fixed(std::fabs(d.ModelDeflection), 3) + ")·" + Fixed(d.ModelI0 / 1e4, 1) + "/" +
-            Fixed(Ix / 1e4, 1) + " = " + Fixed(std::fabs(d.CorrectedDeflection), 2) +
-            " мм (I0 — момент инерции сечения модели, Ix — проверяемого сечения, см⁴).");
+            "Строки РСУ, наибольшие усилия которых с собственным весом проверяемого сечения дает другое "
+            "сочетание расчетной модели или другая точка балки, взяты по ним: " +
+            moved + ".");
+    // The model's deflection as the deflection check took it: that of the
+    // combination that governs for the section checked, its self-weight
+    // part grown with m/m0, the whole with I0/Ix.
+    // f0 and fg signed by the sense of f: a combination that lifts the
+    // model's section may bend a heavier one down.
+    const double Ix = s.record.governing.GrossProps().Ix;
+    const double f0 = run.model_deflection_f0, fg = run.model_deflection_fg;
+    const auto term = [](double v) {
+        std::string t = Fixed(v, 3);
+        return v < 0 ? std::string("(").append(t).append(")") : t;
+    };
+    const std::string of = run.model_deflection_combination >= 0
+                               ? " (сочетание " + Whole(run.model_deflection_combination + 1) + ")"
+                               : "";
+    if (d.RsuSource == project::kRsuBeamModel && d.CorrectedDeflection != 0 &&
+        std::isfinite(d.CorrectedDeflection) && std::isfinite(f0) && std::isfinite(fg) && d.ModelI0 > 0 &&
+        Ix > 0 && std::isfinite(ratio))
+        lines.push_back("Прогиб расчетной модели" + of + " f0 = " + Fixed(f0, 3) +
+                        " мм, в том числе от собственного веса fg = " + Fixed(fg, 3) +
+                        " мм, пересчитан на массу и жесткость проверяемого сечения: f = ((m/m0 − 1)·fg + "
+                        "f0)·I0/Ix = ((" +
+                        Fixed(ratio, 3) + " − 1)·" + term(fg) + " + " + term(f0) + ")·" +
+                        Fixed(d.ModelI0 / 1e4, 1) + "/" + Fixed(Ix / 1e4, 1) + " = " +
+                        Fixed(std::fabs(d.CorrectedDeflection), 2) +
+                        " мм (I0 — момент инерции сечения модели, Ix — проверяемого сечения, см⁴).");
     doc.InsertTablesAt(lines, "%TABL_RSU");
 }
 

@@ -25,6 +25,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/number_text.h"
 #include "project/entry_ranges.h"
+#include "project/model_diagrams.h"
 #include "sectiondata/common/messages.h"
 #include "sectiondata/common/number_input.h"
 #include "sectiondata/common/numeric.h"
@@ -152,7 +153,11 @@ bool ProjectCountsValid(const SelectProfData& d) {
     return true;
 }
 
-std::vector<DesignForceRow> ProjectDesignForceRows(const SelectProfData& d) {
+// `places`: where the beam model's rows stand for the section under check
+// (ModelRowPlaces; empty: as they are).
+std::vector<DesignForceRow> ProjectDesignForceRows(const SelectProfData& d,
+                                                   const project::BeamModelDiagrams& md,
+                                                   const std::vector<project::ModelRowPlace>& places) {
     std::vector<DesignForceRow> rows;
     const bool beamModel = d.RsuSource == project::kRsuBeamModel;
     const bool rackModel = d.RsuSource == project::kRsuRackModel;
@@ -166,6 +171,13 @@ std::vector<DesignForceRow> ProjectDesignForceRows(const SelectProfData& d) {
             row.forces = d.Rsu[ei][ri];
             row.qz = d.qz[ei][ri];
             if (beamModel) row.self_weight = d.ModelSelfWeightRsu[ri];
+            // The combination and point that give the row's criterion with
+            // the own weight of this section.
+            if (beamModel && e == 0 && ri < places.size() && places[ri].combination >= 0) {
+                const project::ModelRowAt at = project::ModelRowAtPlace(md, places[ri]);
+                row.forces = at.forces;
+                row.self_weight = at.selfWeight;
+            }
             // Each region of the rack has its own self-weight parts.
             if (rackModel) row.self_weight = d.ModelSelfWeightOfRow[ei][ri];
             rows.push_back(row);
@@ -238,7 +250,8 @@ std::shared_ptr<std::vector<MemberDiagram>> DiagramStorage(std::shared_ptr<std::
 // moment is the diagram's at the row's section (rows edited since the
 // take-over have none). In `storage` where it may be reused.
 std::shared_ptr<std::vector<MemberDiagram>> ModelDiagramsOfRows(
-    const CheckContext& ctx, double massRatio, std::shared_ptr<std::vector<MemberDiagram>> storage) {
+    const CheckContext& ctx, double massRatio, const std::vector<project::ModelRowPlace>& places,
+    std::shared_ptr<std::vector<MemberDiagram>> storage) {
     const project::SelectProfData& d = ctx.data;
     const project::BeamModelDiagrams& md = ctx.state.ModelDiagrams;
     if (!ModelDiagramsApply(ctx)) return nullptr;
@@ -247,6 +260,15 @@ std::shared_ptr<std::vector<MemberDiagram>> ModelDiagramsOfRows(
     std::vector<const project::ModelRowDiagram*> giving;
     for (std::size_t s = 0; s < md.Rows.size(); ++s) {
         MemberDiagram& m = (*diagrams)[s];
+        // A row carried to another combination or point by the own weight
+        // of this section: that combination's diagram, read there.
+        if (s < places.size() && places[s].combination >= 0) {
+            const project::ModelRowDiagram& c =
+                md.Combinations[static_cast<std::size_t>(places[s].combination)];
+            FillMemberDiagram(md, c, c.X[static_cast<std::size_t>(places[s].station)], massRatio, m);
+            m.alternatives.clear();
+            continue;
+        }
         const project::ModelRowDiagram& r = md.Rows[s];
         const double x = d.ModelRsuX[0][s] * 1000;
         // The row's station is the float of its position, as the take-over
@@ -308,7 +330,8 @@ std::shared_ptr<std::vector<MemberDiagram>> ModelDiagramsOfCombinations(
 }
 
 void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double expansionRatio,
-                    double massRatio, CheckInput& in) {
+                    double massRatio, const project::SectionDeflection& deflection,
+                    const std::vector<project::ModelRowPlace>& places, CheckInput& in) {
     const SelectProfData& d = ctx.data;
     in.gamma_c = d.gamma_c;
     in.gamma_n = d.gamma_n;
@@ -327,10 +350,21 @@ void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double
     // The model's span and deflection belong to the beam model's forces
     // alone: a project may keep them from a model after its forces were
     // typed again (or come from the rack), and check 20 would then judge a
-    // deflection of 0.
+    // deflection of 0. The span is that of the segment whose deflection
+    // governs for this section.
     const bool beamModel = d.RsuSource == project::kRsuBeamModel;
-    in.model_span = beamModel ? d.ModelMaxSpan : 0;
+    in.model_span = beamModel ? deflection.limitLength : 0;
     in.model_deflection = beamModel ? d.CorrectedDeflection : 0;
+    if (beamModel) {
+        in.model_deflection_f0 = deflection.f0;
+        in.model_deflection_fg = deflection.fg;
+        in.model_deflection_combination = deflection.combination;
+    }
+    for (std::size_t s = 0; s < places.size() && s < in.model_row_combination.size(); ++s) {
+        if (places[s].combination < 0) continue;
+        in.model_row_combination[s] = places[s].combination + 1;
+        in.model_row_x[s] = project::ModelRowAtPlace(ctx.state.ModelDiagrams, places[s]).x;
+    }
     // Typed forces and the rack model give every element its own restraint
     // step l_c; the beam model gives the steps of its flange bracing.
     const bool elementSteps = d.RsuSource == project::kRsuTyped || d.RsuSource == project::kRsuRackModel;
@@ -380,7 +414,7 @@ void FillCheckInput(const CheckContext& ctx, const PlacedSection& placed, double
     const double ratio = DiagramMassRatio(ctx, massRatio);
     if (!(kept.keep && kept.made && kept.massRatio == ratio)) {
         std::shared_ptr<std::vector<MemberDiagram>> rows =
-            ModelDiagramsOfRows(ctx, ratio, std::move(kept.rows));
+            ModelDiagramsOfRows(ctx, ratio, places, std::move(kept.rows));
         std::shared_ptr<std::vector<MemberDiagram>> combinations =
             ModelDiagramsOfCombinations(ctx, ratio, std::move(kept.combinations));
         if (kept.keep) kept = {true, true, rows, combinations, ratio};
@@ -720,23 +754,28 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
     if (status != sectiondata::kPropsOk) return kStatusAborted;
     const double massPerMetre = p.A * kSteelDensity;
 
-    // 5. The beam model's deflection for the section under check: the
-    //    self-weight part grows with the mass, the whole with the stiffness.
+    // 5. The beam model's deflection for the section under check: each
+    //    combination's self-weight part grows with the mass, the whole with
+    //    the stiffness, and the largest of them governs (which combination
+    //    gives it depends on the section's own weight).
     const bool beamModel = d.RsuSource == project::kRsuBeamModel;
     // The rows of either model carry the self-weight of the section the
     // model assumed; they follow the section under check.
     const bool modelRows = beamModel || d.RsuSource == project::kRsuRackModel;
     const double massRatio = (modelRows && d.ModelUnitMass > 0) ? massPerMetre / d.ModelUnitMass : 1.0;
-    if (beamModel) {
-        double f = (massRatio - 1) * d.ModelSelfWeightDeflection + d.ModelDeflection;
-        if (d.ModelI0 > 0 && p.Ix > 0) f *= d.ModelI0 / p.Ix;
-        d.CorrectedDeflection = f;
-    } else {
-        d.CorrectedDeflection = 0;
-    }
+    project::SectionDeflection deflection;
+    if (beamModel) deflection = project::BeamModelDeflection(ctx.state.ModelDiagrams, d, massRatio, p.Ix);
+    d.CorrectedDeflection = beamModel ? deflection.f : 0;
 
-    // 6. Design rows.
-    const std::vector<DesignForceRow> forceRows = ProjectDesignForceRows(d);
+    // 6. Design rows: those of the beam model where the own weight of this
+    //    section gives their criteria (the largest moment of a sense, shear,
+    //    axial force) in another combination or at another point.
+    const std::vector<project::ModelRowPlace> rowPlaces =
+        ModelDiagramsApply(ctx)
+            ? project::ModelRowPlaces(ctx.state.ModelDiagrams, d, DiagramMassRatio(ctx, massRatio))
+            : std::vector<project::ModelRowPlace>{};
+    const std::vector<DesignForceRow> forceRows =
+        ProjectDesignForceRows(d, ctx.state.ModelDiagrams, rowPlaces);
     DesignRowSettings rowSettings;
     rowSettings.gamma_n = d.gamma_n;
     rowSettings.Krn = d.Krn;
@@ -788,7 +827,7 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
 
     // 9. The input of the run, built fresh.
     CheckInput input{};
-    FillCheckInput(ctx, placed, expansionRatio, massRatio, input);
+    FillCheckInput(ctx, placed, expansionRatio, massRatio, deflection, rowPlaces, input);
 
     // 10. Steel resistance and element kinds.
     status = SetConditionCheck(cr, input, ctx.state.KindsPresent);

@@ -81,6 +81,9 @@ struct DeflectionSegment {
     // adds (ψ·reduction of its deflection) at the point and in the
     // combination that give it, positive where it adds to |f|.
     double selfWeightDeflection = 0;
+    // The lines of its largest deflection for a section of another own
+    // weight, over the combinations.
+    std::vector<OwnWeightLine> lines;
 };
 
 // The segments between the supports at `supports` (mm, ascending) of a beam
@@ -93,7 +96,7 @@ std::vector<DeflectionSegment> DeflectionSegments(const std::vector<double>& sup
     for (std::size_t k = 0; k <= supports.size(); ++k) {
         const double to = k < supports.size() ? supports[k] : length;
         const bool end = k == 0 || k == supports.size();
-        if (to - from > 1e-3) segments.push_back({to, end ? 2 * (to - from) : to - from});
+        if (to - from > 1e-3) segments.push_back({to, end ? 2 * (to - from) : to - from, 0, 0, {}});
         from = to;
     }
     return segments;
@@ -224,6 +227,8 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
     std::vector<ResultRow> combined(points);
     std::vector<std::array<double, kResultColumns>> sum(points);
     std::vector<double> deflection(points);
+    std::vector<std::vector<OwnWeightLine>> combinationLines(segments.size());
+    std::vector<double> largestOfCombination(segments.size());
     std::vector<ReactionRecord> reactions(layout.size());
     for (int c = 0; c < table.Count; ++c) {
         std::fill(sum.begin(), sum.end(), std::array<double, kResultColumns>{});
@@ -268,6 +273,30 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
         e.MaxPlateLoadSum = std::max(e.MaxPlateLoadSum, sums.PlateLoadSum);
         e.MaxLowerFlangeLoadSum = std::max(e.MaxLowerFlangeLoadSum, sums.LowerFlangeLoadSum);
         for (double v : deflection) e.MaxDeflection = std::max(e.MaxDeflection, std::fabs(v));
+        // Each point's deflection as a line in the own weight of the
+        // section (f + g·fg, either sign of f): a combination without the
+        // self-weight case gives the same largest |f| to every section.
+        const bool ownWeightActs = selfSolved && selfPsi != 0;
+        for (std::vector<OwnWeightLine>& lines : combinationLines) lines.clear();
+        std::fill(largestOfCombination.begin(), largestOfCombination.end(), 0.0);
+        for (std::size_t i = 0; i < points && !segments.empty(); ++i) {
+            const std::size_t k = segmentOf[i];
+            if (!ownWeightActs) {
+                largestOfCombination[k] = std::max(largestOfCombination[k], std::fabs(deflection[i]));
+                continue;
+            }
+            const double fg = selfPsi * model.Cases[selfWeight].Reduction *
+                              solved[static_cast<std::size_t>(selfWeight)].Rows[i][kResultDeflection];
+            const int point = static_cast<int>(i);
+            combinationLines[k].push_back({deflection[i], fg, c, point});
+            combinationLines[k].push_back({-deflection[i], -fg, c, point});
+        }
+        for (std::size_t k = 0; k < segments.size(); ++k) {
+            std::vector<OwnWeightLine>& lines = combinationLines[k];
+            if (!ownWeightActs) lines.push_back({largestOfCombination[k], 0.0, c, -1});
+            KeepUpperEnvelope(lines);
+            segments[k].lines.insert(segments[k].lines.end(), lines.begin(), lines.end());
+        }
         for (std::size_t i = 0; i < points && !segments.empty(); ++i) {
             DeflectionSegment& g = segments[segmentOf[i]];
             const double selfPart =
@@ -386,6 +415,11 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
         if (!kept[slot].Set) continue;
         e.Criteria[slot] = kept[slot].Row;
         e.SelfWeightParts[slot] = kept[slot].SelfWeight;
+    }
+
+    for (DeflectionSegment& g : segments) {
+        KeepUpperEnvelope(g.lines);
+        e.Deflections.push_back({g.limitLength, std::move(g.lines)});
     }
 
     // The segment whose deflection is nearest its limit; without any

@@ -9,8 +9,10 @@
 // moment at the time of the run.
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "loads/model/load_model.h"
+#include "loads/model/own_weight_lines.h"
 
 namespace loads {
 
@@ -56,6 +58,12 @@ struct RsuEnvelope {
     double GoverningDeflection = 0;
     double DeflectionLimitLength = 0;
     double GoverningSelfWeightDeflection = 0;
+    // Each segment's largest deflection for a section of another own
+    // weight, in the order of the segments along the beam: the lines of
+    // every combination's deflection with its own self-weight part
+    // (own_weight_lines.h). The project file keeps only the governing
+    // deflection above; the check takes these with the model's diagrams.
+    std::vector<DeflectionSpan> Deflections;
     double SupportMomentRatio = 0;
     double MaxPlateMomentSum = 0;
     double MaxPlateLoadSum = 0;

@@ -20,6 +20,7 @@
 #include "platform/core/cp1251.h"
 #include "project/material_table.h"
 #include "project/select_prof_data.h"
+#include "sectiondata/section_props_i.h"
 #include "sectiondata/section_record.h"
 #include "sectiondata/standart_profil.h"
 #include "tests/support/scripted_message_boxes.h"
@@ -73,6 +74,17 @@ inline int RowOf(int series, const std::string& name) {
     for (int i = 0; i < catalogue.Count; ++i)
         if (catalogue.Name(i) == name) return i;
     return -1;
+}
+
+// The section properties of a designation of series Б (the global
+// catalogue is left holding that series).
+inline sectiondata::SectionProps PropsOf(const std::string& name) {
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    sectiondata::SectionRecord r;
+    checks::GlobalCatalogue().SetSectionFromRow(r, RowOf(sectiondata::kSeriesB, name));
+    sectiondata::SectionProps p;
+    sectiondata::Get_param_sect(r, p);
+    return p;
 }
 
 struct Project;

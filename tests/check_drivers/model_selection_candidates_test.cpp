@@ -202,79 +202,85 @@ struct ModelProject : driver_testing::Project {
     double Check8() const { return utilisation->factor[checks::kBending][8]; }
 };
 
-// The selection takes the lightest section of series Б that passes its own
-// check, computed whole (the first of equal mass, in the catalogue's order):
-// a candidate's check that stops early, or reads no combination, must leave
+// The selection of `model` takes the lightest section of series Б that
+// passes its own check, computed whole (the first of equal mass, in the
+// catalogue's order), and shows it with its own check 8.
+void ExpectTheLightestThatPassesItsWholeCheck(const Model& model) {
+    ModelProject p(model);
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    const int count = checks::GlobalCatalogue().Count;
+    int lightest = -1;
+    double lightestMass = 0;
+    int failing = 0;
+    for (int row = 0; row < count; ++row) {
+        const int status = p.Check(row);
+        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+        const double mass = checks::GlobalCatalogue().GetRow(row)[sectiondata::kColMass];
+        if (status != checks::kStatusPassed) {
+            ++failing;
+            continue;
+        }
+        if (lightest < 0 || mass < lightestMass) {
+            lightest = row;
+            lightestMass = mass;
+        }
+    }
+    ASSERT_GE(lightest, 0) << "a section of the series passes";
+    EXPECT_GT(failing, 3) << "lighter sections fail";
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    std::int32_t best = -1;
+    double mass = 0;
+    EXPECT_EQ(checks::Executive(p.ctx, -1, 0, best, mass), checks::kStatusPassed);
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    EXPECT_EQ(best, lightest) << checks::GlobalCatalogue().Name(best) << " taken for "
+                              << checks::GlobalCatalogue().Name(lightest);
+    // The section shown is checked whole: its check 8 is its own.
+    const double shown = p.Check8();
+    p.Check(lightest);
+    EXPECT_EQ(shown, p.Check8());
+}
+
+// A candidate's check that stops early, or reads no combination, must leave
 // its verdict as the whole check gives it.
 TEST(ModelSelectionCandidates, TheSelectionTakesTheLightestSectionThatPassesItsWholeCheck) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.AllowAny();
     for (const Model& model : kModels) {
         SCOPED_TRACE(model.what);
-        ModelProject p(model);
-        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
-        const int count = checks::GlobalCatalogue().Count;
-        int lightest = -1;
-        double lightestMass = 0;
-        int failing = 0;
-        for (int row = 0; row < count; ++row) {
-            const int status = p.Check(row);
-            checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
-            const double mass = checks::GlobalCatalogue().GetRow(row)[sectiondata::kColMass];
-            if (status != checks::kStatusPassed) {
-                ++failing;
-                continue;
-            }
-            if (lightest < 0 || mass < lightestMass) {
-                lightest = row;
-                lightestMass = mass;
-            }
-        }
-        ASSERT_GE(lightest, 0) << "a section of the series passes";
-        EXPECT_GT(failing, 3) << "lighter sections fail";
-        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
-        std::int32_t best = -1;
-        double mass = 0;
-        EXPECT_EQ(checks::Executive(p.ctx, -1, 0, best, mass), checks::kStatusPassed);
-        checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
-        EXPECT_EQ(best, lightest) << checks::GlobalCatalogue().Name(best) << " taken for "
-                                  << checks::GlobalCatalogue().Name(lightest);
-        // The section shown is checked whole: its check 8 is its own.
-        const double shown = p.Check8();
-        p.Check(lightest);
-        EXPECT_EQ(shown, p.Check8());
+        ExpectTheLightestThatPassesItsWholeCheck(model);
     }
 }
 
-// The cantilever loaded at its tip and along its length: check 8 of the run
-// of both load kinds is that of the larger of the two runs made alone, to
-// the last bit (the second run reuses only where the first found the member
-// stable, and solves each critical moment it needs from its own question).
-TEST(ModelSelectionCandidates, BothLoadKindsGiveTheLargerOfTheirRunsAlone) {
+// A lone candidate's check 8 solves exactly only the combinations that
+// could take it above 1: a threshold any higher passes a section that
+// fails its whole check. Simple spans under q on the lower flange and end
+// moments M = ±k·qL²/8 that bend them uniformly (M at the left end, −M at
+// the right), combinations (1, 0) and (0, 1), both γf 1: the uniform moment
+// lies inside the load's envelope (k < 1, no row) and its combination
+// buckles first. 4.5 m, q 10 kN/m, M = 0.9·10·4.5²/8 = 22.78 kN·m: 18Б2
+// fails its whole check (1.045 by check 8 of the moment's combination);
+// the selection takes 20Б1. A threshold of 1.25 took 18Б2 there, and moved
+// five more of these selections.
+TEST(ModelSelectionCandidates, TheThresholdOfALoneCandidateIsOne) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.AllowAny();
-    for (const Model* model : {&kModels[0], &kModels[2]}) {
-        SCOPED_TRACE(model->what);
-        ModelProject p(*model);
-        ASSERT_EQ(p.state.CantileverBothLoads, 1);
-        for (const char* name : {"25Б1", "30Б1", "35Б1", "40Б1", "45Б1"}) {
-            SCOPED_TRACE(name);
-            const int row = driver_testing::RowOf(sectiondata::kSeriesB, name);
-            p.state.CantileverBothLoads = 1;
-            p.Check(row);
-            const double both = p.Check8();
-            p.state.CantileverBothLoads = 0;
-            double alone[2] = {0, 0};
-            for (const int kind : {0, 1}) {
-                p.data->G1_Load = kind;
-                p.Check(row);
-                alone[kind] = p.Check8();
-            }
-            EXPECT_GT(alone[0], 0);
-            EXPECT_GT(alone[1], 0);
-            EXPECT_EQ(both, std::max(alone[0], alone[1]));
-        }
-    }
+    for (const double L : {3.0, 4.5, 6.0, 9.0})
+        for (const double q : {10.0, 20.0})
+            for (const double k : {0.8, 0.9, 0.95})
+                for (const double sign : {1.0, -1.0}) {
+                    const double M = sign * k * q * L * L / 8;
+                    const std::string what = "L " + std::to_string(L) + " m, q " + std::to_string(q) +
+                                             " kN/m, M " + std::to_string(M) + " kN·m";
+                    SCOPED_TRACE(what);
+                    const Model model{what.c_str(),
+                                      L,
+                                      {{0, false}, {L, false}},
+                                      {{{{Load::kSpreadBelow, 0, L, q}}, "1"},
+                                       {{{Load::kMoment, 0, 0, M}, {Load::kMoment, L, L, -M}}, "1"}},
+                                      2,
+                                      {1, 0, 0, 1}};
+                    ExpectTheLightestThatPassesItsWholeCheck(model);
+                }
 }
 
 }  // namespace

@@ -93,14 +93,7 @@ struct Member {
     std::vector<std::vector<double>> combinations;  // ψ of each case
 };
 
-sectiondata::SectionProps PropsOf(const char* name) {
-    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
-    sectiondata::SectionRecord r;
-    checks::GlobalCatalogue().SetSectionFromRow(r, driver_testing::RowOf(sectiondata::kSeriesB, name));
-    sectiondata::SectionProps p;
-    sectiondata::Get_param_sect(r, p);
-    return p;
-}
+using driver_testing::PropsOf;
 
 // The window's load of the self-weight case of a section (kN/m).
 double OwnWeight(const char* name) {

@@ -36,14 +36,7 @@ namespace {
 
 using driver_testing::Project;
 
-sectiondata::SectionProps PropsOf(const char* name) {
-    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
-    sectiondata::SectionRecord r;
-    checks::GlobalCatalogue().SetSectionFromRow(r, driver_testing::RowOf(sectiondata::kSeriesB, name));
-    sectiondata::SectionProps p;
-    sectiondata::Get_param_sect(r, p);
-    return p;
-}
+using driver_testing::PropsOf;
 
 TEST(ModelSelfWeightRows, TheRowsCheckedCarryTheOwnWeightOfTheSectionChecked) {
     const sectiondata::SectionProps p0 = PropsOf("30Б1");

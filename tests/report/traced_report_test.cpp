@@ -1082,7 +1082,7 @@ std::vector<std::map<std::string, std::string>> ElementRows(const Lines& outline
 // F from its printed digits, and F is the f of the deflection line.
 void TraceModelDeflection(const std::string& text, std::set<std::string>& markers) {
     static const std::regex sentence(
-        R"(f = \(\(m/m0 − 1\)·fg \+ f0\)·I0/Ix = \(\(([0-9.]+) − 1\)·([0-9.]+) \+ ([0-9.]+)\)·([0-9.]+)/([0-9.]+) = ([0-9.]+) мм)");
+        R"(f = \(\(m/m0 − 1\)·fg \+ f0\)·I0/Ix = \(\(([0-9.]+) − 1\)·\(?(-?[0-9.]+)\)? \+ \(?(-?[0-9.]+)\)?\)·([0-9.]+)/([0-9.]+) = ([0-9.]+) мм)");
     std::smatch m;
     if (!std::regex_search(text, m, sentence)) return;
     markers.insert("f = ((m/m0 − 1)·fg + f0)·I0/Ix");
@@ -1641,6 +1641,20 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"rolled column of the rack model", report_test::RackColumnRun},
         {"rolled beam under qz", report_test::TypedDistributedLoadRun},
         {"perforated beam of the beam model", report_test::BeamModelPerforatedRun},
+        // The model's deflection of the combination that governs for the
+        // section checked: a roof beam under a wind uplift, the model run
+        // with 50Б1, 18Б1 checked (the wind's, its own-weight part negative).
+        {"roof beam over the model of a heavier section",
+         [] { return report_test::RoofBeamRun("50Б1", "18Б1"); }},
+        // Rows that another combination gives the section checked: the span
+        // of 12 m with the own weight in some combinations, the model run
+        // with 60Б1, 20Б1 checked.
+        // A section that the wind lifts in the model bent down by its own
+        // weight: f0 against the sense of f.
+        {"uplift span over the model of a lighter section",
+         [] { return report_test::UpliftSpanRun("14Б1", "70Б1"); }},
+        {"span of 12 m over the model of a heavier section",
+         [] { return report_test::PartOwnWeightSpanRun("60Б1", "20Б1"); }},
         {"rolled beam under qz with a camber", report_test::TypedDistributedLoadCamberRun},
         // The section tables of a run of two elements.
         {"rolled column of two elements", report_test::TwoElementsColumnRun},
@@ -2578,6 +2592,46 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
              "кг/м³; m0 = 25 кг/м — масса 1 м сечения расчетной модели).");
     ExpectIn(modelRolled,
              "f = ((m/m0 − 1)·fg + f0)·I0/Ix = ((1.281 − 1)·0.402 + 16.785)·5000.0/6318.2 = 13.37 мм");
+    // The roof beam of 7.5 m under a wind uplift of 3.15 kN/m, the model run
+    // with 50Б1 (own weight 0.711 kN/m, Ix 36841.89 cm⁴), 18Б1 checked (A
+    // 19.58 cm², Ix 1062.74 cm⁴): 18Б1 deflects most under the wind's
+    // combination, the second. Its deflection in the model of 50Б1, f0 =
+    // 5·(0.711 + 0.5 − 3.15)·7500⁴/(384·206000·368418900) = −1.0526 mm, of
+    // which the own weight's fg = 5·0.711·7500⁴/(…) = 0.3860 mm against |f|;
+    // m/m0 = 19.58/92.38 = 0.212: (1.0526 − 0.788·(−0.3860))·36841.89/
+    // 1062.74 = 47.03 mm, over l/212.5 = 35.29 mm (table Д.1 for 7.5 m: 200 +
+    // 50·1.5/6): 1.33.
+    const std::string& roof = reports["roof beam over the model of a heavier section"];
+    ExpectIn(roof,
+             "Прогиб расчетной модели (сочетание 2) f0 = 1.053 мм, в том числе от собственного веса fg = "
+             "-0.386 мм");
+    ExpectIn(roof,
+             "f = ((m/m0 − 1)·fg + f0)·I0/Ix = ((0.212 − 1)·(-0.386) + 1.053)·36841.9/1062.7 = 47.03 мм");
+    ExpectIn(roof,
+             "f ≤ fu; f = 47 мм, fu = 35.3 мм = l/212.5 (табл. Д.1 СП 20.13330; пролет l = 7500 мм); "
+             "коэффициент использования 1.33.");
+    // The span of 7.5 m under its own weight and an uplift of 1 kN/m, the
+    // model run with 14Б1 (0.103 kN/m, Ix 434.86 cm⁴), 70Б1 checked (A
+    // 164.74 cm², Ix 125922.2 cm⁴): the model's 14Б1 rises, f0 =
+    // 5·(0.103 − 1)·7500⁴/(384·206000·4348600) = −41.253 mm, its own
+    // weight's part fg = 5·0.103·7500⁴/(…) = 4.737 mm; m/m0 = 164.74/13.39 =
+    // 12.303: (11.303·4.737 − 41.253)·434.86/125922.2 = 0.04 mm downwards.
+    const std::string& uplift = reports["uplift span over the model of a lighter section"];
+    ExpectIn(uplift, "f0 = -41.253 мм, в том числе от собственного веса fg = 4.737 мм");
+    ExpectIn(uplift, "((12.303 − 1)·4.737 + (-41.253))·434.9/125922.2 = 0.04 мм");
+    // The span of 12 m, the model run with 60Б1 (its rows from (1, 1, 0)),
+    // 20Б1 checked: its largest shear and moment are those of the third
+    // combination, (0.5, 1, 1), q = 0.5·1.05·0.209 + 1.2 = 1.3097 kN/m and P
+    // 3.6 kN at 4 m: at the support 6q + 3.6·8/12 = 10.26 kN, in the span
+    // (12 − x)·(q·x/2 + 1.2) = 31.33 kN·m at x = 5.08 m (the model's station
+    // at 5.10 m, 31.32). The table prints those rows; the sentence under it
+    // names their combination and place.
+    const std::string& part = reports["span of 12 m over the model of a heavier section"];
+    ExpectIn(part, "[1][0.0][0.0][10.3][0.0][0.0][0.0] / [2][0.0][31.3]");
+    ExpectIn(
+        part,
+        "дает другое сочетание расчетной модели или другая точка балки, взяты по ним: № 1 — сочетание 3, "
+        "x = 0.00 м, № 2 — сочетание 3, x = 5.10 м");
     // The welded beam 500 x 8 + 2 x 200 x 12 (A = 8800 mm², m = 69.08 kg/m,
     // I = 8·500³/12 + 2·(200·12³/12 + 2400·256²) = 397963733 mm⁴) of a model
     // of two spans of 6 m (L = 12 m), m0 = 60 kg/m, I0 = 3.5e8 mm⁴: m/m0 =

@@ -958,12 +958,7 @@ report::ReportSnapshot BeamModelOwnWeightRun(const char* modelSection) {
     driver_testing::Project p;
     p.data->Series = sectiondata::kSeriesB;
     p.SetSteel("C255Б");
-    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
-    sectiondata::SectionRecord section{};
-    sectiondata::SectionProps props{};
-    checks::GlobalCatalogue().SetSectionFromRow(section,
-                                                driver_testing::RowOf(sectiondata::kSeriesB, modelSection));
-    sectiondata::Get_param_sect(section, props);
+    const sectiondata::SectionProps props = driver_testing::PropsOf(modelSection);
 
     loads::LoadModel m = model_test::NewModel(loads::ModelKind::Beam, 6);
     m.PutParamSect(props);
@@ -986,6 +981,44 @@ report::ReportSnapshot BeamModelOwnWeightRun(const char* modelSection) {
     p.data->G1_Load = 1;
     EXPECT_TRUE(driver_testing::TakeOverAsTheWindow(m, p, 2));
     return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, "35Б1"), 0);
+}
+
+namespace {
+
+// `model` taken over as the window takes it into a project of series Б,
+// C245, the window's flags (with the deflection limit l/N, N > 0), and
+// `checked` checked.
+report::ReportSnapshot ModelOfSeriesBRun(const loads::LoadModel& model, const char* checked,
+                                         double deflectionN = 0) {
+    driver_testing::Project p;
+    p.data->Series = sectiondata::kSeriesB;
+    p.data->DeltaLimitN = deflectionN;
+    p.SetSteel("C245");
+    driver_testing::WindowFlags(p);
+    EXPECT_TRUE(driver_testing::TakeOverAsTheWindow(model, p, 0));
+    checks::GlobalCatalogue().SetProfil(sectiondata::kSeriesB);
+    return CheckAndSnapshot(p, driver_testing::RowOf(sectiondata::kSeriesB, checked), 0);
+}
+
+}  // namespace
+
+report::ReportSnapshot RoofBeamRun(const char* modelSection, const char* checked) {
+    return ModelOfSeriesBRun(driver_testing::RoofBeamModel(driver_testing::PropsOf(modelSection), 7.5, -3.15),
+                             checked);
+}
+
+report::ReportSnapshot UpliftSpanRun(const char* modelSection, const char* checked) {
+    const sectiondata::SectionProps props = driver_testing::PropsOf(modelSection);
+    const model_test::CaseInput wind{driver_testing::SpreadOver(7.5, -1, loads::kPlaceUpperFlange),
+                                     model_test::Fields(1, "1.4", "1")};
+    return ModelOfSeriesBRun(driver_testing::SimpleSpanModel(
+                                 props, 7.5, 1, {driver_testing::OwnWeightCase(props, 7.5), wind}, {1, 1}),
+                             checked);
+}
+
+report::ReportSnapshot PartOwnWeightSpanRun(const char* modelSection, const char* checked) {
+    return ModelOfSeriesBRun(driver_testing::PartOwnWeightSpanModel(driver_testing::PropsOf(modelSection)),
+                             checked, 20);
 }
 
 report::ReportSnapshot RolledPhiBRunOfRows(const char* name, const PhiBSetting& g, bool otherFirst,

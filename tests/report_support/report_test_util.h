@@ -421,6 +421,19 @@ report::ReportSnapshot BeamModelUniformMomentRun(bool reversed, bool lowerFlange
 // 9.81·10⁻³ kN/m to three decimals, γf 1.05), cases 2 and 3 as above; the
 // combinations (1, 1, 0), (1, 0.5, 0), (1, 0, 1), (0, 0, 0.5).
 report::ReportSnapshot BeamModelOwnWeightRun(const char* modelSection);
+// The roof beam of driver_testing::RoofBeamModel (7.5 m, wind −3.15 kN/m),
+// series Б, C245, the window's flags, the model run with `modelSection` and
+// taken over as the window takes it; `checked` checked.
+report::ReportSnapshot RoofBeamRun(const char* modelSection, const char* checked);
+// The span of driver_testing::PartOwnWeightSpanModel (12 m, the own weight
+// in some combinations only), series Б, C245, the window's flags, the
+// deflection limit l/20, the model run with `modelSection`; `checked`
+// checked.
+report::ReportSnapshot PartOwnWeightSpanRun(const char* modelSection, const char* checked);
+// A span of 7.5 m braced every 1 m under its own weight and a wind uplift of
+// 1 kN/m (γf 1.4) in one combination, series Б, C245, the window's flags,
+// the model run with `modelSection`; `checked` checked.
+report::ReportSnapshot UpliftSpanRun(const char* modelSection, const char* checked);
 // The rolled 35Б4 of C245 as a cantilever of 11 m of the beam model (its
 // point loads on the lower flange), taken over as the window takes it: case
 // 1 a load of 5 kN down at the free end (γf 1.2), case 2 a moment

@@ -171,6 +171,22 @@ class ModelRowsTest : public run_test::RunWindowTest {
         std::filesystem::create_directories(dir);
         return dir / name;
     }
+    // The project saved as `name` in a folder of its own, «Новый» (the
+    // question answered, then `afterNew`), and the file opened again.
+    void SaveNewAndOpen(const std::string& name, const std::function<void()>& afterNew = {}) {
+        const std::filesystem::path file = TempProject(name);
+        {
+            testing_support::ScriptedFileDialogs files;
+            files.ExpectSave(QString::fromStdString(file.string()));
+            ASSERT_TRUE(w.NSaveClick());
+        }
+        boxes.Expect(run_test::kClose, " ", kAsk, platform::kIdYes);
+        w.NNewClick();
+        boxes.VerifyAllShown();
+        if (afterNew) afterNew();
+        w.OpenProject(2, QString::fromStdString(file.string()));
+        std::filesystem::remove_all(file.parent_path());
+    }
 };
 
 // 35Б1 of С255 (Wx 641.3 cm³, Ry 250 MPa for its 9 mm flange, 41.4 kg/m:
@@ -204,18 +220,7 @@ TEST_F(ModelRowsTest, TheBeamsRowsFollowEveryEditOfTheModel) {
     ExpectStaleRefused("балки");
 
     // Saved, «Новый», opened: the model as edited, its rows not obtained.
-    const std::filesystem::path file = TempProject("edited.pwkS");
-    {
-        testing_support::ScriptedFileDialogs files;
-        files.ExpectSave(QString::fromStdString(file.string()));
-        ASSERT_TRUE(w.NSaveClick());
-    }
-    boxes.Expect(run_test::kClose, " ", kAsk, platform::kIdYes);
-    w.NNewClick();
-    boxes.VerifyAllShown();
-    EXPECT_FALSE(w.ModelRowsStale());
-    w.OpenProject(2, QString::fromStdString(file.string()));
-    std::filesystem::remove_all(file.parent_path());
+    SaveNewAndOpen("edited.pwkS", [&] { EXPECT_FALSE(w.ModelRowsStale()); });
     ASSERT_EQ(d().RsuSource, project::kRsuBeamModel);
     boxes.Expect(NotObtained("Расчет", "балки"), "", kErrorBox);
     w.BitBtnCheck->Click();
@@ -474,18 +479,8 @@ TEST_F(ModelRowsTest, ThePlaceListShowsAndKeepsWhatTheUserGave) {
     EXPECT_EQ(w.ComboBox_index_Qy->ItemIndex(), project::kLoadOnWholeSection);
 
     // Saved, «Новый», opened: the place as given.
-    const std::filesystem::path file = TempProject("places.pwkS");
-    {
-        testing_support::ScriptedFileDialogs files;
-        files.ExpectSave(QString::fromStdString(file.string()));
-        ASSERT_TRUE(w.NSaveClick());
-    }
-    boxes.Expect(run_test::kClose, " ", kAsk, platform::kIdYes);
-    w.NNewClick();
-    boxes.VerifyAllShown();
-    EXPECT_EQ(beam.Model.PointLoadPlace, loads::kPlaceWholeSection) << "«Новый»";
-    w.OpenProject(2, QString::fromStdString(file.string()));
-    std::filesystem::remove_all(file.parent_path());
+    SaveNewAndOpen("places.pwkS",
+                   [&] { EXPECT_EQ(beam.Model.PointLoadPlace, loads::kPlaceWholeSection) << "«Новый»"; });
     EXPECT_EQ(beam.Model.PointLoadPlace, loads::kPlaceLowerFlange);
     ChooseCase(beam, 1);
     ShowBeamPage(LoadFrameCore::kPointLoads);
@@ -551,6 +546,72 @@ TEST_F(ModelRowsTest, EveryRowsShearHasTheSignOfTheModelsDiagram) {
                       QString::number(c.rows[r].Qz, 'f', 2));
         }
     }
+}
+
+// The roof beam on the user's road: series Б, С245, 50Б1 shown; the
+// beam model of 7.5 m on two supports, both flanges braced every 1 m; case
+// 1 its own weight (the frame's, γf 1.05), case 2 q 0.5 kN/m (long-term,
+// γf 1.2), case 3 snow 1.0 kN/m and case 4 wind −3.15 kN/m (short-term,
+// γf 1.4), all on the upper flange; combinations (1, 1, 1, 0) and (1, 1,
+// 0, 1); «Выполнить расчет и создать РСУ», then «Подобрать». The model of
+// 50Б1 deflects most under the snow, 18Б1 under the wind: by hand 5·2.499·
+// 7500⁴/(384·206000·10627400) = 47.03 mm (2.499 = 0.151 + 0.5 − 3.15 kN/m,
+// the own weight of 18Б1 19.58 cm² · 0.785 · 9.81e-3), over l/212.5 =
+// 35.29 mm: 1.333; 20Б1 (0.209 kN/m, 1844.26 cm⁴) 26.47 mm, 0.750, the
+// lightest that holds over its own model. The selection took 18Б1, shown
+// passing at 31.06 mm (0.880), the snow's deflection of 50Б1 scaled. The
+// project saved with 18Б1 shown and opened again, its model run again (now
+// with 18Б1, a lighter section than the one selected), gives the same.
+TEST_F(ModelRowsTest, TheDeflectionOfASectionPickedIsItsOwn) {
+    ChooseSteel(0, "С245");
+    ChooseSeries(0);
+    ChooseSection("50Б1");
+    w.RadioGroup_Loads->Button(1)->click();
+    ApplyLength(beam, "7.5");
+    const struct {
+        int kind;
+        const char* gammaF;
+        const char* q;
+    } cases[] = {{1, "1.2", "0.5"}, {2, "1.4", "1"}, {2, "1.4", "-3.15"}};
+    for (const auto& c : cases) {
+        loads_test::AnswerCaseDialog(dialogs.plus, c.kind, c.gammaF, "1");
+        beam.SpeedButton_Add->Click();
+        ShowBeamPage(LoadFrameCore::kQLoads);
+        PickPlace(loads::kPlaceUpperFlange);
+        AddBeamQ("7.5", c.q);
+    }
+    beam.RadioGroup_SupCount->Button(1)->click();
+    loads_test::AnswerCombinationDialog(dialogs.combinations, {{"1", "1", "1", "0"}, {"1", "1", "0", "1"}});
+    beam.SpeedButton_CallCombin->Click();
+    ApplyBracing("1");
+    beam.BitBtn_CreateRSU->Click();
+    ASSERT_TRUE(w.TabSheet_Part->TabVisible());
+    constexpr std::size_t kDeflection = 20;
+    const auto deflection = [&] { return w.Utilisation.factor[checks::kBending][kDeflection]; };
+
+    w.BitBtnExec->Click();
+    EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "20Б1") << "18Б1 before";
+    EXPECT_EQ(w.Label_conditions->text(), run_test::kSatisfied);
+    EXPECT_NEAR(deflection(), 0.750, 0.001);
+    ChooseSection("18Б1");
+    boxes.Expect(run_test::kNotAll, " ", kErrorBox);
+    w.BitBtnCheck->Click();
+    boxes.VerifyAllShown();
+    EXPECT_NEAR(deflection(), 1.333, 0.001) << "0.880 before";
+
+    // Saved, «Новый», opened, the model run again with 18Б1 shown.
+    SaveNewAndOpen("roof.pwkS");
+    ASSERT_EQ(d().RsuSource, project::kRsuBeamModel);
+    EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "18Б1");
+    beam.BitBtn_CreateRSU->Click();
+    ASSERT_TRUE(w.TabSheet_Part->TabVisible());
+    boxes.Expect(run_test::kNotAll, " ", kErrorBox);
+    w.BitBtnCheck->Click();
+    boxes.VerifyAllShown();
+    EXPECT_NEAR(deflection(), 1.333, 0.001);
+    w.BitBtnExec->Click();
+    EXPECT_EQ(w.SectSelectCom_ParamFrame1->ComboBox_profil->Text(), "20Б1");
+    EXPECT_NEAR(deflection(), 0.750, 0.001);
 }
 
 }  // namespace
