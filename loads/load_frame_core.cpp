@@ -452,8 +452,8 @@ void LoadFrameCore::ClearChartSelection() {
     ResultPage->ChartPointCount = 0;
 }
 
-void LoadFrameCore::PutParamSect(const sectiondata::SectionProps& props) {
-    Model.PutParamSect(props);
+void LoadFrameCore::PutParamSect(const sectiondata::SectionProps& props, double steelArea) {
+    Model.PutParamSect(props, steelArea);
 }
 
 int LoadFrameCore::RoomFor(int kind) const {

@@ -69,7 +69,8 @@ class LoadFrameCore : public QFrame {
     // --- Section ---------------------------------------------------------------
     // The section's A, Ix, H and y0 give EI, EA and the mass per metre; EI
     // goes into every stored case.
-    void PutParamSect(const sectiondata::SectionProps& props);
+    void PutParamSect(const sectiondata::SectionProps& props, double steelArea);
+    void PutParamSect(const sectiondata::SectionProps& props) { PutParamSect(props, props.A); }
 
     // --- Tables and the single-load editor -------------------------------------
     // Validates the entry fields of the kind `type_region` and writes them as

@@ -134,6 +134,11 @@ bool TSelectProfilSectForm::LookUpSchemeSection(int row, mainwindow::SchemeSecti
             const double c = sectiondata::PerforationHalfHeight(k, parentHeight);
             sectiondata::PerforatedTeeProps tee;
             sectiondata::PerforatedSectionProps(s, out.props, c, tee);
+            // The web is cut and welded again, none of it removed: a metre
+            // of the member weighs a metre of its parent.
+            sectiondata::SectionProps parent;
+            sectiondata::Get_param_sect_comm(sectiondata::kKindISection, s, parent);
+            out.steelArea = parent.A;
             out.height = parentHeight + c;
             out.lowerWidth = s.b2;
             return true;
@@ -241,13 +246,14 @@ void TSelectProfilSectForm::HandSectionToModels(const mainwindow::SchemeSection&
     TDraw_RSU_Frame& f = *Draw_RSU_Frame1;
     TBalkaLoadFrame& beam = *BalkaLoadFrame1;
     beam.SetLowerWidth(s.lowerWidth);
-    beam.PutParamSect(s.props);
+    const double steelArea = s.steelArea > 0 ? s.steelArea : s.props.A;
+    beam.PutParamSect(s.props, steelArea);
     f.BeamLength = beam.Model.L;
     f.BeamBracingSteps = {beam.Model.BracingStepXY, beam.Model.BracingStepUpper, beam.Model.BracingStepLower};
     // The rack's frame, once it stands on its page.
     if (auto* rack = dynamic_cast<LoadFrameCore*>(RackLoadFrame1)) {
         rack->Model.Section.W = s.lowerWidth;
-        rack->PutParamSect(s.props);
+        rack->PutParamSect(s.props, steelArea);
         const loads::LoadModel& m = rack->Model;
         f.RackHeight = m.L;
         f.RegionCount = std::clamp(m.RegionCount, 0, static_cast<int>(f.RegionLengths.size()));

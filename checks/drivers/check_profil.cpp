@@ -737,11 +737,18 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
 
     // 4. Properties of the section as built: the perforated beam with its web
     //    raised by the height the checks use, the composed beam with its plate.
+    //    A perforated web is cut and welded again, none of it removed: a
+    //    metre of the member weighs a metre of its parent (steelArea).
     double expansionRatio = 0;
     SectionProps p;
+    double steelArea = 0;
     if (d.SectionKind == project::kSectionPerforated) {
         status = ReadExpansionRatio(ctx, expansionRatio);
         if (status != kStatusPassed) return status;
+        SectionProps parent;
+        status = sectiondata::Get_param_sect_comm(placed.type, placed.s, parent);
+        if (status != sectiondata::kPropsOk) return kStatusAborted;
+        steelArea = parent.A;
         sectiondata::PerforatedTeeProps tees;
         status = sectiondata::PerforatedSectionProps(placed.s, p, PerforationHeight(expansionRatio, placed.s),
                                                      tees);
@@ -752,7 +759,7 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
         status = sectiondata::Get_param_sect_comm(placed.type, placed.s, p);
     }
     if (status != sectiondata::kPropsOk) return kStatusAborted;
-    const double massPerMetre = p.A * kSteelDensity;
+    const double massPerMetre = (steelArea > 0 ? steelArea : p.A) * kSteelDensity;
 
     // 5. The beam model's deflection for the section under check: each
     //    combination's self-weight part grows with the mass, the whole with

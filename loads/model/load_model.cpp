@@ -226,14 +226,14 @@ CaseLoads& LoadModel::GetRegion(const CaseFields& fields, int& caseIndex) {
     return Working;
 }
 
-void LoadModel::PutParamSect(const sectiondata::SectionProps& props) {
+void LoadModel::PutParamSect(const sectiondata::SectionProps& props, double steelArea) {
     Section.I = props.Ix;
     Section.A = props.A;
     Section.H = props.H;
     Section.Y0 = props.y0;
     Section.EI = Section.I * kElasticModulus;
     Section.EA = Section.A * kElasticModulus;
-    Section.MassPerMetre = Section.A * kSteelDensity * 1e-6;
+    Section.MassPerMetre = steelArea * kSteelDensity * 1e-6;
     for (int k = 0; k < std::min(CaseCount, kMaxCases); ++k) {
         const int r = Store.Start(kOffsetRegions, k);
         if (r < 0 || r >= kStoreCapacity) continue;

@@ -169,7 +169,11 @@ class LoadModel {
     void Set_type_zagr(int c, const CaseFields& fields);
     // Takes the section: A, Ix, H, y0 (mm) give EI, EA and the mass per metre,
     // and EI goes into the region of every stored case.
-    void PutParamSect(const sectiondata::SectionProps& props);
+    // The section's stiffnesses and its unit weight; `steelArea` (mm²) is
+    // the steel per unit length where it differs from the area of the
+    // properties (a perforated web: the parent's, cut and welded again).
+    void PutParamSect(const sectiondata::SectionProps& props, double steelArea);
+    void PutParamSect(const sectiondata::SectionProps& props) { PutParamSect(props, props.A); }
     double CalcLengthBeam() const { return L; }
     // Empties the store and sets its capacity to n (0 to 100); 1 otherwise.
     int Alloc_region(int n);

@@ -278,15 +278,18 @@ TEST(CheckProfil, ClassWarningsAtMostOnceUntilCleared) {
 
 TEST(CheckProfil, PerforatedBeamUsesTheRaisedSectionOfTheCandidate) {
     // 30Б1 with k = 1.5: c = 148 mm, the expanded section through an opening
-    // A = 4080 - 148 * 5.5 = 3266 mm2, m = 3266 * 7850e-6 kg/m. The beam model
-    // assumed twice that mass: its self-weight part of My (10 kN*m) halves.
+    // A = 4080 - 148 * 5.5 = 3266 mm2; its web is cut and welded again, none
+    // of it removed, so a metre weighs a metre of the parent: m = 4080 *
+    // 7850e-6 kg/m (the opening's 3266 once stood for it, a fifth of the
+    // self-weight lost). The beam model assumed twice that mass: its
+    // self-weight part of My (10 kN*m) halves.
     testing_support::ScriptedMessageBoxes boxes;
     boxes.AllowAny();
     RolledProject p;
     p.data->SectionKind = project::kSectionPerforated;
     p.data->PerforAlfa = 60;
     p.data->RsuSource = project::kRsuBeamModel;
-    p.data->ModelUnitMass = 2 * 3266 * 7850e-6;
+    p.data->ModelUnitMass = 2 * 4080 * 7850e-6;
     p.data->ModelSelfWeightRsu[0] = {0, 10, 0, 0, 0};
     const int e = p.AddElement(6000);
     p.AddRow(e, {0, 100, 0, 0, 0});

@@ -273,7 +273,10 @@ TEST_F(SchemeTest, FailedLookUpEmptiesARefusedInputKeeps) {
 //   Ix = 1 710 100 - 4.1·49³/12 + 2·49·18 469.49 + 415.55·49²/2
 //      = 3 978 780.8.
 // The picture draws that section too: 149 high (not the web k times the
-// parent's, 132.9 + 2·5.7 = 144.3, as it did before).
+// parent's, 132.9 + 2·5.7 = 144.3, as it did before). The web is cut and
+// welded again, none of it removed: a metre of the member weighs a metre of
+// its parent, 1032·7850e-6 = 8.1012 kg/m (the cut section's 831.1 mm² once
+// stood for it, a fifth of the models' self-weight lost).
 TEST_F(SchemeTest, PerforatedBeamHandsTheCutSectionToTheModels) {
     project::SelectProfData& d = *w.ProfData;
     d.SectionKind = 3;
@@ -294,6 +297,8 @@ TEST_F(SchemeTest, PerforatedBeamHandsTheCutSectionToTheModels) {
         EXPECT_NEAR(m->Section.H, 149, 1e-9);
         EXPECT_NEAR(m->Section.Y0, 74.5, 1e-9);
         EXPECT_NEAR(m->Section.I, 3978780.8, 0.1);
+        EXPECT_NEAR(m->Section.MassPerMetre, 8.1012, 1e-9);
+        EXPECT_NEAR(m->Section.EA, 831.1 * 206000, 1e-3);
     }
 }
 
