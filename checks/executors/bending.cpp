@@ -158,19 +158,36 @@ Row SectionRow(const Run& run) {
 
     // The flange loading in the plane of the flanges: Mz and Qy carried by
     // flange 1, flange 2 or both.
-    auto oneFlange = [&row](double b, double t) {
+    auto oneFlange = [&row](double b, double t, double Ry) {
         row.AfY = b * t;
         row.Wy = b * b * t / 6;
         row.Ify = t * b * b * b / 12;
         row.Sfy = b * t * b / 8;
         row.tfy = t;
+        row.RyMy = Ry;
     };
     switch (run.input.qy_index) {
         case 0:
-            oneFlange(fl.b1, fl.t1);
+            oneFlange(fl.b1, fl.t1, fl.Ry1);
             break;
         case 1:
-            oneFlange(fl.b2, fl.t2);
+            if (run.composed && run.input.composed_kind == 2) {
+                // An I-beam's flange 2 with the plate welded under it bends
+                // in its plane as two plates of their own widths: the wider
+                // one's tips lie farthest out (a flange wider than the plate
+                // taken at the plate's width read its stress low), and both
+                // steels carry My.
+                const double b = run.s.b2, t = run.s.t2;
+                const double bp = run.input.plate_width, tp = run.input.plate_thickness;
+                row.AfY = b * t + bp * tp;
+                row.Ify = (t * b * b * b + tp * bp * bp * bp) / 12;
+                row.Wy = row.Ify / (std::max(b, bp) / 2);
+                row.Sfy = b * t * b / 8 + bp * tp * bp / 8;
+                row.tfy = t + tp;
+                row.RyMy = std::min(run.Ry, run.RyPlate);
+            } else {
+                oneFlange(fl.b2, fl.t2, fl.Ry2);
+            }
             break;
         default:
             row.AfY = fl.A1 + fl.A2;
@@ -178,6 +195,7 @@ Row SectionRow(const Run& run) {
             row.Ify = p.Iy;
             row.Sfy = fl.b1 * fl.t1 * fl.b1 / 8 + fl.b2 * fl.t2 * fl.b2 / 8;
             row.tfy = fl.t1 + fl.t2;
+            row.RyMy = std::min(fl.Ry1, fl.Ry2);
             break;
     }
     return row;

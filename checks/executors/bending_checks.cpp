@@ -222,7 +222,7 @@ void CheckStrength(Run& run, const Row& row) {
     //    Mx at the fibre it brings to its Ry first (Wmin, RyWmin), My by the
     //    Ry of the flange that carries it (of both, the weaker).
     const double RyN = std::min(fl.Ry1, fl.Ry2);
-    const double RyMy = in.qy_index == 0 ? fl.Ry1 : in.qy_index == 1 ? fl.Ry2 : RyN;
+    const double RyMy = row.RyMy;
     double u105 = 0;
     double beta = 1;
     if (run.S == 1) {
@@ -481,11 +481,9 @@ void CheckLateralTorsional(Run& run, const Row& row) {
         }
         if (run.delta == 0) run.delta = 1.0;
         // My bends the flange that carries it, or the whole section: the Ry
-        // of that flange's steel, of both flanges the less (a composed
-        // beam's plate may be of another grade or thickness range).
-        const double RyMy = in.qy_index == 0   ? row.fl.Ry1
-                            : in.qy_index == 1 ? row.fl.Ry2
-                                               : std::min(row.fl.Ry1, row.fl.Ry2);
+        // of the steels that carry it, the weaker (a composed beam's plate
+        // may be of another grade or thickness range).
+        const double RyMy = row.RyMy;
         const double phiB = std::max(row.phiB, kLeastPhiB);
         const double u = run.S == 0 ? row.M / (phiB * row.Wc * row.RyC * gc) + row.Mz / (row.Wy * RyMy * gc)
                                     : run.lambdaB / (k * run.delta);

@@ -128,8 +128,9 @@ struct Row {
     PhiBResult phiBRecord{};
     double phiB = 0, phiYc = 0, c = 0;  // the record of Fun_c
     double lambdaUwB = 0, lambdaUw = 0, hd = 0, Ad = 0;
-    // Flange loading in the plane of the flanges by qy_index.
-    double AfY = 0, Wy = 0, Ify = 0, Sfy = 0, tfy = 0;
+    // Flange loading in the plane of the flanges by qy_index, and the Ry
+    // that judges My there (of the steels that carry it, the weaker).
+    double AfY = 0, Wy = 0, Ify = 0, Sfy = 0, tfy = 0, RyMy = 0;
     double fu = 0;      // the deflection limit of the row
     double limitN = 0;  // N of the row's limit l/N
     FlangeStresses fs;

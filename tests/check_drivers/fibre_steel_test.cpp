@@ -79,16 +79,21 @@ ComposedResult CheckComposed(const ComposedSetting& c) {
 //  5. 50Б2 of C245, plate 150 x 10 of C345, My 400: the top face 223.47/240
 //     = 0.93113 (the plate's 179.45/340 = 0.528).
 //  6. 50Б2 of C245, plate 220 x 10 of C345, My 200 with Mz 10 kN·m on the
-//     lower flange (flange 2 with the plate, Wy = 220²·24/6 = 193 600 mm³:
-//     51.65 MPa at its tips, none on flange 1): flange 2's face under the
-//     plate (200e6·202.847/534396820 + 51.65)/240 = 0.53154 (the plate's
-//     (79.66 + 51.65)/340 = 0.386, the top 109.71/240 = 0.457; over the
-//     profile's Ry the plate's fibre took 131.31/240 = 0.547).
+//     lower flange (flange 2, 199 x 14, with the plate under it bend in
+//     their plane as two plates: Iy = (14·199³ + 10·220³)/12 = 18 067 366
+//     mm⁴, Wy at the plate's tips = Iy/110 = 164 249 mm³: 60.88 MPa, none on
+//     flange 1; the flange 199 wide once stood as 220 wide, 220²·24/6 =
+//     193 600 mm³, 51.65 MPa, 0.53154 below): flange 2's face under the
+//     plate, with the tips' stress, (200e6·202.847/534396820 + 60.88)/240 =
+//     136.80/240 = 0.57000 (the plate's (79.66 + 60.88)/340 = 0.413, the top
+//     109.71/240 = 0.457; over the profile's Ry the plate's fibre took
+//     131.31/240 = 0.547).
 // Formula (44) of the flanges (check 7), 0.87·√(σ² + 3τ²)/Ry at each face:
 //  1. the plate's face 0.87·270.07/240 = 0.97901, as before;
 //  6. flange 2's face under the plate with τ of Qy = 2 kN in the plane of
-//     flange 2 and the plate (220 x 24: 1.5·2000/5280 = 0.568 MPa):
-//     0.87·√(127.569² + 3·0.568²)/240 = 0.46245 (it took the plate's face
+//     flange 2 and the plate (S = 199·14·199/8 + 220·10·220/8 = 129 803.5
+//     mm³: 2000·129803.5/(18067366·24) = 0.599 MPa):
+//     0.87·√(136.800² + 3·0.599²)/240 = 0.49591 (it took the plate's face
 //     over the plate's Ry: 0.87·131.31/340 = 0.336).
 TEST(FibreSteel, EachFibreOfAComposedBeamTakesTheRyOfItsPart) {
     struct Case {
@@ -130,8 +135,8 @@ TEST(FibreSteel, EachFibreOfAComposedBeamTakesTheRyOfItsPart) {
         {"I-beam of C245, plate of C345",
          {kBeam, "50Б2", 2, 150, 10, "C245", "C345", 3000, 500, 2, {0, 400, 50, 0, 0}}, 0.93113, 240, 1, false},
         {"I-beam of C245, plate of C345, Mz on the lower flange",
-         {kBeam, "50Б2", 2, 220, 10, "C245", "C345", 3000, 500, 1, {0, 200, 50, 10, 2}}, 0.53154, 240, 1, false,
-         0.46245},
+         {kBeam, "50Б2", 2, 220, 10, "C245", "C345", 3000, 500, 1, {0, 200, 50, 10, 2}}, 0.57000, 240, 1, false,
+         0.49591},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -155,11 +160,14 @@ TEST(FibreSteel, EachFibreOfAComposedBeamTakesTheRyOfItsPart) {
 // flange that carries My, Mz/(cy·Wy·Ry·γc) with cy = 1.47 (table Е.1, an
 // I-section): Mz = 5 kN·m on the upper flange (of C345, 14 mm: Ry 320; Wy
 // = 199²·14/6 = 92 402 mm³) adds 5e6/(1.47·92402·320) = 0.11503; on the
-// lower flange (flange 2 with the plate, 150 x 24: Wy = 90 000 mm³, of the
-// plate's steel, Ry 240) 5e6/(1.47·90000·240) = 0.15747. (The term took
-// the profile's Ry 320 on either flange: 0.11503 and 0.11811.)
+// lower flange (flange 2, 199 x 14, and the plate 150 x 10 bend as two
+// plates: Iy = (14·199³ + 10·150³)/12 = 12 006 532 mm⁴, Wy at the flange's
+// tips = Iy/99.5 = 120 669 mm³, by the weaker of the two steels, the
+// plate's Ry 240) 5e6/(1.47·120669·240) = 0.11745. (The term took the
+// profile's Ry 320 on either flange, and the pair once stood as a plate
+// 150 x 24, Wy 90 000 mm³: 0.11503 and 0.11811.)
 TEST(FibreSteel, TheTermOfMyOfFormula105TakesTheSteelOfItsFlange) {
-    const double added[] = {0.11503, 0.15747};
+    const double added[] = {0.11503, 0.11745};
     for (const int flange : {0, 1}) {
         SCOPED_TRACE(flange);
         ComposedSetting c{kBeam, "50Б2", 2, 150, 10, "C345", "C245", 3000, 500, flange, {0, 540, 50, 0, 0}};
