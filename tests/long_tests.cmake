@@ -19,7 +19,6 @@ set(vornik_long_tests
   test_loads_ui 16
   # Cases, in both builds.
   SavedStatesTest.EveryItemOfEveryListIsSavedAndOpenedAgain 150
-  WeldedDesignGrid.EveryDesignIsNearTheLightestPassingSectionOfTheGrid 60
   ReportProgramTest.StoredValuesOutsideTheirListsAndRangesEndWithTheField 45
   ReportLinesTest.EveryBadTargetEndsWithItsCause 30
   ReportProgramTest.WhatCannotBeReportedEndsWithItsCause 25
