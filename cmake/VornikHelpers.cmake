@@ -78,7 +78,11 @@ function(vornik_test)
     add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
     set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "VORNIK_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
   else()
-    gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST
+    # A parameterised case is named by its name alone (Members/Suite.Test/Name):
+    # CMake's pretty values would append the printed parameter (the bytes of
+    # its pointers, new in every process), and no cost in
+    # tests/long_tests.cmake could name it.
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
       PROPERTIES ENVIRONMENT "VORNIK_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
   endif()
 endfunction()

@@ -1,9 +1,9 @@
-# The tests that run longest, each with a rough cost (seconds on two cores;
-# only their order counts). CTest running tests side by side starts them in
-# the order of their COST, and in a fresh build folder it has no timings of
-# earlier runs to go by: without these a long test may start last and run
-# alone while the other cores idle. Once CTest has timed a run, its own
-# figures take over.
+# The tests that run longest, each with a rough cost (seconds in the sanitizer
+# build on two cores; only their order counts). CTest running tests side by
+# side starts them in the order of their COST, and in a fresh build folder it
+# has no timings of earlier runs to go by: without these a long test may
+# start last and run alone while the other cores idle. Once CTest has timed a
+# run, its own figures take over.
 #
 # Read twice in each test folder: by CMake, for the tests it registers
 # itself (whole test programs, scripts), and by CTest as it starts, after the
@@ -11,25 +11,24 @@
 # not register (a case of a program run whole, a test of the other build) is
 # passed over.
 set(vornik_long_tests
-  # Run whole in the sanitizer build.
-  test_report 190
-  test_checks 140
-  test_check_drivers 55
-  test_project 40
-  test_loads_ui 16
   # Cases, in both builds.
-  SavedStatesTest.EveryItemOfEveryListIsSavedAndOpenedAgain 150
-  WeldedDesignGrid.EveryDesignIsNearTheLightestPassingSectionOfTheGrid 60
-  ReportProgramTest.StoredValuesOutsideTheirListsAndRangesEndWithTheField 45
-  ReportLinesTest.EveryBadTargetEndsWithItsCause 30
-  ReportProgramTest.WhatCannotBeReportedEndsWithItsCause 25
+  SavedStatesTest.EveryItemOfEveryListIsSavedAndOpenedAgain 200
+  ReportProgramTest.AModelNumberOutsideItsRangeEndsAtOnceWithTheField 75
+  EngineInvariants.ASweepOfOneInputStepsOnlyAtTheEnginesPartitions 27
+  ReportProgramTest.StoredValuesOutsideTheirListsAndRangesEndWithTheField 21
+  WeldedDesignStep.AHeavierLoadGetsNoLighterSection 16
+  WeldedDesignStep.EveryDesignIsWithinFivePercentOfTheLightestSectionOfTheGrid 13
+  ReportProgramTest.WhatCannotBeReportedEndsWithItsCause 11
+  ProjectFileTest.NewAndOpenFollowTheOutcomeOfTheirSave 8
+  LayoutTest.EveryPageShowsWholeWithoutScrollingSideways 6
+  # A case of test_report, which the sanitizer build runs whole.
   TracedReportTest.EveryFormulaLineGivesTheFactorBesideIt 20
-  ProjectFileTest.NewAndOpenFollowTheOutcomeOfTheirSave 20
-  ProjectStateTest.EveryEditOfProjectDataMakesNewAskToSave 15
-  LayoutTest.EveryPageShowsWholeWithoutScrollingSideways 15
-  # Release build only.
-  report_libreoffice 60
-  vornik_target_brings_its_data 20)
+  # Run whole in the sanitizer build.
+  test_report 25
+  test_checks 15
+  test_loads_ui 9
+  # LibreOffice's reading of whole reports.
+  report_libreoffice 35)
 
 function(vornik_set_long_test_costs)
   list(LENGTH vornik_long_tests length)

@@ -269,7 +269,8 @@ struct Run {
     double aMaxLambdaB = 0, aMaxDelta = 0;
     bool stiffenerWarningShown = false;
 
-    // φb of each design row, computed once for both passes.
+    // φb of each design row, computed once for both passes: a place for each
+    // row of the run (some 700 bytes each), none for rows it does not have.
     std::vector<std::optional<std::pair<double, PhiBResult>>> phiBOfRow;
     // The largest sagging and the largest hogging moment of the bending
     // rows of each element (N·mm), gathered at the first row that asks: every

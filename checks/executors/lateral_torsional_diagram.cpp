@@ -984,8 +984,9 @@ double LeastOfReadings(Run& run, const Row& row, const std::vector<Reading>& rea
 
 void RowPhiB(Run& run, Row& row) {
     const std::size_t ri = static_cast<std::size_t>(row.index);
-    if (run.phiBOfRow.size() != static_cast<std::size_t>(kMaxDesignRows))
-        run.phiBOfRow.assign(kMaxDesignRows, {});
+    // A place for each row of the run, made at its first φb.
+    if (run.phiBOfRow.empty())
+        run.phiBOfRow.resize(static_cast<std::size_t>(std::clamp(run.record.row_count, 0, kMaxDesignRows)));
     if (ri < run.phiBOfRow.size() && run.phiBOfRow[ri]) {
         row.phiB = run.phiBOfRow[ri]->first;
         row.phiBRecord = run.phiBOfRow[ri]->second;

@@ -10,10 +10,13 @@
 // of the plate list within the limits, flanges wider than thick). A design
 // may be lighter than the grid (its rounding step is 5 mm) but not much
 // heavier; its flanges are at least three times as wide as thick; it shows a
-// section that fails only where no section of the grid passes.
+// section that fails only where no section of the grid passes. Each member in
+// each steel is a case of its own (a test of its own under CTest), so that the
+// sweep of 540 designs runs side by side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -37,10 +40,11 @@ using welded_testing::kSteels;
 using welded_testing::Steel;
 using welded_testing::WeldedProject;
 
-// The full set in an optimised build; a representative part of it under the
-// sanitizers and in a debug build, where every check run costs ten times as
-// much.
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+// The full set in an optimised build, the sanitized build of CI among them
+// (its libraries are instrumented, the test programs' own files are not: see
+// cmake/VornikHelpers.cmake); a representative part of it in a debug build,
+// where every check run costs ten times as much.
+#ifdef NDEBUG
 constexpr bool kFullSet = true;
 #else
 constexpr bool kFullSet = false;
@@ -252,84 +256,120 @@ std::string Plates(const SectionRecord& s) {
     return text;
 }
 
-TEST(WeldedDesignGrid, EveryDesignIsNearTheLightestPassingSectionOfTheGrid) {
+// A case of the sweep: one member in one steel, with both welds, the size
+// limits off and on and every algorithm.
+struct GridCase {
+    const Member* member;
+    const Steel* steel;
+};
+
+std::vector<GridCase> GridCases() {
+    std::vector<GridCase> cases;
+    for (const Member& m : kMembers)
+        for (const Steel& steel : kSteels) cases.push_back({&m, &steel});
+    return cases;
+}
+
+// A member's name as a name of its cases: its words run together, each from
+// a capital ("beam 12 m qz 20, free": Beam12MQz20Free).
+std::string CaseName(const char* name) {
+    std::string id;
+    bool wordStart = true;
+    for (const char* c = name; *c != 0; ++c) {
+        if (!std::isalnum(static_cast<unsigned char>(*c))) {
+            wordStart = true;
+            continue;
+        }
+        id += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        wordStart = false;
+    }
+    return id;
+}
+
+class WeldedDesignGrid : public testing::TestWithParam<GridCase> {};
+
+TEST_P(WeldedDesignGrid, EveryDesignIsNearTheLightestPassingSectionOfTheGrid) {
+    const Member& m = *GetParam().member;
+    const Steel& steel = *GetParam().steel;
+    // In a debug build: C345, without limits at kf 6 and with them at kf 8,
+    // the members whose grid search is short.
+    if (!kFullSet && (std::string(steel.grade) != "C345" || m.L > 6000))
+        GTEST_SKIP() << "a debug build designs the members up to 6 m in C345";
     std::vector<double> ratios;
     int designs = 0, refusals = 0;
     double designSeconds = 0, worstDesign = 0;
     std::string worst;
-    for (const Member& m : kMembers)
-        for (const Steel& steel : kSteels)
-            for (const double kf : {6.0, 8.0}) {
-                GridResult unlimited;  // of this member, steel and weld
-                for (const bool limits : {false, true}) {
-                    // Under the sanitizers: C345, without limits at kf 6 and
-                    // with them at kf 8, the members whose grid search is short.
-                    if (!kFullSet &&
-                        (std::string(steel.grade) != "C345" || (kf == 6) == limits || m.L > 6000))
-                        continue;
-                    // The grid within the limits is a part of the grid without
-                    // them: none of its sections lighter than the lightest
-                    // passing one without limits passes.
-                    const GridResult grid = LightestOnGrid(m, steel, kf, limits, limits ? unlimited.area : 0,
-                                                           limits ? unlimited : GridResult{});
-                    if (!limits) unlimited = grid;
-                    for (const int algorithm : {0, 1, 2}) {
-                        const std::string what = std::string(steel.grade) + ", " + m.name + ", kf " +
-                                                 std::to_string(static_cast<int>(kf)) +
-                                                 (limits ? ", limits" : "") + ", algorithm " +
-                                                 std::to_string(algorithm);
-                        SCOPED_TRACE(what);
-                        testing_support::ScriptedMessageBoxes boxes;
-                        boxes.AllowAny();
-                        WeldedProject p(steel.grade, steel.Ry);
-                        SetUpMember(p, m, kf, limits);
-                        p.host.options.algorithm = algorithm;
-                        const SectionRecord user = p.weldedSection;
-                        double mass = 0;
-                        const auto start = std::chrono::steady_clock::now();
-                        const int status = checks::WeldedSectionSelection(p.ctx, mass);
-                        const double seconds =
-                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                        designSeconds += seconds;
-                        worstDesign = std::max(worstDesign, seconds);
-                        ++designs;
-                        if (status != checks::kStatusPassed) {
-                            ++refusals;
-                            if (status != checks::kStatusFailed) {
-                                EXPECT_EQ(p.weldedSection.ToBytes(), user.ToBytes());
-                            }
-                            EXPECT_EQ(grid.area, 0)
-                                << "no section passed; the grid has " << Plates(grid.section);
-                            continue;
-                        }
-                        const SectionRecord s = p.weldedSection;
-                        EXPECT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed)
-                            << Plates(s) << ": " << welded_testing::FailingChecks(*p.utilisation);
-                        EXPECT_GT(s.b1, s.tw + 2 * kf) << Plates(s);
-                        EXPECT_GT(s.b2, s.tw + 2 * kf) << Plates(s);
-                        EXPECT_GE(s.b1, 3 * s.t1) << Plates(s);
-                        EXPECT_GE(s.b2, 3 * s.t2) << Plates(s);
-                        if (grid.area > 0) {
-                            const double ratio = Area(s) / grid.area;
-                            ratios.push_back(ratio);
-                            EXPECT_LE(ratio, 1.25) << Plates(s) << " against " << Plates(grid.section);
-                            if (ratio >= *std::max_element(ratios.begin(), ratios.end()))
-                                worst = what + ": " + Plates(s) + " against " + Plates(grid.section);
-                        }
+    for (const double kf : {6.0, 8.0}) {
+        GridResult unlimited;  // of this member, steel and weld
+        for (const bool limits : {false, true}) {
+            if (!kFullSet && (kf == 6) == limits) continue;
+            // The grid within the limits is a part of the grid without
+            // them: none of its sections lighter than the lightest passing
+            // one without limits passes.
+            const GridResult grid = LightestOnGrid(m, steel, kf, limits, limits ? unlimited.area : 0,
+                                                   limits ? unlimited : GridResult{});
+            if (!limits) unlimited = grid;
+            for (const int algorithm : {0, 1, 2}) {
+                const std::string what = std::string(steel.grade) + ", " + m.name + ", kf " +
+                                         std::to_string(static_cast<int>(kf)) + (limits ? ", limits" : "") +
+                                         ", algorithm " + std::to_string(algorithm);
+                SCOPED_TRACE(what);
+                testing_support::ScriptedMessageBoxes boxes;
+                boxes.AllowAny();
+                WeldedProject p(steel.grade, steel.Ry);
+                SetUpMember(p, m, kf, limits);
+                p.host.options.algorithm = algorithm;
+                const SectionRecord user = p.weldedSection;
+                double mass = 0;
+                const auto start = std::chrono::steady_clock::now();
+                const int status = checks::WeldedSectionSelection(p.ctx, mass);
+                const double seconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                designSeconds += seconds;
+                worstDesign = std::max(worstDesign, seconds);
+                ++designs;
+                if (status != checks::kStatusPassed) {
+                    ++refusals;
+                    if (status != checks::kStatusFailed) {
+                        EXPECT_EQ(p.weldedSection.ToBytes(), user.ToBytes());
                     }
+                    EXPECT_EQ(grid.area, 0) << "no section passed; the grid has " << Plates(grid.section);
+                    continue;
+                }
+                const SectionRecord s = p.weldedSection;
+                EXPECT_EQ(welded_testing::WholeCheck(p), checks::kStatusPassed)
+                    << Plates(s) << ": " << welded_testing::FailingChecks(*p.utilisation);
+                EXPECT_GT(s.b1, s.tw + 2 * kf) << Plates(s);
+                EXPECT_GT(s.b2, s.tw + 2 * kf) << Plates(s);
+                EXPECT_GE(s.b1, 3 * s.t1) << Plates(s);
+                EXPECT_GE(s.b2, 3 * s.t2) << Plates(s);
+                if (grid.area > 0) {
+                    const double ratio = Area(s) / grid.area;
+                    ratios.push_back(ratio);
+                    EXPECT_LE(ratio, 1.25) << Plates(s) << " against " << Plates(grid.section);
+                    if (ratio >= *std::max_element(ratios.begin(), ratios.end()))
+                        worst = what + ": " + Plates(s) + " against " + Plates(grid.section);
                 }
             }
+        }
+    }
+    // The median of each case (in place of the whole sweep's, when it ran in
+    // one case): at most 1.10 in every case holds the whole sweep's to it too.
     ASSERT_FALSE(ratios.empty());
     std::sort(ratios.begin(), ratios.end());
     const double median = ratios[ratios.size() / 2];
     std::printf(
         "welded design against the grid: %d designs, %d without a passing section; mass ratio median %.3f, "
-        "worst %.3f "
-        "(%s); design time mean %.1f ms, worst %.1f ms\n",
+        "worst %.3f (%s); design time mean %.1f ms, worst %.1f ms\n",
         designs, refusals, median, ratios.back(), worst.c_str(), 1e3 * designSeconds / designs,
         1e3 * worstDesign);
     EXPECT_LE(median, 1.10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Members, WeldedDesignGrid, testing::ValuesIn(GridCases()),
+                         [](const testing::TestParamInfo<GridCase>& i) {
+                             return std::string(i.param.steel->grade) + "_" + CaseName(i.param.member->name);
+                         });
 
 // Designs that reported failure while a section passes, or gave a heavier
 // load a lighter section, each against sections shown to pass the whole
@@ -423,8 +463,8 @@ TEST(WeldedDesignGrid, ADesignPassesWhereASectionPasses) {
 
 // The free beam of 5 m above under N -200, My 400 kN·m times 0.84 to 0.96:
 // a heavier load never gets a section lighter by more than 2 % (0.86 got
-// 63.5 kg/m, 0.94 59.5 kg/m). Under the sanitizers the two loads whose
-// order was reversed.
+// 63.5 kg/m, 0.94 59.5 kg/m). In a debug build the two loads whose order
+// was reversed.
 TEST(WeldedDesignGrid, AHeavierLoadGetsNoLighterSection) {
     std::vector<double> scales = {0.84, 0.86, 0.88, 0.90, 0.92, 0.94, 0.96};
     if (!kFullSet) scales = {0.86, 0.94};
