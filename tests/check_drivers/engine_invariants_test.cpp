@@ -40,11 +40,12 @@ namespace {
 using project::SelectProfData;
 using sectiondata::SectionRecord;
 
-// Every member and the whole of each sweep in an optimised build; under the
-// sanitizers and in a debug build, where a run costs a hundred times as
-// much, one member of each kind and the sweeps of My and N near the
-// member's own values.
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+// Every member and the whole of each sweep in an optimised build (CI's
+// sanitized build among them: its test programs' own files are compiled
+// without the sanitizers, see cmake/VornikHelpers.cmake); in a debug build,
+// where a run costs a hundred times as much, one member of each kind and
+// the sweeps of My and N near the member's own values.
+#if defined(NDEBUG)
 constexpr int kMembersPerShape = 6;
 constexpr double kSweepHalfSpan = 0.5;  // of My and L about the member's
 constexpr double kWidestFlange = 3.5;   // b2 of the sweep of the flange, in b1
@@ -717,7 +718,7 @@ TEST(EngineInvariants, ACrossingOfABandsEdgeLosesNoCheck) {
 // plate under flange 2) is checked whole, the rolled part with its plate,
 // in every kind of its rows. A centrally compressed or tensioned row, and
 // the same row with My of either sign from just beyond its band (50 N·mm)
-// up by 15 % a step (a sampled depth under the sanitizers) until the member
+// up by 15 % a step (a sampled depth in a debug build) until the member
 // fails:
 //   - at the band's edge the compressed-bent row checks its strength (106)
 //     and its stability in the plane of the moment (109) and out of it
@@ -733,7 +734,7 @@ TEST(EngineInvariants, ACrossingOfABandsEdgeLosesNoCheck) {
 //     (|σ| of (106) on the more stressed face grows with |M|, φe falls with
 //     m_ef, c with mx), where a step leaves them computed.
 TEST(EngineInvariants, AComposedBeamMeetsItsAxialKindAcrossTheMomentBand) {
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+#if defined(NDEBUG)
     constexpr int kSteps = 60;
     constexpr double kGrowth = 1.15;
 #else

@@ -343,7 +343,7 @@ TEST(LateralTorsionalDiagram, NoAllowedMomentRisesWithLengthOrLoad) {
         {"cantilever, tip load and an end moment, centre", 1, 0, 0, 2, true, 0.6},
         {"cantilever, uniform, lower", 1, 0, 1, 1, true, 2},
     };
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+#if defined(NDEBUG)
     constexpr double kStep = 1.04;
 #else
     constexpr double kStep = 1.3;

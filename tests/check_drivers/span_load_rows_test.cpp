@@ -27,9 +27,11 @@
 
 namespace {
 
-// Every load of the sweeps in an optimised build; under the sanitizers and
-// in a debug build, where a run costs ten times as much, every tenth.
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+// Every load of the sweeps in an optimised build (CI's sanitized build
+// among them: its test programs' own files are compiled without the
+// sanitizers, see cmake/VornikHelpers.cmake); in a debug build, where a run
+// costs ten times as much, every tenth.
+#if defined(NDEBUG)
 constexpr int kSweepStride = 1;
 #else
 constexpr int kSweepStride = 10;

@@ -34,10 +34,11 @@ using project::SelectProfData;
 using sectiondata::SectionRecord;
 using welded_testing::WeldedProject;
 
-// Every member and load in an optimised build; under the sanitizers and in a
-// debug build, where a check run costs ten times as much, two beams and
-// three loads of each sweep.
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+// Every member and load in an optimised build (CI's sanitized build among
+// them: its test programs' own files are compiled without the sanitizers,
+// see cmake/VornikHelpers.cmake); in a debug build, where a check run costs
+// ten times as much, two beams and three loads of each sweep.
+#if defined(NDEBUG)
 constexpr bool kFullSet = true;
 #else
 constexpr bool kFullSet = false;
@@ -241,7 +242,7 @@ const Member kMembers[] = {
 
 TEST(WeldedDesignStep, EveryDesignIsWithinFivePercentOfTheLightestSectionOfTheGrid) {
     for (std::size_t i = 0; i < std::size(kMembers); ++i) {
-        // Under the sanitizers the two beams whose grid is short.
+        // In a debug build the two beams whose grid is short.
         if (!kFullSet && i != 0 && i != 2) continue;
         const Member& m = kMembers[i];
         SCOPED_TRACE(m.name);
@@ -384,7 +385,7 @@ const Lightest kLightest[] = {
 
 TEST(WeldedDesignStep, TheNextLoadGetsNoLighterSection) {
     for (std::size_t i = 0; i < std::size(kReversals); ++i) {
-        // Under the sanitizers the first two (one of each cause).
+        // In a debug build the first two (one of each cause).
         if (!kFullSet && i > 1) continue;
         const Reversal& r = kReversals[i];
         SCOPED_TRACE(std::string(r.member.name) + " times " + std::to_string(r.k));

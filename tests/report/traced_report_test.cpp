@@ -1473,7 +1473,7 @@ void TraceParameterTables(const Lines& outline, const std::vector<Section>& sect
         }
 }
 
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+#if defined(NDEBUG)
 constexpr bool kEveryZeroPlaneMember = true;
 #else
 constexpr bool kEveryZeroPlaneMember = false;
@@ -1911,9 +1911,10 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
         {"rolled tension-bent, My = 0", [] { return ZeroMainPlaneRolled(300, 0); }},
         {"rolled tension-bent, My = 0.01", [] { return ZeroMainPlaneRolled(300, 0.01); }},
     };
-    // The other kinds and tubes of My = 0 in an optimised build; under the
-    // sanitizers and in a debug build, where a report costs ten times as
-    // much, the two above.
+    // The other kinds and tubes of My = 0 in an optimised build (CI's
+    // sanitized build among them: its test programs' own files are compiled
+    // without the sanitizers); in a debug build, where a report costs ten
+    // times as much, the two above.
     if (kEveryZeroPlaneMember)
         runs.insert(
             runs.end(),

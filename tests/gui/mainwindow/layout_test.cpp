@@ -288,9 +288,10 @@ TEST_F(LayoutTest, EveryPageShowsWholeWithoutScrollingSideways) {
                                                                {w.RadioButtonPerfor, "perforated"},
                                                                {w.RadioButton_Tube, "tube"},
                                                                {w.RadioButton_ComposedBeam, "composed"}};
-    // The larger screen too in an optimised build; under the sanitizers,
-    // where every redraw costs many times as much, the 1280 × 800 screen.
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+    // The larger screen too in an optimised build (CI's sanitized build
+    // among them); in a debug build, where every redraw costs many times as
+    // much, the 1280 × 800 screen.
+#if defined(NDEBUG)
     const std::vector<QSize> sizes{kSmallScreen, kOpeningSize};
 #else
     const std::vector<QSize> sizes{kSmallScreen};

@@ -600,8 +600,9 @@ QString DisplayWithoutServer() {
 // stale DISPLAY of a closed remote session or of a scheduled job) or one
 // not installed, the report of the column is written offscreen with status
 // 0. The program aborted in the window system before, with status 134, Qt's
-// English text and no report. Under the sanitizers, where each report
-// costs ten times as much, the first case alone.
+// English text and no report. In a debug build, where each report costs
+// ten times as much, the first case alone (an optimised build, CI's
+// sanitized one among them, runs every case).
 TEST_F(ReportProgramTest, TheReportIsWrittenWhateverDisplayIsNamed) {
     TypeMember("3", {{"-600", "0", "0", "0", "0", "0"}});
     ChooseSeries(2);
@@ -621,7 +622,7 @@ TEST_F(ReportProgramTest, TheReportIsWrittenWhateverDisplayIsNamed) {
          {}},
         {"-platform xcb on the command line", {"DISPLAY=" + display}, {"-platform", "xcb"}},
     };
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+#if defined(NDEBUG)
     const std::size_t count = std::size(cases);
 #else
     const std::size_t count = 1;
@@ -644,7 +645,7 @@ TEST_F(ReportProgramTest, TheReportIsWrittenWhateverDisplayIsNamed) {
 // The screenshot mode shows the page asked for by its caption (as a tab
 // with its caption broken over two lines shows it), and a page the window
 // lacks ends it with status 1 and its cause, the window pictured as it
-// opens. Under the sanitizers the refusal alone.
+// opens. In a debug build the refusal alone.
 TEST_F(ReportProgramTest, TheScreenshotShowsThePageAsked) {
     const QString missing = temp.filePath("missing.png");
     const Outcome refused = Run({"--page", "Нет такой страницы", "--screenshot", missing});
@@ -652,7 +653,7 @@ TEST_F(ReportProgramTest, TheScreenshotShowsThePageAsked) {
     EXPECT_EQ(refused.status, 1) << refused.errors.toStdString();
     EXPECT_TRUE(refused.errors.contains(QString::fromUtf8("Страница «Нет такой страницы» не показана")))
         << refused.errors.toStdString();
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+#if defined(NDEBUG)
     const QString asked = temp.filePath("asked.png");
     const Outcome shown = Run({"--page", "Стандартные сечения", "--screenshot", asked});
     ASSERT_TRUE(shown.finished) << "the program waited";

@@ -38,9 +38,11 @@ using run_test::WhenShown;
 
 constexpr int kAsk = platform::kMbYesNo | platform::kMbIconQuestion;
 
-// Every item in an optimised build; under the sanitizers and in a debug
-// build, where a round trip costs ten times as much, fewer states.
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+// Every item in an optimised build (the sanitized build of CI among them:
+// the test programs' own files are compiled without the sanitizers, see
+// cmake/VornikHelpers.cmake); in a debug build, where a round trip costs ten
+// times as much, fewer states.
+#if defined(NDEBUG)
 constexpr bool kFullSet = true;
 #else
 constexpr bool kFullSet = false;
@@ -686,7 +688,7 @@ TEST_F(SavedStatesTest, StoredLoadKindsOpenWhereTheirListHasThem) {
     for (std::int32_t scheme : {0, 1})
         for (std::int32_t restraints : {0, 1, 2})
             for (std::int32_t load : {0, 1, 2}) {
-                // Under the sanitizers the kind 2 of every state: the kind
+                // In a debug build the kind 2 of every state: the kind
                 // that one state has and the others refuse.
                 if (!kFullSet && load != 2) continue;
                 const QStringList list = listOf(scheme, restraints);
