@@ -467,11 +467,20 @@ bool TRackLoadFrame::SpeedButtonApp_ConstrClick() {
     double lc = Model.Lc;
     // 0 takes each region's own length; a step refused leaves the regions
     // and their supports applied, and the field shows the step the model
-    // keeps.
-    if (ParseBracingStep(gui::FromQ(Label_step_down->text()), gui::FromQ(Edit_step_down->Text()), &lc) != 0) {
+    // keeps. The regions are accepted with that step only where it fits
+    // them (the project reader refuses accepted regions shorter than their
+    // step): else they wait for «Принять».
+    const auto refuseStep = [this] {
         ShowBracingStep(Edit_step_down, Model.Lc);
+        for (int r = 0; r < Model.RegionCount && Model.RegionsApplied != 0; ++r)
+            if (Model.Lc > Model.RegionLengths[static_cast<std::size_t>(r)] + loads::kStepOverLengthTolerance) {
+                Model.RegionsApplied = 0;
+                SetGlyph(SpeedButtonApp_Constr, kGlyphToDo);
+            }
         return false;
-    }
+    };
+    if (ParseBracingStep(gui::FromQ(Label_step_down->text()), gui::FromQ(Edit_step_down->Text()), &lc) != 0)
+        return refuseStep();
     // The compressed flange is restrained at least at the ends of each
     // region: a longer step is no step of this rack.
     for (int r = 0; r < Model.RegionCount; ++r) {
@@ -481,8 +490,7 @@ bool TRackLoadFrame::SpeedButtonApp_ConstrClick() {
             Model.RegionCount == 1 ? "высоты стойки" : "длины участка " + std::to_string(r + 1) + " стойки";
         Refuse("Значение поля \"" + gui::FromQ(Label_step_down->text()) + "\" (" + gui::FromQ(Number(lc)) +
                ") больше " + member + " (" + gui::FromQ(Number(length)) + " м). Шаг раскрепления не принят.");
-        ShowBracingStep(Edit_step_down, Model.Lc);
-        return false;
+        return refuseStep();
     }
     // No L/10 rule here: l_c is the restraint step of the compressed flange
     // (φb), not an effective length; the region's lef_XY is μ_XY·l.

@@ -23,12 +23,12 @@ namespace {
 constexpr double kCriterionStart = std::numeric_limits<double>::infinity();
 
 // Forces of a criterion to tens (N, N*m), of its self-weight part to units;
-// an exact half goes up.
+// an exact half goes up; a residue rounded to zero is 0, never -0.
 double R10(double v) {
-    return common::RoundTo(v, -1);
+    return common::RoundTo(v, -1) + 0.0;
 }
 double R1(double v) {
-    return common::RoundTo(v, 0);
+    return common::RoundTo(v, 0) + 0.0;
 }
 
 // A result point (a float, mm) lies at a reaction's position when they agree
@@ -187,6 +187,7 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
                 selfReactions[r] = {s.Reactions[r].X, s.Reactions[r].Rv * gammaF, s.Reactions[r].Rc * gammaF};
         }
     }
+    MomentsAtSections(selfRows, positions, partner, model.Supports, model.L, model.Section);
 
     // Spans between the beam's ends and the reactions.
     std::vector<double> bounds;
@@ -259,6 +260,7 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
         for (std::size_t i = 0; i < points; ++i)
             for (int column = 0; column < kResultColumns; ++column)
                 combined[i][column] = static_cast<float>(sum[i][column]);
+        MomentsAtSections(combined, positions, partner, model.Supports, model.L, model.Section);
         // A sum of finite parts may still overflow: a NaN or an infinity
         // would slip past the comparisons below.
         if (!RowsAreFinite(combined) || !AllFinite(deflection) || !AllFinite(reactions) ||
@@ -309,7 +311,7 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
             // `value`: the unrounded tested value, oriented so that larger is further.
             auto take = [&](int slot, double value) {
                 slots[slot] = {R10(v[kResultN]),    R10(combined[qi][kResultQ]), R10(v[kResultMy]), 0, 0,
-                               double{positions[i]}};
+                               SectionPosition(positions, partner, i)};
                 exact[slot] = value;
                 taken[slot] = true;
                 if (selfWeight < 0) return;

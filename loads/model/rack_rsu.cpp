@@ -24,12 +24,12 @@ constexpr double kCriterionStart = std::numeric_limits<double>::infinity();
 constexpr double kTopTolerance = 1e-3;
 
 // Forces of a criterion to tens (N, N*m), of its self-weight part to units;
-// an exact half goes up.
+// an exact half goes up; a residue rounded to zero is 0, never -0.
 double R10(double v) {
-    return common::RoundTo(v, -1);
+    return common::RoundTo(v, -1) + 0.0;
 }
 double R1(double v) {
-    return common::RoundTo(v, 0);
+    return common::RoundTo(v, 0) + 0.0;
 }
 
 bool CombinationsSet(const LoadModel& model) {
@@ -197,6 +197,7 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
                 std::max(rsu.SelfWeightDeflection, std::fabs(double{s.Rows[i][kResultDeflection]}));
         }
     }
+    MomentsAtSections(selfRows, positions, partner, model.Supports, model.L, model.Section);
 
     // Spans between the supports, the rack's ends counted as supports.
     std::vector<double> bounds;
@@ -235,6 +236,7 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
         }
         for (std::size_t i = 0; i < points; ++i)
             for (int col = 0; col < kResultColumns; ++col) combined[i][col] = static_cast<float>(sum[i][col]);
+        MomentsAtSections(combined, positions, partner, model.Supports, model.L, model.Section);
         // A sum of finite parts may still overflow: a NaN or an infinity
         // would slip past the comparisons below.
         if (!RowsAreFinite(combined) ||
@@ -265,7 +267,7 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
             auto take = [&](int criterion, double value) {
                 const std::size_t k = static_cast<std::size_t>(criterion);
                 slot[k] = {R10(v[kResultN]),    R10(combined[qi][kResultQ]), R10(v[kResultMy]), 0, 0,
-                           double{positions[i]}};
+                           SectionPosition(positions, partner, i)};
                 exact[ri][k] = value;
                 taken[ri][k] = true;
                 if (selfWeight < 0) return;

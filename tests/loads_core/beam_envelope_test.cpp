@@ -121,8 +121,11 @@ TEST(BeamEnvelope, ThePointLoadOfAnotherCaseIsSampled) {
 //  - Pin at 0, clamp at 6, P = 10 kN at a = 2.0037 m (b = 3.9963 m):
 //    R_A = P b² (a + 2L)/(2L³) = 10 000 * 15.97041 * 14.0037/432 = 5177.03 N;
 //    under the load M = R_A a = 10 373.2 N*m -> 10 370; the point just past
-//    the load, a + L/10000 = 2004.3 mm, has 10 373.2 - 4823.0 * 0.0006 =
-//    10 370.3 -> 10 370 too, not below the slot's value: the slot ends there.
+//    the load, a + L/10000 = 2004.3 mm, stands for the same section (its
+//    own 10 373.2 - 4823.0 * 0.0006 = 10 370.3 is the offset's, not the
+//    member's): 10 373.2, not below the slot's value, so the slot ends
+//    there, with the section's place, 2003.7 mm (it kept 2004.3 before, a
+//    point 0.6 mm past the load, as a row of its own).
 //    Its moment acts under the load with the shear of both sides, R_A =
 //    5177.03 on the left and R_A - P = -4823.0 on the right: the row takes
 //    the larger, 5177.03 -> 5180 (it took -4820, the shear of its own side,
@@ -143,7 +146,7 @@ TEST(BeamEnvelope, ClosedFormExtremesAtTheEndsAndUnderTheLoadsOfAnotherCase) {
         {"propped cantilever, point load",
          {Pin(0), Clamp(6)},
          Points({{2.0037, 0, 10, 0}}),
-         {0, 5180, 10370, 0, 0, double{static_cast<float>(2004.3)}},
+         {0, 5180, 10370, 0, 0, double{static_cast<float>(2003.7)}},
          {0, -4820, -8900, 0, 0, 6000}},
         {"propped cantilever, uniform load",
          {Pin(0), Clamp(6)},
@@ -294,7 +297,10 @@ TEST(BeamEnvelope, DeflectionLimitByTheModelsGeometry) {
 //   Mmin: 2 at B, x = 5000: My -18 750, Q(5000-) -13 750, N 50 000.
 //   |Q|: in 1 the slot creeps along -11 875 (|R10| = 11 870) to 5000; in 2 the first point
 //   right of the load, 2501 (the load's x + L/10000), gives 13 750, which no later point
-//   passes; the row has the diagram's sign there, -13 750 (it kept |Q| before).
+//   passes; the row has the diagram's sign there, -13 750 (it kept |Q| before). That
+//   point stands for the section under the load: its moment is the load's, M(2500) =
+//   15 625 -> R10 15 630 (an exact half up), at 2500 (it kept the point's own
+//   15 611.25 -> 15 610 at 2501 before, a moment the offset of 1 mm makes).
 //   Largest reaction: R_B of 2, 27 500 N, with N 50 000 and My -18 750 at x = 5000.
 //   Nmax: 2 at x = 0 (50 000, Q 6250, My 0); Nmin: 1 at x = 0 (0, R10(8125) = 8130, 0).
 //   Support moments: largest |My| at a support 18 750 (2 at B); the span moments give
@@ -312,7 +318,7 @@ TEST(BeamEnvelope, ContinuousBeamOverItsCombinations) {
     ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
     ExpectEntry(e.Criteria[loads::kRsuMmax], {50000, 11870, 20310, 0, 0, 7500}, "Mmax");
     ExpectEntry(e.Criteria[loads::kRsuMmin], {50000, -13750, -18750, 0, 0, 5000}, "Mmin");
-    ExpectEntry(e.Criteria[loads::kRsuMaxShear], {50000, -13750, 15610, 0, 0, 2501}, "|Q|");
+    ExpectEntry(e.Criteria[loads::kRsuMaxShear], {50000, -13750, 15630, 0, 0, 2500}, "|Q|");
     ExpectEntry(e.Criteria[loads::kRsuMaxReaction], {50000, 27500, -18750, 0, 0, 0}, "reaction");
     ExpectEntry(e.Criteria[loads::kRsuNmax], {50000, 6250, 0, 0, 0, 0}, "Nmax");
     ExpectEntry(e.Criteria[loads::kRsuNmin], {0, 8130, 0, 0, 0, 0}, "Nmin");
