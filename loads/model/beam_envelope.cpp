@@ -285,9 +285,11 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
             g.selfWeightDeflection = selfPart;
         }
 
-        // Point criteria of this combination, in ascending position; a later
-        // point replaces a slot only when strictly beyond the slot's rounded
-        // value. At a support or a point load a row takes the shear of the
+        // Point criteria of this combination, in ascending position: each
+        // keeps the point of its extreme, unrounded, the first of equal
+        // ones (a point strictly beyond the slot's rounded value replaced it,
+        // so that a slot crept along points within the rounding of 10 N or
+        // N·m, with their other forces, as the rounding had it). At a support or a point load a row takes the shear of the
         // side where it is larger (with its self-weight part): the moment
         // there acts with both, and the span side alone would pass a web
         // that the overhang's shear overstresses (п. 8.2.1, (44)). Every
@@ -322,10 +324,12 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
                                0,
                                0};
             };
-            if (std::fabs(v[kResultQ]) > std::fabs(slots[kRsuMaxShear].Qz))
-                take(kRsuMaxShear, std::fabs(combined[qi][kResultQ]));
-            if (v[kResultMy] > slots[kRsuMmax].My) take(kRsuMmax, v[kResultMy]);
-            if (v[kResultMy] < slots[kRsuMmin].My) take(kRsuMmin, -v[kResultMy]);
+            // Whether `value` (oriented) lies beyond the slot's kept one.
+            auto beyond = [&](int slot, double value) { return !taken[slot] || value > exact[slot]; };
+            const double shear = std::fabs(combined[qi][kResultQ]);
+            if (shear > 0 && beyond(kRsuMaxShear, shear)) take(kRsuMaxShear, shear);
+            if (beyond(kRsuMmax, v[kResultMy])) take(kRsuMmax, v[kResultMy]);
+            if (beyond(kRsuMmin, -v[kResultMy])) take(kRsuMmin, -v[kResultMy]);
             for (int column : {kResultSigma1, kResultSigma2}) {
                 if (v[column] > sigmaMax) {
                     sigmaMax = v[column];
@@ -336,8 +340,8 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
                     take(kRsuSigmaMin, -sigmaMin);
                 }
             }
-            if (v[kResultN] > slots[kRsuNmax].N) take(kRsuNmax, v[kResultN]);
-            if (v[kResultN] < slots[kRsuNmin].N) take(kRsuNmin, -v[kResultN]);
+            if (beyond(kRsuNmax, v[kResultN])) take(kRsuNmax, v[kResultN]);
+            if (beyond(kRsuNmin, -v[kResultN])) take(kRsuNmin, -v[kResultN]);
         }
 
         // The largest reaction, with N and My of the first point at its support

@@ -244,9 +244,12 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
             return kRackRsuNotFinite;
         for (double v : deflection) rsu.MaxDeflection = std::max(rsu.MaxDeflection, std::fabs(v));
 
-        // Criteria of each point's region in this combination; a point
-        // replaces a criterion only when strictly beyond the kept, already
-        // rounded value.
+        // Criteria of each point's region in this combination: each keeps
+        // the point of its extreme, unrounded, the first of equal ones. (A
+        // point strictly beyond the kept value once rounded replaced it: the
+        // row of the most compressed foot of a rack crept up to the points
+        // whose N lay within the rounding of 10 N, 0.6 or 6 mm up, with their
+        // moment, as the own weight's rounding had it.)
         std::fill(slots.begin(), slots.end(), StartCriteria());
         std::fill(parts.begin(), parts.end(), RackCriteria{});
         std::fill(taken.begin(), taken.end(), std::array<bool, kRackCriteria>{});
@@ -278,12 +281,17 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
                                 0,
                                 0};
             };
-            if (slot[kRackNmax].N < v[kResultN]) take(kRackNmax, v[kResultN]);
-            if (slot[kRackNmin].N > v[kResultN]) take(kRackNmin, -v[kResultN]);
-            if (std::fabs(v[kResultQ]) > std::fabs(slot[kRackMaxShear].Qz))
-                take(kRackMaxShear, std::fabs(combined[qi][kResultQ]));
-            if (slot[kRackMmax].My < v[kResultMy]) take(kRackMmax, v[kResultMy]);
-            if (slot[kRackMmin].My > v[kResultMy]) take(kRackMmin, -v[kResultMy]);
+            // Whether `value` (oriented) lies beyond the criterion's kept one.
+            auto beyond = [&](int criterion, double value) {
+                const std::size_t k = static_cast<std::size_t>(criterion);
+                return !taken[ri][k] || value > exact[ri][k];
+            };
+            const double shear = std::fabs(combined[qi][kResultQ]);
+            if (beyond(kRackNmax, v[kResultN])) take(kRackNmax, v[kResultN]);
+            if (beyond(kRackNmin, -v[kResultN])) take(kRackNmin, -v[kResultN]);
+            if (shear > 0 && beyond(kRackMaxShear, shear)) take(kRackMaxShear, shear);
+            if (beyond(kRackMmax, v[kResultMy])) take(kRackMmax, v[kResultMy]);
+            if (beyond(kRackMmin, -v[kResultMy])) take(kRackMmin, -v[kResultMy]);
             for (int col : {kResultSigma1, kResultSigma2}) {
                 if (sigmaMax[ri] < v[col]) {
                     sigmaMax[ri] = v[col];

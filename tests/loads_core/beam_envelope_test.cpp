@@ -185,11 +185,11 @@ TEST(BeamEnvelope, ClosedFormExtremesAtTheEndsAndUnderTheLoadsOfAnotherCase) {
 //   both at 3000 (the points beside it lie 7.2 N*m lower and more).
 //   R_A = R_B = 12000 + 0.945 * 0.385 * 3000 = 13 091.475 N; self weight 0.385 * 3000
 //   = 1155 N, 0.945 * 1155 = 1091.475 N in the combination.
-//   |Q| largest: 13 091.475 at 0 gives the slot R10 13 090; every later point above 13 090
-//   passes it: 0.6 mm, 6 mm (13 089.3 no longer), and at 6000 mm |Q| = 13 091.475 again,
-//   so the slot ends at x = 6000 with the shear of the diagram there, Q = -R_B:
-//   R10(-13 091.475) = -13 090, self part R1(-0.945 * 1155 = -1091.48) = -1091 (the row
-//   kept |Q| before, +13 090 where the diagram is negative).
+//   |Q| largest: 13 091.475 at 0 and again at 6000 mm; the slot keeps the first, x = 0,
+//   with the shear of the diagram there, Q = R_A: R10(13 091.475) = 13 090, self part
+//   R1(0.945 * 1155 = 1091.48) = 1091. (Every later point above the rounded 13 090
+//   passed it before, 0.6 mm, then 6000 mm, and the slot ended at 6000 with -13 090: a
+//   slot crept along the points within the rounding of its force.)
 //   N is 0 everywhere: Nmax and Nmin keep the first point, x = 0, Q R10(13 091.475) = 13 090,
 //   self part 1091.
 //   Deflection Σ ψ·reduction·v: v_sw = 5 * 0.385 * 6000^4 / (384 * 2.06e13) = 0.315382 mm,
@@ -215,8 +215,8 @@ TEST(BeamEnvelope, SimpleBeamWithSelfWeight) {
     ExpectEntry(e.SelfWeightParts[loads::kRsuSigmaMax], peakSelf, "σmax self");
     ExpectEntry(e.Criteria[loads::kRsuSigmaMin], peak, "σmin");
     ExpectEntry(e.SelfWeightParts[loads::kRsuSigmaMin], peakSelf, "σmin self");
-    ExpectEntry(e.Criteria[loads::kRsuMaxShear], {0, -13090, 0, 0, 0, 6000}, "|Q|");
-    ExpectEntry(e.SelfWeightParts[loads::kRsuMaxShear], {0, -1091, 0, 0, 0, 0}, "|Q| self");
+    ExpectEntry(e.Criteria[loads::kRsuMaxShear], {0, 13090, 0, 0, 0, 0}, "|Q|");
+    ExpectEntry(e.SelfWeightParts[loads::kRsuMaxShear], {0, 1091, 0, 0, 0, 0}, "|Q| self");
     // One span: it governs the deflection with its own length.
     EXPECT_NEAR(e.GoverningDeflection, 2.468310, 2e-5);
     EXPECT_NEAR(e.GoverningSelfWeightDeflection, 0.9 * 0.315382, 2e-6);
