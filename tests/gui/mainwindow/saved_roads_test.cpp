@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -113,8 +115,14 @@ class SavedRoadsTest : public run_test::RunWindowTest {
         EXPECT_EQ(desktop.documents.size(), 1);
         return ReportTextOf(desktop.documents.value(0));
     }
-    // The report command on a saved project, without a display.
-    std::string CommandReport(const QString& project) {
+    // The report command on a saved project, without a display: its status,
+    // its error output and the report's text.
+    struct Command {
+        int status = -1;
+        std::string errors;
+        std::string text;
+    };
+    Command RunCommand(const QString& project) {
         const QString out = temp.filePath("command.docx");
         QFile::remove(out);
         QProcess p;
@@ -127,8 +135,16 @@ class SavedRoadsTest : public run_test::RunWindowTest {
         const bool ended = p.waitForStarted(10000) && p.waitForFinished(60000);
         if (!ended) p.kill();
         EXPECT_TRUE(ended) << "the program waited";
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        return ReportTextOf(out);
+        Command c;
+        c.status = ended && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        c.errors = p.readAllStandardError().toStdString();
+        c.text = ReportTextOf(out);
+        return c;
+    }
+    std::string CommandReport(const QString& project) {
+        const Command c = RunCommand(project);
+        EXPECT_EQ(c.status, 0) << c.errors;
+        return c.text;
     }
 
     // The pages of the kinds of element after a check: centrally tensioned,
@@ -143,23 +159,6 @@ class SavedRoadsTest : public run_test::RunWindowTest {
         return w.Utilisation.max_factor;
     }
 
-    QTemporaryDir temp;
-    testing_support::FakeDesktop desktop;
-    testing_support::FakeProgramFile program;
-    loads_test::LoadDialogs dialogs;
-};
-
-// --- The rack's pinned foot ------------------------------------------------------------------
-
-struct RackSection {
-    const char* section;
-    int series;  // of ГОСТ Р 57837: 1 Ш, 2 К
-    int standard;
-    const char* steel;
-};
-
-class RackFootRoads : public SavedRoadsTest, public testing::WithParamInterface<RackSection> {
-  protected:
     // The rack as a newcomer enters it, through the frame's own controls:
     // «Из расчета стойки», 6 m (case 1 the member's own weight, γf 1.05),
     // case 2 P at the top (N -100 kN, Q 10 kN, γf 1.1), case 3 q 2 kN/m
@@ -190,6 +189,24 @@ class RackFootRoads : public SavedRoadsTest, public testing::WithParamInterface<
         rack.SpeedButtonApp_Constr->Click();
         ASSERT_EQ(rack.Model.RegionsApplied, 1);
     }
+
+    QTemporaryDir temp;
+    testing_support::FakeDesktop desktop;
+    testing_support::FakeProgramFile program;
+    loads_test::LoadDialogs dialogs;
+};
+
+// --- The rack's pinned foot ------------------------------------------------------------------
+
+struct RackSection {
+    const char* section;
+    int series;  // of ГОСТ Р 57837: 1 Ш, 2 К
+    int standard;
+    const char* steel;
+};
+
+class RackFootRoads : public SavedRoadsTest, public testing::WithParamInterface<RackSection> {
+  protected:
     void Run() {
         w.RackLoadFrame1->BitBtn_CreateRSU->Click();
         ASSERT_TRUE(w.TabSheet_Part->TabVisible()) << "the design forces were not obtained";
@@ -392,6 +409,151 @@ TEST_P(WeldedCantileverRoads, TheReportIsTheSameOnBothRoads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TipLoads, WeldedCantileverRoads, testing::Values("10.25", "14", "14.1"));
+
+// --- Damaged models -------------------------------------------------------------------------
+
+// Where the named stream of a saved project begins in its file.
+qsizetype StreamStart(const QByteArray& bytes, const char* name) {
+    for (qsizetype entry = 68; entry + 104 <= bytes.size(); entry += 104)
+        if (qstrcmp(bytes.constData() + entry, name) == 0) {
+            std::int32_t start = 0;
+            std::memcpy(&start, bytes.constData() + entry + 32, sizeof start);
+            return start;
+        }
+    return -1;
+}
+
+class DamagedModels : public SavedRoadsTest {
+  protected:
+    QByteArray BytesOf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The saved project with the double at `offset` of its model stream
+    // patched, as another file.
+    QString Patched(const QString& saved, const char* stream, qsizetype offset, double value,
+                    const QString& name) {
+        QByteArray bytes = BytesOf(saved);
+        const qsizetype at = StreamStart(bytes, stream);
+        EXPECT_GT(at, 0);
+        std::memcpy(bytes.data() + at + offset, &value, sizeof value);
+        const QString path = temp.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    // «Открыть» refuses the file with a box that names the field and says
+    // why; the report command ends with status 1, the same cause on its
+    // error output and no report.
+    void ExpectRefused(const QString& path, const std::string& cause) {
+        const std::size_t shown = boxes.Shown().size();
+        testing_support::ScriptedFileDialogs dialogs;
+        dialogs.ExpectOpen(path);
+        w.NOpenClick();
+        EXPECT_NE(w.State.ProjectPath, path.toStdString()) << "opened";
+        bool named = false;
+        for (std::size_t i = shown; i < boxes.Shown().size(); ++i)
+            named = named || boxes.Shown()[i].text.find(cause) != std::string::npos;
+        EXPECT_TRUE(named) << "no box names " << cause;
+        const Command c = RunCommand(path);
+        EXPECT_EQ(c.status, 1) << c.errors;
+        EXPECT_NE(c.errors.find(cause), std::string::npos) << c.errors;
+        EXPECT_TRUE(c.text.empty());
+    }
+};
+
+// A beam model of 6 m (q 10 kN/m over it on supports at 0 and 6 m), its
+// stored length patched to 12 m: its member's region, its loads and its
+// supports end at 6 m, and the window never makes such a model (a new
+// length takes every case and support away). It was reported with status
+// 0, an element of 12 000 mm carrying the forces of the analysis of 6 m
+// (λ 96.43 for 48.22); it is refused naming the region's end. At its own 6 m
+// it opens and reports.
+TEST_F(DamagedModels, AHeaderLengthBeyondTheMembersRegionIsRefused) {
+    w.RadioGroup_Loads->Button(1)->click();
+    TBalkaLoadFrame& beam = *w.BalkaLoadFrame1;
+    beam.Edit_Length->SetText("6");
+    beam.SpeedButton_Apply->Click();
+    loads_test::AnswerCaseDialog(dialogs.plus, 1, "1.2", "1");
+    beam.SpeedButton_Add->Click();
+    beam.PageControl_BoundCond->SetActivePage(beam.TabSheet_Loads);
+    beam.PageControl_BoundCond->OnChange();
+    beam.PageControl_Load->SetActivePage(beam.TabSheet_q);
+    beam.PageControl_Load->OnChange();
+    beam.Edit_x0->SetText("0");
+    beam.Edit_Len->SetText("6");
+    beam.Edit_p1->SetText("10");
+    beam.Edit_p1Change();
+    beam.BitBtn_Add->Click();
+    beam.RadioGroup_SupCount->Button(1)->click();
+    loads_test::AnswerCombinationDialog(dialogs.combinations, {{"1", "1"}});
+    beam.SpeedButton_CallCombin->Click();
+    beam.PageControl_BoundCond->SetActivePage(beam.TabSheet_Raskrep);
+    beam.Edit_muXY->SetText("3");
+    beam.SpeedButtonAppStep->Click();
+    ChooseSteel(2, "С255Б");
+    ChooseSeries(0);
+    ChooseSection("30Б1");
+    const QString saved = Save("beam.pwkS");
+    ExpectRefused(Patched(saved, "DATABEAM", 8, 12, "beam of 12 m.pwkS"),
+                  "Значение поля \"Загружение №1, участок балки: X2, м\" в проекте (6) выходит за рамки "
+                  "допустимого диапазона (12.00 : 12.00): участок балки должен заканчиваться на длине балки "
+                  "(12 м)");
+    EXPECT_EQ(RunCommand(Patched(saved, "DATABEAM", 8, 6, "beam of 6 m.pwkS")).status, 0);
+}
+
+// The rack of the issue (6 m, regions 3 + 3 m accepted with l_c 0), its
+// stored l_c patched to 4 m: above a region, not above the height. The
+// window's «Принять» refuses such a step, and the check refused it only
+// later; it is refused at the open, naming l_c and its range to the
+// shortest region. 3 m, a region's length, opens and reports.
+TEST_F(DamagedModels, ARackStepAboveARegionIsRefused) {
+    BuildRack();
+    ChooseSteel(2, "С255Б");
+    ChooseSeries(2);
+    ChooseSection("30К1");
+    const QString saved = Save("rack.pwkS");
+    ExpectRefused(Patched(saved, "DATARACK", 2440, 4, "rack l_c 4 m.pwkS"),
+                  "Значение поля \"Шаг раскрепления сжатого пояса l_с*, м\" в проекте (4) выходит за рамки "
+                  "допустимого диапазона (0.01 : 3.00)");
+    EXPECT_EQ(RunCommand(Patched(saved, "DATARACK", 2440, 3, "rack l_c 3 m.pwkS")).status, 0);
+}
+
+// A step refused by «Принять» after the regions were taken (regions 6 m
+// with l_c 5 m accepted, then 3 + 3 m typed with l_c 5 m): the rack keeps
+// its step of 5 m, which fits the new regions no longer, so they wait for
+// «Принять» (before, they counted as accepted with it: a project the reader
+// refuses, and every save refused). The project saves and opens.
+TEST_F(DamagedModels, ARefusedStepLeavesTheNewRegionsToAccept) {
+    TRackLoadFrame& rack = *w.RackLoadFrame1;
+    w.RadioGroup_Loads->Button(2)->click();
+    rack.Edit_Length->SetText("6");
+    rack.SpeedButton_Apply->Click();
+    rack.SpeedButtonPin_Pin->Click();
+    loads_test::ShowSupportsPage(rack);
+    loads_test::Regions(rack, {{"6", "1", "1"}});
+    rack.Edit_step_down->SetText("5");
+    rack.SpeedButtonApp_Constr->Click();
+    ASSERT_EQ(rack.Model.RegionsApplied, 1);
+    ASSERT_EQ(rack.Model.Lc, 5);
+    loads_test::Regions(rack, {{"3", "1", "1"}, {"6", "1", "1"}});
+    rack.Edit_step_down->SetText("5");
+    rack.SpeedButtonApp_Constr->Click();
+    EXPECT_EQ(rack.Model.RegionCount, 2);
+    EXPECT_EQ(rack.Model.Lc, 5);
+    EXPECT_EQ(rack.Model.RegionsApplied, 0);
+    const QString path = Save("rack waiting.pwkS");
+    Open(path);
+    EXPECT_EQ(w.RackLoadFrame1->Model.RegionsApplied, 0);
+    // «Принять» with a step that fits accepts them.
+    rack.Edit_step_down->SetText("3");
+    loads_test::ShowSupportsPage(rack);
+    loads_test::Regions(rack, {{"3", "1", "1"}, {"6", "1", "1"}});
+    rack.SpeedButtonApp_Constr->Click();
+    EXPECT_EQ(rack.Model.RegionsApplied, 1);
+    EXPECT_EQ(rack.Model.Lc, 3);
+}
 
 }  // namespace
 #endif  // VORNIK_PROGRAM
