@@ -473,7 +473,8 @@ bool TRackLoadFrame::SpeedButtonApp_ConstrClick() {
     const auto refuseStep = [this] {
         ShowBracingStep(Edit_step_down, Model.Lc);
         for (int r = 0; r < Model.RegionCount && Model.RegionsApplied != 0; ++r)
-            if (Model.Lc > Model.RegionLengths[static_cast<std::size_t>(r)] + loads::kStepOverLengthTolerance) {
+            if (Model.Lc >
+                Model.RegionLengths[static_cast<std::size_t>(r)] + loads::kStepOverLengthTolerance) {
                 Model.RegionsApplied = 0;
                 SetGlyph(SpeedButtonApp_Constr, kGlyphToDo);
             }

@@ -289,12 +289,12 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
         // keeps the point of its extreme, unrounded, the first of equal
         // ones (a point strictly beyond the slot's rounded value replaced it,
         // so that a slot crept along points within the rounding of 10 N or
-        // N·m, with their other forces, as the rounding had it). At a support or a point load a row takes the shear of the
-        // side where it is larger (with its self-weight part): the moment
-        // there acts with both, and the span side alone would pass a web
-        // that the overhang's shear overstresses (п. 8.2.1, (44)). Every
-        // row's shear, the largest shear's included, has the sign of the
-        // diagram on that side.
+        // N·m, with their other forces, as the rounding had it). At a support
+        // or a point load a row takes the shear of the side where it is
+        // larger (with its self-weight part): the moment there acts with
+        // both, and the span side alone would pass a web that the overhang's
+        // shear overstresses (п. 8.2.1, (44)). Every row's shear, the largest
+        // shear's included, has the sign of the diagram on that side.
         std::array<RsuEntry, kRsuSlots> slots{};
         std::array<RsuEntry, kRsuSlots> parts{};
         std::array<double, kRsuSlots> exact{};
@@ -312,7 +312,11 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
             const std::size_t qi = ShearSide(combined, partner, i);
             // `value`: the unrounded tested value, oriented so that larger is further.
             auto take = [&](int slot, double value) {
-                slots[slot] = {R10(v[kResultN]),    R10(combined[qi][kResultQ]), R10(v[kResultMy]), 0, 0,
+                slots[slot] = {R10(v[kResultN]),
+                               R10(combined[qi][kResultQ]),
+                               R10(v[kResultMy]),
+                               0,
+                               0,
                                SectionPosition(positions, partner, i)};
                 exact[slot] = value;
                 taken[slot] = true;

@@ -269,7 +269,11 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
             // `value`: the unrounded tested value, oriented so that larger is further.
             auto take = [&](int criterion, double value) {
                 const std::size_t k = static_cast<std::size_t>(criterion);
-                slot[k] = {R10(v[kResultN]),    R10(combined[qi][kResultQ]), R10(v[kResultMy]), 0, 0,
+                slot[k] = {R10(v[kResultN]),
+                           R10(combined[qi][kResultQ]),
+                           R10(v[kResultMy]),
+                           0,
+                           0,
                            SectionPosition(positions, partner, i)};
                 exact[ri][k] = value;
                 taken[ri][k] = true;

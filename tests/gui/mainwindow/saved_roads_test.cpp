@@ -68,7 +68,8 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
         const bool moreToo = static_cast<bool>(std::getline(y, q));
         if (!more && !moreToo) return {};
         if (more != moreToo || p != q)
-            return "line " + std::to_string(line) + ":\n  " + (more ? p : "(end)") + "\n  " + (moreToo ? q : "(end)");
+            return "line " + std::to_string(line) + ":\n  " + (more ? p : "(end)") + "\n  " +
+                   (moreToo ? q : "(end)");
     }
 }
 
@@ -150,8 +151,9 @@ class SavedRoadsTest : public run_test::RunWindowTest {
     // The pages of the kinds of element after a check: centrally tensioned,
     // compressed, compressed-bent, bent, tension-bent.
     std::array<bool, 5> Pages() const {
-        return {w.TabSheet_KI_CT->TabVisible(), w.TabSheet_KI_CC->TabVisible(), w.TabSheet_KI_CB->TabVisible(),
-                w.TabSheet_KI_B->TabVisible(), w.TabSheet_KI_TB->TabVisible()};
+        return {w.TabSheet_KI_CT->TabVisible(), w.TabSheet_KI_CC->TabVisible(),
+                w.TabSheet_KI_CB->TabVisible(), w.TabSheet_KI_B->TabVisible(),
+                w.TabSheet_KI_TB->TabVisible()};
     }
     double Check() {
         w.BitBtnCheck->Click();
@@ -159,6 +161,22 @@ class SavedRoadsTest : public run_test::RunWindowTest {
         return w.Utilisation.max_factor;
     }
 
+    // «Из расчета балки» of `length` m (case 1 its own weight), case 2
+    // (long-term, γf 1.2) added and the page of its point loads or its q
+    // loads shown.
+    TBalkaLoadFrame& BeamWithCase(const QString& length, bool pointLoads) {
+        w.RadioGroup_Loads->Button(1)->click();
+        TBalkaLoadFrame& beam = *w.BalkaLoadFrame1;
+        beam.Edit_Length->SetText(length);
+        beam.SpeedButton_Apply->Click();
+        loads_test::AnswerCaseDialog(dialogs.plus, 1, "1.2", "1");
+        beam.SpeedButton_Add->Click();
+        beam.PageControl_BoundCond->SetActivePage(beam.TabSheet_Loads);
+        beam.PageControl_BoundCond->OnChange();
+        beam.PageControl_Load->SetActivePage(pointLoads ? beam.TabSheet_Point : beam.TabSheet_q);
+        beam.PageControl_Load->OnChange();
+        return beam;
+    }
     // The rack as a newcomer enters it, through the frame's own controls:
     // «Из расчета стойки», 6 m (case 1 the member's own weight, γf 1.05),
     // case 2 P at the top (N -100 kN, Q 10 kN, γf 1.1), case 3 q 2 kN/m
@@ -270,10 +288,11 @@ TEST_P(RackFootRoads, TheFootKeepsItsPageOnEveryRoad) {
     EXPECT_NE(windowTables.count("Центрально-сжатый элемент (двутавр)"), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, RackFootRoads,
-                         testing::Values(RackSection{"30К1", 2, 2, "С255Б"}, RackSection{"40Ш1", 1, 2, "С255Б"},
-                                         RackSection{"70Ш1", 1, 0, "С345"}, RackSection{"25К1", 2, 2, "С255Б"}),
-                         [](const testing::TestParamInfo<RackSection>& i) { return std::to_string(i.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Sections, RackFootRoads,
+    testing::Values(RackSection{"30К1", 2, 2, "С255Б"}, RackSection{"40Ш1", 1, 2, "С255Б"},
+                    RackSection{"70Ш1", 1, 0, "С345"}, RackSection{"25К1", 2, 2, "С255Б"}),
+    [](const testing::TestParamInfo<RackSection>& i) { return std::to_string(i.index); });
 
 // --- Lengths in odd millimetres --------------------------------------------------------------
 
@@ -336,11 +355,12 @@ TEST_P(OddMillimetres, AHalfSpanChecksAlikeOnEveryRoad) {
     EXPECT_NEAR(before, even, 0.005 * even) << "the neighbour of a whole mm's half";
 }
 
-INSTANTIATE_TEST_SUITE_P(Members, OddMillimetres,
-                         testing::Values(OddMember{"7.315 / 3.6575", {"7.315", "7.315", "3.6575", "0"}, false, 3658},
-                                         OddMember{"7.313 / 7.313/2", {"7.313", "7.313", "7.313/2", "0"}, false, 3656},
-                                         OddMember{"7.315, μ 0.5", {"7.315", "1", "0.5", "0"}, true, 3658}),
-                         [](const testing::TestParamInfo<OddMember>& i) { return std::to_string(i.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Members, OddMillimetres,
+    testing::Values(OddMember{"7.315 / 3.6575", {"7.315", "7.315", "3.6575", "0"}, false, 3658},
+                    OddMember{"7.313 / 7.313/2", {"7.313", "7.313", "7.313/2", "0"}, false, 3656},
+                    OddMember{"7.315, μ 0.5", {"7.315", "1", "0.5", "0"}, true, 3658}),
+    [](const testing::TestParamInfo<OddMember>& i) { return std::to_string(i.index); });
 
 // --- A welded model cantilever --------------------------------------------------------------
 
@@ -364,16 +384,7 @@ TEST_P(WeldedCantileverRoads, TheReportIsTheSameOnBothRoads) {
     d().WeldParamsSet = 1;
     d().Rwf = 180;
     w.WeldParam = {1, 180, 166.5, 0, 0, 0.7, 1.0, 0, 0};
-    w.RadioGroup_Loads->Button(1)->click();
-    TBalkaLoadFrame& beam = *w.BalkaLoadFrame1;
-    beam.Edit_Length->SetText("3");
-    beam.SpeedButton_Apply->Click();
-    loads_test::AnswerCaseDialog(dialogs.plus, 1, "1.2", "1");
-    beam.SpeedButton_Add->Click();
-    beam.PageControl_BoundCond->SetActivePage(beam.TabSheet_Loads);
-    beam.PageControl_BoundCond->OnChange();
-    beam.PageControl_Load->SetActivePage(beam.TabSheet_Point);
-    beam.PageControl_Load->OnChange();
+    TBalkaLoadFrame& beam = BeamWithCase("3", true);
     beam.Edit_X0Load->SetText("3");
     beam.Edit_Fz->SetText(GetParam());
     beam.Edit_Fx->SetText("0");
@@ -471,16 +482,7 @@ class DamagedModels : public SavedRoadsTest {
 // (λ 96.43 for 48.22); it is refused naming the region's end. At its own 6 m
 // it opens and reports.
 TEST_F(DamagedModels, AHeaderLengthBeyondTheMembersRegionIsRefused) {
-    w.RadioGroup_Loads->Button(1)->click();
-    TBalkaLoadFrame& beam = *w.BalkaLoadFrame1;
-    beam.Edit_Length->SetText("6");
-    beam.SpeedButton_Apply->Click();
-    loads_test::AnswerCaseDialog(dialogs.plus, 1, "1.2", "1");
-    beam.SpeedButton_Add->Click();
-    beam.PageControl_BoundCond->SetActivePage(beam.TabSheet_Loads);
-    beam.PageControl_BoundCond->OnChange();
-    beam.PageControl_Load->SetActivePage(beam.TabSheet_q);
-    beam.PageControl_Load->OnChange();
+    TBalkaLoadFrame& beam = BeamWithCase("6", false);
     beam.Edit_x0->SetText("0");
     beam.Edit_Len->SetText("6");
     beam.Edit_p1->SetText("10");
