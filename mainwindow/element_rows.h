@@ -43,8 +43,8 @@ double KeptLengthMm(double metres);
 // Validates the committed element table, element by element, and completes
 // each passing element: in lef mode its factors mu, in mu mode its effective
 // lengths μ·L as kept (KeptLengthMm), with μ = lef / L, the factor of the
-// length kept. A typed l_c longer than its element is refused; a model's is the
-// check's to refuse, naming the model's field. A beam model's lef_XY below
+// length kept. A typed l_c longer than its element is refused; a model's is
+// the check's to refuse, naming the model's field. A beam model's lef_XY below
 // L/10 is its bracing step: the message names the model's field and the
 // least step. Returns 0, or 1 with the message of the first failing element
 // (its earlier elements are completed).
