@@ -104,16 +104,19 @@ bool TSelectProfilSectForm::ReadRow_Len(bool countNewRow) {
             const std::array<double, 4>& v = values[static_cast<std::size_t>(i - 1)];
             for (int c = 0; c < 4; ++c) grid.SetCell(c + 1, i, Trimmed(v[static_cast<std::size_t>(c)], 3));
             const std::size_t e = static_cast<std::size_t>(i - 1);
-            d.L[e] = v[0] * 1000;
-            d.l_c[e] = v[3] * 1000;
+            // Each length as the cell now shows it, the mm the project
+            // file keeps (the effective lengths of the μ mode, μ·L, are
+            // kept so when the table is validated).
+            d.L[e] = mainwindow::KeptLengthMm(v[0]);
+            d.l_c[e] = mainwindow::KeptLengthMm(v[3]);
             if (mu) {
                 d.mu_XZ[e] = v[1];
                 d.mu_XY[e] = v[2];
                 d.lef_XZ[e] = v[1] * d.L[e];
                 d.lef_XY[e] = v[2] * d.L[e];
             } else {
-                d.lef_XZ[e] = v[1] * 1000;
-                d.lef_XY[e] = v[2] * 1000;
+                d.lef_XZ[e] = mainwindow::KeptLengthMm(v[1]);
+                d.lef_XY[e] = mainwindow::KeptLengthMm(v[2]);
             }
         }
         // The columns as wide as the values they show now: a model's length

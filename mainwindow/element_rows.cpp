@@ -1,11 +1,14 @@
 #include "mainwindow/element_rows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "loads/model/bracing_step.h"
 #include "platform/core/number_text.h"
 #include "project/entry_ranges.h"
+#include "sectiondata/common/number_input.h"
+#include "sectiondata/common/numeric.h"
 
 namespace mainwindow {
 namespace {
@@ -99,6 +102,17 @@ void ReduceToDistributedLoads(SelectProfData& d) {
     }
 }
 
+double KeptLengthMm(double metres) {
+    if (!std::isfinite(metres)) return metres * 1000;
+    // The text the cell shows, read back as the table reads a cell.
+    std::string text = common::FormatFixedTrimmed(metres, 7, 3);
+    std::replace(text.begin(), text.end(), ',', '.');
+    std::erase(text, ' ');
+    int error = 0;
+    const double shown = common::EvaluateExpression(text, &error);
+    return (error == 0 ? shown : metres) * 1000;
+}
+
 int CheckElementLengths(SelectProfData& d, bool muMode, std::string* message) {
     const int count = std::clamp(d.ElementCount, 0, kMaxElements);
     const bool beamModel = d.RsuSource == project::kRsuBeamModel;
@@ -152,12 +166,11 @@ int CheckElementLengths(SelectProfData& d, bool muMode, std::string* message) {
             return 1;
         }
         if (muMode) {
-            d.lef_XZ[e] = d.mu_XZ[e] * d.L[e];
-            d.lef_XY[e] = d.mu_XY[e] * d.L[e];
-        } else {
-            d.mu_XZ[e] = d.lef_XZ[e] / d.L[e];
-            d.mu_XY[e] = d.lef_XY[e] / d.L[e];
+            d.lef_XZ[e] = KeptLengthMm(d.mu_XZ[e] * d.L[e] / 1000);
+            d.lef_XY[e] = KeptLengthMm(d.mu_XY[e] * d.L[e] / 1000);
         }
+        d.mu_XZ[e] = d.lef_XZ[e] / d.L[e];
+        d.mu_XY[e] = d.lef_XY[e] / d.L[e];
     }
     return 0;
 }

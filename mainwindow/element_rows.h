@@ -33,10 +33,18 @@ void RemoveRsuRow(project::SelectProfData& d, int element, int row);
 // the others keep their order.
 void ReduceToDistributedLoads(project::SelectProfData& d);
 
+// A length typed in m as the element table keeps it, in mm: to the mm its
+// cell shows (three decimals of a metre). A project opened reads its
+// lengths back from those texts, so the table takes every length so: what
+// is checked before a save is what is checked after «Открыть» (L/2 of
+// 7.315 m, 3.6575 m, is kept as the 3658 mm shown).
+double KeptLengthMm(double metres);
+
 // Validates the committed element table, element by element, and completes
 // each passing element: in lef mode its factors mu, in mu mode its effective
-// lengths. A typed l_c longer than its element is refused; a model's is the
-// check's to refuse, naming the model's field. A beam model's lef_XY below
+// lengths μ·L as kept (KeptLengthMm), with μ = lef / L, the factor of the
+// length kept. A typed l_c longer than its element is refused; a model's is
+// the check's to refuse, naming the model's field. A beam model's lef_XY below
 // L/10 is its bracing step: the message names the model's field and the
 // least step. Returns 0, or 1 with the message of the first failing element
 // (its earlier elements are completed).

@@ -313,9 +313,16 @@ std::optional<std::string> OutOfRangeField(const RackModelHeader& h) {
     if (!kRackTopRestraintChoice.Holds(h.TopRestrainedXY))
         return Refusal(kRackTopRestraintChoice, h.TopRestrainedXY);
     if (!kRackStepRange.Holds(h.Lc)) return Refusal(kRackStepRange.field, kRackStepRange, h.Lc);
-    // The window takes no l_c above the rack's height (nor above a region).
+    // The window takes no l_c above the rack's height, nor above a region of
+    // the regions it accepts with it («Принять»): the flange is restrained at
+    // each region's ends at least.
     if (!StepWithinMember(h.Lc, h.Height))
         return Refusal(kRackStepRange.field, StepRange(kRackStepRange, h.Height), h.Lc);
+    if (accepted) {
+        const double shortest = *std::min_element(h.RegionLengths.begin(), h.RegionLengths.begin() + regions);
+        if (!StepWithinMember(h.Lc, shortest))
+            return Refusal(kRackStepRange.field, StepRange(kRackStepRange, shortest), h.Lc);
+    }
     return std::nullopt;
 }
 
@@ -326,10 +333,11 @@ struct ModelTitles {
     const char* member;  // the member's region: "участок балки"
     const char* q1;
     const char* q2;
-    const char* place;  // of a point load and a support
+    const char* place;   // of a point load and a support
+    const char* length;  // the member's length: "длине балки"
 };
-constexpr ModelTitles kBeamTitles{"участок балки", "q1, кН/м", "q2, кН/м", "Позиция, м"};
-constexpr ModelTitles kRackTitles{"участок стойки", "q_1, кН/м", "q_2, кН/м", "Отметка, м"};
+constexpr ModelTitles kBeamTitles{"участок балки", "q1, кН/м", "q2, кН/м", "Позиция, м", "длине балки"};
+constexpr ModelTitles kRackTitles{"участок стойки", "q_1, кН/м", "q_2, кН/м", "Отметка, м", "высоте стойки"};
 
 using loads::OnMember;
 
@@ -348,6 +356,22 @@ std::optional<std::string> StretchRefusal(const std::string& label, const Linear
     const double end = r.Start + r.Length;
     if (!(lengthGiven ? r.Length > 0 : r.Length >= 0) || !OnMember(end, L))
         return PlaceRefusal(label + "X2, м", end, r.Start, L);
+    return std::nullopt;
+}
+
+// The member's region of a case, the stretch its analysis solves: the
+// window makes it from 0 to the member's length, which it keeps in the
+// header. A header length beyond it (12 m over a member, loads and supports
+// of 6 m) gave an element of 12 m carrying the forces of the 6 m analysis.
+std::optional<std::string> MemberRegionRefusal(const std::string& label, const LinearRange& r, double L,
+                                               const ModelTitles& titles) {
+    if (auto field = StretchRefusal(label, r, L, false)) return field;
+    const double end = r.Start + r.Length;
+    const double rounding = 1e-9 * L;
+    if (std::fabs(r.Start) > rounding) return PlaceRefusal(label + "X1, м", r.Start, 0, 0);
+    if (std::fabs(end - L) > rounding)
+        return PlaceRefusal(label + "X2, м", end, L, L) + ": " + titles.member + " должен заканчиваться на " +
+               titles.length + " (" + platform::FormatGeneral(L) + " м)";
     return std::nullopt;
 }
 
@@ -379,8 +403,8 @@ std::optional<std::string> ModelArraysField(int cases, int supports, int combina
             return Refusal(prefix + ": " + kReductionRange.field, kReductionRange, m.Reduction[c]);
         const auto [r0, r1] = CaseRecords(m, loads::kOffsetRegions, k);
         for (int i = r0; i < r1; ++i)
-            if (auto field = StretchRefusal(prefix + ", " + titles.member + ": ",
-                                            m.Regions[static_cast<std::size_t>(i)], L, false))
+            if (auto field = MemberRegionRefusal(prefix + ", " + titles.member + ": ",
+                                                 m.Regions[static_cast<std::size_t>(i)], L, titles))
                 return field;
         const struct {
             int column;

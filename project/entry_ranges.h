@@ -214,7 +214,8 @@ std::optional<std::string> OutOfRangeField(const SelectProfData& d);
 // longer than the member) and, of the beam, the place of its point loads; of
 // the rack, its regions (those its count gives, at least one: the window
 // reads one of a rack whose regions were never given) and their factors μ,
-// and its two flags. Accepted regions («Принять») are those of the window's
+// its two flags, and its l_c no longer than the height nor, with the regions
+// accepted, than any of them. Accepted regions («Принять») are those of the window's
 // table: each rises at least 0.01 m, together they make the height (within
 // the window's tolerance), and μ of each gives an lef = μ·l that the element
 // table takes.
@@ -226,7 +227,8 @@ std::optional<std::string> OutOfRangeField(const RackModelHeader& h);
 // stretches, places and values of its loads; the supports' places; ψ of
 // every cell of the combination table. A place lies on the member, 0 to its
 // length (a load's end, its start plus its length, within a billionth of the
-// length for the rounding of the sum); a distributed load has a length. The
+// length for the rounding of the sum); a distributed load has a length; the
+// member's region of a case is the member, from 0 to the length. The
 // EI of the regions is the section's and the place codes, distances b and
 // eccentricities take no range; the records past a case's loads are none
 // of the model's.

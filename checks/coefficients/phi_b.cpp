@@ -617,8 +617,13 @@ double PhiBOf(const SectionRecord& s, double M, double N, double lef, double l1,
     // Restraints dividing the span take part when they divide it at all
     // (parts of at most half of it): a step as long as the span leaves the
     // beam free, and «Любая» then includes a uniform moment over it, below
-    // the free beam's rule of transverse loads.
-    const bool divided = restraints != kRestraintsEqualParts || l <= spanLength / 2 * (1 + 1e-9);
+    // the free beam's rule of transverse loads. The element table keeps its
+    // lengths to the mm: a step of half an odd span is kept half a mm over
+    // or under it (7.315 m / 2 as 3658 mm), and the span itself within half
+    // a mm, so a step within 0.5 + 0.25 mm of half the span halves it.
+    constexpr double kHalfSpanRounding = 0.75;  // mm
+    const bool divided =
+        restraints != kRestraintsEqualParts || l <= spanLength / 2 * (1 + 1e-9) + kHalfSpanRounding;
     if (!cantilever && restraints != kNoRestraints && divided) {
         PhiBResult best = out;
         int from = 0;

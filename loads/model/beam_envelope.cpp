@@ -23,12 +23,12 @@ namespace {
 constexpr double kCriterionStart = std::numeric_limits<double>::infinity();
 
 // Forces of a criterion to tens (N, N*m), of its self-weight part to units;
-// an exact half goes up.
+// an exact half goes up; a residue rounded to zero is 0, never -0.
 double R10(double v) {
-    return common::RoundTo(v, -1);
+    return common::RoundTo(v, -1) + 0.0;
 }
 double R1(double v) {
-    return common::RoundTo(v, 0);
+    return common::RoundTo(v, 0) + 0.0;
 }
 
 // A result point (a float, mm) lies at a reaction's position when they agree
@@ -190,6 +190,7 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
                 selfReactions[r] = {s.Reactions[r].X, s.Reactions[r].Rv * gammaF, s.Reactions[r].Rc * gammaF};
         }
     }
+    MomentsAtSections(selfRows, positions, partner, model.Supports, model.L, model.Section);
 
     // Spans between the beam's ends and the reactions.
     std::vector<double> bounds;
@@ -264,6 +265,7 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
         for (std::size_t i = 0; i < points; ++i)
             for (int column = 0; column < kResultColumns; ++column)
                 combined[i][column] = static_cast<float>(sum[i][column]);
+        MomentsAtSections(combined, positions, partner, model.Supports, model.L, model.Section);
         // A sum of finite parts may still overflow: a NaN or an infinity
         // would slip past the comparisons below.
         if (!RowsAreFinite(combined) || !AllFinite(deflection) || !AllFinite(reactions) ||
@@ -312,14 +314,16 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
             g.selfWeightDeflection = selfPart;
         }
 
-        // Point criteria of this combination, in ascending position; a later
-        // point replaces a slot only when strictly beyond the slot's rounded
-        // value. At a support or a point load a row takes the shear of the
-        // side where it is larger (with its self-weight part): the moment
-        // there acts with both, and the span side alone would pass a web
-        // that the overhang's shear overstresses (п. 8.2.1, (44)). Every
-        // row's shear, the largest shear's included, has the sign of the
-        // diagram on that side.
+        // Point criteria of this combination, in ascending position: each
+        // keeps the point of its extreme, unrounded, the first of equal
+        // ones (a point strictly beyond the slot's rounded value replaced it,
+        // so that a slot crept along points within the rounding of 10 N or
+        // N·m, with their other forces, as the rounding had it). At a support
+        // or a point load a row takes the shear of the side where it is
+        // larger (with its self-weight part): the moment there acts with
+        // both, and the span side alone would pass a web that the overhang's
+        // shear overstresses (п. 8.2.1, (44)). Every row's shear, the largest
+        // shear's included, has the sign of the diagram on that side.
         std::array<RsuEntry, kRsuSlots> slots{};
         std::array<RsuEntry, kRsuSlots> parts{};
         std::array<double, kRsuSlots> exact{};
@@ -337,8 +341,12 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
             const std::size_t qi = ShearSide(combined, partner, i);
             // `value`: the unrounded tested value, oriented so that larger is further.
             auto take = [&](int slot, double value) {
-                slots[slot] = {R10(v[kResultN]),    R10(combined[qi][kResultQ]), R10(v[kResultMy]), 0, 0,
-                               double{positions[i]}};
+                slots[slot] = {R10(v[kResultN]),
+                               R10(combined[qi][kResultQ]),
+                               R10(v[kResultMy]),
+                               0,
+                               0,
+                               SectionPosition(positions, partner, i)};
                 exact[slot] = value;
                 taken[slot] = true;
                 if (selfWeight < 0) return;
@@ -349,10 +357,12 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
                                0,
                                0};
             };
-            if (std::fabs(v[kResultQ]) > std::fabs(slots[kRsuMaxShear].Qz))
-                take(kRsuMaxShear, std::fabs(combined[qi][kResultQ]));
-            if (v[kResultMy] > slots[kRsuMmax].My) take(kRsuMmax, v[kResultMy]);
-            if (v[kResultMy] < slots[kRsuMmin].My) take(kRsuMmin, -v[kResultMy]);
+            // Whether `value` (oriented) lies beyond the slot's kept one.
+            auto beyond = [&](int slot, double value) { return !taken[slot] || value > exact[slot]; };
+            const double shear = std::fabs(combined[qi][kResultQ]);
+            if (shear > 0 && beyond(kRsuMaxShear, shear)) take(kRsuMaxShear, shear);
+            if (beyond(kRsuMmax, v[kResultMy])) take(kRsuMmax, v[kResultMy]);
+            if (beyond(kRsuMmin, -v[kResultMy])) take(kRsuMmin, -v[kResultMy]);
             for (int column : {kResultSigma1, kResultSigma2}) {
                 if (v[column] > sigmaMax) {
                     sigmaMax = v[column];
@@ -363,8 +373,8 @@ int CreateBeamEnvelope(const LoadModel& model, RsuEnvelope& envelope) {
                     take(kRsuSigmaMin, -sigmaMin);
                 }
             }
-            if (v[kResultN] > slots[kRsuNmax].N) take(kRsuNmax, v[kResultN]);
-            if (v[kResultN] < slots[kRsuNmin].N) take(kRsuNmin, -v[kResultN]);
+            if (beyond(kRsuNmax, v[kResultN])) take(kRsuNmax, v[kResultN]);
+            if (beyond(kRsuNmin, -v[kResultN])) take(kRsuNmin, -v[kResultN]);
         }
 
         // The largest reaction, with N and My of the first point at its support

@@ -2,12 +2,12 @@
 // Which point of which combination a criterion of an envelope keeps, the
 // same whatever order the combinations (and the load cases) are listed in.
 //
-// Each combination is scanned on its own, in ascending position: a later
-// point replaces the combination's extreme only when strictly beyond its
-// rounded value. The extremes of the combinations are then compared: the
-// one beyond the others' rounded value wins; where several round to the
-// same value (the unrounded value of a stress or a reaction: exactly the
-// same), they tie, and the less favourable reading of the member is kept:
+// Each combination is scanned on its own, in ascending position: a
+// criterion keeps the point of its extreme, unrounded, the first of equal
+// ones, and rounds the row it writes there. The extremes of the
+// combinations are then compared: the one beyond the others' rounded value
+// wins; where several round to the same value (the unrounded value of a
+// stress or a reaction: exactly the same), they tie, and the less favourable reading of the member is kept:
 //  1. the larger |N|, then the larger |My|, then the larger |Qz| of the
 //     rounded row (the criterion's own force is the tie itself): an axial
 //     force adds N/A to every stress and decides the kind of the row

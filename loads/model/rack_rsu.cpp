@@ -24,12 +24,12 @@ constexpr double kCriterionStart = std::numeric_limits<double>::infinity();
 constexpr double kTopTolerance = 1e-3;
 
 // Forces of a criterion to tens (N, N*m), of its self-weight part to units;
-// an exact half goes up.
+// an exact half goes up; a residue rounded to zero is 0, never -0.
 double R10(double v) {
-    return common::RoundTo(v, -1);
+    return common::RoundTo(v, -1) + 0.0;
 }
 double R1(double v) {
-    return common::RoundTo(v, 0);
+    return common::RoundTo(v, 0) + 0.0;
 }
 
 bool CombinationsSet(const LoadModel& model) {
@@ -197,6 +197,7 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
                 std::max(rsu.SelfWeightDeflection, std::fabs(double{s.Rows[i][kResultDeflection]}));
         }
     }
+    MomentsAtSections(selfRows, positions, partner, model.Supports, model.L, model.Section);
 
     // Spans between the supports, the rack's ends counted as supports.
     std::vector<double> bounds;
@@ -235,6 +236,7 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
         }
         for (std::size_t i = 0; i < points; ++i)
             for (int col = 0; col < kResultColumns; ++col) combined[i][col] = static_cast<float>(sum[i][col]);
+        MomentsAtSections(combined, positions, partner, model.Supports, model.L, model.Section);
         // A sum of finite parts may still overflow: a NaN or an infinity
         // would slip past the comparisons below.
         if (!RowsAreFinite(combined) ||
@@ -242,9 +244,12 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
             return kRackRsuNotFinite;
         for (double v : deflection) rsu.MaxDeflection = std::max(rsu.MaxDeflection, std::fabs(v));
 
-        // Criteria of each point's region in this combination; a point
-        // replaces a criterion only when strictly beyond the kept, already
-        // rounded value.
+        // Criteria of each point's region in this combination: each keeps
+        // the point of its extreme, unrounded, the first of equal ones. (A
+        // point strictly beyond the kept value once rounded replaced it: the
+        // row of the most compressed foot of a rack crept up to the points
+        // whose N lay within the rounding of 10 N, 0.6 or 6 mm up, with their
+        // moment, as the own weight's rounding had it.)
         std::fill(slots.begin(), slots.end(), StartCriteria());
         std::fill(parts.begin(), parts.end(), RackCriteria{});
         std::fill(taken.begin(), taken.end(), std::array<bool, kRackCriteria>{});
@@ -264,8 +269,12 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
             // `value`: the unrounded tested value, oriented so that larger is further.
             auto take = [&](int criterion, double value) {
                 const std::size_t k = static_cast<std::size_t>(criterion);
-                slot[k] = {R10(v[kResultN]),    R10(combined[qi][kResultQ]), R10(v[kResultMy]), 0, 0,
-                           double{positions[i]}};
+                slot[k] = {R10(v[kResultN]),
+                           R10(combined[qi][kResultQ]),
+                           R10(v[kResultMy]),
+                           0,
+                           0,
+                           SectionPosition(positions, partner, i)};
                 exact[ri][k] = value;
                 taken[ri][k] = true;
                 if (selfWeight < 0) return;
@@ -276,12 +285,17 @@ int CreateRackRsu(const LoadModel& model, RackRsu& out) {
                                 0,
                                 0};
             };
-            if (slot[kRackNmax].N < v[kResultN]) take(kRackNmax, v[kResultN]);
-            if (slot[kRackNmin].N > v[kResultN]) take(kRackNmin, -v[kResultN]);
-            if (std::fabs(v[kResultQ]) > std::fabs(slot[kRackMaxShear].Qz))
-                take(kRackMaxShear, std::fabs(combined[qi][kResultQ]));
-            if (slot[kRackMmax].My < v[kResultMy]) take(kRackMmax, v[kResultMy]);
-            if (slot[kRackMmin].My > v[kResultMy]) take(kRackMmin, -v[kResultMy]);
+            // Whether `value` (oriented) lies beyond the criterion's kept one.
+            auto beyond = [&](int criterion, double value) {
+                const std::size_t k = static_cast<std::size_t>(criterion);
+                return !taken[ri][k] || value > exact[ri][k];
+            };
+            const double shear = std::fabs(combined[qi][kResultQ]);
+            if (beyond(kRackNmax, v[kResultN])) take(kRackNmax, v[kResultN]);
+            if (beyond(kRackNmin, -v[kResultN])) take(kRackNmin, -v[kResultN]);
+            if (shear > 0 && beyond(kRackMaxShear, shear)) take(kRackMaxShear, shear);
+            if (beyond(kRackMmax, v[kResultMy])) take(kRackMmax, v[kResultMy]);
+            if (beyond(kRackMmin, -v[kResultMy])) take(kRackMmin, -v[kResultMy]);
             for (int col : {kResultSigma1, kResultSigma2}) {
                 if (sigmaMax[ri] < v[col]) {
                     sigmaMax[ri] = v[col];

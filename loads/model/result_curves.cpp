@@ -1,6 +1,7 @@
 #include "loads/model/result_curves.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "sectiondata/common/numeric.h"
@@ -119,6 +120,48 @@ std::vector<std::size_t> JumpPartners(std::span<const float> positions, const Ca
         partner[b] = a;
     }
     return partner;
+}
+
+namespace {
+
+// A moment of a row set with the stresses it gives (as RowAt makes them).
+void SetMoment(ResultRow& row, double moment, const SectionValues& s) {
+    row[kResultMy] = static_cast<float>(moment);
+    if (!(s.I > 0)) return;
+    const double sigmaN = row[kResultSigma0];
+    row[kResultSigma1] = static_cast<float>(sigmaN - moment * 1000 * s.Y0 / s.I);
+    row[kResultSigma2] = static_cast<float>(sigmaN + moment * 1000 * (s.H - s.Y0) / s.I);
+}
+
+// A moment within the rows' rounding to tens of N·m.
+constexpr double kRowMomentRounding = 10;  // N*m
+
+}  // namespace
+
+void MomentsAtSections(std::span<ResultRow> rows, std::span<const float> positions,
+                       std::span<const std::size_t> partner, std::span<const SupportRecord> supports,
+                       double length, const SectionValues& section) {
+    const std::size_t n = std::min({rows.size(), positions.size(), partner.size()});
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = partner[i];
+        if (j >= n || !(positions[i] > positions[j])) continue;
+        const double offset = (double{positions[i]} - double{positions[j]}) / 1000;  // m
+        SetMoment(rows[i], double{rows[i][kResultMy]} - double{rows[i][kResultQ]} * offset, section);
+    }
+    const double L = length * 1000;
+    for (const double end : {0.0, L}) {
+        const bool holdsRotation = std::any_of(supports.begin(), supports.end(), [&](const SupportRecord& s) {
+            return s.RY != 0 && std::fabs(s.X * 1000 - end) <= 1e-3;
+        });
+        if (holdsRotation) continue;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (positions[i] != static_cast<float>(end)) continue;
+            // The end and the second point of a support or a load there.
+            const std::size_t past = partner[i] < n && positions[partner[i]] > positions[i] ? partner[i] : i;
+            for (const std::size_t k : {i, past})
+                if (std::fabs(rows[k][kResultMy]) < kRowMomentRounding) SetMoment(rows[k], 0, section);
+        }
+    }
 }
 
 void GetResult(const TMultiSupportBeam& solver, std::span<const float> positions,

@@ -75,6 +75,32 @@ std::vector<std::size_t> JumpPartners(std::span<const float> positions, const Ca
                                       std::span<const CaseLoads> cases,
                                       std::span<const SupportRecord> supports, double length);
 
+// The moment of the section that each result point of an envelope stands
+// for, in rows of curves at `positions` (mm) with their jump partners. The
+// second point of a support or a point load (x + L/10000) gives the forces
+// past the jump at x, but its own moment lies Q·L/10000 beyond that of the
+// section x (dM/dx = Q): 11 kN over 0.6 mm above a rack's pinned foot is
+// 6.6 N·m, a row of -0.01 kN·m once rounded to tens of N·m, and at one
+// clamp 24.60 and 24.61 kN·m, two rows. Which of the two points a criterion
+// keeps turns on the rounding of its own force (the self weight of another
+// section moves it), so the rows of one member changed from road to road.
+// The point's moment becomes that of the section past the jump (its stresses
+// with it); and at an end of the member that holds no rotation (a pin, a
+// roller, no support), whose moment is what a load applies there, a moment
+// below the rows' rounding (10 N·m) is zero. length: the member's, m.
+void MomentsAtSections(std::span<ResultRow> rows, std::span<const float> positions,
+                       std::span<const std::size_t> partner, std::span<const SupportRecord> supports,
+                       double length, const SectionValues& section);
+
+// The position (mm) of the section result point i stands for: of the
+// second point of a support or a point load, the first's (x, not x +
+// L/10000), as its moment is that section's (MomentsAtSections).
+inline double SectionPosition(std::span<const float> positions, std::span<const std::size_t> partner,
+                              std::size_t i) {
+    const std::size_t j = partner[i];
+    return j < positions.size() && positions[j] < positions[i] ? positions[j] : positions[i];
+}
+
 // The point whose shear a design row at result point i takes, with the sign
 // the diagram has there: at a support or a point load (two points, one each
 // side of the jump) the side where |Q| is larger (the moment there acts

@@ -371,11 +371,13 @@ TEST(ModelSelfWeightLtb, TheDiagramsCarryTheOwnWeightOfTheSectionChecked) {
 
 // Every row the take-over gave a diagram is read with it: the check finds
 // the row's station where the take-over put it, at the float of its
-// position. A row beside a support lies at x + L/10000 (2000.5 mm of the
+// position. A row beside a support lay at x + L/10000 (2000.5 mm of the
 // overhang's member), whose double lay just beyond its float station: the
 // check took the next station's moment, found it another and read the row
 // by the rules alone (the overhang's check 8 0.0340 for its diagram's
-// 0.0312).
+// 0.0312). Such a row now stands at the support's own section (its moment
+// is that section's): the rows over an inner support are counted, so that
+// the case stays in the table.
 TEST(ModelSelfWeightLtb, EveryRowKeepsTheDiagramTheTakeOverGaveIt) {
     testing_support::ScriptedMessageBoxes boxes;
     boxes.AllowAny();
@@ -392,13 +394,13 @@ TEST(ModelSelfWeightLtb, EveryRowKeepsTheDiagramTheTakeOverGaveIt) {
             for (std::size_t s = 0; s < md.Rows.size(); ++s) {
                 if (md.Rows[s].X.empty()) continue;
                 const double x = p.data->ModelRsuX[0][s] * 1000;
-                if (static_cast<float>(x) < x) ++beside;
+                if (member.inner > 0 && std::fabs(x - member.inner * 1000) < 1e-3) ++beside;
                 EXPECT_FALSE((*r.input.member_diagrams)[s].x.empty())
                     << "row " << s + 1 << " at " << x << " mm";
             }
         }
     }
-    EXPECT_GT(beside, 0) << "a row whose position lies beyond its float";
+    EXPECT_GT(beside, 0) << "a row over an inner support";
 }
 
 // A selection keeps the diagrams one candidate's check made for the next

@@ -121,8 +121,11 @@ TEST(BeamEnvelope, ThePointLoadOfAnotherCaseIsSampled) {
 //  - Pin at 0, clamp at 6, P = 10 kN at a = 2.0037 m (b = 3.9963 m):
 //    R_A = P b² (a + 2L)/(2L³) = 10 000 * 15.97041 * 14.0037/432 = 5177.03 N;
 //    under the load M = R_A a = 10 373.2 N*m -> 10 370; the point just past
-//    the load, a + L/10000 = 2004.3 mm, has 10 373.2 - 4823.0 * 0.0006 =
-//    10 370.3 -> 10 370 too, not below the slot's value: the slot ends there.
+//    the load, a + L/10000 = 2004.3 mm, stands for the same section (its
+//    own 10 373.2 - 4823.0 * 0.0006 = 10 370.3 is the offset's, not the
+//    member's): 10 373.2, not below the slot's value, so the slot ends
+//    there, with the section's place, 2003.7 mm (it kept 2004.3 before, a
+//    point 0.6 mm past the load, as a row of its own).
 //    Its moment acts under the load with the shear of both sides, R_A =
 //    5177.03 on the left and R_A - P = -4823.0 on the right: the row takes
 //    the larger, 5177.03 -> 5180 (it took -4820, the shear of its own side,
@@ -143,7 +146,7 @@ TEST(BeamEnvelope, ClosedFormExtremesAtTheEndsAndUnderTheLoadsOfAnotherCase) {
         {"propped cantilever, point load",
          {Pin(0), Clamp(6)},
          Points({{2.0037, 0, 10, 0}}),
-         {0, 5180, 10370, 0, 0, double{static_cast<float>(2004.3)}},
+         {0, 5180, 10370, 0, 0, double{static_cast<float>(2003.7)}},
          {0, -4820, -8900, 0, 0, 6000}},
         {"propped cantilever, uniform load",
          {Pin(0), Clamp(6)},
@@ -182,11 +185,11 @@ TEST(BeamEnvelope, ClosedFormExtremesAtTheEndsAndUnderTheLoadsOfAnotherCase) {
 //   both at 3000 (the points beside it lie 7.2 N*m lower and more).
 //   R_A = R_B = 12000 + 0.945 * 0.385 * 3000 = 13 091.475 N; self weight 0.385 * 3000
 //   = 1155 N, 0.945 * 1155 = 1091.475 N in the combination.
-//   |Q| largest: 13 091.475 at 0 gives the slot R10 13 090; every later point above 13 090
-//   passes it: 0.6 mm, 6 mm (13 089.3 no longer), and at 6000 mm |Q| = 13 091.475 again,
-//   so the slot ends at x = 6000 with the shear of the diagram there, Q = -R_B:
-//   R10(-13 091.475) = -13 090, self part R1(-0.945 * 1155 = -1091.48) = -1091 (the row
-//   kept |Q| before, +13 090 where the diagram is negative).
+//   |Q| largest: 13 091.475 at 0 and again at 6000 mm; the slot keeps the first, x = 0,
+//   with the shear of the diagram there, Q = R_A: R10(13 091.475) = 13 090, self part
+//   R1(0.945 * 1155 = 1091.48) = 1091. (Every later point above the rounded 13 090
+//   passed it before, 0.6 mm, then 6000 mm, and the slot ended at 6000 with -13 090: a
+//   slot crept along the points within the rounding of its force.)
 //   N is 0 everywhere: Nmax and Nmin keep the first point, x = 0, Q R10(13 091.475) = 13 090,
 //   self part 1091.
 //   Deflection Σ ψ·reduction·v: v_sw = 5 * 0.385 * 6000^4 / (384 * 2.06e13) = 0.315382 mm,
@@ -212,8 +215,8 @@ TEST(BeamEnvelope, SimpleBeamWithSelfWeight) {
     ExpectEntry(e.SelfWeightParts[loads::kRsuSigmaMax], peakSelf, "σmax self");
     ExpectEntry(e.Criteria[loads::kRsuSigmaMin], peak, "σmin");
     ExpectEntry(e.SelfWeightParts[loads::kRsuSigmaMin], peakSelf, "σmin self");
-    ExpectEntry(e.Criteria[loads::kRsuMaxShear], {0, -13090, 0, 0, 0, 6000}, "|Q|");
-    ExpectEntry(e.SelfWeightParts[loads::kRsuMaxShear], {0, -1091, 0, 0, 0, 0}, "|Q| self");
+    ExpectEntry(e.Criteria[loads::kRsuMaxShear], {0, 13090, 0, 0, 0, 0}, "|Q|");
+    ExpectEntry(e.SelfWeightParts[loads::kRsuMaxShear], {0, 1091, 0, 0, 0, 0}, "|Q| self");
     // One span: it governs the deflection with its own length.
     EXPECT_NEAR(e.GoverningDeflection, 2.468310, 2e-5);
     EXPECT_NEAR(e.GoverningSelfWeightDeflection, 0.9 * 0.315382, 2e-6);
@@ -294,7 +297,10 @@ TEST(BeamEnvelope, DeflectionLimitByTheModelsGeometry) {
 //   Mmin: 2 at B, x = 5000: My -18 750, Q(5000-) -13 750, N 50 000.
 //   |Q|: in 1 the slot creeps along -11 875 (|R10| = 11 870) to 5000; in 2 the first point
 //   right of the load, 2501 (the load's x + L/10000), gives 13 750, which no later point
-//   passes; the row has the diagram's sign there, -13 750 (it kept |Q| before).
+//   passes; the row has the diagram's sign there, -13 750 (it kept |Q| before). That
+//   point stands for the section under the load: its moment is the load's, M(2500) =
+//   15 625 -> R10 15 630 (an exact half up), at 2500 (it kept the point's own
+//   15 611.25 -> 15 610 at 2501 before, a moment the offset of 1 mm makes).
 //   Largest reaction: R_B of 2, 27 500 N, with N 50 000 and My -18 750 at x = 5000.
 //   Nmax: 2 at x = 0 (50 000, Q 6250, My 0); Nmin: 1 at x = 0 (0, R10(8125) = 8130, 0).
 //   Support moments: largest |My| at a support 18 750 (2 at B); the span moments give
@@ -312,7 +318,7 @@ TEST(BeamEnvelope, ContinuousBeamOverItsCombinations) {
     ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
     ExpectEntry(e.Criteria[loads::kRsuMmax], {50000, 11870, 20310, 0, 0, 7500}, "Mmax");
     ExpectEntry(e.Criteria[loads::kRsuMmin], {50000, -13750, -18750, 0, 0, 5000}, "Mmin");
-    ExpectEntry(e.Criteria[loads::kRsuMaxShear], {50000, -13750, 15610, 0, 0, 2501}, "|Q|");
+    ExpectEntry(e.Criteria[loads::kRsuMaxShear], {50000, -13750, 15630, 0, 0, 2500}, "|Q|");
     ExpectEntry(e.Criteria[loads::kRsuMaxReaction], {50000, 27500, -18750, 0, 0, 0}, "reaction");
     ExpectEntry(e.Criteria[loads::kRsuNmax], {50000, 6250, 0, 0, 0, 0}, "Nmax");
     ExpectEntry(e.Criteria[loads::kRsuNmin], {0, 8130, 0, 0, 0, 0}, "Nmin");

@@ -216,8 +216,10 @@ TEST(RackRsu, ThePointLoadOfAnotherCaseIsSampled) {
 //   -1999.4 -> -2000.
 // A second case N 1234 then 1232 (tension points at 3 m: +0.002 kN, at 6 m: +1.232 kN, so
 // N = 1234 below 3 m and 1232 above) in a combination alone: in region 1 (2000.6 to 4000,
-// the points of case 1) Nmax first keeps 1230 at 2000.6 and moves on to every later point
-// that passes 1230, the points with 1232 included, ending at x = 4000 with N 1230.
+// the points of case 1) Nmax keeps its largest N, 1234 -> 1230, at its first point,
+// 2000.6. (It moved on to every later point that passed the rounded 1230, the points with
+// 1232 included, and ended at x = 4000: a row where N is smaller, whose other forces the
+// rounding chose.)
 TEST(RackRsu, RegionsAndRounding) {
     LoadModel m = NewRack(6);
     SetRegions(m, {2, 2, 2});
@@ -238,7 +240,7 @@ TEST(RackRsu, RegionsAndRounding) {
     EXPECT_NEAR(e.Envelope[2][loads::kRackNmin].N, -2000, 1e-6);
     EXPECT_EQ(e.Envelope[2][loads::kRackNmin].x, 4000.6f);
     EXPECT_NEAR(e.Envelope[1][loads::kRackNmax].N, 1230, 1e-6);
-    EXPECT_EQ(e.Envelope[1][loads::kRackNmax].x, 4000);
+    EXPECT_EQ(e.Envelope[1][loads::kRackNmax].x, 2000.6f);
     // No self-weight case: every part 0; the longest span is between the supports.
     for (int r = 0; r < 3; ++r)
         for (const RsuEntry& part : e.SelfWeightParts[r]) ExpectEntry(part, {}, "self " + std::to_string(r));

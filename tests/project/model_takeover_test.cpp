@@ -15,6 +15,7 @@
 #include "loads/model/analysis_run.h"
 #include "loads/model/beam_envelope.h"
 #include "project/model_diagrams.h"
+#include "sectiondata/common/numeric.h"
 #include "tests/loads_core/load_model_fixture.h"
 
 namespace {
@@ -160,6 +161,76 @@ TEST(ModelTakeOver, RackRowsKeepTheirAxialForceWithTheMoment) {
     for (int a = 0; a < d->RsuCount[0]; ++a)
         for (int b = 0; b < a; ++b)
             EXPECT_NE(d->Rsu[0][static_cast<std::size_t>(a)], d->Rsu[0][static_cast<std::size_t>(b)]);
+}
+
+// The two result points of a support (x and x + L/10000, the second for the
+// forces past the jump) stand for one section: a row keeps the section's
+// moment and place whichever of the two its criterion ends at, which turns
+// on the rounding of another force.
+//  - The rack of the take-over (RackByHand), its own weight n swept from
+//    -0.40 to -0.90 kN/m by 0.01 (the weights of the sections it is checked
+//    with): the foot is pinned, M(0) = 0, and the row of Nmin there is
+//    (-110 + 1.05·6·n, 0, -11) at x = 0, its self-weight part's moment 0 as
+//    well. Before, for about half of the weights the row ended at the
+//    point 0.6 mm up, with M = -11·0.0006 = -6.6 N·m, -0.01 kN·m once
+//    rounded to tens, and for 7 of them 6 mm up (-0.07 kN·m), where N lay
+//    within the rounding of 10 N of the foot's: a compressed-bent row that
+//    took the member's «Центрально-сжатый элемент» away.
+//  - A cantilever of 3 m clamped at 0 under its own weight 0.9 kN/m (γf
+//    1.05) and P at the tip (γf 1.2), P swept from 10 to 14 kN: the root
+//    moment M(0) = -(1.2·3·P + 1.05·0.9·3²/2) kN·m; the rows of |Q|max,
+//    Mmin and σ at the clamp are one row, never two 0.01 kN·m apart (the
+//    moment 0.3 mm on lies 1.2·P + 1.05·0.9·3 ≈ 15.4 kN × 0.3 mm = 4.6 N·m
+//    lower, and rounded to tens fell on another ten for 88 of 900 loads).
+TEST(ModelTakeOver, TheTwoPointsOfASupportMakeOneRow) {
+    for (int k = 0; k <= 50; ++k) {
+        const double n = -0.40 - 0.01 * k;
+        SCOPED_TRACE("own weight " + std::to_string(n));
+        loads::LoadModel m(loads::ModelKind::Rack);
+        model_test::TwoRegionRack(m);
+        m.SetSelfWeightLoad(-n);
+        loads::RackRsu rsu;
+        ASSERT_EQ(loads::CreateRackRsu(m, rsu), loads::kRackRsuCreated);
+        auto d = Filled();
+        ASSERT_TRUE(project::TakeOverRackRsu(m, rsu, *d));
+        ASSERT_GE(d->RsuCount[0], 1);
+        const auto& foot = d->Rsu[0][0];
+        EXPECT_NEAR(foot[project::kRsuN], common::RoundTo((-110 + 1.05 * 6 * n) * 1000, -1) / 1000, 1e-9);
+        EXPECT_EQ(foot[project::kRsuMy], 0) << foot[project::kRsuMy];
+        EXPECT_NEAR(foot[project::kRsuQz], -11, 1e-9);
+        EXPECT_EQ(d->ModelRsuX[0][0], 0);
+        EXPECT_EQ(d->ModelSelfWeightOfRow[0][0][project::kRsuMy], 0);
+    }
+    for (int k = 0; k <= 100; ++k) {
+        const double P = 10 + 0.04 * k;
+        SCOPED_TRACE("P " + std::to_string(P));
+        loads::LoadModel m = model_test::NewModel(loads::ModelKind::Beam, 3);
+        m.Supports = {solver_test::Clamp(0)};
+        loads::CaseLoads weight;
+        weight.QLoads = {solver_test::Uniform(0, 3, 0.9)};
+        weight.PlaceCodes = {0};
+        weight.Distances = {0};
+        loads::CaseLoads tip;
+        tip.PointLoads = {{3, 0, P, 0}};
+        model_test::AddCases(m, {{weight, model_test::Fields(0, "1.05", "1", true)},
+                                 {tip, model_test::Fields(1, "1.2", "1")}});
+        m.Combinations = {1, 1, {1, 1}};
+        m.BracingAtEndsOnly = true;
+        loads::RsuEnvelope e;
+        ASSERT_EQ(loads::CreateBeamEnvelope(m, e), loads::kEnvelopeCreated);
+        auto d = Filled();
+        ASSERT_TRUE(project::TakeOverBeamRsu(m, e, *d));
+        const double root = -(1.2 * 3 * P + 1.05 * 0.9 * 9 / 2);
+        int atRoot = 0;
+        for (int r = 0; r < d->RsuCount[0]; ++r) {
+            const auto& row = d->Rsu[0][static_cast<std::size_t>(r)];
+            if (std::fabs(row[project::kRsuMy] - root) > 0.02) continue;
+            ++atRoot;
+            EXPECT_NEAR(row[project::kRsuMy], common::RoundTo(root * 1000, -1) / 1000, 1e-9);
+            EXPECT_EQ(d->ModelRsuX[0][static_cast<std::size_t>(r)], 0);
+        }
+        EXPECT_EQ(atRoot, 1) << "the clamp's rows";
+    }
 }
 
 // A row over a support takes the shear of the side where it is larger, and

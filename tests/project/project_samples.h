@@ -26,13 +26,15 @@ struct SampleShape {
 // eccentricities beside its point and n loads. Every place lies on the
 // member of 6 m, as the window keeps them (the readers refuse a place
 // beyond it): starts from `seed` to seed + 2.97 m, the longest stretch
-// 2 m; the supports 0.05 m apart.
+// 2 m; the supports 0.05 m apart. The member's region of every case is the
+// member, 0 to 6 m, as the window makes it (the readers refuse a region
+// that does not end at the length: it held stretches of 0.5 m before).
 inline void FillModel(project::LoadModelArrays& m, bool beam, int cases, int supports, int combinations,
                       double seed) {
     for (int i = 0; i < project::kModelCapacity; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const double v = seed + 0.03 * i;
-        m.Regions[k] = {v, 0.5, 2.06e13, 2.06e13};
+        m.Regions[k] = {0, 6, 2.06e13, 2.06e13};
         m.QLoads[k] = {v, 1.0, -2.5, -3.5};
         if (beam) {
             m.PlaceCodes[k] = i % 7 - 1;

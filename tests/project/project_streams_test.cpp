@@ -526,11 +526,39 @@ TEST_F(StreamsTest, ModelNumbersOutsideTheWindowsRangesRefuseTheProject) {
         {"length 1e308 m", Base::Beam, 8, false, 1e308, "Длина балки, м", "1E308", kLength},
         {"length at 0.1 m, no case", Base::EmptyBeam, 8, false, 0.1, nullptr, nullptr, nullptr},
         {"length 0, no case", Base::EmptyBeam, 8, false, 0, nullptr, nullptr, nullptr},
-        {"length at 100 m", Base::Beam, 8, false, 100, nullptr, nullptr, nullptr},
+        // The length at its edge with the member's regions of the three
+        // cases (0 to the length, as the window makes them: the sample's
+        // are 0 to 6 m).
+        {"length at 100 m",
+         Base::Beam,
+         8,
+         false,
+         100,
+         nullptr,
+         nullptr,
+         nullptr,
+         {{128 + 8, 100}, {128 + 32 + 8, 100}, {128 + 64 + 8, 100}}},
         // A model whose places lie beyond a shorter length: the member's
-        // region of case 1 (0.25 to 0.75 m) first.
+        // region of case 1 (0 to 6 m) first (the sample's region of case 1
+        // lay from 0.25 to 0.75 m before, which no window makes).
         {"length 0.5 m under loads to 2.28 m", Base::UnbracedBeam, 8, false, 0.5,
-         "Загружение №1, участок балки: X2, м", "0.75", "0.25 : 0.50"},
+         "Загружение №1, участок балки: X2, м", "6", "0.00 : 0.50"},
+        // A length beyond the member's region, its loads and supports (all
+        // within 6 m): the window never makes it, and the element of 12 m
+        // carried the forces of the analysis of 6 m.
+        {"length 12 m over the member of 6 m", Base::Beam, 8, false, 12,
+         "Загружение №1, участок балки: X2, м", "6", "12.00 : 12.00"},
+        {"region of case 2 from 0.5 to 6 m",
+         Base::Beam,
+         128 + 32,
+         false,
+         0.5,
+         "Загружение №2, участок балки: X1, м",
+         "0.5",
+         "0.00 : 0.00",
+         {{128 + 32 + 8, 5.5}}},
+        {"region of case 3 ending at 5.99 m", Base::Beam, 128 + 64 + 8, false, 5.99,
+         "Загружение №3, участок балки: X2, м", "5.99", "6.00 : 6.00"},
         // The factors of a case.
         {"γf -1.2", Base::Beam, 14207 + 8, false, -1.2, "Загружение №2: Коэффициент надежности по нагрузке",
          "-1.2", kPositive},
@@ -602,7 +630,17 @@ TEST_F(StreamsTest, ModelNumbersOutsideTheWindowsRangesRefuseTheProject) {
         // Changed with the accepted regions held to the height: the edges
         // of a height and of a region alone on the rack whose regions wait
         // for «Принять» (accepted, they no longer make the height).
-        {"height at 100 m", Base::OpenRack, 8, false, 100, nullptr, nullptr, nullptr},
+        {"height at 100 m",
+         Base::OpenRack,
+         8,
+         false,
+         100,
+         nullptr,
+         nullptr,
+         nullptr,
+         {{2512 + 8, 100}, {2512 + 32 + 8, 100}, {2512 + 64 + 8, 100}}},
+        {"height 12 m over the member of 6 m", Base::OpenRack, 8, false, 12,
+         "Загружение №1, участок стойки: X2, м", "6", "12.00 : 12.00"},
         {"region 2 of 5 mm", Base::Rack, 32 + 8, false, 0.005, "Участок №2: длина участка, м", "0.005",
          kRegion},
         {"region 1 of 0.0099 m", Base::Rack, 32, false, 0.0099, "Участок №1: длина участка, м", "0.0099",
@@ -618,6 +656,8 @@ TEST_F(StreamsTest, ModelNumbersOutsideTheWindowsRangesRefuseTheProject) {
         // Accepted regions: as the window takes them, 1 cm (3 and 3.01 m
         // less the margin, μ 1: lef 0.01 m) then the rest to the height;
         // the last top within 1e-6 m of the height.
+        // (l_c 0, the regions' own lengths: the sample's 1.5 m is above a
+        // region of 1 cm.)
         {"accepted regions 0.01 m less the margin + the rest",
          Base::Rack,
          32,
@@ -626,7 +666,7 @@ TEST_F(StreamsTest, ModelNumbersOutsideTheWindowsRangesRefuseTheProject) {
          nullptr,
          nullptr,
          nullptr,
-         {{32 + 8, 6 - (0.01 - 1e-9)}}},
+         {{32 + 8, 6 - (0.01 - 1e-9)}, {2440, 0}}},
         {"accepted regions ending 1e-6 m above the height", Base::Rack, 32 + 8, false, 3 + 1e-6, nullptr,
          nullptr, nullptr},
         {"accepted regions ending 1e-6 m below the height", Base::Rack, 32 + 8, false, 3 - 1e-6, nullptr,
@@ -748,7 +788,7 @@ TEST_F(StreamsTest, ModelNumbersOutsideTheWindowsRangesRefuseTheProject) {
          nullptr,
          nullptr,
          nullptr,
-         {{32, 0.01 - 1e-9}, {32 + 8, 6 - (0.01 - 1e-9)}}},
+         {{32, 0.01 - 1e-9}, {32 + 8, 6 - (0.01 - 1e-9)}, {2440, 0}}},
         {"accepted μ_XZ 1000.01 of a 1 cm region",
          Base::Rack,
          832,
@@ -762,6 +802,25 @@ TEST_F(StreamsTest, ModelNumbersOutsideTheWindowsRangesRefuseTheProject) {
         {"l_c 6.5 m on the 6 m rack", Base::Rack, 2440, false, 6.5, "Шаг раскрепления сжатого пояса l_с*, м",
          "6.5", "0.01 : 6.00"},
         {"l_c at 6 m, the rack's height", Base::OpenRack, 2440, false, 6, nullptr, nullptr, nullptr},
+        // ... and, with the regions accepted («Принять» took the step with
+        // them), no longer than a region: 4 m over regions of 3 + 3 m was
+        // read, and the check refused the element later.
+        {"accepted l_c 4 m over regions of 3 + 3 m", Base::Rack, 2440, false, 4,
+         "Шаг раскрепления сжатого пояса l_с*, м", "4", "0.01 : 3.00"},
+        {"accepted l_c 6 m over regions of 3 + 3 m", Base::Rack, 2440, false, 6,
+         "Шаг раскрепления сжатого пояса l_с*, м", "6", "0.01 : 3.00"},
+        {"accepted l_c at 3 m, the regions' length", Base::Rack, 2440, false, 3, nullptr, nullptr, nullptr},
+        {"accepted l_c 3.5 m over regions of 2.5 + 3.5 m",
+         Base::Rack,
+         2440,
+         false,
+         3.5,
+         "Шаг раскрепления сжатого пояса l_с*, м",
+         "3.5",
+         "0.01 : 2.50",
+         {{32, 2.5}, {32 + 8, 3.5}}},
+        {"l_c 4 m over regions of 3 + 3 m not accepted", Base::OpenRack, 2440, false, 4, nullptr, nullptr,
+         nullptr},
         // A beam's steps likewise.
         {"XY step 1000 m on the 6 m beam", Base::Beam, 32, false, 1000, "Шаг раскрепления в пл XY Lef_XY*, м",
          "1000", "0.01 : 6.00"},

@@ -291,21 +291,15 @@ TEST_F(LoadSourceTest, BeamDesignForcesBecomeTheElement) {
     w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
 
     EXPECT_EQ(d().ElementCount, 1);
-    // σmax lies at midspan itself, Qz 0; Mmax at the first point whose M
-    // rounds to 54 kN*m, with its own Qz: a row repeats another only when N,
-    // My and |Qz| all agree, so both are rows (before, the equal My alone
-    // dropped σmax's).
-    ASSERT_EQ(d().RsuCount[0], 3);
-    EXPECT_EQ(d().Rsu[0][2], (project::SelectProfData::Forces{0, 54, 0, 0, 0}));
-    EXPECT_EQ(d().ModelRsuX[0][2], 3);
+    // Mmax and σmax both lie at midspan itself, Qz 0: one row. (Mmax kept the
+    // first point whose M rounds to 54 kN*m before, 2.9 m or so with its own
+    // Qz 1.2 kN, a row beside σmax's: a criterion crept along the points
+    // within the rounding of its force.)
+    ASSERT_EQ(d().RsuCount[0], 2);
+    EXPECT_EQ(d().Rsu[0][1], (project::SelectProfData::Forces{0, 54, 0, 0, 0}));
+    EXPECT_EQ(d().ModelRsuX[0][1], 3);
     EXPECT_EQ(d().Rsu[0][0], (project::SelectProfData::Forces{0, 0, 36, 0, 0}));
     EXPECT_EQ(d().ModelRsuX[0][0], 0);
-    // Mmax at the result point x nearest midspan: M = 54 - 6 (3 - x)² rounds
-    // to 54 000 N*m, Qz = 12 (3 - x) kN to tens of N.
-    const double x = d().ModelRsuX[0][1];
-    EXPECT_NEAR(x, 3, 0.05);
-    EXPECT_DOUBLE_EQ(d().Rsu[0][1][project::kRsuMy], 54);
-    EXPECT_NEAR(d().Rsu[0][1][project::kRsuQz], std::round(1200 * (3 - x)) / 100, 1e-9);
     EXPECT_EQ(d().L[0], 6000);
     EXPECT_EQ(d().lef_XZ[0], 6000);
     EXPECT_EQ(d().lef_XY[0], 3000);
@@ -320,7 +314,7 @@ TEST_F(LoadSourceTest, BeamDesignForcesBecomeTheElement) {
     EXPECT_EQ(w.StringGrid_Length->RowCount(), 2);
     EXPECT_EQ(w.StringGrid_RSU->ColCount(), 8);
     EXPECT_EQ(w.StringGrid_RSU->Cell(7, 0), "X сеч., м");
-    EXPECT_EQ(w.StringGrid_RSU->RowCount(), 4);
+    EXPECT_EQ(w.StringGrid_RSU->RowCount(), 3);
     EXPECT_EQ(GridRow(w.StringGrid_RSU, 1), QStringList({"1", "0", "0", "36", "0", "0", "0", "0"}));
     EXPECT_EQ(w.StringGrid_RSU->Cell(2, 2), "54");
     EXPECT_TRUE(w.TabSheet_Part->TabVisible());
@@ -805,9 +799,10 @@ TEST_F(LoadSourceTest, TheClassTwoWarningIsAboutAContinuousModelBeamOnly) {
 // The design-force table shows a model's rows as the checks took them. The
 // model assumed m0 = 25.6224 kg/m; 30Б1 has A = 4080 mm², m = 4080·7850e-6
 // = 32.028 kg/m, m/m0 = 1.25. With self-weight parts Qz 4 kN in row 1 and
-// My 8 kN·m in row 3, the rows checked read Qz = 36 + 0.25·4 = 37 and
-// My = 54 + 0.25·8 = 56, with the line that says so; once the results go,
-// the table shows the model's rows again.
+// My 8 kN·m in row 2 (the midspan's, whose moment row was row 3 before the
+// criterion kept its extreme's point), the rows checked read Qz = 36 +
+// 0.25·4 = 37 and My = 54 + 0.25·8 = 56, with the line that says so; once
+// the results go, the table shows the model's rows again.
 TEST_F(LoadSourceTest, TheDesignForceTableShowsTheRowsAsChecked) {
     ChooseSteel(2, "С255Б");
     ChooseSeries(0);
@@ -815,26 +810,26 @@ TEST_F(LoadSourceTest, TheDesignForceTableShowsTheRowsAsChecked) {
     ChooseSource(1);
     SimpleBeam();
     w.BalkaLoadFrame1->BitBtn_CreateRSU->Click();
-    ASSERT_EQ(d().RsuCount[0], 3);
-    ASSERT_EQ(w.StringGrid_RSU->Cell(2, 3), "54");
+    ASSERT_EQ(d().RsuCount[0], 2);
+    ASSERT_EQ(w.StringGrid_RSU->Cell(2, 2), "54");
     d().ModelSelfWeightRsu[0] = {0, 0, 4, 0, 0};
-    d().ModelSelfWeightRsu[2] = {0, 8, 0, 0, 0};
+    d().ModelSelfWeightRsu[1] = {0, 8, 0, 0, 0};
     d().ModelUnitMass = 25.6224;
     boxes.AllowAny();
     w.BitBtnCheck->Click();
     ASSERT_EQ(w.State.ReportAllowed, 1);
     EXPECT_NEAR(checks::GlobalConditionRecord().model_mass_ratio, 1.25, 1e-9);
     EXPECT_EQ(w.StringGrid_RSU->Cell(3, 1), "37");
-    EXPECT_EQ(w.StringGrid_RSU->Cell(2, 3), "56");
+    EXPECT_EQ(w.StringGrid_RSU->Cell(2, 2), "56");
     EXPECT_EQ(w.StringGrid_RSU->Cell(2, 1), "0") << "no self-weight part: as given";
     EXPECT_FALSE(w.Label_RsuAsChecked->isHidden());
     EXPECT_TRUE(w.Label_RsuAsChecked->text().contains("m/m0 = 1.250"))
         << w.Label_RsuAsChecked->text().toStdString();
     // The stored rows stay the model's.
-    EXPECT_EQ(d().Rsu[0][2][project::kRsuMy], 54);
+    EXPECT_EQ(d().Rsu[0][1][project::kRsuMy], 54);
 
     ChooseSection("30Б2");
-    EXPECT_EQ(w.StringGrid_RSU->Cell(2, 3), "54");
+    EXPECT_EQ(w.StringGrid_RSU->Cell(2, 2), "54");
     EXPECT_EQ(w.StringGrid_RSU->Cell(3, 1), "36");
     EXPECT_TRUE(w.Label_RsuAsChecked->isHidden());
 }

@@ -125,20 +125,23 @@ TEST_F(ModelFrameCommandsTest, DialogForwardersRunTheirDialogAndRedraw) {
 // Q = 78 - 12x in span 2; M(4) = -qL²/8 = -24 kN·m; M max = 9qL²/128 =
 // 13.5 kN·m at 1.5 m and 6.5 m. Result points every 8 mm and at each support
 // and 0.8 mm above it; forces rounded to tens of N (N·m). A criterion keeps
-// its rounded value and a later point replaces it only when strictly beyond:
-// the moment's row is the first point where M rounds to 13.5, M ≥ 13.495 for
-// |x - 1.5| ≤ 0.0289 m, so 1.472 m (184 · 8 mm): M = 13.5 - 6 · 0.028² =
-// 13.4953; the points nearer the peak (13.4999 at most) are not beyond it.
+// the point of its extreme, the first of equal ones: the moment's row is the
+// point nearest the peak, 1.496 m (187 · 8 mm; 1.504 m gives the same M):
+// M = 13.5 - 6 · 0.004² = 13.4999. (It kept the first point where M rounds
+// to 13.5, 1.472 m, M = 13.4953, before: a later point replaced it only
+// when beyond its rounded value, and a row crept along the points within
+// the rounding.)
 //   Region 1: Nmin at 0: N = -100.1076 → -100.11, My 0, Qz 18. |Q|max at
 //     4 m: N = -98.0538 → -98.05, My -24, Qz -30, the diagram's shear below
-//     the support (the row kept |Q|, +30, before). Mmax at 1.472 m: N =
-//     -(96 + 0.51345 · 6.528) = -99.3518 → -99.35, Qz = 12 · 0.028 = 0.336 →
-//     0.34. Mmin -24 at 4 m repeats row 2's moment: no row.
-//   Region 2: Nmin at 4.0008 m: N = -(96 + 0.51345 · 3.9992) = -98.0534 →
-//     -98.05, Qz = 30 - 12 · 0.0008 = 29.99, My = -24 + 30 · 0.0008 =
-//     -23.976 → -23.98; |Q|max is the same row (no row); Mmax by symmetry at
-//     6.472 m (1.528 m below the top): N = -(96 + 0.51345 · 1.528) = -96.7846
-//     → -96.78, Qz = 78 - 12 · 6.472 = 0.336 → 0.34.
+//     the support (the row kept |Q|, +30, before). Mmax at 1.496 m: N =
+//     -(96 + 0.51345 · 6.504) = -99.3395 → -99.34, Qz = 18 - 12 · 1.496 =
+//     0.048 → 0.05. Mmin -24 at 4 m repeats row 2's moment: no row.
+//   Region 2: its first point, 4.0008 m, stands for the section at 4 m
+//     above the support (region 1 ends at 4 m): Nmin there, N = -(96 +
+//     0.51345 · 3.9992) = -98.0534 → -98.05, Qz = 30 - 12 · 0.0008 = 29.99,
+//     My = -24 + 30 · 0.0008 = -23.976 → -23.98; |Q|max is the same row (no
+//     row); Mmax by symmetry at 6.496 m: N = -(96 + 0.51345 · 1.504) =
+//     -96.7722 → -96.77, Qz = 78 - 12 · 6.496 = 0.048 → 0.05.
 // Elements: L 4 / 4 m, lef_XZ 4 / 8 m, lef_XY 2.8 / 4 m, l_c (0 in the
 // model) the regions' lengths 4 / 4 m; longest span 4 m.
 TEST_F(ModelFrameCommandsTest, RackSourceThroughTheFramesControls) {
@@ -189,10 +192,10 @@ TEST_F(ModelFrameCommandsTest, RackSourceThroughTheFramesControls) {
     ASSERT_EQ(d().RsuCount[0], 3);
     expectRow(0, 0, {-100.11, 0, 18, 0, 0}, 0);
     expectRow(0, 1, {-98.05, -24, -30, 0, 0}, 4);
-    expectRow(0, 2, {-99.35, 13.5, 0.34, 0, 0}, 1.472);
+    expectRow(0, 2, {-99.34, 13.5, 0.05, 0, 0}, 1.496);
     ASSERT_EQ(d().RsuCount[1], 2);
     expectRow(1, 0, {-98.05, -23.98, 29.99, 0, 0}, 4.0008);
-    expectRow(1, 1, {-96.78, 13.5, 0.34, 0, 0}, 6.472);
+    expectRow(1, 1, {-96.77, 13.5, 0.05, 0, 0}, 6.496);
 
     const std::vector<double> L{4000, 4000}, lefXZ{4000, 8000}, lefXY{2800, 4000};
     for (std::size_t e = 0; e < 2; ++e) {
