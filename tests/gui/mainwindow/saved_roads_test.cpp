@@ -522,12 +522,14 @@ TEST_F(DamagedModels, ARackStepAboveARegionIsRefused) {
     EXPECT_EQ(RunCommand(Patched(saved, "DATARACK", 2440, 3, "rack l_c 3 m.pwkS")).status, 0);
 }
 
-// A step refused by «Принять» after the regions were taken (regions 6 m
-// with l_c 5 m accepted, then 3 + 3 m typed with l_c 5 m): the rack keeps
-// its step of 5 m, which fits the new regions no longer, so they wait for
-// «Принять» (before, they counted as accepted with it: a project the reader
-// refuses, and every save refused). The project saves and opens.
-TEST_F(DamagedModels, ARefusedStepLeavesTheNewRegionsToAccept) {
+// A step that does not fit the regions typed (regions 6 m with l_c 5 m
+// accepted, then 3 + 3 m typed with l_c 5 m): «Принять» judges the step
+// against the new regions before it stores anything, so the rack keeps its
+// accepted region of 6 m and its step (before, the new regions counted as
+// accepted with a step longer than each: a project the reader refuses, and
+// every save refused). The project saves and opens; a step that fits
+// accepts the new regions.
+TEST_F(DamagedModels, ARefusedStepLeavesTheAcceptedRegions) {
     TRackLoadFrame& rack = *w.RackLoadFrame1;
     w.RadioGroup_Loads->Button(2)->click();
     rack.Edit_Length->SetText("6");
@@ -541,13 +543,19 @@ TEST_F(DamagedModels, ARefusedStepLeavesTheNewRegionsToAccept) {
     ASSERT_EQ(rack.Model.Lc, 5);
     loads_test::Regions(rack, {{"3", "1", "1"}, {"6", "1", "1"}});
     rack.Edit_step_down->SetText("5");
+    const std::size_t shown = boxes.Shown().size();
     rack.SpeedButtonApp_Constr->Click();
-    EXPECT_EQ(rack.Model.RegionCount, 2);
+    ASSERT_EQ(boxes.Shown().size(), shown + 1);
+    EXPECT_NE(boxes.Shown().back().text.find("больше длины участка 1 стойки (3 м). Шаг раскрепления не принят."),
+              std::string::npos)
+        << boxes.Shown().back().text;
+    EXPECT_EQ(rack.Model.RegionCount, 1);
     EXPECT_EQ(rack.Model.Lc, 5);
-    EXPECT_EQ(rack.Model.RegionsApplied, 0);
-    const QString path = Save("rack waiting.pwkS");
+    EXPECT_EQ(rack.Model.RegionsApplied, 1);
+    const QString path = Save("rack kept.pwkS");
     Open(path);
-    EXPECT_EQ(w.RackLoadFrame1->Model.RegionsApplied, 0);
+    EXPECT_EQ(w.RackLoadFrame1->Model.RegionsApplied, 1);
+    EXPECT_EQ(w.RackLoadFrame1->Model.RegionCount, 1);
     // «Принять» with a step that fits accepts them.
     rack.Edit_step_down->SetText("3");
     loads_test::ShowSupportsPage(rack);
