@@ -71,4 +71,31 @@ inline void AddCaseOfQAndTopLoad(TRackLoadFrame& rack, TZagrPlusForm& plus, cons
     AddPoint(rack, "8", "0", "-100", eccentricity);
 }
 
+// A rack as a newcomer enters it, through the frame's own controls, the
+// rack model chosen: its height applied (case 1 the member's own weight,
+// γf 1.05), case 2 P at the top (N -100 kN, Q 10 kN, γf 1.1), case 3 q
+// 2 kN/m (short-term, γf 1.4, reduction 0.5), one combination (1, 1, 0.9),
+// a pin at the foot (TX, TZ), two regions typed (μ_XZ 1 / 2, μ_XY 0.7 / 1),
+// not yet accepted.
+inline void PinnedRackOfTopLoadAndQ(TRackLoadFrame& rack, LoadDialogs& dialogs, const QString& height,
+                                    const QString& middle) {
+    rack.Edit_Length->SetText(height);
+    rack.SpeedButton_Apply->Click();
+    AnswerCaseDialog(dialogs.plus, 0, "1.1", "1");
+    rack.SpeedButton_Add->Click();
+    AddPoint(rack, height, "10", "-100");
+    AnswerCaseDialog(dialogs.plus, 2, "1.4", "0.5");
+    rack.SpeedButton_Add->Click();
+    AddQ(rack, "0", height, "2");
+    AnswerCombinationDialog(dialogs.combinations, {{"1", "1", "0.9"}});
+    rack.SpeedButton_CallCombin->Click();
+    ShowSupportsPage(rack);
+    rack.Edit_X0Constr->SetText("0");
+    rack.CheckBox_Tx->SetChecked(true);
+    rack.CheckBox_Tz->SetChecked(true);
+    rack.CheckBox_Ry->SetChecked(false);
+    rack.BitBtn_Add->Click();
+    Regions(rack, {{middle, "1", "0.7"}, {height, "2", "1"}});
+}
+
 }  // namespace loads_test

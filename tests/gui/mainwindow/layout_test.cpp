@@ -623,22 +623,7 @@ TEST_F(LayoutTest, TheRowsPageOfARackShowsWholeAfterItsRunAndACheck) {
     ChooseSection("30К1");
     TypeMember("6", {{"-12345.67", "-12345.67", "-12345.67", "-1234.56", "-1234.56", "-123.45"}});
     w.RadioGroup_Loads->Button(project::kRsuRackModel)->click();
-    rack.Edit_Length->SetText("20/3");
-    rack.SpeedButton_Apply->Click();
-    loads_test::AnswerCaseDialog(dialogs.plus, 0, "1.1", "1");
-    rack.SpeedButton_Add->Click();
-    loads_test::AddPoint(rack, "20/3", "10", "-100");
-    loads_test::AnswerCaseDialog(dialogs.plus, 2, "1.4", "0.5");
-    rack.SpeedButton_Add->Click();
-    loads_test::AddQ(rack, "0", "20/3", "2");
-    loads_test::AnswerCombinationDialog(dialogs.combinations, {{"1", "1", "0.9"}});
-    rack.SpeedButton_CallCombin->Click();
-    loads_test::ShowSupportsPage(rack);
-    rack.Edit_X0Constr->SetText("0");
-    rack.CheckBox_Tx->SetChecked(true);
-    rack.CheckBox_Tz->SetChecked(true);
-    rack.BitBtn_Add->Click();
-    loads_test::Regions(rack, {{"10/3", "1", "0.7"}, {"20/3", "2", "1"}});
+    loads_test::PinnedRackOfTopLoadAndQ(rack, dialogs, "20/3", "10/3");
     rack.SpeedButtonApp_Constr->Click();
     boxes.VerifyAllShown();
 

@@ -186,23 +186,7 @@ class SavedRoadsTest : public run_test::RunWindowTest {
     void BuildRack() {
         TRackLoadFrame& rack = *w.RackLoadFrame1;
         w.RadioGroup_Loads->Button(2)->click();
-        rack.Edit_Length->SetText("6");
-        rack.SpeedButton_Apply->Click();
-        loads_test::AnswerCaseDialog(dialogs.plus, 0, "1.1", "1");
-        rack.SpeedButton_Add->Click();
-        loads_test::AddPoint(rack, "6", "10", "-100");
-        loads_test::AnswerCaseDialog(dialogs.plus, 2, "1.4", "0.5");
-        rack.SpeedButton_Add->Click();
-        loads_test::AddQ(rack, "0", "6", "2");
-        loads_test::AnswerCombinationDialog(dialogs.combinations, {{"1", "1", "0.9"}});
-        rack.SpeedButton_CallCombin->Click();
-        loads_test::ShowSupportsPage(rack);
-        rack.Edit_X0Constr->SetText("0");
-        rack.CheckBox_Tx->SetChecked(true);
-        rack.CheckBox_Tz->SetChecked(true);
-        rack.CheckBox_Ry->SetChecked(false);
-        rack.BitBtn_Add->Click();
-        loads_test::Regions(rack, {{"3", "1", "0.7"}, {"6", "2", "1"}});
+        loads_test::PinnedRackOfTopLoadAndQ(rack, dialogs, "6", "3");
         rack.Edit_step_down->SetText("0");
         rack.SpeedButtonApp_Constr->Click();
         ASSERT_EQ(rack.Model.RegionsApplied, 1);
