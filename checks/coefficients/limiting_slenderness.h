@@ -18,6 +18,16 @@ inline double LimitingSlendernessAlpha(double alpha) {
     return std::clamp(alpha, 0.5, 1.0);
 }
 
+// Whether a compressed member may raise the limits of its web and flanges
+// by sqrt(φ A Ry γc / N), at most 1.25 (п. 7.3.2, 7.3.8, 9.4.3, 9.4.7):
+// where its slenderness rather than its stability chose the section, λ/λu
+// above α of table 32, taken not below 0.5 (note 1 of the table) as in λu.
+// The centrally compressed and the compressed-bent kinds read α alike, so
+// a row whose moment vanishes keeps the limits of central compression.
+inline bool LocalLimitsRaised(double lambda, double lambdaU, double alpha) {
+    return lambda / lambdaU > std::max(alpha, 0.5);
+}
+
 double Fun_lambda_uw_cent(int type, double lambdaBar);
 double Fun_lambda_uf_cent(int type, double lambdaBar);
 

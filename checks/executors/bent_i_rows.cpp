@@ -152,9 +152,14 @@ void ComputeBentIRow(const ISectionFrame& f, const CheckInput& in, const Conditi
     }
 
     // μ: a member below its stability capacity may take a more slender web
-    // and flanges (п. 9.4.3, 9.4.7): sqrt(φ A Ry γc / N), N with its γn.
+    // and flanges (п. 9.4.3, 9.4.7): sqrt(φ A Ry γc / N), N with its γn,
+    // where neither plane's α of table 32 (not below 0.5) reaches λ/λu.
+    // (With the bare α a stocky member of a vanishing moment took μ = 1.25
+    // where the centrally compressed member takes 1: its web and flange
+    // factors fell by a fifth as the moment was added.)
     const double cPhiY = r.c * r.phiYPrime;
-    if (r.lambdaX / r.lambdaUx <= r.alphaE || r.lambdaY / r.lambdaUy <= r.alphaC) {
+    if (!LocalLimitsRaised(r.lambdaX, r.lambdaUx, r.alphaE) ||
+        !LocalLimitsRaised(r.lambdaY, r.lambdaUy, r.alphaC)) {
         r.mu = 1.0;
     } else if (absN <= 0.1) {
         r.mu = 1.25;

@@ -379,7 +379,10 @@ EccentricRow EccentricRowQuantities(const TubeRun& run, int row, int element) {
     // Table 32 with α = u, held within 0.5 to 1; the limit at 1.0 at least.
     q.lambdaUx = std::max(1.0, in.lambda_u_a - in.lambda_u_b * LimitingSlendernessAlpha(q.uX));
     q.lambdaUy = std::max(1.0, in.lambda_u_a - in.lambda_u_b * LimitingSlendernessAlpha(q.uY));
-    if (f.lambdaX[e] / q.lambdaUx > q.uX && f.lambdaY[e] / q.lambdaUy > q.uY) {
+    // The walls' limits are raised where neither plane's α (not below 0.5,
+    // as in λu and in central compression) reaches λ/λu (п. 9.4.7).
+    if (LocalLimitsRaised(f.lambdaX[e], q.lambdaUx, q.uX) &&
+        LocalLimitsRaised(f.lambdaY[e], q.lambdaUy, q.uY)) {
         const double cPhi = q.c * q.phiC;
         auto raised = [&](double phiE) {
             if (q.absN <= 0.1) return 1.25;

@@ -673,12 +673,13 @@ TEST(EngineInvariants, AnAxialForceNeverLowersTheLargestFactor) {
 // from 0.98 to 1.02 of it (50 N·mm, 500 N), of either sign: the centrally
 // compressed or tensioned row becomes compressed-bent or tension-bent by a
 // force of no account, and loses no check: beyond the band every condition
-// checked within is checked, and, but where a moment makes a compressed
-// row compressed-bent, the member that fails within the band fails beyond
-// it and the largest factor beyond is no smaller. At that joint the two
-// kinds take their limits by clauses of their own (the web and the flanges
-// raised by μ of п. 9.4.3 and 9.4.7, α of table 32 by the plane, A_d of a
-// supercritical web by αw).
+// checked within is checked, the member that fails within the band fails
+// beyond it and the largest factor beyond is no smaller. This holds also
+// where a moment makes a compressed row compressed-bent (the test once let
+// that joint pass, and a compressed-bent row took its web and flange limits
+// raised by μ = 1.25 where the centrally compressed row, by α of table 32
+// not below 0.5, raised nothing: a welded column's flange fell from 0.90
+// to 0.72 at a moment of 51 N·mm).
 TEST(EngineInvariants, ACrossingOfABandsEdgeLosesNoCheck) {
     Faults faults;
     ForMembers(5081, [&](Random& rnd, const Member& m) {
@@ -699,12 +700,10 @@ TEST(EngineInvariants, ACrossingOfABandsEdgeLosesNoCheck) {
                               "\n  force %d to %g: status %d -> %d, largest %.4f (%d/%d) -> %.4f (%d/%d)", c,
                               beyond.f[static_cast<std::size_t>(c)], a.status, b.status, a.largest,
                               a.largestKind, a.largestPosition, b.largest, b.largestKind, b.largestPosition);
-                const bool joint = kind == checks::kCentrallyCompressed && (c == 1 || c == 3);
                 const bool failed = a.status == checks::kStatusFailed;
-                if (!joint && failed && b.status == checks::kStatusPassed)
-                    faults.Add(Describe(m, {within}) + buf);
+                if (failed && b.status == checks::kStatusPassed) faults.Add(Describe(m, {within}) + buf);
                 if (b.status != checks::kStatusPassed) continue;
-                if (!joint && b.largest < a.largest - 0.02) faults.Add(Describe(m, {within}) + buf);
+                if (b.largest < a.largest - 0.02) faults.Add(Describe(m, {within}) + buf);
                 for (const Condition& cond : ConditionsOf(m.shape))
                     if (ConditionFactor(a, cond) >= 0 && ConditionFactor(b, cond) < 0)
                         faults.Add(Describe(m, {within}) + buf + "; " + cond.name + " lost");
@@ -799,8 +798,8 @@ TEST(EngineInvariants, AComposedBeamMeetsItsAxialKindAcrossTheMomentBand) {
                         // keeps its whole area, alike where it keeps it with a
                         // margin: a supercritical web takes A_d of п. 7.3.6 by
                         // limits of their own in either kind (k of п. 7.3.2 by
-                        // the plane, 1 where λ/λu <= α with α held at 0.5,
-                        // against μ of п. 9.4.3 from φe and c φy together;
+                        // the plane against μ of п. 9.4.3 from φe and c φy
+                        // together, both 1 where λ/λu <= α held at 0.5;
                         // reported), which no composed section has on its own.
                         const double tol = 1e-4 + 4e-3 * c;
                         const bool stockyWeb = o.largestOfChecks <= 1 && web <= 0.8;

@@ -386,7 +386,12 @@ TEST(RowJoints, WebOfACentrallyCompressedMemberKeepsOneMeaning) {
 // (λ̄f = 1.855) between the limit the raise of its plane XY lifts them
 // over and the one it does not: formula (120), which has no moment of its
 // own plane, takes A or A_d by γc too; centrally compressed, its walls'
-// limits are raised by γ < 1.25 as well.
+// limits are raised by γ < 1.25 as well. The compressed-bent I-section
+// raises its limits by μ only where λ/λu exceeds α (not below 0.5) in both
+// planes, as the centrally compressed one does in each: 30Б1 of 3.6 m has
+// λx/λux = 28.9/150 = 0.19 and keeps μ = 1, so the same 30Б1 over 14 m
+// braced at 3.5 m out of it (λx = 112.5, λy = 106.4, μ 1/0.25) under N
+// -300 kN and My 2 kN·m stands for the raise (μ near 1.16 with γc 0.9).
 TEST(RowJoints, GammaCInTheRaisedLimits) {
     struct Case {
         const char* what;
@@ -400,6 +405,12 @@ TEST(RowJoints, GammaCInTheRaisedLimits) {
         {"30Б1 compressed", Rolled("C245", "30Б1"), 3600, {-300, 0, 0, 0, 0}},
         {"30Б1 compressed-bent", Rolled("C245", "30Б1"), 3600, {-300, 20, 0, 0, 0}},
         {"30Б1 compressed, slender in XZ", Rolled("C245", "30Б1"), 14000, {-300, 0, 0, 0, 0}, false, 0.2},
+        {"30Б1 compressed-bent, slender in both planes",
+         Rolled("C245", "30Б1"),
+         14000,
+         {-300, 2, 0, 0, 0},
+         false,
+         0.25},
         {"welded compressed", Welded(600, 8, 250, 14), 6000, {-900, 0, 0, 0, 0}},
         {"welded compressed-bent", Welded(600, 8, 250, 14), 6000, {-900, 50, 0, 0, 0}},
         {"square compressed", Square("200*200", 5), 4000, {-600, 0, 0, 0, 0}, true},

@@ -2564,7 +2564,12 @@ TEST_F(TracedReportTest, EveryFormulaLineGivesTheFactorBesideIt) {
              "При m = 9.84 > 5 в элементе класса 2");
     // The lightly loaded column: μ = min(1.25, √(c·φy·A·Ry/|N|)) = min(1.25,
     // √(0.1·9200·240/100000)) = 1.25 raises both the web and the flange limit
-    // (the flange line printed k = 1 beside λ̄f/(1.25·λ̄uf)).
+    // (the flange line printed k = 1 beside λ̄f/(1.25·λ̄uf)). The raise asks
+    // λ/λu above α of table 32, held at 0.5, in both planes: the column is
+    // 15 m in XZ, λx/λu = 83.43/150 = 0.56, and 9 m in XY, 154.38/150 = 1.03
+    // (it was 6 m in XZ, 33.37/150 = 0.22, which the bare α = 0.18 of the
+    // compressed-bent kind let raise and the centrally compressed kind's α
+    // does not).
     const std::string& raised = reports["welded compressed-bent column, raised limits"];
     // (The line's values stand in a paragraph of their own, the factor in
     // the next: a check not made prints none of them.)

@@ -674,7 +674,8 @@ report::ReportSnapshot CompressedBentPlasticWebRun() {
 report::ReportSnapshot CompressedBentRaisedLimitsRun() {
     driver_testing::Project p;
     MakeWelded(p, "C245", 400, 8, 250, 12, 250, 12);
-    p.AddRow(p.AddElement(6000, 1, 1.5), {-100, 50, 20, 0, 0});
+    // Slender in both planes (λ/λu above 0.5 in each), as the raise asks.
+    p.AddRow(p.AddElement(6000, 2.5, 1.5), {-100, 50, 20, 0, 0});
     return CheckAndSnapshot(p, 0, 0);
 }
 
