@@ -676,10 +676,11 @@ INSTANTIATE_TEST_SUITE_P(Parts, SavedStatesSweep, testing::ValuesIn(kSweepParts)
 // here only the states of the first picks are saved and opened. Those
 // decide what it reaches: «Открыть» sets what some lists offer (a list the
 // file does not keep shows what it shows after «Открыть»), and the lists
-// swept after a pick are those changed once its state is opened (left out
-// too, the rolled tees' lists went unreached). The picks nested in them
-// reach the lists the whole sweep reaches with every state opened. And
-// every kind of section is picked in one part.
+// swept after a pick are those changed once its state is opened (with these
+// round trips left out as well, the lists of the rolled tees' page were
+// reached in no state). With them it reaches the lists the whole sweep
+// reaches with every state opened (compared once). And every kind of
+// section is picked in one part.
 TEST_F(SavedStatesTest, EveryListWithItemsIsReachedInSomeState) {
     const auto kind = std::find_if(lists.begin(), lists.end(),
                                    [this](const List& l) { return l.widget == w.GroupBox_SectKind; });
