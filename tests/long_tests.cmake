@@ -12,10 +12,15 @@
 # passed over.
 set(vornik_long_tests
   # Cases, in both builds.
-  SavedStatesTest.EveryItemOfEveryListIsSavedAndOpenedAgain 200
   ReportProgramTest.AModelNumberOutsideItsRangeEndsAtOnceWithTheField 75
+  Parts/SavedStatesSweep.EveryItemOfEveryListIsSavedAndOpenedAgain/PerforatedBeamsAndTubes 70
+  Parts/SavedStatesSweep.EveryItemOfEveryListIsSavedAndOpenedAgain/ListsAfterTheSectionKind 63
+  SavedStatesTest.EveryListWithItemsIsReachedInSomeState 45
+  Parts/SavedStatesSweep.EveryItemOfEveryListIsSavedAndOpenedAgain/ComposedBeams 39
+  Parts/SavedStatesSweep.EveryItemOfEveryListIsSavedAndOpenedAgain/ListsBeforeTheSectionKind 34
   EngineInvariants.ASweepOfOneInputStepsOnlyAtTheEnginesPartitions 27
   ReportProgramTest.StoredValuesOutsideTheirListsAndRangesEndWithTheField 21
+  Parts/SavedStatesSweep.EveryItemOfEveryListIsSavedAndOpenedAgain/RolledAndWeldedBeams 19
   WeldedDesignStep.AHeavierLoadGetsNoLighterSection 16
   WeldedDesignStep.EveryDesignIsWithinFivePercentOfTheLightestSectionOfTheGrid 13
   ReportProgramTest.WhatCannotBeReportedEndsWithItsCause 11

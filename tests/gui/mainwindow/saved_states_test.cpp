@@ -294,6 +294,34 @@ class PlateQuestions : public platform::MessageBoxService {
     platform::MessageBoxService* script_;
 };
 
+// A part of the sweep of every list: the lists found before the section
+// kind in the window's order, the section kind picked as the kinds `kinds`
+// (consecutive, each swept with the lists it brings), or the lists found
+// after it.
+struct SweepPart {
+    const char* name;
+    enum Lists { kBeforeTheKind, kTheKind, kAfterTheKind } lists;
+    std::vector<gui::RadioButton* TSelectProfilSectForm::*> kinds;
+};
+
+// Parts of comparable cost (a perforated beam's round trips cost most). The
+// tubes are swept in the part of the perforated beam, in the state its sweep
+// leaves: a perforated beam just picked (its design forces cleared and typed
+// again) hides the design-force picture's options for distributed loads
+// until the picture is drawn again (as an opened file is), so that the pick
+// of the tube kind would change them.
+const SweepPart kSweepParts[] = {
+    {"ListsBeforeTheSectionKind", SweepPart::kBeforeTheKind, {}},
+    {"RolledAndWeldedBeams",
+     SweepPart::kTheKind,
+     {&TSelectProfilSectForm::RadioButton_Dvutavr, &TSelectProfilSectForm::RadioButton_Weld}},
+    {"PerforatedBeamsAndTubes",
+     SweepPart::kTheKind,
+     {&TSelectProfilSectForm::RadioButtonPerfor, &TSelectProfilSectForm::RadioButton_Tube}},
+    {"ComposedBeams", SweepPart::kTheKind, {&TSelectProfilSectForm::RadioButton_ComposedBeam}},
+    {"ListsAfterTheSectionKind", SweepPart::kAfterTheKind, {}},
+};
+
 class SavedStatesTest : public run_test::RunWindowTest {
   protected:
     SavedStatesTest() {
@@ -529,24 +557,32 @@ class SavedStatesTest : public run_test::RunWindowTest {
         return out;
     }
 
-    // Each item of `l` picked and saved; where a pick changes what another
-    // list offers or whether it is reachable, that list is swept in the new
+    // The item `item` of `l` picked, its questions answered, the design
+    // forces it clears typed again and the model of its source built.
+    void PickAsTheSweep(const List& l, int item) {
+        ShowPagesOf(l.widget);
+        ExpectQuestionOf(l, item);
+        l.Pick(item);
+        boxes.VerifyAllShown();
+        GiveRowsAgain();
+        BuildModelOfTheSource();
+    }
+
+    // Each item of `l` picked and saved (of a list swept first, the items
+    // `items` alone when given); where a pick changes what another list
+    // offers or whether it is reachable, that list is swept in the new
     // state. The list shows its first item again afterwards.
-    void Sweep(const List& l, int depth, const std::string& trail, std::set<QWidget*>& open) {
+    void Sweep(const List& l, int depth, const std::string& trail, std::set<QWidget*>& open,
+               const std::vector<int>* items = nullptr) {
         const int first = l.Item();
         open.insert(l.widget);
         swept.insert(l.widget);
-        for (int item : ItemsToPick(l.Count())) {
+        for (int item : items != nullptr ? *items : ItemsToPick(l.Count())) {
             if (::testing::Test::HasFailure()) return;
             const std::string here = trail + " / " + l.Name() + " item " + std::to_string(item);
             const Snapshot before = Take();
-            ShowPagesOf(l.widget);
-            ExpectQuestionOf(l, item);
-            l.Pick(item);
-            boxes.VerifyAllShown();
-            GiveRowsAgain();
-            BuildModelOfTheSource();
-            SaveAndOpen(here);
+            PickAsTheSweep(l, item);
+            if (depth <= roundTripDepth) SaveAndOpen(here);
             if (depth >= kDepth) continue;
             const Snapshot after = Take();
             for (const List& other : lists) {
@@ -566,6 +602,41 @@ class SavedStatesTest : public run_test::RunWindowTest {
         }
     }
 
+    // Every list the window shows swept in the window's order, each in the
+    // state the lists before it leave: the whole sweep. Of a part, only the
+    // lists or kinds it takes, from the state the whole sweep comes to them
+    // in: its first kind picked after the kind before it (the lists a pick
+    // changes are swept), the lists after the kind once the kind shows its
+    // first item again after its last (as a sweep leaves a list). The lists
+    // before the kind start from the window just made, as the whole sweep.
+    void SweepFromEveryList(const SweepPart* part) {
+        SweepPart::Lists where = SweepPart::kBeforeTheKind;
+        for (const List& l : lists) {
+            const bool kind = l.widget == w.GroupBox_SectKind;
+            if (kind) where = SweepPart::kTheKind;
+            const bool taken = part == nullptr || part->lists == where;
+            if (kind) where = SweepPart::kAfterTheKind;
+            if (kind && part != nullptr && part->lists == SweepPart::kAfterTheKind && Reachable(l)) {
+                PickAsTheSweep(l, l.Count() - 1);
+                PickAsTheSweep(l, 0);
+            }
+            if (!taken || !Reachable(l)) continue;
+            std::vector<int> items = ItemsToPick(l.Count());
+            if (kind && part != nullptr) {
+                items.clear();
+                for (gui::RadioButton* TSelectProfilSectForm::*k : part->kinds) {
+                    const auto at = std::find(l.buttons.begin(), l.buttons.end(), w.*k);
+                    ASSERT_NE(at, l.buttons.end());
+                    items.push_back(static_cast<int>(at - l.buttons.begin()));
+                }
+                if (items.front() > 0) PickAsTheSweep(l, items.front() - 1);
+            }
+            std::set<QWidget*> open;
+            Sweep(l, 1, "", open, &items);
+            if (HasFailure()) return;
+        }
+    }
+
     QTemporaryDir temp;
     QString path;
     testing_support::ScriptedFileDialogs dialogs;
@@ -573,24 +644,59 @@ class SavedStatesTest : public run_test::RunWindowTest {
     std::vector<List> lists;
     std::set<QWidget*> swept;  // the lists picked from
     int roundTrips = 0;
+    // The states made by picks nested deeper than this are not saved and
+    // opened (see EveryListWithItemsIsReachedInSomeState).
+    int roundTripDepth = kDepth;
 };
 
-TEST_F(SavedStatesTest, EveryItemOfEveryListIsSavedAndOpenedAgain) {
-    for (const List& l : lists) {
-        if (!Reachable(l)) continue;
-        std::set<QWidget*> open;
-        Sweep(l, 1, "", open);
-        if (HasFailure()) return;
+// The sweep of every list in parts, each a case that ctest runs apart from
+// the others (as one case it took two minutes under the sanitizers): the
+// lists found before the section kind (in the window's order), the section
+// kind picked as each of its kinds with the lists each kind brings, and the
+// lists found after it. Each part starts from a window just made, brought
+// to the state the whole sweep comes to it in (see SweepFromEveryList):
+// together they save and open the states the whole sweep does, each once.
+class SavedStatesSweep : public SavedStatesTest, public testing::WithParamInterface<SweepPart> {};
+
+TEST_P(SavedStatesSweep, EveryItemOfEveryListIsSavedAndOpenedAgain) {
+    SweepFromEveryList(&GetParam());
+    ASSERT_GT(roundTrips, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, SavedStatesSweep, testing::ValuesIn(kSweepParts),
+                         [](const testing::TestParamInfo<SweepPart>& i) { return std::string(i.param.name); });
+
+// The whole sweep from one window, which the parts share out: every list
+// with items is reached in some state, but those the window never shows
+// (the group of structures, the invisible panel of the composed beam's
+// lists, the frames' choice of a section type and the separate plate steel
+// box, the composed frame's tube pages, a box of the welded frame kept
+// disabled, and the ТУ group of the section frame while the catalogue has
+// no ТУ beams to show on its page). The round trips are the parts' cost:
+// here only the states of the first picks are saved and opened. Those
+// decide what it reaches: «Открыть» sets what some lists offer (a list the
+// file does not keep shows what it shows after «Открыть»), and the lists
+// swept after a pick are those changed once its state is opened (with these
+// round trips left out as well, the lists of the rolled tees' page were
+// reached in no state). With them it reaches the lists the whole sweep
+// reaches with every state opened (compared once). And every kind of
+// section is picked in one part.
+TEST_F(SavedStatesTest, EveryListWithItemsIsReachedInSomeState) {
+    const auto kind = std::find_if(lists.begin(), lists.end(),
+                                   [this](const List& l) { return l.widget == w.GroupBox_SectKind; });
+    ASSERT_NE(kind, lists.end());
+    for (const gui::RadioButton* button : kind->buttons) {
+        int parts = 0;
+        for (const SweepPart& part : kSweepParts)
+            for (gui::RadioButton* TSelectProfilSectForm::*k : part.kinds) parts += w.*k == button ? 1 : 0;
+        EXPECT_EQ(parts, 1) << button->text().toStdString();
     }
+
+    roundTripDepth = 1;
+    SweepFromEveryList(nullptr);
     ASSERT_GT(roundTrips, 0);
     if (!kFullSet) return;
 
-    // Every list with items was reached in some state, but those the window
-    // never shows: the group of structures, the invisible panel of the
-    // composed beam's lists, the frames' choice of a section type and the
-    // separate plate steel box, the composed frame's tube pages, a box of
-    // the welded frame kept disabled, and the ТУ group of the section frame
-    // while the catalogue has no ТУ beams to show on its page.
     const TSectSelectCom_ParamFrame& f1 = *w.SectSelectCom_ParamFrame1;
     const TSectSelectCom_ParamFrame& f2 = *w.SectSelectCom_ParamFrame2;
     std::set<const QWidget*> neverShown = {w.RadioGroup_gruppa,    w.ComboBox_Dvutavr_comp,
