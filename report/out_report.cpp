@@ -276,8 +276,10 @@ void WriteElementTable(ReportDocument& doc, const ReportSnapshot& s) {
 // row, as stored times γn; and a sentence on the beam model's deflection
 // rescaled.
 // m and m0 of the ratio m/m0: the mass per metre of the section under
-// check, A·ρ (ρ = 7850 kg/m³, A of the section the checks took), and the
-// mass the model's section was given.
+// check, A·ρ (ρ = 7850 kg/m³, A the steel of a metre of the member: the
+// section's own, a perforated web's parent's, since the cut web is welded
+// again with none of it removed), and the mass the model's section was
+// given.
 std::string MassesOfTheRatio(const project::SelectProfData& d, double ratio) {
     constexpr double kSteelDensity = 7850e-6;  // kg/m per mm² of section
     const double m0 = d.ModelUnitMass, m = ratio * m0;
