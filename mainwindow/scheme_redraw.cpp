@@ -136,9 +136,7 @@ bool TSelectProfilSectForm::LookUpSchemeSection(int row, mainwindow::SchemeSecti
             sectiondata::PerforatedSectionProps(s, out.props, c, tee);
             // The web is cut and welded again, none of it removed: a metre
             // of the member weighs a metre of its parent.
-            sectiondata::SectionProps parent;
-            sectiondata::Get_param_sect_comm(sectiondata::kKindISection, s, parent);
-            out.steelArea = parent.A;
+            out.steelArea = tee.Aparent;
             out.height = parentHeight + c;
             out.lowerWidth = s.b2;
             return true;

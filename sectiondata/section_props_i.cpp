@@ -182,6 +182,7 @@ int PerforatedSectionProps(const SectionRecord& s, SectionProps& p, double a, Pe
     const double tw = s.tw;
     PerforatedTeeProps r;
     r.a = a;
+    r.Aparent = A;
     r.c = H / 2 - a / 2;
     const double d = a / 2;
     // Each tee is half the parent less the strip of web of height d next to

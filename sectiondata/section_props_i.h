@@ -22,6 +22,9 @@ struct PerforatedTeeProps {
     double Ip = 0;    // second moment of the perforated section
     double Wf = 0;    // section modulus of a tee at its flange face
     double Ww = 0;    // section modulus of a tee at the cut edge of its web
+    // Area of the parent: the steel of a metre of the member (the cut web is
+    // welded again, none of it removed).
+    double Aparent = 0;
 };
 
 // Properties of an I-section: welded when s.group < 0 (from its six plates),

@@ -745,13 +745,10 @@ int Check_profil(CheckContext& ctx, int row, int step, std::uint8_t& thicknessFl
     if (d.SectionKind == project::kSectionPerforated) {
         status = ReadExpansionRatio(ctx, expansionRatio);
         if (status != kStatusPassed) return status;
-        SectionProps parent;
-        status = sectiondata::Get_param_sect_comm(placed.type, placed.s, parent);
-        if (status != sectiondata::kPropsOk) return kStatusAborted;
-        steelArea = parent.A;
         sectiondata::PerforatedTeeProps tees;
         status = sectiondata::PerforatedSectionProps(placed.s, p, PerforationHeight(expansionRatio, placed.s),
                                                      tees);
+        steelArea = tees.Aparent;
     } else if (composed) {
         status = sectiondata::AddPlateToSection(placed.type, placed.s, d.PlateWidth, d.PlateThickness, p,
                                                 d.ComposedKind);
