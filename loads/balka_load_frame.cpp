@@ -20,7 +20,7 @@ namespace {
 
 using loadsui::Number;
 
-constexpr double kRestrained = 1e30;
+using loads::kRestrained;
 // A step typed as the beam's length (a text of its digits) counts as equal.
 constexpr double kLengthTolerance = 1e-6;  // m
 

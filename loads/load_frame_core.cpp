@@ -36,7 +36,7 @@ using loadsui::NumberText;
 using loadsui::ParseLoadValue;
 
 constexpr int kErrorBox = platform::kMbOk | platform::kMbIconError;
-constexpr double kRestrained = 1e30;
+using loads::kRestrained;
 // Two loads or supports closer than this (m) stand at one position.
 constexpr double kSamePosition = 0.001;
 

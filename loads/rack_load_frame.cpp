@@ -31,8 +31,7 @@ constexpr double kMinRise = loads::kLeastRegionRise;
 constexpr double kTopTolerance = loads::kRegionTopTolerance;
 // Two supports closer than this (m) stand at one position (the editor's rule).
 constexpr double kSamePosition = 0.001;
-// A restrained direction of a support, as the support table marks it.
-constexpr double kRestrained = 1e30;
+using loads::kRestrained;
 // The title of the region table's column of top elevations.
 const char* const kTopTitle = "Отметка верха, м";
 

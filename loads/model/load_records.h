@@ -69,6 +69,8 @@ struct SupportRecord {
     double TZ;
     double RY;
 };
+// The value of a restrained direction of a support.
+inline constexpr double kRestrained = 1e30;
 
 static_assert(sizeof(LinearRange) == 32 && std::is_trivially_copyable_v<LinearRange> &&
               std::is_standard_layout_v<LinearRange>);
