@@ -14,7 +14,7 @@
 namespace loads {
 class LoadModel;
 struct RsuEnvelope;
-}
+}  // namespace loads
 
 namespace project {
 

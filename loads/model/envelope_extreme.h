@@ -7,7 +7,8 @@
 // ones, and rounds the row it writes there. The extremes of the
 // combinations are then compared: the one beyond the others' rounded value
 // wins; where several round to the same value (the unrounded value of a
-// stress or a reaction: exactly the same), they tie, and the less favourable reading of the member is kept:
+// stress or a reaction: exactly the same), they tie, and the less
+// favourable reading of the member is kept:
 //  1. the larger |N|, then the larger |My|, then the larger |Qz| of the
 //     rounded row (the criterion's own force is the tie itself): an axial
 //     force adds N/A to every stress and decides the kind of the row

@@ -167,11 +167,10 @@ class LoadModel {
     CaseLoads& GetRegion(const CaseFields& fields, int& caseIndex);
     // The kind list's index (when it is a kind) and the flag of case c.
     void Set_type_zagr(int c, const CaseFields& fields);
-    // Takes the section: A, Ix, H, y0 (mm) give EI, EA and the mass per metre,
-    // and EI goes into the region of every stored case.
-    // The section's stiffnesses and its unit weight; `steelArea` (mm²) is
-    // the steel per unit length where it differs from the area of the
-    // properties (a perforated web: the parent's, cut and welded again).
+    // Takes the section: A, Ix, H, y0 (mm) give EI and EA, `steelArea` (mm²)
+    // the mass per metre (the steel per unit length: A, but the parent's of
+    // a perforated web, cut and welded again), and EI goes into the region
+    // of every stored case.
     void PutParamSect(const sectiondata::SectionProps& props, double steelArea);
     void PutParamSect(const sectiondata::SectionProps& props) { PutParamSect(props, props.A); }
     double CalcLengthBeam() const { return L; }

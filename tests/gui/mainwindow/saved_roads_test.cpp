@@ -530,8 +530,9 @@ TEST_F(DamagedModels, ARefusedStepLeavesTheAcceptedRegions) {
     const std::size_t shown = boxes.Shown().size();
     rack.SpeedButtonApp_Constr->Click();
     ASSERT_EQ(boxes.Shown().size(), shown + 1);
-    EXPECT_NE(boxes.Shown().back().text.find("больше длины участка 1 стойки (3 м). Шаг раскрепления не принят."),
-              std::string::npos)
+    EXPECT_NE(
+        boxes.Shown().back().text.find("больше длины участка 1 стойки (3 м). Шаг раскрепления не принят."),
+        std::string::npos)
         << boxes.Shown().back().text;
     EXPECT_EQ(rack.Model.RegionCount, 1);
     EXPECT_EQ(rack.Model.Lc, 5);

@@ -231,7 +231,8 @@ std::vector<List> FindLists(QWidget& root) {
         } else if (auto* b = dynamic_cast<gui::RadioButton*>(child)) {
             auto at = std::find_if(lists.begin(), lists.end(),
                                    [&](const List& l) { return l.widget == b->parentWidget(); });
-            if (at == lists.end()) at = lists.insert(lists.end(), List{b->parentWidget(), nullptr, nullptr, {}});
+            if (at == lists.end())
+                at = lists.insert(lists.end(), List{b->parentWidget(), nullptr, nullptr, {}});
             at->buttons.push_back(b);
         }
     }
@@ -301,7 +302,7 @@ class PlateQuestions : public platform::MessageBoxService {
 struct SweepPart {
     const char* name;
     enum Lists { kBeforeTheKind, kTheKind, kAfterTheKind } lists;
-    std::vector<gui::RadioButton* TSelectProfilSectForm::*> kinds;
+    std::vector<gui::RadioButton * TSelectProfilSectForm::*> kinds;
 };
 
 // Parts of comparable cost (a perforated beam's round trips cost most). The
@@ -530,8 +531,8 @@ class SavedStatesTest : public run_test::RunWindowTest {
         fresh.NOpenClick();
         boxes.VerifyAllShown();
         // The load case each model frame showed is shown again, as above.
-        const std::pair<LoadFrameCore*, LoadFrameCore*> frames[] = {{w.BalkaLoadFrame1, fresh.BalkaLoadFrame1},
-                                                                    {w.RackLoadFrame1, fresh.RackLoadFrame1}};
+        const std::pair<LoadFrameCore*, LoadFrameCore*> frames[] = {
+            {w.BalkaLoadFrame1, fresh.BalkaLoadFrame1}, {w.RackLoadFrame1, fresh.RackLoadFrame1}};
         for (const auto& [mine, theirs] : frames) {
             const int item = mine->ComboBox_num_zagr->ItemIndex();
             if (item >= 0 && item < theirs->ComboBox_num_zagr->Count() &&
@@ -664,7 +665,9 @@ TEST_P(SavedStatesSweep, EveryItemOfEveryListIsSavedAndOpenedAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, SavedStatesSweep, testing::ValuesIn(kSweepParts),
-                         [](const testing::TestParamInfo<SweepPart>& i) { return std::string(i.param.name); });
+                         [](const testing::TestParamInfo<SweepPart>& i) {
+                             return std::string(i.param.name);
+                         });
 
 // The whole sweep from one window, which the parts share out: every list
 // with items is reached in some state, but those the window never shows
