@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <ctime>
 #include <stdexcept>
@@ -249,8 +251,14 @@ TEST(QtTranslation, FileDialogColumnsSpeakRussian) {
     ASSERT_NE(view, nullptr);
     QAbstractItemModel* model = view->model();
     QMap<QString, QStringList> rows;
-    for (int wait = 0; wait < 200 && rows.size() < 3; ++wait) {
+    // The model lists the folder on a thread of its own: waited for by the
+    // clock (processEvents returns at once when nothing is pending, so a
+    // count of rounds ran out in no time on a busy machine).
+    QElapsedTimer clock;
+    clock.start();
+    while (rows.size() < 3 && clock.elapsed() < 20000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
         rows.clear();
         const QModelIndex root = view->rootIndex();
         for (int r = 0; r < model->rowCount(root); ++r) {
